@@ -1,0 +1,10 @@
+#pragma once
+#include "vesk_pch_core.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QWidget>

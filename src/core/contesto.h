@@ -1,0 +1,133 @@
+#pragma once
+// The working context: the application-wide variables through which the
+// windows hand work to each other, each under its own name and type.
+// Passwords are never kept here.
+
+#include "core/fixedtext.h"
+#include "core/impostazioni.h"
+
+#include <QString>
+#include <array>
+
+namespace vesk {
+
+struct Contesto {
+    // Company, database and years
+    FixedText<128> percorso_archivio;
+    QString percorso_master;
+    QString unita_corrente;
+    int codice_societa = 0;
+    FixedText<30> descrizione_societa;
+    int anno_lavoro = 0;
+    int anno_contabile = 0;
+    FixedText<1> gestione_articoli;
+
+    // Operator
+    int codice_operatore = 0;
+    int commesso_attivo = 0;
+    FixedText<30> nome_operatore;
+    FixedText<2> abilita_articoli;
+    FixedText<2> abilita_clienti;
+    FixedText<2> abilita_vendite;
+    FixedText<2> abilita_pnota;
+
+    // Printers (indexes into the master table `stampanti`)
+    int stampante_documenti = 0;
+    int stampante_predefinita = 0;
+
+    // Company defaults loaded from `utenti`
+    FixedText<3> listino_corrente;
+    int gruppo_clienti = 0, conto_clienti = 0;
+    int gruppo_fornitori = 0, conto_fornitori = 0;
+    int gruppo_banca = 0, conto_banca = 0;
+    double sottoconto_banca = 0;
+    int gruppo_cassa = 0, conto_cassa = 0;
+    double sottoconto_cassa = 0;
+    int gruppo_arrotondamenti = 0, conto_arrotondamenti = 0;
+    double sottoconto_arrotondamenti = 0;
+    int causale_incassi = 0, causale_pagamenti = 0;
+    int gruppo_arrotondamenti_fornitori = 0, conto_arrotondamenti_fornitori = 0;
+    double sottoconto_arrotondamenti_fornitori = 0;
+    int gruppo_ricavi = 0, conto_ricavi = 0;
+    double sottoconto_ricavi = 0;
+    int gruppo_acquisti = 0, conto_acquisti = 0;
+    double sottoconto_acquisti = 0;
+    int gruppo_bolli = 0, conto_bolli = 0;
+    double sottoconto_bolli = 0;
+    int gruppo_trasporti = 0, conto_trasporti = 0;
+    double sottoconto_trasporti = 0;
+    FixedText<2> iva_bolli;
+    FixedText<2> iva_trasporto;
+    QString percorso_fatture;
+    QString indirizzo_pec;
+    QString server_pec;
+    int porta_pec = 0;
+    int ssl_pec = 0;
+    QString pec_sdi;
+    QString email_commercialista;
+    int ftp_fatture = 0;
+
+    // Settings record (in-memory copy)
+    RecordImpostazioni record_impostazioni;
+
+    // Archive choice
+    QString cartella_archivio;
+    FixedText<128> file_archivio;       // kept whole: the record's path field has room for it
+    FixedText<2> archivio_scelto;
+
+    // Caller flags: slots 1..50 (0 unused)
+    std::array<FixedText<1>, 51> flag_chiamante;
+    std::array<FixedText<1>, 51> flag_chiamante_conti;
+
+    // Query buffers and error number
+    QString sql_select;
+    QString sql_where;
+    QString sql_order;
+    int errore = 0;
+
+    // Inputs and results of the shared procedures
+    FixedText<11> partita_iva_controllo;
+    FixedText<2> esito_partita_iva;
+    FixedText<10> data_digitata;
+    FixedText<10> data_normalizzata;
+    FixedText<1> errore_iva;
+    FixedText<45> descrizione_iva_omaggio;
+    FixedText<2> codice_iva;
+    double importo_iva = 0;
+    FixedText<1> tipo_riga;
+    FixedText<13> codice_ean;
+    FixedText<1> errore_ean;
+
+    // Hand-offs of the reference-table windows
+    int gruppo_conto = 0, conto_conto = 0;
+    double sottoconto_conto = 0;
+    int codice_colore = 0;
+    double percentuale_iva_ali02 = 0;
+
+    // Hand-offs between document windows
+    FixedText<10> tipo_documento;
+    int numero_documento = 0;
+    int anno_documento = 0;
+    FixedText<1> modo_documento;
+    int codice_cliente = 0;
+    int codice_sede = 0;
+    int codice_fornitore = 0;
+    QString codice_articolo;
+
+    // Other shared scratch
+    FixedText<10> tabella_lavoro;
+    int anno_cancella_scadenze = 0;
+    int anno_cancella_2 = 0;
+    int anno_cancella_3 = 0;
+
+    // Blanks slots 1..50 of a caller-flag array and raises `slot` (0: none).
+    static void alzaSlot(std::array<FixedText<1>, 51> &flags, int slot);
+    static bool slotAlzato(const std::array<FixedText<1>, 51> &flags, int slot);
+};
+
+// The one working context of the program.
+Contesto &contesto();
+// Back to program start (tests).
+void azzeraContesto();
+
+} // namespace vesk

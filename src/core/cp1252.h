@@ -1,0 +1,16 @@
+#pragma once
+// Windows-1252, the single-byte code page of the settings record and of
+// the fixed-width exchange files (Qt has no codec for it without ICU).
+
+#include <QByteArray>
+#include <QString>
+
+namespace vesk {
+
+// Characters that have no Windows-1252 byte become '?' and clear *ok.
+QByteArray toCp1252(const QString &text, bool *ok = nullptr);
+// The five bytes Windows-1252 leaves undefined become '?' and clear *ok.
+QString fromCp1252(const QByteArray &bytes, bool *ok = nullptr);
+bool fitsCp1252(const QString &text);
+
+} // namespace vesk

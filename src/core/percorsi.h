@@ -1,0 +1,22 @@
+#pragma once
+// Where the program keeps its files: the data folder ($VESK_HOME, by
+// default ~/.local/share/vesk) holds the master database, the settings
+// record, the ini file and the company databases.
+
+#include <QString>
+
+namespace vesk::percorsi {
+
+QString cartellaDati();             // created with mode 0700 when missing
+QString master();                   // client.db
+QString fileImpostazioni();         // vesdati.txt
+QString fileIni();                  // vesk.ini
+// A path kept in a table or a record: relative names live in the data folder.
+QString risolvi(const QString &path);
+// The inverse: a path inside the data folder is kept relative to it.
+QString relativo(const QString &path);
+// The old program's Windows paths, mapped into the data folder:
+// "c:\client.mdb" -> client.db, "C:\vesk\X" -> vesk/X, "c:\meteor\X" -> meteor/X.
+QString daWindows(const QString &windowsPath);
+
+} // namespace vesk::percorsi

@@ -1,0 +1,94 @@
+#pragma once
+// Tables declared in code.  Each subsystem declares the tables it owns
+// (columns, indexes, starting rows, and the tables whose rows refer to
+// them); the program creates databases from these declarations and brings
+// older databases up to them without touching existing rows.
+
+#include "data/database.h"
+
+#include <functional>
+
+namespace vesk::data {
+
+enum class Kind { Text, Integer, Real, Date, DateTime };
+
+struct Column {
+    QString name;
+    Kind kind = Kind::Text;
+    int width = 0;          // characters of a text column (informative)
+};
+
+inline Column text(const QString &name, int width) { return {name, Kind::Text, width}; }
+inline Column integer(const QString &name) { return {name, Kind::Integer, 0}; }
+inline Column real(const QString &name) { return {name, Kind::Real, 0}; }
+inline Column date(const QString &name) { return {name, Kind::Date, 0}; }
+inline Column dateTime(const QString &name) { return {name, Kind::DateTime, 0}; }
+
+struct Index {
+    QString name;           // the name the program seeks by ("primary", "codope")
+    QStringList columns;
+    bool unique = false;
+};
+
+// Rows of `table` whose `columns` hold the key of a row of the declaring
+// table (its unique key's values, in order) refer to it, so that row is
+// not deleted while they exist.
+struct Referrer {
+    QString table;
+    QStringList columns;
+    QString message;        // shown when a delete is refused
+};
+
+enum class Store { Master, Company };
+
+struct TableDecl {
+    QString name;
+    Store store = Store::Company;
+    QList<Column> columns;
+    QList<Index> indexes;
+    // Rows a new database starts with; inserted when their key is missing.
+    std::function<QList<Values>()> startingRows;
+    QList<Referrer> referrers;
+
+    const Index *uniqueKey() const;
+    const Column *column(const QString &name) const;
+};
+
+class Schema {
+public:
+    void add(TableDecl table);
+    // Declared by a later subsystem next to the table that refers.
+    void addReferrer(const QString &table, Referrer referrer);
+
+    const TableDecl *table(const QString &name) const;
+    QList<const TableDecl *> tables(Store store) const;
+
+private:
+    QList<TableDecl> tables_;
+};
+
+// What bringing a database up to the declarations changed.
+struct UpgradeReport {
+    QStringList createdTables;
+    QStringList addedColumns;     // "table.column"
+    QStringList createdIndexes;
+    int insertedRows = 0;
+    bool changed() const
+    {
+        return !createdTables.isEmpty() || !addedColumns.isEmpty() || !createdIndexes.isEmpty() || insertedRows > 0;
+    }
+};
+
+QString sqlType(Kind kind);
+
+// Creates every declared table, column and index of `store` that `db`
+// lacks, and inserts each starting row whose key is missing, all in one
+// transaction.  A second run changes nothing.
+Result<UpgradeReport> bringUpToDate(const Database &db, const Schema &schema, Store store);
+
+// Checks the declared referrers of `table` for the row with `key` (values
+// of the table's unique key columns, in order).  Returns the referrer's
+// message when some row still refers to it.
+Status checkNotReferenced(const Database &db, const Schema &schema, const QString &table, const QVariantList &key);
+
+} // namespace vesk::data

@@ -1,0 +1,229 @@
+#include "data/cursor.h"
+#include "data/database.h"
+#include "testsupport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace vesk;
+using namespace vesk::data;
+
+namespace {
+
+Database makeDb(const QString &name = QStringLiteral("t.db"))
+{
+    auto db = Database::open(test::home() + QLatin1Char('/') + name, OpenMode::Create);
+    EXPECT_TRUE(db.ok()) << db.error().toStdString();
+    auto s = db->script(QStringLiteral(
+        "CREATE TABLE clienti (codcli INTEGER, descli TEXT COLLATE NOCASE, note TEXT COLLATE NOCASE);"
+        "CREATE UNIQUE INDEX clienti_primary ON clienti (codcli);"
+        "CREATE INDEX clienti_descli ON clienti (descli);"));
+    EXPECT_TRUE(s.ok()) << s.error().toStdString();
+    return *db;
+}
+
+} // namespace
+
+TEST(Database, QuotesAndWildcardsAreBoundAsValues)
+{
+    Database db = makeDb();
+    const QStringList names = {QStringLiteral("L'OSTERIA"), QStringLiteral("100% PURO"), QStringLiteral("A_B"),
+                               QStringLiteral("x'); DROP TABLE clienti; --"), QStringLiteral("AXB")};
+    int code = 1;
+    for (const QString &n : names)
+        ASSERT_TRUE(db.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), code++}, {QStringLiteral("descli"), n}}));
+    EXPECT_TRUE(db.hasTable(QStringLiteral("clienti")));
+
+    struct Case { QString pattern; QStringList expected; };
+    const QList<Case> cases = {
+        {QStringLiteral("L'*"), {QStringLiteral("L'OSTERIA")}},
+        {QStringLiteral("100%*"), {QStringLiteral("100% PURO")}},
+        {QStringLiteral("A_B"), {QStringLiteral("A_B")}},           // '_' is not a wildcard
+        {QStringLiteral("A?B"), {QStringLiteral("A_B"), QStringLiteral("AXB")}},
+        {QStringLiteral("x'*"), {QStringLiteral("x'); DROP TABLE clienti; --")}},
+    };
+    for (const Case &c : cases) {
+        auto rows = db.query(QStringLiteral("SELECT descli FROM clienti WHERE descli LIKE ? ESCAPE '\\' ORDER BY descli"),
+                             {likePattern(c.pattern)});
+        ASSERT_TRUE(rows.ok());
+        QStringList got;
+        for (const Row &r : *rows)
+            got << r.text(QStringLiteral("descli"));
+        EXPECT_EQ(got, c.expected) << c.pattern.toStdString();
+    }
+}
+
+TEST(Database, TextIsRightTrimmedAndComparedWithoutCase)
+{
+    Database db = makeDb();
+    ASSERT_TRUE(db.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 1}, {QStringLiteral("descli"), QStringLiteral("  Rossi   ")}}));
+    auto r = db.first(QStringLiteral("SELECT descli FROM clienti WHERE descli = ?"), {QStringLiteral("  ROSSI")});
+    ASSERT_TRUE(r.ok());
+    ASSERT_TRUE(r->has_value());
+    EXPECT_EQ((*r)->text(QStringLiteral("descli")), QStringLiteral("  Rossi"));   // leading blanks stay
+}
+
+TEST(Database, NullsAndTypesRoundTrip)
+{
+    Database db = makeDb();
+    ASSERT_TRUE(db.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 7}, {QStringLiteral("descli"), QVariant()}}));
+    auto r = db.first(QStringLiteral("SELECT codcli, descli FROM clienti"));
+    ASSERT_TRUE(r.ok() && r->has_value());
+    EXPECT_TRUE((*r)->isNull(QStringLiteral("descli")));
+    EXPECT_EQ((*r)->integer(QStringLiteral("codcli")), 7);
+    auto n = db.count(QStringLiteral("clienti"), {{QStringLiteral("descli"), QVariant()}});
+    ASSERT_TRUE(n.ok());
+    EXPECT_EQ(*n, 1);
+}
+
+TEST(Database, RefusedStatementNamesTableAndField)
+{
+    Database db = makeDb();
+    ASSERT_TRUE(db.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 1}}));
+    auto dup = db.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 1}});
+    ASSERT_FALSE(dup.ok());
+    EXPECT_TRUE(dup.error().contains(QStringLiteral("clienti.codcli"))) << dup.error().toStdString();
+    auto missing = db.insert(QStringLiteral("clienti"), {{QStringLiteral("nonce"), 1}});
+    ASSERT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.error().contains(QStringLiteral("clienti"))) << missing.error().toStdString();
+    EXPECT_TRUE(missing.error().contains(QStringLiteral("nonce")));
+}
+
+TEST(Database, BadPathsAreRefusedAndNothingIsCreated)
+{
+    const QString missing = test::home() + QStringLiteral("/manca.db");
+    auto a = Database::open(missing);
+    ASSERT_FALSE(a.ok());
+    EXPECT_TRUE(a.error().contains(QStringLiteral("manca.db")));
+    EXPECT_FALSE(QFile::exists(missing));
+
+    const QString notDb = test::home() + QStringLiteral("/testo.db");
+    {
+        QFile f(notDb);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(2048, 'x'));
+    }
+    auto b = Database::open(notDb);
+    ASSERT_FALSE(b.ok());
+    EXPECT_TRUE(b.error().contains(QStringLiteral("testo.db")));
+    EXPECT_TRUE(b.error().contains(QStringLiteral("non è un database")));
+    QFile f(notDb);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(2048, 'x'));
+
+    Database db = makeDb(QStringLiteral("ro.db"));
+    const QString ro = db.path();
+    Database::closeAll();
+    QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    auto c = Database::open(ro);
+    ASSERT_FALSE(c.ok());
+    EXPECT_TRUE(c.error().contains(QStringLiteral("sola lettura")));
+    EXPECT_TRUE(Database::open(ro, OpenMode::ReadOnly).ok());
+}
+
+TEST(Database, ConnectionsAreReused)
+{
+    Database a = makeDb();
+    auto b = Database::open(a.path());
+    ASSERT_TRUE(b.ok());
+    EXPECT_EQ(a.handle(), b->handle());
+    auto c = Database::openSeparate(a.path());
+    ASSERT_TRUE(c.ok());
+    EXPECT_NE(a.handle(), c->handle());
+}
+
+TEST(Database, ListsTablesAndColumns)
+{
+    Database db = makeDb();
+    EXPECT_EQ(db.tables(), QStringList{QStringLiteral("clienti")});
+    EXPECT_EQ(db.columns(QStringLiteral("clienti")),
+              (QStringList{QStringLiteral("codcli"), QStringLiteral("descli"), QStringLiteral("note")}));
+}
+
+TEST(Transaction, RollsBackUnlessCommittedAndNests)
+{
+    Database db = makeDb();
+    auto count = [&] { return *db.count(QStringLiteral("clienti")); };
+    {
+        Transaction tx(db);
+        ASSERT_TRUE(tx.ok());
+        ASSERT_TRUE(db.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 1}}));
+        {
+            Transaction inner(db);
+            ASSERT_TRUE(inner.ok());
+            ASSERT_TRUE(db.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 2}}));
+            // Not committed: only the inner insert goes.
+        }
+        EXPECT_EQ(count(), 1);
+        {
+            Transaction inner(db);
+            ASSERT_TRUE(db.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 3}}));
+            ASSERT_TRUE(inner.commit());
+        }
+        ASSERT_TRUE(tx.commit());
+    }
+    EXPECT_EQ(count(), 2);
+    EXPECT_FALSE(db.inTransaction());
+    {
+        Transaction tx(db);
+        ASSERT_TRUE(db.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 4}}));
+        // The engine refuses the next row: the caller leaves, the whole
+        // transaction goes back.
+        auto dup = db.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 1}});
+        ASSERT_FALSE(dup.ok());
+    }
+    EXPECT_EQ(count(), 2);
+}
+
+TEST(Transaction, SecondWriterWaitsForTheFirst)
+{
+    Database a = makeDb();
+    auto b = Database::openSeparate(a.path());
+    ASSERT_TRUE(b.ok());
+    Transaction ta(a);
+    ASSERT_TRUE(ta.ok());
+    ASSERT_TRUE(a.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 1}}));
+    ASSERT_TRUE(ta.commit());
+    Transaction tb(*b);
+    ASSERT_TRUE(tb.ok());
+    EXPECT_EQ(*b->count(QStringLiteral("clienti")), 1);
+}
+
+TEST(Cursor, SeeksOnANamedIndexAndMovesForward)
+{
+    Database db = makeDb();
+    const QList<std::pair<int, QString>> rows = {{3, QStringLiteral("Verdi")}, {1, QStringLiteral("Bianchi")},
+                                                 {2, QStringLiteral("Rossi")}, {5, QStringLiteral("Neri")}};
+    for (const auto &[c, d] : rows)
+        ASSERT_TRUE(db.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), c}, {QStringLiteral("descli"), d}}));
+
+    auto cur = Cursor::open(db, QStringLiteral("clienti"), QStringLiteral("primary"));
+    ASSERT_TRUE(cur.ok()) << cur.error().toStdString();
+    ASSERT_TRUE(*cur->seek({2}));
+    EXPECT_EQ(cur->text(QStringLiteral("descli")), QStringLiteral("Rossi"));
+    ASSERT_TRUE(*cur->moveNext());
+    EXPECT_EQ(cur->integer(QStringLiteral("codcli")), 3);
+    ASSERT_TRUE(*cur->moveNext());
+    EXPECT_EQ(cur->integer(QStringLiteral("codcli")), 5);
+    EXPECT_FALSE(*cur->moveNext());
+    EXPECT_TRUE(cur->atEnd());
+
+    EXPECT_FALSE(*cur->seek({4}));
+    EXPECT_TRUE(cur->atEnd());
+    ASSERT_TRUE(*cur->seek({4}, Cursor::Seek::GreaterOrEqual));
+    EXPECT_EQ(cur->integer(QStringLiteral("codcli")), 5);
+
+    auto byName = Cursor::open(db, QStringLiteral("clienti"), QStringLiteral("descli"));
+    ASSERT_TRUE(byName.ok());
+    ASSERT_TRUE(*byName->seek({QStringLiteral("rossi   ")}));       // padded, other case
+    ASSERT_TRUE(byName->edit({{QStringLiteral("note"), QStringLiteral("cambiato")}}));
+    ASSERT_TRUE(*byName->moveFirst());
+    EXPECT_EQ(byName->text(QStringLiteral("descli")), QStringLiteral("Bianchi"));
+    ASSERT_TRUE(byName->remove());
+    EXPECT_EQ(*db.count(QStringLiteral("clienti")), 3);
+    auto r = db.first(QStringLiteral("SELECT note FROM clienti WHERE codcli = 2"));
+    EXPECT_EQ((*r)->text(QStringLiteral("note")), QStringLiteral("cambiato"));
+
+    auto bad = Cursor::open(db, QStringLiteral("clienti"), QStringLiteral("nessuno"));
+    EXPECT_FALSE(bad.ok());
+}
