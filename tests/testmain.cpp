@@ -25,6 +25,9 @@ class FreshState : public testing::EmptyTestEventListener {
     }
     void OnTestEnd(const testing::TestInfo &) override
     {
+        const QStringList mancanti = vesk::test::mancanti();
+        if (!mancanti.isEmpty())
+            ADD_FAILURE() << "Expected message boxes never shown: " << mancanti.join(QStringLiteral(" | ")).toStdString();
         vesk::test::resetServices();
         vesk::data::Database::closeAll();
         dir_.reset();

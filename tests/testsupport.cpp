@@ -1,11 +1,75 @@
 #include "testsupport.h"
 
 #include "core/percorsi.h"
+#include "core/registro.h"
+#include "core/schema_programma.h"
+
+#include <gtest/gtest.h>
 
 namespace vesk::test {
+namespace {
 
-void resetServices() {}
+struct Atteso {
+    QString testo;
+    Risposta risposta;
+};
+
+struct Copione {
+    QList<Atteso> attesi;
+    QList<Messaggio> ricevuti;
+    QStringList file;
+};
+
+Copione &copione()
+{
+    static Copione c;
+    return c;
+}
+
+Risposta rispondi(const Messaggio &m)
+{
+    Copione &c = copione();
+    c.ricevuti.append(m);
+    if (c.attesi.isEmpty() || !m.testo.contains(c.attesi.first().testo)) {
+        ADD_FAILURE() << "Unexpected message box: " << m.testo.toStdString()
+                      << (c.attesi.isEmpty() ? std::string() : " (expected: " + c.attesi.first().testo.toStdString() + ")");
+        return m.pulsanti == Pulsanti::SiNo ? Risposta::No : Risposta::Ok;
+    }
+    return c.attesi.takeFirst().risposta;
+}
+
+QString rispondiFileDialogo(const DialogoFile &d)
+{
+    Copione &c = copione();
+    if (c.file.isEmpty()) {
+        ADD_FAILURE() << "Unexpected file dialog: " << d.titolo.toStdString();
+        return {};
+    }
+    return c.file.takeFirst();
+}
+
+} // namespace
+
+void resetServices()
+{
+    registro().svuota();
+    azzeraSchema();
+    copione() = Copione();
+    impostaRisponditore({rispondi, rispondiFileDialogo});
+}
 
 QString home() { return percorsi::cartellaDati(); }
+
+void attendi(const QString &parte, Risposta r) { copione().attesi.append({parte, r}); }
+void rispondiFile(const QString &percorso) { copione().file.append(percorso); }
+const QList<Messaggio> &ricevuti() { return copione().ricevuti; }
+
+QStringList mancanti()
+{
+    QStringList out;
+    for (const Atteso &a : copione().attesi)
+        out << a.testo;
+    return out;
+}
 
 } // namespace vesk::test

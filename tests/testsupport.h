@@ -1,13 +1,29 @@
 #pragma once
 // Helpers shared by the tests.
 
+#include "core/messaggi.h"
+
+#include <QList>
 #include <QString>
+
+class QWidget;
 
 namespace vesk::test {
 
-// Puts every process-wide service back as at program start.
+// Puts every process-wide service back as at program start: no windows,
+// no declarations, and message boxes answered by the script below.
 void resetServices();
 // The data folder of the running test.
 QString home();
+
+// Message boxes expected by a test, in order: each is matched by a part
+// of its text and answered.  A box nobody expects fails the test.
+void attendi(const QString &parteDelTesto, Risposta risposta = Risposta::Ok);
+// The next file dialog answers `percorso`.
+void rispondiFile(const QString &percorso);
+// Every box shown since the test began.
+const QList<Messaggio> &ricevuti();
+// Expected boxes that never came.
+QStringList mancanti();
 
 } // namespace vesk::test

@@ -1,17 +1,32 @@
-// VESK - Gestionale: program start.
+// VESK - Gestionale: program start.  Every folder's tables and windows are
+// registered here, then the first-start window or the login window opens.
 
+#include "core/finestre_core.h"
 #include "core/percorsi.h"
+#include "core/primoavvio.h"
+#include "core/registro.h"
+#include "core/schema_programma.h"
 
 #include <QApplication>
-#include <QMainWindow>
+
+namespace {
+
+void registraTutto()
+{
+    vesk::core::registerTables(vesk::schemaProgramma());
+    vesk::core::registerWindows(vesk::registro());
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VESK - Gestionale"));
     vesk::percorsi::cartellaDati();
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("VESK - Gestionale"));
-    w.show();
+    registraTutto();
+    const QString prima = vesk::primoAvvio() ? QStringLiteral("prima01") : QStringLiteral("com02");
+    if (!vesk::registro().mostra(prima))
+        return 1;
     return app.exec();
 }

@@ -13,6 +13,26 @@ Contesto &istanza()
 Contesto &contesto() { return istanza(); }
 void azzeraContesto() { istanza() = Contesto(); }
 
+FixedText<2> *Contesto::abilitazione(const QString &nome)
+{
+    const std::pair<const char *, FixedText<2> *> tabella[] = {
+        {"articoli", &abilita_articoli}, {"clienti", &abilita_clienti},     {"vendite", &abilita_vendite},
+        {"pnota", &abilita_pnota},       {"scadenze", &abilita_scadenze},   {"grafici", &abilita_grafici},
+        {"barcode", &abilita_barcode},   {"tutto", &abilita_tutto},         {"fornitori", &abilita_fornitori},
+        {"incassi", &abilita_incassi},   {"utenti", &abilita_utenti},       {"inventari", &abilita_inventari},
+    };
+    for (const auto &[n, campo] : tabella)
+        if (nome == QLatin1String(n))
+            return campo;
+    return nullptr;
+}
+
+bool Contesto::abilitato(const QString &nome) const
+{
+    auto *campo = const_cast<Contesto *>(this)->abilitazione(nome);
+    return campo && *campo == QStringLiteral("Si");
+}
+
 void Contesto::alzaSlot(std::array<FixedText<1>, 51> &flags, int slot)
 {
     for (int i = 1; i <= 50; ++i)

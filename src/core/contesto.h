@@ -30,6 +30,19 @@ struct Contesto {
     FixedText<2> abilita_clienti;
     FixedText<2> abilita_vendite;
     FixedText<2> abilita_pnota;
+    // The other permission flags of the logged-in operator, which gate the
+    // menus they are named after.
+    FixedText<2> abilita_scadenze;
+    FixedText<2> abilita_grafici;
+    FixedText<2> abilita_barcode;
+    FixedText<2> abilita_tutto;
+    FixedText<2> abilita_fornitori;
+    FixedText<2> abilita_incassi;
+    FixedText<2> abilita_utenti;
+    FixedText<2> abilita_inventari;
+    // The flag named `nome` ("vendite", "tutto", ...) of the operator.
+    FixedText<2> *abilitazione(const QString &nome);
+    bool abilitato(const QString &nome) const;
 
     // Printers (indexes into the master table `stampanti`)
     int stampante_documenti = 0;

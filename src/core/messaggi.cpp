@@ -1,0 +1,92 @@
+#include "core/messaggi.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <optional>
+
+namespace vesk {
+namespace {
+
+std::optional<Risponditore> &risponditore()
+{
+    static std::optional<Risponditore> r;
+    return r;
+}
+
+QMessageBox::Icon iconaQt(Icona i)
+{
+    switch (i) {
+    case Icona::Informazione:
+        return QMessageBox::Information;
+    case Icona::Avviso:
+        return QMessageBox::Warning;
+    case Icona::Errore:
+        return QMessageBox::Critical;
+    case Icona::Domanda:
+        return QMessageBox::Question;
+    case Icona::Nessuna:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+Risposta messaggio(const QString &testo, Icona icona, Pulsanti pulsanti, const QString &titolo, QWidget *genitore)
+{
+    Messaggio m{testo, icona, pulsanti, titolo.isEmpty() ? TitoloProgramma : titolo};
+    if (risponditore() && risponditore()->messaggio)
+        return risponditore()->messaggio(m);
+
+    QMessageBox box(iconaQt(icona), m.titolo, testo, QMessageBox::NoButton, genitore);
+    switch (pulsanti) {
+    case Pulsanti::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Pulsanti::SiNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case Pulsanti::OkAnnulla:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Pulsanti::SiNoAnnulla:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    if (auto *b = box.button(QMessageBox::Yes))
+        b->setText(QStringLiteral("&Sì"));
+    if (auto *b = box.button(QMessageBox::No))
+        b->setText(QStringLiteral("&No"));
+    if (auto *b = box.button(QMessageBox::Cancel))
+        b->setText(QStringLiteral("Annulla"));
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Risposta::Si;
+    case QMessageBox::No:
+        return Risposta::No;
+    case QMessageBox::Cancel:
+        return Risposta::Annulla;
+    default:
+        return Risposta::Ok;
+    }
+}
+
+QString scegliFile(const DialogoFile &d, QWidget *genitore)
+{
+    if (risponditore() && risponditore()->file)
+        return risponditore()->file(d);
+    switch (d.tipo) {
+    case TipoDialogo::Apri:
+        return QFileDialog::getOpenFileName(genitore, d.titolo, d.cartella, d.filtro);
+    case TipoDialogo::Salva:
+        return QFileDialog::getSaveFileName(genitore, d.titolo, d.cartella, d.filtro);
+    case TipoDialogo::Cartella:
+        return QFileDialog::getExistingDirectory(genitore, d.titolo, d.cartella);
+    }
+    return {};
+}
+
+void impostaRisponditore(Risponditore r) { risponditore() = std::move(r); }
+void togliRisponditore() { risponditore().reset(); }
+
+} // namespace vesk

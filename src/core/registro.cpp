@@ -1,0 +1,128 @@
+#include "core/registro.h"
+
+#include <QApplication>
+
+namespace vesk {
+
+Registro &registro()
+{
+    static Registro r;
+    return r;
+}
+
+void Registro::registra(const QString &nome, Fabbrica fabbrica) { fabbriche_[nome] = std::move(fabbrica); }
+
+bool Registro::registrata(const QString &nome) const { return fabbriche_.count(nome) > 0; }
+
+QStringList Registro::nomi() const
+{
+    QStringList out;
+    for (const auto &[nome, f] : fabbriche_)
+        out << nome;
+    return out;
+}
+
+QWidget *Registro::mostra(const QString &nome, QWidget *apertaDa)
+{
+    if (QWidget *w = aperta(nome)) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+        return w;
+    }
+    auto it = fabbriche_.find(nome);
+    if (it == fabbriche_.end())
+        return nullptr;
+    QWidget *w = it->second();
+    Q_ASSERT(w);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (w->objectName().isEmpty())
+        w->setObjectName(nome);
+    aperte_[nome] = Aperta{w, apertaDa};
+    QObject::connect(w, &QObject::destroyed, w, [this, nome, w] {
+        auto a = aperte_.find(nome);
+        if (a != aperte_.end() && (a->second.finestra.isNull() || a->second.finestra == w))
+            aperte_.erase(a);
+    });
+    if (auto *c = dynamic_cast<Caricabile *>(w)) {
+        if (!c->carica()) {
+            aperte_.erase(nome);
+            w->deleteLater();
+            return nullptr;
+        }
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+QWidget *Registro::aperta(const QString &nome) const
+{
+    auto it = aperte_.find(nome);
+    return it == aperte_.end() ? nullptr : it->second.finestra.data();
+}
+
+QWidget *Registro::apertaDa(const QString &nome) const
+{
+    auto it = aperte_.find(nome);
+    return it == aperte_.end() ? nullptr : it->second.apertaDa.data();
+}
+
+QString Registro::nomeDi(const QWidget *finestra) const
+{
+    for (const auto &[nome, a] : aperte_)
+        if (a.finestra == finestra)
+            return nome;
+    return {};
+}
+
+void Registro::chiudi(const QString &nome)
+{
+    if (QWidget *w = aperta(nome)) {
+        aperte_.erase(nome);
+        w->close();
+    }
+}
+
+QWidget *Registro::ricarica(const QString &nome)
+{
+    QWidget *opener = apertaDa(nome);
+    if (QWidget *w = aperta(nome)) {
+        aperte_.erase(nome);
+        // The old window goes at once, so the new one does not meet it.
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->close();
+        delete w;
+    }
+    return mostra(nome, opener);
+}
+
+QStringList Registro::aperte() const
+{
+    QStringList out;
+    for (const auto &[nome, a] : aperte_)
+        if (a.finestra)
+            out << nome;
+    return out;
+}
+
+void Registro::chiudiTutte()
+{
+    auto copia = aperte_;
+    aperte_.clear();
+    for (auto &[nome, a] : copia)
+        if (a.finestra) {
+            a.finestra->setAttribute(Qt::WA_DeleteOnClose, false);
+            a.finestra->close();
+            delete a.finestra.data();
+        }
+}
+
+void Registro::svuota()
+{
+    chiudiTutte();
+    fabbriche_.clear();
+}
+
+} // namespace vesk

@@ -1,0 +1,61 @@
+#pragma once
+// The window registry: every window of the program is created through its
+// name.  Showing a window that is open brings it to the front; showing a
+// closed one creates it and runs its load routine; closing destroys it.
+// The registry remembers which window opened which.
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+namespace vesk {
+
+// A window with a load routine.  `carica` returns false when the window
+// cannot work (it has told the user why); it is then closed at once.
+class Caricabile {
+public:
+    virtual ~Caricabile() = default;
+    virtual bool carica() = 0;
+};
+
+class Registro {
+public:
+    using Fabbrica = std::function<QWidget *()>;
+
+    void registra(const QString &nome, Fabbrica fabbrica);
+    bool registrata(const QString &nome) const;
+    QStringList nomi() const;
+
+    // Shows the window `nome`; returns it, or nullptr when it is not
+    // registered or its load refused.
+    QWidget *mostra(const QString &nome, QWidget *apertaDa = nullptr);
+    QWidget *aperta(const QString &nome) const;
+    QWidget *apertaDa(const QString &nome) const;
+    // The name under which `finestra` was shown (empty if none).
+    QString nomeDi(const QWidget *finestra) const;
+    void chiudi(const QString &nome);
+    // Closes and shows again, with the same opener.
+    QWidget *ricarica(const QString &nome);
+    QStringList aperte() const;
+
+    void chiudiTutte();
+    void svuota();          // forgets every factory too (tests)
+
+    template <class T>
+    T *mostra(const QString &nome, QWidget *apertaDa = nullptr) { return qobject_cast<T *>(mostra(nome, apertaDa)); }
+
+private:
+    struct Aperta {
+        QPointer<QWidget> finestra;
+        QPointer<QWidget> apertaDa;
+    };
+    std::map<QString, Fabbrica> fabbriche_;
+    std::map<QString, Aperta> aperte_;
+};
+
+Registro &registro();
+
+} // namespace vesk

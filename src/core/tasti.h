@@ -1,0 +1,40 @@
+#pragma once
+// The keys and colours every window shares: the input box with the focus
+// turns yellow, Enter moves to the next box, F3 opens a picker, F4 a card,
+// F12 closes an editor, Esc a picker, and the down arrow moves into the
+// grid.  One event filter does it for a whole window.
+
+#include <QColor>
+#include <QPointer>
+#include <functional>
+
+class QWidget;
+class QAbstractItemView;
+
+namespace vesk {
+
+inline QColor giallo() { return QColor(255, 255, 0); }
+
+struct OpzioniTasti {
+    // The table windows colour a box when it is clicked, not when Tab
+    // reaches it, and leave Enter alone.
+    bool gialloSoloAlClic = false;
+    bool invioAvanza = true;
+    std::function<void(QWidget *casella)> f3;
+    std::function<void(QWidget *casella)> f4;
+    std::function<void()> f12;
+    std::function<void()> esc;
+    QPointer<QAbstractItemView> griglia;
+};
+
+// Installs the shared behaviour on every input box of `finestra` (call it
+// once the window's controls exist).
+void installaTasti(QWidget *finestra, OpzioniTasti opzioni = {});
+
+// Colours a box (or a combo left without its mandatory choice) yellow, or
+// gives it back its normal background.
+void coloraGiallo(QWidget *casella);
+void coloreNormale(QWidget *casella);
+bool eGiallo(const QWidget *casella);
+
+} // namespace vesk
