@@ -3,6 +3,7 @@
 #include "core/percorsi.h"
 #include "core/registro.h"
 #include "core/schema_programma.h"
+#include "core/stampanti.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ void resetServices()
 {
     registro().svuota();
     azzeraSchema();
+    sostituisciStampanti(nullptr);
     copione() = Copione();
     impostaRisponditore({rispondi, rispondiFileDialogo});
 }

@@ -6,6 +6,7 @@
 #include "core/primoavvio.h"
 #include "core/registro.h"
 #include "core/schema_programma.h"
+#include "tables/tables.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ namespace {
 void registraTutto()
 {
     vesk::core::registerTables(vesk::schemaProgramma());
+    vesk::tables::registerTables(vesk::schemaProgramma());
     vesk::core::registerWindows(vesk::registro());
 }
 

@@ -129,6 +129,7 @@ struct Contesto {
 
     // Other shared scratch
     FixedText<10> tabella_lavoro;
+    FixedText<1> chiamante_articoli;    // "L" when the item list is opened from the toolbar
     int anno_cancella_scadenze = 0;
     int anno_cancella_2 = 0;
     int anno_cancella_3 = 0;

@@ -2,8 +2,12 @@
 // main - "VESK - Gestionale": the main window.
 
 #include "core/registro.h"
+#include "data/database.h"
 
 #include <QMainWindow>
+
+class QLabel;
+class QLineEdit;
 
 namespace vesk {
 
@@ -15,6 +19,20 @@ public:
 
     // "VESK - Gestionale  <code>  <name, 30 characters>  <year>"
     static QString didascalia();
+
+    QLabel *Label3 = nullptr;       // "Utente:"
+    QLabel *Picture9 = nullptr;
+    QLineEdit *dataw = nullptr;
+    QLabel *Label2 = nullptr;       // company database path
+    QLineEdit *Text1 = nullptr;     // letterhead text
+
+private:
+    void caricaContesto();
 };
+
+// Rebuilds the master table `stampanti` from the installed printers (in
+// their order, `codice` from 0) and returns the position of `corrente`
+// in it (0 when it is not there).
+Result<int> ricostruisciStampanti(const data::Database &master, const QStringList &nomi, const QString &corrente);
 
 } // namespace vesk

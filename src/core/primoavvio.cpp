@@ -7,6 +7,7 @@
 #include "core/password.h"
 #include "core/percorsi.h"
 #include "core/schema_programma.h"
+#include "core/societa.h"
 #include "data/database.h"
 
 #include <QDate>
@@ -64,7 +65,7 @@ Status creaMaster(const QString &percorso, const DatiPrimoAvvio &d, const QStrin
     return tx.commit();
 }
 
-Status creaSocieta(const QString &percorso)
+Status creaSocieta(const QString &percorso, const QString &nomeSocieta)
 {
     auto db = Database::openSeparate(percorso, OpenMode::Create);
     if (!db)
@@ -75,6 +76,9 @@ Status creaSocieta(const QString &percorso)
     auto campi = inserisco_nuovi_campi(*db);
     if (!campi)
         return fail(campi.error());
+    auto riga = db->insert(QStringLiteral("utenti"), rigaInizialeUtenti(nomeSocieta.trimmed()));
+    if (!riga)
+        return fail(riga.error());
     return {};
 }
 
@@ -116,7 +120,7 @@ Status creaArchiviIniziali(const DatiPrimoAvvio &d)
     };
     pulisci();
 
-    Status s = creaSocieta(tmpSocieta);
+    Status s = creaSocieta(tmpSocieta, d.nomeSocieta);
     if (s)
         s = creaMaster(tmpMaster, d, archivio);
     if (!s) {

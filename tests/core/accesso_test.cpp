@@ -288,16 +288,12 @@ TEST(Aggiornamento, AddsMissingTablesAndFieldsOnceWhateverTheCapitals)
 TEST(Aggiornamento, DeclaredTablesComeFirstSoNoneIsMadeWithOneField)
 {
     core::registerTables(schemaProgramma());
-    TableDecl utenti;
-    utenti.name = QStringLiteral("utenti");
-    utenti.columns = {integer(QStringLiteral("codutente")), text(QStringLiteral("ragsoc"), 30)};
-    schemaProgramma().add(utenti);
     auto db = *Database::open(test::home() + QStringLiteral("/vuoto.db"), OpenMode::Create);
     Database::closeAll();
     auto r = aggiornaArchivioSocieta(QStringLiteral("vuoto.db"), schemaProgramma());
     ASSERT_TRUE(r.ok()) << r.error().toStdString();
     auto again = *Database::open(test::home() + QStringLiteral("/vuoto.db"));
-    EXPECT_TRUE(again.columns(QStringLiteral("utenti")).contains(QStringLiteral("ragsoc")));
+    EXPECT_TRUE(again.columns(QStringLiteral("utenti")).contains(QStringLiteral("dscutente")));
     EXPECT_TRUE(again.columns(QStringLiteral("utenti")).contains(QStringLiteral("nsp2")));
     auto twice = aggiornaArchivioSocieta(QStringLiteral("vuoto.db"), schemaProgramma());
     ASSERT_TRUE(twice.ok());

@@ -1,0 +1,14 @@
+#pragma once
+// In-store barcodes: EAN-13 codes of the restricted-circulation range,
+// which starts with "2".
+
+namespace vesk {
+
+// Turns the item number in `codice_ean` (digits, left-aligned, followed by
+// a blank) into the complete in-store code: "2" and zeros in front up to
+// twelve characters, then the EAN-13 check digit.  A code of thirteen
+// characters with no blank keeps its first twelve and gets its check
+// digit again.  Sets `errore_ean` to " ".
+void creaean();
+
+} // namespace vesk

@@ -1,0 +1,65 @@
+#pragma once
+// The VAT summary of a document (one slot per VAT code: code, description,
+// taxable amount, tax) and the parallel summary of its gift lines, filled
+// line by line by `civagen`.
+
+#include "core/fixedtext.h"
+#include "data/decimal.h"
+#include "data/result.h"
+
+#include <QHash>
+#include <QString>
+#include <array>
+
+namespace vesk {
+
+namespace data { class Database; }
+
+// Slots 1..7 are used; element 0 never is.  An empty slot has the code "  ".
+struct RiepilogoIva {
+    static constexpr int slot = 7;
+
+    std::array<FixedText<2>, slot + 1> codici_iva;
+    std::array<FixedText<15>, slot + 1> descrizioni_iva;
+    std::array<Decimal, slot + 1> imponibile_iva {};
+    std::array<Decimal, slot + 1> imposta_iva {};
+
+    std::array<FixedText<2>, slot + 1> codici_iva_omaggio;
+    std::array<FixedText<15>, slot + 1> descrizioni_omaggio;
+    std::array<Decimal, slot + 1> imponibile_omaggio {};
+    std::array<Decimal, slot + 1> imposta_omaggio {};
+
+    RiepilogoIva() { azzera(); }
+    // Every slot of both summaries empty, every amount 0.
+    void azzera();
+};
+
+// The VAT codes of a company, read once for a whole document.
+class TabellaAliquote {
+public:
+    struct Aliquota {
+        double perce = 0;
+        QString dscaliquo;
+    };
+
+    // From the table `aliquote` of the company database at `percorso_archivio`.
+    static Result<TabellaAliquote> carica();
+    static Result<TabellaAliquote> carica(const data::Database &db);
+
+    // The row of `codice` (compared as the database does: trailing blanks
+    // and case do not count), or nothing.
+    const Aliquota *trova(const QString &codice) const;
+
+private:
+    QHash<QString, Aliquota> righe_;
+};
+
+// Adds the line described by `codice_iva`, `importo_iva` and `tipo_riga`
+// ("V" sale, "O" gift, anything else not summed) to its summary, taking
+// the rate from the code's `perce`, and copies the code's description into
+// `descrizione_iva_omaggio`.  A code missing from the table changes
+// nothing.  An eighth distinct code in one summary is refused with an
+// error and changes nothing.
+Status civagen(RiepilogoIva &riepilogo, const TabellaAliquote &aliquote);
+
+} // namespace vesk

@@ -1,0 +1,244 @@
+#pragma once
+// The print layer: every print of the program (listings, delivery notes,
+// invoices, labels) draws through a `Stampa`, which keeps the model of the
+// old printer object: a user scale over the printable area, a text cursor,
+// lines and boxes with a line width in printer dots, fonts by their
+// Windows names, new page and end of document.
+//
+// A `Stampa` is a printer job, a PDF file or, for tests, a `RegistroStampa`
+// that keeps everything drawn with its position in user units.
+
+#include "data/result.h"
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QFont;
+class QImage;
+class QFontMetricsF;
+class QPaintDevice;
+
+namespace vesk {
+
+// The face, size and style of the text being printed, with the face named
+// as the prints name it ("times new roman", "courier new", ...).  A job
+// starts in Arial 10, as a Windows printer did.
+struct Carattere {
+    QString nome = QStringLiteral("arial");
+    double punti = 10;
+    bool grassetto = false;
+    bool corsivo = false;
+    bool sottolineato = false;
+
+    bool operator==(const Carattere &) const = default;
+};
+
+// The installed family that stands in for a Windows face: the Liberation
+// fonts have the same metrics as Times New Roman, Courier New and Arial, so
+// texts take the room the layouts were measured for.  "terminal", a fixed
+// pitch screen face, gets the fixed pitch family too.  Other names are
+// passed on as they are.
+QString famigliaCarattere(const QString &nome);
+// The QFont that prints `c`.
+QFont fontDi(const Carattere &c);
+
+// Fixed units for a print that does not set its own scale.
+enum class Unita { Twip, Punti, Pollici, Millimetri, Centimetri };
+
+// Line widths are counted in dots of a 600 dpi printer, whatever the
+// resolution of the device, so paper and PDF show the same lines.
+inline constexpr double PuntiLineaPerPollice = 600;
+
+// A text drawn: its top left corner in user units, as set when drawn.
+struct TestoStampato {
+    QString testo;
+    double x = 0;
+    double y = 0;
+    Carattere carattere;
+    int pagina = 1;
+
+    bool operator==(const TestoStampato &) const = default;
+};
+
+// A line, a box outline or a filled box, corners in user units.
+struct TrattoStampato {
+    enum Tipo { Linea, Riquadro, RiquadroPieno };
+    Tipo tipo = Linea;
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    int spessore = 1;
+    int pagina = 1;
+
+    bool operator==(const TrattoStampato &) const = default;
+};
+
+// A picture placed on the page (the image of a window, a logo).
+struct ImmagineStampata {
+    QRectF area;            // user units
+    QSize dimensione;       // pixels of the picture
+    int pagina = 1;
+};
+
+// What one print job asks of the printer.
+struct LavoroStampa {
+    QString titolo;         // the name the print queue shows
+    int copie = 1;          // made by the printer: the job is drawn once
+};
+
+// Everything a recording device was given.
+struct Registrazione {
+    QString stampante;      // printer name, when recorded in place of one
+    LavoroStampa lavoro;
+    QList<TestoStampato> testi;
+    QList<TrattoStampato> tratti;
+    QList<ImmagineStampata> immagini;
+    int pagine = 1;
+    bool finita = false;    // ended, so it would have reached paper
+    bool annullata = false;
+
+    QList<TestoStampato> testiPagina(int pagina) const;
+    QList<TrattoStampato> trattiPagina(int pagina) const;
+    // The first text equal to `testo`, on any page.
+    std::optional<TestoStampato> cerca(const QString &testo) const;
+};
+
+class Stampa {
+public:
+    virtual ~Stampa();
+    Stampa(const Stampa &) = delete;
+    Stampa &operator=(const Stampa &) = delete;
+
+    // User scale: (x1, y1) is the top left corner of the printable area,
+    // (x2, y2) the bottom right one; x and y may have different unit
+    // lengths.  The cursor goes to the new top left corner.
+    void impostaScala(double x1, double y1, double x2, double y2);
+    // A fixed unit with the origin at the top left of the printable area.
+    void impostaUnita(Unita unita);
+    // The printable area in the current scale (left, top, width, height).
+    QRectF scala() const { return scala_; }
+
+    // Text cursor, in user units: where the next text's top left corner goes.
+    double posizioneX() const { return x_; }
+    double posizioneY() const { return y_; }
+    void impostaPosizione(double x, double y);
+    void impostaX(double x) { x_ = x; }
+    void impostaY(double y) { y_ = y; }
+
+    // Prints at the cursor and stays on the line: the cursor moves right by
+    // the text's width.
+    void scrivi(const QString &testo);
+    // Prints at the cursor and ends the line: the cursor goes back to the
+    // left edge of the scale, one line of the current font lower.
+    void scriviRiga(const QString &testo = QString());
+    // Width of `testo` and height of one line, in the current font and scale.
+    double larghezzaTesto(const QString &testo) const;
+    double altezzaTesto() const;
+
+    void impostaCarattere(const QString &nome);
+    void impostaDimensione(double punti);
+    void impostaGrassetto(bool si);
+    void impostaCorsivo(bool si);
+    void impostaSottolineato(bool si);
+    void impostaCarattere(const Carattere &c);
+    const Carattere &carattere() const { return carattere_; }
+
+    // Line width of lines and boxes, in printer dots (at least 1).
+    void impostaSpessore(int punti);
+    int spessore() const { return spessore_; }
+
+    // Line from (x1, y1) to (x2, y2); box outline or filled box with those
+    // corners.  The cursor is left at (x2, y2), as the old printer did.
+    void linea(double x1, double y1, double x2, double y2);
+    void riquadro(double x1, double y1, double x2, double y2);
+    void riquadroPieno(double x1, double y1, double x2, double y2);
+    // A picture stretched over the box with corners (x1, y1) and (x2, y2).
+    void immagine(const QImage &figura, double x1, double y1, double x2, double y2);
+
+    // Ends the page; the cursor goes to the top left corner of the scale.
+    // Scale, font and line width stay.
+    void nuovaPagina();
+    // Number of the page being drawn, from 1.
+    int pagina() const { return pagina_; }
+
+    // Ends the document: a printer job goes to the printer, a PDF is
+    // written.  A job destroyed without `fine` is thrown away, so a print
+    // that stops on an error leaves no half document.
+    Status fine();
+    // Throws the job away.
+    void annulla();
+    bool chiusa() const { return chiusa_; }
+
+protected:
+    // `areaPixel`: the printable area in pixels of `misura`, the device
+    // whose resolution measures the fonts.  The scale starts in twips.
+    Stampa(QSizeF areaPixel, const QPaintDevice *misura);
+
+    // What the device does, with positions already in its pixels; the
+    // record in user units comes along for devices that keep it.
+    virtual void disegnaTesto(const TestoStampato &voce, const QFont &font, QPointF lineaDiBase) = 0;
+    virtual void disegnaTratto(const TrattoStampato &voce, QPointF da, QPointF a, double spessorePixel) = 0;
+    virtual void disegnaImmagine(const ImmagineStampata &voce, const QImage &figura, QRectF area) = 0;
+    virtual void chiudiPagina() = 0;
+    virtual Status chiudiDocumento() = 0;
+    virtual void scartaDocumento() = 0;
+
+private:
+    QPointF inPixel(double x, double y) const;
+    void aggiornaMetriche();
+    void traccia(TrattoStampato::Tipo tipo, double x1, double y1, double x2, double y2);
+
+    QSizeF areaPixel_;
+    const QPaintDevice *misura_;
+    QRectF scala_;
+    double x_ = 0;
+    double y_ = 0;
+    Carattere carattere_;
+    std::unique_ptr<QFont> font_;
+    std::unique_ptr<QFontMetricsF> metriche_;
+    int spessore_ = 1;
+    int pagina_ = 1;
+    bool chiusa_ = false;
+};
+
+// The printable area of an A4 sheet with the 5 mm border that page printers
+// cannot reach; PDF copies and recordings use it.
+inline constexpr double MargineA4Millimetri = 5;
+inline const QSizeF AreaA4Millimetri(210 - 2 * MargineA4Millimetri, 297 - 2 * MargineA4Millimetri);
+
+// A device that draws nothing and keeps every text, line and picture with
+// its position in user units, measuring fonts as a PDF copy does.
+class RegistroStampa : public Stampa {
+public:
+    explicit RegistroStampa(QSizeF areaMillimetri = AreaA4Millimetri);
+    ~RegistroStampa() override;
+
+    const Registrazione &registrazione() const { return *dati_; }
+    // The same record, kept alive past the device (by a printer double).
+    std::shared_ptr<Registrazione> condivisa() const { return dati_; }
+
+protected:
+    void disegnaTesto(const TestoStampato &voce, const QFont &font, QPointF lineaDiBase) override;
+    void disegnaTratto(const TrattoStampato &voce, QPointF da, QPointF a, double spessorePixel) override;
+    void disegnaImmagine(const ImmagineStampata &voce, const QImage &figura, QRectF area) override;
+    void chiudiPagina() override;
+    Status chiudiDocumento() override;
+    void scartaDocumento() override;
+
+private:
+    std::shared_ptr<Registrazione> dati_;
+};
+
+// A PDF file at `percorso`, on A4 sheets.  The file appears only when the
+// document is ended; an existing file is replaced then.  No printer is
+// involved, so a PDF never ends up on paper.
+Result<std::unique_ptr<Stampa>> apriPdf(const QString &percorso, const QString &titolo = QString());
+
+} // namespace vesk

@@ -1,0 +1,79 @@
+#include "core/stampanti.h"
+
+#include "core/stampapagine.h"
+
+#include <QPrinterInfo>
+
+namespace vesk {
+
+Stampanti::~Stampanti() = default;
+
+QStringList StampantiDiSistema::nomi() const
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString StampantiDiSistema::predefinita() const
+{
+    return QPrinterInfo::defaultPrinterName();
+}
+
+Result<std::unique_ptr<Stampa>> StampantiDiSistema::apri(const QString &nome, const LavoroStampa &lavoro)
+{
+    return apriStampanteInstallata(nome, lavoro);
+}
+
+StampantiRegistrate::StampantiRegistrate(QStringList nomi, QString predefinita)
+    : nomi_(std::move(nomi)), predefinita_(std::move(predefinita))
+{
+}
+
+Result<std::unique_ptr<Stampa>> StampantiRegistrate::apri(const QString &nome, const LavoroStampa &lavoro)
+{
+    auto registro = std::make_unique<RegistroStampa>();
+    std::shared_ptr<Registrazione> dati = registro->condivisa();
+    dati->stampante = nome;
+    dati->lavoro = lavoro;
+    lavori_.append(dati);
+    return std::unique_ptr<Stampa>(std::move(registro));
+}
+
+namespace {
+
+std::unique_ptr<Stampanti> &servizio()
+{
+    static std::unique_ptr<Stampanti> attuale;
+    if (!attuale)
+        attuale = std::make_unique<StampantiDiSistema>();
+    return attuale;
+}
+
+} // namespace
+
+Stampanti &stampanti()
+{
+    return *servizio();
+}
+
+void sostituisciStampanti(std::unique_ptr<Stampanti> nuove)
+{
+    servizio() = std::move(nuove);
+}
+
+Result<std::unique_ptr<Stampa>> apriStampante(const QString &nome, const LavoroStampa &lavoro)
+{
+    Stampanti &servizio = stampanti();
+    const QStringList installate = servizio.nomi();
+    if (installate.isEmpty())
+        return fail(MessaggioNessunaStampante);
+    QString scelta = nome;
+    if (scelta.isEmpty())
+        scelta = servizio.predefinita();
+    if (scelta.isEmpty())
+        scelta = installate.first();
+    if (!installate.contains(scelta))
+        return fail(QStringLiteral("ATTENZIONE !!! Stampante non disponibile: ") + scelta);
+    return servizio.apri(scelta, lavoro);
+}
+
+} // namespace vesk
