@@ -9,6 +9,7 @@
 #include "tables/tables.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace {
 
@@ -30,5 +31,8 @@ int main(int argc, char **argv)
     const QString prima = vesk::primoAvvio() ? QStringLiteral("prima01") : QStringLiteral("com02");
     if (!vesk::registro().mostra(prima))
         return 1;
+    // Used by the start-up benchmark: end as soon as the first window shows.
+    if (QApplication::arguments().contains(QStringLiteral("--esci-dopo-avvio")))
+        QTimer::singleShot(0, &app, &QApplication::quit);
     return app.exec();
 }
