@@ -299,3 +299,20 @@ TEST(Aggiornamento, DeclaredTablesComeFirstSoNoneIsMadeWithOneField)
     ASSERT_TRUE(twice.ok());
     EXPECT_TRUE(twice->isEmpty());
 }
+
+TEST_F(Login, FailedUpgradeStopsTheLoginAndNamesTheTable)
+{
+    // Something named like a missing table, which the upgrade cannot create.
+    auto azienda = *Database::open(percorsi::risolvi(QStringLiteral("azienda1.db")));
+    ASSERT_TRUE(azienda.script(QStringLiteral("DROP TABLE IF EXISTS reparti; CREATE VIEW reparti AS SELECT 1 AS codice")));
+    Database::closeAll();
+    master = *apriMaster();
+    com02 *w = apri();
+    scegli(w->DBCombo1, QStringLiteral("MARIO"));
+    scegli(w->DBCombo2, QStringLiteral("ALFA SRL"));
+    w->passw->setText(QStringLiteral("segreta123"));
+    test::attendi(QStringLiteral("reparti"));
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_FALSE(registro().aperta(QStringLiteral("main")));
+    EXPECT_EQ(righeInizio(), 0);
+}
