@@ -7,6 +7,10 @@
 #include "core/registro.h"
 #include "core/schema_programma.h"
 #include "tables/tables.h"
+#include "customers/customers.h"
+#include "items/items.h"
+#include "sales/orders/orders.h"
+#include "sales/invoicing/invoicing.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -17,7 +21,12 @@ void registraTutto()
 {
     vesk::core::registerTables(vesk::schemaProgramma());
     vesk::tables::registerTables(vesk::schemaProgramma());
+    vesk::customers::registerTables(vesk::schemaProgramma());
+    vesk::items::registerTables(vesk::schemaProgramma());
+    vesk::sales::orders::registerTables(vesk::schemaProgramma());
+    vesk::sales::invoicing::registerTables(vesk::schemaProgramma());
     vesk::core::registerWindows(vesk::registro());
+    vesk::tables::registerWindows(vesk::registro());
 }
 
 } // namespace

@@ -118,7 +118,7 @@ struct Contesto {
     double percentuale_iva_ali02 = 0;
 
     // Hand-offs between document windows
-    FixedText<10> tipo_documento;
+    FixedText<13> tipo_documento;
     int numero_documento = 0;
     int anno_documento = 0;
     FixedText<1> modo_documento;

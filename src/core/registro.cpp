@@ -33,6 +33,7 @@ QWidget *Registro::mostra(const QString &nome, QWidget *apertaDa)
     auto it = fabbriche_.find(nome);
     if (it == fabbriche_.end())
         return nullptr;
+    aperte_.erase(nome);        // a window still closing is forgotten
     QWidget *w = it->second();
     Q_ASSERT(w);
     w->setAttribute(Qt::WA_DeleteOnClose);
@@ -57,10 +58,21 @@ QWidget *Registro::mostra(const QString &nome, QWidget *apertaDa)
     return w;
 }
 
+namespace {
+// A window that was shown and then closed is hidden until its deletion
+// runs; it no longer counts as open, so showing it again makes a new one.
+bool inChiusura(const QWidget *w)
+{
+    return w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->isHidden();
+}
+} // namespace
+
 QWidget *Registro::aperta(const QString &nome) const
 {
     auto it = aperte_.find(nome);
-    return it == aperte_.end() ? nullptr : it->second.finestra.data();
+    if (it == aperte_.end() || !it->second.finestra || inChiusura(it->second.finestra))
+        return nullptr;
+    return it->second.finestra.data();
 }
 
 QWidget *Registro::apertaDa(const QString &nome) const
@@ -102,7 +114,7 @@ QStringList Registro::aperte() const
 {
     QStringList out;
     for (const auto &[nome, a] : aperte_)
-        if (a.finestra)
+        if (a.finestra && !inChiusura(a.finestra))
             out << nome;
     return out;
 }

@@ -1,6 +1,8 @@
 // Company tables of login and administration: the company record
 // `utenti` and the parameters table `parametri`.
 
+#include "core/pconti.h"
+#include "core/anni_societa.h"
 #include "core/schema_programma.h"
 #include "core/societa.h"
 
@@ -71,6 +73,8 @@ void registerTables(Schema &schema)
     registraTabelleMaster(schema);
     registraUtenti(schema);
     registraParametri(schema);
+    pconti::registra(schema);
+    schema.add(tabellaAnniSocieta());
 }
 
 } // namespace vesk::core

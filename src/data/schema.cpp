@@ -80,24 +80,24 @@ const Column *TableDecl::column(const QString &name) const
 
 void Schema::add(TableDecl table)
 {
-    Q_ASSERT_X(!this->table(table.name), "Schema::add", qPrintable(table.name));
+    Q_ASSERT_X(!this->table(table.name, table.store), "Schema::add", qPrintable(table.name));
     tables_.append(std::move(table));
 }
 
-void Schema::addReferrer(const QString &table, Referrer referrer)
+void Schema::addReferrer(const QString &table, Referrer referrer, Store store)
 {
     for (TableDecl &t : tables_)
-        if (t.name.compare(table, Qt::CaseInsensitive) == 0) {
+        if (t.store == store && t.name.compare(table, Qt::CaseInsensitive) == 0) {
             t.referrers.append(std::move(referrer));
             return;
         }
     Q_ASSERT_X(false, "Schema::addReferrer", qPrintable(table));
 }
 
-const TableDecl *Schema::table(const QString &name) const
+const TableDecl *Schema::table(const QString &name, Store store) const
 {
     for (const TableDecl &t : tables_)
-        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (t.store == store && t.name.compare(name, Qt::CaseInsensitive) == 0)
             return &t;
     return nullptr;
 }

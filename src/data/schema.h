@@ -56,11 +56,13 @@ struct TableDecl {
 
 class Schema {
 public:
+    // A name is unique within its database: the master and the company
+    // databases may each have a table of the same name (`anni`).
     void add(TableDecl table);
     // Declared by a later subsystem next to the table that refers.
-    void addReferrer(const QString &table, Referrer referrer);
+    void addReferrer(const QString &table, Referrer referrer, Store store = Store::Company);
 
-    const TableDecl *table(const QString &name) const;
+    const TableDecl *table(const QString &name, Store store = Store::Company) const;
     QList<const TableDecl *> tables(Store store) const;
 
 private:

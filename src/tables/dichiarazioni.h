@@ -6,5 +6,10 @@
 namespace vesk::tables {
 
 data::TableDecl tabellaAliquote();
+data::TableDecl tabellaTabsca();
+data::TableDecl tabellaPagamenti();
+data::TableDecl tabellaColori();
+data::TableDecl tabellaBanche();
+data::TableDecl tabellaCategorie();
 
 } // namespace vesk::tables

@@ -1,0 +1,87 @@
+#include "core/credenziali.h"
+
+#include "core/percorsi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+namespace vesk::credenziali {
+namespace {
+
+constexpr QFileDevice::Permissions SoloProprietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+Result<QJsonObject> carica()
+{
+    QFile f(file());
+    if (!f.exists())
+        return QJsonObject();
+    if (!f.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Impossibile leggere l'archivio delle credenziali: %1").arg(f.errorString()));
+    QJsonParseError errore{};
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &errore);
+    if (errore.error != QJsonParseError::NoError || !doc.isObject())
+        return fail(QStringLiteral("L'archivio delle credenziali %1 non è leggibile").arg(f.fileName()));
+    return doc.object();
+}
+
+// Written to a new file that is born readable by its owner only, then
+// renamed over the old one, so a failure never leaves a half-written
+// store or a moment in which others could read it.
+Status salva(const QJsonObject &voci)
+{
+    const QString destinazione = file();
+    QTemporaryFile tmp(QDir(percorsi::cartellaDati()).filePath(QStringLiteral("credenziali.XXXXXX")));
+    if (!tmp.open())
+        return fail(QStringLiteral("Impossibile scrivere l'archivio delle credenziali: %1").arg(tmp.errorString()));
+    tmp.setPermissions(SoloProprietario);
+    const QByteArray dati = QJsonDocument(voci).toJson(QJsonDocument::Compact);
+    if (tmp.write(dati) != dati.size() || !tmp.flush())
+        return fail(QStringLiteral("Impossibile scrivere l'archivio delle credenziali: %1").arg(tmp.errorString()));
+    tmp.close();
+    if (std::rename(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(destinazione).constData()) != 0)
+        return fail(QStringLiteral("Impossibile scrivere l'archivio delle credenziali %1").arg(destinazione));
+    tmp.setAutoRemove(false);
+    QFile::setPermissions(destinazione, SoloProprietario);
+    return {};
+}
+
+} // namespace
+
+QString file() { return QDir(percorsi::cartellaDati()).filePath(QStringLiteral("credenziali")); }
+
+QString chiavePec(int codiceSocieta) { return QStringLiteral("pec/%1").arg(codiceSocieta); }
+QString chiavePosta(int codiceSocieta) { return QStringLiteral("mail/%1").arg(codiceSocieta); }
+
+Result<QString> leggi(const QString &chiave)
+{
+    auto voci = carica();
+    if (!voci)
+        return fail(voci.error());
+    return voci->value(chiave).toString();
+}
+
+Status scrivi(const QString &chiave, const QString &segreto)
+{
+    auto voci = carica();
+    if (!voci)
+        return fail(voci.error());
+    if (segreto.isEmpty()) {
+        if (!voci->contains(chiave))
+            return {};
+        voci->remove(chiave);
+    } else {
+        if (voci->value(chiave).toString() == segreto)
+            return {};
+        voci->insert(chiave, segreto);
+    }
+    return salva(*voci);
+}
+
+Status togli(const QString &chiave) { return scrivi(chiave, QString()); }
+
+} // namespace vesk::credenziali

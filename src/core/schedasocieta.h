@@ -1,0 +1,54 @@
+#pragma once
+// The rules behind the company card and the company list: saving a
+// company with its years, the login's company list and its passwords;
+// the next company code; deleting a company that nothing refers to.
+
+#include "data/database.h"
+
+namespace vesk {
+
+inline const QString MsgSocietaNonEliminabile =
+    QStringLiteral("Questo Utente non può essere eliminato perchè ha dei movimenti in scadenze ...");
+
+// What the company card saves.
+struct SchedaSocieta {
+    int codice = 0;
+    QString nome;
+    data::Values campi;         // the `utenti` columns the card writes
+    int annoLavoro = 0;
+    int annoContabile = 0;
+    QString passwordPec;        // go to the credential store
+    QString passwordPosta;
+};
+
+// Who saves it: the logged-in operator and the company database in use.
+struct Sessione {
+    int codiceOperatore = 0;
+    QString nomeOperatore;
+    QString archivio;           // as kept in `società`.`database`
+};
+
+// Writes the `utenti` row (added when missing) in one transaction of the
+// company database, and in one transaction of the master database the
+// operator's `inizio` row of the company (added when missing), the
+// company's name in its other `inizio` rows, and its `società` row (added
+// when missing, so that the login offers it).  The passwords go to the
+// credential store.
+Status salvaScheda(const data::Database &db, const data::Database &master, const SchedaSocieta &scheda,
+                   const Sessione &sessione);
+
+// The next company code: one more than the highest code of the company
+// database and of the login's company list, so that the new company can
+// be added to that list.
+Result<int> nuovoCodiceSocieta(const data::Database &db, const data::Database &master);
+
+// The tables of the company database (other than `utenti`) that still
+// hold rows of the company.
+Result<QStringList> tabelleDellaSocieta(const data::Database &db, int codice);
+
+// Deletes the company's `utenti` row, its `inizio` rows, its `società`
+// row for this database and its passwords; refused with
+// MsgSocietaNonEliminabile while any of its tables holds its rows.
+Status eliminaSocieta(const data::Database &db, const data::Database &master, int codice, const QString &archivio);
+
+} // namespace vesk

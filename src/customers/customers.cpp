@@ -1,0 +1,10 @@
+#include "customers/customers.h"
+
+namespace vesk::customers {
+
+void registerTables(data::Schema &schema)
+{
+    schema.add(tabellaClienti());
+}
+
+} // namespace vesk::customers

@@ -1,0 +1,18 @@
+#pragma once
+// The sales documents of the invoice family (invoices and credit notes):
+// document headers and lines of the company database.
+
+#include "data/schema.h"
+
+namespace vesk::sales::invoicing {
+
+// Table `fatte`: one row per document, keyed by company, year and number.
+data::TableDecl tabellaFatte();
+// Table `fatmo`: one row per document line, keyed by company, year and
+// number of its document and the line number.
+data::TableDecl tabellaFatmo();
+
+// Declares every table of this folder.
+void registerTables(data::Schema &schema);
+
+} // namespace vesk::sales::invoicing

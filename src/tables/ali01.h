@@ -1,0 +1,17 @@
+#pragma once
+// ali01 - "Aliquote Iva": the grid of the VAT codes.
+
+#include "tables/griglia_tabella.h"
+
+namespace vesk {
+
+class ali01 : public tables::GrigliaTabella {
+    Q_OBJECT
+public:
+    explicit ali01(QWidget *parent = nullptr);
+
+protected:
+    Status controllaRiga(data::Values &riga) override;
+};
+
+} // namespace vesk

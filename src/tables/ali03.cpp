@@ -1,0 +1,40 @@
+#include "tables/ali03.h"
+
+#include "core/schema_programma.h"
+#include "tables/riferimento.h"
+
+namespace vesk {
+
+using namespace vesk::tables;
+
+namespace {
+
+ImpostazioneGriglia configurazione()
+{
+    ImpostazioneGriglia i;
+    i.titolo = QStringLiteral("Tabella Documenti Abilitati");
+    i.tabella = tabellaTipodoc();
+    i.ordine = QStringLiteral("dscdoc");
+    i.larghezze = {1800, 2800, 500, 500, 500, 500, 500, 2000, 500};
+    return i;
+}
+
+} // namespace
+
+ali03::ali03(QWidget *parent) : GrigliaTabella(configurazione(), parent) {}
+
+Status ali03::controllaEliminazione(const data::Database &db, const data::Row &riga)
+{
+    const QString codice = riga.text(QStringLiteral("coddoc"));
+    if (tipoFisso(codice))
+        return fail(RifiutoTipoFisso);
+    // The referrers declared with the program's schema (later folders add
+    // theirs there); the table's own declaration when none was registered.
+    if (schemaProgramma().table(QStringLiteral("tipodoc")))
+        return data::checkNotReferenced(db, schemaProgramma(), QStringLiteral("tipodoc"), {codice});
+    data::Schema proprio;
+    proprio.add(tabellaTipodoc());
+    return data::checkNotReferenced(db, proprio, QStringLiteral("tipodoc"), {codice});
+}
+
+} // namespace vesk

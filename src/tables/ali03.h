@@ -1,0 +1,17 @@
+#pragma once
+// ali03 - "Tabella Documenti Abilitati": the grid of the document types.
+
+#include "tables/griglia_tabella.h"
+
+namespace vesk {
+
+class ali03 : public tables::GrigliaTabella {
+    Q_OBJECT
+public:
+    explicit ali03(QWidget *parent = nullptr);
+
+protected:
+    Status controllaEliminazione(const data::Database &db, const data::Row &riga) override;
+};
+
+} // namespace vesk

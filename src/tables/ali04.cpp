@@ -1,0 +1,126 @@
+#include "tables/ali04.h"
+
+#include "core/contesto.h"
+#include "core/messaggi.h"
+#include "tables/provvigioni_fasce.h"
+#include "tables/riferimento.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+
+namespace vesk {
+
+using namespace vesk::tables;
+
+namespace {
+
+ImpostazioneGriglia configurazione()
+{
+    ImpostazioneGriglia i;
+    i.titolo = QStringLiteral("Tabella provviggioni");
+    i.tabella = tabellaProvvitab();
+    i.campi = {QStringLiteral("descrizione"), QStringLiteral("per1"),   QStringLiteral("per2"),
+               QStringLiteral("per3"),        QStringLiteral("provvi"), QStringLiteral("codlis"),
+               QStringLiteral("perceri")};
+    i.intestazioni = {QStringLiteral("Descrizione"), QStringLiteral("Ric1"),   QStringLiteral("Ric2"),
+                      QStringLiteral("Ric3"),        QStringLiteral("Provvig"), QStringLiteral("codlis"),
+                      QStringLiteral("perceri")};
+    i.ordine = QStringLiteral("descrizione");
+    i.larghezze = {2500, 800, 800, 800, 800};
+    i.nascoste = {5};
+    // perceri follows from the three percentages.
+    i.solaLettura = {6};
+    return i;
+}
+
+QVariant campo(const data::Values &riga, const QString &nome)
+{
+    for (const auto &[n, v] : riga)
+        if (n == nome)
+            return v;
+    return {};
+}
+
+} // namespace
+
+ali04::ali04(QWidget *parent) : GrigliaTabella(configurazione(), parent)
+{
+    Label1 = new QLabel(QStringLiteral("Listino riferimento"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    DBCombo3 = new QComboBox(this);
+    DBCombo3->setObjectName(QStringLiteral("DBCombo3"));
+    if (auto *l = qobject_cast<QBoxLayout *>(layout())) {
+        l->insertWidget(0, DBCombo3);
+        l->insertWidget(0, Label1);
+    }
+    Command1->setToolTip(QStringLiteral("Uscita programma"));
+    disconnect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command1, &QPushButton::clicked, this, &ali04::conferma);
+    connect(DBCombo3, &QComboBox::activated, this, [this](int i) { listino_ = DBCombo3->itemData(i).toString(); });
+}
+
+bool ali04::carica()
+{
+    if (!GrigliaTabella::carica())
+        return false;
+    // The window keeps its own list code; the session's price list stays.
+    listino_ = contesto().listino_corrente.trimmed();
+    if (righe() > 0 && !valore(0, QStringLiteral("codlis")).isNull())
+        listino_ = valore(0, QStringLiteral("codlis")).toString();
+    if (database().hasTable(QStringLiteral("listini"))) {
+        auto listini = database().query(QStringLiteral("SELECT codlis, dsclistino FROM listini ORDER BY dsclistino"));
+        if (!listini) {
+            messaggio(listini.error(), Icona::Errore);
+            return false;
+        }
+        for (const data::Row &r : *listini)
+            DBCombo3->addItem(r.text(QStringLiteral("dsclistino")), r.text(QStringLiteral("codlis")));
+    }
+    DBCombo3->setCurrentIndex(DBCombo3->findData(listino_, Qt::UserRole, Qt::MatchFixedString));
+    return true;
+}
+
+Status ali04::controllaRiga(data::Values &riga)
+{
+    const auto p = perceri(campo(riga, QStringLiteral("per1")), campo(riga, QStringLiteral("per2")),
+                           campo(riga, QStringLiteral("per3")));
+    for (auto &[nome, v] : riga)
+        if (nome == QLatin1String("perceri"))
+            v = p ? QVariant(*p) : QVariant();
+    return {};
+}
+
+void ali04::conferma()
+{
+    const int corrente = DBGrid1->currentIndex().row();
+    if (corrente >= 0 && !salvaRiga(corrente))
+        return;
+    data::Transaction tx(database());
+    Status esito = tx.ok() ? Status() : Status(fail(tx.error()));
+    if (esito) {
+        auto righe = database().query(QStringLiteral("SELECT rowid AS riga_interna, per1, per2, per3 FROM provvitab"));
+        if (!righe)
+            esito = fail(righe.error());
+        for (qsizetype i = 0; esito && i < righe->size(); ++i) {
+            const data::Row &r = righe->at(i);
+            const auto p = perceri(r.value(QStringLiteral("per1")), r.value(QStringLiteral("per2")),
+                                   r.value(QStringLiteral("per3")));
+            auto n = database().exec(QStringLiteral("UPDATE provvitab SET codlis = ?, perceri = ? WHERE rowid = ?"),
+                                     {listino_, p ? QVariant(*p) : QVariant(),
+                                      r.integer(QStringLiteral("riga_interna"))});
+            if (!n)
+                esito = fail(n.error());
+        }
+    }
+    if (esito)
+        esito = tx.commit();
+    if (!esito) {
+        messaggio(esito.error(), Icona::Errore);
+        return;
+    }
+    close();
+}
+
+} // namespace vesk

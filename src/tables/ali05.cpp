@@ -1,0 +1,25 @@
+#include "tables/ali05.h"
+
+#include "tables/riferimento.h"
+
+namespace vesk {
+
+namespace {
+
+tables::ImpostazioneGriglia configurazione()
+{
+    tables::ImpostazioneGriglia i;
+    i.titolo = QStringLiteral("Gestione Reparti");
+    i.tabella = tables::tabellaReparti();
+    i.campi = {QStringLiteral("codice"), QStringLiteral("descrizione")};
+    i.intestazioni = {QStringLiteral("Codice"), QStringLiteral("Descrizione")};
+    i.ordine = QStringLiteral("codice");
+    i.larghezze = {800, 4800};
+    return i;
+}
+
+} // namespace
+
+ali05::ali05(QWidget *parent) : GrigliaTabella(configurazione(), parent) {}
+
+} // namespace vesk

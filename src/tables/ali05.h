@@ -1,0 +1,14 @@
+#pragma once
+// ali05 - "Gestione Reparti": the grid of the departments.
+
+#include "tables/griglia_tabella.h"
+
+namespace vesk {
+
+class ali05 : public tables::GrigliaTabella {
+    Q_OBJECT
+public:
+    explicit ali05(QWidget *parent = nullptr);
+};
+
+} // namespace vesk

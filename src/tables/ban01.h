@@ -1,0 +1,23 @@
+#pragma once
+// ban01 - "Gestione Banche": changes and deletes the banks; the cash desk
+// can be changed but never deleted.
+
+#include "core/gestione.h"
+#include "tables/caselle_banca.h"
+
+namespace vesk {
+
+class ban01 : public GestioneTabella, public tables::CaselleBanca {
+    Q_OBJECT
+public:
+    explicit ban01(QWidget *parent = nullptr);
+
+protected:
+    QList<QWidget *> caselle() const override { return caselleBanca(); }
+    void azzera() override { azzeraBanca(); }
+    void mostraRiga(const data::Row &riga) override { mostraBanca(riga); }
+    std::optional<RecordTabella> leggiCaselle() override;
+    void comeAperta() override;
+};
+
+} // namespace vesk

@@ -1,0 +1,23 @@
+#pragma once
+// ban01a - "Inserimento  Banche": adds a bank under the next free code.
+
+#include "core/gestione.h"
+#include "tables/caselle_banca.h"
+
+namespace vesk {
+
+class ban01a : public InserimentoTabella, public tables::CaselleBanca {
+    Q_OBJECT
+public:
+    explicit ban01a(QWidget *parent = nullptr);
+
+    QLineEdit *desclw = nullptr;
+
+protected:
+    QLineEdit *casellaDescrizione() const override { return desclw; }
+    QList<QWidget *> caselle() const override { return QList<QWidget *>{desclw} + caselleBanca(); }
+    void predefiniti() override;
+    std::optional<RecordTabella> leggiCaselle() override;
+};
+
+} // namespace vesk

@@ -1,0 +1,33 @@
+#pragma once
+// cat01 - "Gestione Categorie": renames and deletes the categories.
+// cat01a - "Inserimento  Categorie": adds a category.
+
+#include "core/gestione.h"
+
+class QLineEdit;
+
+namespace vesk {
+
+namespace tables {
+DefinizioneTabella definizioneCategorie();
+}
+
+class cat01 : public GestioneTabella {
+    Q_OBJECT
+public:
+    explicit cat01(QWidget *parent = nullptr);
+};
+
+class cat01a : public InserimentoTabella {
+    Q_OBJECT
+public:
+    explicit cat01a(QWidget *parent = nullptr);
+
+    QLineEdit *descaw = nullptr;
+
+protected:
+    QLineEdit *casellaDescrizione() const override { return descaw; }
+    QList<QWidget *> caselle() const override { return {descaw}; }
+};
+
+} // namespace vesk

@@ -1,0 +1,22 @@
+// Table `categorie`: the categories of due dates and cash-book entries.
+
+#include "tables/definizioni.h"
+#include "tables/dichiarazioni.h"
+
+namespace vesk::tables {
+
+data::TableDecl tabellaCategorie()
+{
+    data::TableDecl t;
+    t.name = QStringLiteral("categorie");
+    t.store = data::Store::Company;
+    t.columns = {
+        data::integer(QStringLiteral("codcategoria")),
+        data::text(QStringLiteral("dsccategoria"), 45),
+    };
+    t.indexes = {{QStringLiteral("codcategoria"), {QStringLiteral("codcategoria")}, true}};
+    t.referrers = {{QStringLiteral("scadenze"), {QStringLiteral("codcategoria")}, RifiutoCategoria}};
+    return t;
+}
+
+} // namespace vesk::tables

@@ -1,0 +1,36 @@
+#include "tables/col01.h"
+
+#include "core/contesto.h"
+#include "tables/definizioni.h"
+
+namespace vesk {
+
+using namespace vesk::tables;
+
+namespace {
+
+TestiGestione testi()
+{
+    TestiGestione t;
+    t.titolo = QStringLiteral("Gestione Modelli");
+    t.etichetta = QStringLiteral("Modello");
+    t.mancaDescrizione = QStringLiteral("ATTENZIONE ! ! ! .Il campo Colore deve essere inserito !!!");
+    t.domandaElimina = QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questo Colore...");
+    t.rifiutoElimina = RifiutoColore;
+    t.finestraInserimento = QStringLiteral("col01a");
+    t.conferma = {{}, QStringLiteral("Aggiorna dati inseriti")};
+    t.uscita = {{}, QStringLiteral("Uscita programma")};
+    return t;
+}
+
+} // namespace
+
+col01::col01(QWidget *parent) : GestioneTabella(definizioneColori(), testi(), parent) {}
+
+void col01::mostraRiga(const data::Row &riga)
+{
+    // The item card stores the model last chosen here.
+    contesto().codice_colore = int(riga.integer(QStringLiteral("codcol")));
+}
+
+} // namespace vesk

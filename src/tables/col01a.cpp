@@ -1,0 +1,35 @@
+#include "tables/col01a.h"
+
+#include "core/contesto.h"
+#include "tables/caselle_termine.h"
+#include "tables/definizioni.h"
+
+#include <QLineEdit>
+
+namespace vesk {
+
+using namespace vesk::tables;
+
+namespace {
+
+TestiInserimento testi()
+{
+    TestiInserimento t;
+    t.titolo = QStringLiteral("Inserimento modelli");
+    t.finestraGestione = QStringLiteral("col01");
+    t.mancaDescrizione = QStringLiteral("ATTENZIONE ! ! ! .Il campo Descrizione Colore deve essere inserito !!!");
+    t.uscita = {{}, QStringLiteral("Uscita programma")};
+    return t;
+}
+
+} // namespace
+
+col01a::col01a(QWidget *parent) : InserimentoTabella(definizioneColori(), testi(), parent)
+{
+    descaw = casella(this, u"descaw", 25);
+    aggiungiCampo(QStringLiteral("Modello"), descaw);
+}
+
+void col01a::aggiunto(qint64 codice) { contesto().codice_colore = int(codice); }
+
+} // namespace vesk

@@ -1,0 +1,23 @@
+#pragma once
+// col01a - "Inserimento modelli": adds a model.
+
+#include "core/gestione.h"
+
+class QLineEdit;
+
+namespace vesk {
+
+class col01a : public InserimentoTabella {
+    Q_OBJECT
+public:
+    explicit col01a(QWidget *parent = nullptr);
+
+    QLineEdit *descaw = nullptr;
+
+protected:
+    QLineEdit *casellaDescrizione() const override { return descaw; }
+    QList<QWidget *> caselle() const override { return {descaw}; }
+    void aggiunto(qint64 codice) override;
+};
+
+} // namespace vesk

@@ -1,0 +1,24 @@
+// Table `colori`: the models (colours) offered to items and barcodes.
+// Items keep a model's code in `colore`; barcodes keep its description,
+// which refers to no row.
+
+#include "tables/definizioni.h"
+#include "tables/dichiarazioni.h"
+
+namespace vesk::tables {
+
+data::TableDecl tabellaColori()
+{
+    data::TableDecl t;
+    t.name = QStringLiteral("colori");
+    t.store = data::Store::Company;
+    t.columns = {
+        data::integer(QStringLiteral("codcol")),
+        data::text(QStringLiteral("dsccolore"), 25),
+    };
+    t.indexes = {{QStringLiteral("codcol"), {QStringLiteral("codcol")}, true}};
+    t.referrers = {{QStringLiteral("articoli"), {QStringLiteral("colore")}, RifiutoColore}};
+    return t;
+}
+
+} // namespace vesk::tables

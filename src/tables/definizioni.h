@@ -1,0 +1,29 @@
+#pragma once
+// The small reference tables kept by the management and insertion
+// windows of this folder: how each is keyed and described, and the
+// messages their deletes are refused with.
+
+#include "core/tabella_gestita.h"
+
+namespace vesk::tables {
+
+inline const QString RifiutoPagamento =
+    QStringLiteral("Questo Pagamento non può essere eliminato perchè ha dei movimenti in scadenze ...");
+inline const QString RifiutoColore =
+    QStringLiteral("Questa Colore non può essere eliminato perchè ha dei movimenti in scadenze ...");
+inline const QString RifiutoBanca =
+    QStringLiteral("Questo Banca/Cassa non può essere eliminato perchè ha dei movimenti in scadenze ...");
+inline const QString RifiutoCategoria =
+    QStringLiteral("Questa Categoria non può essere eliminato perchè ha dei movimenti in scadenze ...");
+inline const QString CassaFissa =
+    QStringLiteral("La Cassa non può essere eliminata perchè è un codice fisso ...");
+
+// The code of the cash desk in `banche`.
+inline constexpr qint64 CodiceCassa = 1;
+
+DefinizioneTabella definizioneTabsca();
+DefinizioneTabella definizionePagamenti();
+DefinizioneTabella definizioneColori();
+DefinizioneTabella definizioneBanche();
+
+} // namespace vesk::tables

@@ -1,0 +1,178 @@
+#include "tables/elenco_tabella.h"
+
+#include "core/contesto.h"
+#include "core/formato.h"
+#include "core/messaggi.h"
+#include "core/percorsi.h"
+#include "core/stampanti.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <cmath>
+
+namespace vesk::tables {
+
+namespace {
+
+// Draws one band of boxed cells and prints a text in each.
+void banda(Stampa &s, const QList<ColonnaElenco> &colonne, const QStringList &testi, PosizioneElenco &p)
+{
+    p.riga_successiva = p.riga_stampa + AltezzaRiga;
+    for (int i = 0; i < colonne.size(); ++i) {
+        const ColonnaElenco &c = colonne.at(i);
+        p.colonna_stampa = c.da;
+        p.colonna_successiva = c.a;
+        s.riquadro(p.colonna_stampa, p.riga_stampa, p.colonna_successiva, p.riga_successiva);
+        s.impostaPosizione(p.colonna_stampa + 2, p.riga_stampa + 2);
+        s.scriviRiga(testi.value(i));
+    }
+}
+
+} // namespace
+
+double testap(Stampa &s, const ImpostazioneElenco &e, const QDate &oggi)
+{
+    s.impostaPosizione(10, 20);
+    s.impostaCarattere(Carattere{QStringLiteral("courier new"), 10, false, false, false});
+    s.scrivi(dataBreve(oggi));
+    s.impostaDimensione(14);
+    s.impostaGrassetto(true);
+    s.scriviRiga(QString(e.spazi, QLatin1Char(' ')) + e.titolo);
+    s.impostaDimensione(10);
+    s.impostaGrassetto(false);
+    s.scriviRiga();
+    s.impostaX(10);
+    s.impostaDimensione(8);
+    // Rounded halves go to the even number, as every rounding of the program.
+    const double r = std::nearbyint(s.posizioneY());
+    s.impostaSpessore(3);
+    s.impostaGrassetto(true);
+    PosizioneElenco p;
+    p.riga_stampa = r + 5;
+    QStringList intestazioni;
+    for (const ColonnaElenco &c : e.colonne)
+        intestazioni << c.intestazione;
+    banda(s, e.colonne, intestazioni, p);
+    s.impostaGrassetto(false);
+    s.impostaSpessore(1);
+    return p.riga_stampa;
+}
+
+PosizioneElenco stampaElenco(Stampa &s, const ImpostazioneElenco &e, const QList<QStringList> &righe,
+                             const QDate &oggi)
+{
+    s.impostaScala(0, 0, 450, 650);
+    PosizioneElenco p;
+    p.riga_stampa = testap(s, e, oggi);
+    for (const QStringList &riga : righe) {
+        if (p.righe_stampate == RighePerPagina) {
+            s.nuovaPagina();
+            p.riga_stampa = testap(s, e, oggi);
+            p.righe_stampate = 0;
+        }
+        ++p.righe_stampate;
+        p.riga_stampa += AltezzaRiga;
+        banda(s, e.colonne, riga, p);
+    }
+    return p;
+}
+
+QString testoStampa(const QVariant &valore, bool spazioSegno)
+{
+    if (!valore.isValid() || valore.isNull())
+        return {};
+    const int tipo = valore.typeId();
+    if (tipo != QMetaType::LongLong && tipo != QMetaType::Int && tipo != QMetaType::Double)
+        return valore.toString();
+    const double v = valore.toDouble();
+    QString t = QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    if (spazioSegno && v >= 0)
+        t.prepend(QLatin1Char(' '));
+    return t;
+}
+
+ElencoTabella::ElencoTabella(TestiElenco testi, QWidget *parent) : QWidget(parent), testi_(std::move(testi))
+{
+    setWindowTitle(QStringLiteral("Stampe"));
+    auto *titolo = new QLabel(testi_.titolo, this);
+    QFont f = titolo->font();
+    f.setBold(true);
+    titolo->setFont(f);
+    Command2 = new QPushButton(this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Command6 = new QPushButton(this);
+    Command6->setObjectName(QStringLiteral("Command6"));
+    Command6->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+
+    auto *g = new QGridLayout(this);
+    g->addWidget(titolo, 0, 0, 1, 2, Qt::AlignHCenter);
+    g->addWidget(Command2, 1, 0);
+    g->addWidget(new QLabel(testi_.spiegazione.join(QLatin1Char('\n')), this), 1, 1);
+    g->addWidget(Command6, 2, 0);
+    g->addWidget(new QLabel(QStringLiteral("Ritorna al  Menù principale"), this), 2, 1);
+
+    connect(Command2, &QPushButton::clicked, this, &ElencoTabella::stampa);
+    connect(Command6, &QPushButton::clicked, this, &ElencoTabella::chiudiFinestra);
+}
+
+ElencoTabella::~ElencoTabella() = default;
+
+bool ElencoTabella::carica()
+{
+    auto db = data::Database::open(percorsi::risolvi(contesto().percorso_archivio.trimmed()));
+    if (!db) {
+        messaggio(db.error(), Icona::Errore);
+        return false;
+    }
+    db_ = *db;
+    return true;
+}
+
+Result<QList<QStringList>> ElencoTabella::righe() const
+{
+    QList<QStringList> out;
+    data::Transaction lettura(db_, data::Transaction::Read);
+    auto r = db_.query(testi_.sql);
+    if (!r)
+        return fail(r.error());
+    out.reserve(r->size());
+    for (const data::Row &riga : *r)
+        out.append(testi_.celle(riga));
+    return out;
+}
+
+void ElencoTabella::stampa()
+{
+    auto elenco = righe();
+    if (!elenco) {
+        messaggio(elenco.error(), Icona::Errore);
+        return;
+    }
+    auto lavoro = apriStampante(QString(), LavoroStampa{testi_.impostazione.titolo, 1});
+    if (!lavoro) {
+        messaggio(lavoro.error(), Icona::Avviso);
+        return;
+    }
+    Stampa &s = **lavoro;
+    stampaElenco(s, testi_.impostazione, *elenco, QDate::currentDate());
+    auto fatto = s.fine();
+    if (!fatto) {
+        messaggio(fatto.error(), Icona::Errore);
+        return;
+    }
+    chiudiFinestra();
+}
+
+void ElencoTabella::chiudiFinestra()
+{
+    const QString nome = registro().nomeDi(this);
+    if (nome.isEmpty())
+        close();
+    else
+        registro().chiudi(nome);
+}
+
+} // namespace vesk::tables

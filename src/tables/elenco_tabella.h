@@ -1,0 +1,102 @@
+#pragma once
+// The printed listings of the small tables: one page frame (date and
+// title, a band of boxed headings, then boxed rows, 28 a page) and the
+// small window that prints it on the current printer.
+
+#include "core/registro.h"
+#include "data/database.h"
+
+#include <QDate>
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QPushButton;
+
+namespace vesk {
+
+class Stampa;
+
+namespace tables {
+
+inline constexpr int RighePerPagina = 28;
+inline constexpr double AltezzaRiga = 20;
+
+struct ColonnaElenco {
+    double da = 0;          // left edge, in units of the 450 x 650 scale
+    double a = 0;           // right edge
+    QString intestazione;
+};
+
+struct ImpostazioneElenco {
+    QString titolo;         // "STAMPA DATI PAGAMENTI"
+    int spazi = 0;          // blanks between the date and the title
+    QList<ColonnaElenco> colonne;
+};
+
+// Where the frame left the print: the print-position variables of the
+// listings.
+struct PosizioneElenco {
+    double riga_stampa = 0;
+    double riga_successiva = 0;
+    double colonna_stampa = 0;
+    double colonna_successiva = 0;
+    int righe_stampate = 0;
+};
+
+// Prints the page header: date, title, the band of headings.  Returns the
+// top of the heading band; the first row goes right under it.
+double testap(Stampa &s, const ImpostazioneElenco &e, const QDate &oggi);
+// Prints the whole listing, one row of cell texts per entry of `righe`.
+// A page holds 28 rows; a new page starts only when a row is left to
+// print, so a listing that fills its last page exactly ends there.  An
+// empty listing is one page with the header alone.  The document is not
+// ended here.
+PosizioneElenco stampaElenco(Stampa &s, const ImpostazioneElenco &e, const QList<QStringList> &righe,
+                             const QDate &oggi);
+
+// A value as the listings print it: a text as stored, a number in its
+// plain form with the Italian decimal comma, nothing for no value.  With
+// `spazioSegno` a number that is not negative gets a leading blank where
+// a minus would go.
+QString testoStampa(const QVariant &valore, bool spazioSegno = false);
+
+struct TestiElenco {
+    QString titolo;                 // the title label, "Stampa Dati Pagamenti"
+    QStringList spiegazione;        // the lines beside the print button
+    QString sql;                    // the rows, in the listing's order
+    ImpostazioneElenco impostazione;
+    std::function<QStringList(const data::Row &)> celle;
+};
+
+// The window of a listing: caption "Stampe", a print button `Command2`
+// that prints and closes, a return button `Command6` that closes.
+class ElencoTabella : public QWidget, public Caricabile {
+    Q_OBJECT
+public:
+    ~ElencoTabella() override;
+
+    QPushButton *Command2 = nullptr;
+    QPushButton *Command6 = nullptr;
+
+    // Checks that the company database can be read.
+    bool carica() override;
+    // Command2: prints the listing on the current printer, then closes.
+    void stampa();
+
+    // The rows as the listing prints them.
+    Result<QList<QStringList>> righe() const;
+
+protected:
+    ElencoTabella(TestiElenco testi, QWidget *parent = nullptr);
+
+private:
+    void chiudiFinestra();
+
+    TestiElenco testi_;
+    data::Database db_;
+};
+
+} // namespace tables
+} // namespace vesk

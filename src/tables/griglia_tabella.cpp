@@ -1,0 +1,424 @@
+#include "tables/griglia_tabella.h"
+
+#include "core/contesto.h"
+#include "core/formato.h"
+#include "core/messaggi.h"
+#include "core/percorsi.h"
+#include "core/registro.h"
+
+#include <QAbstractTableModel>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace vesk::tables {
+
+using namespace vesk::data;
+
+namespace {
+
+// The grid's columns are as wide as the old layout's twips.
+constexpr int TwipPerPixel = 15;
+
+QString testoCella(const QVariant &v, Kind kind)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    switch (kind) {
+    case Kind::Real:
+        return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    case Kind::Date:
+        return dataBreve(v.toString());
+    default:
+        return v.toString();
+    }
+}
+
+Result<QVariant> daTesto(const QString &testo, const Column &c)
+{
+    const QString t = rtrim(testo);
+    if (t.isEmpty())
+        return QVariant();
+    switch (c.kind) {
+    case Kind::Integer: {
+        bool ok = false;
+        const qint64 n = t.trimmed().toLongLong(&ok);
+        if (!ok)
+            return fail(QStringLiteral("ATTENZIONE !!! Il campo %1 deve contenere un numero intero").arg(c.name));
+        return QVariant(n);
+    }
+    case Kind::Real: {
+        auto n = leggiNumero(t);
+        if (!n)
+            return fail(QStringLiteral("ATTENZIONE !!! Il campo %1 deve contenere un numero").arg(c.name));
+        return QVariant(*n);
+    }
+    case Kind::Date:
+    case Kind::DateTime: {
+        auto d = leggiData(t);
+        if (!d)
+            return fail(QStringLiteral("La data inserita non è corretta !!!"));
+        return QVariant(d->toString(Qt::ISODate));
+    }
+    case Kind::Text:
+        if (c.width > 0 && t.size() > c.width)
+            return fail(QStringLiteral("ATTENZIONE !!! Il campo %1 accetta al massimo %2 caratteri")
+                            .arg(c.name)
+                            .arg(c.width));
+        return QVariant(t);
+    }
+    return QVariant(t);
+}
+
+} // namespace
+
+struct RigaGriglia {
+    qint64 rowid = 0;           // 0: the empty last line, not yet written
+    QVariantList valori;
+    bool modificata = false;
+};
+
+class ModelloGriglia : public QAbstractTableModel {
+public:
+    ModelloGriglia(const ImpostazioneGriglia &imp, QObject *parent) : QAbstractTableModel(parent), imp_(imp)
+    {
+        for (const QString &campo : imp_.campi) {
+            const Column *c = imp_.tabella.column(campo);
+            Q_ASSERT(c);
+            colonne_.append(*c);
+        }
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(righe_.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(colonne_.size());
+    }
+
+    QVariant data(const QModelIndex &i, int role) const override
+    {
+        if (!i.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return testoCella(righe_.at(i.row()).valori.at(i.column()), colonne_.at(i.column()).kind);
+    }
+
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (role != Qt::DisplayRole || o != Qt::Horizontal)
+            return QAbstractTableModel::headerData(section, o, role);
+        return imp_.intestazioni.value(section, imp_.campi.value(section));
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &i) const override
+    {
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (!imp_.solaLettura.contains(i.column()))
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    bool setData(const QModelIndex &i, const QVariant &value, int role) override
+    {
+        if (role != Qt::EditRole)
+            return false;
+        auto v = daTesto(value.toString(), colonne_.at(i.column()));
+        if (!v) {
+            messaggio(v.error(), Icona::Errore);
+            return false;
+        }
+        RigaGriglia &r = righe_[i.row()];
+        r.valori[i.column()] = *v;
+        r.modificata = true;
+        Q_EMIT dataChanged(i, i);
+        return true;
+    }
+
+    void carica(QList<RigaGriglia> righe)
+    {
+        beginResetModel();
+        righe_ = std::move(righe);
+        if (imp_.aggiunta)
+            righe_.append(vuota());
+        endResetModel();
+    }
+
+    RigaGriglia vuota() const
+    {
+        RigaGriglia r;
+        for (qsizetype i = 0; i < colonne_.size(); ++i)
+            r.valori.append(QVariant());
+        return r;
+    }
+
+    void scritta(int riga, qint64 rowid)
+    {
+        RigaGriglia &r = righe_[riga];
+        const bool nuova = r.rowid == 0;
+        r.rowid = rowid;
+        r.modificata = false;
+        if (nuova && imp_.aggiunta) {
+            beginInsertRows({}, int(righe_.size()), int(righe_.size()));
+            righe_.append(vuota());
+            endInsertRows();
+        }
+    }
+
+    void togli(int riga)
+    {
+        beginRemoveRows({}, riga, riga);
+        righe_.removeAt(riga);
+        endRemoveRows();
+    }
+
+    QList<RigaGriglia> righe_;
+    QList<Column> colonne_;
+
+private:
+    const ImpostazioneGriglia &imp_;
+};
+
+GrigliaTabella::GrigliaTabella(ImpostazioneGriglia impostazione, QWidget *parent)
+    : QWidget(parent), imp_(std::move(impostazione))
+{
+    setWindowTitle(imp_.titolo);
+    if (imp_.campi.isEmpty())
+        for (const Column &c : imp_.tabella.columns)
+            imp_.campi << c.name;
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    modello_ = new ModelloGriglia(imp_, this);
+    DBGrid1->setModel(modello_);
+    DBGrid1->installEventFilter(this);
+    Command1 = new QPushButton(this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setToolTip(QStringLiteral("Uscita programma"));
+    Command2 = new QPushButton(this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setToolTip(QStringLiteral("Uscita programma"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label2);
+    layout->addWidget(DBGrid1, 1);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(Command1);
+    pulsanti->addWidget(Command2);
+    layout->addLayout(pulsanti);
+
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &nuovo, const QModelIndex &vecchio) { rigaCambiata(nuovo.row(), vecchio.row()); });
+}
+
+GrigliaTabella::~GrigliaTabella() = default;
+
+bool GrigliaTabella::carica()
+{
+    auto db = Database::open(percorsi::risolvi(contesto().percorso_archivio.trimmed()));
+    if (!db) {
+        messaggio(db.error(), Icona::Errore);
+        return false;
+    }
+    db_ = *db;
+    Label2->setText(contesto().descrizione_societa.value());
+    if (!aggiorna())
+        return false;
+    vedo();
+    return true;
+}
+
+void GrigliaTabella::vedo()
+{
+    for (int i = 0; i < imp_.larghezze.size() && i < modello_->columnCount(); ++i)
+        DBGrid1->setColumnWidth(i, imp_.larghezze.at(i) / TwipPerPixel);
+    for (int i : imp_.nascoste)
+        DBGrid1->setColumnHidden(i, true);
+}
+
+bool GrigliaTabella::aggiorna()
+{
+    QStringList campi;
+    for (const QString &c : imp_.campi)
+        campi << c;
+    const QString sql = QStringLiteral("SELECT rowid AS riga_interna, %1 FROM %2%3%4")
+                            .arg(campi.join(QStringLiteral(", ")), imp_.tabella.name, imp_.filtro,
+                                 imp_.ordine.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + imp_.ordine);
+    auto righe = db_.query(sql, imp_.parametri);
+    if (!righe) {
+        messaggio(righe.error(), Icona::Errore);
+        return false;
+    }
+    QList<RigaGriglia> out;
+    for (const Row &r : *righe) {
+        RigaGriglia g;
+        g.rowid = r.integer(QStringLiteral("riga_interna"));
+        for (int i = 1; i < r.size(); ++i)
+            g.valori.append(r.value(i));
+        out.append(g);
+    }
+    modello_->carica(std::move(out));
+    return true;
+}
+
+int GrigliaTabella::righe() const { return int(modello_->righe_.size()) - (imp_.aggiunta ? 1 : 0); }
+
+QVariant GrigliaTabella::valore(int riga, const QString &campo) const
+{
+    return modello_->righe_.at(riga).valori.value(int(imp_.campi.indexOf(campo)));
+}
+
+bool GrigliaTabella::scriviCella(int riga, const QString &campo, const QString &testo)
+{
+    const int colonna = int(imp_.campi.indexOf(campo));
+    Q_ASSERT(colonna >= 0);
+    const QModelIndex i = modello_->index(riga, colonna);
+    if (!(modello_->flags(i) & Qt::ItemIsEditable))
+        return false;
+    return modello_->setData(i, testo, Qt::EditRole);
+}
+
+bool GrigliaTabella::salvaRiga(int riga)
+{
+    if (riga < 0 || riga >= modello_->rowCount())
+        return true;
+    RigaGriglia &r = modello_->righe_[riga];
+    if (!r.modificata)
+        return true;
+    Values valori;
+    for (int i = 0; i < imp_.campi.size(); ++i)
+        valori.append({imp_.campi.at(i), r.valori.at(i)});
+    auto rifiuta = [this, riga](const QString &testo) {
+        messaggio(testo, Icona::Errore);
+        DBGrid1->setCurrentIndex(modello_->index(riga, 0));
+        return false;
+    };
+    auto controllo = controllaRiga(valori);
+    if (!controllo)
+        return rifiuta(controllo.error());
+
+    Transaction tx(db_);
+    if (!tx.ok())
+        return rifiuta(tx.error());
+    if (const Index *chiave = imp_.tabella.uniqueKey()) {
+        QStringList condizioni;
+        QVariantList parametri;
+        for (const QString &c : chiave->columns) {
+            condizioni << c + QStringLiteral(" = ?");
+            auto it = std::find_if(valori.cbegin(), valori.cend(), [&c](const auto &p) { return p.first == c; });
+            parametri << (it == valori.cend() ? QVariant() : it->second);
+        }
+        parametri << r.rowid;
+        auto doppia = db_.first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND rowid <> ?")
+                                    .arg(imp_.tabella.name, condizioni.join(QStringLiteral(" AND "))),
+                                parametri);
+        if (!doppia)
+            return rifiuta(doppia.error());
+        if (*doppia)
+            return rifiuta(MessaggioChiaveDoppia);
+    }
+    qint64 rowid = r.rowid;
+    if (rowid == 0) {
+        auto nuovo = db_.insert(imp_.tabella.name, valori);
+        if (!nuovo)
+            return rifiuta(nuovo.error());
+        rowid = *nuovo;
+    } else {
+        QStringList assegna;
+        QVariantList parametri;
+        for (const auto &[campo, v] : valori) {
+            assegna << campo + QStringLiteral(" = ?");
+            parametri << v;
+        }
+        parametri << rowid;
+        auto n = db_.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                              .arg(imp_.tabella.name, assegna.join(QStringLiteral(", "))),
+                          parametri);
+        if (!n)
+            return rifiuta(n.error());
+    }
+    auto fine = tx.commit();
+    if (!fine)
+        return rifiuta(fine.error());
+    for (int i = 0; i < imp_.campi.size(); ++i)
+        r.valori[i] = valori.at(i).second;
+    modello_->scritta(riga, rowid);
+    Q_EMIT modello_->dataChanged(modello_->index(riga, 0), modello_->index(riga, int(imp_.campi.size()) - 1));
+    return true;
+}
+
+Status GrigliaTabella::controllaEliminazione(const Database &db, const Row &riga)
+{
+    Q_UNUSED(db);
+    Q_UNUSED(riga);
+    return {};
+}
+
+bool GrigliaTabella::eliminaRiga(int riga)
+{
+    if (!imp_.eliminazione || riga < 0 || riga >= righe())
+        return false;
+    const qint64 rowid = modello_->righe_.at(riga).rowid;
+    if (rowid == 0) {
+        modello_->togli(riga);
+        return true;
+    }
+    Transaction tx(db_);
+    if (!tx.ok()) {
+        messaggio(tx.error(), Icona::Errore);
+        return false;
+    }
+    auto letta = db_.first(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(imp_.tabella.name), {rowid});
+    Status esito = letta ? Status() : Status(fail(letta.error()));
+    if (esito && *letta)
+        esito = controllaEliminazione(db_, **letta);
+    if (esito) {
+        auto n = db_.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(imp_.tabella.name), {rowid});
+        if (!n)
+            esito = fail(n.error());
+    }
+    if (esito)
+        esito = tx.commit();
+    if (!esito) {
+        messaggio(esito.error(), Icona::Errore);
+        return false;
+    }
+    modello_->togli(riga);
+    return true;
+}
+
+void GrigliaTabella::rigaCambiata(int nuova, int vecchia)
+{
+    if (inSalvataggio_ || vecchia == nuova)
+        return;
+    inSalvataggio_ = true;
+    salvaRiga(vecchia);
+    inSalvataggio_ = false;
+}
+
+void GrigliaTabella::closeEvent(QCloseEvent *ev)
+{
+    // Closing writes the row being edited; a row the table refuses is
+    // reported and dropped, as closing leaves nothing in edit.
+    salvaRiga(DBGrid1->currentIndex().row());
+    QWidget::closeEvent(ev);
+}
+
+bool GrigliaTabella::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (obj == DBGrid1 && ev->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(ev)->key() == Qt::Key_Delete) {
+        eliminaRiga(DBGrid1->currentIndex().row());
+        return true;
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+} // namespace vesk::tables

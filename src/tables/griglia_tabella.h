@@ -1,0 +1,91 @@
+#pragma once
+// The table grid windows: one editable grid over one table, a label with
+// the company description and two buttons that both close the window.
+// Edits of a row are kept until the user leaves the row (or the window
+// closes), then written in one transaction; a value or row the table
+// refuses is reported and the row stays in edit.  The empty last line
+// takes a new row; the Delete key removes the current row.
+
+#include "core/registro.h"
+#include "data/schema.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace vesk::tables {
+
+class ModelloGriglia;
+
+struct ImpostazioneGriglia {
+    QString titolo;
+    data::TableDecl tabella;
+    QStringList campi;              // fields shown, in order
+    QStringList intestazioni;       // headings; the field names when empty
+    QString filtro;                 // " WHERE ..." with bound values
+    QVariantList parametri;
+    QString ordine;                 // field to order by
+    QList<int> larghezze;           // twips of the first columns
+    QList<int> nascoste;            // hidden columns
+    QList<int> solaLettura;         // columns that cannot be changed
+    bool aggiunta = true;
+    bool eliminazione = true;
+};
+
+inline const QString MessaggioChiaveDoppia =
+    QStringLiteral("ATTENZIONE !!! Esiste già una riga con questo codice: la riga non è stata registrata");
+
+class GrigliaTabella : public QWidget, public Caricabile {
+    Q_OBJECT
+public:
+    ~GrigliaTabella() override;
+
+    QTableView *DBGrid1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+
+    bool carica() override;
+
+    // The grid's rows (the empty last line excluded) and their count.
+    int righe() const;
+    QVariant valore(int riga, const QString &campo) const;
+    // Types `testo` into a cell, as the grid's editor does; false (after
+    // the message) when the value does not fit the column.
+    bool scriviCella(int riga, const QString &campo, const QString &testo);
+    // Writes the row's pending edits; false (after the message) when the
+    // table refuses them, and the row stays in edit.
+    bool salvaRiga(int riga);
+    // Deletes the row; false (after the message) when it is refused.
+    bool eliminaRiga(int riga);
+    // Reads the rows again.
+    bool aggiorna();
+
+protected:
+    explicit GrigliaTabella(ImpostazioneGriglia impostazione, QWidget *parent = nullptr);
+
+    // Checks a row about to be written (every field of the row), and may
+    // complete it.  The row is refused with the returned error.
+    virtual Status controllaRiga(data::Values &riga) { Q_UNUSED(riga); return {}; }
+    // Checks, inside the delete's transaction, that the row may go.
+    virtual Status controllaEliminazione(const data::Database &db, const data::Row &riga);
+
+    const data::Database &database() const { return db_; }
+    ImpostazioneGriglia &impostazione() { return imp_; }
+
+    void closeEvent(QCloseEvent *ev) override;
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+
+private:
+    void vedo();
+    void rigaCambiata(int nuova, int vecchia);
+
+    ImpostazioneGriglia imp_;
+    data::Database db_;
+    ModelloGriglia *modello_ = nullptr;
+    bool inSalvataggio_ = false;
+};
+
+} // namespace vesk::tables

@@ -1,0 +1,152 @@
+#include "tables/numerazione.h"
+
+namespace vesk::tables {
+
+using namespace vesk::data;
+
+namespace {
+
+QString tabella(const Serie &s)
+{
+    // Only the two numerator tables carry series.
+    Q_ASSERT(s.tabella == QLatin1String("numeri") || s.tabella == QLatin1String("pregistri"));
+    return s.tabella;
+}
+
+QVariantList chiave(const Serie &s) { return {s.societa, rtrim(s.tipo), s.anno}; }
+
+Status scrivi(const Database &db, const Serie &s, qint64 numero)
+{
+    auto n = db.exec(QStringLiteral("UPDATE %1 SET ultnum = ? WHERE codutente = ? AND tipo = ? AND anno = ?")
+                         .arg(tabella(s)),
+                     QVariantList{numero} + chiave(s));
+    if (!n)
+        return fail(n.error());
+    return {};
+}
+
+} // namespace
+
+Result<std::optional<qint64>> ultimoNumero(const Database &db, const Serie &serie)
+{
+    auto riga = db.first(
+        QStringLiteral("SELECT ultnum FROM %1 WHERE codutente = ? AND tipo = ? AND anno = ?").arg(tabella(serie)),
+        chiave(serie));
+    if (!riga)
+        return fail(riga.error());
+    if (!*riga)
+        return std::optional<qint64>();
+    return std::optional<qint64>((*riga)->integer(QStringLiteral("ultnum")));
+}
+
+Result<std::optional<qint64>> proponi(const Database &db, const Serie &serie)
+{
+    auto ultimo = ultimoNumero(db, serie);
+    if (!ultimo)
+        return fail(ultimo.error());
+    if (!*ultimo)
+        return std::optional<qint64>();
+    if (**ultimo >= NumeroMassimo)
+        return fail(MessaggioNumeriEsauriti);
+    return std::optional<qint64>(**ultimo + 1);
+}
+
+Result<bool> registra(const Database &db, const Serie &serie, qint64 numero, Registrazione modo)
+{
+    if (numero < 0 || numero > NumeroMassimo)
+        return fail(MessaggioNumeriEsauriti);
+    Transaction tx(db);
+    if (!tx.ok())
+        return fail(tx.error());
+    auto ultimo = ultimoNumero(db, serie);
+    if (!ultimo)
+        return fail(ultimo.error());
+    if (!*ultimo)
+        return false;
+    if (modo == Registrazione::Sempre || numero > **ultimo) {
+        auto fatto = scrivi(db, serie, numero);
+        if (!fatto)
+            return fail(fatto.error());
+    }
+    auto fine = tx.commit();
+    if (!fine)
+        return fail(fine.error());
+    return true;
+}
+
+Result<bool> rilascia(const Database &db, const Serie &serie, qint64 numero)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return fail(tx.error());
+    auto ultimo = ultimoNumero(db, serie);
+    if (!ultimo)
+        return fail(ultimo.error());
+    if (!*ultimo)
+        return false;
+    if (**ultimo == numero && numero > 0) {
+        auto fatto = scrivi(db, serie, numero - 1);
+        if (!fatto)
+            return fail(fatto.error());
+    }
+    auto fine = tx.commit();
+    if (!fine)
+        return fail(fine.error());
+    return true;
+}
+
+Result<std::optional<qint64>> assegna(const Database &db, const Serie &serie)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return fail(tx.error());
+    auto numero = proponi(db, serie);
+    if (!numero)
+        return fail(numero.error());
+    if (!*numero)
+        return std::optional<qint64>();
+    auto fatto = scrivi(db, serie, **numero);
+    if (!fatto)
+        return fail(fatto.error());
+    auto fine = tx.commit();
+    if (!fine)
+        return fail(fine.error());
+    return *numero;
+}
+
+} // namespace vesk::tables
+
+namespace vesk::tables {
+
+Result<int> apriSerie(const Database &db, const QString &tabellaSerie, int societa, int anno)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return fail(tx.error());
+    auto tipi = db.query(QStringLiteral("SELECT tipo, descrizione FROM numtipo ORDER BY tipo"));
+    if (!tipi)
+        return fail(tipi.error());
+    int aggiunte = 0;
+    for (const Row &t : *tipi) {
+        const Serie serie{societa, t.text(QStringLiteral("tipo")), anno, tabellaSerie};
+        auto ultimo = ultimoNumero(db, serie);
+        if (!ultimo)
+            return fail(ultimo.error());
+        if (*ultimo)
+            continue;
+        auto n = db.insert(tabella(serie), {{QStringLiteral("codutente"), societa},
+                                            {QStringLiteral("anno"), anno},
+                                            {QStringLiteral("tipo"), serie.tipo.left(2)},
+                                            {QStringLiteral("descrizione"), t.text(QStringLiteral("descrizione"))},
+                                            {QStringLiteral("ultnum"), 0}});
+        if (!n)
+            return fail(n.error());
+        ++aggiunte;
+    }
+    auto fine = tx.commit();
+    if (!fine)
+        return fail(fine.error());
+    return aggiunte;
+}
+
+} // namespace vesk::tables

@@ -1,0 +1,230 @@
+#include "tables/ord07.h"
+
+#include "core/contesto.h"
+#include "core/formato.h"
+#include "core/messaggi.h"
+#include "core/percorsi.h"
+#include "core/tasti.h"
+#include "tables/listini_fornitori.h"
+#include "tables/ord06.h"
+
+#include <QDate>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+using namespace vesk::tables;
+
+ord07::ord07(QWidget *parent) : ord07(false, parent) {}
+
+ord07::ord07(bool nuovo, QWidget *parent) : QWidget(parent), nuovo_(nuovo)
+{
+    setWindowTitle(QStringLiteral("Tabelle"));
+    Label1 = new QLabel(nuovo ? QStringLiteral("Creazione Listino Fornitore") : QStringLiteral("Modifica Listino Fornitore"),
+                        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    auto box = [this](const char16_t *nome) {
+        auto *c = new QLineEdit(this);
+        c->setObjectName(QString::fromUtf16(nome));
+        c->installEventFilter(this);
+        return c;
+    };
+    codlisw = box(u"codlisw");
+    codlisw->setMaxLength(2);
+    deslisw = box(u"deslisw");
+    datvalw = box(u"datvalw");
+    notew = box(u"notew");
+    Command4 = new QPushButton(this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setToolTip(QStringLiteral("Conferma categoria"));
+    Command4->installEventFilter(this);
+    Command6 = new QPushButton(this);
+    Command6->setObjectName(QStringLiteral("Command6"));
+    Command6->setToolTip(QStringLiteral("Uscita programma"));
+
+    auto *campi = new QFormLayout;
+    auto *riga = new QHBoxLayout;
+    riga->addWidget(codlisw);
+    riga->addWidget(new QLabel(QStringLiteral("Es: 01,02, A1,B1 ecc."), this));
+    campi->addRow(QStringLiteral("Codice"), riga);
+    campi->addRow(QStringLiteral("Descrizione"), deslisw);
+    auto *data = new QHBoxLayout;
+    data->addWidget(datvalw);
+    data->addWidget(new QLabel(QStringLiteral("GG/MM/AA"), this));
+    campi->addRow(QStringLiteral("Data Inizio Validità"), data);
+    campi->addRow(QStringLiteral("N o t e"), notew);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addLayout(campi);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(Command4);
+    pulsanti->addWidget(Command6);
+    layout->addLayout(pulsanti);
+
+    connect(Command4, &QPushButton::clicked, this, &ord07::conferma);
+    connect(Command6, &QPushButton::clicked, this, &ord07::uscita);
+}
+
+bool ord07::carica()
+{
+    auto db = data::Database::open(percorsi::risolvi(contesto().percorso_archivio.trimmed()));
+    if (!db) {
+        messaggio(db.error(), Icona::Errore);
+        return false;
+    }
+    db_ = *db;
+    if (!nuovo_)
+        return caricaEsistente();
+    auto proposta = proponiCodiceListino(db_);
+    if (!proposta) {
+        messaggio(proposta.error(), Icona::Errore);
+        return false;
+    }
+    codlisw->setText(*proposta);
+    notew->clear();
+    datvalw->setText(dataBreve(QDate::currentDate()));
+    return true;
+}
+
+bool ord07::caricaEsistente()
+{
+    auto *elenco = qobject_cast<ord06 *>(registro().apertaDa(QStringLiteral("ord07")));
+    if (!elenco || !elenco->scelto()) {
+        messaggio(MessaggioListinoNonScelto, Icona::Errore);
+        return false;
+    }
+    auto riga = db_.first(QStringLiteral("SELECT * FROM fistini WHERE codlis = ?"), {*elenco->scelto()});
+    if (!riga || !*riga) {
+        messaggio(riga ? MessaggioListinoScomparso : riga.error(), Icona::Errore);
+        return false;
+    }
+    const data::Row &r = **riga;
+    codice_ = r.text(QStringLiteral("codlis"));
+    codlisw->setText(*codice_);
+    deslisw->setText(r.text(QStringLiteral("dsclistino")));
+    const QString datval = r.text(QStringLiteral("datval"));
+    datvalw->setText(datval.isEmpty() ? dataBreve(QDate::currentDate()) : dataBreve(datval));
+    notew->setText(r.text(QStringLiteral("note")));
+    // A list with rows keeps its code: the rows and the suppliers find it by it.
+    auto conRighe = listinoHaRighe(db_, *codice_);
+    codlisw->setReadOnly(!conRighe || *conRighe);
+    return true;
+}
+
+void ord07::chiaro()
+{
+    for (QLineEdit *c : {codlisw, deslisw, datvalw, notew})
+        coloreNormale(c);
+}
+
+void ord07::rifiuta(const QString &testo, QLineEdit *casella)
+{
+    messaggio(testo, Icona::Errore);
+    chiaro();
+    coloraGiallo(casella);
+}
+
+void ord07::conferma()
+{
+    if (datvalw->text().trimmed().isEmpty()) {
+        messaggio(QStringLiteral("Inserire la data di validità !!!"), Icona::Informazione);
+        return;
+    }
+    const auto data = leggiData(datvalw->text());
+    if (!data) {
+        messaggio(QStringLiteral("La data inserita non è corretta !!!"), Icona::Informazione);
+        return;
+    }
+    if (nuovo_ && codlisw->text().size() < 2) {
+        rifiuta(QStringLiteral("ATTENZIONE ! ! ! . Immettere due lettere o numeri nel codice Listino. (Es. 0A,05,AA,A1, "
+                               "ecc..) !!!"),
+                codlisw);
+        return;
+    }
+    if (deslisw->text().isEmpty()) {
+        rifiuta(QStringLiteral("ATTENZIONE ! ! ! . Immettere la descrizione del Listino !!!"), deslisw);
+        return;
+    }
+    const QString codice = codlisw->text();
+    data::Transaction tx(db_);
+    Status esito = tx.ok() ? Status() : Status(fail(tx.error()));
+    const bool nuovoCodice = nuovo_ || data::rtrim(codice).compare(*codice_, Qt::CaseInsensitive) != 0;
+    if (esito && !nuovo_ && nuovoCodice) {
+        auto conRighe = listinoHaRighe(db_, *codice_);
+        if (!conRighe)
+            esito = fail(conRighe.error());
+        else if (*conRighe)
+            esito = fail(MessaggioListinoConRighe);
+    }
+    if (esito && nuovoCodice) {
+        auto n = db_.count(QStringLiteral("fistini"), {{QStringLiteral("codlis"), codice}});
+        if (!n)
+            esito = fail(n.error());
+        else if (*n > 0)
+            esito = fail(MessaggioListinoEsistente);
+    }
+    const data::Values valori{{QStringLiteral("codlis"), codice},
+                              {QStringLiteral("dsclistino"), deslisw->text()},
+                              {QStringLiteral("perce"), 0},
+                              {QStringLiteral("datval"), data->toString(Qt::ISODate)},
+                              {QStringLiteral("note"), notew->text()}};
+    if (esito && nuovo_) {
+        data::Values conSel = valori;
+        conSel.append({QStringLiteral("sel"), QStringLiteral("Si")});
+        auto n = db_.insert(QStringLiteral("fistini"), conSel);
+        if (!n)
+            esito = fail(n.error());
+    } else if (esito) {
+        auto n = db_.update(QStringLiteral("fistini"), valori, {{QStringLiteral("codlis"), *codice_}});
+        if (!n)
+            esito = fail(n.error());
+        else if (*n == 0)
+            esito = fail(MessaggioListinoScomparso);
+    }
+    if (esito)
+        esito = tx.commit();
+    if (!esito) {
+        rifiuta(esito.error(), codlisw);
+        return;
+    }
+    tornaAllElenco();
+}
+
+void ord07::uscita() { tornaAllElenco(); }
+
+void ord07::tornaAllElenco()
+{
+    registro().mostra(QStringLiteral("ord06"));
+    close();
+}
+
+bool ord07::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (ev->type() == QEvent::FocusIn || ev->type() == QEvent::MouseButtonPress) {
+        chiaro();
+        if (obj != Command4)
+            coloraGiallo(static_cast<QWidget *>(obj));
+    } else if (ev->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent *>(ev)->key();
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            const QList<QWidget *> ordine{codlisw, deslisw, datvalw, notew, Command4};
+            const auto i = ordine.indexOf(static_cast<QWidget *>(obj));
+            if (i >= 0 && i + 1 < ordine.size()) {
+                ordine.at(i + 1)->setFocus();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+ord07a::ord07a(QWidget *parent) : ord07(true, parent) {}
+
+} // namespace vesk

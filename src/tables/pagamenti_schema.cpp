@@ -1,0 +1,26 @@
+// Table `pagamenti`: the payment methods, each with its instalments, days
+// and the bank or cash desk the payments go through.  Only its own windows
+// and its listing read it, so no other table refers to it.
+
+#include "tables/dichiarazioni.h"
+
+namespace vesk::tables {
+
+data::TableDecl tabellaPagamenti()
+{
+    data::TableDecl t;
+    t.name = QStringLiteral("pagamenti");
+    t.store = data::Store::Company;
+    t.columns = {
+        data::integer(QStringLiteral("codpagamento")),
+        data::text(QStringLiteral("dscpagamento"), 45),
+        data::real(QStringLiteral("numrate")),
+        data::real(QStringLiteral("incgiorni")),
+        data::text(QStringLiteral("note"), 0),
+        data::integer(QStringLiteral("codbanca")),
+    };
+    t.indexes = {{QStringLiteral("codpagamento"), {QStringLiteral("codpagamento")}, true}};
+    return t;
+}
+
+} // namespace vesk::tables

@@ -1,0 +1,18 @@
+#include "tables/provvigioni_fasce.h"
+
+#include "data/decimal.h"
+
+namespace vesk::tables {
+
+std::optional<double> perceri(const QVariant &per1, const QVariant &per2, const QVariant &per3)
+{
+    for (const QVariant *p : {&per1, &per2, &per3})
+        if (p->isNull() || !p->isValid())
+            return std::nullopt;
+    double d = 100 - per1.toDouble();
+    d = d - per2.toDouble() * d / 100;
+    d = d - per3.toDouble() * d / 100;
+    return arrotonda((100 - d) / 100, 3) + 0.0;
+}
+
+} // namespace vesk::tables

@@ -1,0 +1,14 @@
+#pragma once
+// prt02 - "Stampe": prints the companies of the company database.
+
+#include "tables/elenco_tabella.h"
+
+namespace vesk {
+
+class prt02 : public tables::ElencoTabella {
+    Q_OBJECT
+public:
+    explicit prt02(QWidget *parent = nullptr);
+};
+
+} // namespace vesk

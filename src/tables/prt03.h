@@ -1,0 +1,14 @@
+#pragma once
+// prt03 - "Stampe": prints the payment terms.
+
+#include "tables/elenco_tabella.h"
+
+namespace vesk {
+
+class prt03 : public tables::ElencoTabella {
+    Q_OBJECT
+public:
+    explicit prt03(QWidget *parent = nullptr);
+};
+
+} // namespace vesk

@@ -1,0 +1,14 @@
+#pragma once
+// prt04 - "Stampe": prints the payment methods.
+
+#include "tables/elenco_tabella.h"
+
+namespace vesk {
+
+class prt04 : public tables::ElencoTabella {
+    Q_OBJECT
+public:
+    explicit prt04(QWidget *parent = nullptr);
+};
+
+} // namespace vesk

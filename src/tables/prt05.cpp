@@ -1,0 +1,24 @@
+#include "tables/prt05.h"
+
+namespace vesk {
+
+using namespace vesk::tables;
+
+namespace {
+
+TestiElenco testi()
+{
+    TestiElenco t;
+    t.titolo = QStringLiteral("Stampa Dati Categorie");
+    t.spiegazione = {QStringLiteral("Stampa Dati Categorie"), QStringLiteral("in ordine alfabetico.")};
+    t.sql = QStringLiteral("SELECT * FROM categorie ORDER BY dsccategoria");
+    t.impostazione = {QStringLiteral("STAMPA ELENCO CATEGORIE"), 5, {{10, 250, QStringLiteral("Descrizione")}}};
+    t.celle = [](const data::Row &r) { return QStringList{testoStampa(r.value(QStringLiteral("dsccategoria")))}; };
+    return t;
+}
+
+} // namespace
+
+prt05::prt05(QWidget *parent) : ElencoTabella(testi(), parent) {}
+
+} // namespace vesk

@@ -1,0 +1,14 @@
+#pragma once
+// prt05 - "Stampe": prints the categories.
+
+#include "tables/elenco_tabella.h"
+
+namespace vesk {
+
+class prt05 : public tables::ElencoTabella {
+    Q_OBJECT
+public:
+    explicit prt05(QWidget *parent = nullptr);
+};
+
+} // namespace vesk

@@ -1,0 +1,67 @@
+#include "tables/prt08.h"
+
+#include "core/contesto.h"
+#include "core/messaggi.h"
+#include "core/percorsi.h"
+#include "core/stampanti.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+prt08::prt08(QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Stampe"));
+    Label1 = new QLabel(QStringLiteral("Confermi Stampa Bolla"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Command2 = new QPushButton(QStringLiteral("OK"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command6 = new QPushButton(this);
+    Command6->setObjectName(QStringLiteral("Command6"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(Command2);
+    pulsanti->addWidget(Command6);
+    layout->addLayout(pulsanti);
+    connect(Command2, &QPushButton::clicked, this, &prt08::stampa);
+    connect(Command6, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool prt08::carica()
+{
+    auto db = data::Database::open(percorsi::risolvi(contesto().percorso_archivio.trimmed()));
+    if (!db) {
+        messaggio(db.error(), Icona::Errore);
+        return false;
+    }
+    auto ordine = tables::leggiOrdine(*db, contesto().codice_societa, contesto().anno_lavoro,
+                                      contesto().numero_documento);
+    if (!ordine || !*ordine) {
+        messaggio(ordine ? MessaggioOrdineMancante : ordine.error(), Icona::Errore);
+        return false;
+    }
+    ordine_ = std::move(**ordine);
+    return true;
+}
+
+void prt08::stampa()
+{
+    auto lavoro = apriStampante(QString(), LavoroStampa{QStringLiteral("Ordine"), 1});
+    if (!lavoro) {
+        messaggio(lavoro.error(), Icona::Errore);
+        return;
+    }
+    tables::stampaOrdine(**lavoro, *ordine_);
+    auto fine = (*lavoro)->fine();
+    if (!fine) {
+        messaggio(fine.error(), Icona::Errore);
+        return;
+    }
+    close();
+}
+
+} // namespace vesk

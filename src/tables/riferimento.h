@@ -1,0 +1,58 @@
+#pragma once
+// Document types, numerators, departments, supplier price-list headers and
+// commission bands: their tables, the lookup of a document type and the
+// windows that keep them.
+
+#include "data/schema.h"
+
+#include <QString>
+#include <optional>
+
+namespace vesk {
+class Registro;
+}
+
+namespace vesk::tables {
+
+data::TableDecl tabellaTipodoc();
+data::TableDecl tabellaNumeri();
+data::TableDecl tabellaNumtipo();
+data::TableDecl tabellaPregistri();
+data::TableDecl tabellaReparti();
+data::TableDecl tabellaFistini();
+data::TableDecl tabellaProvvitab();
+
+// Declares the tables above.
+void registraTabelleRiferimento(data::Schema &schema);
+// Registers the windows of these tables (ali01 to ali05, num01, num02,
+// pnu01, pnu02, cat01, cat01a, ord06, ord07, ord07a, prt08).
+void registraFinestreRiferimento(Registro &registro);
+
+// The ten document types the program refers to by code.
+const QStringList &tipiFissi();
+bool tipoFisso(const QString &codice);
+
+inline const QString RifiutoTipoFisso =
+    QStringLiteral("ATTENZIONE !!! Questo tipo documento è usato dal programma e non può essere eliminato");
+inline const QString RifiutoTipoUsato =
+    QStringLiteral("ATTENZIONE !!! Questo tipo documento è usato da documenti in archivio e non può essere eliminato");
+
+// One row of `tipodoc`.
+struct TipoDocumento {
+    QString coddoc;
+    QString dscdoc;
+    QString posi;
+    QString numeratore;
+    QString segno;
+    QString stafi;
+    QString archi;
+    QString maga;
+    QString bolli;
+    QString testos;
+};
+
+// The type `codice`, found whether or not the code carries trailing blanks
+// and whatever its case; no value when the table has no such row.
+Result<std::optional<TipoDocumento>> tipoDocumento(const data::Database &db, const QString &codice);
+
+} // namespace vesk::tables

@@ -1,0 +1,180 @@
+#include "tables/stampa_ordine.h"
+
+#include "core/formato.h"
+#include "core/stampa.h"
+#include "tables/elenco_tabella.h"
+
+namespace vesk::tables {
+
+using namespace vesk::data;
+
+namespace {
+
+const QString Blanks5 = QStringLiteral("     ");
+
+// A field of a record that may be missing; a missing record or field
+// prints nothing.
+QString campo(const std::optional<Row> &r, const char *nome)
+{
+    const QString n = QString::fromUtf8(nome);
+    return r && r->has(n) ? testoStampa(r->value(n)) : QString();
+}
+
+void riga(Stampa &s, double x, const QString &testo)
+{
+    s.impostaX(x);
+    s.scriviRiga(testo);
+}
+
+void aCapo(Stampa &s, double spazio)
+{
+    s.impostaY(s.posizioneY() + spazio);
+}
+
+// Two columns on one text line: the site at 15, the customer at 265.
+void dueColonne(Stampa &s, const QString &sinistra, const QString &destra)
+{
+    s.impostaX(15);
+    s.scrivi(sinistra);
+    riga(s, 265, destra);
+}
+
+void testap(Stampa &s, const OrdineStampa &o)
+{
+    s.impostaPosizione(15, 27);
+    s.impostaCarattere(Carattere{QStringLiteral("times new roman"), 10, false});
+    const auto &u = o.societa;
+    const QStringList intestazione{campo(u, "dscutente"), campo(u, "indirizzo"),
+                                   campo(u, "cap") + Blanks5 + campo(u, "località"), campo(u, "pr"),
+                                   QStringLiteral("P.Iva :") + Blanks5 + campo(u, "piva")};
+    for (qsizetype i = 0; i < intestazione.size(); ++i) {
+        if (i > 0)
+            aCapo(s, 2);
+        riga(s, 15, intestazione.at(i));
+    }
+    const auto &c = o.cliente;
+    const auto &d = o.sede;
+    aCapo(s, 30);
+    dueColonne(s, campo(d, "desede"), campo(c, "dsccliente"));
+    aCapo(s, 2);
+    dueColonne(s, campo(d, "indirizzo"), campo(c, "indirizzo"));
+    aCapo(s, 2);
+    dueColonne(s, campo(d, "cap") + Blanks5 + campo(d, "citta"), campo(c, "cap") + Blanks5 + campo(c, "citta"));
+    aCapo(s, 2);
+    dueColonne(s, campo(d, "provincia"), campo(c, "provincia"));
+    aCapo(s, 20);
+    s.impostaX(335);
+    s.scrivi(dataBreve(o.ordine.text(QStringLiteral("dataor"))));
+    riga(s, 385, testoStampa(o.ordine.value(QStringLiteral("numero"))));
+    const QString codiceCliente = testoStampa(o.ordine.value(QStringLiteral("cliente")));
+    aCapo(s, 20);
+    dueColonne(s, codiceCliente, campo(c, "piva"));
+    aCapo(s, 20);
+    riga(s, 15, codiceCliente);
+}
+
+} // namespace
+
+Result<std::optional<OrdineStampa>> leggiOrdine(const Database &db, int societa, int anno, int numero)
+{
+    auto ordine = db.first(QStringLiteral("SELECT * FROM testa WHERE codutente = ? AND numero = ? AND anno = ?"),
+                           {societa, numero, anno});
+    if (!ordine)
+        return fail(ordine.error());
+    if (!*ordine)
+        return std::optional<OrdineStampa>();
+    OrdineStampa o;
+    o.ordine = **ordine;
+    const QVariant cliente = o.ordine.value(QStringLiteral("cliente"));
+    // The order editor keys its lines by `codute`; lines written with the
+    // company in `codutente` only are found too.
+    auto righe = db.query(QStringLiteral("SELECT * FROM movimenti WHERE COALESCE(codute, codutente) = ? "
+                                         "AND bnumer = ? AND bannoc = ? ORDER BY rowid"),
+                          {societa, numero, anno});
+    if (!righe)
+        return fail(righe.error());
+    o.righe = *righe;
+    struct Lettura {
+        std::optional<Row> *dove;
+        QString tabella;
+        QString sql;
+        QVariantList parametri;
+    };
+    const QList<Lettura> letture{
+        {&o.cliente, QStringLiteral("clienti"), QStringLiteral("SELECT * FROM clienti WHERE codcliente = ?"), {cliente}},
+        {&o.sede, QStringLiteral("sedi"), QStringLiteral("SELECT * FROM sedi WHERE codcliente = ? AND codsed = ?"),
+         {cliente, o.ordine.value(QStringLiteral("codsede"))}},
+        {&o.societa, QStringLiteral("utenti"), QStringLiteral("SELECT * FROM utenti WHERE codutente = ?"), {societa}},
+    };
+    for (const Lettura &l : letture) {
+        if (!db.hasTable(l.tabella))
+            continue;
+        auto r = db.first(l.sql, l.parametri);
+        if (!r)
+            return fail(r.error());
+        *l.dove = *r;
+    }
+    return std::optional<OrdineStampa>(std::move(o));
+}
+
+TotaliOrdine totaliOrdine(const Rows &righe)
+{
+    TotaliOrdine t;
+    for (const Row &r : righe) {
+        const Decimal q = Decimal::fromDouble(r.real(QStringLiteral("quantita")));
+        t.quantita += q;
+        t.importo += Decimal::fromDouble(r.real(QStringLiteral("prezzo"))) * q;
+        t.netto += Decimal::fromDouble(r.real(QStringLiteral("totrig")));
+    }
+    return t;
+}
+
+void stampaOrdine(Stampa &s, const OrdineStampa &o)
+{
+    s.impostaScala(0, 0, 520, 680);
+    testap(s, o);
+    int righeStampate = 0;
+    double cimaUltima = s.posizioneY();
+    struct Colonna {
+        double x;
+        const char *campo;
+    };
+    constexpr Colonna colonne[] = {{17, "articoli"},  {97, "descrizione"}, {227, "unitam"}, {277, "quantita"},
+                                   {327, "prezzo"},   {427, "totrig"},     {477, "iva"}};
+    for (const Row &r : o.righe) {
+        aCapo(s, 5);
+        ++righeStampate;
+        cimaUltima = s.posizioneY();
+        for (const Colonna &c : colonne) {
+            s.impostaX(c.x);
+            const QString nome = QString::fromUtf8(c.campo);
+            s.scrivi(r.has(nome) ? testoStampa(r.value(nome), true) : QString());
+        }
+        s.scriviRiga();
+        if (righeStampate == RigheOrdinePerPagina) {
+            s.nuovaPagina();
+            testap(s, o);
+            righeStampate = 0;
+        }
+    }
+    const TotaliOrdine t = totaliOrdine(o.righe);
+    s.impostaGrassetto(true);
+    const double y = cimaUltima + 12;
+    auto testo = [&s, y](double x, const QString &v) {
+        s.impostaPosizione(x, y);
+        s.scrivi(v);
+    };
+    auto numero = [](Decimal d) { return testoStampa(d.toDouble(), true); };
+    testo(12, QStringLiteral(" Totali "));
+    testo(72, QStringLiteral("Quantità ="));
+    testo(120, numero(t.quantita));
+    testo(142, QStringLiteral("Importo ="));
+    testo(190, numero(t.importo.rounded(2)));
+    testo(242, QStringLiteral(" Sconto  ="));
+    testo(290, numero(t.sconto().rounded(2)));
+    testo(342, QStringLiteral("Netto ="));
+    testo(390, numero(t.netto.rounded(2)));
+    s.scriviRiga();
+}
+
+} // namespace vesk::tables

@@ -1,0 +1,76 @@
+#include "azienda_prova.h"
+#include "tables/ali04.h"
+#include "tables/provvigioni_fasce.h"
+
+#include <QComboBox>
+
+using namespace vesk;
+using namespace vesk::tables;
+
+TEST(FasceProvvigioni, CombinedPercentageOfTheThreeRates)
+{
+    struct Caso {
+        QVariant per1, per2, per3;
+        std::optional<double> atteso;
+    };
+    const Caso casi[] = {
+        {10.0, 20.0, 0.0, 0.28},
+        {0.0, 0.0, 0.0, 0.0},
+        {100.0, 20.0, 5.0, 1.0},
+        {5.0, 100.0, 0.0, 1.0},
+        {10.0, 10.0, 10.0, 0.271},
+        {12.5, 0.0, 0.0, 0.125},
+        {33.35, 0.0, 0.0, 0.334},       // 0.3335: the half goes to the even digit
+        {33.25, 0.0, 0.0, 0.332},       // 0.3325
+        {10.0, QVariant(), 0.0, std::nullopt},
+    };
+    for (const Caso &c : casi) {
+        const auto p = perceri(c.per1, c.per2, c.per3);
+        ASSERT_EQ(p.has_value(), c.atteso.has_value());
+        if (p) {
+            EXPECT_DOUBLE_EQ(*p, *c.atteso) << c.per1.toDouble() << " " << c.per2.toDouble();
+        }
+    }
+}
+
+TEST(FasceProvvigioni, EveryBandWrittenGetsItsPercentageAndTheConfirmTheList)
+{
+    auto db = test::apriAzienda();
+    ASSERT_TRUE(db.script(QStringLiteral("CREATE TABLE listini (codlis TEXT COLLATE NOCASE, dsclistino TEXT)")).ok());
+    for (auto [c, d] : {std::pair{u"L1", u"DETTAGLIO"}, std::pair{u"L2", u"INGROSSO"}})
+        ASSERT_TRUE(db.insert(QStringLiteral("listini"), {{QStringLiteral("codlis"), QString::fromUtf16(c)},
+                                                          {QStringLiteral("dsclistino"), QString::fromUtf16(d)}})
+                        .ok());
+    contesto().listino_corrente = QStringLiteral("L1");
+    auto *w = registro().mostra<ali04>(QStringLiteral("ali04"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->DBCombo3->currentText(), QStringLiteral("DETTAGLIO"));
+
+    const int nuova = w->righe();
+    ASSERT_TRUE(w->scriviCella(nuova, QStringLiteral("descrizione"), QStringLiteral("FASCIA A")));
+    ASSERT_TRUE(w->scriviCella(nuova, QStringLiteral("per1"), QStringLiteral("10")));
+    ASSERT_TRUE(w->scriviCella(nuova, QStringLiteral("per2"), QStringLiteral("20")));
+    ASSERT_TRUE(w->scriviCella(nuova, QStringLiteral("per3"), QStringLiteral("0")));
+    ASSERT_TRUE(w->salvaRiga(nuova));
+    auto riga = db.first(QStringLiteral("SELECT perceri, codlis FROM provvitab"));
+    ASSERT_TRUE(riga.ok() && *riga);
+    EXPECT_DOUBLE_EQ((*riga)->real(QStringLiteral("perceri")), 0.28);
+
+    ASSERT_TRUE(db.insert(QStringLiteral("provvitab"), {{QStringLiteral("descrizione"), QStringLiteral("FASCIA B")},
+                                                        {QStringLiteral("per1"), 50},
+                                                        {QStringLiteral("per2"), 50},
+                                                        {QStringLiteral("per3"), 0}})
+                    .ok());
+    w->DBCombo3->setCurrentIndex(1);
+    Q_EMIT w->DBCombo3->activated(1);
+    w->conferma();
+    test::smaltisciChiuse();
+    EXPECT_FALSE(registro().aperta(QStringLiteral("ali04")));
+    auto righe = db.query(QStringLiteral("SELECT descrizione, codlis, perceri FROM provvitab ORDER BY descrizione"));
+    ASSERT_TRUE(righe.ok());
+    ASSERT_EQ(righe->size(), 2);
+    EXPECT_EQ(righe->at(0).text(QStringLiteral("codlis")), QStringLiteral("L2"));
+    EXPECT_EQ(righe->at(1).text(QStringLiteral("codlis")), QStringLiteral("L2"));
+    EXPECT_DOUBLE_EQ(righe->at(1).real(QStringLiteral("perceri")), 0.75);
+    EXPECT_EQ(contesto().listino_corrente.value(), QStringLiteral("L1 "));
+}
