@@ -5,7 +5,10 @@
 #include "core/messaggi.h"
 #include "core/registro.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QStatusBar>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QWidget>
@@ -363,6 +366,46 @@ void costruisciComandi(QMainWindow *finestra, const Comandi &comandi)
     tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (const Voce &x : comandi.pulsanti)
         tb->addAction(azione(tb, x));
+}
+
+} // namespace vesk
+
+namespace vesk {
+
+ElementiPrincipali costruisciPrincipale(QMainWindow *finestra, const Comandi &comandi, const QString &titolo)
+{
+    ElementiPrincipali e;
+    finestra->resize(1000, 700);
+    costruisciComandi(finestra, comandi);
+    if (auto *tb = finestra->findChild<QToolBar *>(QStringLiteral("Toolbar1"))) {
+        e.Label3 = new QLabel(QStringLiteral("Utente:"), tb);
+        e.Label3->setObjectName(QStringLiteral("Label3"));
+        tb->insertWidget(tb->actions().value(0), e.Label3);
+    }
+    e.Picture9 = new QLabel(titolo, finestra);
+    e.Picture9->setObjectName(QStringLiteral("Picture9"));
+    e.Picture9->setAlignment(Qt::AlignCenter);
+    QFont grande = e.Picture9->font();
+    grande.setPointSize(28);
+    grande.setBold(true);
+    e.Picture9->setFont(grande);
+    finestra->setCentralWidget(e.Picture9);
+
+    e.dataw = new QLineEdit(finestra);
+    e.dataw->setObjectName(QStringLiteral("dataw"));
+    e.dataw->setReadOnly(true);
+    e.dataw->setMaximumWidth(110);
+    e.Label2 = new QLabel(finestra);
+    e.Label2->setObjectName(QStringLiteral("Label2"));
+    e.Text1 = new QLineEdit(QStringLiteral("Dravonel sas R. 2.1"), finestra);
+    e.Text1->setObjectName(QStringLiteral("Text1"));
+    e.Text1->setReadOnly(true);
+    e.Text1->setFont(QFont(QStringLiteral("Liberation Serif")));
+    e.Text1->setMaximumWidth(200);
+    finestra->statusBar()->addWidget(e.dataw);
+    finestra->statusBar()->addWidget(e.Label2, 1);
+    finestra->statusBar()->addPermanentWidget(e.Text1);
+    return e;
 }
 
 } // namespace vesk

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QLabel;
+class QLineEdit;
 class QMainWindow;
 class QWidget;
 
@@ -64,6 +66,18 @@ Status controllaCancelli(const Voce &voce);
 // Builds the menu bar and the toolbar "Toolbar1" of `finestra` from
 // `comandi`.  An entry is enabled exactly when its window is registered.
 void costruisciComandi(QMainWindow *finestra, const Comandi &comandi);
+
+// The parts both main windows share: menus and toolbar from `comandi`,
+// the "Utente:" label on the toolbar, a central picture with `titolo`,
+// and the bottom line with today's date, a label and the letterhead text.
+struct ElementiPrincipali {
+    QLabel *Label3 = nullptr;
+    QLabel *Picture9 = nullptr;
+    QLineEdit *dataw = nullptr;
+    QLabel *Label2 = nullptr;
+    QLineEdit *Text1 = nullptr;
+};
+ElementiPrincipali costruisciPrincipale(QMainWindow *finestra, const Comandi &comandi, const QString &titolo);
 
 // Runs a command: gates, then the window.  `proprietaria` is the main
 // window that owns the menu (closed by the exit commands).

@@ -21,30 +21,11 @@ using namespace vesk::data;
 contab::contab(QWidget *parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("VESK - Gestionale"));
-    resize(1000, 700);
-    costruisciComandi(this, comandiContab());
-    if (auto *tb = findChild<QToolBar *>(QStringLiteral("Toolbar1"))) {
-        Label3 = new QLabel(QStringLiteral("Utente:"), tb);
-        Label3->setObjectName(QStringLiteral("Label3"));
-        tb->insertWidget(tb->actions().value(0), Label3);
-    }
-    auto *centro = new QLabel(QStringLiteral("VESK - Contabilità Generale"), this);
-    centro->setObjectName(QStringLiteral("Picture9"));
-    centro->setAlignment(Qt::AlignCenter);
-    setCentralWidget(centro);
-    dataw = new QLineEdit(this);
-    dataw->setObjectName(QStringLiteral("dataw"));
-    dataw->setReadOnly(true);
-    dataw->setMaximumWidth(110);
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Text1 = new QLineEdit(QStringLiteral("Dravonel sas R. 2.1"), this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    Text1->setFont(QFont(QStringLiteral("Liberation Serif")));
-    statusBar()->addWidget(dataw);
-    statusBar()->addWidget(Label2, 1);
-    statusBar()->addPermanentWidget(Text1);
+    ElementiPrincipali e = costruisciPrincipale(this, comandiContab(), QStringLiteral("VESK - Contabilità Generale"));
+    Label3 = e.Label3;
+    dataw = e.dataw;
+    Label2 = e.Label2;
+    Text1 = e.Text1;
 }
 
 bool contab::carica()

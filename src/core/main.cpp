@@ -24,37 +24,12 @@ using namespace vesk::data;
 
 main::main(QWidget *parent) : QMainWindow(parent)
 {
-    resize(1000, 700);
-    costruisciComandi(this, comandiMain());
-    if (auto *tb = findChild<QToolBar *>(QStringLiteral("Toolbar1"))) {
-        Label3 = new QLabel(QStringLiteral("Utente:"), tb);
-        Label3->setObjectName(QStringLiteral("Label3"));
-        tb->insertWidget(tb->actions().value(0), Label3);
-    }
-    Picture9 = new QLabel(this);
-    Picture9->setObjectName(QStringLiteral("Picture9"));
-    Picture9->setAlignment(Qt::AlignCenter);
-    Picture9->setText(QStringLiteral("VESK - Gestionale"));
-    QFont grande = Picture9->font();
-    grande.setPointSize(28);
-    grande.setBold(true);
-    Picture9->setFont(grande);
-    setCentralWidget(Picture9);
-
-    dataw = new QLineEdit(this);
-    dataw->setObjectName(QStringLiteral("dataw"));
-    dataw->setReadOnly(true);
-    dataw->setMaximumWidth(110);
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Text1 = new QLineEdit(QStringLiteral("Dravonel sas R. 2.1"), this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    Text1->setFont(QFont(QStringLiteral("Liberation Serif")));
-    Text1->setMaximumWidth(200);
-    statusBar()->addWidget(dataw);
-    statusBar()->addWidget(Label2, 1);
-    statusBar()->addPermanentWidget(Text1);
+    ElementiPrincipali e = costruisciPrincipale(this, comandiMain(), QStringLiteral("VESK - Gestionale"));
+    Label3 = e.Label3;
+    Picture9 = e.Picture9;
+    dataw = e.dataw;
+    Label2 = e.Label2;
+    Text1 = e.Text1;
 }
 
 QString main::didascalia()
