@@ -37,4 +37,18 @@ Status ali03::controllaEliminazione(const data::Database &db, const data::Row &r
     return data::checkNotReferenced(db, proprio, QStringLiteral("tipodoc"), {codice});
 }
 
+Status ali03::controllaModifica(const data::Database &db, const data::Row &prima, const data::Values &dopo)
+{
+    const QString vecchio = data::rtrim(prima.text(QStringLiteral("coddoc")));
+    for (const auto &[campo, valore] : dopo) {
+        if (campo.compare(QStringLiteral("coddoc"), Qt::CaseInsensitive) != 0)
+            continue;
+        if (data::rtrim(valore.toString()).compare(vecchio, Qt::CaseInsensitive) == 0)
+            return {};
+        if (!controllaEliminazione(db, prima))
+            return fail(RifiutoCambioCodiceTipo);
+    }
+    return {};
+}
+
 } // namespace vesk

@@ -12,6 +12,9 @@ public:
 
 protected:
     Status controllaEliminazione(const data::Database &db, const data::Row &riga) override;
+    // A code that may not be deleted may not be renamed either: the old
+    // code would be gone all the same.
+    Status controllaModifica(const data::Database &db, const data::Row &prima, const data::Values &dopo) override;
 };
 
 } // namespace vesk

@@ -331,6 +331,14 @@ bool GrigliaTabella::salvaRiga(int riga)
             return rifiuta(nuovo.error());
         rowid = *nuovo;
     } else {
+        auto prima = db_.first(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(imp_.tabella.name), {rowid});
+        if (!prima)
+            return rifiuta(prima.error());
+        if (*prima) {
+            auto permessa = controllaModifica(db_, **prima, valori);
+            if (!permessa)
+                return rifiuta(permessa.error());
+        }
         QStringList assegna;
         QVariantList parametri;
         for (const auto &[campo, v] : valori) {

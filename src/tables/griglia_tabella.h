@@ -71,6 +71,15 @@ protected:
     virtual Status controllaRiga(data::Values &riga) { Q_UNUSED(riga); return {}; }
     // Checks, inside the delete's transaction, that the row may go.
     virtual Status controllaEliminazione(const data::Database &db, const data::Row &riga);
+    // Checks, inside the save's transaction, a change of a stored row
+    // (`prima` as stored, `dopo` as typed).
+    virtual Status controllaModifica(const data::Database &db, const data::Row &prima, const data::Values &dopo)
+    {
+        Q_UNUSED(db);
+        Q_UNUSED(prima);
+        Q_UNUSED(dopo);
+        return {};
+    }
 
     const data::Database &database() const { return db_; }
     ImpostazioneGriglia &impostazione() { return imp_; }

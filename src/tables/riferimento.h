@@ -34,6 +34,8 @@ bool tipoFisso(const QString &codice);
 
 inline const QString RifiutoTipoFisso =
     QStringLiteral("ATTENZIONE !!! Questo tipo documento è usato dal programma e non può essere eliminato");
+inline const QString RifiutoCambioCodiceTipo =
+    QStringLiteral("ATTENZIONE !!! Il codice di questo tipo documento non può essere cambiato");
 inline const QString RifiutoTipoUsato =
     QStringLiteral("ATTENZIONE !!! Questo tipo documento è usato da documenti in archivio e non può essere eliminato");
 

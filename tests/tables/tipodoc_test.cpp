@@ -98,6 +98,33 @@ TEST(TipiDocumento, FixedAndUsedTypesCannotBeDeleted)
     }
 }
 
+TEST(TipiDocumento, FixedTypesCannotBeRenamedInTheGrid)
+{
+    auto db = test::apriAzienda();
+    auto *w = registro().mostra<ali03>(QStringLiteral("ali03"));
+    ASSERT_TRUE(w);
+    const int riga = rigaDi(*w, QStringLiteral("DDTVEN"));
+    ASSERT_GE(riga, 0);
+    ASSERT_TRUE(w->scriviCella(riga, QStringLiteral("coddoc"), QStringLiteral("DDTNUOVO")));
+    test::attendi(RifiutoCambioCodiceTipo);
+    EXPECT_FALSE(w->salvaRiga(riga));
+    EXPECT_EQ(test::contaRighe(db, QStringLiteral("tipodoc"), {{QStringLiteral("coddoc"), QStringLiteral("DDTVEN")}}), 1);
+    EXPECT_EQ(test::contaRighe(db, QStringLiteral("tipodoc"), {{QStringLiteral("coddoc"), QStringLiteral("DDTNUOVO")}}), 0);
+
+    // A free type may change its code; the same code in other capitals is no change.
+    ASSERT_TRUE(db.insert(QStringLiteral("tipodoc"), {{QStringLiteral("coddoc"), QStringLiteral("LIBERO")},
+                                                      {QStringLiteral("dscdoc"), QStringLiteral("LIBERO")}})
+                    .ok());
+    ASSERT_TRUE(w->aggiorna());
+    const int libero = rigaDi(*w, QStringLiteral("LIBERO"));
+    ASSERT_GE(libero, 0);
+    ASSERT_TRUE(w->scriviCella(libero, QStringLiteral("coddoc"), QStringLiteral("ALTRO")));
+    EXPECT_TRUE(w->salvaRiga(libero));
+    const int fisso = rigaDi(*w, QStringLiteral("FATTIMM"));
+    ASSERT_TRUE(w->scriviCella(fisso, QStringLiteral("coddoc"), QStringLiteral("fattimm")));
+    EXPECT_TRUE(w->salvaRiga(fisso));
+}
+
 TEST(TipiDocumento, GridRefusesASecondRowWithTheSameCode)
 {
     auto db = test::apriAzienda();
