@@ -3,12 +3,14 @@
 #include "core/percorsi.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <qt6keychain/keychain.h>
 
 namespace vesk::credenziali {
 namespace {
@@ -50,6 +52,50 @@ Status salva(const QJsonObject &voci)
     return {};
 }
 
+const QString ServizioKeyring = QStringLiteral("VESK - Gestionale");
+
+bool soloFile() { return qEnvironmentVariable("VESK_CREDENTIALS") == QLatin1String("file"); }
+
+// Runs a keyring job to its end; false when no keyring answered, so the
+// caller falls back to the file.
+bool esegui(QKeychain::Job &job)
+{
+    job.setAutoDelete(false);
+    QEventLoop attesa;
+    QObject::connect(&job, &QKeychain::Job::finished, &attesa, &QEventLoop::quit);
+    job.start();
+    attesa.exec();
+    return job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound;
+}
+
+std::optional<QString> leggiKeyring(const QString &chiave)
+{
+    if (soloFile())
+        return std::nullopt;
+    QKeychain::ReadPasswordJob job(ServizioKeyring);
+    job.setKey(chiave);
+    if (!esegui(job))
+        return std::nullopt;
+    return job.error() == QKeychain::NoError ? job.textData() : QString();
+}
+
+bool scriviKeyring(const QString &chiave, const QString &segreto)
+{
+    if (soloFile())
+        return false;
+    if (segreto.isEmpty()) {
+        QKeychain::DeletePasswordJob job(ServizioKeyring);
+        job.setKey(chiave);
+        return esegui(job);
+    }
+    QKeychain::WritePasswordJob job(ServizioKeyring);
+    job.setKey(chiave);
+    job.setTextData(segreto);
+    return esegui(job);
+}
+
+Status scriviFile(const QString &chiave, const QString &segreto);
+
 } // namespace
 
 QString file() { return QDir(percorsi::cartellaDati()).filePath(QStringLiteral("credenziali")); }
@@ -59,6 +105,8 @@ QString chiavePosta(int codiceSocieta) { return QStringLiteral("mail/%1").arg(co
 
 Result<QString> leggi(const QString &chiave)
 {
+    if (auto dalKeyring = leggiKeyring(chiave); dalKeyring && !dalKeyring->isEmpty())
+        return *dalKeyring;
     auto voci = carica();
     if (!voci)
         return fail(voci.error());
@@ -66,6 +114,15 @@ Result<QString> leggi(const QString &chiave)
 }
 
 Status scrivi(const QString &chiave, const QString &segreto)
+{
+    // In the keyring when one answers; the file then drops its copy.
+    if (scriviKeyring(chiave, segreto))
+        return scriviFile(chiave, QString());
+    return scriviFile(chiave, segreto);
+}
+
+namespace {
+Status scriviFile(const QString &chiave, const QString &segreto)
 {
     auto voci = carica();
     if (!voci)
@@ -81,6 +138,7 @@ Status scrivi(const QString &chiave, const QString &segreto)
     }
     return salva(*voci);
 }
+} // namespace
 
 Status togli(const QString &chiave) { return scrivi(chiave, QString()); }
 

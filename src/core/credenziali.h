@@ -1,8 +1,9 @@
 #pragma once
 // The credential store: mail and certified-mail passwords, kept by a text
-// key ("pec/<company code>", "mail/<company code>").  They live in the file
-// `credenziali` of the data folder, readable only by its owner (mode 0600),
-// never in a company database, and they are never logged or shown.
+// key ("pec/<company code>", "mail/<company code>").  They live in the
+// desktop keyring; where no keyring answers (or VESK_CREDENTIALS=file) in
+// the file `credenziali` of the data folder, readable only by its owner
+// (mode 0600).  Never in a company database, never logged or shown.
 
 #include "data/result.h"
 
