@@ -1,6 +1,7 @@
 #include "core/arc01.h"
 
 #include "core/archivi.h"
+#include "core/cartella_archivi.h"
 #include "core/contesto.h"
 #include "core/impostazioni.h"
 #include "core/messaggi.h"
@@ -83,19 +84,15 @@ bool arc01::carica()
 
 void arc01::sceltaCartella()
 {
-    const QString scelta = scegliFile({TipoDialogo::Cartella, Label2->text().trimmed(), cartella_, {}}, this);
-    if (scelta.isEmpty())
-        return;
-    contesto().cartella_archivio = QDir::cleanPath(scelta);
-    mostraCartella(contesto().cartella_archivio);
+    const QString scelta = archivi::chiediCartella(this, Label2->text().trimmed(), cartella_);
+    if (!scelta.isEmpty())
+        mostraCartella(scelta);
 }
 
 void arc01::mostraCartella(const QString &cartella)
 {
     cartella_ = cartella;
-    Dir1->setText(QDir::toNativeSeparators(cartella));
-    File1->clear();
-    File1->addItems(archivi::fileDatabase(cartella));
+    archivi::elencaCartella(Dir1, File1, cartella);
 }
 
 void arc01::sceltaFile(QListWidgetItem *voce)

@@ -1,6 +1,7 @@
 #include "core/arc02.h"
 
 #include "core/archivi.h"
+#include "core/cartella_archivi.h"
 #include "core/contesto.h"
 #include "core/messaggi.h"
 #include "core/percorsi.h"
@@ -78,19 +79,15 @@ bool arc02::carica()
 
 void arc02::sceltaCartella()
 {
-    const QString scelta = scegliFile({TipoDialogo::Cartella, Label3->text(), cartella_, {}}, this);
-    if (scelta.isEmpty())
-        return;
-    contesto().cartella_archivio = QDir::cleanPath(scelta);
-    mostraCartella(contesto().cartella_archivio);
+    const QString scelta = archivi::chiediCartella(this, Label3->text(), cartella_);
+    if (!scelta.isEmpty())
+        mostraCartella(scelta);
 }
 
 void arc02::mostraCartella(const QString &cartella)
 {
     cartella_ = cartella;
-    Dir1->setText(QDir::toNativeSeparators(cartella));
-    File1->clear();
-    File1->addItems(archivi::fileDatabase(cartella));
+    archivi::elencaCartella(Dir1, File1, cartella);
 }
 
 void arc02::sceltaFile(QListWidgetItem *voce)
