@@ -4,8 +4,8 @@
 // orders with 600,000 lines.  Every run starts from a fresh copy of the
 // same database.
 
-#include "core/cancellazione.h"
-#include "core/riparazioni.h"
+#include "admin/cancellazione.h"
+#include "admin/riparazioni.h"
 #include "data/database.h"
 #include "data/schema.h"
 #include "items/items.h"

@@ -5,11 +5,11 @@
 //    company database of about 200 MB, against the same bare program.
 // Prints the figures in Google Benchmark's JSON shape for scripts/bench.
 
-#include "core/com02.h"
+#include "admin/com02.h"
 #include "core/contesto.h"
-#include "core/finestre_core.h"
+#include "admin/admin.h"
 #include "core/percorsi.h"
-#include "core/primoavvio.h"
+#include "admin/primoavvio.h"
 #include "core/registro.h"
 #include "core/schema_programma.h"
 #include "data/database.h"
@@ -92,8 +92,8 @@ int main(int argc, char **argv)
     const QString bare = binDir + QStringLiteral("/bench_finestra_vuota");
     const QString vesk = binDir + QStringLiteral("/../src/app/vesk");
 
-    core::registerTables(schemaProgramma());
-    core::registerWindows(registro());
+    admin::registerTables(schemaProgramma());
+    admin::registerWindows(registro());
     if (!creaArchiviIniziali({QStringLiteral("BENCH"), QStringLiteral("pw"), QStringLiteral("BENCH SRL"), 1})) {
         std::fprintf(stderr, "cannot create the archives\n");
         return 1;

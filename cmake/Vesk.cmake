@@ -1,9 +1,34 @@
 # One way to build every target of the project: the same flags, the same
-# precompiled Qt headers, the same sanitizers.
+# precompiled Qt headers, the same sanitizers, and a check that no library
+# reaches upward or sideways.
 
 set(VESK_QT_DEFINES
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_USE_QSTRINGBUILDER
   QT_NO_FOREACH QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY)
+
+# The folders under src/ and the folders each may use.  A folder's rules
+# library (vesk_<folder>) sees the rules of the folders listed here; its
+# windows library (vesk_<folder>_finestre) sees those, its own rules and
+# the framework's windows.  Windows of another folder are reached through
+# the window registry only.  A folder missing here, or a link or include
+# that the table does not allow, stops the configuration.
+set(VESK_CARTELLE data core admin tables suppliers customers items sales_orders sales_delivery sales_invoicing)
+set(VESK_USA_data)
+set(VESK_USA_core data)
+set(VESK_USA_admin core data)
+set(VESK_USA_tables admin core data)
+set(VESK_USA_suppliers tables admin core data)
+set(VESK_USA_customers suppliers tables admin core data)
+set(VESK_USA_items suppliers tables admin core data)
+set(VESK_USA_sales_orders items customers suppliers tables admin core data)
+set(VESK_USA_sales_delivery sales_orders items customers suppliers tables admin core data)
+set(VESK_USA_sales_invoicing sales_delivery sales_orders items customers suppliers tables admin core data)
+
+function(vesk_rifiuta_argomenti funzione)
+  if(ARGN)
+    message(FATAL_ERROR "${funzione}: unknown arguments: ${ARGN}")
+  endif()
+endfunction()
 
 function(vesk_common_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
@@ -15,25 +40,79 @@ function(vesk_common_flags target)
   endif()
 endfunction()
 
-# Two precompiled-header hosts: one without widgets (for the data layer and
-# its tests), one with them (for everything else).  Every other target
+# Two precompiled-header hosts: one without widgets (rules libraries and
+# their tests), one with them (everything else).  Every other target
 # reuses one of them, so the Qt headers are compiled twice per build.
 function(vesk_pch_host name)
   cmake_parse_arguments(P "" "" "QT" ${ARGN})
+  vesk_rifiuta_argomenti(vesk_pch_host ${P_UNPARSED_ARGUMENTS})
   add_library(${name} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_stub.cpp)
   vesk_common_flags(${name})
   target_link_libraries(${name} PUBLIC ${P_QT})
   target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${name}.h)
 endfunction()
 
-# vesk_library(name [WIDGETS] SOURCES ... DEPS ...)
+# The folder of a library name: admin_finestre -> admin.
+function(vesk_cartella_di libreria risultato)
+  string(REGEX REPLACE "^vesk_" "" nome "${libreria}")
+  string(REGEX REPLACE "_finestre$" "" nome "${nome}")
+  set(${risultato} ${nome} PARENT_SCOPE)
+endfunction()
+
+# Checks the links and the #include lines of a library of `cartella`
+# against the table above.
+function(vesk_controlla_dipendenze cartella finestre)
+  list(FIND VESK_CARTELLE ${cartella} posto)
+  if(posto EQUAL -1)
+    message(FATAL_ERROR "Folder ${cartella} is not in the dependency table (cmake/Vesk.cmake)")
+  endif()
+  set(ammesse ${VESK_USA_${cartella}} ${cartella})
+  foreach(dep IN LISTS ARGN)
+    if(NOT dep MATCHES "^vesk_")
+      continue()
+    endif()
+    vesk_cartella_di(${dep} altra)
+    if(NOT altra IN_LIST ammesse)
+      message(FATAL_ERROR "vesk_${cartella}: may not link ${dep} (folder ${altra} is not below ${cartella})")
+    endif()
+    if(dep MATCHES "_finestre$" AND NOT (finestre AND (altra STREQUAL cartella OR altra STREQUAL "core")))
+      message(FATAL_ERROR "vesk_${cartella}: may not link the windows library ${dep}")
+    endif()
+  endforeach()
+endfunction()
+
+function(vesk_controlla_inclusioni cartella)
+  set(ammesse ${VESK_USA_${cartella}} ${cartella})
+  foreach(sorgente IN LISTS ARGN)
+    file(STRINGS ${sorgente} righe REGEX "^#include \"[a-z]+/")
+    foreach(riga IN LISTS righe)
+      string(REGEX MATCH "\"([a-z]+)/([a-z]+/)?" trovato "${riga}")
+      set(altra ${CMAKE_MATCH_1})
+      if(altra STREQUAL "sales" AND CMAKE_MATCH_2)
+        string(REGEX REPLACE "/$" "" sotto "${CMAKE_MATCH_2}")
+        set(altra sales_${sotto})
+      endif()
+      if(NOT altra IN_LIST ammesse)
+        message(FATAL_ERROR "${sorgente}: ${riga} reaches folder ${altra}, which ${cartella} may not use")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# vesk_library(name [WIDGETS] SOURCES ... [DEPS ...])
+# name is the folder (rules library) or <folder>_finestre (windows library).
 function(vesk_library name)
   cmake_parse_arguments(L "WIDGETS" "" "SOURCES;DEPS" ${ARGN})
+  vesk_rifiuta_argomenti(vesk_library ${L_UNPARSED_ARGUMENTS})
+  vesk_cartella_di(${name} cartella)
+  vesk_controlla_dipendenze(${cartella} "${L_WIDGETS}" ${L_DEPS})
+  vesk_controlla_inclusioni(${cartella} ${L_SOURCES})
   add_library(vesk_${name} STATIC ${L_SOURCES})
   vesk_common_flags(vesk_${name})
+  set_target_properties(vesk_${name} PROPERTIES UNITY_BUILD ${VESK_UNITY})
   target_include_directories(vesk_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   if(L_WIDGETS)
-    target_link_libraries(vesk_${name} PUBLIC Qt6::Widgets Qt6::PrintSupport Qt6::Network ${L_DEPS})
+    target_link_libraries(vesk_${name} PUBLIC Qt6::Widgets Qt6::PrintSupport ${L_DEPS})
     target_precompile_headers(vesk_${name} REUSE_FROM vesk_pch_widgets)
   else()
     target_link_libraries(vesk_${name} PUBLIC Qt6::Core ${L_DEPS})
@@ -41,14 +120,22 @@ function(vesk_library name)
   endif()
 endfunction()
 
-# vesk_test(name SOURCES ... DEPS ...): one executable, one CTest entry.
+# vesk_test(name [RULES] SOURCES ... DEPS ...): one executable, one CTest
+# entry.  RULES tests run without widgets (QCoreApplication).
 function(vesk_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(T "RULES" "" "SOURCES;DEPS" ${ARGN})
+  vesk_rifiuta_argomenti(vesk_test ${T_UNPARSED_ARGUMENTS})
   add_executable(test_${name} ${T_SOURCES})
   vesk_common_flags(test_${name})
+  set_target_properties(test_${name} PROPERTIES UNITY_BUILD ${VESK_UNITY})
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(test_${name} PRIVATE vesk_testmain ${T_DEPS} GTest::gtest)
-  target_precompile_headers(test_${name} REUSE_FROM vesk_pch_widgets)
+  if(T_RULES)
+    target_link_libraries(test_${name} PRIVATE vesk_testmain_regole ${T_DEPS} GTest::gtest)
+    target_precompile_headers(test_${name} REUSE_FROM vesk_pch_core)
+  else()
+    target_link_libraries(test_${name} PRIVATE vesk_testmain ${T_DEPS} GTest::gtest)
+    target_precompile_headers(test_${name} REUSE_FROM vesk_pch_widgets)
+  endif()
   add_test(NAME ${name} COMMAND test_${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VESK_CREDENTIALS=file;VESK_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures")
@@ -56,8 +143,45 @@ endfunction()
 
 function(vesk_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;DEPS" ${ARGN})
+  vesk_rifiuta_argomenti(vesk_bench ${B_UNPARSED_ARGUMENTS})
   add_executable(bench_${name} ${B_SOURCES})
   vesk_common_flags(bench_${name})
   target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(bench_${name} PRIVATE ${B_DEPS} benchmark::benchmark)
+endfunction()
+
+# vesk_cartella(folder REGOLE stem ... [DEPS ...] [DEPS_FINESTRE ...])
+# The two libraries of a folder: the files named in REGOLE (stem.h and
+# stem.cpp) make the rules library vesk_<folder>, which links no widgets;
+# every other file of the folder makes the windows library
+# vesk_<folder>_finestre, which links the rules library and the
+# framework's windows.  A folder with no window files gets no windows
+# library.
+function(vesk_cartella nome)
+  cmake_parse_arguments(C "" "" "REGOLE;DEPS;DEPS_FINESTRE" ${ARGN})
+  vesk_rifiuta_argomenti(vesk_cartella ${C_UNPARSED_ARGUMENTS})
+  file(GLOB tutti CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(regole)
+  foreach(stem IN LISTS C_REGOLE)
+    set(trovato FALSE)
+    foreach(ext h cpp)
+      set(f ${CMAKE_CURRENT_SOURCE_DIR}/${stem}.${ext})
+      if(EXISTS ${f})
+        list(APPEND regole ${f})
+        list(REMOVE_ITEM tutti ${f})
+        set(trovato TRUE)
+      endif()
+    endforeach()
+    if(NOT trovato)
+      message(FATAL_ERROR "vesk_cartella(${nome}): no file ${stem}.h or ${stem}.cpp")
+    endif()
+  endforeach()
+  vesk_library(${nome} SOURCES ${regole} DEPS ${C_DEPS})
+  if(tutti)
+    if(nome STREQUAL "core")
+      vesk_library(core_finestre WIDGETS SOURCES ${tutti} DEPS vesk_core ${C_DEPS_FINESTRE})
+    else()
+      vesk_library(${nome}_finestre WIDGETS SOURCES ${tutti} DEPS vesk_${nome} vesk_core_finestre ${C_DEPS_FINESTRE})
+    endif()
+  endif()
 endfunction()

@@ -60,8 +60,6 @@ void resetServices()
     impostaRisponditore({rispondi, rispondiFileDialogo});
 }
 
-QString home() { return percorsi::cartellaDati(); }
-
 void attendi(const QString &parte, Risposta r) { copione().attesi.append({parte, r}); }
 void rispondiFile(const QString &percorso) { copione().file.append(percorso); }
 const QList<Messaggio> &ricevuti() { return copione().ricevuti; }

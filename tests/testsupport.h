@@ -2,6 +2,7 @@
 // Helpers shared by the tests.
 
 #include "core/messaggi.h"
+#include "testbase.h"
 
 #include <QList>
 #include <QString>
@@ -13,8 +14,6 @@ namespace vesk::test {
 // Puts every process-wide service back as at program start: no windows,
 // no declarations, and message boxes answered by the script below.
 void resetServices();
-// The data folder of the running test.
-QString home();
 
 // Message boxes expected by a test, in order: each is matched by a part
 // of its text and answered.  A box nobody expects fails the test.

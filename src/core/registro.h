@@ -21,6 +21,12 @@ public:
     virtual bool carica() = 0;
 };
 
+// Gives a window class its name, written once: `VESK_FINESTRA(pag01)` in
+// the class makes `pag01::nome` the name it is registered and shown by.
+#define VESK_FINESTRA(classe) \
+public:                       \
+    static inline const QString nome = QStringLiteral(#classe);
+
 class Registro {
 public:
     using Fabbrica = std::function<QWidget *()>;
@@ -46,6 +52,12 @@ public:
 
     template <class T>
     T *mostra(const QString &nome, QWidget *apertaDa = nullptr) { return qobject_cast<T *>(mostra(nome, apertaDa)); }
+
+    // The window class T under its own name (see VESK_FINESTRA).
+    template <class T>
+    void registra() { registra(T::nome, [] { return new T; }); }
+    template <class T>
+    T *mostra(QWidget *apertaDa = nullptr) { return qobject_cast<T *>(mostra(T::nome, apertaDa)); }
 
 private:
     struct Aperta {

@@ -9,10 +9,4 @@ namespace vesk {
 data::Schema &schemaProgramma();
 void azzeraSchema();        // tests
 
-namespace core {
-// The tables of login and administration: the master tables, and the
-// company tables this folder owns.
-void registerTables(data::Schema &schema);
-} // namespace core
-
 } // namespace vesk

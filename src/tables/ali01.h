@@ -7,6 +7,7 @@ namespace vesk {
 
 class ali01 : public tables::GrigliaTabella {
     Q_OBJECT
+    VESK_FINESTRA(ali01)
 public:
     explicit ali01(QWidget *parent = nullptr);
 

@@ -17,6 +17,7 @@ namespace vesk {
 
 class ali02 : public QWidget, public Caricabile {
     Q_OBJECT
+    VESK_FINESTRA(ali02)
 public:
     explicit ali02(QWidget *parent = nullptr);
 

@@ -7,6 +7,7 @@ namespace vesk {
 
 class ali03 : public tables::GrigliaTabella {
     Q_OBJECT
+    VESK_FINESTRA(ali03)
 public:
     explicit ali03(QWidget *parent = nullptr);
 

@@ -12,6 +12,7 @@ namespace vesk {
 
 class ali04 : public tables::GrigliaTabella {
     Q_OBJECT
+    VESK_FINESTRA(ali04)
 public:
     explicit ali04(QWidget *parent = nullptr);
 

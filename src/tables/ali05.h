@@ -7,6 +7,7 @@ namespace vesk {
 
 class ali05 : public tables::GrigliaTabella {
     Q_OBJECT
+    VESK_FINESTRA(ali05)
 public:
     explicit ali05(QWidget *parent = nullptr);
 };

@@ -9,6 +9,7 @@ namespace vesk {
 
 class ban01 : public GestioneTabella, public tables::CaselleBanca {
     Q_OBJECT
+    VESK_FINESTRA(ban01)
 public:
     explicit ban01(QWidget *parent = nullptr);
 

@@ -8,6 +8,7 @@ namespace vesk {
 
 class ban01a : public InserimentoTabella, public tables::CaselleBanca {
     Q_OBJECT
+    VESK_FINESTRA(ban01a)
 public:
     explicit ban01a(QWidget *parent = nullptr);
 

@@ -14,12 +14,14 @@ DefinizioneTabella definizioneCategorie();
 
 class cat01 : public GestioneTabella {
     Q_OBJECT
+    VESK_FINESTRA(cat01)
 public:
     explicit cat01(QWidget *parent = nullptr);
 };
 
 class cat01a : public InserimentoTabella {
     Q_OBJECT
+    VESK_FINESTRA(cat01a)
 public:
     explicit cat01a(QWidget *parent = nullptr);
 

@@ -7,6 +7,7 @@ namespace vesk {
 
 class col01 : public GestioneTabella {
     Q_OBJECT
+    VESK_FINESTRA(col01)
 public:
     explicit col01(QWidget *parent = nullptr);
 

@@ -9,6 +9,7 @@ namespace vesk {
 
 class col01a : public InserimentoTabella {
     Q_OBJECT
+    VESK_FINESTRA(col01a)
 public:
     explicit col01a(QWidget *parent = nullptr);
 

@@ -9,6 +9,7 @@ namespace vesk {
 
 class num01 : public tables::GrigliaTabella {
     Q_OBJECT
+    VESK_FINESTRA(num01)
 public:
     explicit num01(QWidget *parent = nullptr);
     bool carica() override;
@@ -20,6 +21,7 @@ protected:
 
 class pnu01 : public num01 {
     Q_OBJECT
+    VESK_FINESTRA(pnu01)
 public:
     explicit pnu01(QWidget *parent = nullptr);
 

@@ -15,6 +15,7 @@ namespace vesk {
 
 class num02 : public QWidget, public Caricabile {
     Q_OBJECT
+    VESK_FINESTRA(num02)
 public:
     explicit num02(QWidget *parent = nullptr);
 
@@ -40,6 +41,7 @@ private:
 
 class pnu02 : public num02 {
     Q_OBJECT
+    VESK_FINESTRA(pnu02)
 public:
     explicit pnu02(QWidget *parent = nullptr);
     int anno() const override;

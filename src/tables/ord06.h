@@ -21,6 +21,7 @@ inline const QString MessaggioListinoNonScelto =
 
 class ord06 : public QWidget, public Caricabile {
     Q_OBJECT
+    VESK_FINESTRA(ord06)
 public:
     explicit ord06(QWidget *parent = nullptr);
 

@@ -16,6 +16,7 @@ namespace vesk {
 
 class ord07 : public QWidget, public Caricabile {
     Q_OBJECT
+    VESK_FINESTRA(ord07)
 public:
     explicit ord07(QWidget *parent = nullptr);
 
@@ -51,6 +52,7 @@ private:
 
 class ord07a : public ord07 {
     Q_OBJECT
+    VESK_FINESTRA(ord07a)
 public:
     explicit ord07a(QWidget *parent = nullptr);
 };

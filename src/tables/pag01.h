@@ -10,6 +10,7 @@ namespace vesk {
 
 class pag01 : public GestioneTabella {
     Q_OBJECT
+    VESK_FINESTRA(pag01)
 public:
     explicit pag01(QWidget *parent = nullptr);
 

@@ -10,6 +10,7 @@ namespace vesk {
 
 class pag01a : public InserimentoTabella {
     Q_OBJECT
+    VESK_FINESTRA(pag01a)
 public:
     explicit pag01a(QWidget *parent = nullptr);
 

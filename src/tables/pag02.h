@@ -11,6 +11,7 @@ namespace vesk {
 
 class pag02 : public GestioneTabella {
     Q_OBJECT
+    VESK_FINESTRA(pag02)
 public:
     explicit pag02(QWidget *parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "tables/caselle_termine.h"
 #include "tables/definizioni.h"
+#include "tables/combo_banche.h"
 #include "tables/regole_pagamenti.h"
 
 #include <QComboBox>

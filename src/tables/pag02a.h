@@ -11,6 +11,7 @@ namespace vesk {
 
 class pag02a : public InserimentoTabella {
     Q_OBJECT
+    VESK_FINESTRA(pag02a)
 public:
     explicit pag02a(QWidget *parent = nullptr);
 

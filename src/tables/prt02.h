@@ -7,6 +7,7 @@ namespace vesk {
 
 class prt02 : public tables::ElencoTabella {
     Q_OBJECT
+    VESK_FINESTRA(prt02)
 public:
     explicit prt02(QWidget *parent = nullptr);
 };

@@ -7,6 +7,7 @@ namespace vesk {
 
 class prt03 : public tables::ElencoTabella {
     Q_OBJECT
+    VESK_FINESTRA(prt03)
 public:
     explicit prt03(QWidget *parent = nullptr);
 };

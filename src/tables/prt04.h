@@ -7,6 +7,7 @@ namespace vesk {
 
 class prt04 : public tables::ElencoTabella {
     Q_OBJECT
+    VESK_FINESTRA(prt04)
 public:
     explicit prt04(QWidget *parent = nullptr);
 };

@@ -7,6 +7,7 @@ namespace vesk {
 
 class prt05 : public tables::ElencoTabella {
     Q_OBJECT
+    VESK_FINESTRA(prt05)
 public:
     explicit prt05(QWidget *parent = nullptr);
 };

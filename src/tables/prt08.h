@@ -16,6 +16,7 @@ inline const QString MessaggioOrdineMancante = QStringLiteral("ATTENZIONE !!! L'
 
 class prt08 : public QWidget, public Caricabile {
     Q_OBJECT
+    VESK_FINESTRA(prt08)
 public:
     explicit prt08(QWidget *parent = nullptr);
 

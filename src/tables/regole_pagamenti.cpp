@@ -2,7 +2,6 @@
 
 #include "tables/definizioni.h"
 
-#include <QComboBox>
 
 namespace vesk::tables {
 
@@ -47,21 +46,5 @@ RecordTabella recordModalita(const QString &numeroRate, const QString &giorni, c
             {QStringLiteral("codbanca"), banca}};
 }
 
-Status riempiBanche(QComboBox *combo)
-{
-    combo->clear();
-    auto banche = ArchivioTabella::apri(definizioneBanche());
-    if (!banche)
-        return fail(banche.error());
-    auto elenco = banche->elenco();
-    if (!elenco)
-        return fail(elenco.error());
-    for (const VoceTabella &v : std::as_const(*elenco))
-        combo->addItem(v.descrizione, v.codice);
-    combo->setCurrentIndex(-1);
-    return {};
-}
-
-int indiceBanca(const QComboBox *combo, qint64 codice) { return combo->findData(codice); }
 
 } // namespace vesk::tables

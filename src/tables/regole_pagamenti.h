@@ -7,7 +7,6 @@
 
 #include <QStringList>
 
-class QComboBox;
 
 namespace vesk::tables {
 
@@ -38,10 +37,5 @@ QStringList giorniProposti(double numeroRate);
 // The columns of `pagamenti` besides code and description.
 RecordTabella recordModalita(const QString &numeroRate, const QString &giorni, const QString &note, qint64 banca);
 
-// Fills `combo` with the banks and the cash desk by name, each with its
-// code; nothing chosen.
-Status riempiBanche(QComboBox *combo);
-// The index of the bank `codice` in a combo filled above; -1 when absent.
-int indiceBanca(const QComboBox *combo, qint64 codice);
 
 } // namespace vesk::tables

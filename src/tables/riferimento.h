@@ -24,9 +24,6 @@ data::TableDecl tabellaProvvitab();
 
 // Declares the tables above.
 void registraTabelleRiferimento(data::Schema &schema);
-// Registers the windows of these tables (ali01 to ali05, num01, num02,
-// pnu01, pnu02, cat01, cat01a, ord06, ord07, ord07a, prt08).
-void registraFinestreRiferimento(Registro &registro);
 
 // The ten document types the program refers to by code.
 const QStringList &tipiFissi();

@@ -1,7 +1,7 @@
 #include "core/cp1252.h"
 #include "core/impostazioni.h"
 #include "core/percorsi.h"
-#include "testsupport.h"
+#include "testbase.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

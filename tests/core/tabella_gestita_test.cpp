@@ -3,7 +3,7 @@
 
 #include "core/contesto.h"
 #include "core/tabella_gestita.h"
-#include "testsupport.h"
+#include "testbase.h"
 
 #include <gtest/gtest.h>
 

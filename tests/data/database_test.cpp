@@ -1,6 +1,6 @@
 #include "data/cursor.h"
 #include "data/database.h"
-#include "testsupport.h"
+#include "testbase.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "data/schema.h"
-#include "testsupport.h"
+#include "testbase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "core/contesto.h"
-#include "core/riepiloghi.h"
+#include "admin/riepiloghi.h"
 #include "data/cursor.h"
 #include "data/schema.h"
 #include "tables/tables.h"

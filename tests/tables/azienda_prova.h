@@ -4,6 +4,7 @@
 
 #include "core/contesto.h"
 #include "core/registro.h"
+#include "admin/admin.h"
 #include "core/schema_programma.h"
 #include "data/schema.h"
 #include "tables/tables.h"
@@ -17,7 +18,8 @@ namespace vesk::test {
 
 inline data::Database apriAzienda()
 {
-    core::registerTables(schemaProgramma());
+    // Only the tables of these folders: the tests make their own rows of later ones.
+    admin::registerTables(schemaProgramma());
     tables::registerTables(schemaProgramma());
     tables::registerWindows(registro());
     const QString percorso = home() + QStringLiteral("/azienda1.db");

@@ -2,7 +2,7 @@
 // categories, read back from a recording printer; and the menu entries
 // that open the windows of this folder.
 
-#include "core/comandi.h"
+#include "admin/comandi.h"
 #include "core/formato.h"
 #include "core/stampanti.h"
 #include "finestre_prova.h"

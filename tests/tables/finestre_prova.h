@@ -5,6 +5,7 @@
 
 #include "core/contesto.h"
 #include "core/registro.h"
+#include "admin/admin.h"
 #include "core/schema_programma.h"
 #include "core/tasti.h"
 #include "data/schema.h"
@@ -25,7 +26,8 @@ class FinestreTabelle : public testing::Test {
 protected:
     void SetUp() override
     {
-        core::registerTables(schemaProgramma());
+        // Only the tables of these folders: the tests make their own rows of later ones.
+        admin::registerTables(schemaProgramma());
         tables::registerTables(schemaProgramma());
         tables::registerWindows(registro());
         auto aperto = data::Database::open(test::home() + QStringLiteral("/azienda1.db"), data::OpenMode::Create);

@@ -1,0 +1,97 @@
+#include "admin/accesso.h"
+
+#include "core/fixedtext.h"
+#include "core/ini.h"
+#include "core/percorsi.h"
+#include "core/schema_programma.h"
+
+namespace vesk {
+
+using namespace vesk::data;
+
+Result<Database> apriMaster(QStringList *ricreate)
+{
+    auto db = Database::open(percorsi::master());
+    if (!db)
+        return db;
+    auto r = bringUpToDate(*db, schemaProgramma(), Store::Master);
+    if (!r)
+        return fail(r.error());
+    if (ricreate)
+        *ricreate = r->createdTables;
+    return db;
+}
+
+Result<std::optional<Operatore>> leggiOperatore(const Database &master, int codope)
+{
+    auto r = master.first(QStringLiteral("SELECT * FROM operatori WHERE codope = ?"), {codope});
+    if (!r)
+        return fail(r.error());
+    if (!r->has_value())
+        return std::optional<Operatore>();
+    const Row &row = **r;
+    Operatore op;
+    op.codope = int(row.integer(QStringLiteral("codope")));
+    op.desope = row.text(QStringLiteral("desope"));
+    op.password = row.text(QStringLiteral("password"));
+    for (const QString &f : admin::flagOperatore())
+        op.flag.insert(f, row.text(f));
+    return std::optional<Operatore>(op);
+}
+
+Result<std::optional<Societa>> leggiSocieta(const Database &master, int codute)
+{
+    auto r = master.first(QStringLiteral("SELECT * FROM \"società\" WHERE codute = ?"), {codute});
+    if (!r)
+        return fail(r.error());
+    if (!r->has_value())
+        return std::optional<Societa>();
+    const Row &row = **r;
+    return std::optional<Societa>(Societa{int(row.integer(QStringLiteral("codute"))), row.text(QStringLiteral("desute")),
+                                          row.text(QStringLiteral("database"))});
+}
+
+Status registraAccesso(const Database &master, const SceltaAccesso &s, int annoCorrente)
+{
+    Transaction tx(master);
+    if (!tx.ok())
+        return fail(tx.error());
+    const Values chiave = {{QStringLiteral("codope"), s.codope}, {QStringLiteral("codute"), s.codute}};
+    const Values campi = {{QStringLiteral("operatore"), s.operatore},
+                          {QStringLiteral("desute"), FixedText<30>(s.desute).value()},
+                          {QStringLiteral("annox"), s.anno},
+                          {QStringLiteral("annoy"), s.anno}};
+    auto n = master.count(QStringLiteral("inizio"), chiave);
+    if (!n)
+        return fail(n.error());
+    if (*n > 0) {
+        auto u = master.update(QStringLiteral("inizio"), campi, chiave);
+        if (!u)
+            return fail(u.error());
+    } else {
+        auto i = master.insert(QStringLiteral("inizio"), campi + chiave);
+        if (!i)
+            return fail(i.error());
+    }
+    auto anni = master.count(QStringLiteral("anni"), {{QStringLiteral("anno"), annoCorrente}});
+    if (!anni)
+        return fail(anni.error());
+    if (*anni == 0) {
+        auto i = master.insert(QStringLiteral("anni"), {{QStringLiteral("anno"), annoCorrente}});
+        if (!i)
+            return fail(i.error());
+    }
+    return tx.commit();
+}
+
+QString nomeAmministratore()
+{
+    return ini::leggi(QStringLiteral("amministratore"), QStringLiteral("RODEDE")).toString();
+}
+
+bool eAmministratore(const QString &nomeOperatore)
+{
+    return FixedText<30>(nomeOperatore) == FixedText<30>(nomeAmministratore()).value();
+}
+
+} // namespace vesk

@@ -1,0 +1,52 @@
+#pragma once
+// The rules of logging in, apart from the login window: reading the master
+// database, checking the choice, and recording it.
+
+#include "data/database.h"
+
+#include <QStringList>
+
+namespace vesk {
+
+// The fixed names of the operator permission flags.
+namespace admin {
+QStringList flagOperatore();
+}
+
+struct Operatore {
+    int codope = 0;
+    QString desope;
+    QString password;                   // the stored hash
+    QMap<QString, QString> flag;        // "vendite" -> "Si"
+};
+
+struct Societa {
+    int codute = 0;
+    QString desute;
+    QString database;
+};
+
+// Opens the master database and brings it up to its declarations; the
+// names of tables that had to be created are returned in `ricreate`.
+Result<data::Database> apriMaster(QStringList *ricreate = nullptr);
+
+Result<std::optional<Operatore>> leggiOperatore(const data::Database &master, int codope);
+Result<std::optional<Societa>> leggiSocieta(const data::Database &master, int codute);
+
+// What "Accedi" records: the operator's last choice and the current year.
+struct SceltaAccesso {
+    int codope = 0;
+    QString operatore;
+    int codute = 0;
+    QString desute;
+    int anno = 0;
+};
+// Writes (or rewrites) the `inizio` row of operator and company and adds
+// `annoCorrente` to `anni` when missing, in one transaction.
+Status registraAccesso(const data::Database &master, const SceltaAccesso &scelta, int annoCorrente);
+
+// The setting that names the administrator, compared as 30 characters.
+QString nomeAmministratore();
+bool eAmministratore(const QString &nomeOperatore);
+
+} // namespace vesk

@@ -1,0 +1,153 @@
+#include "admin/com01a.h"
+
+#include "admin/accesso.h"
+#include "admin/com01.h"
+#include "admin/comandi.h"
+#include "core/messaggi.h"
+#include "admin/operatori.h"
+#include "core/tasti.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+using namespace vesk::data;
+
+com01a::com01a(QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Inserimento  Operatori"));
+    Label1 = new QLabel(QStringLiteral("Operatore"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    descaw = new QLineEdit(this);
+    descaw->setObjectName(QStringLiteral("descaw"));
+    descaw->setMaxLength(definizioneOperatori().larghezzaDescrizione);
+    Label2 = new QLabel(QStringLiteral("PassWord"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    passw = new QLineEdit(this);
+    passw->setObjectName(QStringLiteral("passw"));
+    passw->setEchoMode(QLineEdit::Password);
+    Frame1 = creaAbilitazioni(this, abilitazioni_);
+    QCheckBox **check[] = {&Check1, &Check2, &Check3, &Check4, &Check5, &Check6,
+                           &Check7, &Check8, &Check9, &Check10, &Check11, &Check12};
+    for (int i = 0; i < abilitazioni_.size(); ++i)
+        *check[i] = abilitazioni_[i];
+    Command4 = new QPushButton(this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    Command6 = new QPushButton(this);
+    Command6->setObjectName(QStringLiteral("Command6"));
+    Command6->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    Command6->setToolTip(QStringLiteral("Uscita programma"));
+
+    auto *g = new QGridLayout;
+    g->addWidget(Label1, 0, 0);
+    g->addWidget(descaw, 0, 1);
+    g->addWidget(Label2, 1, 0);
+    g->addWidget(passw, 1, 1);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(Command4);
+    pulsanti->addWidget(Command6);
+    auto *v = new QVBoxLayout(this);
+    v->addLayout(g);
+    v->addWidget(Frame1);
+    v->addLayout(pulsanti);
+
+    connect(Command4, &QPushButton::clicked, this, &com01a::conferma);
+    connect(Command6, &QPushButton::clicked, this, &com01a::uscita);
+}
+
+bool com01a::carica()
+{
+    auto master = apriMaster();
+    if (!master) {
+        errore(master.error());
+        return false;
+    }
+    auto amministratore = amministratoreCollegato(*master);
+    if (!amministratore) {
+        errore(amministratore.error());
+        return false;
+    }
+    if (!*amministratore) {
+        messaggio(MsgFunzioneNonAbilitata);
+        return false;
+    }
+    auto codice = ArchivioTabella(*master, definizioneOperatori()).prossimoCodice();
+    if (!codice) {
+        errore(codice.error());
+        return false;
+    }
+    proposto_ = *codice;
+    azzeraAbilitazioni(abilitazioni_);
+    OpzioniTasti tasti;
+    tasti.gialloSoloAlClic = true;
+    tasti.invioAvanza = false;
+    installaTasti(this, tasti);
+    descaw->installEventFilter(this);
+    return true;
+}
+
+void com01a::chiaro()
+{
+    coloreNormale(descaw);
+    coloreNormale(passw);
+}
+
+// The record goes to the operators window, which adds it under the next
+// free code; after a refusal both windows stay open.
+void com01a::conferma()
+{
+    const QString nome = descaw->text();
+    if (nome.trimmed().isEmpty()) {
+        messaggio(MsgOperatoreMancante, Icona::Errore);
+        chiaro();
+        coloraGiallo(descaw);
+        registro().mostra(QStringLiteral("com01"));
+        return;
+    }
+    if (passw->text().isEmpty()) {
+        messaggio(MsgPasswordMancante, Icona::Errore);
+        chiaro();
+        coloraGiallo(passw);
+        registro().mostra(QStringLiteral("com01"));
+        return;
+    }
+    RecordTabella record = {{QStringLiteral("desope"), nome},
+                            {QStringLiteral("password"), hashPassword(passw->text(), iterazioniPassword)}};
+    record += leggiAbilitazioni(abilitazioni_);
+    auto *gestione = qobject_cast<com01 *>(registro().mostra(QStringLiteral("com01")));
+    if (!gestione)
+        return;
+    auto codice = gestione->inserisci(record);
+    if (!codice) {
+        errore(codice.error());
+        return;
+    }
+    registro().chiudi(QStringLiteral("com01a"));
+}
+
+void com01a::uscita()
+{
+    registro().chiudi(QStringLiteral("com01a"));
+    registro().mostra(QStringLiteral("com01"));
+}
+
+bool com01a::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (obj == descaw && ev->type() == QEvent::MouseButtonPress) {
+        chiaro();
+        coloraGiallo(descaw);
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+} // namespace vesk

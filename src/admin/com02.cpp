@@ -1,0 +1,268 @@
+#include "admin/com02.h"
+
+#include "admin/aggiornamento.h"
+#include "core/contesto.h"
+#include "core/messaggi.h"
+#include "core/schema_programma.h"
+#include "core/password.h"
+#include "core/percorsi.h"
+#include "core/tasti.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+using namespace vesk::data;
+
+namespace {
+const QString MsgOperatore = QStringLiteral("ATTENZIONE ! ! ! .Selezionare L'Operatore desiderato !!!");
+const QString MsgPassword = QStringLiteral("ATTENZIONE ! ! ! .La Password inserita non è corretta !!!");
+const QString MsgDatabase = QStringLiteral("Attenzione ... Non è stato selezionato alcun DataBase");
+} // namespace
+
+com02::com02(QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Gestione Operatori"));
+    label1a = new QLabel(QStringLiteral("Operatore"), this);
+    label1a->setObjectName(QStringLiteral("label1"));
+    label1b = new QLabel(QStringLiteral("Società"), this);
+    label1b->setObjectName(QStringLiteral("label1"));
+    DBCombo1 = new QComboBox(this);
+    DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
+    DBCombo2 = new QComboBox(this);
+    DBCombo2->setObjectName(QStringLiteral("DBCombo2"));
+    frameAnno = new QGroupBox(QStringLiteral("Anno Contabile"), this);
+    DBCombo3 = new QComboBox(frameAnno);
+    DBCombo3->setObjectName(QStringLiteral("DBCombo3"));
+    auto *annoLayout = new QVBoxLayout(frameAnno);
+    annoLayout->addWidget(DBCombo3);
+    Label2 = new QLabel(QStringLiteral("Password"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    passw = new QLineEdit(this);
+    passw->setObjectName(QStringLiteral("passw"));
+    passw->setEchoMode(QLineEdit::Password);
+    Command4 = new QPushButton(QStringLiteral("Accedi"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command1 = new QPushButton(QStringLiteral("Uscita"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    percorso = new QLabel(this);
+    percorso->setObjectName(QStringLiteral("percorso"));
+
+    auto *g = new QGridLayout(this);
+    g->addWidget(label1a, 0, 0);
+    g->addWidget(DBCombo1, 0, 1, 1, 2);
+    g->addWidget(label1b, 1, 0);
+    g->addWidget(DBCombo2, 1, 1, 1, 2);
+    g->addWidget(frameAnno, 2, 0, 1, 2);
+    g->addWidget(Label2, 3, 0);
+    g->addWidget(passw, 3, 1, 1, 2);
+    g->addWidget(Command4, 4, 1);
+    g->addWidget(Command1, 4, 2);
+    g->addWidget(percorso, 5, 0, 1, 3);
+
+    // Background of the window and of its two buttons.
+    const QColor sfondo(0, 249, 255);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, sfondo);
+    p.setColor(QPalette::Button, sfondo);
+    setPalette(p);
+    for (QPushButton *b : {Command4, Command1}) {
+        QPalette bp = b->palette();
+        bp.setColor(QPalette::Button, sfondo);
+        b->setPalette(bp);
+        b->setAutoFillBackground(true);
+    }
+
+    connect(DBCombo1, &QComboBox::activated, this, &com02::sceltaOperatore);
+    connect(DBCombo2, &QComboBox::activated, this, &com02::sceltaSocieta);
+    connect(Command4, &QPushButton::clicked, this, &com02::accedi);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    passw->installEventFilter(this);
+}
+
+bool com02::carica()
+{
+    Contesto &c = contesto();
+    c.percorso_archivio = QStringLiteral(".");
+    c.unita_corrente = percorsi::cartellaDati();
+    c.percorso_master = percorsi::master();
+
+    QStringList ricreate;
+    auto master = apriMaster(&ricreate);
+    if (!master) {
+        errore(master.error());
+        return false;
+    }
+    if (!ricreate.isEmpty())
+        avviso(QStringLiteral("ATTENZIONE !!! Nell'archivio principale mancavano le tabelle: %1. Sono state ricreate vuote.")
+                   .arg(ricreate.join(QStringLiteral(", "))));
+    if (!riempiElenchi(*master))
+        return false;
+    DBCombo3->setCurrentText(QString::number(QDate::currentDate().year()));
+    percorso->setText(c.percorso_archivio.trimmed());
+    OpzioniTasti tasti;
+    tasti.invioAvanza = false;      // Enter in the password box logs in
+    installaTasti(this, tasti);
+    if (const QScreen *s = screen()) {
+        adjustSize();
+        move(s->geometry().center() - rect().center());
+    }
+    return true;
+}
+
+bool com02::riempiElenchi(const Database &master)
+{
+    auto operatori = master.query(QStringLiteral("SELECT codope, desope FROM operatori ORDER BY desope"));
+    auto societa = master.query(QStringLiteral("SELECT codute, desute FROM \"società\" ORDER BY desute"));
+    auto anni = master.query(QStringLiteral("SELECT anno FROM anni ORDER BY anno"));
+    for (const auto *r : {&operatori, &societa, &anni})
+        if (!*r) {
+            errore(r->error());
+            return false;
+        }
+    for (const Row &r : *operatori)
+        DBCombo1->addItem(r.text(QStringLiteral("desope")), r.integer(QStringLiteral("codope")));
+    for (const Row &r : *societa)
+        DBCombo2->addItem(r.text(QStringLiteral("desute")), r.integer(QStringLiteral("codute")));
+    const int annoCorrente = QDate::currentDate().year();
+    bool presente = false;
+    for (const Row &r : *anni) {
+        DBCombo3->addItem(QString::number(r.integer(QStringLiteral("anno"))), r.integer(QStringLiteral("anno")));
+        presente = presente || r.integer(QStringLiteral("anno")) == annoCorrente;
+    }
+    // The current year is always offered; the login adds it to `anni`.
+    if (!presente)
+        DBCombo3->addItem(QString::number(annoCorrente), annoCorrente);
+    DBCombo1->setCurrentIndex(-1);
+    DBCombo2->setCurrentIndex(-1);
+    return true;
+}
+
+void com02::chiaro() { coloreNormale(DBCombo1); }
+
+void com02::sceltaOperatore(int indice)
+{
+    chiaro();
+    if (indice < 0)
+        return;
+    Contesto &c = contesto();
+    auto master = apriMaster();
+    if (!master) {
+        errore(master.error());
+        return;
+    }
+    auto op = leggiOperatore(*master, DBCombo1->itemData(indice).toInt());
+    if (!op) {
+        errore(op.error());
+        return;
+    }
+    if (!op->has_value())
+        return;
+    operatore_ = **op;
+    c.nome_operatore = operatore_->desope;
+    c.codice_operatore = operatore_->codope;
+    for (auto it = operatore_->flag.cbegin(); it != operatore_->flag.cend(); ++it)
+        if (FixedText<2> *campo = c.abilitazione(it.key()))
+            *campo = it.value();
+    passw->setFocus();
+}
+
+void com02::sceltaSocieta(int indice)
+{
+    chiaro();
+    if (indice < 0)
+        return;
+    Contesto &c = contesto();
+    c.descrizione_societa = DBCombo2->itemText(indice);
+    c.codice_societa = DBCombo2->itemData(indice).toInt();
+    auto master = apriMaster();
+    if (!master) {
+        errore(master.error());
+        return;
+    }
+    auto s = leggiSocieta(*master, c.codice_societa);
+    if (!s) {
+        errore(s.error());
+        return;
+    }
+    if (s->has_value()) {
+        c.descrizione_societa = (*s)->desute;
+        c.percorso_archivio = (*s)->database;
+    }
+    percorso->setText(c.percorso_archivio.trimmed());
+}
+
+void com02::accedi()
+{
+    Contesto &c = contesto();
+    // 1. an operator, 2. that operator's password, 3. a company database.
+    if (!operatore_ || DBCombo1->currentIndex() < 0) {
+        messaggio(MsgOperatore, Icona::Errore);
+        chiaro();
+        coloraGiallo(DBCombo1);
+        return;
+    }
+    if (!verificaPassword(passw->text(), operatore_->password)) {
+        messaggio(MsgPassword, Icona::Errore);
+        return;
+    }
+    if (c.percorso_archivio.trimmed().isEmpty() || c.percorso_archivio.at(0) == QLatin1Char('.') ||
+        DBCombo2->currentIndex() < 0) {
+        messaggio(MsgDatabase, Icona::Errore);
+        return;
+    }
+
+    // The company database must open and come up to date before anything
+    // is recorded.
+    auto aggiornato = aggiornaArchivioSocieta(c.percorso_archivio.trimmed(), schemaProgramma());
+    if (!aggiornato) {
+        messaggio(aggiornato.error(), Icona::Errore);
+        return;
+    }
+    auto master = apriMaster();
+    if (!master) {
+        errore(master.error());
+        return;
+    }
+    bool ok = false;
+    const int anno = QStringView(DBCombo3->currentText()).trimmed().toInt(&ok);
+    SceltaAccesso scelta{c.codice_operatore, DBCombo1->currentText(), c.codice_societa,
+                         c.descrizione_societa.isAssigned() ? c.descrizione_societa.value() : QString(), ok ? anno : 0};
+    auto registrato = registraAccesso(*master, scelta, QDate::currentDate().year());
+    if (!registrato) {
+        errore(registrato.error());
+        return;
+    }
+    c.anno_lavoro = scelta.anno;
+    if (!registro().mostra(QStringLiteral("main"), this))
+        return;
+    close();
+}
+
+bool com02::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (obj == passw) {
+        if (ev->type() == QEvent::KeyPress) {
+            auto *k = static_cast<QKeyEvent *>(ev);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                accedi();
+                return true;
+            }
+        } else if (ev->type() == QEvent::FocusOut) {
+            coloraGiallo(passw);
+        }
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+} // namespace vesk

@@ -1,0 +1,114 @@
+#include "admin/lis03.h"
+
+#include "core/contesto.h"
+#include "core/messaggi.h"
+#include "core/percorsi.h"
+#include "admin/riparazioni.h"
+#include "data/database.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+using namespace vesk::data;
+
+namespace {
+
+QPushButton *pulsante(QWidget *genitore, const char *nome, const QString &testo)
+{
+    auto *b = new QPushButton(testo, genitore);
+    b->setObjectName(QString::fromLatin1(nome));
+    return b;
+}
+
+} // namespace
+
+lis03::lis03(QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Controllo e aggiorna archivi"));
+    Label2 = new QLabel(QStringLiteral("Controllo  e aggiorna Archivi"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    QFont titolo = Label2->font();
+    titolo.setBold(true);
+    titolo.setPointSize(titolo.pointSize() + 4);
+    Label2->setFont(titolo);
+    Command1 = pulsante(this, "Command1", QStringLiteral("Metto tutti gli articoli primari "));
+    Command3 = pulsante(this, "Command3", QStringLiteral("Aggiorno gruppo merceologico su fatture"));
+    Command4 = pulsante(this, "Command4", QStringLiteral("Sistemo Costo M.P. Negativo"));
+    Command6 = pulsante(this, "Command6", QStringLiteral("Aggiorna tipo Pagamento su fatture "));
+    Command2 = pulsante(this, "Command2", QString());
+    Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    Command2->setToolTip(QStringLiteral("Uscita programma"));
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 20005);
+    Label3 = new QLabel(QStringLiteral("Elaborazione terminata con successo ...."), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(Label2);
+    for (QPushButton *b : {Command1, Command3, Command4, Command6})
+        v->addWidget(b);
+    v->addWidget(ProgressBar1);
+    v->addWidget(Label3);
+    v->addWidget(Command2, 0, Qt::AlignRight);
+
+    connect(Command1, &QPushButton::clicked, this, &lis03::primari);
+    connect(Command3, &QPushButton::clicked, this, &lis03::gruppi);
+    connect(Command4, &QPushButton::clicked, this, &lis03::costi);
+    connect(Command6, &QPushButton::clicked, this, &lis03::pagamenti);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool lis03::carica()
+{
+    Command2->show();
+    Label3->hide();
+    ProgressBar1->hide();
+    return true;
+}
+
+void lis03::esegui(QPushButton *pulsante, const std::function<Result<bool>(const Database &)> &riparazione)
+{
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    ProgressBar1->repaint();
+    auto db = Database::open(percorsi::risolvi(contesto().percorso_archivio.trimmed()));
+    Result<bool> fatto = db ? riparazione(*db) : Result<bool>(fail(db.error()));
+    if (!fatto) {
+        ProgressBar1->hide();
+        errore(QStringLiteral("Attenzione !!! Nessuna modifica è stata fatta: %1").arg(fatto.error()));
+        return;
+    }
+    ProgressBar1->setValue(ProgressBar1->maximum());
+    // An empty table keeps its button: there was nothing to repair yet.
+    if (*fatto)
+        pulsante->hide();
+}
+
+void lis03::primari() { esegui(Command1, rendiArticoliPrimari); }
+
+void lis03::gruppi() { esegui(Command3, aggiornaGruppiFatture); }
+
+void lis03::costi() { esegui(Command4, sistemaCostiNegativi); }
+
+void lis03::pagamenti()
+{
+    // The run works on copies of the company and year, so the working
+    // context stays as it was.
+    const int societa = contesto().codice_societa;
+    const int anno = contesto().anno_lavoro;
+    esegui(Command6, [societa, anno](const Database &db) -> Result<bool> {
+        auto cambiati = aggiornaPagamentiFatture(db, societa, anno);
+        if (!cambiati)
+            return fail(cambiati.error());
+        // Hidden also when the year had no document.
+        return true;
+    });
+}
+
+} // namespace vesk

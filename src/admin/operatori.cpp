@@ -1,0 +1,146 @@
+#include "admin/operatori.h"
+
+#include "admin/accesso.h"
+#include "core/contesto.h"
+#include "core/percorsi.h"
+#include "core/schema_programma.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+
+namespace vesk {
+
+using namespace vesk::data;
+
+namespace {
+
+// Box, caption and flag column, in the order of the flags.
+struct Abilitazione {
+    const char *casella;
+    const char *didascalia;
+    const char *colonna;
+};
+
+const Abilitazione Abilitazioni[] = {
+    {"Check1", "Vendite", "vendite"},     {"Check2", "Scad.Forn.", "scadenze"}, {"Check3", "Articoli", "articoli"},
+    {"Check4", "P. Nota", "pnota"},       {"Check5", "Clienti", "clienti"},     {"Check6", "Grafici", "grafici"},
+    {"Check7", "Barcode", "barcode"},     {"Check8", "Master", "tutto"},        {"Check9", "Incassi", "incassi"},
+    {"Check10", "Fornitori", "fornitori"}, {"Check11", "Utenti", "utenti"},     {"Check12", "Inventari", "inventari"},
+};
+
+QString testo(const char *s) { return QString::fromUtf8(s); }
+
+} // namespace
+
+DefinizioneTabella definizioneOperatori()
+{
+    DefinizioneTabella d;
+    d.tabella = QStringLiteral("operatori");
+    d.chiave = QStringLiteral("codope");
+    d.descrizione = QStringLiteral("desope");
+    d.larghezzaDescrizione = 30;
+    return d;
+}
+
+QGroupBox *creaAbilitazioni(QWidget *finestra, QList<QCheckBox *> &caselle)
+{
+    auto *cornice = new QGroupBox(QStringLiteral("Abilitazioni"), finestra);
+    cornice->setObjectName(QStringLiteral("Frame1"));
+    auto *g = new QGridLayout(cornice);
+    caselle.clear();
+    int i = 0;
+    for (const Abilitazione &a : Abilitazioni) {
+        auto *c = new QCheckBox(testo(a.didascalia), cornice);
+        c->setObjectName(testo(a.casella));
+        c->setProperty("colonna", testo(a.colonna));
+        g->addWidget(c, i / 3, i % 3);
+        caselle.append(c);
+        ++i;
+    }
+    return cornice;
+}
+
+void azzeraAbilitazioni(const QList<QCheckBox *> &caselle)
+{
+    for (QCheckBox *c : caselle)
+        c->setChecked(false);
+}
+
+void mostraAbilitazioni(const QList<QCheckBox *> &caselle, const Row &riga)
+{
+    azzeraAbilitazioni(caselle);
+    for (QCheckBox *c : caselle)
+        c->setChecked(riga.text(c->property("colonna").toString()) == QStringLiteral("Si"));
+}
+
+Values leggiAbilitazioni(const QList<QCheckBox *> &caselle)
+{
+    Values v;
+    for (const QCheckBox *c : caselle)
+        v.append({c->property("colonna").toString(), c->isChecked() ? QStringLiteral("Si") : QStringLiteral("No")});
+    return v;
+}
+
+Result<bool> amministratoreCollegato(const Database &master)
+{
+    const int codice = contesto().codice_operatore;
+    if (codice == 0)
+        return false;
+    auto op = leggiOperatore(master, codice);
+    if (!op)
+        return fail(op.error());
+    return op->has_value() && eAmministratore((*op)->desope);
+}
+
+Result<bool> operatoreUsato(const Database &master, int codice)
+{
+    auto societa = master.query(QStringLiteral("SELECT DISTINCT database FROM \"società\""));
+    if (!societa)
+        return fail(societa.error());
+    for (const Row &s : *societa) {
+        const QString file = percorsi::risolvi(s.text(QStringLiteral("database")));
+        if (file.isEmpty() || !QFileInfo(file).isFile())
+            continue;
+        auto db = Database::open(file);
+        if (!db)
+            return fail(db.error());
+        for (const QString &tabella : db->tables()) {
+            if (!db->columns(tabella).contains(QStringLiteral("commesso"), Qt::CaseInsensitive))
+                continue;
+            auto n = db->count(tabella, {{QStringLiteral("commesso"), codice}});
+            if (!n)
+                return fail(n.error());
+            if (*n > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+Status eliminaOperatore(const Database &master, int codice)
+{
+    auto op = leggiOperatore(master, codice);
+    if (!op)
+        return fail(op.error());
+    if (codice == contesto().codice_operatore || (op->has_value() && eAmministratore((*op)->desope)))
+        return fail(MsgOperatoreProtetto);
+    auto usato = operatoreUsato(master, codice);
+    if (!usato)
+        return fail(usato.error());
+    if (*usato)
+        return fail(MsgOperatoreNonEliminabile);
+    Transaction tx(master);
+    if (!tx.ok())
+        return fail(tx.error());
+    auto tolto = ArchivioTabella(master, definizioneOperatori()).elimina(codice, schemaProgramma());
+    if (!tolto)
+        return tolto;
+    auto scelte = master.remove(QStringLiteral("inizio"), {{QStringLiteral("codope"), codice}});
+    if (!scelte)
+        return fail(scelte.error());
+    return tx.commit();
+}
+
+} // namespace vesk

@@ -1,0 +1,104 @@
+#include "admin/riepiloghi.h"
+
+#include "core/contesto.h"
+#include "core/percorsi.h"
+#include "data/database.h"
+
+namespace vesk {
+namespace {
+
+const QString troppeAliquote = QStringLiteral("ATTENZIONE !!! Il documento ha più di sette aliquote IVA diverse");
+
+QString chiave(const QString &codice) { return data::rtrim(codice).toUpper(); }
+
+// Adds the line to the slot holding `codice`, or to the first empty slot
+// described as `descrizione`; false when all seven hold other codes.
+bool accumula(std::array<FixedText<2>, RiepilogoIva::slot + 1> &codici,
+              std::array<FixedText<15>, RiepilogoIva::slot + 1> &descrizioni,
+              std::array<Decimal, RiepilogoIva::slot + 1> &imponibili,
+              std::array<Decimal, RiepilogoIva::slot + 1> &imposte,
+              const FixedText<2> &codice, const QString &descrizione, double importo, int aliquota)
+{
+    for (int i = 1; i <= RiepilogoIva::slot; ++i) {
+        if (codici[i] == codice) {
+            imponibili[i] += Decimal::fromDouble(importo);
+            imposte[i] += Decimal::fromDouble(aliquota * importo / 100.0);
+            return true;
+        }
+    }
+    for (int i = 1; i <= RiepilogoIva::slot; ++i) {
+        if (codici[i] == QStringLiteral("  ")) {
+            codici[i] = codice.value();
+            descrizioni[i] = descrizione;
+            imponibili[i] = Decimal::fromDouble(importo);
+            imposte[i] = imponibili[i] * Decimal::fromInt(aliquota) / Decimal::fromInt(100);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void RiepilogoIva::azzera()
+{
+    for (int i = 0; i <= slot; ++i) {
+        codici_iva[i] = QStringLiteral("  ");
+        descrizioni_iva[i] = QString();
+        imponibile_iva[i] = Decimal();
+        imposta_iva[i] = Decimal();
+        codici_iva_omaggio[i] = QStringLiteral("  ");
+        descrizioni_omaggio[i] = QString();
+        imponibile_omaggio[i] = Decimal();
+        imposta_omaggio[i] = Decimal();
+    }
+}
+
+Result<TabellaAliquote> TabellaAliquote::carica()
+{
+    auto db = data::Database::open(percorsi::risolvi(contesto().percorso_archivio.trimmed()));
+    if (!db)
+        return fail(db.error());
+    return carica(*db);
+}
+
+Result<TabellaAliquote> TabellaAliquote::carica(const data::Database &db)
+{
+    auto righe = db.query(QStringLiteral("SELECT codali, perce, dscaliquo FROM aliquote"));
+    if (!righe)
+        return fail(righe.error());
+    TabellaAliquote tabella;
+    for (const data::Row &r : std::as_const(*righe))
+        tabella.righe_.insert(chiave(r.text(QStringLiteral("codali"))),
+                              {r.real(QStringLiteral("perce")), r.text(QStringLiteral("dscaliquo"))});
+    return tabella;
+}
+
+const TabellaAliquote::Aliquota *TabellaAliquote::trova(const QString &codice) const
+{
+    auto it = righe_.constFind(chiave(codice));
+    return it == righe_.constEnd() ? nullptr : &*it;
+}
+
+Status civagen(RiepilogoIva &r, const TabellaAliquote &aliquote)
+{
+    Contesto &c = contesto();
+    const TabellaAliquote::Aliquota *riga = aliquote.trova(c.codice_iva.value());
+    if (!riga)
+        return {};
+    const int aliquota = arrotondaIntero(riga->perce);
+    c.descrizione_iva_omaggio = riga->dscaliquo;
+
+    bool sommata = true;
+    if (c.tipo_riga == QStringLiteral("V"))
+        sommata = accumula(r.codici_iva, r.descrizioni_iva, r.imponibile_iva, r.imposta_iva, c.codice_iva,
+                           c.descrizione_iva_omaggio.value(), c.importo_iva, aliquota);
+    else if (c.tipo_riga == QStringLiteral("O"))
+        sommata = accumula(r.codici_iva_omaggio, r.descrizioni_omaggio, r.imponibile_omaggio, r.imposta_omaggio,
+                           c.codice_iva, QStringLiteral(" Omaggio "), c.importo_iva, aliquota);
+    if (!sommata)
+        return fail(troppeAliquote);
+    return {};
+}
+
+} // namespace vesk

@@ -1,0 +1,112 @@
+#include "admin/riparazioni.h"
+
+#include "data/database.h"
+#include "data/decimal.h"
+
+#include <sqlite3.h>
+
+namespace vesk {
+
+using namespace vesk::data;
+
+namespace {
+
+void arrotondaSql(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const int decimali = sqlite3_value_int(argv[1]);
+    if (decimali < 0 || decimali > 9) {
+        sqlite3_result_error(ctx, "arrotonda: decimali fuori dall'intervallo 0..9", -1);
+        return;
+    }
+    sqlite3_result_double(ctx, arrotonda(sqlite3_value_double(argv[0]), decimali));
+}
+
+// Whether `tabella` (one of our own names) holds any row.
+Result<bool> haRighe(const Database &db, const QString &tabella)
+{
+    auto r = db.first(QStringLiteral("SELECT 1 FROM ") + tabella + QStringLiteral(" LIMIT 1"));
+    if (!r)
+        return fail(r.error());
+    return r->has_value();
+}
+
+// Runs `sql` over `tabella` in one transaction, unless the table is empty.
+Result<bool> riparaSeNonVuota(const Database &db, const QString &tabella, const QString &sql, const QVariantList &valori)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return fail(tx.error());
+    auto righe = haRighe(db, tabella);
+    if (!righe)
+        return fail(righe.error());
+    if (!*righe)
+        return false;
+    auto fatto = db.exec(sql, valori);
+    if (!fatto)
+        return fail(fatto.error());
+    auto chiuso = tx.commit();
+    if (!chiuso)
+        return fail(chiuso.error());
+    return true;
+}
+
+} // namespace
+
+Status registraArrotonda(const Database &db)
+{
+    const int rc = sqlite3_create_function_v2(db.handle(), "arrotonda", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                              arrotondaSql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        return fail(QString::fromUtf8(sqlite3_errstr(rc)));
+    return {};
+}
+
+Result<bool> rendiArticoliPrimari(const Database &db)
+{
+    return riparaSeNonVuota(db, QStringLiteral("articoli"), QStringLiteral("UPDATE articoli SET prisec = ?"), {1});
+}
+
+Result<bool> aggiornaGruppiFatture(const Database &db)
+{
+    // Each line looks its item up through the item's unique code index.
+    return riparaSeNonVuota(db, QStringLiteral("fatmo"),
+                            QStringLiteral("UPDATE fatmo SET desgru = a.desgru FROM articoli AS a "
+                                           "WHERE a.codart = fatmo.articoli"),
+                            {});
+}
+
+Result<bool> sistemaCostiNegativi(const Database &db)
+{
+    auto registrata = registraArrotonda(db);
+    if (!registrata)
+        return fail(registrata.error());
+    // An empty cost is not below 0 and an empty quantity not above 0; an
+    // empty last cost leaves both results empty.
+    return riparaSeNonVuota(db, QStringLiteral("articoli"),
+                            QStringLiteral("UPDATE articoli SET cosmp = cofart, "
+                                           "valgia = CASE WHEN qgia > ? THEN arrotonda(qgia * cofart, ?) ELSE ? END "
+                                           "WHERE cosmp < ?"),
+                            {0, 2, 0, 0});
+}
+
+Result<qint64> aggiornaPagamentiFatture(const Database &db, int societa, int anno)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return fail(tx.error());
+    auto fatto = db.exec(QStringLiteral("UPDATE fatte SET codpagamento = c.codpagamento FROM clienti AS c "
+                                        "WHERE c.codcliente = fatte.cliente AND fatte.codutente = ? AND fatte.anno = ?"),
+                         {societa, anno});
+    if (!fatto)
+        return fail(fatto.error());
+    auto chiuso = tx.commit();
+    if (!chiuso)
+        return fail(chiuso.error());
+    return *fatto;
+}
+
+} // namespace vesk

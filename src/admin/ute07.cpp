@@ -1,0 +1,474 @@
+#include "admin/ute07.h"
+
+#include "admin/accesso.h"
+#include "core/contesto.h"
+#include "core/credenziali.h"
+#include "core/impostazioni.h"
+#include "core/ini.h"
+#include "core/messaggi.h"
+#include "admin/pconti.h"
+#include "core/percorsi.h"
+#include "admin/schedasocieta.h"
+#include "admin/societa.h"
+#include "core/tasti.h"
+#include "data/database.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vesk {
+
+using namespace vesk::data;
+
+namespace {
+
+const QString MsgSocieta = QStringLiteral("Operazione annullata! :---> SOCIETA' non selzionata !!!");
+const QString MsgAnno = QStringLiteral("Operazione annullata! :---> ANNO non impostato !!!");
+const QString MsgDestinazione = QStringLiteral("Operazione annullata! :---> INDIRIZZO DI DESTINAZIONE non completo !!!");
+const QString MsgPorta = QStringLiteral("Operazione annullata! :---> NUMERO PORTA non valido !!!");
+const QString SuggerimentoConti = QStringLiteral("Clicca qui e poi premi F3 per cercare un Sottoconto");
+const QString CodiceSdiVuoto = QStringLiteral("0000000");
+
+// A text field of `utenti`, its box and the most characters kept (0: all).
+struct CampoTesto {
+    QLineEdit *ute07::*casella;
+    const char *campo;
+    int larghezza;
+};
+
+const CampoTesto CampiTesto[] = {
+    {&ute07::desutew, "dscutente", 30},      {&ute07::codfiw, "codfis", 16},
+    {&ute07::pivaw, "piva", 11},             {&ute07::indirw, "indirizzo", 30},
+    {&ute07::capw, "cap", 5},                {&ute07::cittaw, "località", 20},
+    {&ute07::provw, "pr", 2},                {&ute07::attivw, "attività", 20},
+    {&ute07::notew, "note", 0},              {&ute07::bancaw, "banca", 50},
+    {&ute07::abiw, "abi", 5},                {&ute07::cabw, "cab", 5},
+    {&ute07::ccw, "cc", 20},                 {&ute07::cinw, "cin", 5},
+    {&ute07::destw, "dest", 50},             {&ute07::dcapw, "dcap", 5},
+    {&ute07::dprw, "dpr", 2},                {&ute07::dlocw, "dloc", 20},
+    {&ute07::dintw, "dint", 50},             {&ute07::ibanw, "iban", 34},
+    {&ute07::codicesdiw, "codicesdi", 10},   {&ute07::miapecw, "miapec", 50},
+    {&ute07::pecsdiw, "pecsdi", 50},         {&ute07::miaserverw, "miaserver", 50},
+    {&ute07::emailcommw, "emailcomm", 50},   {&ute07::percorsofatturew, "percorsofatture", 50},
+    {&ute07::emailw, "email", 50},           {&ute07::serverw, "server", 50},
+    {&ute07::userw, "user", 50},             {&ute07::telefono1w, "telefono1", 15},
+    {&ute07::telefono2w, "telefono2", 15},
+};
+
+QString campo(const char *nome) { return QString::fromUtf8(nome); }
+
+// A port box: empty means 0 (the protocol's default port); otherwise a
+// whole number from 0 to 65535.
+std::optional<int> porta(const QLineEdit *casella)
+{
+    const QString testo = casella->text().trimmed();
+    if (testo.isEmpty())
+        return 0;
+    bool ok = false;
+    const int n = testo.toInt(&ok);
+    if (!ok || n < 0 || n > 65535)
+        return std::nullopt;
+    return n;
+}
+
+int anno(const QComboBox *combo) { return combo->currentText().trimmed().toInt(); }
+
+void impostaAnno(QComboBox *combo, qint64 valore)
+{
+    const QString testo = QString::number(valore);
+    int i = combo->findText(testo);
+    if (i < 0) {
+        combo->addItem(testo, valore);
+        i = combo->count() - 1;
+    }
+    combo->setCurrentIndex(i);
+}
+
+QString cifra(bool acceso) { return acceso ? QStringLiteral("1") : QStringLiteral("0"); }
+
+Result<Database> archivio()
+{
+    const QString percorso = contesto().percorso_archivio.trimmed();
+    if (percorso.isEmpty() || percorso.startsWith(QLatin1Char('.')))
+        return fail(QStringLiteral("ATTENZIONE !!!. Non è stato selezionato l'archivio dati"));
+    return Database::open(percorsi::risolvi(percorso));
+}
+
+} // namespace
+
+ute07::ute07(QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Gestione Società"));
+    costruisci();
+    terne_ = {
+        {grbanw, cobanw, sobanw, desbanw, 16}, {grcasw, cocasw, socasw, descasw, 17},
+        {grarrw, coarrw, soarrw, desarrw, 18}, {grarfw, coarfw, soarfw, desarfw, 0},
+        {grricw, coricw, soricw, nullptr, 0},  {gracqw, coacqw, soacqw, nullptr, 0},
+        {grbolw, cobolw, sobolw, desbolw, 0},  {grtraw, cotraw, sotraw, destraw, 0},
+    };
+    connect(Command4, &QPushButton::clicked, this, &ute07::conferma);
+    connect(Command6, &QPushButton::clicked, this, &ute07::esci);
+    connect(DBCombo2, &QComboBox::activated, this, [this] { contesto().anno_lavoro = anno(DBCombo2); });
+}
+
+bool ute07::carica()
+{
+    OpzioniTasti tasti;
+    tasti.gialloSoloAlClic = true;
+    tasti.f3 = [this](QWidget *casella) {
+        if (const Terna *t = ternaDi(casella); t && t->slot != 0)
+            apriPicker(*t);
+    };
+    installaTasti(this, tasti);
+    // Installed after the shared filter, so this window sees clicks and
+    // Enter first.
+    for (QWidget *w : findChildren<QWidget *>())
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w))
+            w->installEventFilter(this);
+
+    azzera();
+    chiaro();
+    caricaAnni();
+    return caricaRiga();
+}
+
+QList<QLineEdit *> ute07::caselle() const { return findChildren<QLineEdit *>(); }
+
+void ute07::azzera()
+{
+    for (QLineEdit *c : {desutew, codfiw, pivaw, indirw, capw, cittaw, provw, bancaw, notew, attivw, destw, dcapw, dlocw,
+                         dprw, dintw})
+        c->clear();
+}
+
+void ute07::chiaro()
+{
+    for (QLineEdit *c : caselle())
+        coloreNormale(c);
+    for (QComboBox *c : {DBCombo2, DBCombo3, DBCombo4})
+        coloreNormale(c);
+}
+
+// The years offered: the company database's own year table when it has
+// one with rows, else the login's.
+void ute07::caricaAnni()
+{
+    Rows anni;
+    auto db = archivio();
+    if (db && db->hasTable(QStringLiteral("anni"))) {
+        auto r = db->query(QStringLiteral("SELECT DISTINCT anno FROM anni ORDER BY anno"));
+        if (r)
+            anni = *r;
+    }
+    if (anni.isEmpty()) {
+        auto master = apriMaster();
+        if (master) {
+            auto r = master->query(QStringLiteral("SELECT DISTINCT anno FROM anni ORDER BY anno"));
+            if (r)
+                anni = *r;
+        }
+    }
+    for (QComboBox *combo : {DBCombo2, DBCombo4}) {
+        combo->clear();
+        for (const Row &r : anni)
+            combo->addItem(QString::number(r.integer(QStringLiteral("anno"))), r.integer(QStringLiteral("anno")));
+        combo->setCurrentIndex(-1);
+    }
+}
+
+bool ute07::caricaRiga()
+{
+    Contesto &c = contesto();
+    auto db = archivio();
+    if (!db) {
+        errore(db.error());
+        return false;
+    }
+    auto nomi = db->query(QStringLiteral("SELECT dscutente FROM utenti ORDER BY dscutente"));
+    if (nomi)
+        for (const Row &r : *nomi)
+            DBCombo3->addItem(r.text(QStringLiteral("dscutente")));
+    DBCombo3->setCurrentIndex(-1);
+
+    auto riga = db->first(QStringLiteral("SELECT * FROM utenti WHERE codutente = ?"), {c.codice_societa});
+    if (!riga) {
+        errore(riga.error());
+        return false;
+    }
+    if (!riga->has_value()) {
+        // A new company: an empty card.
+        azzera();
+        caricaPassword();
+        return true;
+    }
+    const Row &r = **riga;
+    for (const CampoTesto &f : CampiTesto) {
+        const QString valore = r.text(campo(f.campo));
+        if (!valore.isEmpty())
+            (this->*f.casella)->setText(valore);
+    }
+    for (const auto &[casella, nome] : {std::pair{miaportaw, "miaporta"}, std::pair{portamw, "portam"}}) {
+        const qint64 n = r.integer(campo(nome));
+        casella->setText(n == 0 ? QString() : QString::number(n));
+    }
+    miassl->setChecked(r.text(QStringLiteral("miassl")).trimmed().toInt() != 0);
+    sslmw->setChecked(r.text(QStringLiteral("sslm")).trimmed().toInt() != 0);
+    fftp->setChecked(r.text(QStringLiteral("ftpfael")).trimmed().toInt() != 0);
+    if (r.text(QStringLiteral("pecsdi")).isEmpty())
+        pecsdiw->setText(ini::leggi(QStringLiteral("pec_sdi"), QStringLiteral("sdi01@pec.fatturapa.it")).toString());
+    if (r.text(QStringLiteral("codicesdi")).isEmpty())
+        codicesdiw->setText(CodiceSdiVuoto);
+    // Passwords kept in the company record by older versions show until
+    // the save moves them to the credential store.
+    miapasw->setText(r.text(QStringLiteral("miapas")));
+    passmw->setText(r.text(QStringLiteral("passm")));
+    caricaPassword();
+
+    auto letto = leggiImpostazioni(percorsi::fileImpostazioni());
+    if (letto)
+        c.record_impostazioni = letto->record;
+
+    const int annoContabile = c.anno_contabile;
+    auto conti = caricaSocietaContabile(*db, c.codice_societa);
+    c.anno_contabile = annoContabile;
+    if (!conti)
+        errore(conti.error());
+
+    auto master = apriMaster();
+    if (master) {
+        auto inizio = master->first(QStringLiteral("SELECT annox, annoy FROM inizio WHERE codute = ? "
+                                                   "ORDER BY codope = ? DESC, annox LIMIT 1"),
+                                    {c.codice_societa, c.codice_operatore});
+        if (inizio && inizio->has_value()) {
+            const Row &i = **inizio;
+            if (!i.isNull(QStringLiteral("annox"))) {
+                impostaAnno(DBCombo2, i.integer(QStringLiteral("annox")));
+                c.anno_lavoro = int(i.integer(QStringLiteral("annox")));
+            }
+            if (!i.isNull(QStringLiteral("annoy"))) {
+                impostaAnno(DBCombo4, i.integer(QStringLiteral("annoy")));
+                c.anno_contabile = int(i.integer(QStringLiteral("annoy")));
+            }
+        }
+    }
+    caricaConti();
+    return true;
+}
+
+void ute07::caricaConti()
+{
+    const Contesto &c = contesto();
+    const struct {
+        const Terna &terna;
+        int gruppo, conto;
+        double sottoconto;
+    } valori[] = {
+        {terne_[0], c.gruppo_banca, c.conto_banca, c.sottoconto_banca},
+        {terne_[1], c.gruppo_cassa, c.conto_cassa, c.sottoconto_cassa},
+        {terne_[2], c.gruppo_arrotondamenti, c.conto_arrotondamenti, c.sottoconto_arrotondamenti},
+        {terne_[3], c.gruppo_arrotondamenti_fornitori, c.conto_arrotondamenti_fornitori,
+         c.sottoconto_arrotondamenti_fornitori},
+        {terne_[4], c.gruppo_ricavi, c.conto_ricavi, c.sottoconto_ricavi},
+        {terne_[5], c.gruppo_acquisti, c.conto_acquisti, c.sottoconto_acquisti},
+        {terne_[6], c.gruppo_bolli, c.conto_bolli, c.sottoconto_bolli},
+        {terne_[7], c.gruppo_trasporti, c.conto_trasporti, c.sottoconto_trasporti},
+    };
+    for (const auto &v : valori) {
+        v.terna.gruppo->setText(QString::number(v.gruppo));
+        v.terna.conto->setText(QString::number(v.conto));
+        v.terna.sottoconto->setText(pconti::cifre(v.sottoconto));
+        dcont(v.terna);
+    }
+    cauincw->setText(QString::number(c.causale_incassi));
+    caupagw->setText(QString::number(c.causale_pagamenti));
+}
+
+void ute07::caricaPassword()
+{
+    const int codice = contesto().codice_societa;
+    for (const auto &[casella, chiave] :
+         {std::pair{miapasw, credenziali::chiavePec(codice)}, std::pair{passmw, credenziali::chiavePosta(codice)}}) {
+        auto segreto = credenziali::leggi(chiave);
+        if (!segreto)
+            errore(segreto.error());
+        else if (!segreto->isEmpty())
+            casella->setText(*segreto);
+    }
+}
+
+bool ute07::rifiuta(const QString &motivo, QWidget *casella)
+{
+    messaggio(motivo, Icona::Errore);
+    chiaro();
+    coloraGiallo(casella);
+    casella->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+// The checks of the save, in order; the first that fails leaves the card
+// open with its data and the focus in the failing box.
+bool ute07::controlla()
+{
+    if (desutew->text().trimmed().isEmpty())
+        return rifiuta(MsgSocieta, desutew);
+    if (DBCombo2->currentText().trimmed().isEmpty())
+        return rifiuta(MsgAnno, DBCombo2);
+    const auto vuota = [](const QLineEdit *c) { return c->text().trimmed().isEmpty(); };
+    if (!vuota(destw) && vuota(dcapw) && vuota(dprw) && vuota(dlocw))
+        return rifiuta(MsgDestinazione, dcapw);
+    for (QLineEdit *casella : {miaportaw, portamw})
+        if (!porta(casella))
+            return rifiuta(MsgPorta, casella);
+    return true;
+}
+
+void ute07::conferma()
+{
+    if (!controlla())
+        return;
+    Contesto &c = contesto();
+    SchedaSocieta s;
+    s.codice = c.codice_societa;
+    s.nome = desutew->text();
+    s.annoLavoro = anno(DBCombo2);
+    s.annoContabile = anno(DBCombo4);
+    s.passwordPec = miapasw->text();
+    s.passwordPosta = passmw->text();
+    for (const CampoTesto &f : CampiTesto) {
+        const QString testo = (this->*f.casella)->text();
+        s.campi.append({campo(f.campo), f.larghezza > 0 ? testo.left(f.larghezza) : testo});
+    }
+    s.campi += Values{{QStringLiteral("annoc"), s.annoLavoro},
+                      {QStringLiteral("annok"), s.annoContabile},
+                      {QStringLiteral("miaporta"), *porta(miaportaw)},
+                      {QStringLiteral("portam"), *porta(portamw)},
+                      {QStringLiteral("miassl"), cifra(miassl->isChecked())},
+                      {QStringLiteral("sslm"), cifra(sslmw->isChecked())},
+                      {QStringLiteral("ftpfael"), cifra(fftp->isChecked())},
+                      {QStringLiteral("miapas"), QString()},
+                      {QStringLiteral("passm"), QString()}};
+
+    auto db = archivio();
+    auto master = db ? apriMaster() : Result<Database>(fail(db.error()));
+    if (!master) {
+        errore(master.error());
+        return;
+    }
+    const Sessione sessione{c.codice_operatore, c.nome_operatore.trimmed(), c.percorso_archivio.trimmed()};
+    auto salvato = salvaScheda(*db, *master, s, sessione);
+    if (!salvato) {
+        errore(salvato.error());
+        return;
+    }
+    c.descrizione_societa = s.nome;
+    c.anno_lavoro = s.annoLavoro;
+    c.anno_contabile = s.annoContabile;
+    imposta();
+
+    registro().chiudi(QStringLiteral("ute08"));
+    close();
+    if (registro().aperta(QStringLiteral("main")))
+        registro().ricarica(QStringLiteral("main"));
+}
+
+// The settings record keeps the name and code of the company last saved
+// here; the printer digits are blanked.
+void ute07::imposta()
+{
+    Contesto &c = contesto();
+    auto letto = leggiImpostazioni(percorsi::fileImpostazioni());
+    if (!letto) {
+        errore(letto.error());
+        return;
+    }
+    RecordImpostazioni r = letto->record;
+    r.descrizione = c.descrizione_societa.value();
+    r.impostaCodiceSocieta(c.codice_societa);
+    r.stampante_documenti = QStringLiteral(" ");
+    r.stampante_predefinita = QStringLiteral(" ");
+    auto scritto = scriviImpostazioni(percorsi::fileImpostazioni(), r);
+    if (!scritto) {
+        errore(scritto.error());
+        return;
+    }
+    c.record_impostazioni = r;
+}
+
+void ute07::esci()
+{
+    close();
+    if (registro().aperta(QStringLiteral("main")))
+        registro().ricarica(QStringLiteral("main"));
+}
+
+// Shows the description of the account typed in a triple, or nothing
+// when there is no such sub-account.
+void ute07::dcont(const Terna &terna)
+{
+    if (!terna.descrizione)
+        return;
+    Contesto &c = contesto();
+    bool okG = false, okC = false, okS = false;
+    c.gruppo_conto = terna.gruppo->text().trimmed().toInt(&okG);
+    c.conto_conto = terna.conto->text().trimmed().toInt(&okC);
+    c.sottoconto_conto = terna.sottoconto->text().trimmed().toDouble(&okS);
+    QString descrizione;
+    if (okG && okC && okS) {
+        auto db = archivio();
+        if (db) {
+            auto d = pconti::descrizioneSottoconto(*db, c.codice_societa, c.gruppo_conto, c.conto_conto, c.sottoconto_conto);
+            if (d && d->has_value())
+                descrizione = **d;
+        }
+    }
+    terna.descrizione->setText(descrizione);
+    c.gruppo_conto = 0;
+    c.conto_conto = 0;
+    c.sottoconto_conto = 0;
+}
+
+void ute07::apriPicker(const Terna &terna)
+{
+    Contesto::alzaSlot(contesto().flag_chiamante_conti, terna.slot);
+    // A picker left open for another triple or window starts afresh, so
+    // that it hands its choice back here.
+    registro().chiudi(QStringLiteral("pco07"));
+    registro().mostra(QStringLiteral("pco07"), this);
+}
+
+const ute07::Terna *ute07::ternaDi(const QObject *casella) const
+{
+    for (const Terna &t : terne_)
+        if (casella == t.gruppo || casella == t.conto || casella == t.sottoconto)
+            return &t;
+    return nullptr;
+}
+
+bool ute07::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (ev->type() == QEvent::MouseButtonPress) {
+        chiaro();
+    } else if (ev->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(ev);
+        const Terna *t = ternaDi(obj);
+        if (t && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            if (obj == t->gruppo) {
+                t->conto->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            if (obj == t->conto) {
+                t->sottoconto->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            Contesto::alzaSlot(contesto().flag_chiamante_conti, t->slot);
+            dcont(*t);
+        }
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+} // namespace vesk

@@ -1,0 +1,97 @@
+#pragma once
+// ute07 - "Gestione Società": the company card.
+
+#include "core/registro.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vesk {
+
+class ute07 : public QWidget, public Caricabile {
+    Q_OBJECT
+    VESK_FINESTRA(ute07)
+public:
+    explicit ute07(QWidget *parent = nullptr);
+    bool carica() override;
+
+    // Company
+    QLineEdit *desutew = nullptr, *codfiw = nullptr, *pivaw = nullptr, *indirw = nullptr, *capw = nullptr,
+              *cittaw = nullptr, *provw = nullptr, *attivw = nullptr, *notew = nullptr;
+    QGroupBox *frameTelefoni = nullptr;     // "Telefoni"
+    QLineEdit *telefono1w = nullptr, *telefono2w = nullptr;
+    QComboBox *DBCombo3 = nullptr;          // companies, no action
+    // Bank
+    QGroupBox *frameBanca = nullptr;        // "Banca:"
+    QLineEdit *bancaw = nullptr, *abiw = nullptr, *cabw = nullptr, *ccw = nullptr, *cinw = nullptr, *ibanw = nullptr;
+    // Goods destination
+    QGroupBox *frameDestinazione = nullptr; // "Destinazione merci"
+    QLineEdit *dintw = nullptr, *destw = nullptr, *dcapw = nullptr, *dlocw = nullptr, *dprw = nullptr;
+    // Years
+    QComboBox *DBCombo2 = nullptr;          // "Anno contabile produzione"
+    QComboBox *DBCombo4 = nullptr;          // "Anno Contabile"
+    // Ledger defaults
+    QLineEdit *grbanw = nullptr, *cobanw = nullptr, *sobanw = nullptr, *desbanw = nullptr;
+    QLineEdit *grcasw = nullptr, *cocasw = nullptr, *socasw = nullptr, *descasw = nullptr;
+    QLineEdit *grarrw = nullptr, *coarrw = nullptr, *soarrw = nullptr, *desarrw = nullptr;
+    QLineEdit *grarfw = nullptr, *coarfw = nullptr, *soarfw = nullptr, *desarfw = nullptr;
+    QLineEdit *grricw = nullptr, *coricw = nullptr, *soricw = nullptr;
+    QLineEdit *gracqw = nullptr, *coacqw = nullptr, *soacqw = nullptr;
+    QLineEdit *grbolw = nullptr, *cobolw = nullptr, *sobolw = nullptr, *desbolw = nullptr;
+    QLineEdit *grtraw = nullptr, *cotraw = nullptr, *sotraw = nullptr, *destraw = nullptr;
+    QLineEdit *cauincw = nullptr, *caupagw = nullptr;
+    // Certified mail
+    QGroupBox *framePec = nullptr;          // "Posta elettronica Certificata(PEC)"
+    QLineEdit *userw = nullptr, *miapecw = nullptr, *miapasw = nullptr, *miaserverw = nullptr, *miaportaw = nullptr;
+    QCheckBox *miassl = nullptr;
+    // E-invoice exchange
+    QLineEdit *pecsdiw = nullptr, *codicesdiw = nullptr, *emailcommw = nullptr, *percorsofatturew = nullptr;
+    QCheckBox *fftp = nullptr;
+    // Ordinary mail
+    QGroupBox *framePosta = nullptr;        // "Posta elettronica Normale"
+    QLineEdit *emailw = nullptr, *passmw = nullptr, *serverw = nullptr, *portamw = nullptr;
+    QCheckBox *sslmw = nullptr;
+    // Buttons
+    QPushButton *Command4 = nullptr;        // save
+    QPushButton *Command6 = nullptr;        // exit
+
+    void conferma();
+    void esci();
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+
+private:
+    struct Terna {
+        QLineEdit *gruppo, *conto, *sottoconto, *descrizione;
+        int slot;       // slot of the account picker (0: none)
+    };
+
+    void costruisci();
+    QWidget *costruisciSocieta();
+    QWidget *costruisciConti();
+    QWidget *costruisciPosta();
+    void azzera();
+    void chiaro();
+    bool caricaRiga();
+    void caricaAnni();
+    void caricaConti();
+    void caricaPassword();
+    bool controlla();
+    bool rifiuta(const QString &motivo, QWidget *casella);
+    void imposta();
+    void dcont(const Terna &terna);
+    void apriPicker(const Terna &terna);
+    const Terna *ternaDi(const QObject *casella) const;
+    QList<QLineEdit *> caselle() const;
+
+    QList<Terna> terne_;
+};
+
+} // namespace vesk

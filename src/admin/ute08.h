@@ -1,0 +1,63 @@
+#pragma once
+// ute08 - "Gestione Società": the company list.
+
+#include "core/registro.h"
+
+#include <QVariant>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+namespace vesk {
+
+class ute08 : public QWidget, public Caricabile {
+    Q_OBJECT
+    VESK_FINESTRA(ute08)
+public:
+    explicit ute08(QWidget *parent = nullptr);
+    bool carica() override;
+
+    QLabel *Label1 = nullptr;           // "Ricerca alfabetica"
+    QLineEdit *ricw = nullptr;
+    QLabel *Label2 = nullptr;           // "Ricerca per Partita Iva"
+    QLineEdit *pivaw = nullptr;
+    QLabel *Label3 = nullptr;           // "Ricerca per indirizzo"
+    QLineEdit *indw = nullptr;
+    QLabel *Label4 = nullptr;           // "Per Codice"
+    QLineEdit *codw = nullptr;
+    QLineEdit *deslisw = nullptr;
+    QTableView *flex1 = nullptr;
+    QPushButton *command2 = nullptr;    // "Nuovo"
+    QPushButton *Command4 = nullptr;    // "Visualizza/Modifica"
+    QPushButton *Command6 = nullptr;    // "Elimina"
+    QPushButton *Cmdesc = nullptr;      // exit
+
+    // The company chosen in the grid (0: none).
+    int scelta() const { return scelta_; }
+
+    void scegliRiga(int riga);
+    void visualizza();
+    void nuovo();
+    void elimina();
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+
+private:
+    // Lists the companies from `dal` onward in the order of `campo`.
+    void cerca(const QString &campo, const QVariant &dal);
+    void rileggi();
+    void vedo();
+    void apriScheda();
+
+    QStandardItemModel *modello_ = nullptr;
+    QString select_, where_, order_;
+    QVariantList parametri_;
+    int scelta_ = 0;
+};
+
+} // namespace vesk

@@ -1,0 +1,37 @@
+#include "app/registrazione.h"
+
+#include "admin/admin.h"
+#include "core/registro.h"
+#include "core/schema_programma.h"
+#include "customers/customers.h"
+#include "items/items.h"
+#include "sales/invoicing/invoicing.h"
+#include "sales/orders/orders.h"
+#include "tables/tables.h"
+
+namespace vesk {
+
+void registraTabelle()
+{
+    data::Schema &s = schemaProgramma();
+    admin::registerTables(s);
+    tables::registerTables(s);
+    customers::registerTables(s);
+    items::registerTables(s);
+    sales::orders::registerTables(s);
+    sales::invoicing::registerTables(s);
+}
+
+void registraFinestre()
+{
+    admin::registerWindows(registro());
+    tables::registerWindows(registro());
+}
+
+void registraTutto()
+{
+    registraTabelle();
+    registraFinestre();
+}
+
+} // namespace vesk

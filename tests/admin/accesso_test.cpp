@@ -1,0 +1,317 @@
+// First start, the login window and the company-database upgrade.
+
+#include "admin/accesso.h"
+#include "app/registrazione.h"
+#include "admin/aggiornamento.h"
+#include "admin/com02.h"
+#include "core/contesto.h"
+#include "admin/admin.h"
+#include "core/ini.h"
+#include "core/password.h"
+#include "core/percorsi.h"
+#include "admin/prima01.h"
+#include "admin/primoavvio.h"
+#include "core/schema_programma.h"
+#include "core/tasti.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vesk;
+using namespace vesk::data;
+
+namespace {
+
+const QString MsgOperatore = QStringLiteral("ATTENZIONE ! ! ! .Selezionare L'Operatore desiderato !!!");
+const QString MsgPassword = QStringLiteral("ATTENZIONE ! ! ! .La Password inserita non è corretta !!!");
+const QString MsgDatabase = QStringLiteral("Attenzione ... Non è stato selezionato alcun DataBase");
+
+class Login : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        registraTutto();
+        ASSERT_TRUE(creaArchiviIniziali({QStringLiteral("MARIO"), QStringLiteral("segreta123"),
+                                         QStringLiteral("ALFA SRL"), 1000}));
+        master = *apriMaster();
+        // A second operator with no password, a company whose file is missing.
+        ASSERT_TRUE(master.insert(QStringLiteral("operatori"), {{QStringLiteral("codope"), 2}, {QStringLiteral("desope"), QStringLiteral("LUCA")}}));
+        ASSERT_TRUE(master.insert(QStringLiteral("società"), {{QStringLiteral("codute"), 2}, {QStringLiteral("desute"), QStringLiteral("BETA SNC")},
+                                                              {QStringLiteral("database"), QStringLiteral("manca.db")}}));
+    }
+
+    com02 *apri()
+    {
+        auto *w = registro().mostra<com02>(QStringLiteral("com02"));
+        EXPECT_TRUE(w);
+        return w;
+    }
+
+    static void scegli(QComboBox *combo, const QString &testo)
+    {
+        int i = combo->findText(testo);
+        ASSERT_GE(i, 0) << testo.toStdString();
+        combo->setCurrentIndex(i);
+        Q_EMIT combo->activated(i);
+    }
+
+    qint64 righeInizio() { return *master.count(QStringLiteral("inizio")); }
+
+    Database master;
+};
+
+} // namespace
+
+TEST(PrimoAvvio, CreatesCompleteFilesOrNone)
+{
+    registraTutto();
+    EXPECT_TRUE(primoAvvio());
+    ASSERT_TRUE(creaArchiviIniziali({QStringLiteral("ANNA"), QStringLiteral("pw"), QStringLiteral("GAMMA SPA"), 1000}));
+    EXPECT_FALSE(primoAvvio());
+    auto master = *Database::open(percorsi::master());
+    auto op = *leggiOperatore(master, 1);
+    ASSERT_TRUE(op.has_value());
+    EXPECT_EQ(op->desope, QStringLiteral("ANNA"));
+    EXPECT_TRUE(verificaPassword(QStringLiteral("pw"), op->password));
+    EXPECT_FALSE(op->password.contains(QStringLiteral("pw$")));
+    for (const QString &f : admin::flagOperatore())
+        EXPECT_EQ(op->flag.value(f), QStringLiteral("Si")) << f.toStdString();
+    auto soc = *leggiSocieta(master, 1);
+    ASSERT_TRUE(soc.has_value());
+    EXPECT_EQ(soc->database, QStringLiteral("azienda1.db"));
+    const int anno = QDate::currentDate().year();
+    EXPECT_EQ(*master.count(QStringLiteral("anni")), 3);
+    EXPECT_EQ(*master.count(QStringLiteral("anni"), {{QStringLiteral("anno"), anno - 1}}), 1);
+    EXPECT_EQ(*master.count(QStringLiteral("inizio")), 0);
+    EXPECT_TRUE(QFile::exists(percorsi::risolvi(QStringLiteral("azienda1.db"))));
+    EXPECT_EQ(nomeAmministratore(), QStringLiteral("ANNA"));
+    EXPECT_TRUE(QDir(test::home()).entryList({QStringLiteral("*.nuovo")}).isEmpty());
+    // A second first start never overwrites.
+    EXPECT_FALSE(creaArchiviIniziali({QStringLiteral("X"), QStringLiteral("y"), QStringLiteral("Z"), 1000}).ok());
+}
+
+TEST(PrimoAvvio, FailureLeavesNoFile)
+{
+    registraTutto();
+    // A declaration whose starting row the engine refuses breaks the
+    // company database half-way.
+    TableDecl rotta;
+    rotta.name = QStringLiteral("rotta");
+    rotta.columns = {integer(QStringLiteral("a"))};
+    rotta.startingRows = [] { return QList<Values>{{{QStringLiteral("manca"), 1}}}; };
+    schemaProgramma().add(rotta);
+    EXPECT_FALSE(creaArchiviIniziali({QStringLiteral("ANNA"), QStringLiteral("pw"), QStringLiteral("G"), 1000}).ok());
+    EXPECT_TRUE(primoAvvio());
+    QStringList files = QDir(test::home()).entryList(QDir::Files);
+    EXPECT_TRUE(files.isEmpty()) << files.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST(PrimoAvvio, WindowRefusesEachBadInputThenOpensTheLogin)
+{
+    registraTutto();
+    auto *w = registro().mostra<prima01>(QStringLiteral("prima01"));
+    ASSERT_TRUE(w);
+    w->iterazioniPassword = 1000;
+    struct Case { QString nome, pw, pw2, soc, msg; };
+    const Case cases[] = {
+        {QString(), QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("S"), QStringLiteral("nome dell'operatore")},
+        {QStringLiteral("N"), QString(), QString(), QStringLiteral("S"), QStringLiteral("Inserire la password")},
+        {QStringLiteral("N"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("S"), QStringLiteral("non coincidono")},
+        {QStringLiteral("N"), QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("  "), QStringLiteral("nome della società")},
+    };
+    for (const Case &c : cases) {
+        w->nomew->setText(c.nome);
+        w->passw->setText(c.pw);
+        w->passw2->setText(c.pw2);
+        w->societaw->setText(c.soc);
+        test::attendi(c.msg);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        EXPECT_TRUE(primoAvvio());
+    }
+    w->nomew->setText(QStringLiteral("MARIO"));
+    w->passw->setText(QStringLiteral("x"));
+    w->passw2->setText(QStringLiteral("x"));
+    w->societaw->setText(QStringLiteral("ALFA"));
+    test::attendi(QStringLiteral("Archivi creati"));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    EXPECT_FALSE(primoAvvio());
+    EXPECT_TRUE(registro().aperta(QStringLiteral("com02")));
+    QApplication::processEvents();
+    EXPECT_FALSE(registro().aperta(QStringLiteral("prima01")));
+}
+
+TEST_F(Login, ChecksOperatorThenPasswordThenCompanyWritingNothingBefore)
+{
+    com02 *w = apri();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Gestione Operatori"));
+    EXPECT_EQ(w->DBCombo3->currentText(), QString::number(QDate::currentDate().year()));
+
+    test::attendi(MsgOperatore);
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_TRUE(eGiallo(w->DBCombo1));
+
+    scegli(w->DBCombo1, QStringLiteral("MARIO"));
+    EXPECT_FALSE(eGiallo(w->DBCombo1));
+    EXPECT_EQ(contesto().codice_operatore, 1);
+    EXPECT_TRUE(contesto().nome_operatore == QStringLiteral("MARIO").leftJustified(30));
+    EXPECT_TRUE(contesto().abilita_tutto == QStringLiteral("Si"));
+
+    // Wrong, empty, other case, over-long with the right first ten characters.
+    for (const QString &pw : {QStringLiteral("sbagliata"), QString(), QStringLiteral("SEGRETA123"),
+                              QStringLiteral("segreta123X")}) {
+        w->passw->setText(pw);
+        test::attendi(MsgPassword);
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+    }
+    w->passw->setText(QStringLiteral("segreta123"));
+    test::attendi(MsgDatabase);
+    QTest::keyClick(w->passw, Qt::Key_Return);      // Enter checks as "Accedi" does
+    EXPECT_EQ(righeInizio(), 0);
+    EXPECT_FALSE(registro().aperta(QStringLiteral("main")));
+}
+
+TEST_F(Login, OperatorWithoutPasswordNeverEnters)
+{
+    com02 *w = apri();
+    scegli(w->DBCombo1, QStringLiteral("LUCA"));
+    scegli(w->DBCombo2, QStringLiteral("ALFA SRL"));
+    for (const QString &pw : {QString(), QStringLiteral("qualsiasi")}) {
+        w->passw->setText(pw);
+        test::attendi(MsgPassword);
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+    }
+    EXPECT_EQ(righeInizio(), 0);
+}
+
+TEST_F(Login, EntersRecordsTheChoiceAndOpensMain)
+{
+    const int anno = QDate::currentDate().year();
+    ASSERT_TRUE(master.remove(QStringLiteral("anni"), {{QStringLiteral("anno"), anno}}));
+    com02 *w = apri();
+    scegli(w->DBCombo1, QStringLiteral("MARIO"));
+    scegli(w->DBCombo2, QStringLiteral("ALFA SRL"));
+    EXPECT_EQ(w->percorso->text(), QStringLiteral("azienda1.db"));
+    w->passw->setText(QStringLiteral("segreta123"));
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+
+    auto row = *master.first(QStringLiteral("SELECT * FROM inizio"));
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->integer(QStringLiteral("codope")), 1);
+    EXPECT_EQ(row->integer(QStringLiteral("codute")), 1);
+    EXPECT_EQ(row->text(QStringLiteral("operatore")), QStringLiteral("MARIO"));
+    EXPECT_EQ(row->text(QStringLiteral("desute")), QStringLiteral("ALFA SRL"));
+    EXPECT_EQ(row->integer(QStringLiteral("annox")), anno);
+    EXPECT_EQ(row->integer(QStringLiteral("annoy")), anno);
+    EXPECT_EQ(*master.count(QStringLiteral("anni"), {{QStringLiteral("anno"), anno}}), 1);
+    EXPECT_EQ(contesto().anno_lavoro, anno);
+    EXPECT_EQ(contesto().codice_societa, 1);
+
+    QWidget *m = registro().aperta(QStringLiteral("main"));
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->windowTitle().startsWith(QStringLiteral("VESK - Gestionale  1  ALFA SRL")));
+    QApplication::processEvents();
+    EXPECT_FALSE(registro().aperta(QStringLiteral("com02")));
+    EXPECT_TRUE(ini::leggi(QStringLiteral("amministratore")).isValid());
+}
+
+TEST_F(Login, BrokenCompanyDatabaseStopsTheLoginAndNamesTheFile)
+{
+    QFile bad(percorsi::risolvi(QStringLiteral("rotto.db")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray(4096, 'z'));
+    bad.close();
+    ASSERT_TRUE(master.insert(QStringLiteral("società"), {{QStringLiteral("codute"), 3}, {QStringLiteral("desute"), QStringLiteral("GAMMA")},
+                                                          {QStringLiteral("database"), QStringLiteral("rotto.db")}}));
+    com02 *w = apri();
+    scegli(w->DBCombo1, QStringLiteral("MARIO"));
+    w->passw->setText(QStringLiteral("segreta123"));
+    for (const auto &[societa, file] : {std::pair{QStringLiteral("BETA SNC"), QStringLiteral("manca.db")},
+                                        std::pair{QStringLiteral("GAMMA"), QStringLiteral("rotto.db")}}) {
+        scegli(w->DBCombo2, societa);
+        test::attendi(file);
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+    }
+    EXPECT_FALSE(QFile::exists(percorsi::risolvi(QStringLiteral("manca.db"))));
+    EXPECT_FALSE(registro().aperta(QStringLiteral("main")));
+    EXPECT_TRUE(registro().aperta(QStringLiteral("com02")));
+    EXPECT_EQ(righeInizio(), 0);
+}
+
+TEST_F(Login, MasterMissingATableIsMendedAndSaid)
+{
+    ASSERT_TRUE(master.exec(QStringLiteral("DROP TABLE stampanti")));
+    test::attendi(QStringLiteral("stampanti"));
+    ASSERT_TRUE(apri());
+    EXPECT_TRUE(master.hasTable(QStringLiteral("stampanti")));
+}
+
+TEST_F(Login, UscitaEndsWithNoMainWindow)
+{
+    com02 *w = apri();
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(registro().aperte().isEmpty());
+}
+
+TEST(Aggiornamento, AddsMissingTablesAndFieldsOnceWhateverTheCapitals)
+{
+    auto db = *Database::open(test::home() + QStringLiteral("/vecchio.db"), OpenMode::Create);
+    ASSERT_TRUE(db.script(QStringLiteral("CREATE TABLE Clienti (ZONA TEXT, Tipologia TEXT);"
+                                         "CREATE TABLE utenti (codutente INTEGER);")));
+    auto first = inserisco_nuovi_campi(db);
+    ASSERT_TRUE(first.ok()) << first.error().toStdString();
+    // reparti is created from its first row and then gets its second field.
+    EXPECT_TRUE(first->contains(QStringLiteral("CREATE TABLE \"reparti\" (\"codice\" INTEGER)")));
+    EXPECT_TRUE(first->contains(QStringLiteral("ALTER TABLE \"reparti\" ADD COLUMN \"descrizione\" TEXT COLLATE NOCASE")));
+    EXPECT_EQ(db.columns(QStringLiteral("reparti")), (QStringList{QStringLiteral("codice"), QStringLiteral("descrizione")}));
+    // A field spelled with other capitals counts as present; zona is added by no row.
+    const QStringList cli = db.columns(QStringLiteral("clienti"));
+    EXPECT_EQ(cli.filter(QStringLiteral("zona"), Qt::CaseInsensitive).size(), 1);
+    EXPECT_TRUE(cli.contains(QStringLiteral("codiceAE")));
+    EXPECT_TRUE(db.columns(QStringLiteral("utenti")).contains(QStringLiteral("miaporta")));
+    EXPECT_EQ(db.columns(QStringLiteral("testa")), QStringList{QStringLiteral("codrep")});
+
+    auto second = inserisco_nuovi_campi(db);
+    ASSERT_TRUE(second.ok());
+    EXPECT_TRUE(second->isEmpty());
+}
+
+TEST(Aggiornamento, DeclaredTablesComeFirstSoNoneIsMadeWithOneField)
+{
+    registraTutto();
+    auto db = *Database::open(test::home() + QStringLiteral("/vuoto.db"), OpenMode::Create);
+    Database::closeAll();
+    auto r = aggiornaArchivioSocieta(QStringLiteral("vuoto.db"), schemaProgramma());
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    auto again = *Database::open(test::home() + QStringLiteral("/vuoto.db"));
+    EXPECT_TRUE(again.columns(QStringLiteral("utenti")).contains(QStringLiteral("dscutente")));
+    EXPECT_TRUE(again.columns(QStringLiteral("utenti")).contains(QStringLiteral("nsp2")));
+    auto twice = aggiornaArchivioSocieta(QStringLiteral("vuoto.db"), schemaProgramma());
+    ASSERT_TRUE(twice.ok());
+    EXPECT_TRUE(twice->isEmpty());
+}
+
+TEST_F(Login, FailedUpgradeStopsTheLoginAndNamesTheTable)
+{
+    // Something named like a missing table, which the upgrade cannot create.
+    auto azienda = *Database::open(percorsi::risolvi(QStringLiteral("azienda1.db")));
+    ASSERT_TRUE(azienda.script(QStringLiteral("DROP TABLE IF EXISTS reparti; CREATE VIEW reparti AS SELECT 1 AS codice")));
+    Database::closeAll();
+    master = *apriMaster();
+    com02 *w = apri();
+    scegli(w->DBCombo1, QStringLiteral("MARIO"));
+    scegli(w->DBCombo2, QStringLiteral("ALFA SRL"));
+    w->passw->setText(QStringLiteral("segreta123"));
+    test::attendi(QStringLiteral("reparti"));
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_FALSE(registro().aperta(QStringLiteral("main")));
+    EXPECT_EQ(righeInizio(), 0);
+}

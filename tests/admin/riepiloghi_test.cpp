@@ -1,0 +1,168 @@
+#include "core/contesto.h"
+#include "admin/riepiloghi.h"
+#include "data/database.h"
+#include "testbase.h"
+
+#include <gtest/gtest.h>
+
+using namespace vesk;
+using namespace vesk::data;
+
+namespace {
+
+struct Riga {
+    const char16_t *codice;
+    double importo;
+    const char16_t *tipo = u"V";
+};
+
+const QString troppe = QStringLiteral("ATTENZIONE !!! Il documento ha più di sette aliquote IVA diverse");
+
+TabellaAliquote tabella()
+{
+    auto db = Database::open(test::home() + QStringLiteral("/azienda1.db"), OpenMode::Create);
+    EXPECT_TRUE(db.ok());
+    EXPECT_TRUE(db->script(QStringLiteral(
+        "CREATE TABLE aliquote (codali TEXT COLLATE NOCASE, dscaliquo TEXT COLLATE NOCASE, perce REAL);"
+        "CREATE UNIQUE INDEX aliquote_codali ON aliquote (codali);")));
+    const std::tuple<const char16_t *, const char16_t *, double> righe[] = {
+        {u"22", u"IVA ORDINARIA 22 PER CENTO", 22},
+        {u"10", u"IVA 10%", 10},
+        {u"04", u"IVA 4%", 4},
+        {u"51", u"ESENTE ART.10", 0},
+        {u"55", u"CODICE 55 AL 4", 4},
+        {u"45", u"MEZZO PARI", 4.5},
+        {u"46", u"MEZZO DISPARI", 5.5},
+        {u"5", u"CINQUE", 5},
+    };
+    Transaction tx(*db);
+    for (const auto &[codice, descrizione, perce] : righe)
+        EXPECT_TRUE(db->insert(QStringLiteral("aliquote"), {{QStringLiteral("codali"), QString::fromUtf16(codice)},
+                                                            {QStringLiteral("dscaliquo"), QString::fromUtf16(descrizione)},
+                                                            {QStringLiteral("perce"), perce}}));
+    EXPECT_TRUE(tx.commit().ok());
+    contesto().percorso_archivio = QStringLiteral("azienda1.db");
+    auto t = TabellaAliquote::carica();
+    EXPECT_TRUE(t.ok()) << t.error().toStdString();
+    return *t;
+}
+
+Status aggiungi(RiepilogoIva &r, const TabellaAliquote &t, const Riga &riga)
+{
+    contesto().codice_iva = QString::fromUtf16(riga.codice);
+    contesto().importo_iva = riga.importo;
+    contesto().tipo_riga = QString::fromUtf16(riga.tipo);
+    return civagen(r, t);
+}
+
+// The filled slots as "code|description|taxable|tax".
+QStringList slotIva(const RiepilogoIva &r)
+{
+    QStringList out;
+    for (int i = 1; i <= RiepilogoIva::slot; ++i)
+        if (!(r.codici_iva[i] == QStringLiteral("  ")))
+            out << r.codici_iva[i].value() + QLatin1Char('|') + r.descrizioni_iva[i].value() + QLatin1Char('|')
+                       + r.imponibile_iva[i].toString() + QLatin1Char('|') + r.imposta_iva[i].toString();
+    return out;
+}
+
+QStringList slotOmaggio(const RiepilogoIva &r)
+{
+    QStringList out;
+    for (int i = 1; i <= RiepilogoIva::slot; ++i)
+        if (!(r.codici_iva_omaggio[i] == QStringLiteral("  ")))
+            out << r.codici_iva_omaggio[i].value() + QLatin1Char('|') + r.descrizioni_omaggio[i].value() + QLatin1Char('|')
+                       + r.imponibile_omaggio[i].toString() + QLatin1Char('|') + r.imposta_omaggio[i].toString();
+    return out;
+}
+
+// Readable in a failure message.
+std::string righe(const QStringList &slot) { return slot.join(QStringLiteral(" / ")).toStdString(); }
+
+} // namespace
+
+TEST(Civagen, SumsLinesIntoTheirSlots)
+{
+    const TabellaAliquote t = tabella();
+    struct Caso {
+        const char *nome;
+        QList<Riga> righe;
+        QStringList iva;
+        QStringList omaggio;
+    };
+    const Caso casi[] = {
+        {"same code twice", {{u"22", 100}, {u"22", 50.555}},
+         {QStringLiteral("22|IVA ORDINARIA 2|150.5550|33.1221")}, {}},
+        {"slots in arrival order", {{u"10", 10}, {u"22", 10}, {u"10", 5}},
+         {QStringLiteral("10|IVA 10%        |15.0000|1.5000"), QStringLiteral("22|IVA ORDINARIA 2|10.0000|2.2000")}, {}},
+        {"gift line", {{u"22", 100, u"O"}, {u"22", 10, u"O"}},
+         {}, {QStringLiteral("22| Omaggio       |110.0000|24.2000")}},
+        {"sale and gift apart", {{u"04", 100}, {u"04", 20, u"O"}},
+         {QStringLiteral("04|IVA 4%         |100.0000|4.0000")}, {QStringLiteral("04| Omaggio       |20.0000|0.8000")}},
+        {"goods given as discount", {{u"22", 100, u"S"}, {u"22", 100, u"v"}}, {}, {}},
+        {"code 50 or more with no rate", {{u"51", 100}}, {QStringLiteral("51|ESENTE ART.10  |100.0000|0.0000")}, {}},
+        {"code 50 or more taxed at its rate", {{u"55", 100}}, {QStringLiteral("55|CODICE 55 AL 4 |100.0000|4.0000")}, {}},
+        {"rate rounded half to even", {{u"45", 100}, {u"46", 100}},
+         {QStringLiteral("45|MEZZO PARI     |100.0000|4.0000"), QStringLiteral("46|MEZZO DISPARI  |100.0000|6.0000")}, {}},
+        {"tax is the sum of rounded line taxes", {{u"10", 0.0125}, {u"10", 0.0125}},
+         {QStringLiteral("10|IVA 10%        |0.0250|0.0024")}, {}},
+        {"halves to even on the fourth decimal", {{u"10", 0.0135}, {u"22", 1.00005}, {u"22", 1.00015}},
+         {QStringLiteral("10|IVA 10%        |0.0135|0.0014"), QStringLiteral("22|IVA ORDINARIA 2|2.0002|0.4400")}, {}},
+        {"credit lines", {{u"22", -100}, {u"22", -0.5}}, {QStringLiteral("22|IVA ORDINARIA 2|-100.5000|-22.1100")}, {}},
+        {"padded code", {{u"5 ", 10}, {u"5", 10}}, {QStringLiteral("5 |CINQUE         |20.0000|1.0000")}, {}},
+        {"code missing from the table", {{u"99", 100}, {u"99", 100, u"O"}}, {}, {}},
+    };
+    for (const Caso &caso : casi) {
+        RiepilogoIva r;
+        for (const Riga &riga : caso.righe)
+            ASSERT_TRUE(aggiungi(r, t, riga).ok()) << caso.nome;
+        EXPECT_EQ(righe(slotIva(r)), righe(caso.iva)) << caso.nome;
+        EXPECT_EQ(righe(slotOmaggio(r)), righe(caso.omaggio)) << caso.nome;
+    }
+}
+
+TEST(Civagen, KeepsTheDescriptionOfTheLastCodeFound)
+{
+    const TabellaAliquote t = tabella();
+    RiepilogoIva r;
+    ASSERT_TRUE(aggiungi(r, t, {u"22", 100, u"S"}).ok());
+    EXPECT_EQ(contesto().descrizione_iva_omaggio.trimmed(), QStringLiteral("IVA ORDINARIA 22 PER CENTO"));
+    ASSERT_TRUE(aggiungi(r, t, {u"99", 100}).ok());
+    EXPECT_EQ(contesto().descrizione_iva_omaggio.trimmed(), QStringLiteral("IVA ORDINARIA 22 PER CENTO"));
+}
+
+TEST(Civagen, ReusesASlotFreedInTheMiddle)
+{
+    const TabellaAliquote t = tabella();
+    RiepilogoIva r;
+    for (const char16_t *codice : {u"22", u"10", u"04"})
+        ASSERT_TRUE(aggiungi(r, t, {codice, 100}).ok());
+    r.codici_iva[2] = QStringLiteral("  ");
+    ASSERT_TRUE(aggiungi(r, t, {u"51", 100}).ok());
+    EXPECT_EQ(r.codici_iva[2].value(), QStringLiteral("51"));
+    EXPECT_EQ(r.imponibile_iva[2].toString(), QStringLiteral("100.0000"));
+    EXPECT_EQ(r.codici_iva[4].value(), QStringLiteral("  "));
+}
+
+TEST(Civagen, RefusesAnEighthCode)
+{
+    const TabellaAliquote t = tabella();
+    const char16_t *codici[] = {u"22", u"10", u"04", u"51", u"55", u"45", u"46"};
+    for (const char16_t *tipo : {u"V", u"O"}) {
+        RiepilogoIva r;
+        for (const char16_t *codice : codici)
+            ASSERT_TRUE(aggiungi(r, t, {codice, 100, tipo}).ok());
+        const RiepilogoIva prima = r;
+        EXPECT_EQ(aggiungi(r, t, {u"5", 100, tipo}).error(), troppe);
+        EXPECT_EQ(righe(slotIva(r)), righe(slotIva(prima)));
+        EXPECT_EQ(righe(slotOmaggio(r)), righe(slotOmaggio(prima)));
+        // A code already in the summary still goes in.
+        EXPECT_TRUE(aggiungi(r, t, {u"22", 1, tipo}).ok());
+    }
+}
+
+TEST(Civagen, ReportsAnArchiveItCannotRead)
+{
+    contesto().percorso_archivio = QStringLiteral("manca.db");
+    EXPECT_FALSE(TabellaAliquote::carica().ok());
+}
