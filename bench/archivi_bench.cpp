@@ -6,11 +6,10 @@
 
 #include "admin/cancellazione.h"
 #include "admin/riparazioni.h"
+#include "app/registrazione.h"
+#include "core/schema_programma.h"
 #include "data/database.h"
 #include "data/schema.h"
-#include "items/items.h"
-#include "sales/invoicing/invoicing.h"
-#include "sales/orders/orders.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,12 +32,10 @@ QByteArray codice(int i) { return QByteArray("ART") + QByteArray::number(i).righ
 // Tables and indexes as the program declares them.
 void creaTabelle(const QString &path)
 {
-    Schema schema;
-    items::registerTables(schema);
-    sales::orders::registerTables(schema);
-    sales::invoicing::registerTables(schema);
+    if (!schemaProgramma().table(QStringLiteral("articoli")))
+        registraTabelle();
     auto db = Database::openSeparate(path, OpenMode::Create);
-    (void)bringUpToDate(*db, schema, Store::Company);
+    (void)bringUpToDate(*db, schemaProgramma(), Store::Company);
 }
 
 // Runs `st` once per row, `bind` filling its values.

@@ -7,7 +7,7 @@
 
 #include "admin/com02.h"
 #include "core/contesto.h"
-#include "admin/admin.h"
+#include "app/registrazione.h"
 #include "core/percorsi.h"
 #include "admin/primoavvio.h"
 #include "core/registro.h"
@@ -62,7 +62,10 @@ void fillCompany(const QString &path)
 
 double accediMs()
 {
-    auto *w = registro().mostra<com02>(QStringLiteral("com02"));
+    auto *w = registro().mostra<com02>();
+    // The stored hash has one round: the timing is the login, not the
+    // hashing (and a cheap hash is not raised to the full cost).
+    w->iterazioniPassword = 1;
     w->DBCombo1->setCurrentIndex(0);
     Q_EMIT w->DBCombo1->activated(0);
     w->DBCombo2->setCurrentIndex(0);
@@ -92,8 +95,7 @@ int main(int argc, char **argv)
     const QString bare = binDir + QStringLiteral("/bench_finestra_vuota");
     const QString vesk = binDir + QStringLiteral("/../src/app/vesk");
 
-    admin::registerTables(schemaProgramma());
-    admin::registerWindows(registro());
+    registraTutto();
     if (!creaArchiviIniziali({QStringLiteral("BENCH"), QStringLiteral("pw"), QStringLiteral("BENCH SRL"), 1})) {
         std::fprintf(stderr, "cannot create the archives\n");
         return 1;

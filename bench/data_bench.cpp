@@ -1,6 +1,8 @@
 // The data layer against the raw SQLite C API on the same work:
 // 100,000 bound inserts in one transaction, 100,000 keyed seeks in one
-// read transaction.
+// read transaction (text keys: the cost of the layer's NOCASE, which folds
+// accented letters too), and LIKE searches scanning 100,000 descriptions
+// (the cost of the layer's LIKE, which folds them as well).
 
 #include "data/cursor.h"
 #include "data/database.h"
@@ -151,10 +153,51 @@ void BM_SeekLayer(benchmark::State &state)
     Database::closeAll();
 }
 
+const char *LikeSql = "SELECT count(*) FROM articoli WHERE desart LIKE ? ESCAPE '\\'";
+const char *LikePatterns[] = {"%prova art00012%", "articolo di prova art0099999", "%perù%", "art%"};
+
+void BM_LikeRaw(benchmark::State &state)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(seekData().path).constData(), &db);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, LikeSql, -1, &st, nullptr);
+    for (auto _ : state) {
+        qint64 found = 0;
+        for (const char *p : LikePatterns) {
+            sqlite3_bind_text(st, 1, p, -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                found += sqlite3_column_int64(st, 0);
+            sqlite3_reset(st);
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+void BM_LikeLayer(benchmark::State &state)
+{
+    Database db = *Database::open(seekData().path);
+    const QString sql = QString::fromLatin1(LikeSql);
+    for (auto _ : state) {
+        qint64 found = 0;
+        for (const char *p : LikePatterns) {
+            auto r = db.first(sql, {QString::fromUtf8(p)});
+            if (r.ok() && r->has_value())
+                found += (*r)->integer(QStringLiteral("count(*)"));
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    Database::closeAll();
+}
+
 } // namespace
 
 BENCHMARK(BM_InsertRaw)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_InsertLayer)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SeekRaw)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SeekLayer)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_LikeRaw)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_LikeLayer)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include "admin/anni_societa.h"
 #include "admin/cancellazione.h"
 #include "core/contesto.h"
+#include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/percorsi.h"
 #include "data/database.h"
@@ -24,60 +25,35 @@ namespace {
 // Years before this one are not offered.
 constexpr int PrimoAnno = 2000;
 
-Result<Database> archivioSocieta()
-{
-    return Database::open(percorsi::risolvi(contesto().percorso_archivio.trimmed()));
-}
-
-QLabel *etichetta(QWidget *genitore, const char *nome, const QString &testo)
-{
-    auto *l = new QLabel(testo, genitore);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
-
-QCheckBox *casella(QWidget *genitore, const char *nome, const QString &testo)
-{
-    auto *c = new QCheckBox(testo, genitore);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
 } // namespace
 
 Uti01::Uti01(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Cancellazione Dati"));
-    Label2 = etichetta(this, "Label2", QStringLiteral("Cancellazione Archivi"));
+    Label2 = kit::etichetta(this, u"Label2", QStringLiteral("Cancellazione Archivi"));
     QFont titolo = Label2->font();
     titolo.setBold(true);
     titolo.setPointSize(titolo.pointSize() + 4);
     Label2->setFont(titolo);
-    Label10 = etichetta(this, "Label10", QStringLiteral("Selezionare la voce desiderata e cliccare su OK"));
-    Label3 = etichetta(this, "Label3", QStringLiteral("Riferite all'anno"));
-    DBCombo1 = new QComboBox(this);
-    DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
-    ordcli = casella(this, "ordcli", QStringLiteral("Ordini clienti fatturati/bollettati"));
-    Check2 = casella(this, "Check2", QStringLiteral("Ordini fornitori fatturati/bollettati"));
-    Check3 = casella(this, "Check3", QStringLiteral("Scadenze Fornitori"));
-    Check4 = casella(this, "Check4", QStringLiteral("Scadenze Clienti"));
-    Check5 = casella(this, "Check5", QStringLiteral("Prima Nota"));
+    Label10 = kit::etichetta(this, u"Label10", QStringLiteral("Selezionare la voce desiderata e cliccare su OK"));
+    Label3 = kit::etichetta(this, u"Label3", QStringLiteral("Riferite all'anno"));
+    DBCombo1 = kit::combo(this, u"DBCombo1");
+    ordcli = kit::spunta(this, u"ordcli", QStringLiteral("Ordini clienti fatturati/bollettati"));
+    Check2 = kit::spunta(this, u"Check2", QStringLiteral("Ordini fornitori fatturati/bollettati"));
+    Check3 = kit::spunta(this, u"Check3", QStringLiteral("Scadenze Fornitori"));
+    Check4 = kit::spunta(this, u"Check4", QStringLiteral("Scadenze Clienti"));
+    Check5 = kit::spunta(this, u"Check5", QStringLiteral("Prima Nota"));
     const QString fatto = QStringLiteral("Fatto !");
-    Label1 = etichetta(this, "Label1", fatto);
-    Label6 = etichetta(this, "Label6", fatto);
-    Label7 = etichetta(this, "Label7", fatto);
-    Label8 = etichetta(this, "Label8", fatto);
-    Label9 = etichetta(this, "Label9", fatto);
-    nrw = new QLineEdit(this);
-    nrw->setObjectName(QStringLiteral("nrw"));
+    Label1 = kit::etichetta(this, u"Label1", fatto);
+    Label6 = kit::etichetta(this, u"Label6", fatto);
+    Label7 = kit::etichetta(this, u"Label7", fatto);
+    Label8 = kit::etichetta(this, u"Label8", fatto);
+    Label9 = kit::etichetta(this, u"Label9", fatto);
+    nrw = kit::casella(this, u"nrw");
     nrw->setReadOnly(true);
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("OK"));
     Command1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    Command2 = new QPushButton(this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    Command2->setToolTip(QStringLiteral("Uscita"));
+    Command2 = kit::pulsante(this, u"Command2", {}, QStringLiteral("Uscita"), QStyle::SP_DialogCloseButton);
 
     auto *g = new QGridLayout(this);
     g->addWidget(Label2, 0, 0, 1, 3);

@@ -1,6 +1,7 @@
 #include "admin/accesso.h"
 
 #include "core/fixedtext.h"
+#include "core/impostazioni.h"
 #include "core/ini.h"
 #include "core/percorsi.h"
 #include "core/schema_programma.h"
@@ -51,7 +52,8 @@ Result<std::optional<Societa>> leggiSocieta(const Database &master, int codute)
                                           row.text(QStringLiteral("database"))});
 }
 
-Status registraAccesso(const Database &master, const SceltaAccesso &s, int annoCorrente)
+Status registraAccesso(const Database &master, const SceltaAccesso &s, int annoCorrente,
+                       const std::optional<HashRinnovato> &rinnovo)
 {
     Transaction tx(master);
     if (!tx.ok())
@@ -73,6 +75,12 @@ Status registraAccesso(const Database &master, const SceltaAccesso &s, int annoC
         if (!i)
             return fail(i.error());
     }
+    if (rinnovo) {
+        auto h = master.update(QStringLiteral("operatori"), {{QStringLiteral("password"), rinnovo->nuovo}},
+                               {{QStringLiteral("codope"), s.codope}, {QStringLiteral("password"), rinnovo->vecchio}});
+        if (!h)
+            return fail(h.error());
+    }
     auto anni = master.count(QStringLiteral("anni"), {{QStringLiteral("anno"), annoCorrente}});
     if (!anni)
         return fail(anni.error());
@@ -82,6 +90,16 @@ Status registraAccesso(const Database &master, const SceltaAccesso &s, int annoC
             return fail(i.error());
     }
     return tx.commit();
+}
+
+Status controllaCodiceAccesso(int codute)
+{
+    if (codute > MassimoCodiceSocieta)
+        return fail(QStringLiteral("ATTENZIONE !!! Il codice della società (%1) supera il massimo di %2: "
+                                   "la società non può essere aperta.")
+                        .arg(codute)
+                        .arg(MassimoCodiceSocieta));
+    return {};
 }
 
 QString nomeAmministratore()

@@ -5,6 +5,7 @@
 #include "data/database.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace vesk {
 
@@ -41,9 +42,22 @@ struct SceltaAccesso {
     QString desute;
     int anno = 0;
 };
-// Writes (or rewrites) the `inizio` row of operator and company and adds
-// `annoCorrente` to `anni` when missing, in one transaction.
-Status registraAccesso(const data::Database &master, const SceltaAccesso &scelta, int annoCorrente);
+// A hash of the typed password at today's cost, replacing `vecchio`, a
+// hash of fewer rounds.
+struct HashRinnovato {
+    QString vecchio;
+    QString nuovo;
+};
+// Writes (or rewrites) the `inizio` row of operator and company, adds
+// `annoCorrente` to `anni` when missing and replaces the operator's hash
+// when a new one is given, in one transaction.  The hash is replaced only
+// while the stored one is still the one the login checked.
+Status registraAccesso(const data::Database &master, const SceltaAccesso &scelta, int annoCorrente,
+                       const std::optional<HashRinnovato> &rinnovo = std::nullopt);
+
+// Refuses a company whose code does not fit the five digits of the
+// settings record.
+Status controllaCodiceAccesso(int codute);
 
 // The setting that names the administrator, compared as 30 characters.
 QString nomeAmministratore();

@@ -76,22 +76,37 @@ Result<QStringList> inserisco_nuovi_campi(const Database &db)
     if (!tx.ok())
         return fail(tx.error());
     // Pass 1: tables that are missing get the field of their first row.
-    QStringList tabelle = db.tables();
+    auto tabelle = db.tables();
+    if (!tabelle)
+        return tabelle.failure();
     for (const CampoAggiunto &c : listaNuoviCampi()) {
-        if (contiene(tabelle, c.tabella))
+        if (contiene(*tabelle, c.tabella))
             continue;
-        const QString sql = QStringLiteral("CREATE TABLE \"%1\" (\"%2\" %3)").arg(c.tabella, c.campo, tipoSql(c.tipo));
+        auto tabella = quotaNome(c.tabella);
+        auto campo = quotaNome(c.campo);
+        if (!tabella || !campo)
+            return tabella ? campo.failure() : tabella.failure();
+        const QString sql = QStringLiteral("CREATE TABLE %1 (%2 %3)").arg(*tabella, *campo, tipoSql(c.tipo));
         auto r = db.exec(sql);
         if (!r)
-            return fail(QStringLiteral("Impossibile creare la tabella %1: %2").arg(c.tabella, r.error()));
+            return fail(QStringLiteral("Impossibile creare la tabella %1: %2").arg(c.tabella, r.error()), r.causa());
         eseguite << sql;
         tabelle = db.tables();
+        if (!tabelle)
+            return tabelle.failure();
     }
     // Pass 2: fields that are missing.
     for (const CampoAggiunto &c : listaNuoviCampi()) {
-        if (contiene(db.columns(c.tabella), c.campo))
+        auto colonne = db.columns(c.tabella);
+        if (!colonne)
+            return colonne.failure();
+        if (contiene(*colonne, c.campo))
             continue;
-        const QString sql = QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"%2\" %3").arg(c.tabella, c.campo, tipoSql(c.tipo));
+        auto tabella = quotaNome(c.tabella);
+        auto campo = quotaNome(c.campo);
+        if (!tabella || !campo)
+            return tabella ? campo.failure() : tabella.failure();
+        const QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(*tabella, *campo, tipoSql(c.tipo));
         auto r = db.exec(sql);
         if (!r)
             return fail(QStringLiteral("Impossibile aggiungere il campo %1 alla tabella %2: %3").arg(c.campo, c.tabella, r.error()));

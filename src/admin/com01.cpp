@@ -4,6 +4,7 @@
 #include "admin/comandi.h"
 #include "core/contesto.h"
 #include "core/ini.h"
+#include "core/kit.h"
 #include "core/messaggi.h"
 #include "admin/operatori.h"
 #include "core/tasti.h"
@@ -26,26 +27,6 @@ using namespace vesk::data;
 
 namespace {
 
-QPushButton *pulsante(QWidget *finestra, const char *nome, const QString &didascalia, QStyle::StandardPixmap figura,
-                      const QString &suggerimento)
-{
-    auto *b = new QPushButton(didascalia, finestra);
-    b->setObjectName(QString::fromLatin1(nome));
-    if (didascalia.isEmpty())
-        b->setIcon(finestra->style()->standardIcon(figura));
-    if (!suggerimento.isEmpty())
-        b->setToolTip(suggerimento);
-    return b;
-}
-
-QLineEdit *casellaPassword(QWidget *finestra, const char *nome)
-{
-    auto *c = new QLineEdit(finestra);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setEchoMode(QLineEdit::Password);
-    return c;
-}
-
 bool eInvio(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
 
 } // namespace
@@ -53,30 +34,24 @@ bool eInvio(const QKeyEvent *k) { return k->key() == Qt::Key_Return || k->key() 
 com01::com01(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Gestione Operatori"));
-    Label1 = new QLabel(QStringLiteral("Operatore"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    DBCombo1 = new QComboBox(this);
-    DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
-    DBCombo1->setEditable(true);
-    DBCombo1->setInsertPolicy(QComboBox::NoInsert);
+    Label1 = kit::etichetta(this, u"Label1", QStringLiteral("Operatore"));
+    DBCombo1 = kit::combo(this, u"DBCombo1", true);
     DBCombo1->setCompleter(nullptr);
     DBCombo1->lineEdit()->setMaxLength(definizioneOperatori().larghezzaDescrizione);
-    Command2 = pulsante(this, "Command2", QString(), QStyle::SP_DialogResetButton, QStringLiteral("Modifica Password"));
-    Label2 = new QLabel(QStringLiteral("Vecchia Password"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    passw = casellaPassword(this, "passw");
-    Label3 = new QLabel(QStringLiteral("Nuova Password"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    npassw = casellaPassword(this, "npassw");
+    Command2 = kit::pulsante(this, u"Command2", {}, QStringLiteral("Modifica Password"), QStyle::SP_DialogResetButton);
+    Label2 = kit::etichetta(this, u"Label2", QStringLiteral("Vecchia Password"));
+    passw = kit::casellaPassword(this, u"passw");
+    Label3 = kit::etichetta(this, u"Label3", QStringLiteral("Nuova Password"));
+    npassw = kit::casellaPassword(this, u"npassw");
     Frame1 = creaAbilitazioni(this, abilitazioni_);
     QCheckBox **check[] = {&Check1, &Check2, &Check3, &Check4, &Check5, &Check6,
                            &Check7, &Check8, &Check9, &Check10, &Check11, &Check12};
     for (int i = 0; i < abilitazioni_.size(); ++i)
         *check[i] = abilitazioni_[i];
-    Command4 = pulsante(this, "Command4", QString(), QStyle::SP_DialogSaveButton, QStringLiteral("Aggiorna dati inseriti"));
-    Command3 = pulsante(this, "Command3", QStringLiteral("Elimina"), QStyle::SP_TrashIcon, QString());
-    Command1 = pulsante(this, "Command1", QString(), QStyle::SP_FileIcon, QString());
-    Command6 = pulsante(this, "Command6", QString(), QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
+    Command4 = kit::pulsante(this, u"Command4", {}, QStringLiteral("Aggiorna dati inseriti"), QStyle::SP_DialogSaveButton);
+    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Elimina"));
+    Command1 = kit::pulsante(this, u"Command1", {}, {}, QStyle::SP_FileIcon);
+    Command6 = kit::pulsante(this, u"Command6", {}, QStringLiteral("Uscita programma"), QStyle::SP_DialogCloseButton);
 
     auto *g = new QGridLayout;
     g->addWidget(Label1, 0, 0);
@@ -144,8 +119,6 @@ bool com01::riempi()
     return true;
 }
 
-void com01::chiaro() { coloreNormale(DBCombo1); }
-
 void com01::nascondiPassword()
 {
     for (QLineEdit *c : {passw, npassw}) {
@@ -174,7 +147,7 @@ void com01::dimentica()
 
 void com01::scegli(int indice)
 {
-    chiaro();
+    kit::chiaro(this);
     coloraGiallo(DBCombo1);
     nascondiPassword();
     azzeraAbilitazioni(abilitazioni_);
@@ -239,16 +212,12 @@ void com01::conferma()
         return;
     const QString nome = DBCombo1->currentText();
     if (nome.trimmed().isEmpty()) {
-        messaggio(MsgCommessoMancante, Icona::Errore);
-        chiaro();
-        coloraGiallo(DBCombo1);
+        kit::rifiuta(this, MsgCommessoMancante, DBCombo1);
         return;
     }
     const bool nuova = !npassw->isHidden() && !npassw->text().isEmpty();
     if (!passw->text().isEmpty() && !nuova) {
-        messaggio(MsgNuovaPassword, Icona::Errore);
-        chiaro();
-        coloraGiallo(npassw);
+        kit::rifiuta(this, MsgNuovaPassword, npassw);
         return;
     }
     RecordTabella record = {{QStringLiteral("desope"), nome.left(30)}};

@@ -67,7 +67,6 @@ protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
-    void chiaro();
     void dimentica();
     void nascondiPassword();
     bool riempi();

@@ -3,6 +3,7 @@
 #include "admin/accesso.h"
 #include "admin/com01.h"
 #include "admin/comandi.h"
+#include "core/kit.h"
 #include "core/messaggi.h"
 #include "admin/operatori.h"
 #include "core/tasti.h"
@@ -25,28 +26,17 @@ using namespace vesk::data;
 com01a::com01a(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Inserimento  Operatori"));
-    Label1 = new QLabel(QStringLiteral("Operatore"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    descaw = new QLineEdit(this);
-    descaw->setObjectName(QStringLiteral("descaw"));
-    descaw->setMaxLength(definizioneOperatori().larghezzaDescrizione);
-    Label2 = new QLabel(QStringLiteral("PassWord"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    passw = new QLineEdit(this);
-    passw->setObjectName(QStringLiteral("passw"));
-    passw->setEchoMode(QLineEdit::Password);
+    Label1 = kit::etichetta(this, u"Label1", QStringLiteral("Operatore"));
+    descaw = kit::casella(this, u"descaw", definizioneOperatori().larghezzaDescrizione);
+    Label2 = kit::etichetta(this, u"Label2", QStringLiteral("PassWord"));
+    passw = kit::casellaPassword(this, u"passw");
     Frame1 = creaAbilitazioni(this, abilitazioni_);
     QCheckBox **check[] = {&Check1, &Check2, &Check3, &Check4, &Check5, &Check6,
                            &Check7, &Check8, &Check9, &Check10, &Check11, &Check12};
     for (int i = 0; i < abilitazioni_.size(); ++i)
         *check[i] = abilitazioni_[i];
-    Command4 = new QPushButton(this);
-    Command4->setObjectName(QStringLiteral("Command4"));
-    Command4->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    Command6 = new QPushButton(this);
-    Command6->setObjectName(QStringLiteral("Command6"));
-    Command6->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    Command6->setToolTip(QStringLiteral("Uscita programma"));
+    Command4 = kit::pulsante(this, u"Command4", {}, {}, QStyle::SP_DialogSaveButton);
+    Command6 = kit::pulsante(this, u"Command6", {}, QStringLiteral("Uscita programma"), QStyle::SP_DialogCloseButton);
 
     auto *g = new QGridLayout;
     g->addWidget(Label1, 0, 0);
@@ -96,28 +86,18 @@ bool com01a::carica()
     return true;
 }
 
-void com01a::chiaro()
-{
-    coloreNormale(descaw);
-    coloreNormale(passw);
-}
-
 // The record goes to the operators window, which adds it under the next
 // free code; after a refusal both windows stay open.
 void com01a::conferma()
 {
     const QString nome = descaw->text();
     if (nome.trimmed().isEmpty()) {
-        messaggio(MsgOperatoreMancante, Icona::Errore);
-        chiaro();
-        coloraGiallo(descaw);
+        kit::rifiuta(this, MsgOperatoreMancante, descaw);
         registro().mostra(QStringLiteral("com01"));
         return;
     }
     if (passw->text().isEmpty()) {
-        messaggio(MsgPasswordMancante, Icona::Errore);
-        chiaro();
-        coloraGiallo(passw);
+        kit::rifiuta(this, MsgPasswordMancante, passw);
         registro().mostra(QStringLiteral("com01"));
         return;
     }
@@ -144,7 +124,7 @@ void com01a::uscita()
 bool com01a::eventFilter(QObject *obj, QEvent *ev)
 {
     if (obj == descaw && ev->type() == QEvent::MouseButtonPress) {
-        chiaro();
+        kit::chiaro(this);
         coloraGiallo(descaw);
     }
     return QWidget::eventFilter(obj, ev);

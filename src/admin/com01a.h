@@ -47,8 +47,6 @@ protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
-    void chiaro();
-
     QList<QCheckBox *> abilitazioni_;
     qint64 proposto_ = 0;
 };

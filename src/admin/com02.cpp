@@ -2,6 +2,7 @@
 
 #include "admin/aggiornamento.h"
 #include "core/contesto.h"
+#include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/schema_programma.h"
 #include "core/password.h"
@@ -32,30 +33,19 @@ const QString MsgDatabase = QStringLiteral("Attenzione ... Non è stato selezion
 com02::com02(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Gestione Operatori"));
-    label1a = new QLabel(QStringLiteral("Operatore"), this);
-    label1a->setObjectName(QStringLiteral("label1"));
-    label1b = new QLabel(QStringLiteral("Società"), this);
-    label1b->setObjectName(QStringLiteral("label1"));
-    DBCombo1 = new QComboBox(this);
-    DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
-    DBCombo2 = new QComboBox(this);
-    DBCombo2->setObjectName(QStringLiteral("DBCombo2"));
+    label1a = kit::etichetta(this, u"label1", QStringLiteral("Operatore"));
+    label1b = kit::etichetta(this, u"label1", QStringLiteral("Società"));
+    DBCombo1 = kit::combo(this, u"DBCombo1");
+    DBCombo2 = kit::combo(this, u"DBCombo2");
     frameAnno = new QGroupBox(QStringLiteral("Anno Contabile"), this);
-    DBCombo3 = new QComboBox(frameAnno);
-    DBCombo3->setObjectName(QStringLiteral("DBCombo3"));
+    DBCombo3 = kit::combo(frameAnno, u"DBCombo3");
     auto *annoLayout = new QVBoxLayout(frameAnno);
     annoLayout->addWidget(DBCombo3);
-    Label2 = new QLabel(QStringLiteral("Password"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    passw = new QLineEdit(this);
-    passw->setObjectName(QStringLiteral("passw"));
-    passw->setEchoMode(QLineEdit::Password);
-    Command4 = new QPushButton(QStringLiteral("Accedi"), this);
-    Command4->setObjectName(QStringLiteral("Command4"));
-    Command1 = new QPushButton(QStringLiteral("Uscita"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    percorso = new QLabel(this);
-    percorso->setObjectName(QStringLiteral("percorso"));
+    Label2 = kit::etichetta(this, u"Label2", QStringLiteral("Password"));
+    passw = kit::casellaPassword(this, u"passw");
+    Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Accedi"));
+    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Uscita"));
+    percorso = kit::etichetta(this, u"percorso", {});
 
     auto *g = new QGridLayout(this);
     g->addWidget(label1a, 0, 0);
@@ -148,11 +138,9 @@ bool com02::riempiElenchi(const Database &master)
     return true;
 }
 
-void com02::chiaro() { coloreNormale(DBCombo1); }
-
 void com02::sceltaOperatore(int indice)
 {
-    chiaro();
+    kit::chiaro(this);
     if (indice < 0)
         return;
     Contesto &c = contesto();
@@ -179,7 +167,7 @@ void com02::sceltaOperatore(int indice)
 
 void com02::sceltaSocieta(int indice)
 {
-    chiaro();
+    kit::chiaro(this);
     if (indice < 0)
         return;
     Contesto &c = contesto();
@@ -207,9 +195,7 @@ void com02::accedi()
     Contesto &c = contesto();
     // 1. an operator, 2. that operator's password, 3. a company database.
     if (!operatore_ || DBCombo1->currentIndex() < 0) {
-        messaggio(MsgOperatore, Icona::Errore);
-        chiaro();
-        coloraGiallo(DBCombo1);
+        kit::rifiuta(this, MsgOperatore, DBCombo1);
         return;
     }
     if (!verificaPassword(passw->text(), operatore_->password)) {
@@ -219,6 +205,11 @@ void com02::accedi()
     if (c.percorso_archivio.trimmed().isEmpty() || c.percorso_archivio.at(0) == QLatin1Char('.') ||
         DBCombo2->currentIndex() < 0) {
         messaggio(MsgDatabase, Icona::Errore);
+        return;
+    }
+
+    if (auto codice = controllaCodiceAccesso(c.codice_societa); !codice) {
+        messaggio(codice.error(), Icona::Errore);
         return;
     }
 
@@ -238,11 +229,18 @@ void com02::accedi()
     const int anno = QStringView(DBCombo3->currentText()).trimmed().toInt(&ok);
     SceltaAccesso scelta{c.codice_operatore, DBCombo1->currentText(), c.codice_societa,
                          c.descrizione_societa.isAssigned() ? c.descrizione_societa.value() : QString(), ok ? anno : 0};
-    auto registrato = registraAccesso(*master, scelta, QDate::currentDate().year());
+    // A hash of fewer rounds than today's is replaced by the login's own
+    // write; the new hash is made before that transaction begins.
+    std::optional<HashRinnovato> rinnovo;
+    if (daRicalcolare(operatore_->password, iterazioniPassword))
+        rinnovo = HashRinnovato{operatore_->password, hashPassword(passw->text(), iterazioniPassword)};
+    auto registrato = registraAccesso(*master, scelta, QDate::currentDate().year(), rinnovo);
     if (!registrato) {
         errore(registrato.error());
         return;
     }
+    if (rinnovo)
+        operatore_->password = rinnovo->nuovo;
     c.anno_lavoro = scelta.anno;
     if (!registro().mostra(QStringLiteral("main"), this))
         return;

@@ -2,6 +2,7 @@
 // com02 - "Gestione Operatori": the login window.
 
 #include "admin/accesso.h"
+#include "core/password.h"
 #include "core/registro.h"
 
 #include <QWidget>
@@ -32,6 +33,9 @@ public:
     QPushButton *Command4 = nullptr;    // "Accedi"
     QPushButton *Command1 = nullptr;    // "Uscita"
     QLabel *percorso = nullptr;
+    // The rounds of the hash that replaces a weaker one at a good login
+    // (tests use few).
+    int iterazioniPassword = IterazioniPassword;
 
     void sceltaOperatore(int indice);
     void sceltaSocieta(int indice);
@@ -41,7 +45,6 @@ protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
-    void chiaro();
     bool riempiElenchi(const data::Database &master);
 
     std::optional<Operatore> operatore_;    // the operator chosen, with its stored hash

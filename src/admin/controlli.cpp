@@ -1,5 +1,7 @@
 #include "admin/controlli.h"
 
+#include "admin/contesto_admin.h"
+
 #include "core/contesto.h"
 #include "core/percorsi.h"
 #include "data/cursor.h"
@@ -71,32 +73,49 @@ QString conBarre(const QString &digitata, int annoLavoro)
 
 } // namespace
 
-Status ctraliquota()
+Result<bool> esisteAliquota(const data::Database &db, const QString &codice)
 {
-    Contesto &c = contesto();
-    auto db = data::Database::open(percorsi::risolvi(c.percorso_archivio.trimmed()));
-    if (!db)
-        return fail(db.error());
-    auto cursore = data::Cursor::open(*db, QStringLiteral("aliquote"), QStringLiteral("codali"));
+    auto cursore = data::Cursor::open(db, QStringLiteral("aliquote"), QStringLiteral("codali"));
     if (!cursore)
         return fail(cursore.error());
-    auto trovato = cursore->seek({c.codice_iva.value()});
+    auto trovato = cursore->seek({codice});
     if (!trovato)
         return fail(trovato.error());
-    if (!*trovato)
+    return *trovato;
+}
+
+Status ctraliquota()
+{
+    ContestoAdmin &c = contesto<ContestoAdmin>();
+    auto db = archivioSocieta();
+    if (!db)
+        return fail(db.error());
+    auto esiste = esisteAliquota(*db, c.codice_iva.value());
+    if (!esiste)
+        return fail(esiste.error());
+    if (!*esiste)
         c.errore_iva = QStringLiteral("S");
     return {};
 }
 
+Result<QString> normalizzaData(const QString &digitata, int annoLavoro)
+{
+    const QString data = conBarre(digitata.leftJustified(10, QLatin1Char(' ')), annoLavoro);
+    if (data.size() > 10 || !dataValida(data))
+        return fail(erroreData);
+    return data;
+}
+
 Status ctrdata()
 {
-    Contesto &c = contesto();
-    const QString data = conBarre(c.data_digitata.value().leftJustified(10, QLatin1Char(' ')), c.anno_lavoro);
-    const bool valida = data.size() <= 10 && dataValida(data);
-    c.data_digitata = data;
-    if (!valida)
-        return fail(erroreData);
-    c.data_normalizzata = data;
+    ContestoAdmin &c = contesto<ContestoAdmin>();
+    auto data = normalizzaData(c.data_digitata.value(), contesto().anno_lavoro);
+    if (!data) {
+        // The refused text stays in the box's variable, with its slashes.
+        c.data_digitata = conBarre(c.data_digitata.value().leftJustified(10, QLatin1Char(' ')), contesto().anno_lavoro);
+        return fail(data.error());
+    }
+    c.data_normalizzata = *data;
     c.data_digitata = QString();
     return {};
 }
@@ -127,19 +146,21 @@ QString puliscitesto(const QString &testo)
     return risultato;
 }
 
-void ctrpiva()
+bool partitaIvaValida(const QString &numero)
 {
-    Contesto &c = contesto();
-    c.esito_partita_iva = QStringLiteral("NO");
-    const QString numero = c.partita_iva_controllo.value();
     int somma = 0;
     for (int i = 0; i < 10; i += 2) {
         somma += cifra(numero, i);
         const int doppio = 2 * cifra(numero, i + 1);
         somma += doppio < 10 ? doppio : doppio - 9;
     }
-    if ((10 - somma % 10) % 10 == cifra(numero, 10))
-        c.esito_partita_iva = QStringLiteral("OK");
+    return (10 - somma % 10) % 10 == cifra(numero, 10);
+}
+
+void ctrpiva()
+{
+    ContestoAdmin &c = contesto<ContestoAdmin>();
+    c.esito_partita_iva = partitaIvaValida(c.partita_iva_controllo.value()) ? QStringLiteral("OK") : QStringLiteral("NO");
 }
 
 } // namespace vesk

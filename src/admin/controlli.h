@@ -1,16 +1,20 @@
 #pragma once
 // Small checks and conversions shared by the document, export and
-// e-invoice windows.  The checks of VAT codes, dates and VAT numbers take
-// their input from the working context and leave their result there, as
-// their callers expect; none of them shows a message: an error comes back
-// as a result and the calling window shows it.
+// e-invoice windows.  Each check takes its input as parameters; the forms
+// without parameters read their input from the working context
+// (ContestoAdmin) and leave their result there, as the windows that call
+// them expect.  None of them shows a message: an error comes back as a
+// result and the calling window shows it.
 
+#include "data/database.h"
 #include "data/result.h"
 
 #include <QString>
 
 namespace vesk {
 
+// Whether `codice` is a code of the table `aliquote` of `db`.
+Result<bool> esisteAliquota(const data::Database &db, const QString &codice);
 // Sets `errore_iva` to "S" when `codice_iva` is not a code of the table
 // `aliquote` of the company database at `percorso_archivio`; leaves it as
 // the caller put it when the code exists.  A company database that cannot
@@ -24,6 +28,9 @@ Status ctraliquota();
 // refused with "La data inserita non è corretta !!!" and leaves
 // `data_normalizzata` as it was.
 Status ctrdata();
+// The same rule on its own: the date in day/month/year with slashes, or
+// the refusal.
+Result<QString> normalizzaData(const QString &digitata, int annoLavoro);
 
 // The folder path ending with its separator.
 QString barrapercorso(const QString &percorso);
@@ -36,5 +43,7 @@ QString puliscitesto(const QString &testo);
 // Checks the check digit of the Italian VAT number in
 // `partita_iva_controllo` and sets `esito_partita_iva` to "OK" or "NO".
 void ctrpiva();
+// Whether the check digit of the Italian VAT number `numero` is right.
+bool partitaIvaValida(const QString &numero);
 
 } // namespace vesk

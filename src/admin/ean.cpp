@@ -1,6 +1,6 @@
 #include "admin/ean.h"
 
-#include "core/contesto.h"
+#include "admin/contesto_admin.h"
 
 namespace vesk {
 namespace {
@@ -20,16 +20,20 @@ QChar cifraControllo(const QString &corpo)
 
 } // namespace
 
-void creaean()
+QString eanInterno(const QString &numero)
 {
-    Contesto &c = contesto();
-    c.errore_ean = QStringLiteral(" ");
-    const QString numero = c.codice_ean.value();
     qsizetype n = numero.indexOf(QLatin1Char(' '));
     if (n < 0 || n > 12)
         n = qMin<qsizetype>(numero.size(), 12);
     const QString corpo = QStringLiteral("2000000000000").left(12 - n) + numero.left(n);
-    c.codice_ean = corpo + cifraControllo(corpo);
+    return corpo + cifraControllo(corpo);
+}
+
+void creaean()
+{
+    ContestoAdmin &c = contesto<ContestoAdmin>();
+    c.errore_ean = QStringLiteral(" ");
+    c.codice_ean = eanInterno(c.codice_ean.value());
 }
 
 } // namespace vesk

@@ -4,11 +4,13 @@
 
 namespace vesk {
 
-// Turns the item number in `codice_ean` (digits, left-aligned, followed by
+// Turns the item number in `codice_ean` (ContestoAdmin) (digits, left-aligned, followed by
 // a blank) into the complete in-store code: "2" and zeros in front up to
 // twelve characters, then the EAN-13 check digit.  A code of thirteen
 // characters with no blank keeps its first twelve and gets its check
 // digit again.  Sets `errore_ean` to " ".
 void creaean();
+// The same rule on its own: the complete in-store code of `numero`.
+QString eanInterno(const QString &numero);
 
 } // namespace vesk

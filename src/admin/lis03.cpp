@@ -1,6 +1,7 @@
 #include "admin/lis03.h"
 
 #include "core/contesto.h"
+#include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/percorsi.h"
 #include "admin/riparazioni.h"
@@ -16,38 +17,21 @@ namespace vesk {
 
 using namespace vesk::data;
 
-namespace {
-
-QPushButton *pulsante(QWidget *genitore, const char *nome, const QString &testo)
-{
-    auto *b = new QPushButton(testo, genitore);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
-
-} // namespace
-
 lis03::lis03(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Controllo e aggiorna archivi"));
-    Label2 = new QLabel(QStringLiteral("Controllo  e aggiorna Archivi"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = kit::etichetta(this, u"Label2", QStringLiteral("Controllo  e aggiorna Archivi"));
     QFont titolo = Label2->font();
     titolo.setBold(true);
     titolo.setPointSize(titolo.pointSize() + 4);
     Label2->setFont(titolo);
-    Command1 = pulsante(this, "Command1", QStringLiteral("Metto tutti gli articoli primari "));
-    Command3 = pulsante(this, "Command3", QStringLiteral("Aggiorno gruppo merceologico su fatture"));
-    Command4 = pulsante(this, "Command4", QStringLiteral("Sistemo Costo M.P. Negativo"));
-    Command6 = pulsante(this, "Command6", QStringLiteral("Aggiorna tipo Pagamento su fatture "));
-    Command2 = pulsante(this, "Command2", QString());
-    Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    Command2->setToolTip(QStringLiteral("Uscita programma"));
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 20005);
-    Label3 = new QLabel(QStringLiteral("Elaborazione terminata con successo ...."), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Metto tutti gli articoli primari "));
+    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Aggiorno gruppo merceologico su fatture"));
+    Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Sistemo Costo M.P. Negativo"));
+    Command6 = kit::pulsante(this, u"Command6", QStringLiteral("Aggiorna tipo Pagamento su fatture "));
+    Command2 = kit::pulsante(this, u"Command2", {}, QStringLiteral("Uscita programma"), QStyle::SP_DialogCloseButton);
+    ProgressBar1 = kit::avanzamento(this, u"ProgressBar1", 20005);
+    Label3 = kit::etichetta(this, u"Label3", QStringLiteral("Elaborazione terminata con successo ...."));
 
     auto *v = new QVBoxLayout(this);
     v->addWidget(Label2);

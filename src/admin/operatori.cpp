@@ -106,8 +106,14 @@ Result<bool> operatoreUsato(const Database &master, int codice)
         auto db = Database::open(file);
         if (!db)
             return fail(db.error());
-        for (const QString &tabella : db->tables()) {
-            if (!db->columns(tabella).contains(QStringLiteral("commesso"), Qt::CaseInsensitive))
+        auto tabelle = db->tables();
+        if (!tabelle)
+            return tabelle.failure();
+        for (const QString &tabella : std::as_const(*tabelle)) {
+            auto colonne = db->columns(tabella);
+            if (!colonne)
+                return colonne.failure();
+            if (!colonne->contains(QStringLiteral("commesso"), Qt::CaseInsensitive))
                 continue;
             auto n = db->count(tabella, {{QStringLiteral("commesso"), codice}});
             if (!n)

@@ -1,5 +1,6 @@
 #include "admin/prima01.h"
 
+#include "core/kit.h"
 #include "core/messaggi.h"
 #include "admin/primoavvio.h"
 #include "core/tasti.h"
@@ -20,23 +21,12 @@ prima01::prima01(QWidget *parent) : QWidget(parent)
                                             "che avrà tutte le autorizzazioni, e la prima società."),
                              this);
     testo->setWordWrap(true);
-    auto make = [this](const char *nome) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(nome));
-        return e;
-    };
-    nomew = make("nomew");
-    nomew->setMaxLength(30);
-    passw = make("passw");
-    passw->setEchoMode(QLineEdit::Password);
-    passw2 = make("passw2");
-    passw2->setEchoMode(QLineEdit::Password);
-    societaw = make("societaw");
-    societaw->setMaxLength(30);
-    Command1 = new QPushButton(QStringLiteral("Crea archivi"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Uscita"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    nomew = kit::casella(this, u"nomew", 30);
+    passw = kit::casellaPassword(this, u"passw");
+    passw2 = kit::casellaPassword(this, u"passw2");
+    societaw = kit::casella(this, u"societaw", 30);
+    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Crea archivi"));
+    Command2 = kit::pulsante(this, u"Command2", QStringLiteral("Uscita"));
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Nome operatore"), nomew);

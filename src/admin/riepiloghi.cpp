@@ -1,6 +1,6 @@
 #include "admin/riepiloghi.h"
 
-#include "core/contesto.h"
+#include "admin/contesto_admin.h"
 #include "core/percorsi.h"
 #include "data/database.h"
 
@@ -80,24 +80,36 @@ const TabellaAliquote::Aliquota *TabellaAliquote::trova(const QString &codice) c
     return it == righe_.constEnd() ? nullptr : &*it;
 }
 
-Status civagen(RiepilogoIva &r, const TabellaAliquote &aliquote)
+Result<QString> civagen(RiepilogoIva &r, const TabellaAliquote &aliquote, const RigaIva &riga)
 {
-    Contesto &c = contesto();
-    const TabellaAliquote::Aliquota *riga = aliquote.trova(c.codice_iva.value());
-    if (!riga)
-        return {};
-    const int aliquota = arrotondaIntero(riga->perce);
-    c.descrizione_iva_omaggio = riga->dscaliquo;
-
+    const TabellaAliquote::Aliquota *a = aliquote.trova(riga.codice);
+    if (!a)
+        return QString();
+    const int aliquota = arrotondaIntero(a->perce);
+    FixedText<2> codice;
+    codice = riga.codice;
+    const double importo = riga.importo.toDouble();
     bool sommata = true;
-    if (c.tipo_riga == QStringLiteral("V"))
-        sommata = accumula(r.codici_iva, r.descrizioni_iva, r.imponibile_iva, r.imposta_iva, c.codice_iva,
-                           c.descrizione_iva_omaggio.value(), c.importo_iva, aliquota);
-    else if (c.tipo_riga == QStringLiteral("O"))
+    if (riga.tipo == QStringLiteral("V"))
+        sommata = accumula(r.codici_iva, r.descrizioni_iva, r.imponibile_iva, r.imposta_iva, codice, a->dscaliquo, importo,
+                           aliquota);
+    else if (riga.tipo == QStringLiteral("O"))
         sommata = accumula(r.codici_iva_omaggio, r.descrizioni_omaggio, r.imponibile_omaggio, r.imposta_omaggio,
-                           c.codice_iva, QStringLiteral(" Omaggio "), c.importo_iva, aliquota);
+                           codice, QStringLiteral(" Omaggio "), importo, aliquota);
     if (!sommata)
         return fail(troppeAliquote);
+    return a->dscaliquo;
+}
+
+Status civagen(RiepilogoIva &r, const TabellaAliquote &aliquote)
+{
+    ContestoAdmin &c = contesto<ContestoAdmin>();
+    const TabellaAliquote::Aliquota *a = aliquote.trova(c.codice_iva.value());
+    if (a)
+        c.descrizione_iva_omaggio = a->dscaliquo;
+    auto esito = civagen(r, aliquote, {c.codice_iva.value(), Decimal::fromDouble(c.importo_iva), c.tipo_riga.value()});
+    if (!esito)
+        return fail(esito.error());
     return {};
 }
 

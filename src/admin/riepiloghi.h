@@ -54,12 +54,21 @@ private:
     QHash<QString, Aliquota> righe_;
 };
 
-// Adds the line described by `codice_iva`, `importo_iva` and `tipo_riga`
-// ("V" sale, "O" gift, anything else not summed) to its summary, taking
-// the rate from the code's `perce`, and copies the code's description into
-// `descrizione_iva_omaggio`.  A code missing from the table changes
-// nothing.  An eighth distinct code in one summary is refused with an
-// error and changes nothing.
+// One document line as the VAT summary sees it.
+struct RigaIva {
+    QString codice;         // VAT code
+    Decimal importo;        // taxable amount of the line
+    QString tipo;           // "V" sale, "O" gift, anything else not summed
+};
+
+// Adds `riga` to its summary, taking the rate from the code's `perce`, and
+// returns the code's description (empty when the code is missing from
+// the table, which changes nothing).  An eighth distinct code in one
+// summary is refused with an error and changes nothing.
+Result<QString> civagen(RiepilogoIva &riepilogo, const TabellaAliquote &aliquote, const RigaIva &riga);
+// The same, for the windows that describe the line in the working context
+// (`codice_iva`, `importo_iva`, `tipo_riga` of ContestoAdmin) and read the
+// description from `descrizione_iva_omaggio`.
 Status civagen(RiepilogoIva &riepilogo, const TabellaAliquote &aliquote);
 
 } // namespace vesk

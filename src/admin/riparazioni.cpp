@@ -28,7 +28,10 @@ void arrotondaSql(sqlite3_context *ctx, int, sqlite3_value **argv)
 // Whether `tabella` (one of our own names) holds any row.
 Result<bool> haRighe(const Database &db, const QString &tabella)
 {
-    auto r = db.first(QStringLiteral("SELECT 1 FROM ") + tabella + QStringLiteral(" LIMIT 1"));
+    auto nome = quotaNome(tabella);
+    if (!nome)
+        return nome.failure();
+    auto r = db.first(QStringLiteral("SELECT 1 FROM ") + *nome + QStringLiteral(" LIMIT 1"));
     if (!r)
         return fail(r.error());
     return r->has_value();

@@ -2,9 +2,11 @@
 
 #include "core/credenziali.h"
 #include "core/fixedtext.h"
+#include "core/impostazioni.h"
 #include "core/percorsi.h"
 
 #include <QFileInfo>
+#include <functional>
 
 namespace vesk {
 
@@ -13,8 +15,6 @@ using namespace vesk::data;
 namespace {
 
 const QString Utenti = QStringLiteral("utenti");
-const QString Inizio = QStringLiteral("inizio");
-const QString SocietaMaster = QStringLiteral("società");
 
 // Two names of the same company database file.
 bool stessoArchivio(const QString &a, const QString &b)
@@ -25,133 +25,217 @@ bool stessoArchivio(const QString &a, const QString &b)
     return fa.absoluteFilePath() == fb.absoluteFilePath();
 }
 
+Status esegui(const Database &db, const QString &sql, const QVariantList &valori)
+{
+    auto r = db.exec(sql, valori);
+    if (!r)
+        return r.failure();
+    return {};
+}
+
+// Runs `lavoro` with the master database attached to the company
+// database's connection under the name `principale`, so that one
+// transaction of that connection covers the rows of both files.  SQLite
+// attaches only outside a transaction; the file is detached again
+// whatever `lavoro` did.
+Status conMasterUnito(const Database &db, const Database &master, const std::function<Status()> &lavoro)
+{
+    if (db.inTransaction())
+        return fail(QStringLiteral("Errore interno: l'archivio principale non può essere collegato durante una "
+                                   "scrittura in corso."));
+    auto giaUnito = db.first(QStringLiteral("SELECT 1 FROM pragma_database_list WHERE name = 'principale'"));
+    if (!giaUnito)
+        return giaUnito.failure();
+    // A file left attached by an earlier call may be another master file.
+    if (giaUnito->has_value()) {
+        if (auto staccato = esegui(db, QStringLiteral("DETACH DATABASE principale"), {}); !staccato)
+            return staccato;
+    }
+    if (auto unito = esegui(db, QStringLiteral("ATTACH DATABASE ? AS principale"), {master.path()}); !unito)
+        return unito;
+    Status esito = lavoro();
+    // What `lavoro` committed stays committed whatever the detach does; a
+    // file left attached is detached by the next call.
+    (void)db.exec(QStringLiteral("DETACH DATABASE principale"));
+    return esito;
+}
+
 Status scriviUtenti(const Database &db, const SchedaSocieta &s)
 {
     const Values chiave = {{QStringLiteral("codutente"), s.codice}};
     auto n = db.count(Utenti, chiave);
     if (!n)
-        return fail(n.error());
-    if (*n > 0) {
-        auto u = db.update(Utenti, s.campi, chiave);
-        if (!u)
-            return fail(u.error());
-        return {};
-    }
-    auto i = db.insert(Utenti, chiave + s.campi);
-    if (!i)
-        return fail(i.error());
+        return n.failure();
+    auto r = *n > 0 ? db.update(Utenti, s.campi, chiave) : db.insert(Utenti, chiave + s.campi);
+    if (!r)
+        return r.failure();
     return {};
 }
 
-Status scriviInizio(const Database &master, const SchedaSocieta &s, const Sessione &sessione)
+// The `inizio` rows of the attached master database.
+Status scriviInizio(const Database &db, const SchedaSocieta &s, const Sessione &sessione)
 {
     const QString nome = FixedText<30>(s.nome).value();
-    auto tutte = master.update(Inizio, {{QStringLiteral("desute"), nome}}, {{QStringLiteral("codute"), s.codice}});
-    if (!tutte)
-        return fail(tutte.error());
-    const Values chiave = {{QStringLiteral("codope"), sessione.codiceOperatore}, {QStringLiteral("codute"), s.codice}};
-    const Values anni = {{QStringLiteral("annox"), s.annoLavoro}, {QStringLiteral("annoy"), s.annoContabile}};
-    auto n = master.count(Inizio, chiave);
+    if (auto tutte = esegui(db, QStringLiteral("UPDATE principale.inizio SET desute = ? WHERE codute = ?"),
+                            {nome, s.codice});
+        !tutte)
+        return tutte;
+    auto n = db.first(QStringLiteral("SELECT count(*) FROM principale.inizio WHERE codope = ? AND codute = ?"),
+                      {sessione.codiceOperatore, s.codice});
     if (!n)
-        return fail(n.error());
-    if (*n > 0) {
-        auto u = master.update(Inizio, anni, chiave);
-        if (!u)
-            return fail(u.error());
-        return {};
-    }
-    auto i = master.insert(Inizio, chiave + anni +
-                                       Values{{QStringLiteral("operatore"), sessione.nomeOperatore},
-                                              {QStringLiteral("desute"), nome}});
-    if (!i)
-        return fail(i.error());
-    return {};
+        return n.failure();
+    if ((*n)->value(0).toLongLong() > 0)
+        return esegui(db, QStringLiteral("UPDATE principale.inizio SET annox = ?, annoy = ? WHERE codope = ? AND codute = ?"),
+                      {s.annoLavoro, s.annoContabile, sessione.codiceOperatore, s.codice});
+    return esegui(db,
+                  QStringLiteral("INSERT INTO principale.inizio (codope, codute, annox, annoy, operatore, desute) "
+                                 "VALUES (?, ?, ?, ?, ?, ?)"),
+                  {sessione.codiceOperatore, s.codice, s.annoLavoro, s.annoContabile, sessione.nomeOperatore, nome});
 }
 
-Status scriviSocietaMaster(const Database &master, const SchedaSocieta &s, const Sessione &sessione)
+// The login's company list in the attached master database.
+Status scriviSocietaMaster(const Database &db, const SchedaSocieta &s, const Sessione &sessione)
 {
-    auto riga = master.first(QStringLiteral("SELECT * FROM \"società\" WHERE codute = ?"), {s.codice});
+    auto riga = db.first(QStringLiteral("SELECT \"database\" FROM principale.\"società\" WHERE codute = ?"), {s.codice});
     if (!riga)
-        return fail(riga.error());
+        return riga.failure();
     const QString nome = s.nome.left(30);
-    if (!riga->has_value()) {
-        auto i = master.insert(SocietaMaster, {{QStringLiteral("codute"), s.codice},
-                                               {QStringLiteral("desute"), nome},
-                                               {QStringLiteral("database"), percorsi::relativo(percorsi::risolvi(sessione.archivio))}});
-        if (!i)
-            return fail(i.error());
-        return {};
-    }
+    if (!riga->has_value())
+        return esegui(db,
+                      QStringLiteral("INSERT INTO principale.\"società\" (codute, desute, \"database\") VALUES (?, ?, ?)"),
+                      {s.codice, nome, percorsi::relativo(percorsi::risolvi(sessione.archivio))});
     // A code that the login list gives to another database belongs to
     // another company: that row is not ours to rename.
-    if (!stessoArchivio((*riga)->text(QStringLiteral("database")), sessione.archivio))
+    if (!stessoArchivio((*riga)->value(0).toString(), sessione.archivio))
         return {};
-    auto u = master.update(SocietaMaster, {{QStringLiteral("desute"), nome}}, {{QStringLiteral("codute"), s.codice}});
-    if (!u)
-        return fail(u.error());
-    return {};
+    return esegui(db, QStringLiteral("UPDATE principale.\"società\" SET desute = ? WHERE codute = ?"), {nome, s.codice});
 }
 
 Result<qint64> massimo(const Database &db, const QString &sql)
 {
     auto r = db.first(sql);
     if (!r)
-        return fail(r.error());
+        return r.failure();
     return r->has_value() ? (*r)->value(0).toLongLong() : 0;
+}
+
+// Stores (or, for an empty text, removes) the company's two passwords;
+// the first failure is returned.
+Status scriviPassword(int codice, const QString &pec, const QString &posta)
+{
+    for (const auto &[chiave, segreto] :
+         {std::pair{credenziali::chiavePec(codice), pec}, std::pair{credenziali::chiavePosta(codice), posta}}) {
+        if (auto c = credenziali::scrivi(chiave, segreto); !c)
+            return c;
+    }
+    return {};
+}
+
+// The company's rows in both databases, with the master attached.
+Status togliRighe(const Database &db, int codice, const QString &archivio)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto piene = tabelleDellaSocieta(db, codice);
+    if (!piene)
+        return piene.failure();
+    if (!piene->isEmpty())
+        return fail(MsgSocietaNonEliminabile, Causa::Riferita);
+    auto tolta = db.remove(Utenti, {{QStringLiteral("codutente"), codice}});
+    if (!tolta)
+        return tolta.failure();
+    // The login's rows of this code go too, unless the login list gives
+    // the code to a company of another database.
+    auto riga = db.first(QStringLiteral("SELECT \"database\" FROM principale.\"società\" WHERE codute = ?"), {codice});
+    if (!riga)
+        return riga.failure();
+    if (!riga->has_value() || stessoArchivio((*riga)->value(0).toString(), archivio)) {
+        for (const QString &sql : {QStringLiteral("DELETE FROM principale.inizio WHERE codute = ?"),
+                                   QStringLiteral("DELETE FROM principale.\"società\" WHERE codute = ?")})
+            if (auto t = esegui(db, sql, {codice}); !t)
+                return t;
+    }
+    return tx.commit();
 }
 
 } // namespace
 
-Status salvaScheda(const Database &db, const Database &master, const SchedaSocieta &s, const Sessione &sessione)
+Result<EsitoScheda> salvaScheda(const Database &db, const Database &master, const SchedaSocieta &s,
+                                const Sessione &sessione)
 {
-    Transaction txMaster(master);
-    if (!txMaster.ok())
-        return fail(txMaster.error());
-    Transaction tx(db);
-    if (!tx.ok())
-        return fail(tx.error());
-    if (auto r = scriviUtenti(db, s); !r)
-        return r;
-    if (auto r = scriviInizio(master, s, sessione); !r)
-        return r;
-    if (auto r = scriviSocietaMaster(master, s, sessione); !r)
-        return r;
-    auto pec = credenziali::scrivi(credenziali::chiavePec(s.codice), s.passwordPec);
-    if (!pec)
-        return pec;
-    auto posta = credenziali::scrivi(credenziali::chiavePosta(s.codice), s.passwordPosta);
-    if (!posta)
-        return posta;
-    auto fatto = tx.commit();
-    if (!fatto)
-        return fatto;
-    return txMaster.commit();
+    if (s.codice > MassimoCodiceSocieta)
+        return fail(QStringLiteral("ATTENZIONE !!! Il codice società %1 supera il massimo di %2: la scheda non è "
+                                   "stata salvata.")
+                        .arg(s.codice)
+                        .arg(MassimoCodiceSocieta));
+    Status scritto = conMasterUnito(db, master, [&]() -> Status {
+        Transaction tx(db);
+        if (!tx.ok())
+            return tx.failure();
+        if (auto r = scriviUtenti(db, s); !r)
+            return r;
+        if (auto r = scriviInizio(db, s, sessione); !r)
+            return r;
+        if (auto r = scriviSocietaMaster(db, s, sessione); !r)
+            return r;
+        return tx.commit();
+    });
+    if (!scritto)
+        return scritto.failure();
+    EsitoScheda esito;
+    if (auto pw = scriviPassword(s.codice, s.passwordPec, s.passwordPosta); !pw)
+        esito.errorePassword = pw.error();
+    return esito;
+}
+
+QString avvisoSalvataggioParziale(const QString &errorePassword, const QString &erroreImpostazioni)
+{
+    QStringList mancanti;
+    if (!errorePassword.isEmpty())
+        mancanti << QStringLiteral("- le password della posta NON sono state salvate (%1)").arg(errorePassword);
+    if (!erroreImpostazioni.isEmpty())
+        mancanti << QStringLiteral("- il nome e il codice della società NON sono stati scritti nel file delle "
+                                   "impostazioni vesdati.txt (%1)")
+                        .arg(erroreImpostazioni);
+    if (mancanti.isEmpty())
+        return {};
+    return QStringLiteral("ATTENZIONE !!! I dati della società sono stati salvati, ma:\n") +
+           mancanti.join(QLatin1Char('\n'));
 }
 
 Result<int> nuovoCodiceSocieta(const Database &db, const Database &master)
 {
     auto locale = massimo(db, QStringLiteral("SELECT max(codutente) FROM utenti"));
     if (!locale)
-        return fail(locale.error());
+        return locale.failure();
     auto elenco = massimo(master, QStringLiteral("SELECT max(codute) FROM \"società\""));
     if (!elenco)
-        return fail(elenco.error());
-    return int(std::max(*locale, *elenco)) + 1;
+        return elenco.failure();
+    const qint64 prossimo = std::max(*locale, *elenco) + 1;
+    if (prossimo > MassimoCodiceSocieta)
+        return fail(MsgCodiciSocietaEsauriti);
+    return int(prossimo);
 }
 
 Result<QStringList> tabelleDellaSocieta(const Database &db, int codice)
 {
     QStringList piene;
-    for (const QString &tabella : db.tables()) {
+    auto tabelle = db.tables();
+    if (!tabelle)
+        return tabelle.failure();
+    for (const QString &tabella : std::as_const(*tabelle)) {
         if (tabella.compare(Utenti, Qt::CaseInsensitive) == 0)
             continue;
-        const QStringList colonne = db.columns(tabella);
+        auto colonne = db.columns(tabella);
+        if (!colonne)
+            return colonne.failure();
         for (const QString &colonna : {QStringLiteral("codutente"), QStringLiteral("codute")}) {
-            if (!colonne.contains(colonna, Qt::CaseInsensitive))
+            if (!colonne->contains(colonna, Qt::CaseInsensitive))
                 continue;
             auto n = db.count(tabella, {{colonna, codice}});
             if (!n)
-                return fail(n.error());
+                return n.failure();
             if (*n > 0) {
                 piene << tabella;
                 break;
@@ -163,41 +247,13 @@ Result<QStringList> tabelleDellaSocieta(const Database &db, int codice)
 
 Status eliminaSocieta(const Database &db, const Database &master, int codice, const QString &archivio)
 {
-    Transaction txMaster(master);
-    if (!txMaster.ok())
-        return fail(txMaster.error());
-    Transaction tx(db);
-    if (!tx.ok())
-        return fail(tx.error());
-    auto piene = tabelleDellaSocieta(db, codice);
-    if (!piene)
-        return fail(piene.error());
-    if (!piene->isEmpty())
-        return fail(MsgSocietaNonEliminabile);
-    auto tolta = db.remove(Utenti, {{QStringLiteral("codutente"), codice}});
-    if (!tolta)
-        return fail(tolta.error());
-    // The login's rows of this code go too, unless the login list gives
-    // the code to a company of another database.
-    auto riga = master.first(QStringLiteral("SELECT database FROM \"società\" WHERE codute = ?"), {codice});
-    if (!riga)
-        return fail(riga.error());
-    if (!riga->has_value() || stessoArchivio((*riga)->text(QStringLiteral("database")), archivio)) {
-        for (const auto &[tabella, colonna] : {std::pair{Inizio, QStringLiteral("codute")}, std::pair{SocietaMaster, QStringLiteral("codute")}}) {
-            auto t = master.remove(tabella, {{colonna, codice}});
-            if (!t)
-                return fail(t.error());
-        }
-    }
-    for (const QString &chiave : {credenziali::chiavePec(codice), credenziali::chiavePosta(codice)}) {
-        auto c = credenziali::togli(chiave);
-        if (!c)
-            return c;
-    }
-    auto fatto = tx.commit();
-    if (!fatto)
-        return fatto;
-    return txMaster.commit();
+    if (auto tolte = conMasterUnito(db, master, [&] { return togliRighe(db, codice, archivio); }); !tolte)
+        return tolte;
+    if (auto pw = scriviPassword(codice, QString(), QString()); !pw)
+        return fail(QStringLiteral("ATTENZIONE !!! La società è stata eliminata, ma le sue password della posta NON "
+                                   "sono state tolte dall'archivio delle credenziali (%1)")
+                        .arg(pw.error()));
+    return {};
 }
 
 } // namespace vesk

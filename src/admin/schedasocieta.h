@@ -9,6 +9,8 @@ namespace vesk {
 
 inline const QString MsgSocietaNonEliminabile =
     QStringLiteral("Questo Utente non può essere eliminato perchè ha dei movimenti in scadenze ...");
+inline const QString MsgCodiciSocietaEsauriti =
+    QStringLiteral("ATTENZIONE !!! Non ci sono più codici società liberi (massimo 99999)");
 
 // What the company card saves.
 struct SchedaSocieta {
@@ -28,27 +30,40 @@ struct Sessione {
     QString archivio;           // as kept in `società`.`database`
 };
 
-// Writes the `utenti` row (added when missing) in one transaction of the
-// company database, and in one transaction of the master database the
-// operator's `inizio` row of the company (added when missing), the
-// company's name in its other `inizio` rows, and its `società` row (added
-// when missing, so that the login offers it).  The passwords go to the
-// credential store.
-Status salvaScheda(const data::Database &db, const data::Database &master, const SchedaSocieta &scheda,
-                   const Sessione &sessione);
+// What a save did past its transaction: the passwords are stored after
+// the commit and may fail on their own.
+struct EsitoScheda {
+    QString errorePassword;     // empty when both passwords were stored
+};
+
+// Writes the `utenti` row (added when missing), the operator's `inizio`
+// row of the company (added when missing), the company's name in its
+// other `inizio` rows and its `società` row (added when missing, so that
+// the login offers it), all in one transaction over both databases: the
+// master database is attached to the company database's connection for
+// the length of the save.  After the commit the passwords go to the
+// credential store.  A code above MassimoCodiceSocieta is refused.
+Result<EsitoScheda> salvaScheda(const data::Database &db, const data::Database &master, const SchedaSocieta &scheda,
+                                const Sessione &sessione);
+
+// The message that tells what a save that committed could not store: the
+// passwords and the settings record (vesdati.txt) are written after the
+// databases.  Empty when everything was stored.
+QString avvisoSalvataggioParziale(const QString &errorePassword, const QString &erroreImpostazioni);
 
 // The next company code: one more than the highest code of the company
 // database and of the login's company list, so that the new company can
-// be added to that list.
+// be added to that list.  Refused when it would pass MassimoCodiceSocieta.
 Result<int> nuovoCodiceSocieta(const data::Database &db, const data::Database &master);
 
 // The tables of the company database (other than `utenti`) that still
 // hold rows of the company.
 Result<QStringList> tabelleDellaSocieta(const data::Database &db, int codice);
 
-// Deletes the company's `utenti` row, its `inizio` rows, its `società`
-// row for this database and its passwords; refused with
-// MsgSocietaNonEliminabile while any of its tables holds its rows.
+// Deletes the company's `utenti` row, its `inizio` rows and its `società`
+// row for this database in one transaction over both databases, then its
+// passwords; refused with MsgSocietaNonEliminabile while any of its
+// tables holds its rows.
 Status eliminaSocieta(const data::Database &db, const data::Database &master, int codice, const QString &archivio);
 
 } // namespace vesk

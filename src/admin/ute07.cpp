@@ -3,6 +3,7 @@
 #include "admin/accesso.h"
 #include "core/contesto.h"
 #include "core/credenziali.h"
+#include "core/elenco.h"
 #include "core/impostazioni.h"
 #include "core/ini.h"
 #include "core/messaggi.h"
@@ -105,10 +106,10 @@ ute07::ute07(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Gestione Società"));
     costruisci();
     terne_ = {
-        {grbanw, cobanw, sobanw, desbanw, 16}, {grcasw, cocasw, socasw, descasw, 17},
-        {grarrw, coarrw, soarrw, desarrw, 18}, {grarfw, coarfw, soarfw, desarfw, 0},
-        {grricw, coricw, soricw, nullptr, 0},  {gracqw, coacqw, soacqw, nullptr, 0},
-        {grbolw, cobolw, sobolw, desbolw, 0},  {grtraw, cotraw, sotraw, destraw, 0},
+        {grbanw, cobanw, sobanw, desbanw, true},   {grcasw, cocasw, socasw, descasw, true},
+        {grarrw, coarrw, soarrw, desarrw, true},   {grarfw, coarfw, soarfw, desarfw, false},
+        {grricw, coricw, soricw, nullptr, false},  {gracqw, coacqw, soacqw, nullptr, false},
+        {grbolw, cobolw, sobolw, desbolw, false},  {grtraw, cotraw, sotraw, destraw, false},
     };
     connect(Command4, &QPushButton::clicked, this, &ute07::conferma);
     connect(Command6, &QPushButton::clicked, this, &ute07::esci);
@@ -120,7 +121,7 @@ bool ute07::carica()
     OpzioniTasti tasti;
     tasti.gialloSoloAlClic = true;
     tasti.f3 = [this](QWidget *casella) {
-        if (const Terna *t = ternaDi(casella); t && t->slot != 0)
+        if (const Terna *t = ternaDi(casella); t && t->picker)
             apriPicker(*t);
     };
     installaTasti(this, tasti);
@@ -159,7 +160,10 @@ void ute07::caricaAnni()
 {
     Rows anni;
     auto db = archivio();
-    if (db && db->hasTable(QStringLiteral("anni"))) {
+    auto proprie = db ? db->hasTable(QStringLiteral("anni")) : Result<bool>(false);
+    if (!proprie) {
+        errore(proprie.error());
+    } else if (*proprie) {
         auto r = db->query(QStringLiteral("SELECT DISTINCT anno FROM anni ORDER BY anno"));
         if (r)
             anni = *r;
@@ -367,7 +371,13 @@ void ute07::conferma()
     c.descrizione_societa = s.nome;
     c.anno_lavoro = s.annoLavoro;
     c.anno_contabile = s.annoContabile;
-    imposta();
+    // The databases are committed; the settings record cannot join their
+    // transaction, so what it or the passwords missed is told as such.
+    const Status impostato = imposta();
+    const QString avvisoParziale =
+        avvisoSalvataggioParziale(salvato->errorePassword, impostato ? QString() : impostato.error());
+    if (!avvisoParziale.isEmpty())
+        messaggio(avvisoParziale, Icona::Avviso);
 
     registro().chiudi(QStringLiteral("ute08"));
     close();
@@ -377,25 +387,22 @@ void ute07::conferma()
 
 // The settings record keeps the name and code of the company last saved
 // here; the printer digits are blanked.
-void ute07::imposta()
+Status ute07::imposta()
 {
     Contesto &c = contesto();
     auto letto = leggiImpostazioni(percorsi::fileImpostazioni());
-    if (!letto) {
-        errore(letto.error());
-        return;
-    }
+    if (!letto)
+        return letto.failure();
     RecordImpostazioni r = letto->record;
     r.descrizione = c.descrizione_societa.value();
-    r.impostaCodiceSocieta(c.codice_societa);
+    if (auto codice = r.impostaCodiceSocieta(c.codice_societa); !codice)
+        return codice;
     r.stampante_documenti = QStringLiteral(" ");
     r.stampante_predefinita = QStringLiteral(" ");
-    auto scritto = scriviImpostazioni(percorsi::fileImpostazioni(), r);
-    if (!scritto) {
-        errore(scritto.error());
-        return;
-    }
+    if (auto scritto = scriviImpostazioni(percorsi::fileImpostazioni(), r); !scritto)
+        return scritto;
     c.record_impostazioni = r;
+    return {};
 }
 
 void ute07::esci()
@@ -431,13 +438,15 @@ void ute07::dcont(const Terna &terna)
     c.sottoconto_conto = 0;
 }
 
+// The account chosen in the picker fills this triple and its description.
 void ute07::apriPicker(const Terna &terna)
 {
-    Contesto::alzaSlot(contesto().flag_chiamante_conti, terna.slot);
-    // A picker left open for another triple or window starts afresh, so
-    // that it hands its choice back here.
-    registro().chiudi(QStringLiteral("pco07"));
-    registro().mostra(QStringLiteral("pco07"), this);
+    apriScelta(QStringLiteral("pco07"), this, [terna](const Row &conto) {
+        terna.gruppo->setText(QString::number(conto.integer(QStringLiteral("gruppo"))));
+        terna.conto->setText(QString::number(conto.integer(QStringLiteral("conto"))));
+        terna.sottoconto->setText(pconti::cifre(conto.real(QStringLiteral("sottoco"))));
+        terna.descrizione->setText(conto.text(QStringLiteral("descrizione")));
+    });
 }
 
 const ute07::Terna *ute07::ternaDi(const QObject *casella) const
@@ -464,7 +473,6 @@ bool ute07::eventFilter(QObject *obj, QEvent *ev)
                 t->sottoconto->setFocus(Qt::OtherFocusReason);
                 return true;
             }
-            Contesto::alzaSlot(contesto().flag_chiamante_conti, t->slot);
             dcont(*t);
         }
     }

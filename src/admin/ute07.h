@@ -2,6 +2,7 @@
 // ute07 - "Gestione Società": the company card.
 
 #include "core/registro.h"
+#include "data/result.h"
 
 #include <QWidget>
 
@@ -70,7 +71,7 @@ protected:
 private:
     struct Terna {
         QLineEdit *gruppo, *conto, *sottoconto, *descrizione;
-        int slot;       // slot of the account picker (0: none)
+        bool picker;    // F3 opens the account picker
     };
 
     void costruisci();
@@ -85,7 +86,7 @@ private:
     void caricaPassword();
     bool controlla();
     bool rifiuta(const QString &motivo, QWidget *casella);
-    void imposta();
+    Status imposta();
     void dcont(const Terna &terna);
     void apriPicker(const Terna &terna);
     const Terna *ternaDi(const QObject *casella) const;

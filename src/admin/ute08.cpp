@@ -1,28 +1,24 @@
 #include "admin/ute08.h"
 
 #include "admin/accesso.h"
-#include "core/contesto.h"
-#include "core/messaggi.h"
-#include "core/percorsi.h"
 #include "admin/schedasocieta.h"
-#include "core/tasti.h"
+#include "core/contesto.h"
+#include "core/kit.h"
+#include "core/messaggi.h"
 #include "data/database.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
-#include <QStyle>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace vesk {
 
 using namespace vesk::data;
+using Finestra = ute08;
 
 namespace {
 
@@ -30,217 +26,108 @@ const QString MsgSelezionare = QStringLiteral("ATTENZIONE !!!. Selezionare prima
 const QString MsgElimina = QStringLiteral("Sei sicuro di voler cancellare questo Utente ...");
 const QString Tutti = QStringLiteral("           T U T T I ");
 
-constexpr int twip(int t) { return t / 15; }
-
-// The whole number a typed code starts with, as the old Val() read it
-// ("12abc" is 12; no digits is 0).
-int valoreIntero(const QString &testo)
+DefinizioneElenco elencoSocieta()
 {
-    const QString t = testo.trimmed();
-    qsizetype fine = 0;
-    if (fine < t.size() && (t.at(0) == QLatin1Char('-') || t.at(0) == QLatin1Char('+')))
-        ++fine;
-    while (fine < t.size() && t.at(fine).isDigit())
-        ++fine;
-    return t.left(fine).toInt();
+    DefinizioneElenco d;
+    d.tabella = QStringLiteral("utenti");
+    d.colonne = {{QStringLiteral("codutente"), QStringLiteral("Codice"), 600},
+                 {QStringLiteral("dscutente"), QStringLiteral("Descrizione"), 3300},
+                 {QStringLiteral("indirizzo"), QStringLiteral("Indirizzo"), 3300},
+                 {QStringLiteral("piva"), QStringLiteral("P_Iva"), 1400},
+                 {QStringLiteral("annoc"), QStringLiteral("Anno_Maga"), 1400},
+                 {QStringLiteral("annok"), QStringLiteral("Anno_Cont"), 1400}};
+    d.ordine = QStringLiteral("dscutente");
+    return d;
 }
 
-Result<Database> archivio()
+// Each box starts the list at the typed value in its field's order; the
+// code box at the whole number the typed text starts with.
+QList<RicercaElenco> ricercheSocieta()
 {
-    const QString percorso = contesto().percorso_archivio.trimmed();
-    if (percorso.isEmpty() || percorso.startsWith(QLatin1Char('.')))
-        return fail(QStringLiteral("ATTENZIONE !!!. Non è stato selezionato l'archivio dati"));
-    return Database::open(percorsi::risolvi(percorso));
-}
-
-QLineEdit *casella(QWidget *genitore, const char *nome)
-{
-    auto *c = new QLineEdit(genitore);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
-QLabel *etichetta(QWidget *genitore, const char *nome, const QString &testo)
-{
-    auto *l = new QLabel(testo, genitore);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
-
-QPushButton *pulsante(QWidget *genitore, const char *nome, const QString &testo)
-{
-    auto *b = new QPushButton(testo, genitore);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
+    return {{{VESK_CASELLA(ricw), {}, u"Ricerca alfabetica"}, QStringLiteral("dscutente")},
+            {{VESK_CASELLA(pivaw), {}, u"Ricerca per Partita Iva"}, QStringLiteral("piva")},
+            {{VESK_CASELLA(indw), {}, u"Ricerca per indirizzo"}, QStringLiteral("indirizzo")},
+            {{VESK_CASELLA(codw), {}, u"Per Codice", Formato::Intero}, QStringLiteral("codutente")}};
 }
 
 } // namespace
 
-ute08::ute08(QWidget *parent) : QWidget(parent)
+ute08::ute08(QWidget *parent) : FinestraElenco(elencoSocieta(), ricercheSocieta(), parent)
 {
     setWindowTitle(QStringLiteral("Gestione Società"));
     resize(900, 520);
-    Label1 = etichetta(this, "Label1", QStringLiteral("Ricerca alfabetica"));
-    ricw = casella(this, "ricw");
-    Label2 = etichetta(this, "Label2", QStringLiteral("Ricerca per Partita Iva"));
-    pivaw = casella(this, "pivaw");
-    Label3 = etichetta(this, "Label3", QStringLiteral("Ricerca per indirizzo"));
-    indw = casella(this, "indw");
-    Label4 = etichetta(this, "Label4", QStringLiteral("Per Codice"));
-    codw = casella(this, "codw");
-    deslisw = casella(this, "deslisw");
+    costruisciRicerche();
+    QLabel **etichette[] = {&Label1, &Label2, &Label3, &Label4};
+    for (int i = 0; i < 4; ++i) {
+        *etichette[i] = etichettaRicerca(i);
+        (*etichette[i])->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+    }
+    deslisw = kit::casella(this, u"deslisw");
     deslisw->setReadOnly(true);
     deslisw->setFocusPolicy(Qt::NoFocus);
+    barra()->addWidget(deslisw, 1, 4);
+    flex1 = griglia();
 
-    flex1 = new QTableView(this);
-    flex1->setObjectName(QStringLiteral("flex1"));
-    modello_ = new QStandardItemModel(0, 6, this);
-    modello_->setHorizontalHeaderLabels({QStringLiteral("Codice"), QStringLiteral("Descrizione"), QStringLiteral("Indirizzo"),
-                                         QStringLiteral("P_Iva"), QStringLiteral("Anno_Maga"), QStringLiteral("Anno_Cont")});
-    flex1->setModel(modello_);
-    flex1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    flex1->setSelectionMode(QAbstractItemView::SingleSelection);
-    flex1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-
-    command2 = pulsante(this, "command2", QStringLiteral("Nuovo"));
-    Command4 = pulsante(this, "Command4", QStringLiteral("Visualizza/Modifica"));
-    Command6 = pulsante(this, "Command6", QStringLiteral("Elimina"));
-    Cmdesc = pulsante(this, "Cmdesc", QString());
-    Cmdesc->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    Cmdesc->setToolTip(QStringLiteral("Uscita"));
-
-    auto *ricerche = new QGridLayout;
-    ricerche->addWidget(Label1, 0, 0);
-    ricerche->addWidget(ricw, 1, 0);
-    ricerche->addWidget(Label2, 0, 1);
-    ricerche->addWidget(pivaw, 1, 1);
-    ricerche->addWidget(Label3, 0, 2);
-    ricerche->addWidget(indw, 1, 2);
-    ricerche->addWidget(Label4, 0, 3);
-    ricerche->addWidget(codw, 1, 3);
-    ricerche->addWidget(deslisw, 1, 4);
-    auto *pulsanti = new QHBoxLayout;
+    command2 = kit::pulsante(this, u"command2", QStringLiteral("Nuovo"));
+    Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Visualizza/Modifica"));
+    Command6 = kit::pulsante(this, u"Command6", QStringLiteral("Elimina"));
+    Cmdesc = kit::pulsante(this, u"Cmdesc", {}, QStringLiteral("Uscita"), QStyle::SP_DialogCloseButton);
     for (QPushButton *b : {command2, Command4, Command6})
-        pulsanti->addWidget(b);
-    pulsanti->addStretch();
-    pulsanti->addWidget(Cmdesc);
-    auto *v = new QVBoxLayout(this);
-    v->addLayout(ricerche);
-    v->addWidget(flex1);
-    v->addLayout(pulsanti);
+        pulsanti()->addWidget(b);
+    pulsanti()->addStretch();
+    pulsanti()->addWidget(Cmdesc);
 
-    connect(ricw, &QLineEdit::textChanged, this, [this](const QString &t) {
-        contesto().codice_societa = 0;
-        scelta_ = 0;
-        cerca(QStringLiteral("dscutente"), t);
-    });
-    connect(pivaw, &QLineEdit::textChanged, this, [this](const QString &t) {
-        contesto().codice_cliente = 0;
-        cerca(QStringLiteral("piva"), t);
-    });
-    connect(indw, &QLineEdit::textChanged, this, [this](const QString &t) {
-        contesto().codice_cliente = 0;
-        cerca(QStringLiteral("indirizzo"), t);
-    });
-    connect(codw, &QLineEdit::textChanged, this, [this](const QString &t) {
-        contesto().codice_cliente = 0;
-        cerca(QStringLiteral("codutente"), valoreIntero(t));
-    });
-    connect(flex1, &QTableView::clicked, this, [this](const QModelIndex &i) { scegliRiga(i.row()); });
-    connect(flex1, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
-        scegliRiga(i.row());
-        apriScheda();
-    });
     connect(command2, &QPushButton::clicked, this, &ute08::nuovo);
     connect(Command4, &QPushButton::clicked, this, &ute08::visualizza);
     connect(Command6, &QPushButton::clicked, this, &ute08::elimina);
     connect(Cmdesc, &QPushButton::clicked, this, &QWidget::close);
-    for (QObject *o : std::initializer_list<QObject *>{ricw, pivaw, indw, codw, flex1, Command4})
-        o->installEventFilter(this);
+    Command4->installEventFilter(this);
 }
 
 bool ute08::carica()
 {
-    auto db = archivio();
-    if (!db) {
-        errore(db.error());
-        return false;
-    }
     Contesto &c = contesto();
     Contesto::alzaSlot(c.flag_chiamante, 0);
     c.tabella_lavoro = QStringLiteral("utenti");
-    select_ = QStringLiteral("SELECT codutente AS Codice, dscutente AS Descrizione, indirizzo AS Indirizzo, "
-                             "piva AS P_Iva, annoc AS Anno_Maga, annok AS Anno_Cont FROM ") +
-              c.tabella_lavoro.trimmed();
-    where_.clear();
-    order_ = QStringLiteral(" ORDER BY dscutente");
-    parametri_.clear();
     deslisw->setText(Tutti);
-    OpzioniTasti tasti;
-    tasti.invioAvanza = false;
-    tasti.griglia = flex1;
-    installaTasti(this, tasti);
-    rileggi();
-    return true;
+    return FinestraElenco::carica();
 }
 
-// A search moves the start of the list to the typed value in that
-// field's order; the typed text is a bound value, so any character in it
-// is searched as typed.
-void ute08::cerca(const QString &campo, const QVariant &dal)
+// Typing a name to look for leaves no company chosen; the other searches
+// leave no customer chosen, as the old list did.
+void ute08::primaDellaRicerca(int i)
 {
-    where_ = QStringLiteral(" WHERE ") + campo + QStringLiteral(" >= ?");
-    order_ = QStringLiteral(" ORDER BY ") + campo;
-    parametri_ = {dal};
-    rileggi();
+    if (i == 0) {
+        contesto().codice_societa = 0;
+        scelta_ = 0;
+    } else {
+        contesto().codice_cliente = 0;
+    }
 }
 
-void ute08::rileggi()
-{
-    modello_->removeRows(0, modello_->rowCount());
-    auto db = archivio();
-    if (!db) {
-        errore(db.error());
-        return;
-    }
-    // The shared query buffers say what this list shows; the list keeps
-    // its own copy, since other lists rebuild the buffers meanwhile.
-    Contesto &c = contesto();
-    c.sql_select = select_;
-    c.sql_where = where_;
-    c.sql_order = order_;
-    auto righe = db->query(select_ + where_ + order_, parametri_);
-    if (!righe) {
-        errore(righe.error());
-        return;
-    }
-    for (const Row &r : *righe) {
-        QList<QStandardItem *> celle;
-        for (const QString &colonna : {QStringLiteral("Codice"), QStringLiteral("Descrizione"), QStringLiteral("Indirizzo"),
-                                       QStringLiteral("P_Iva"), QStringLiteral("Anno_Maga"), QStringLiteral("Anno_Cont")})
-            celle << new QStandardItem(r.text(colonna));
-        celle[0]->setData(r.integer(QStringLiteral("Codice")), Qt::UserRole);
-        modello_->appendRow(celle);
-    }
-    vedo();
-}
-
-void ute08::vedo()
-{
-    flex1->verticalHeader()->setFixedWidth(twip(300));
-    const int larghezze[] = {600, 3300, 3300, 1400, 1400, 1400};
-    for (int i = 0; i < 6; ++i)
-        flex1->setColumnWidth(i, twip(larghezze[i]));
-}
+void ute08::dopoUltimaRicerca() { Command4->setFocus(Qt::OtherFocusReason); }
 
 void ute08::scegliRiga(int riga)
 {
-    if (riga < 0 || riga >= modello_->rowCount())
+    if (riga < 0 || riga >= modello()->rowCount())
         return;
+    scegli(modello()->riga(riga));
+}
+
+void ute08::scegli(const Row &riga)
+{
     Contesto &c = contesto();
-    scelta_ = modello_->item(riga, 0)->data(Qt::UserRole).toInt();
+    scelta_ = int(riga.integer(QStringLiteral("codutente")));
     c.codice_societa = scelta_;
-    c.descrizione_societa = modello_->item(riga, 1)->text();
+    c.descrizione_societa = riga.text(QStringLiteral("dscutente"));
+}
+
+void ute08::rigaCliccata(const Row &riga) { scegli(riga); }
+
+void ute08::rigaConfermata(const Row &riga)
+{
+    scegli(riga);
+    apriScheda();
 }
 
 void ute08::apriScheda()
@@ -268,7 +155,7 @@ void ute08::visualizza()
 
 void ute08::nuovo()
 {
-    auto db = archivio();
+    auto db = archivioSocieta();
     auto master = db ? apriMaster() : Result<Database>(fail(db.error()));
     if (!master) {
         errore(master.error());
@@ -293,7 +180,7 @@ void ute08::elimina()
     }
     if (messaggio(MsgElimina, Icona::Nessuna, Pulsanti::SiNo) != Risposta::Si)
         return;
-    auto db = archivio();
+    auto db = archivioSocieta();
     auto master = db ? apriMaster() : Result<Database>(fail(db.error()));
     if (!master) {
         errore(master.error());
@@ -313,24 +200,19 @@ bool ute08::eventFilter(QObject *obj, QEvent *ev)
     if (ev->type() == QEvent::KeyPress) {
         const int tasto = static_cast<QKeyEvent *>(ev)->key();
         if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            const std::pair<QObject *, QWidget *> catena[] = {{ricw, pivaw}, {pivaw, indw}, {indw, codw}, {codw, Command4}};
-            for (const auto &[da, a] : catena)
-                if (obj == da) {
-                    a->setFocus(Qt::OtherFocusReason);
-                    return true;
-                }
-            if (obj == flex1) {
-                scegliRiga(flex1->currentIndex().row());
-                apriScheda();
-                return true;
-            }
             if (obj == Command4) {
                 visualizza();
                 return true;
             }
+            // Enter in a grid with no row opens the company chosen before,
+            // or says none is.
+            if (obj == flex1 && !rigaCorrente()) {
+                apriScheda();
+                return true;
+            }
         }
     }
-    return QWidget::eventFilter(obj, ev);
+    return FinestraElenco::eventFilter(obj, ev);
 }
 
 } // namespace vesk

@@ -1,20 +1,16 @@
 #pragma once
 // ute08 - "Gestione Società": the company list.
 
-#include "core/registro.h"
-
-#include <QVariant>
-#include <QWidget>
+#include "core/elenco.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStandardItemModel;
 class QTableView;
 
 namespace vesk {
 
-class ute08 : public QWidget, public Caricabile {
+class ute08 : public FinestraElenco {
     Q_OBJECT
     VESK_FINESTRA(ute08)
 public:
@@ -45,18 +41,16 @@ public:
     void elimina();
 
 protected:
+    void rigaCliccata(const data::Row &riga) override;
+    void rigaConfermata(const data::Row &riga) override;
+    void primaDellaRicerca(int i) override;
+    void dopoUltimaRicerca() override;
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
-    // Lists the companies from `dal` onward in the order of `campo`.
-    void cerca(const QString &campo, const QVariant &dal);
-    void rileggi();
-    void vedo();
+    void scegli(const data::Row &riga);
     void apriScheda();
 
-    QStandardItemModel *modello_ = nullptr;
-    QString select_, where_, order_;
-    QVariantList parametri_;
     int scelta_ = 0;
 };
 

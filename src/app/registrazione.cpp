@@ -5,8 +5,10 @@
 #include "core/schema_programma.h"
 #include "customers/customers.h"
 #include "items/items.h"
+#include "sales/delivery/delivery.h"
 #include "sales/invoicing/invoicing.h"
 #include "sales/orders/orders.h"
+#include "suppliers/suppliers.h"
 #include "tables/tables.h"
 
 namespace vesk {
@@ -16,9 +18,11 @@ void registraTabelle()
     data::Schema &s = schemaProgramma();
     admin::registerTables(s);
     tables::registerTables(s);
+    suppliers::registerTables(s);
     customers::registerTables(s);
     items::registerTables(s);
     sales::orders::registerTables(s);
+    sales::delivery::registerTables(s);
     sales::invoicing::registerTables(s);
 }
 

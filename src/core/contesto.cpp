@@ -1,17 +1,44 @@
 #include "core/contesto.h"
 
+#include "core/percorsi.h"
+
 namespace vesk {
 
 namespace {
+
 Contesto &istanza()
 {
     static Contesto c;
     return c;
 }
+
+// How each subsystem's part of the context goes back to its start.
+QList<void (*)()> &azzeramenti()
+{
+    static QList<void (*)()> a;
+    return a;
+}
+
 } // namespace
 
 Contesto &contesto() { return istanza(); }
-void azzeraContesto() { istanza() = Contesto(); }
+
+void dettaglio::registraAzzeramento(void (*azzera)()) { azzeramenti().append(azzera); }
+
+void azzeraContesto()
+{
+    istanza() = Contesto();
+    for (auto azzera : std::as_const(azzeramenti()))
+        azzera();
+}
+
+Result<data::Database> archivioSocieta()
+{
+    const QString percorso = contesto().percorso_archivio.trimmed();
+    if (percorso.isEmpty() || percorso.startsWith(QLatin1Char('.')))
+        return fail(QStringLiteral("ATTENZIONE !!!. Non è stato selezionato l'archivio dati"));
+    return data::Database::open(percorsi::risolvi(percorso));
+}
 
 FixedText<2> *Contesto::abilitazione(const QString &nome)
 {

@@ -5,6 +5,7 @@
 
 #include "core/fixedtext.h"
 #include "core/impostazioni.h"
+#include "data/database.h"
 
 #include <QString>
 #include <array>
@@ -98,19 +99,6 @@ struct Contesto {
     QString sql_order;
     int errore = 0;
 
-    // Inputs and results of the shared procedures
-    FixedText<11> partita_iva_controllo;
-    FixedText<2> esito_partita_iva;
-    FixedText<10> data_digitata;
-    FixedText<10> data_normalizzata;
-    FixedText<1> errore_iva;
-    FixedText<45> descrizione_iva_omaggio;
-    FixedText<2> codice_iva;
-    double importo_iva = 0;
-    FixedText<1> tipo_riga;
-    FixedText<13> codice_ean;
-    FixedText<1> errore_ean;
-
     // Hand-offs of the reference-table windows
     int gruppo_conto = 0, conto_conto = 0;
     double sottoconto_conto = 0;
@@ -141,7 +129,27 @@ struct Contesto {
 
 // The one working context of the program.
 Contesto &contesto();
-// Back to program start (tests).
+
+namespace dettaglio {
+void registraAzzeramento(void (*azzera)());
+}
+
+// The hand-off values of one subsystem, declared in a struct of its own
+// folder: `contesto<ContestoTabelle>()`.  Each part lives as long as the
+// program and goes back to its initial values with the rest of the
+// context.
+template <class T>
+T &contesto()
+{
+    static T istanza;
+    static const bool registrata = (dettaglio::registraAzzeramento([] { istanza = T(); }), true);
+    Q_UNUSED(registrata);
+    return istanza;
+}
+// The company database the working context names; refused with the
+// program's message when none is chosen.
+Result<data::Database> archivioSocieta();
+// Back to program start, every subsystem's part included (tests).
 void azzeraContesto();
 
 } // namespace vesk

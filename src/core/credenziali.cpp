@@ -1,6 +1,7 @@
 #include "core/credenziali.h"
 
 #include "core/percorsi.h"
+#include "data/database.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -96,6 +97,17 @@ bool scriviKeyring(const QString &chiave, const QString &segreto)
 
 Status scriviFile(const QString &chiave, const QString &segreto);
 
+// The keyring may ask the user before it answers; a database write lock
+// held meanwhile would stop every other writer for as long as the user
+// takes.  So the store is used only when no write transaction is open.
+Status nessunaScritturaAperta()
+{
+    if (data::transazioniAperte() > 0)
+        return fail(QStringLiteral("Le password non possono essere lette o salvate mentre una scrittura sul "
+                                   "database è in corso."));
+    return {};
+}
+
 } // namespace
 
 QString file() { return QDir(percorsi::cartellaDati()).filePath(QStringLiteral("credenziali")); }
@@ -105,6 +117,8 @@ QString chiavePosta(int codiceSocieta) { return QStringLiteral("mail/%1").arg(co
 
 Result<QString> leggi(const QString &chiave)
 {
+    if (auto libero = nessunaScritturaAperta(); !libero)
+        return fail(libero.error());
     if (auto dalKeyring = leggiKeyring(chiave); dalKeyring && !dalKeyring->isEmpty())
         return *dalKeyring;
     auto voci = carica();
@@ -115,6 +129,8 @@ Result<QString> leggi(const QString &chiave)
 
 Status scrivi(const QString &chiave, const QString &segreto)
 {
+    if (auto libero = nessunaScritturaAperta(); !libero)
+        return libero;
     // In the keyring when one answers; the file then drops its copy.
     if (scriviKeyring(chiave, segreto))
         return scriviFile(chiave, QString());

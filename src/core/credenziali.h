@@ -4,6 +4,9 @@
 // desktop keyring; where no keyring answers (or VESK_CREDENTIALS=file) in
 // the file `credenziali` of the data folder, readable only by its owner
 // (mode 0600).  Never in a company database, never logged or shown.
+// The keyring may ask the user before it answers, so the store refuses to
+// work while a database write transaction is open: callers write their
+// rows, commit, and only then store the passwords.
 
 #include "data/result.h"
 

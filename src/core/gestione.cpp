@@ -1,5 +1,6 @@
 #include "core/gestione.h"
 
+#include "core/kit.h"
 #include "core/schema_programma.h"
 #include "core/tasti.h"
 
@@ -19,42 +20,9 @@ namespace vesk {
 
 namespace {
 
-QPushButton *creaPulsante(QWidget *finestra, const char16_t *nome, const Pulsante &p, QStyle::StandardPixmap figura)
+QPushButton *creaPulsante(QWidget *finestra, QStringView nome, const Pulsante &p, QStyle::StandardPixmap figura)
 {
-    auto *b = new QPushButton(p.didascalia, finestra);
-    b->setObjectName(QString::fromUtf16(nome));
-    if (p.didascalia.isEmpty())
-        b->setIcon(finestra->style()->standardIcon(figura));
-    if (!p.suggerimento.isEmpty())
-        b->setToolTip(p.suggerimento);
-    return b;
-}
-
-// Closes a window the registry opened (so that showing it again makes a
-// new one at once), or any other window.
-void chiudiDaRegistro(QWidget *finestra)
-{
-    const QString nome = registro().nomeDi(finestra);
-    if (nome.isEmpty())
-        finestra->close();
-    else
-        registro().chiudi(nome);
-}
-
-// The click colouring of the table windows: a click on a box runs the
-// window's chiaro and turns that box yellow, whatever had the focus.  The
-// filter watches the boxes, a combo's own line edit and a text area's
-// viewport, where the clicks land.
-template <class Finestra>
-void osservaClic(Finestra *finestra, const QList<QWidget *> &caselle)
-{
-    for (QWidget *c : caselle) {
-        c->installEventFilter(finestra);
-        if (auto *combo = qobject_cast<QComboBox *>(c); combo && combo->lineEdit())
-            combo->lineEdit()->installEventFilter(finestra);
-        if (auto *area = qobject_cast<QAbstractScrollArea *>(c))
-            area->viewport()->installEventFilter(finestra);
-    }
+    return kit::pulsante(finestra, nome, p.didascalia, p.suggerimento, figura);
 }
 
 // A click, or the focus a click gives.
@@ -64,7 +32,9 @@ bool eClic(const QEvent *ev)
            (ev->type() == QEvent::FocusIn && static_cast<const QFocusEvent *>(ev)->reason() == Qt::MouseFocusReason);
 }
 
-// The box among `caselle` that `obj` belongs to; nullptr for none.
+// The box among `caselle` that `obj` belongs to; nullptr for none.  A
+// combo's own line edit and a text area's viewport, where the clicks land,
+// count as their box.
 QWidget *casellaDi(const QObject *obj, const QList<QWidget *> &caselle)
 {
     for (QWidget *c : caselle) {
@@ -78,31 +48,111 @@ QWidget *casellaDi(const QObject *obj, const QList<QWidget *> &caselle)
     return nullptr;
 }
 
-OpzioniTasti opzioniTabelle()
+} // namespace
+
+// ---------------------------------------------------------------------------
+// What both windows share
+
+FinestraTabella::FinestraTabella(DefinizioneTabella definizione, QWidget *parent)
+    : QWidget(parent), def_(std::move(definizione)), griglia_(new QGridLayout)
 {
+}
+
+FinestraTabella::~FinestraTabella() = default;
+
+void FinestraTabella::aggiungiCampo(const QString &etichetta, QWidget *casella)
+{
+    const int riga = griglia_->rowCount();
+    auto *l = new QLabel(etichetta, this);
+    l->setBuddy(casella);
+    griglia_->addWidget(l, riga, 0);
+    griglia_->addWidget(casella, riga, 1, 1, -1);
+}
+
+void FinestraTabella::creaCampi(QList<Campo> tabella, const data::TableDecl &dichiarazione)
+{
+    campi_.crea(this, std::move(tabella), &dichiarazione);
+    campi_.ordineTab(casellaIniziale());
+}
+
+void FinestraTabella::disponiCampi() { campi_.disponi(griglia_); }
+
+void FinestraTabella::chiaro() { kit::chiaro(this); }
+
+void FinestraTabella::rifiuta(const QString &testo, QWidget *casella, Icona icona, bool conChiaro)
+{
+    if (conChiaro) {
+        kit::rifiuta(this, testo, casella, icona);
+        return;
+    }
+    messaggio(testo, icona);
+    if (casella)
+        coloraGiallo(casella);
+}
+
+std::optional<RecordTabella> FinestraTabella::accetta(const Lettura &lettura)
+{
+    if (!lettura.ok()) {
+        rifiuta(lettura.errore, lettura.casella);
+        return std::nullopt;
+    }
+    return lettura.valori;
+}
+
+void FinestraTabella::installaTastiTabella()
+{
+    if (tastiInstallati_)
+        return;
     OpzioniTasti o;
     o.gialloSoloAlClic = true;
     o.invioAvanza = false;
-    return o;
+    installaTasti(this, o);
+    // The click colouring watches the boxes, a combo's own line edit and a
+    // text area's viewport, where the clicks land.
+    for (QWidget *c : osservate()) {
+        c->installEventFilter(this);
+        if (auto *combo = qobject_cast<QComboBox *>(c); combo && combo->lineEdit())
+            combo->lineEdit()->installEventFilter(this);
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(c))
+            area->viewport()->installEventFilter(this);
+    }
+    tastiInstallati_ = true;
 }
 
-} // namespace
+void FinestraTabella::chiudiFinestra()
+{
+    const QString nome = registro().nomeDi(this);
+    if (nome.isEmpty())
+        close();
+    else
+        registro().chiudi(nome);
+}
+
+// A click on a box runs chiaro and turns that box yellow, whatever had the
+// focus.
+bool FinestraTabella::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (eClic(ev)) {
+        if (QWidget *c = casellaDi(obj, osservate())) {
+            chiaro();
+            coloraGiallo(c);
+        }
+    }
+    return QWidget::eventFilter(obj, ev);
+}
 
 // ---------------------------------------------------------------------------
 // Management window
 
-GestioneTabella::GestioneTabella(DefinizioneTabella definizione, TestiGestione testi, QWidget *parent)
-    : QWidget(parent), def_(std::move(definizione)), testi_(std::move(testi))
+GestioneTabella::GestioneTabella(DefinizioneTabella tabella, TestiGestione testi, QWidget *parent)
+    : FinestraTabella(std::move(tabella), parent), testi_(std::move(testi))
 {
     setWindowTitle(testi_.titolo);
     etichettaCombo = new QLabel(testi_.etichetta, this);
-    DBCombo1 = new QComboBox(this);
-    DBCombo1->setObjectName(QStringLiteral("DBCombo1"));
-    DBCombo1->setEditable(true);
-    DBCombo1->setInsertPolicy(QComboBox::NoInsert);
+    DBCombo1 = kit::combo(this, u"DBCombo1", true);
     // The typed text is the description saved as typed: no completion.
     DBCombo1->setCompleter(nullptr);
-    DBCombo1->lineEdit()->setMaxLength(def_.larghezzaDescrizione);
+    DBCombo1->lineEdit()->setMaxLength(definizione().larghezzaDescrizione);
     etichettaCombo->setBuddy(DBCombo1);
 
     Command1 = creaPulsante(this, u"Command1", testi_.nuovo, QStyle::SP_FileIcon);
@@ -111,10 +161,9 @@ GestioneTabella::GestioneTabella(DefinizioneTabella definizione, TestiGestione t
     Command6 = creaPulsante(this, u"Command6", testi_.uscita, QStyle::SP_DialogCloseButton);
 
     auto *principale = new QVBoxLayout(this);
-    campi_ = new QGridLayout;
-    campi_->addWidget(etichettaCombo, 0, 0);
-    campi_->addWidget(DBCombo1, 0, 1, 1, -1);
-    principale->addLayout(campi_);
+    griglia()->addWidget(etichettaCombo, 0, 0);
+    griglia()->addWidget(DBCombo1, 0, 1, 1, -1);
+    principale->addLayout(griglia());
     auto *pulsanti = new QHBoxLayout;
     for (QPushButton *b : {Command1, Command4, Command3, Command6})
         pulsanti->addWidget(b);
@@ -130,18 +179,13 @@ GestioneTabella::GestioneTabella(DefinizioneTabella definizione, TestiGestione t
 
 GestioneTabella::~GestioneTabella() = default;
 
-void GestioneTabella::aggiungiCampo(const QString &etichetta, QWidget *casella)
-{
-    const int riga = campi_->rowCount();
-    auto *l = new QLabel(etichetta, this);
-    l->setBuddy(casella);
-    campi_->addWidget(l, riga, 0);
-    campi_->addWidget(casella, riga, 1, 1, -1);
-}
+QWidget *GestioneTabella::casellaIniziale() const { return DBCombo1; }
+
+QList<QWidget *> GestioneTabella::osservate() const { return caselle() << DBCombo1; }
 
 bool GestioneTabella::carica()
 {
-    auto a = ArchivioTabella::apri(def_);
+    auto a = ArchivioTabella::apri(definizione());
     if (!a) {
         messaggio(a.error(), Icona::Errore);
         return false;
@@ -149,11 +193,7 @@ bool GestioneTabella::carica()
     archivio_ = std::move(*a);
     if (!riempi())
         return false;
-    if (!tastiInstallati_) {
-        installaTasti(this, opzioniTabelle());
-        osservaClic(this, caselle() << DBCombo1);
-        tastiInstallati_ = true;
-    }
+    installaTastiTabella();
     dimentica();
     return true;
 }
@@ -188,22 +228,6 @@ void GestioneTabella::abilita()
     Command4->setEnabled(scelto_.has_value());
 }
 
-void GestioneTabella::chiaro()
-{
-    coloreNormale(DBCombo1);
-    for (QWidget *c : caselle())
-        coloreNormale(c);
-}
-
-void GestioneTabella::rifiuta(const QString &testo, QWidget *casella, Icona icona, bool conChiaro)
-{
-    messaggio(testo, icona);
-    if (conChiaro)
-        chiaro();
-    if (casella)
-        coloraGiallo(casella);
-}
-
 void GestioneTabella::scegli(int indice)
 {
     azzera();
@@ -224,7 +248,7 @@ void GestioneTabella::scegli(int indice)
         return;
     }
     const data::Row &r = **riga;
-    DBCombo1->setEditText(r.text(def_.descrizione));
+    DBCombo1->setEditText(r.text(definizione().descrizione));
     scelto_ = codice;
     abilita();
     mostraRiga(r);
@@ -242,7 +266,7 @@ void GestioneTabella::conferma()
     std::optional<RecordTabella> record = leggiCaselle();
     if (!record)
         return;
-    record->prepend({def_.descrizione, testo});
+    record->prepend({definizione().descrizione, testo});
     auto scritto = archivio_->modifica(*scelto_, *record);
     if (!scritto) {
         messaggio(scritto.error(), Icona::Errore);
@@ -259,8 +283,8 @@ void GestioneTabella::elimina()
 {
     if (!scelto_ || !archivio_)
         return;
-    if (def_.codiceFisso && *def_.codiceFisso == *scelto_) {
-        messaggio(def_.messaggioFisso, Icona::Errore);
+    if (definizione().codiceFisso && *definizione().codiceFisso == *scelto_) {
+        messaggio(definizione().messaggioFisso, Icona::Errore);
         return;
     }
     if (messaggio(testi_.domandaElimina, Icona::Nessuna, Pulsanti::SiNo) != Risposta::Si)
@@ -268,7 +292,7 @@ void GestioneTabella::elimina()
     auto fatto = archivio_->elimina(*scelto_, schemaProgramma());
     azzera();
     if (!fatto) {
-        messaggio(testi_.rifiutoElimina, Icona::Errore);
+        messaggio(testoRifiuto(fatto.failure(), testi_.rifiutoElimina, archivio_->database().path()), Icona::Errore);
         dimentica();
         return;
     }
@@ -287,8 +311,6 @@ void GestioneTabella::nuovo()
 
 void GestioneTabella::uscita() { chiudiFinestra(); }
 
-void GestioneTabella::chiudiFinestra() { chiudiDaRegistro(this); }
-
 Result<qint64> GestioneTabella::inserisci(const RecordTabella &record)
 {
     if (!archivio_)
@@ -304,30 +326,18 @@ Result<qint64> GestioneTabella::inserisci(const RecordTabella &record)
     return codice;
 }
 
-bool GestioneTabella::eventFilter(QObject *obj, QEvent *ev)
-{
-    if (!eClic(ev))
-        return QWidget::eventFilter(obj, ev);
-    if (QWidget *c = casellaDi(obj, caselle() << DBCombo1)) {
-        chiaro();
-        coloraGiallo(c);
-    }
-    return QWidget::eventFilter(obj, ev);
-}
-
 // ---------------------------------------------------------------------------
 // Insertion window
 
-InserimentoTabella::InserimentoTabella(DefinizioneTabella definizione, TestiInserimento testi, QWidget *parent)
-    : QWidget(parent), def_(std::move(definizione)), testi_(std::move(testi))
+InserimentoTabella::InserimentoTabella(DefinizioneTabella tabella, TestiInserimento testi, QWidget *parent)
+    : FinestraTabella(std::move(tabella), parent), testi_(std::move(testi))
 {
     setWindowTitle(testi_.titolo);
     Command4 = creaPulsante(this, u"Command4", testi_.conferma, QStyle::SP_DialogSaveButton);
     Command6 = creaPulsante(this, u"Command6", testi_.uscita, QStyle::SP_DialogCloseButton);
 
     auto *principale = new QVBoxLayout(this);
-    campi_ = new QGridLayout;
-    principale->addLayout(campi_);
+    principale->addLayout(griglia());
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addWidget(Command4);
     pulsanti->addWidget(Command6);
@@ -339,18 +349,14 @@ InserimentoTabella::InserimentoTabella(DefinizioneTabella definizione, TestiInse
 
 InserimentoTabella::~InserimentoTabella() = default;
 
-void InserimentoTabella::aggiungiCampo(const QString &etichetta, QWidget *casella)
+QLineEdit *InserimentoTabella::casellaDescrizione() const
 {
-    const int riga = campi_->rowCount();
-    auto *l = new QLabel(etichetta, this);
-    l->setBuddy(casella);
-    campi_->addWidget(l, riga, 0);
-    campi_->addWidget(casella, riga, 1, 1, -1);
+    return qobject_cast<QLineEdit *>(campi().casellaColonna(definizione().descrizione));
 }
 
 bool InserimentoTabella::carica()
 {
-    auto a = ArchivioTabella::apri(def_);
+    auto a = ArchivioTabella::apri(definizione());
     if (!a) {
         messaggio(a.error(), Icona::Errore);
         return false;
@@ -361,29 +367,11 @@ bool InserimentoTabella::carica()
         return false;
     }
     proposto_ = *codice;
-    casellaDescrizione()->setMaxLength(def_.larghezzaDescrizione);
-    if (!tastiInstallati_) {
-        installaTasti(this, opzioniTabelle());
-        osservaClic(this, caselle());
-        tastiInstallati_ = true;
-    }
+    Q_ASSERT(casellaDescrizione());
+    casellaDescrizione()->setMaxLength(definizione().larghezzaDescrizione);
+    installaTastiTabella();
     predefiniti();
     return true;
-}
-
-void InserimentoTabella::chiaro()
-{
-    for (QWidget *c : caselle())
-        coloreNormale(c);
-}
-
-void InserimentoTabella::rifiuta(const QString &testo, QWidget *casella, Icona icona, bool conChiaro)
-{
-    messaggio(testo, icona);
-    if (conChiaro)
-        chiaro();
-    if (casella)
-        coloraGiallo(casella);
 }
 
 void InserimentoTabella::conferma()
@@ -399,7 +387,7 @@ void InserimentoTabella::conferma()
             apriGestione();
         return;
     }
-    record->prepend({def_.descrizione, descrizione});
+    record->prepend({definizione().descrizione, descrizione});
     auto *gestione = qobject_cast<GestioneTabella *>(registro().mostra(testi_.finestraGestione));
     if (!gestione)
         return;
@@ -422,18 +410,5 @@ void InserimentoTabella::uscita()
 }
 
 void InserimentoTabella::apriGestione() { registro().mostra(testi_.finestraGestione); }
-
-void InserimentoTabella::chiudiFinestra() { chiudiDaRegistro(this); }
-
-bool InserimentoTabella::eventFilter(QObject *obj, QEvent *ev)
-{
-    if (!eClic(ev))
-        return QWidget::eventFilter(obj, ev);
-    if (QWidget *c = casellaDi(obj, caselle())) {
-        chiaro();
-        coloraGiallo(c);
-    }
-    return QWidget::eventFilter(obj, ev);
-}
 
 } // namespace vesk

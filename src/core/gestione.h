@@ -12,7 +12,12 @@
 // The insertion window edits a record and never writes it: its Save hands
 // the record to the management window, which adds it under the next free
 // code in one transaction and refreshes its list.
+//
+// A member declares its boxes once, as a field table (core/campi.h): the
+// table makes them, gives the tab order, and by default clears them, shows
+// a stored row in them and lists them for the click colouring.
 
+#include "core/campi.h"
 #include "core/messaggi.h"
 #include "core/registro.h"
 #include "core/tabella_gestita.h"
@@ -49,7 +54,64 @@ struct TestiGestione {
     bool chiudiDopoEliminazione = false;
 };
 
-class GestioneTabella : public QWidget, public Caricabile {
+// What the two windows of a table share: the grid the member's boxes go
+// in, the field table that declares them, the refusal look, and the click
+// colouring (a click on a box turns that box alone yellow; Tab colours
+// nothing and Enter does not move).
+class FinestraTabella : public QWidget, public Caricabile {
+    Q_OBJECT
+public:
+    ~FinestraTabella() override;
+
+    // Every box of the window back to its normal colour.
+    void chiaro();
+
+protected:
+    FinestraTabella(DefinizioneTabella definizione, QWidget *parent);
+
+    const DefinizioneTabella &definizione() const { return def_; }
+    // Where the member lays out its boxes.
+    QGridLayout *griglia() const { return griglia_; }
+    // Appends a row with a label and a box across the grid.
+    void aggiungiCampo(const QString &etichetta, QWidget *casella);
+
+    // The member's boxes as a field table: made in the table's order, text
+    // widths from `dichiarazione`, Tab going through them in that order.
+    void creaCampi(QList<Campo> tabella, const data::TableDecl &dichiarazione);
+    // Each box of the field table on a row of its own, beside its label.
+    void disponiCampi();
+    const Campi &campi() const { return campi_; }
+
+    // The member's input boxes: by default those of its field table.
+    virtual QList<QWidget *> caselle() const { return campi_.caselle(); }
+    // The box Tab reaches before the member's boxes (none by default).
+    virtual QWidget *casellaIniziale() const { return nullptr; }
+    // The boxes a click colours: the member's boxes by default.
+    virtual QList<QWidget *> osservate() const { return caselle(); }
+
+    // A refused check: the message, every box normal, then the failing box
+    // yellow with the focus (no box: no colour).  Without `conChiaro` the
+    // other boxes keep their colours and the focus stays where it is.
+    void rifiuta(const QString &testo, QWidget *casella, Icona icona = Icona::Errore, bool conChiaro = true);
+    // The values a reading gives, or its refusal shown and nothing.
+    std::optional<RecordTabella> accetta(const Lettura &lettura);
+
+    // The keys and the click colouring on the window's boxes (once).
+    void installaTastiTabella();
+    // Closes the window; one the registry opened is closed through it, so
+    // that showing it again makes a new one at once.
+    void chiudiFinestra();
+
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+
+private:
+    DefinizioneTabella def_;
+    QGridLayout *griglia_ = nullptr;
+    Campi campi_;
+    bool tastiInstallati_ = false;
+};
+
+class GestioneTabella : public FinestraTabella {
     Q_OBJECT
 public:
     ~GestioneTabella() override;
@@ -83,27 +145,17 @@ public:
     // refreshes the list.  Returns the new code.
     Result<qint64> inserisci(const RecordTabella &record);
 
-    // Resets the colour of the combo and of every box of the member.
-    void chiaro();
-
 protected:
     GestioneTabella(DefinizioneTabella definizione, TestiGestione testi, QWidget *parent = nullptr);
 
-    // Where the member lays out its boxes, under the combo.
-    QGridLayout *campi() const { return campi_; }
-    // Appends a row with a label and a box to campi().
-    void aggiungiCampo(const QString &etichetta, QWidget *casella);
-
-    const DefinizioneTabella &definizione() const { return def_; }
     const ArchivioTabella *archivio() const { return archivio_ ? &*archivio_ : nullptr; }
 
-    // The member's input boxes, besides the combo, for chiaro and the
-    // click colouring.
-    virtual QList<QWidget *> caselle() const { return {}; }
+    QWidget *casellaIniziale() const override;
+    QList<QWidget *> osservate() const override;
     // Empties the member's boxes (the combo's text is not one of them).
-    virtual void azzera() {}
+    virtual void azzera() { campi().azzera(); }
     // Fills the boxes from the stored row just chosen.
-    virtual void mostraRiga(const data::Row &riga) { Q_UNUSED(riga); }
+    virtual void mostraRiga(const data::Row &riga) { campi().carica(riga); }
     // Runs the member's checks in order and returns the columns to write
     // besides the description; a failed check calls rifiuta() and gives
     // no record.
@@ -112,28 +164,18 @@ protected:
     // the member puts back whatever state of its own it keeps.
     virtual void comeAperta() {}
 
-    // A refused check: the message, chiaro, and the failing box yellow
-    // (no box: no colour).
-    void rifiuta(const QString &testo, QWidget *casella, Icona icona = Icona::Errore, bool conChiaro = true);
-
     // The combo with no text, no row chosen, Save and Delete disabled.
     void dimentica();
     // Reads the rows again into the combo.
     bool riempi();
 
-    bool eventFilter(QObject *obj, QEvent *ev) override;
-
 private:
     void abilita();
-    void chiudiFinestra();
 
-    DefinizioneTabella def_;
     TestiGestione testi_;
     std::optional<ArchivioTabella> archivio_;
     QList<VoceTabella> voci_;
     std::optional<qint64> scelto_;
-    QGridLayout *campi_ = nullptr;
-    bool tastiInstallati_ = false;
 };
 
 struct TestiInserimento {
@@ -148,7 +190,7 @@ struct TestiInserimento {
     bool gestioneAllUscita = true;
 };
 
-class InserimentoTabella : public QWidget, public Caricabile {
+class InserimentoTabella : public FinestraTabella {
     Q_OBJECT
 public:
     ~InserimentoTabella() override;
@@ -165,38 +207,23 @@ public:
     void conferma();
     void uscita();
 
-    void chiaro();
-
 protected:
     InserimentoTabella(DefinizioneTabella definizione, TestiInserimento testi, QWidget *parent = nullptr);
 
-    QGridLayout *campi() const { return campi_; }
-    void aggiungiCampo(const QString &etichetta, QWidget *casella);
-    const DefinizioneTabella &definizione() const { return def_; }
-
-    // The description box (despaw, descaw, desclw).
-    virtual QLineEdit *casellaDescrizione() const = 0;
-    // Every input box, the description box included.
-    virtual QList<QWidget *> caselle() const = 0;
+    // The description box (despaw, descaw, desclw): by default the box of
+    // the field table bound to the description column.
+    virtual QLineEdit *casellaDescrizione() const;
     // The member's defaults, once the code is proposed.
     virtual void predefiniti() {}
     virtual std::optional<RecordTabella> leggiCaselle() { return RecordTabella{}; }
     // The row was added under `codice`.
     virtual void aggiunto(qint64 codice) { Q_UNUSED(codice); }
 
-    void rifiuta(const QString &testo, QWidget *casella, Icona icona = Icona::Errore, bool conChiaro = true);
-
-    bool eventFilter(QObject *obj, QEvent *ev) override;
-
 private:
     void apriGestione();
-    void chiudiFinestra();
 
-    DefinizioneTabella def_;
     TestiInserimento testi_;
     qint64 proposto_ = 0;
-    QGridLayout *campi_ = nullptr;
-    bool tastiInstallati_ = false;
 };
 
 } // namespace vesk

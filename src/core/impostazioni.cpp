@@ -45,12 +45,18 @@ int RecordImpostazioni::codiceSocieta() const
     return codice.trimmed().toInt();
 }
 
-void RecordImpostazioni::impostaCodiceSocieta(int c)
+Status RecordImpostazioni::impostaCodiceSocieta(int c)
 {
+    if (c < 0 || c > MassimoCodiceSocieta)
+        return fail(QStringLiteral("Il codice società %1 non può essere scritto nel file delle impostazioni "
+                                   "(massimo %2).")
+                        .arg(c)
+                        .arg(MassimoCodiceSocieta));
     // The two-byte field keeps the first two digits, as it always has; the
     // full code goes to bytes 164-168.
     codice = QString::number(c);
     codice_completo = QString::number(c);
+    return {};
 }
 
 int RecordImpostazioni::cifra(const FixedText<1> &campo)

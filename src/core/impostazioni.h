@@ -10,6 +10,9 @@
 
 namespace vesk {
 
+// The highest company code: the settings record keeps five digits of it.
+inline constexpr int MassimoCodiceSocieta = 99999;
+
 struct RecordImpostazioni {
     static constexpr int Lunghezza = 256;
 
@@ -24,7 +27,8 @@ struct RecordImpostazioni {
 
     // The company code: the full code when present, else the two-byte one.
     int codiceSocieta() const;
-    void impostaCodiceSocieta(int codice);
+    // Refuses a code that five digits cannot hold, and then changes nothing.
+    Status impostaCodiceSocieta(int codice);
     // A printer digit as a number (blank = 0).
     static int cifra(const FixedText<1> &campo);
 

@@ -1,5 +1,7 @@
 #include "core/messaggi.h"
 
+#include "data/database.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <optional>
@@ -30,10 +32,25 @@ QMessageBox::Icon iconaQt(Icona i)
     return QMessageBox::NoIcon;
 }
 
+// A box waits for the user: shown while a write transaction is open it
+// would keep the database locked, and every other writer waiting, until
+// the user answers.  Such a call is a fault of the caller, reported as a
+// critical message (which fails a test); a debug build of the program also
+// stops on it.  The box is still shown, so the message is never lost.
+void segnalaTransazioneAperta(const QString &testo)
+{
+    if (data::transazioniAperte() == 0)
+        return;
+    qCritical("Finestra di messaggio aperta durante una transazione: %s", qUtf8Printable(testo));
+    if (!risponditore())
+        Q_ASSERT_X(false, "vesk::messaggio", "finestra di messaggio aperta durante una transazione");
+}
+
 } // namespace
 
 Risposta messaggio(const QString &testo, Icona icona, Pulsanti pulsanti, const QString &titolo, QWidget *genitore)
 {
+    segnalaTransazioneAperta(testo);
     Messaggio m{testo, icona, pulsanti, titolo.isEmpty() ? TitoloProgramma : titolo};
     if (risponditore() && risponditore()->messaggio)
         return risponditore()->messaggio(m);
@@ -73,6 +90,7 @@ Risposta messaggio(const QString &testo, Icona icona, Pulsanti pulsanti, const Q
 
 QString scegliFile(const DialogoFile &d, QWidget *genitore)
 {
+    segnalaTransazioneAperta(d.titolo);
     if (risponditore() && risponditore()->file)
         return risponditore()->file(d);
     switch (d.tipo) {

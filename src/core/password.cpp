@@ -4,6 +4,7 @@
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <optional>
 
 namespace vesk {
 namespace {
@@ -24,6 +25,29 @@ bool ugualiATempoCostante(const QByteArray &a, const QByteArray &b)
     return diff == 0;
 }
 
+struct HashLetto {
+    int iterazioni = 0;
+    QByteArray sale;
+    QByteArray atteso;
+};
+
+std::optional<HashLetto> leggiHash(const QString &hashSalvato)
+{
+    const QStringList parti = hashSalvato.split(QLatin1Char('$'));
+    if (parti.size() != 4 || parti[0] != QLatin1String("pbkdf2-sha256"))
+        return std::nullopt;
+    bool ok = false;
+    HashLetto h;
+    h.iterazioni = parti[1].toInt(&ok);
+    if (!ok || h.iterazioni < 1 || h.iterazioni > 10000000)
+        return std::nullopt;
+    h.sale = QByteArray::fromBase64(parti[2].toLatin1());
+    h.atteso = QByteArray::fromBase64(parti[3].toLatin1());
+    if (h.sale.isEmpty() || h.atteso.size() != 32)
+        return std::nullopt;
+    return h;
+}
+
 } // namespace
 
 QString hashPassword(const QString &password, int iterazioni)
@@ -39,18 +63,21 @@ bool verificaPassword(const QString &password, const QString &hashSalvato)
 {
     if (password.isEmpty() || hashSalvato.isEmpty())
         return false;
-    const QStringList parti = hashSalvato.split(QLatin1Char('$'));
-    if (parti.size() != 4 || parti[0] != QLatin1String("pbkdf2-sha256"))
+    const auto h = leggiHash(hashSalvato);
+    if (!h)
         return false;
-    bool ok = false;
-    int iterazioni = parti[1].toInt(&ok);
-    if (!ok || iterazioni < 1 || iterazioni > 10000000)
-        return false;
-    QByteArray sale = QByteArray::fromBase64(parti[2].toLatin1());
-    QByteArray atteso = QByteArray::fromBase64(parti[3].toLatin1());
-    if (sale.isEmpty() || atteso.size() != 32)
-        return false;
-    return ugualiATempoCostante(deriva(password, sale, iterazioni), atteso);
+    return ugualiATempoCostante(deriva(password, h->sale, h->iterazioni), h->atteso);
+}
+
+int iterazioniDi(const QString &hashSalvato)
+{
+    const auto h = leggiHash(hashSalvato);
+    return h ? h->iterazioni : 0;
+}
+
+bool daRicalcolare(const QString &hashSalvato, int iterazioni)
+{
+    return iterazioniDi(hashSalvato) < iterazioni;
 }
 
 } // namespace vesk

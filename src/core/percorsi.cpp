@@ -4,19 +4,52 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <mutex>
+#include <sys/stat.h>
+
 namespace vesk::percorsi {
+
+namespace {
+
+constexpr mode_t SoloProprietario = S_IRWXU;
+
+// Narrows the folder's mode back to 0700 when group or others were given
+// any right: the folder holds the databases and the credentials file.
+void proteggi(const QString &cartella)
+{
+    const QByteArray nome = QFile::encodeName(cartella);
+    struct stat st {};
+    if (::stat(nome.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return;
+    if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        ::chmod(nome.constData(), SoloProprietario);
+}
+
+// The mode is checked once per folder and process: at the first use of
+// the folder, which is the program's start.
+void controllaUnaVolta(const QString &cartella)
+{
+    static std::mutex guardia;
+    static QString controllata;
+    const std::lock_guard<std::mutex> blocco(guardia);
+    if (controllata == cartella)
+        return;
+    proteggi(cartella);
+    controllata = cartella;
+}
+
+} // namespace
 
 QString cartellaDati()
 {
     QString home = qEnvironmentVariable("VESK_HOME");
     if (home.isEmpty())
         home = QDir::homePath() + QStringLiteral("/.local/share/vesk");
-    QDir dir(home);
-    if (!dir.exists()) {
-        QDir().mkpath(home);
-        QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    return QDir(home).absolutePath();
+    if (!QDir(home).exists() && QDir().mkpath(home))
+        ::chmod(QFile::encodeName(home).constData(), SoloProprietario);
+    const QString cartella = QDir(home).absolutePath();
+    controllaUnaVolta(cartella);
+    return cartella;
 }
 
 QString master() { return cartellaDati() + QStringLiteral("/client.db"); }

@@ -7,7 +7,9 @@
 
 namespace vesk::percorsi {
 
-QString cartellaDati();             // created with mode 0700 when missing
+// The data folder, created when missing.  At its first use in a process
+// its mode is checked and narrowed back to 0700 when it is wider.
+QString cartellaDati();
 QString master();                   // client.db
 QString fileImpostazioni();         // vesdati.txt
 QString fileIni();                  // vesk.ini

@@ -3,17 +3,18 @@
 #include "core/contesto.h"
 #include "core/percorsi.h"
 
+#include <QFileInfo>
+
 namespace vesk {
 
 using namespace vesk::data;
 
 namespace {
 
-QString nome(const QString &n) { return QLatin1Char('"') + n + QLatin1Char('"'); }
-
 // Checks the declared referrers of `tabella` that can hold a reference in
 // this database: a referring table that is missing, or that an older
-// upgrade created without the referring columns, refers to nothing.
+// upgrade created without the referring columns, refers to nothing.  A
+// referring table that cannot be looked up fails the check.
 Status nonRiferita(const Database &db, const Schema &schema, const QString &tabella, qint64 codice)
 {
     const TableDecl *dichiarata = schema.table(tabella);
@@ -23,18 +24,36 @@ Status nonRiferita(const Database &db, const Schema &schema, const QString &tabe
     applicabile.startingRows = nullptr;
     applicabile.referrers.clear();
     for (const Referrer &r : dichiarata->referrers) {
-        if (!db.hasTable(r.table))
+        auto presente = db.hasTable(r.table);
+        if (!presente)
+            return presente.failure();
+        if (!*presente)
             continue;
-        const QStringList colonne = db.columns(r.table);
+        auto colonne = db.columns(r.table);
+        if (!colonne)
+            return colonne.failure();
         bool tutte = true;
         for (const QString &c : r.columns)
-            tutte = tutte && colonne.contains(c, Qt::CaseInsensitive);
+            tutte = tutte && colonne->contains(c, Qt::CaseInsensitive);
         if (tutte)
             applicabile.referrers.append(r);
     }
     Schema ristretto;
     ristretto.add(std::move(applicabile));
     return checkNotReferenced(db, ristretto, tabella, {codice});
+}
+
+// The names of the definition quoted for SQL text: table, key, description.
+Result<QStringList> nomi(const DefinizioneTabella &def)
+{
+    QStringList out;
+    for (const QString &n : {def.tabella, def.chiave, def.descrizione}) {
+        auto q = quotaNome(n);
+        if (!q)
+            return q.failure();
+        out << *q;
+    }
+    return out;
 }
 
 } // namespace
@@ -79,16 +98,18 @@ Result<ArchivioTabella> ArchivioTabella::apri(DefinizioneTabella def)
 {
     auto db = Database::open(percorsi::risolvi(contesto().percorso_archivio.trimmed()));
     if (!db)
-        return fail(db.error());
+        return db.failure();
     return ArchivioTabella(*db, std::move(def));
 }
 
 Result<QList<VoceTabella>> ArchivioTabella::elenco() const
 {
-    auto righe = db_.query(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %2, %1")
-                               .arg(nome(def_.chiave), nome(def_.descrizione), nome(def_.tabella)));
+    auto n = nomi(def_);
+    if (!n)
+        return n.failure();
+    auto righe = db_.query(QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %2, %1").arg(n->at(1), n->at(2), n->at(0)));
     if (!righe)
-        return fail(righe.error());
+        return righe.failure();
     QList<VoceTabella> out;
     out.reserve(righe->size());
     for (const Row &r : *righe)
@@ -98,14 +119,20 @@ Result<QList<VoceTabella>> ArchivioTabella::elenco() const
 
 Result<std::optional<Row>> ArchivioTabella::leggi(qint64 codice) const
 {
-    return db_.first(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(nome(def_.tabella), nome(def_.chiave)), {codice});
+    auto n = nomi(def_);
+    if (!n)
+        return n.failure();
+    return db_.first(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(n->at(0), n->at(1)), {codice});
 }
 
 Result<qint64> ArchivioTabella::codiceMassimoPresente() const
 {
-    auto r = db_.first(QStringLiteral("SELECT MAX(%1) FROM %2").arg(nome(def_.chiave), nome(def_.tabella)));
+    auto n = nomi(def_);
+    if (!n)
+        return n.failure();
+    auto r = db_.first(QStringLiteral("SELECT MAX(%1) FROM %2").arg(n->at(1), n->at(0)));
     if (!r)
-        return fail(r.error());
+        return r.failure();
     return (*r)->value(0).toLongLong();
 }
 
@@ -113,7 +140,7 @@ Result<qint64> ArchivioTabella::prossimoCodice() const
 {
     auto massimo = codiceMassimoPresente();
     if (!massimo)
-        return fail(massimo.error());
+        return massimo.failure();
     return *massimo + 1;
 }
 
@@ -121,20 +148,20 @@ Result<qint64> ArchivioTabella::aggiungi(const RecordTabella &record) const
 {
     Transaction tx(db_);
     if (!tx.ok())
-        return fail(tx.error());
+        return tx.failure();
     auto codice = prossimoCodice();
     if (!codice)
-        return fail(codice.error());
+        return codice.failure();
     if (*codice > def_.codiceMassimo)
         return fail(MessaggioCodiciEsauriti);
     RecordTabella riga = record;
     riga.prepend({def_.chiave, *codice});
     auto r = db_.insert(def_.tabella, riga);
     if (!r)
-        return fail(r.error());
+        return r.failure();
     auto c = tx.commit();
     if (!c)
-        return fail(c.error());
+        return c.failure();
     return *codice;
 }
 
@@ -142,12 +169,12 @@ Status ArchivioTabella::modifica(qint64 codice, const RecordTabella &record) con
 {
     Transaction tx(db_);
     if (!tx.ok())
-        return fail(tx.error());
+        return tx.failure();
     auto n = db_.update(def_.tabella, record, {{def_.chiave, codice}});
     if (!n)
-        return fail(n.error());
+        return n.failure();
     if (*n == 0)
-        return fail(MessaggioRigaScomparsa);
+        return fail(MessaggioRigaScomparsa, Causa::Scomparsa);
     return tx.commit();
 }
 
@@ -157,16 +184,38 @@ Status ArchivioTabella::elimina(qint64 codice, const Schema &schema) const
         return fail(def_.messaggioFisso);
     Transaction tx(db_);
     if (!tx.ok())
-        return fail(tx.error());
+        return tx.failure();
     auto libera = nonRiferita(db_, schema, def_.tabella, codice);
     if (!libera)
         return libera;
     auto n = db_.remove(def_.tabella, {{def_.chiave, codice}});
     if (!n)
-        return fail(n.error());
+        return n.failure();
     if (*n == 0)
-        return fail(MessaggioRigaScomparsa);
+        return fail(MessaggioRigaScomparsa, Causa::Scomparsa);
     return tx.commit();
+}
+
+QString messaggioArchivioNonScrivibile(const QString &archivio)
+{
+    return QStringLiteral("ATTENZIONE !!! Impossibile scrivere nell'archivio %1").arg(QFileInfo(archivio).fileName());
+}
+
+QString testoRifiuto(const Failure &errore, const QString &rifiutoRiferita, const QString &archivio)
+{
+    switch (errore.causa) {
+    case Causa::Riferita:
+        return rifiutoRiferita.isEmpty() ? errore.text : rifiutoRiferita;
+    case Causa::Bloccata:
+        return MessaggioArchivioOccupato;
+    case Causa::IO:
+        return messaggioArchivioNonScrivibile(archivio);
+    case Causa::Scomparsa:
+        return MessaggioRigaScomparsa;
+    case Causa::Altro:
+        break;
+    }
+    return errore.text;
 }
 
 } // namespace vesk

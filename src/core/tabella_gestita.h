@@ -38,6 +38,16 @@ inline const QString MessaggioRigaScomparsa =
     QStringLiteral("ATTENZIONE !!! La riga scelta non è più in archivio: nessuna modifica registrata");
 inline const QString MessaggioCodiciEsauriti =
     QStringLiteral("ATTENZIONE !!! Non ci sono più codici liberi in questa tabella");
+inline const QString MessaggioArchivioOccupato =
+    QStringLiteral("ATTENZIONE !!! L'archivio è occupato da un altro utente: riprovare più tardi");
+// "ATTENZIONE !!! Impossibile scrivere nell'archivio azienda1.db"
+QString messaggioArchivioNonScrivibile(const QString &archivio);
+
+// The text a window shows for a refused delete or change of a row of the
+// database at `archivio`: its own refusal when other rows refer to the
+// row, and for every other cause the cause's own words (the archive busy
+// or not writable, the row gone, or the error's text).
+QString testoRifiuto(const Failure &errore, const QString &rifiutoRiferita, const QString &archivio);
 
 // The numeric value of a typed text: the number at its start (leading
 // blanks skipped, a point as the decimal separator); 0 when the text does
@@ -68,7 +78,9 @@ public:
     // Rewrites the row `codice`; a row that is no longer there is an error.
     Status modifica(qint64 codice, const RecordTabella &record) const;
     // Deletes the row `codice` unless it is the fixed row or rows of the
-    // tables declared in `schema` as its referrers still refer to it.
+    // tables declared in `schema` as its referrers still refer to it
+    // (Causa::Riferita).  A referrer that cannot be checked refuses the
+    // delete with its own cause, as does a row no longer there.
     Status elimina(qint64 codice, const data::Schema &schema) const;
 
 private:

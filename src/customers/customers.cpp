@@ -5,6 +5,7 @@ namespace vesk::customers {
 void registerTables(data::Schema &schema)
 {
     schema.add(tabellaClienti());
+    schema.add(tabellaSedi());
 }
 
 } // namespace vesk::customers

@@ -1,5 +1,6 @@
 #pragma once
-// The customers: the customer master table of the company database.
+// The customers: the customer master table and the customers' delivery
+// sites of the company database.
 
 #include "data/schema.h"
 
@@ -7,6 +8,8 @@ namespace vesk::customers {
 
 // Table `clienti`: one row per customer, keyed by its 32-bit code.
 data::TableDecl tabellaClienti();
+// Table `sedi`: one row per delivery site, keyed by customer and site code.
+data::TableDecl tabellaSedi();
 
 // Declares every table of this folder.
 void registerTables(data::Schema &schema);

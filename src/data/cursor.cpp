@@ -1,28 +1,49 @@
 #include "data/cursor.h"
 
 namespace vesk::data {
+namespace {
+
+// The names quoted for SQL text, or the first refusal.
+Result<QStringList> quotaNomi(const QStringList &names)
+{
+    QStringList out;
+    for (const QString &n : names) {
+        auto q = quotaNome(n);
+        if (!q)
+            return q.failure();
+        out << *q;
+    }
+    return out;
+}
+
+} // namespace
 
 Result<Cursor> Cursor::open(const Database &db, const QString &table, const QString &index)
 {
     Cursor c;
     c.db_ = db;
-    c.table_ = table;
+    auto quotedTable = quotaNome(table);
     const QString sqlIndex = table + QLatin1Char('_') + index;
+    auto quotedIndex = quotaNome(sqlIndex);
+    if (!quotedTable || !quotedIndex)
+        return quotedTable ? quotedIndex.failure() : quotedTable.failure();
+    c.table_ = *quotedTable;
     auto cols = db.query(QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), {sqlIndex});
     if (!cols)
-        return fail(cols.error());
+        return cols.failure();
     for (const Row &r : *cols)
         c.keys_ << r.value(0).toString();
     if (c.keys_.isEmpty())
         return fail(QStringLiteral("Errore del database: la tabella %1 non ha l'indice %2.").arg(table, index));
-    QStringList quoted;
-    for (const QString &k : std::as_const(c.keys_))
-        quoted << QLatin1Char('"') + k + QLatin1Char('"');
-    const QString order = QStringLiteral(" ORDER BY ") + quoted.join(QLatin1Char(',')) + QStringLiteral(", rowid");
-    auto all = db.prepare(QStringLiteral("SELECT rowid AS vesk_rowid, 1 AS vesk_eq, * FROM \"%1\" INDEXED BY \"%2\"")
-                              .arg(table, sqlIndex) + order);
+    auto quoted = quotaNomi(c.keys_);
+    if (!quoted)
+        return quoted.failure();
+    c.quotedKeys_ = *quoted;
+    const QString order = QStringLiteral(" ORDER BY ") + c.quotedKeys_.join(QLatin1Char(',')) + QStringLiteral(", rowid");
+    auto all = db.prepare(QStringLiteral("SELECT rowid AS vesk_rowid, 1 AS vesk_eq, * FROM %1 INDEXED BY %2")
+                              .arg(c.table_, *quotedIndex) + order);
     if (!all)
-        return fail(all.error());
+        return all.failure();
     c.all_ = std::move(*all);
     return c;
 }
@@ -34,7 +55,7 @@ Result<bool> Cursor::position(Source source)
     auto r = stmt.step();
     if (!r) {
         atEnd_ = true;
-        return fail(r.error());
+        return r.failure();
     }
     atEnd_ = !*r;
     if (atEnd_)
@@ -49,20 +70,16 @@ Result<bool> Cursor::seek(const QVariantList &key, Seek how)
     // Statements are prepared for the number of key columns given.
     if (keyCount_ != int(key.size())) {
         keyCount_ = int(key.size());
-        QStringList lhs, rhs, orderCols;
-        for (int i = 0; i < keyCount_; ++i) {
-            lhs << QLatin1Char('"') + keys_[i] + QLatin1Char('"');
+        QStringList rhs;
+        for (int i = 0; i < keyCount_; ++i)
             rhs << QStringLiteral("?%1").arg(i + 1);
-        }
-        for (const QString &k : std::as_const(keys_))
-            orderCols << QLatin1Char('"') + k + QLatin1Char('"');
-        const QString l = QLatin1Char('(') + lhs.join(QLatin1Char(',')) + QLatin1Char(')');
+        const QString l = QLatin1Char('(') + quotedKeys_.mid(0, keyCount_).join(QLatin1Char(',')) + QLatin1Char(')');
         const QString r = QLatin1Char('(') + rhs.join(QLatin1Char(',')) + QLatin1Char(')');
-        const QString order = QStringLiteral(" ORDER BY ") + orderCols.join(QLatin1Char(',')) + QStringLiteral(", rowid");
-        auto ge = db_.prepare(QStringLiteral("SELECT rowid AS vesk_rowid, %2 = %3 AS vesk_eq, * FROM \"%1\" WHERE %2 >= %3")
+        const QString order = QStringLiteral(" ORDER BY ") + quotedKeys_.join(QLatin1Char(',')) + QStringLiteral(", rowid");
+        auto ge = db_.prepare(QStringLiteral("SELECT rowid AS vesk_rowid, %2 = %3 AS vesk_eq, * FROM %1 WHERE %2 >= %3")
                                   .arg(table_, l, r) + order);
         if (!ge)
-            return fail(ge.error());
+            return ge.failure();
         seekGe_ = std::move(*ge);
     }
     // An Equal seek runs the >= statement too, so that moving on after the
@@ -112,18 +129,20 @@ Result<qint64> Cursor::edit(const Values &values)
     QStringList parts;
     QVariantList params;
     for (const auto &[name, value] : values) {
-        parts << QStringLiteral("\"%1\" = ?").arg(name);
+        auto quoted = quotaNome(name);
+        if (!quoted)
+            return quoted.failure();
+        parts << *quoted + QStringLiteral(" = ?");
         params << value;
     }
     params << rowid_;
-    return db_.exec(QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid = ?").arg(table_, parts.join(QLatin1Char(','))),
-                    params);
+    return db_.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table_, parts.join(QLatin1Char(','))), params);
 }
 
 Result<qint64> Cursor::remove()
 {
     Q_ASSERT(!atEnd_);
-    return db_.exec(QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(table_), {rowid_});
+    return db_.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table_), {rowid_});
 }
 
 } // namespace vesk::data

@@ -27,6 +27,7 @@ public:
     QString text(const QString &field) const { return value(field).toString(); }
     qint64 integer(const QString &field) const { return value(field).toLongLong(); }
     double real(const QString &field) const { return value(field).toDouble(); }
+    Decimal decimal(const QString &field) const { return decimalValue(value(field)); }
     Row row() const;
 
     // Changes or deletes the current row.
@@ -41,8 +42,9 @@ private:
     Statement &statement(Source source) { return source == Source::All ? all_ : seekGe_; }
     const Statement &current() const { return source_ == Source::All ? all_ : seekGe_; }
     Database db_;
-    QString table_;
+    QString table_;             // quoted for SQL text
     QStringList keys_;
+    QStringList quotedKeys_;
     Statement all_;
     Statement seekGe_;
     Source source_ = Source::None;

@@ -1,13 +1,43 @@
 #include "data/database.h"
 
+#include "data/collation.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <cmath>
 #include <sqlite3.h>
+#include <atomic>
 
 namespace vesk::data {
+
+namespace {
+
+// What an SQLite result code says about the cause of a failure.
+Causa causeOf(int rc)
+{
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Causa::Bloccata;
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_FULL:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PROTOCOL:
+    case SQLITE_NOLFS:
+    case SQLITE_PERM:
+        return Causa::IO;
+    default:
+        return Causa::Altro;
+    }
+}
+
+} // namespace
 
 // One open SQLite file with its cache of prepared statements and the depth
 // of the transaction under way.
@@ -25,6 +55,9 @@ public:
 
     sqlite3 *db() const { return db_; }
     const QString &path() const { return path_; }
+
+    // The failure of the last call that returned `rc`, with its cause.
+    Failure failure(int rc, const QString &what = {}) const { return fail(errorText(what), causeOf(rc)); }
 
     QString errorText(const QString &what = {}) const
     {
@@ -46,8 +79,9 @@ public:
         }
         sqlite3_stmt *stmt = nullptr;
         QByteArray utf8 = sql.toUtf8();
-        if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK)
-            return fail(errorText(sql));
+        const int rc = sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt, nullptr);
+        if (rc != SQLITE_OK)
+            return failure(rc, sql);
         if (cache_.size() > 200) {
             for (sqlite3_stmt *s : std::as_const(cache_))
                 sqlite3_finalize(s);
@@ -80,11 +114,19 @@ QString cacheKey(const QString &path)
     return canonical.isEmpty() ? fi.absoluteFilePath() : canonical;
 }
 
-void bindValue(sqlite3_stmt *stmt, int i, const QVariant &v)
+void bindText(sqlite3_stmt *stmt, int i, const QString &text)
+{
+    const QByteArray t = text.toUtf8();
+    sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+}
+
+// Binds one value.  A type the layer does not know is refused rather than
+// written as an empty text or NULL.
+Status bindValue(sqlite3_stmt *stmt, int i, const QVariant &v)
 {
     if (!v.isValid() || v.isNull()) {
         sqlite3_bind_null(stmt, i);
-        return;
+        return {};
     }
     switch (v.typeId()) {
     case QMetaType::Bool:
@@ -96,33 +138,46 @@ void bindValue(sqlite3_stmt *stmt, int i, const QVariant &v)
     case QMetaType::LongLong:
     case QMetaType::ULong:
     case QMetaType::ULongLong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
         sqlite3_bind_int64(stmt, i, v.toLongLong());
-        return;
+        return {};
     case QMetaType::Double:
     case QMetaType::Float:
+        // SQLite would store NaN as NULL: a number that is none is refused.
+        if (!std::isfinite(v.toDouble()))
+            return fail(QStringLiteral("Errore del database: numero non valido (parametro %1)").arg(i));
         sqlite3_bind_double(stmt, i, v.toDouble());
-        return;
-    case QMetaType::QDate: {
-        QByteArray t = v.toDate().toString(Qt::ISODate).toUtf8();
-        sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        return;
-    }
-    case QMetaType::QDateTime: {
-        QByteArray t = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-        sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        return;
-    }
+        return {};
+    case QMetaType::QDate:
+        bindText(stmt, i, v.toDate().toString(Qt::ISODate));
+        return {};
+    case QMetaType::QDateTime:
+        bindText(stmt, i, v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        return {};
     case QMetaType::QByteArray: {
-        QByteArray b = v.toByteArray();
+        const QByteArray b = v.toByteArray();
         sqlite3_bind_blob(stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        return;
+        return {};
     }
-    default: {
-        QByteArray t = rtrim(v.toString()).toUtf8();
-        sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        return;
+    case QMetaType::QString:
+    case QMetaType::QChar:
+        bindText(stmt, i, rtrim(v.toString()));
+        return {};
+    default:
+        break;
     }
+    if (v.metaType() == QMetaType::fromType<Decimal>()) {
+        const Decimal d = v.value<Decimal>();
+        if (!d.isValid())
+            return fail(QStringLiteral("Errore del database: importo fuori dall'intervallo ammesso (parametro %1)").arg(i));
+        sqlite3_bind_double(stmt, i, d.toDouble());
+        return {};
     }
+    return fail(QStringLiteral("Errore del database: valore di tipo %1 non ammesso (parametro %2)")
+                    .arg(QString::fromLatin1(v.typeName()))
+                    .arg(i));
 }
 
 QVariant readColumn(sqlite3_stmt *stmt, int i)
@@ -153,54 +208,34 @@ std::shared_ptr<const QStringList> columnNames(sqlite3_stmt *stmt)
     return names;
 }
 
-void bindList(sqlite3_stmt *stmt, const QVariantList &params)
+Status bindList(sqlite3_stmt *stmt, const QVariantList &params)
 {
     for (int i = 0; i < params.size(); ++i)
-        bindValue(stmt, i + 1, params[i]);
+        if (auto b = bindValue(stmt, i + 1, params[i]); !b)
+            return b;
+    return {};
 }
 
-QString whereClause(const Values &where, QVariantList &params)
+Result<QString> whereClause(const Values &where, QVariantList &params)
 {
     if (where.isEmpty())
-        return {};
+        return QString();
     QStringList parts;
     for (const auto &[name, value] : where) {
+        auto quoted = quotaNome(name);
+        if (!quoted)
+            return quoted;
         if (!value.isValid() || value.isNull()) {
-            parts << QStringLiteral("\"%1\" IS NULL").arg(name);
+            parts << *quoted + QStringLiteral(" IS NULL");
         } else {
-            parts << QStringLiteral("\"%1\" = ?").arg(name);
+            parts << *quoted + QStringLiteral(" = ?");
             params << value;
         }
     }
-    return QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+    return QString(QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND ")));
 }
 
 } // namespace
-
-QString rtrim(const QString &s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return n == s.size() ? s : s.left(n);
-}
-
-QString likePattern(const QString &jet)
-{
-    QString out;
-    out.reserve(jet.size() + 4);
-    for (QChar c : rtrim(jet)) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
-            out += QLatin1Char('\\') + QString(c);
-        else if (c == QLatin1Char('*'))
-            out += QLatin1Char('%');
-        else if (c == QLatin1Char('?'))
-            out += QLatin1Char('_');
-        else
-            out += c;
-    }
-    return out;
-}
 
 // ---- Row ----------------------------------------------------------------
 
@@ -257,25 +292,37 @@ Statement::~Statement()
         sqlite3_finalize(stmt_);
 }
 
-void Statement::bind(int index, const QVariant &value) { bindValue(stmt_, index, value); }
-void Statement::bindAll(const QVariantList &values) { bindList(stmt_, values); }
+void Statement::bind(int index, const QVariant &value)
+{
+    if (auto b = bindValue(stmt_, index, value); !b && bindError_.isEmpty())
+        bindError_ = b.error();
+}
+
+void Statement::bindAll(const QVariantList &values)
+{
+    if (auto b = bindList(stmt_, values); !b && bindError_.isEmpty())
+        bindError_ = b.error();
+}
 
 Result<bool> Statement::step()
 {
+    if (!bindError_.isEmpty())
+        return fail(bindError_);
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    QString err = conn_->errorText(sql_);
+    Failure err = conn_->failure(rc, sql_);
     sqlite3_reset(stmt_);
-    return fail(err);
+    return err;
 }
 
 void Statement::reset()
 {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
+    bindError_.clear();
 }
 
 int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
@@ -306,6 +353,55 @@ Row Statement::row() const
 
 // ---- Database -----------------------------------------------------------
 
+namespace {
+
+// The collation the indexes of the file were built with.
+Result<int> builtCollation(const Connection &conn)
+{
+    sqlite3_stmt *stmt = nullptr;
+    int rc = sqlite3_prepare_v2(conn.db(), "PRAGMA user_version", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    const int version = rc == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW)
+        return conn.failure(rc);
+    return version;
+}
+
+// Gives the connection LIKE and NOCASE that fold accented letters too.
+// Indexes built with another collation are rebuilt once, in one write
+// transaction that also records the new version.  A read-only connection
+// to a file not yet rebuilt keeps SQLite's own NOCASE, the order its
+// indexes have.
+Status prepareComparisons(const Connection &conn, bool writable)
+{
+    sqlite3 *db = conn.db();
+    if (const int rc = registerLike(db); rc != SQLITE_OK)
+        return conn.failure(rc);
+    auto built = builtCollation(conn);
+    if (!built)
+        return built.failure();
+    const bool current = *built == collationVersion();
+    if (!current && !writable)
+        return {};
+    if (const int rc = registerNocase(db); rc != SQLITE_OK)
+        return conn.failure(rc);
+    if (current)
+        return {};
+    const QByteArray rebuild = "BEGIN IMMEDIATE; REINDEX NOCASE; PRAGMA user_version = "
+                               + QByteArray::number(collationVersion()) + "; COMMIT;";
+    if (const int rc = sqlite3_exec(db, rebuild.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        Failure f = conn.failure(rc);
+        if (!sqlite3_get_autocommit(db))
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return f;
+    }
+    return {};
+}
+
+} // namespace
+
 Result<Database> Database::openImpl(const QString &path, OpenMode mode, bool cached)
 {
     const QString key = cacheKey(path);
@@ -319,7 +415,7 @@ Result<Database> Database::openImpl(const QString &path, OpenMode mode, bool cac
     if (mode != OpenMode::Create && !fi.isFile())
         return fail(QStringLiteral("Il file %1 non esiste.").arg(shown));
     if (mode == OpenMode::Existing && fi.exists() && !(fi.permissions() & QFileDevice::WriteOwner))
-        return fail(QStringLiteral("Il file %1 è in sola lettura.").arg(shown));
+        return fail(QStringLiteral("Il file %1 è in sola lettura.").arg(shown), Causa::IO);
 
     int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (mode == OpenMode::Create)
@@ -329,7 +425,7 @@ Result<Database> Database::openImpl(const QString &path, OpenMode mode, bool cac
     if (rc != SQLITE_OK) {
         QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
         sqlite3_close_v2(db);
-        return fail(QStringLiteral("Impossibile aprire il file %1: %2").arg(shown, msg));
+        return fail(QStringLiteral("Impossibile aprire il file %1: %2").arg(shown, msg), causeOf(rc));
     }
     auto conn = std::make_shared<Connection>(db, fi.absoluteFilePath());
     sqlite3_busy_timeout(db, 5000);
@@ -337,9 +433,11 @@ Result<Database> Database::openImpl(const QString &path, OpenMode mode, bool cac
     // Reading the schema tells a database from any other file.
     rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
-        return fail(QStringLiteral("Il file %1 non è un database valido.").arg(shown));
+        return fail(QStringLiteral("Il file %1 non è un database valido.").arg(shown), causeOf(rc));
     if (mode == OpenMode::Existing && sqlite3_db_readonly(db, "main") == 1)
-        return fail(QStringLiteral("Il file %1 è in sola lettura.").arg(shown));
+        return fail(QStringLiteral("Il file %1 è in sola lettura.").arg(shown), Causa::IO);
+    if (auto c = prepareComparisons(*conn, mode != OpenMode::ReadOnly); !c)
+        return fail(QStringLiteral("Impossibile aggiornare gli indici del file %1: %2").arg(shown, c.error()), c.causa());
     if (cached)
         connectionCache().insert(key, conn);
     return Database(conn);
@@ -354,14 +452,16 @@ void Database::close(const QString &path) { connectionCache().remove(cacheKey(pa
 QString Database::path() const { return conn_ ? conn_->path() : QString(); }
 sqlite3 *Database::handle() const { return conn_ ? conn_->db() : nullptr; }
 bool Database::inTransaction() const { return conn_ && conn_->depth > 0; }
+void Database::setBusyTimeout(int milliseconds) const { sqlite3_busy_timeout(conn_->db(), milliseconds); }
 
 Result<Rows> Database::query(const QString &sql, const QVariantList &params) const
 {
     auto stmt = conn_->cached(sql);
     if (!stmt)
-        return fail(stmt.error());
+        return stmt.failure();
     sqlite3_stmt *s = *stmt;
-    bindList(s, params);
+    if (auto b = bindList(s, params); !b)
+        return b.failure();
     Rows rows;
     std::shared_ptr<const QStringList> names;
     for (;;) {
@@ -369,9 +469,9 @@ Result<Rows> Database::query(const QString &sql, const QVariantList &params) con
         if (rc == SQLITE_DONE)
             break;
         if (rc != SQLITE_ROW) {
-            QString err = conn_->errorText(sql);
+            Failure err = conn_->failure(rc, sql);
             sqlite3_reset(s);
-            return fail(err);
+            return err;
         }
         if (!names)
             names = columnNames(s);
@@ -389,9 +489,10 @@ Result<std::optional<Row>> Database::first(const QString &sql, const QVariantLis
 {
     auto stmt = conn_->cached(sql);
     if (!stmt)
-        return fail(stmt.error());
+        return stmt.failure();
     sqlite3_stmt *s = *stmt;
-    bindList(s, params);
+    if (auto b = bindList(s, params); !b)
+        return b.failure();
     int rc = sqlite3_step(s);
     std::optional<Row> row;
     if (rc == SQLITE_ROW) {
@@ -401,9 +502,9 @@ Result<std::optional<Row>> Database::first(const QString &sql, const QVariantLis
             values.append(readColumn(s, i));
         row = Row(names, std::move(values));
     } else if (rc != SQLITE_DONE) {
-        QString err = conn_->errorText(sql);
+        Failure err = conn_->failure(rc, sql);
         sqlite3_reset(s);
-        return fail(err);
+        return err;
     }
     sqlite3_reset(s);
     return row;
@@ -413,16 +514,17 @@ Result<qint64> Database::exec(const QString &sql, const QVariantList &params) co
 {
     auto stmt = conn_->cached(sql);
     if (!stmt)
-        return fail(stmt.error());
+        return stmt.failure();
     sqlite3_stmt *s = *stmt;
-    bindList(s, params);
+    if (auto b = bindList(s, params); !b)
+        return b.failure();
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE) {
-        QString err = conn_->errorText(sql);
+        Failure err = conn_->failure(rc, sql);
         sqlite3_reset(s);
-        return fail(err);
+        return err;
     }
     sqlite3_reset(s);
     return qint64(sqlite3_changes64(conn_->db()));
@@ -431,10 +533,11 @@ Result<qint64> Database::exec(const QString &sql, const QVariantList &params) co
 Status Database::script(const QString &sql) const
 {
     char *err = nullptr;
-    if (sqlite3_exec(conn_->db(), sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-        QString msg = conn_->errorText(sql);
+    const int rc = sqlite3_exec(conn_->db(), sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        Failure f = conn_->failure(rc, sql);
         sqlite3_free(err);
-        return fail(msg);
+        return f;
     }
     return {};
 }
@@ -443,99 +546,141 @@ Result<Statement> Database::prepare(const QString &sql) const
 {
     sqlite3_stmt *stmt = nullptr;
     QByteArray utf8 = sql.toUtf8();
-    if (sqlite3_prepare_v2(conn_->db(), utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK)
-        return fail(conn_->errorText(sql));
+    const int rc = sqlite3_prepare_v2(conn_->db(), utf8.constData(), int(utf8.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK)
+        return conn_->failure(rc, sql);
     return Statement(conn_, stmt, sql);
 }
 
 Result<qint64> Database::insert(const QString &table, const Values &values) const
 {
+    auto quotedTable = quotaNome(table);
+    if (!quotedTable)
+        return quotedTable.failure();
     QStringList names, marks;
     QVariantList params;
     for (const auto &[name, value] : values) {
-        names << QLatin1Char('"') + name + QLatin1Char('"');
+        auto quoted = quotaNome(name);
+        if (!quoted)
+            return quoted.failure();
+        names << *quoted;
         marks << QStringLiteral("?");
         params << value;
     }
-    QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                      .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(*quotedTable, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     auto r = exec(sql, params);
     if (!r)
-        return fail(r.error());
+        return r.failure();
     return qint64(sqlite3_last_insert_rowid(conn_->db()));
 }
 
 Result<qint64> Database::update(const QString &table, const Values &set, const Values &where) const
 {
+    auto quotedTable = quotaNome(table);
+    if (!quotedTable)
+        return quotedTable.failure();
     QStringList parts;
     QVariantList params;
     for (const auto &[name, value] : set) {
-        parts << QStringLiteral("\"%1\" = ?").arg(name);
+        auto quoted = quotaNome(name);
+        if (!quoted)
+            return quoted.failure();
+        parts << *quoted + QStringLiteral(" = ?");
         params << value;
     }
-    QString sql = QStringLiteral("UPDATE \"%1\" SET %2").arg(table, parts.join(QLatin1Char(',')));
-    sql += whereClause(where, params);
-    return exec(sql, params);
+    auto condition = whereClause(where, params);
+    if (!condition)
+        return condition.failure();
+    return exec(QStringLiteral("UPDATE %1 SET %2").arg(*quotedTable, parts.join(QLatin1Char(','))) + *condition, params);
 }
 
 Result<qint64> Database::remove(const QString &table, const Values &where) const
 {
+    auto quotedTable = quotaNome(table);
+    if (!quotedTable)
+        return quotedTable.failure();
     QVariantList params;
-    QString sql = QStringLiteral("DELETE FROM \"%1\"").arg(table) + whereClause(where, params);
-    return exec(sql, params);
+    auto condition = whereClause(where, params);
+    if (!condition)
+        return condition.failure();
+    return exec(QStringLiteral("DELETE FROM ") + *quotedTable + *condition, params);
 }
 
 Result<qint64> Database::count(const QString &table, const Values &where) const
 {
+    auto quotedTable = quotaNome(table);
+    if (!quotedTable)
+        return quotedTable.failure();
     QVariantList params;
-    QString sql = QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table) + whereClause(where, params);
-    auto r = first(sql, params);
+    auto condition = whereClause(where, params);
+    if (!condition)
+        return condition.failure();
+    auto r = first(QStringLiteral("SELECT count(*) FROM ") + *quotedTable + *condition, params);
     if (!r)
-        return fail(r.error());
+        return r.failure();
     return (*r)->value(0).toLongLong();
 }
 
-QStringList Database::tables() const
+namespace {
+
+Result<QStringList> firstColumn(const Result<Rows> &rows)
 {
+    if (!rows)
+        return rows.failure();
     QStringList out;
-    auto rows = query(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"));
-    if (rows)
-        for (const Row &r : *rows)
-            out << r.value(0).toString();
+    out.reserve(rows->size());
+    for (const Row &r : *rows)
+        out << r.value(0).toString();
     return out;
 }
 
-QStringList Database::columns(const QString &table) const
+} // namespace
+
+Result<QStringList> Database::tables() const
 {
-    QStringList out;
-    auto rows = query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
-    if (rows)
-        for (const Row &r : *rows)
-            out << r.value(0).toString();
-    return out;
+    return firstColumn(query(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name")));
 }
 
-bool Database::hasTable(const QString &table) const
+Result<QStringList> Database::columns(const QString &table) const
+{
+    return firstColumn(query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}));
+}
+
+Result<bool> Database::hasTable(const QString &table) const
 {
     auto r = first(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
                    {table});
-    return r && r->has_value();
+    if (!r)
+        return r.failure();
+    return r->has_value();
 }
 
 // ---- Transaction --------------------------------------------------------
+
+namespace {
+std::atomic<int> scrittureAperte{0};
+} // namespace
+
+int transazioniAperte() { return scrittureAperte.load(); }
 
 Transaction::Transaction(const Database &db, Kind kind) : conn_(db.conn_)
 {
     depth_ = conn_->depth + 1;
     QByteArray sql = depth_ == 1 ? (kind == Write ? QByteArrayLiteral("BEGIN IMMEDIATE") : QByteArrayLiteral("BEGIN"))
                                  : QByteArrayLiteral("SAVEPOINT vesk_") + QByteArray::number(depth_);
-    if (sqlite3_exec(conn_->db(), sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(conn_->db(), sql.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK) {
         error_ = conn_->errorText();
+        causa_ = causeOf(rc);
         return;
     }
     conn_->depth = depth_;
     started_ = true;
+    if (kind == Write) {
+        counted_ = true;
+        ++scrittureAperte;
+    }
 }
 
 Transaction::~Transaction()
@@ -547,18 +692,20 @@ Transaction::~Transaction()
 Status Transaction::commit()
 {
     if (!started_)
-        return fail(error_);
+        return failure();
     if (done_)
         return {};
     Q_ASSERT(conn_->depth == depth_);
     QByteArray sql = depth_ == 1 ? QByteArrayLiteral("COMMIT") : QByteArrayLiteral("RELEASE vesk_") + QByteArray::number(depth_);
-    if (sqlite3_exec(conn_->db(), sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        QString err = conn_->errorText();
+    if (const int rc = sqlite3_exec(conn_->db(), sql.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        Failure err = conn_->failure(rc);
         rollback();
-        return fail(err);
+        return err;
     }
     done_ = true;
     conn_->depth = depth_ - 1;
+    if (counted_)
+        --scrittureAperte;
     return {};
 }
 
@@ -576,6 +723,8 @@ void Transaction::rollback()
     }
     done_ = true;
     conn_->depth = depth_ - 1;
+    if (counted_)
+        --scrittureAperte;
 }
 
 } // namespace vesk::data

@@ -3,7 +3,14 @@
 // the company databases).  Every value goes in as a bound parameter; every
 // text is right-trimmed before it is written or compared, so blank-padded
 // codes find their rows.  Connections are opened once per file and reused.
+//
+// Text compares without regard to case for accented letters as for plain
+// ones ("PERÙ" = "perù"): each connection replaces the collation NOCASE
+// and the function LIKE with versions that fold case by Unicode.  The
+// indexes of a database are rebuilt once with the new collation; the
+// database's user_version records the collation they were built with.
 
+#include "data/decimal.h"
 #include "data/result.h"
 
 #include <QString>
@@ -28,8 +35,14 @@ enum class OpenMode {
     ReadOnly,       // the file must exist; nothing is written
 };
 
+// An amount from a value read back from a column (see Row::decimal).
+Decimal decimalValue(const QVariant &v);
+
 // One result row: column names and values.  Text columns read back as
 // QString, integers as qlonglong, reals as double, NULL as an invalid QVariant.
+// decimal() reads an amount exactly: a real rounded to four decimals by the
+// one rounding rule, an integer or a text as written (NULL is 0; a value
+// that is no amount is fuori intervallo).
 class Row {
 public:
     Row() = default;
@@ -44,6 +57,7 @@ public:
     QString text(const QString &name) const { return value(name).toString(); }
     qint64 integer(const QString &name) const { return value(name).toLongLong(); }
     double real(const QString &name) const { return value(name).toDouble(); }
+    Decimal decimal(const QString &name) const { return decimalValue(value(name)); }
     const QStringList &names() const;
 
 private:
@@ -54,7 +68,8 @@ private:
 using Rows = QList<Row>;
 
 // A prepared statement stepped by hand, for long reads.  Bound values stay
-// as given until reset.
+// as given until reset.  A value that cannot be bound (a type the layer
+// does not know, an amount fuori intervallo) makes the next step fail.
 class Statement {
 public:
     Statement() = default;
@@ -79,6 +94,7 @@ private:
     std::shared_ptr<Connection> conn_;
     sqlite3_stmt *stmt_ = nullptr;
     QString sql_;
+    QString bindError_;
     mutable std::shared_ptr<const QStringList> names_;
 };
 
@@ -114,10 +130,15 @@ public:
     Result<qint64> remove(const QString &table, const Values &where) const;
     Result<qint64> count(const QString &table, const Values &where = {}) const;
 
-    QStringList tables() const;
-    QStringList columns(const QString &table) const;
-    bool hasTable(const QString &table) const;
+    // The schema as the file holds it.  A failure to read it is an error,
+    // never an empty list.
+    Result<QStringList> tables() const;
+    Result<QStringList> columns(const QString &table) const;
+    Result<bool> hasTable(const QString &table) const;
     bool inTransaction() const;
+    // How long a statement waits for another connection's lock before it
+    // fails as Causa::Bloccata (5 seconds unless changed).
+    void setBusyTimeout(int milliseconds) const;
 
     std::shared_ptr<Connection> connection() const { return conn_; }
 
@@ -141,6 +162,8 @@ public:
 
     bool ok() const { return started_; }
     const QString &error() const { return error_; }
+    // Why the transaction did not start, to pass up: `return tx.failure();`.
+    Failure failure() const { return fail(error_, causa_); }
     Status commit();
     void rollback();
 
@@ -149,8 +172,15 @@ private:
     int depth_ = 0;
     bool started_ = false;
     bool done_ = false;
+    bool counted_ = false;      // counted in transazioniAperte()
     QString error_;
+    Causa causa_ = Causa::Altro;
 };
+
+// The write transactions (and write savepoints) open in this process right
+// now.  Message boxes check it: a box shown while one is open would hold
+// the database's write lock for as long as the user takes to answer.
+int transazioniAperte();
 
 // Turns a typed Jet pattern ("ROS*") into an SQL LIKE pattern with '\' as
 // escape ("ROS%"); typed '%' and '_' match themselves.  Use with
@@ -158,5 +188,10 @@ private:
 QString likePattern(const QString &jetPattern);
 // Right-trims blanks, as every written and compared text is.
 QString rtrim(const QString &s);
+// A table, column or index name made ready for SQL text: in double
+// quotes.  Only a plain name passes: letters (accented ones too, as in
+// "società"), digits and '_', not starting with a digit.  Any other text
+// is refused, so SQL text never takes more than a name from it.
+Result<QString> quotaNome(const QString &name);
 
 } // namespace vesk::data

@@ -1,5 +1,7 @@
 #include "data/decimal.h"
 
+#include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -7,147 +9,264 @@
 namespace vesk {
 namespace {
 
-qint64 pow10(int n)
+constexpr __int128 Limite = Decimal::MaxUnits;
+
+__int128 pow10(int n)
 {
-    qint64 p = 1;
+    __int128 p = 1;
     while (n-- > 0)
         p *= 10;
     return p;
 }
 
 // Divides n by d (d > 0), halves to even.
-qint64 divideHalfEven(__int128 n, __int128 d)
+__int128 divideHalfEven(__int128 n, __int128 d)
 {
-    bool neg = n < 0;
+    const bool neg = n < 0;
     if (neg)
         n = -n;
     __int128 q = n / d;
-    __int128 r = n % d;
+    const __int128 r = n % d;
     if (2 * r > d || (2 * r == d && (q % 2) != 0))
         ++q;
-    return qint64(neg ? -q : q);
+    return neg ? -q : q;
+}
+
+Decimal fromWide(__int128 units)
+{
+    return (units > Limite || units < -Limite) ? Decimal::outOfRange() : Decimal::fromUnits(qint64(units));
+}
+
+// A positive finite double as decimal digits: v = digits * 10^exponent.
+struct Cifre {
+    __int128 digits = 0;
+    int exponent = 0;
+};
+
+// Reads "d.ddde+XX" (or "de+XX"), as printf and to_chars write it.
+Cifre leggiScientifico(const char *p, const char *end)
+{
+    Cifre c;
+    int count = 0;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') {
+            c.digits = c.digits * 10 + (*p - '0');
+            ++count;
+        }
+    int e = 0;
+    if (p < end)
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, e);
+    c.exponent = e - (count - 1);
+    return c;
+}
+
+// The 15 significant digits a double reliably carries.
+Cifre cifre15(double v)
+{
+    char buf[40];
+    const int n = std::snprintf(buf, sizeof buf, "%.14e", v);
+    return leggiScientifico(buf, buf + n);
+}
+
+// The shortest decimal that reads back as the same double (up to 17 digits).
+Cifre cifreBrevi(double v)
+{
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    return leggiScientifico(buf, r.ptr);
+}
+
+// The double nearest to scaled / 10^decimals.
+double versoDouble(__int128 scaled, int decimals)
+{
+    constexpr __int128 esatti = __int128(1) << 53;
+    if (scaled <= esatti && scaled >= -esatti)
+        return double(qint64(scaled)) / double(qint64(pow10(decimals)));   // one correctly rounded division
+    const QByteArray text = scaledToString(scaled, decimals).toLatin1();
+    double v = 0;
+    std::from_chars(text.constData(), text.constData() + text.size(), v);
+    return v;
 }
 
 } // namespace
 
-qint64 roundScaled(double v, int decimals)
+std::optional<qint64> roundScaled(double v, int decimals)
 {
-    Q_ASSERT(decimals >= 0 && decimals <= 9);
-    if (!std::isfinite(v) || v == 0.0)
+    Q_ASSERT(decimals >= 0 && decimals <= 18);
+    if (!std::isfinite(v) || decimals < 0 || decimals > 18)
+        return std::nullopt;
+    if (v == 0.0)
         return 0;
-    // 15 significant digits: mantissa D (integer) and exponent E, v = D * 10^(E-14)
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", v);
-    bool neg = buf[0] == '-';
-    const char *p = buf + (neg ? 1 : 0);
-    qint64 digits = 0;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            digits = digits * 10 + (*p - '0');
-    int exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
-    int k = exponent - 14 + decimals;
-    qint64 result;
-    if (k >= 0) {
-        Q_ASSERT(k <= 4 && "amount out of range");
-        result = digits * pow10(k);
-    } else if (k < -18) {
-        result = 0;
-    } else {
-        result = divideHalfEven(digits, pow10(-k));
+    const bool neg = v < 0;
+    Cifre c = cifre15(std::fabs(v));
+    int k = c.exponent + decimals;   // v * 10^decimals = digits * 10^k
+    if (k > 0) {
+        c = cifreBrevi(std::fabs(v));
+        k = c.exponent + decimals;
     }
-    return neg ? -result : result;
+    __int128 r = 0;
+    if (k >= 0) {
+        if (k > 20)   // at least 10^20: past 64 bits
+            return std::nullopt;
+        r = c.digits * pow10(k);
+    } else if (k >= -36) {
+        r = divideHalfEven(c.digits, pow10(-k));
+    }
+    if (r > Limite)
+        return std::nullopt;
+    return qint64(neg ? -r : r);
 }
 
 double arrotonda(double v, int decimals)
 {
-    return double(roundScaled(v, decimals)) / double(pow10(decimals));
+    const auto s = roundScaled(v, decimals);
+    if (!s)
+        return v;
+    return versoDouble(*s, decimals);
 }
 
 int arrotondaIntero(double v)
 {
-    return int(roundScaled(v, 0));
+    const auto s = roundScaled(v, 0);
+    if (!s)
+        return std::isnan(v) ? 0 : (v > 0 ? INT_MAX : INT_MIN);
+    return int(qBound(qint64(INT_MIN), *s, qint64(INT_MAX)));
+}
+
+QString scaledToString(__int128 value, int decimals)
+{
+    const bool neg = value < 0;
+    unsigned __int128 u = neg ? -static_cast<unsigned __int128>(value) : static_cast<unsigned __int128>(value);
+    char buf[48];
+    int n = 0;
+    do {
+        buf[n++] = char('0' + int(u % 10));
+        u /= 10;
+    } while (u != 0 || n <= decimals);
+    QString out;
+    out.reserve(n + 2);
+    if (neg)
+        out += QLatin1Char('-');
+    for (int i = n - 1; i >= 0; --i) {
+        out += QLatin1Char(buf[i]);
+        if (i == decimals && decimals > 0)
+            out += QLatin1Char('.');
+    }
+    return out;
+}
+
+Decimal Decimal::fromDouble(double v)
+{
+    const auto s = roundScaled(v, 4);
+    return s ? fromWide(*s) : outOfRange();
 }
 
 std::optional<Decimal> Decimal::parse(const QString &text)
 {
-    QString t = text.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
+    const QString t = text.trimmed();
+    qsizetype i = 0;
     bool neg = false;
-    int i = 0;
-    if (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+')) {
-        neg = t[0] == QLatin1Char('-');
-        i = 1;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
+        neg = t[i] == QLatin1Char('-');
+        ++i;
     }
-    __int128 whole = 0;
-    __int128 frac = 0;
+    __int128 units = 0;
     int fracDigits = 0;
+    int firstDropped = -1;          // the fifth decimal
+    bool nonZeroAfter = false;      // any non-zero digit after it
     bool seenDot = false, seenDigit = false;
     for (; i < t.size(); ++i) {
-        QChar c = t[i];
-        if (c == QLatin1Char('.') && !seenDot) {
+        const char16_t c = t[i].unicode();
+        if (c == u'.' && !seenDot) {
             seenDot = true;
-        } else if (c.isDigit()) {
-            seenDigit = true;
-            if (seenDot) {
-                if (fracDigits < 18) {
-                    frac = frac * 10 + c.digitValue();
-                    ++fracDigits;
-                }
-            } else {
-                whole = whole * 10 + c.digitValue();
-                if (whole > (__int128(1) << 62) / Scale)
-                    return std::nullopt;
-            }
-        } else {
+            continue;
+        }
+        if (c < u'0' || c > u'9')
             return std::nullopt;
+        const int d = c - u'0';
+        seenDigit = true;
+        if (!seenDot) {
+            units = units * 10 + d;
+            if (units > Limite / Scale + 1)
+                return std::nullopt;
+        } else if (fracDigits < 4) {
+            units = units * 10 + d;
+            ++fracDigits;
+        } else if (firstDropped < 0) {
+            firstDropped = d;
+        } else if (d != 0) {
+            nonZeroAfter = true;
         }
     }
     if (!seenDigit)
         return std::nullopt;
-    __int128 units = whole * Scale;
-    if (fracDigits <= 4) {
-        units += frac * pow10(4 - fracDigits);
-    } else {
-        units += divideHalfEven(frac, pow10(fracDigits - 4));
-    }
-    return fromUnits(qint64(neg ? -units : units));
+    if (!seenDot)
+        units *= Scale;
+    else
+        units *= pow10(4 - fracDigits);
+    if (firstDropped > 5 || (firstDropped == 5 && (nonZeroAfter || units % 2 != 0)))
+        ++units;
+    const Decimal d = fromWide(neg ? -units : units);
+    return d.checked();
+}
+
+Decimal::operator QVariant() const { return QVariant::fromValue(*this); }
+
+double Decimal::toDouble() const
+{
+    if (!isValid())
+        return std::nan("");
+    return versoDouble(units_, 4);
 }
 
 Decimal Decimal::rounded(int decimals) const
 {
     Q_ASSERT(decimals >= 0 && decimals <= 4);
-    qint64 step = pow10(4 - decimals);
-    return fromUnits(divideHalfEven(units_, step) * step);
+    if (!isValid())
+        return *this;
+    const __int128 step = pow10(4 - qBound(0, decimals, 4));
+    return fromWide(divideHalfEven(units_, step) * step);
 }
 
 QString Decimal::toString(int decimals) const
 {
-    Decimal r = rounded(decimals);
-    qint64 u = r.units_ < 0 ? -r.units_ : r.units_;
-    QString s = QString::number(u / Scale);
-    if (decimals > 0) {
-        QString f = QString::number(u % Scale).rightJustified(4, QLatin1Char('0'));
-        s += QLatin1Char('.') + f.left(decimals);
-    }
-    return r.units_ < 0 ? QLatin1Char('-') + s : s;
+    Q_ASSERT(decimals >= 0 && decimals <= 4);
+    if (!isValid())
+        return QStringLiteral("#####");
+    decimals = qBound(0, decimals, 4);
+    return scaledToString(divideHalfEven(units_, pow10(4 - decimals)), decimals);
+}
+
+Decimal &Decimal::operator+=(Decimal o)
+{
+    *this = isValid() && o.isValid() ? fromWide(__int128(units_) + o.units_) : outOfRange();
+    return *this;
+}
+
+Decimal &Decimal::operator-=(Decimal o)
+{
+    *this = isValid() && o.isValid() ? fromWide(__int128(units_) - o.units_) : outOfRange();
+    return *this;
 }
 
 Decimal operator*(Decimal a, Decimal b)
 {
-    return Decimal::fromUnits(divideHalfEven(__int128(a.units_) * b.units_, Decimal::Scale));
+    if (!a.isValid() || !b.isValid())
+        return Decimal::outOfRange();
+    return fromWide(divideHalfEven(__int128(a.units_) * b.units_, Decimal::Scale));
 }
 
 Decimal operator/(Decimal a, Decimal b)
 {
-    Q_ASSERT(b.units_ != 0);
+    if (!a.isValid() || !b.isValid() || b.units_ == 0)
+        return Decimal::outOfRange();
     __int128 n = __int128(a.units_) * Decimal::Scale;
     __int128 d = b.units_;
     if (d < 0) {
         n = -n;
         d = -d;
     }
-    return Decimal::fromUnits(divideHalfEven(n, d));
+    return fromWide(divideHalfEven(n, d));
 }
 
 } // namespace vesk

@@ -3,56 +3,100 @@
 // program: halves go to the even digit, on the decimal value the user sees
 // (0.125 -> 0.12, 0.375 -> 0.38), not on the binary double.
 
+#include <QMetaType>
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 #include <compare>
+#include <limits>
 #include <optional>
 
 namespace vesk {
 
-// Rounds v to `decimals` places (0..9), halves to even, and returns the
-// result scaled by 10^decimals.  v is first read as the 15 significant
-// digits a double reliably carries, so 2.675 rounds as the decimal 2.675.
-qint64 roundScaled(double v, int decimals);
+// Rounds v to `decimals` places (0..18), halves to even, and returns the
+// result scaled by 10^decimals.  v is read as the 15 significant digits a
+// double reliably carries, so 2.675 rounds as the decimal 2.675; when 15
+// digits do not reach the requested place (large amounts), v is read as
+// the shortest decimal that gives back the same double.  No value when v
+// is not finite or the result does not fit in 64 bits.
+std::optional<qint64> roundScaled(double v, int decimals);
 
 // The rounding helper every rule uses: round(v, 2) for money, and so on.
+// A value too large to carry the requested decimals has none to round and
+// comes back unchanged.
 double arrotonda(double v, int decimals);
 
 // A number turned into a 16-bit style integer: rounded, halves to even
-// (2.5 -> 2, 3.5 -> 4).
+// (2.5 -> 2, 3.5 -> 4).  Beyond the range of int the nearest end is
+// returned.
 int arrotondaIntero(double v);
 
+// An amount with four decimals in a 64-bit count of ten-thousandths.
+//
+// An operation whose result falls outside the range (about ±922 thousand
+// billion) gives the amount "fuori intervallo" instead of wrapping, much
+// as a double gives NaN: it stays fuori intervallo through every further
+// operation, formats as "#####", is refused when bound to a statement,
+// and compares below every amount.  `checked()` turns it into no value,
+// so each operation has a checked form:
+//     std::optional<Decimal> p = (a * b).checked();
 class Decimal {
 public:
     static constexpr qint64 Scale = 10000;
+    // The largest amount in units; the smallest is its negation.
+    static constexpr qint64 MaxUnits = std::numeric_limits<qint64>::max();
 
     constexpr Decimal() = default;
+    // The lowest 64-bit value is not an amount: it gives fuori intervallo.
     static constexpr Decimal fromUnits(qint64 units) { Decimal d; d.units_ = units; return d; }
-    static Decimal fromDouble(double v) { return fromUnits(roundScaled(v, 4)); }
-    static constexpr Decimal fromInt(qint64 v) { return fromUnits(v * Scale); }
-    // Plain C-locale text such as "-12.3456"; more than four decimals are
-    // rounded half to even.
+    static constexpr Decimal outOfRange() { return fromUnits(Invalid); }
+    static Decimal fromDouble(double v);
+    static constexpr Decimal fromInt(qint64 v)
+    {
+        return (v > MaxUnits / Scale || v < -(MaxUnits / Scale)) ? outOfRange() : fromUnits(v * Scale);
+    }
+    // Plain C-locale text such as "-12.3456"; decimals past the fourth
+    // are rounded half to even on all the digits typed.  No value for
+    // other text or an amount outside the range.
     static std::optional<Decimal> parse(const QString &text);
 
+    constexpr bool isValid() const { return units_ != Invalid; }
+    constexpr std::optional<Decimal> checked() const
+    {
+        return isValid() ? std::optional<Decimal>(*this) : std::nullopt;
+    }
+
     constexpr qint64 units() const { return units_; }
-    double toDouble() const { return double(units_) / double(Scale); }
+    // The double nearest to the exact amount (NaN when fuori intervallo).
+    double toDouble() const;
     // Rounded to 0..4 decimals, halves to even; the result keeps 4 decimals.
     Decimal rounded(int decimals) const;
     QString toString(int decimals = 4) const;   // "1234.5600", no grouping
     bool isZero() const { return units_ == 0; }
 
-    Decimal operator-() const { return fromUnits(-units_); }
-    Decimal &operator+=(Decimal o) { units_ += o.units_; return *this; }
-    Decimal &operator-=(Decimal o) { units_ -= o.units_; return *this; }
+    // Binds directly as a statement value.
+    operator QVariant() const;
+
+    Decimal operator-() const { return isValid() ? fromUnits(-units_) : *this; }
+    Decimal &operator+=(Decimal o);
+    Decimal &operator-=(Decimal o);
     friend Decimal operator+(Decimal a, Decimal b) { return a += b; }
     friend Decimal operator-(Decimal a, Decimal b) { return a -= b; }
-    // Products and quotients are rounded to four decimals, halves to even.
+    // Products and quotients are rounded to four decimals, halves to even;
+    // a quotient by zero is fuori intervallo.
     friend Decimal operator*(Decimal a, Decimal b);
     friend Decimal operator/(Decimal a, Decimal b);
     friend constexpr auto operator<=>(Decimal a, Decimal b) = default;
 
 private:
+    static constexpr qint64 Invalid = std::numeric_limits<qint64>::min();
     qint64 units_ = 0;
 };
 
+// The digits of `value` / 10^decimals as plain text ("-12.30" for -1230
+// and 2), for values past 64 bits too.
+QString scaledToString(__int128 value, int decimals);
+
 } // namespace vesk
+
+Q_DECLARE_METATYPE(vesk::Decimal)

@@ -3,18 +3,44 @@
 namespace vesk::data {
 namespace {
 
-QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+Result<QString> columnDef(const Column &c)
+{
+    auto name = quotaNome(c.name);
+    if (!name)
+        return name;
+    return QString(*name + QLatin1Char(' ') + sqlType(c.kind));
+}
 
-QString columnDef(const Column &c) { return quoted(c.name) + QLatin1Char(' ') + sqlType(c.kind); }
+Result<QString> createTableSql(const TableDecl &t)
+{
+    auto table = quotaNome(t.name);
+    if (!table)
+        return table;
+    QStringList defs;
+    for (const Column &c : t.columns) {
+        auto def = columnDef(c);
+        if (!def)
+            return def;
+        defs << *def;
+    }
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(*table, defs.join(QStringLiteral(", ")));
+}
 
-QString createIndexSql(const TableDecl &t, const Index &ix)
+Result<QString> createIndexSql(const TableDecl &t, const Index &ix)
 {
     QStringList cols;
-    for (const QString &c : ix.columns)
-        cols << quoted(c);
+    for (const QString &c : ix.columns) {
+        auto col = quotaNome(c);
+        if (!col)
+            return col;
+        cols << *col;
+    }
+    auto index = quotaNome(t.name + QLatin1Char('_') + ix.name);
+    auto table = quotaNome(t.name);
+    if (!index || !table)
+        return index ? table : index;
     return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
-        .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), quoted(t.name + QLatin1Char('_') + ix.name),
-             quoted(t.name), cols.join(QLatin1Char(',')));
+        .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), *index, *table, cols.join(QLatin1Char(',')));
 }
 
 // Names compare without regard to case, as the engine does.
@@ -33,12 +59,12 @@ Result<int> insertMissingRows(const Database &db, const TableDecl &t)
                 where.append({name, value});
         auto n = db.count(t.name, where);
         if (!n)
-            return fail(n.error());
+            return n.failure();
         if (*n > 0)
             continue;
         auto r = db.insert(t.name, row);
         if (!r)
-            return fail(r.error());
+            return r.failure();
         ++inserted;
     }
     return inserted;
@@ -111,74 +137,114 @@ QList<const TableDecl *> Schema::tables(Store store) const
     return out;
 }
 
+namespace {
+
+// Creates the table, or adds the columns it lacks.
+Status createOrExtend(const Database &db, const TableDecl &t, const QStringList &existing, UpgradeReport &report)
+{
+    if (!containsName(existing, t.name)) {
+        auto sql = createTableSql(t);
+        if (!sql)
+            return sql.failure();
+        if (auto r = db.exec(*sql); !r)
+            return r.failure();
+        report.createdTables << t.name;
+        return {};
+    }
+    auto cols = db.columns(t.name);
+    if (!cols)
+        return cols.failure();
+    auto table = quotaNome(t.name);
+    if (!table)
+        return table.failure();
+    for (const Column &c : t.columns) {
+        if (containsName(*cols, c.name))
+            continue;
+        auto def = columnDef(c);
+        if (!def)
+            return def.failure();
+        if (auto r = db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(*table, *def)); !r)
+            return r.failure();
+        report.addedColumns << t.name + QLatin1Char('.') + c.name;
+    }
+    return {};
+}
+
+Status createMissingIndexes(const Database &db, const TableDecl &t, UpgradeReport &report)
+{
+    for (const Index &ix : t.indexes) {
+        const QString sqlName = t.name + QLatin1Char('_') + ix.name;
+        auto found = db.first(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE"),
+                              {sqlName});
+        if (!found)
+            return found.failure();
+        if (found->has_value())
+            continue;
+        auto sql = createIndexSql(t, ix);
+        if (!sql)
+            return sql.failure();
+        if (auto r = db.exec(*sql); !r)
+            return r.failure();
+        report.createdIndexes << sqlName;
+    }
+    return {};
+}
+
+} // namespace
+
 Result<UpgradeReport> bringUpToDate(const Database &db, const Schema &schema, Store store)
 {
     UpgradeReport report;
     Transaction tx(db);
     if (!tx.ok())
-        return fail(tx.error());
-    const QStringList existing = db.tables();
+        return tx.failure();
+    auto existing = db.tables();
+    if (!existing)
+        return existing.failure();
     for (const TableDecl *t : schema.tables(store)) {
-        if (!containsName(existing, t->name)) {
-            QStringList defs;
-            for (const Column &c : t->columns)
-                defs << columnDef(c);
-            auto r = db.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(t->name), defs.join(QStringLiteral(", "))));
-            if (!r)
-                return fail(r.error());
-            report.createdTables << t->name;
-        } else {
-            const QStringList cols = db.columns(t->name);
-            for (const Column &c : t->columns) {
-                if (containsName(cols, c.name))
-                    continue;
-                auto r = db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoted(t->name), columnDef(c)));
-                if (!r)
-                    return fail(r.error());
-                report.addedColumns << t->name + QLatin1Char('.') + c.name;
-            }
-        }
-        for (const Index &ix : t->indexes) {
-            const QString sqlName = t->name + QLatin1Char('_') + ix.name;
-            auto found = db.first(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE"),
-                                  {sqlName});
-            if (!found)
-                return fail(found.error());
-            if (found->has_value())
-                continue;
-            auto r = db.exec(createIndexSql(*t, ix));
-            if (!r)
-                return fail(r.error());
-            report.createdIndexes << sqlName;
-        }
+        if (auto r = createOrExtend(db, *t, *existing, report); !r)
+            return r.failure();
+        if (auto r = createMissingIndexes(db, *t, report); !r)
+            return r.failure();
         auto rows = insertMissingRows(db, *t);
         if (!rows)
-            return fail(rows.error());
+            return rows.failure();
         report.insertedRows += *rows;
     }
-    auto c = tx.commit();
-    if (!c)
-        return fail(c.error());
+    if (auto c = tx.commit(); !c)
+        return c.failure();
     return report;
 }
 
 Status checkNotReferenced(const Database &db, const Schema &schema, const QString &table, const QVariantList &key)
 {
     const TableDecl *t = schema.table(table);
-    Q_ASSERT(t);
+    if (!t)
+        return fail(QStringLiteral("Errore del programma: la tabella %1 non è dichiarata").arg(table));
     for (const Referrer &ref : t->referrers) {
-        if (!db.hasTable(ref.table))
-            continue;
+        auto present = db.hasTable(ref.table);
+        if (!present)
+            return present.failure();
+        if (!*present)
+            continue;   // a table the database does not have refers to nothing
         Values where;
         for (int i = 0; i < ref.columns.size(); ++i)
             where.append({ref.columns[i], key.value(i)});
         auto n = db.count(ref.table, where);
         if (!n)
-            return fail(n.error());
+            return n.failure();
         if (*n > 0)
-            return fail(ref.message);
+            return fail(ref.message, Causa::Riferita);
     }
     return {};
+}
+
+Result<QString> declaredTableName(const Schema &schema, const QString &name, Store store)
+{
+    const TableDecl *t = schema.table(rtrim(name).trimmed(), store);
+    if (!t)
+        return fail(QStringLiteral("ATTENZIONE !!! La tabella \"%1\" non è una tabella del programma").arg(name));
+    return t->name;
 }
 
 } // namespace vesk::data

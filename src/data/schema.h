@@ -90,7 +90,15 @@ Result<UpgradeReport> bringUpToDate(const Database &db, const Schema &schema, St
 
 // Checks the declared referrers of `table` for the row with `key` (values
 // of the table's unique key columns, in order).  Returns the referrer's
-// message when some row still refers to it.
+// message, as Causa::Riferita, when some row still refers to it.  A
+// referring table the database lacks refers to nothing; one that cannot be
+// looked up or counted fails the check with its error, never lets the
+// delete through.
 Status checkNotReferenced(const Database &db, const Schema &schema, const QString &table, const QVariantList &key);
+
+// A table name read from outside (a file the user chose, an archive) is
+// used in SQL only when it names a table declared for `store`: the answer
+// is the declared name, or a refusal.
+Result<QString> declaredTableName(const Schema &schema, const QString &name, Store store = Store::Company);
 
 } // namespace vesk::data

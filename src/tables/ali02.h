@@ -1,21 +1,18 @@
 #pragma once
-// ali02 - "Aliquote Iva": the VAT-code picker.  Enter on a row hands the
-// code back into the box `ivaw` of the window that opened the picker (and
-// into `codice_iva`) and closes; Esc closes without handing anything back.
+// ali02 - "Aliquote Iva": the VAT-code picker.  Enter on a row sets
+// `codice_iva`, hands the row back to the window that opened the picker
+// (through the receiver it passed) and closes; Esc in a box closes
+// without handing anything back.
 
-#include "core/registro.h"
-#include "data/database.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "core/elenco.h"
 
 class QLineEdit;
 class QTabWidget;
-class QTableWidget;
+class QTableView;
 
 namespace vesk {
 
-class ali02 : public QWidget, public Caricabile {
+class ali02 : public FinestraScelta {
     Q_OBJECT
     VESK_FINESTRA(ali02)
 public:
@@ -24,22 +21,13 @@ public:
     QTabWidget *SSTab1 = nullptr;
     QLineEdit *codcw = nullptr;
     QLineEdit *ricw = nullptr;
-    QTableWidget *flex2 = nullptr;
-
-    bool carica() override;
-    // Lists the codes from the first description not lower than `ricw`.
-    void cerca();
-    // Picks the grid's current row.
-    void anagr();
+    QTableView *flex2 = nullptr;
 
 protected:
+    void scelta(const data::Row &riga) override;
+    void primaDellaRicerca(int i) override;
+    void dopoLettura() override;
     bool eventFilter(QObject *obj, QEvent *ev) override;
-
-private:
-    void chiaro();
-
-    data::Database db_;
-    QPointer<QWidget> chiamante_;
 };
 
 } // namespace vesk

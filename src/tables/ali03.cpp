@@ -45,8 +45,11 @@ Status ali03::controllaModifica(const data::Database &db, const data::Row &prima
             continue;
         if (data::rtrim(valore.toString()).compare(vecchio, Qt::CaseInsensitive) == 0)
             return {};
-        if (!controllaEliminazione(db, prima))
-            return fail(RifiutoCambioCodiceTipo);
+        // A type that may not be deleted may not be renamed; a check that
+        // could not be made (the archive busy) says so instead.
+        if (auto eliminabile = controllaEliminazione(db, prima); !eliminabile)
+            return eliminabile.causa() == Causa::Riferita || tipoFisso(vecchio) ? Status(fail(RifiutoCambioCodiceTipo))
+                                                                               : eliminabile;
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "core/contesto.h"
 #include "core/messaggi.h"
+#include "tables/listino_provvigioni.h"
 #include "tables/provvigioni_fasce.h"
 #include "tables/riferimento.h"
 
@@ -69,7 +70,12 @@ bool ali04::carica()
     listino_ = contesto().listino_corrente.trimmed();
     if (righe() > 0 && !valore(0, QStringLiteral("codlis")).isNull())
         listino_ = valore(0, QStringLiteral("codlis")).toString();
-    if (database().hasTable(QStringLiteral("listini"))) {
+    auto conListini = database().hasTable(QStringLiteral("listini"));
+    if (!conListini) {
+        messaggio(conListini.error(), Icona::Errore);
+        return false;
+    }
+    if (*conListini) {
         auto listini = database().query(QStringLiteral("SELECT codlis, dsclistino FROM listini ORDER BY dsclistino"));
         if (!listini) {
             messaggio(listini.error(), Icona::Errore);
@@ -97,25 +103,7 @@ void ali04::conferma()
     const int corrente = DBGrid1->currentIndex().row();
     if (corrente >= 0 && !salvaRiga(corrente))
         return;
-    data::Transaction tx(database());
-    Status esito = tx.ok() ? Status() : Status(fail(tx.error()));
-    if (esito) {
-        auto righe = database().query(QStringLiteral("SELECT rowid AS riga_interna, per1, per2, per3 FROM provvitab"));
-        if (!righe)
-            esito = fail(righe.error());
-        for (qsizetype i = 0; esito && i < righe->size(); ++i) {
-            const data::Row &r = righe->at(i);
-            const auto p = perceri(r.value(QStringLiteral("per1")), r.value(QStringLiteral("per2")),
-                                   r.value(QStringLiteral("per3")));
-            auto n = database().exec(QStringLiteral("UPDATE provvitab SET codlis = ?, perceri = ? WHERE rowid = ?"),
-                                     {listino_, p ? QVariant(*p) : QVariant(),
-                                      r.integer(QStringLiteral("riga_interna"))});
-            if (!n)
-                esito = fail(n.error());
-        }
-    }
-    if (esito)
-        esito = tx.commit();
+    auto esito = assegnaListinoProvvigioni(database(), listino_);
     if (!esito) {
         messaggio(esito.error(), Icona::Errore);
         return;

@@ -1,5 +1,6 @@
 #include "tables/ban01.h"
 
+#include "core/kit.h"
 #include "tables/definizioni.h"
 
 #include <QComboBox>
@@ -32,12 +33,8 @@ TestiGestione testi()
 
 ban01::ban01(QWidget *parent) : GestioneTabella(definizioneBanche(), testi(), parent)
 {
-    creaCaselle(this, campi());
-    QWidget *prima = DBCombo1;
-    for (QWidget *w : caselleBanca()) {
-        setTabOrder(prima, w);
-        prima = w;
-    }
+    creaCaselle(this, griglia());
+    kit::ordineTab(QList<QWidget *>{DBCombo1} + caselleBanca());
 }
 
 std::optional<RecordTabella> ban01::leggiCaselle()

@@ -1,10 +1,8 @@
 #include "tables/ban01a.h"
 
-#include "tables/caselle_termine.h"
+#include "core/kit.h"
 #include "tables/definizioni.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 
 namespace vesk {
@@ -31,12 +29,10 @@ TestiInserimento testi()
 
 ban01a::ban01a(QWidget *parent) : InserimentoTabella(definizioneBanche(), testi(), parent)
 {
-    desclw = casella(this, u"desclw");
+    desclw = kit::casella(this, u"desclw");
     aggiungiCampo(QStringLiteral("Descrizione"), desclw);
-    creaCaselle(this, campi());
-    const QList<QWidget *> ordine = caselle();
-    for (int i = 1; i < ordine.size(); ++i)
-        setTabOrder(ordine.at(i - 1), ordine.at(i));
+    creaCaselle(this, griglia());
+    kit::ordineTab(caselle());
 }
 
 void ban01a::predefiniti()

@@ -1,7 +1,7 @@
 #include "tables/caselle_banca.h"
 
 #include "core/formato.h"
-#include "tables/caselle_termine.h"
+#include "core/kit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,24 +28,24 @@ void coppia(QGridLayout *g, int riga, int colonna, const QString &etichetta, QWi
 
 void CaselleBanca::creaCaselle(QWidget *finestra, QGridLayout *griglia)
 {
-    Codicew = casella(finestra, u"Codicew");
+    Codicew = kit::casella(finestra, u"Codicew");
     Codicew->setReadOnly(true);
-    codfiw = casella(finestra, u"codfiw", 16);
-    pivaw = casella(finestra, u"pivaw", 11);
-    indirw = casella(finestra, u"indirw", 45);
-    capw = casella(finestra, u"capw", 5);
-    cittaw = casella(finestra, u"cittaw", 30);
-    provw = casella(finestra, u"provw", 2);
-    naziow = casella(finestra, u"naziow", 50);
-    tel1w = casella(finestra, u"tel1w", 20);
-    tel2w = casella(finestra, u"tel2w", 20);
-    faxw = casella(finestra, u"faxw", 20);
-    abiww = casella(finestra, u"abiww", 5);
-    cabww = casella(finestra, u"cabww", 5);
-    ccw = casella(finestra, u"ccw", 20);
-    notew = casella(finestra, u"notew");
-    saldow = casella(finestra, u"saldow");
-    datasaw = casella(finestra, u"datasaw", 10);
+    codfiw = kit::casella(finestra, u"codfiw", 16);
+    pivaw = kit::casella(finestra, u"pivaw", 11);
+    indirw = kit::casella(finestra, u"indirw", 45);
+    capw = kit::casella(finestra, u"capw", 5);
+    cittaw = kit::casella(finestra, u"cittaw", 30);
+    provw = kit::casella(finestra, u"provw", 2);
+    naziow = kit::casella(finestra, u"naziow", 50);
+    tel1w = kit::casella(finestra, u"tel1w", 20);
+    tel2w = kit::casella(finestra, u"tel2w", 20);
+    faxw = kit::casella(finestra, u"faxw", 20);
+    abiww = kit::casella(finestra, u"abiww", 5);
+    cabww = kit::casella(finestra, u"cabww", 5);
+    ccw = kit::casella(finestra, u"ccw", 20);
+    notew = kit::casella(finestra, u"notew");
+    saldow = kit::casella(finestra, u"saldow");
+    datasaw = kit::casella(finestra, u"datasaw", 10);
 
     int r = griglia->rowCount();
     coppia(griglia, r, 0, QStringLiteral("Codice"), Codicew);

@@ -1,24 +1,26 @@
 #pragma once
-// The boxes of a payment term, laid out alike in its two windows.
+// What the two windows of a payment term, and the two of a payment
+// method, share besides their field tables: how the boxes are laid out and
+// how they are read.  Both work on the boxes by the columns they are bound
+// to.
 
-#include <QList>
-#include <QString>
+#include "core/campi.h"
 
 class QGridLayout;
-class QLineEdit;
-class QPlainTextEdit;
-class QWidget;
 
 namespace vesk::tables {
 
-// A one-line box named `nome`, taking at most `massimo` characters.
-QLineEdit *casella(QWidget *finestra, const char16_t *nome, int massimo = 0);
-// A note box with several lines and a vertical scroll bar.
-QPlainTextEdit *casellaNote(QWidget *finestra);
-// The six day boxes in one row under the numbers 1 to 6, with `etichetta`
-// on their left, appended to `griglia`.
-void disponiGiorni(QGridLayout *griglia, const QString &etichetta, const QList<QLineEdit *> &giorni);
-// A box with a hint on its right ("Si/No"), appended to `griglia`.
-void disponiConNota(QGridLayout *griglia, const QString &etichetta, QWidget *casella, const QString &nota);
+// Lays out the boxes of `campi` in `griglia`, each beside its label: the
+// six day boxes in one row under the numbers 1 to 6, the end-of-month box
+// with the hint "Si/No" on its right.
+void disponiTermine(QGridLayout *griglia, const Campi &campi);
+
+// The term's columns besides code and description, after the checks of
+// controllaTermine: the first refused box with its message, or the record.
+Lettura leggiTermine(const Campi &campi);
+
+// The columns of a payment method besides code and description, with the
+// bank `banca`; no instalments are refused.
+Lettura leggiModalita(const Campi &campi, qint64 banca);
 
 } // namespace vesk::tables

@@ -1,7 +1,7 @@
 #include "tables/cat01.h"
 
-#include "tables/caselle_termine.h"
 #include "tables/definizioni.h"
+#include "tables/dichiarazioni.h"
 
 #include <QLineEdit>
 
@@ -61,8 +61,9 @@ cat01::cat01(QWidget *parent) : GestioneTabella(definizioneCategorie(), testiGes
 
 cat01a::cat01a(QWidget *parent) : InserimentoTabella(definizioneCategorie(), testiInserimento(), parent)
 {
-    descaw = casella(this, u"descaw", 45);
-    aggiungiCampo(QStringLiteral("Categoria"), descaw);
+    using Finestra = cat01a;
+    creaCampi({{VESK_CASELLA(descaw), u"dsccategoria", u"Categoria"}}, tabellaCategorie());
+    disponiCampi();
 }
 
 } // namespace vesk

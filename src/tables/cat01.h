@@ -26,10 +26,6 @@ public:
     explicit cat01a(QWidget *parent = nullptr);
 
     QLineEdit *descaw = nullptr;
-
-protected:
-    QLineEdit *casellaDescrizione() const override { return descaw; }
-    QList<QWidget *> caselle() const override { return {descaw}; }
 };
 
 } // namespace vesk

@@ -1,8 +1,8 @@
 #include "tables/col01a.h"
 
 #include "core/contesto.h"
-#include "tables/caselle_termine.h"
 #include "tables/definizioni.h"
+#include "tables/dichiarazioni.h"
 
 #include <QLineEdit>
 
@@ -26,8 +26,9 @@ TestiInserimento testi()
 
 col01a::col01a(QWidget *parent) : InserimentoTabella(definizioneColori(), testi(), parent)
 {
-    descaw = casella(this, u"descaw", 25);
-    aggiungiCampo(QStringLiteral("Modello"), descaw);
+    using Finestra = col01a;
+    creaCampi({{VESK_CASELLA(descaw), u"dsccolore", u"Modello"}}, tabellaColori());
+    disponiCampi();
 }
 
 void col01a::aggiunto(qint64 codice) { contesto().codice_colore = int(codice); }

@@ -16,8 +16,6 @@ public:
     QLineEdit *descaw = nullptr;
 
 protected:
-    QLineEdit *casellaDescrizione() const override { return descaw; }
-    QList<QWidget *> caselle() const override { return {descaw}; }
     void aggiunto(qint64 codice) override;
 };
 

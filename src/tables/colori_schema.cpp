@@ -17,7 +17,6 @@ data::TableDecl tabellaColori()
         data::text(QStringLiteral("dsccolore"), 25),
     };
     t.indexes = {{QStringLiteral("codcol"), {QStringLiteral("codcol")}, true}};
-    t.referrers = {{QStringLiteral("articoli"), {QStringLiteral("colore")}, RifiutoColore}};
     return t;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/contesto.h"
 #include "core/formato.h"
+#include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/percorsi.h"
 #include "core/stampanti.h"
@@ -100,12 +101,8 @@ ElencoTabella::ElencoTabella(TestiElenco testi, QWidget *parent) : QWidget(paren
     QFont f = titolo->font();
     f.setBold(true);
     titolo->setFont(f);
-    Command2 = new QPushButton(this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    Command6 = new QPushButton(this);
-    Command6->setObjectName(QStringLiteral("Command6"));
-    Command6->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    Command2 = kit::pulsante(this, u"Command2", {}, {}, QStyle::SP_FileDialogDetailedView);
+    Command6 = kit::pulsante(this, u"Command6", {}, {}, QStyle::SP_ArrowBack);
 
     auto *g = new QGridLayout(this);
     g->addWidget(titolo, 0, 0, 1, 2, Qt::AlignHCenter);

@@ -5,6 +5,7 @@
 #include "core/messaggi.h"
 #include "core/percorsi.h"
 #include "core/registro.h"
+#include "core/tabella_gestita.h"
 
 #include <QAbstractTableModel>
 #include <QCloseEvent>
@@ -285,79 +286,32 @@ bool GrigliaTabella::scriviCella(int riga, const QString &campo, const QString &
     return modello_->setData(i, testo, Qt::EditRole);
 }
 
+ControlliGriglia GrigliaTabella::controlli()
+{
+    return {[this](Values &riga) { return controllaRiga(riga); },
+            [this](const Database &db, const Row &prima, const Values &dopo) { return controllaModifica(db, prima, dopo); },
+            [this](const Database &db, const Row &riga) { return controllaEliminazione(db, riga); }};
+}
+
 bool GrigliaTabella::salvaRiga(int riga)
 {
     if (riga < 0 || riga >= modello_->rowCount())
         return true;
-    RigaGriglia &r = modello_->righe_[riga];
-    if (!r.modificata)
+    if (!modello_->righe_.at(riga).modificata)
         return true;
     Values valori;
     for (int i = 0; i < imp_.campi.size(); ++i)
-        valori.append({imp_.campi.at(i), r.valori.at(i)});
-    auto rifiuta = [this, riga](const QString &testo) {
-        messaggio(testo, Icona::Errore);
+        valori.append({imp_.campi.at(i), modello_->righe_.at(riga).valori.at(i)});
+    auto scritta = scriviRigaGriglia(db_, imp_.tabella, modello_->righe_.at(riga).rowid, std::move(valori), controlli());
+    if (!scritta) {
+        messaggio(scritta.error(), Icona::Errore);
         DBGrid1->setCurrentIndex(modello_->index(riga, 0));
         return false;
-    };
-    auto controllo = controllaRiga(valori);
-    if (!controllo)
-        return rifiuta(controllo.error());
-
-    Transaction tx(db_);
-    if (!tx.ok())
-        return rifiuta(tx.error());
-    if (const Index *chiave = imp_.tabella.uniqueKey()) {
-        QStringList condizioni;
-        QVariantList parametri;
-        for (const QString &c : chiave->columns) {
-            condizioni << c + QStringLiteral(" = ?");
-            auto it = std::find_if(valori.cbegin(), valori.cend(), [&c](const auto &p) { return p.first == c; });
-            parametri << (it == valori.cend() ? QVariant() : it->second);
-        }
-        parametri << r.rowid;
-        auto doppia = db_.first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND rowid <> ?")
-                                    .arg(imp_.tabella.name, condizioni.join(QStringLiteral(" AND "))),
-                                parametri);
-        if (!doppia)
-            return rifiuta(doppia.error());
-        if (*doppia)
-            return rifiuta(MessaggioChiaveDoppia);
     }
-    qint64 rowid = r.rowid;
-    if (rowid == 0) {
-        auto nuovo = db_.insert(imp_.tabella.name, valori);
-        if (!nuovo)
-            return rifiuta(nuovo.error());
-        rowid = *nuovo;
-    } else {
-        auto prima = db_.first(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(imp_.tabella.name), {rowid});
-        if (!prima)
-            return rifiuta(prima.error());
-        if (*prima) {
-            auto permessa = controllaModifica(db_, **prima, valori);
-            if (!permessa)
-                return rifiuta(permessa.error());
-        }
-        QStringList assegna;
-        QVariantList parametri;
-        for (const auto &[campo, v] : valori) {
-            assegna << campo + QStringLiteral(" = ?");
-            parametri << v;
-        }
-        parametri << rowid;
-        auto n = db_.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                              .arg(imp_.tabella.name, assegna.join(QStringLiteral(", "))),
-                          parametri);
-        if (!n)
-            return rifiuta(n.error());
-    }
-    auto fine = tx.commit();
-    if (!fine)
-        return rifiuta(fine.error());
+    RigaGriglia &r = modello_->righe_[riga];
     for (int i = 0; i < imp_.campi.size(); ++i)
-        r.valori[i] = valori.at(i).second;
-    modello_->scritta(riga, rowid);
+        r.valori[i] = scritta->valori.at(i).second;
+    modello_->scritta(riga, scritta->rowid);
     Q_EMIT modello_->dataChanged(modello_->index(riga, 0), modello_->index(riga, int(imp_.campi.size()) - 1));
     return true;
 }
@@ -378,24 +332,9 @@ bool GrigliaTabella::eliminaRiga(int riga)
         modello_->togli(riga);
         return true;
     }
-    Transaction tx(db_);
-    if (!tx.ok()) {
-        messaggio(tx.error(), Icona::Errore);
-        return false;
-    }
-    auto letta = db_.first(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(imp_.tabella.name), {rowid});
-    Status esito = letta ? Status() : Status(fail(letta.error()));
-    if (esito && *letta)
-        esito = controllaEliminazione(db_, **letta);
-    if (esito) {
-        auto n = db_.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(imp_.tabella.name), {rowid});
-        if (!n)
-            esito = fail(n.error());
-    }
-    if (esito)
-        esito = tx.commit();
+    auto esito = eliminaRigaGriglia(db_, imp_.tabella, rowid, controlli());
     if (!esito) {
-        messaggio(esito.error(), Icona::Errore);
+        messaggio(testoRifiuto(esito.failure(), {}, db_.path()), Icona::Errore);
         return false;
     }
     modello_->togli(riga);

@@ -8,6 +8,7 @@
 
 #include "core/registro.h"
 #include "data/schema.h"
+#include "tables/righe_griglia.h"
 
 #include <QWidget>
 
@@ -33,9 +34,6 @@ struct ImpostazioneGriglia {
     bool aggiunta = true;
     bool eliminazione = true;
 };
-
-inline const QString MessaggioChiaveDoppia =
-    QStringLiteral("ATTENZIONE !!! Esiste già una riga con questo codice: la riga non è stata registrata");
 
 class GrigliaTabella : public QWidget, public Caricabile {
     Q_OBJECT
@@ -66,6 +64,8 @@ public:
 protected:
     explicit GrigliaTabella(ImpostazioneGriglia impostazione, QWidget *parent = nullptr);
 
+    // The checks below run inside the data side's calls (righe_griglia.h):
+    // they return a refusal and never show a box themselves.
     // Checks a row about to be written (every field of the row), and may
     // complete it.  The row is refused with the returned error.
     virtual Status controllaRiga(data::Values &riga) { Q_UNUSED(riga); return {}; }
@@ -88,6 +88,7 @@ protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
+    ControlliGriglia controlli();
     void vedo();
     void rigaCambiata(int nuova, int vecchia);
 

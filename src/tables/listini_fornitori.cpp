@@ -48,8 +48,9 @@ Result<QString> proponiCodiceListino(const Database &db)
 
 Result<bool> listinoHaRighe(const Database &db, const QString &codice)
 {
-    if (!db.hasTable(QStringLiteral("listi02")))
-        return false;
+    auto righe = db.hasTable(QStringLiteral("listi02"));
+    if (!righe || !*righe)
+        return righe;
     auto n = db.count(QStringLiteral("listi02"), {{QStringLiteral("codlis"), codice}});
     if (!n)
         return fail(n.error());
@@ -64,7 +65,10 @@ Status eliminaListino(const Database &db, const QString &codice)
     auto n = db.remove(QStringLiteral("fistini"), {{QStringLiteral("codlis"), codice}});
     if (!n)
         return fail(n.error());
-    if (db.hasTable(QStringLiteral("listi02"))) {
+    auto conRighe = db.hasTable(QStringLiteral("listi02"));
+    if (!conRighe)
+        return conRighe.failure();
+    if (*conRighe) {
         auto righe = db.remove(QStringLiteral("listi02"), {{QStringLiteral("codlis"), codice}});
         if (!righe)
             return fail(righe.error());

@@ -1,18 +1,16 @@
 #include "tables/num02.h"
 
 #include "core/contesto.h"
+#include "core/kit.h"
 #include "core/messaggi.h"
-#include "core/percorsi.h"
 #include "tables/numerazione.h"
 
 #include <QDate>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedLayout>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace vesk {
@@ -23,42 +21,45 @@ namespace {
 // session's working year itself is left alone.
 int annoOCorrente(int anno) { return anno != 0 ? anno : QDate::currentDate().year(); }
 
+// The kinds of series, each opened for the year.
+DefinizioneElenco elencoTipi()
+{
+    DefinizioneElenco d;
+    d.tabella = QStringLiteral("numtipo");
+    d.colonne = {{QStringLiteral("tipo"), QStringLiteral("tipo"), 600},
+                 {QStringLiteral("descrizione"), QStringLiteral("descrizione"), 4500}};
+    d.ordine = QStringLiteral("tipo");
+    d.griglia = QStringLiteral("DBGrid1");
+    return d;
+}
+
 } // namespace
 
 num02::num02(QWidget *parent) : num02(QStringLiteral("numeri"), parent) {}
 
-num02::num02(QString tabella, QWidget *parent) : QWidget(parent), tabella_(std::move(tabella))
+num02::num02(QString tabella, QWidget *parent)
+    : FinestraElenco(elencoTipi(), {}, parent), tabella_(std::move(tabella))
 {
     setWindowTitle(QStringLiteral(" Crea Numeratori"));
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    DBGrid1 = new QTableWidget(0, 2, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("tipo"), QStringLiteral("descrizione")});
-    DBGrid1->setColumnWidth(0, 600 / 15);
-    DBGrid1->setColumnWidth(1, 4500 / 15);
-    Label3 = new QLabel(QStringLiteral("I numeratori per il nuovo anno sono stati creati..."), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setToolTip(QStringLiteral("Uscita programma"));
+    costruisciRicerche();
+    DBGrid1 = griglia();
+    Label2 = kit::etichetta(this, u"Label2", {});
+    Label3 = kit::etichetta(this, u"Label3", QStringLiteral("I numeratori per il nuovo anno sono stati creati..."));
+    Command1 = kit::pulsante(this, u"Command1", {});
+    Command2 = kit::pulsante(this, u"Command2", {}, QStringLiteral("Uscita programma"), QStyle::SP_DialogCloseButton);
 
     // The label lies beneath the grid and shows when the grid is hidden.
-    auto *pila = new QStackedLayout;
+    auto *posto = new QWidget(this);
+    auto *pila = new QStackedLayout(posto);
+    pila->setContentsMargins(0, 0, 0, 0);
     pila->setStackingMode(QStackedLayout::StackAll);
+    delete corpo()->replaceWidget(DBGrid1, posto);
     pila->addWidget(DBGrid1);
     pila->addWidget(Label3);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label2);
-    layout->addLayout(pila, 1);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(Command1);
-    pulsanti->addWidget(Command2);
-    layout->addLayout(pulsanti);
+    corpo()->insertWidget(0, Label2);
+    pulsanti()->addStretch();
+    pulsanti()->addWidget(Command1);
+    pulsanti()->addWidget(Command2);
 
     connect(Command1, &QPushButton::clicked, this, &num02::crea);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
@@ -68,29 +69,18 @@ int num02::anno() const { return annoOCorrente(contesto().anno_lavoro); }
 
 bool num02::carica()
 {
-    auto db = data::Database::open(percorsi::risolvi(contesto().percorso_archivio.trimmed()));
-    if (!db) {
-        messaggio(db.error(), Icona::Errore);
-        return false;
-    }
-    db_ = *db;
     Label2->setText(contesto().descrizione_societa.value());
-    auto tipi = db_.query(QStringLiteral("SELECT tipo, descrizione FROM numtipo ORDER BY tipo"));
-    if (!tipi) {
-        messaggio(tipi.error(), Icona::Errore);
-        return false;
-    }
-    DBGrid1->setRowCount(int(tipi->size()));
-    for (int i = 0; i < tipi->size(); ++i) {
-        DBGrid1->setItem(i, 0, new QTableWidgetItem(tipi->at(i).text(QStringLiteral("tipo"))));
-        DBGrid1->setItem(i, 1, new QTableWidgetItem(tipi->at(i).text(QStringLiteral("descrizione"))));
-    }
-    return true;
+    return FinestraElenco::carica();
 }
 
 void num02::crea()
 {
-    auto aggiunte = tables::apriSerie(db_, tabella_, contesto().codice_societa, anno());
+    auto db = archivioSocieta();
+    if (!db) {
+        messaggio(db.error(), Icona::Errore);
+        return;
+    }
+    auto aggiunte = tables::apriSerie(*db, tabella_, contesto().codice_societa, anno());
     if (!aggiunte) {
         messaggio(aggiunte.error(), Icona::Errore);
         return;

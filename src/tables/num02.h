@@ -2,24 +2,21 @@
 // num02 - " Crea Numeratori": opens the series of a year.
 // pnu02 - " Crea Numeratori": the same for the register series.
 
-#include "core/registro.h"
-#include "data/database.h"
-
-#include <QWidget>
+#include "core/elenco.h"
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace vesk {
 
-class num02 : public QWidget, public Caricabile {
+class num02 : public FinestraElenco {
     Q_OBJECT
     VESK_FINESTRA(num02)
 public:
     explicit num02(QWidget *parent = nullptr);
 
-    QTableWidget *DBGrid1 = nullptr;
+    QTableView *DBGrid1 = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *Label3 = nullptr;
     QPushButton *Command1 = nullptr;
@@ -36,7 +33,6 @@ protected:
 
 private:
     QString tabella_;
-    data::Database db_;
 };
 
 class pnu02 : public num02 {

@@ -6,19 +6,23 @@ using namespace vesk::data;
 
 namespace {
 
-QString tabella(const Serie &s)
+// The series' table quoted for SQL text: only the two numerator tables
+// carry series.
+Result<QString> tabella(const Serie &s)
 {
-    // Only the two numerator tables carry series.
-    Q_ASSERT(s.tabella == QLatin1String("numeri") || s.tabella == QLatin1String("pregistri"));
-    return s.tabella;
+    if (s.tabella != QLatin1String("numeri") && s.tabella != QLatin1String("pregistri"))
+        return fail(QStringLiteral("Errore del programma: %1 non è una tabella di numeratori").arg(s.tabella));
+    return quotaNome(s.tabella);
 }
 
 QVariantList chiave(const Serie &s) { return {s.societa, rtrim(s.tipo), s.anno}; }
 
 Status scrivi(const Database &db, const Serie &s, qint64 numero)
 {
-    auto n = db.exec(QStringLiteral("UPDATE %1 SET ultnum = ? WHERE codutente = ? AND tipo = ? AND anno = ?")
-                         .arg(tabella(s)),
+    auto t = tabella(s);
+    if (!t)
+        return t.failure();
+    auto n = db.exec(QStringLiteral("UPDATE %1 SET ultnum = ? WHERE codutente = ? AND tipo = ? AND anno = ?").arg(*t),
                      QVariantList{numero} + chiave(s));
     if (!n)
         return fail(n.error());
@@ -29,9 +33,11 @@ Status scrivi(const Database &db, const Serie &s, qint64 numero)
 
 Result<std::optional<qint64>> ultimoNumero(const Database &db, const Serie &serie)
 {
-    auto riga = db.first(
-        QStringLiteral("SELECT ultnum FROM %1 WHERE codutente = ? AND tipo = ? AND anno = ?").arg(tabella(serie)),
-        chiave(serie));
+    auto t = tabella(serie);
+    if (!t)
+        return t.failure();
+    auto riga = db.first(QStringLiteral("SELECT ultnum FROM %1 WHERE codutente = ? AND tipo = ? AND anno = ?").arg(*t),
+                         chiave(serie));
     if (!riga)
         return fail(riga.error());
     if (!*riga)
@@ -134,11 +140,11 @@ Result<int> apriSerie(const Database &db, const QString &tabellaSerie, int socie
             return fail(ultimo.error());
         if (*ultimo)
             continue;
-        auto n = db.insert(tabella(serie), {{QStringLiteral("codutente"), societa},
-                                            {QStringLiteral("anno"), anno},
-                                            {QStringLiteral("tipo"), serie.tipo.left(2)},
-                                            {QStringLiteral("descrizione"), t.text(QStringLiteral("descrizione"))},
-                                            {QStringLiteral("ultnum"), 0}});
+        auto n = db.insert(serie.tabella, {{QStringLiteral("codutente"), societa},
+                                           {QStringLiteral("anno"), anno},
+                                           {QStringLiteral("tipo"), serie.tipo.left(2)},
+                                           {QStringLiteral("descrizione"), t.text(QStringLiteral("descrizione"))},
+                                           {QStringLiteral("ultnum"), 0}});
         if (!n)
             return fail(n.error());
         ++aggiunte;

@@ -3,30 +3,28 @@
 // description, change, creation and deletion of a list with its rows.
 // "Visual./Modifica" and "Elimina" act on the row chosen in the grid.
 
-#include "core/registro.h"
-#include "data/database.h"
+#include "core/elenco.h"
 
-#include <QWidget>
 #include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace vesk {
 
 inline const QString MessaggioListinoNonScelto =
     QStringLiteral("ATTENZIONE !!!! Non è stato selezionato il Listino ...");
 
-class ord06 : public QWidget, public Caricabile {
+class ord06 : public FinestraElenco {
     Q_OBJECT
     VESK_FINESTRA(ord06)
 public:
     explicit ord06(QWidget *parent = nullptr);
 
     QLabel *Label1 = nullptr;
-    QTableWidget *DBGrid1 = nullptr;
+    QTableView *DBGrid1 = nullptr;
     QLineEdit *ricw = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *Command3 = nullptr;
@@ -34,7 +32,6 @@ public:
     QPushButton *Command5 = nullptr;
     QPushButton *Command2 = nullptr;
 
-    bool carica() override;
     // The code of the row chosen in the grid.
     std::optional<QString> scelto() const { return scelto_; }
     void scegli(int riga);
@@ -42,10 +39,13 @@ public:
     void nuovo();
     void elimina();
 
-private:
-    bool vedo();
+protected:
+    void primaDellaRicerca(int i) override;
+    void dopoLettura() override;
+    // Enter in the search box stays there.
+    void dopoUltimaRicerca() override {}
 
-    data::Database db_;
+private:
     std::optional<QString> scelto_;
 };
 

@@ -7,6 +7,7 @@
 #include "core/tasti.h"
 #include "tables/listini_fornitori.h"
 #include "tables/ord06.h"
+#include "tables/testata_listino.h"
 
 #include <QDate>
 #include <QFormLayout>
@@ -152,44 +153,8 @@ void ord07::conferma()
         rifiuta(QStringLiteral("ATTENZIONE ! ! ! . Immettere la descrizione del Listino !!!"), deslisw);
         return;
     }
-    const QString codice = codlisw->text();
-    data::Transaction tx(db_);
-    Status esito = tx.ok() ? Status() : Status(fail(tx.error()));
-    const bool nuovoCodice = nuovo_ || data::rtrim(codice).compare(*codice_, Qt::CaseInsensitive) != 0;
-    if (esito && !nuovo_ && nuovoCodice) {
-        auto conRighe = listinoHaRighe(db_, *codice_);
-        if (!conRighe)
-            esito = fail(conRighe.error());
-        else if (*conRighe)
-            esito = fail(MessaggioListinoConRighe);
-    }
-    if (esito && nuovoCodice) {
-        auto n = db_.count(QStringLiteral("fistini"), {{QStringLiteral("codlis"), codice}});
-        if (!n)
-            esito = fail(n.error());
-        else if (*n > 0)
-            esito = fail(MessaggioListinoEsistente);
-    }
-    const data::Values valori{{QStringLiteral("codlis"), codice},
-                              {QStringLiteral("dsclistino"), deslisw->text()},
-                              {QStringLiteral("perce"), 0},
-                              {QStringLiteral("datval"), data->toString(Qt::ISODate)},
-                              {QStringLiteral("note"), notew->text()}};
-    if (esito && nuovo_) {
-        data::Values conSel = valori;
-        conSel.append({QStringLiteral("sel"), QStringLiteral("Si")});
-        auto n = db_.insert(QStringLiteral("fistini"), conSel);
-        if (!n)
-            esito = fail(n.error());
-    } else if (esito) {
-        auto n = db_.update(QStringLiteral("fistini"), valori, {{QStringLiteral("codlis"), *codice_}});
-        if (!n)
-            esito = fail(n.error());
-        else if (*n == 0)
-            esito = fail(MessaggioListinoScomparso);
-    }
-    if (esito)
-        esito = tx.commit();
+    const TestataListino testata{codlisw->text(), deslisw->text(), *data, notew->text()};
+    auto esito = salvaTestataListino(db_, nuovo_ ? std::nullopt : codice_, testata);
     if (!esito) {
         rifiuta(esito.error(), codlisw);
         return;

@@ -25,13 +25,8 @@ public:
     QPlainTextEdit *notew = nullptr;
 
 protected:
-    QList<QWidget *> caselle() const override;
-    void azzera() override;
     void mostraRiga(const data::Row &riga) override;
     std::optional<RecordTabella> leggiCaselle() override;
-
-private:
-    QList<QLineEdit *> giorni() const { return {priw, secw, terw, quaw, quiw, sesw}; }
 };
 
 } // namespace vesk

@@ -2,6 +2,7 @@
 
 #include "tables/caselle_termine.h"
 #include "tables/definizioni.h"
+#include "tables/dichiarazioni.h"
 #include "tables/regole_pagamenti.h"
 
 #include <QEvent>
@@ -27,66 +28,39 @@ TestiInserimento testi()
 
 pag01a::pag01a(QWidget *parent) : InserimentoTabella(definizioneTabsca(), testi(), parent)
 {
-    despaw = casella(this, u"despaw", 45);
-    nratew = casella(this, u"nratew", 1);
-    priw = casella(this, u"priw", 35);
-    secw = casella(this, u"secw", 35);
-    terw = casella(this, u"terw", 35);
-    quaw = casella(this, u"quaw", 35);
-    quiw = casella(this, u"quiw", 35);
-    sesw = casella(this, u"sesw", 35);
-    finmew = casella(this, u"finmew", 2);
-    notew = casellaNote(this);
-
-    aggiungiCampo(QStringLiteral("Pagamento :"), despaw);
-    aggiungiCampo(QStringLiteral("Numeo rate:"), nratew);
-    disponiGiorni(campi(), QStringLiteral("Giorni Rate:"), giorni());
-    disponiConNota(campi(), QStringLiteral("Fine Mese:"), finmew, QStringLiteral("Si/No"));
-    aggiungiCampo(QStringLiteral("Note :"), notew);
-
-    const QList<QWidget *> ordine = caselle();
-    for (int i = 1; i < ordine.size(); ++i)
-        setTabOrder(ordine.at(i - 1), ordine.at(i));
+    using Finestra = pag01a;
+    creaCampi({
+        {VESK_CASELLA(despaw), u"tdsc", u"Pagamento :"},
+        Campo{VESK_CASELLA(nratew), u"tnrate", u"Numeo rate:", Formato::NumeroLibero}.conLarghezza(1),
+        Campo{VESK_CASELLA(priw), u"tprima", u"Giorni Rate:", Formato::NumeroLibero}.conLarghezza(35),
+        Campo{VESK_CASELLA(secw), u"tseconda", {}, Formato::NumeroLibero}.conLarghezza(35),
+        Campo{VESK_CASELLA(terw), u"tterza", {}, Formato::NumeroLibero}.conLarghezza(35),
+        Campo{VESK_CASELLA(quaw), u"tquarta", {}, Formato::NumeroLibero}.conLarghezza(35),
+        Campo{VESK_CASELLA(quiw), u"tquinta", {}, Formato::NumeroLibero}.conLarghezza(35),
+        Campo{VESK_CASELLA(sesw), u"tsesta", {}, Formato::NumeroLibero}.conLarghezza(35),
+        {VESK_CASELLA(finmew), u"finemese", u"Fine Mese:"},
+        {VESK_CASELLA(notew), u"note", u"Note :", Formato::Note},
+    }, tabellaTabsca());
+    disponiTermine(griglia(), campi());
 }
 
-QList<QWidget *> pag01a::caselle() const
-{
-    return {despaw, nratew, priw, secw, terw, quaw, quiw, sesw, finmew, notew};
-}
-
+// A new term: one instalment, every day 0, no end of month.
 void pag01a::predefiniti()
 {
     nratew->setText(QStringLiteral("1"));
     finmew->setText(QStringLiteral("No"));
-    for (QLineEdit *c : giorni())
-        c->setText(QStringLiteral("0"));
+    for (const QString &giorno : ColonneGiorni)
+        campi().mostra(giorno, 0);
 }
 
 void pag01a::proponiGiorni()
 {
     const QStringList proposti = giorniProposti(valoreNumerico(nratew->text()));
-    const QList<QLineEdit *> g = giorni();
     for (int i = 0; i < proposti.size(); ++i)
-        g.at(i)->setText(proposti.at(i));
+        campi().mostra(ColonneGiorni.at(i), proposti.at(i));
 }
 
-std::optional<RecordTabella> pag01a::leggiCaselle()
-{
-    switch (controllaTermine(nratew->text(), finmew->text())) {
-    case CampoRifiutato::NumeroRate:
-        rifiuta(RateZero, nratew);
-        return std::nullopt;
-    case CampoRifiutato::FineMese:
-        rifiuta(FineMeseErrato, finmew);
-        return std::nullopt;
-    case CampoRifiutato::Nessuno:
-        break;
-    }
-    QStringList g;
-    for (QLineEdit *c : giorni())
-        g << c->text();
-    return recordTermine(nratew->text(), g, finmew->text(), notew->toPlainText());
-}
+std::optional<RecordTabella> pag01a::leggiCaselle() { return accetta(leggiTermine(campi())); }
 
 bool pag01a::eventFilter(QObject *obj, QEvent *ev)
 {

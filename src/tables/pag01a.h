@@ -30,14 +30,9 @@ public:
     void proponiGiorni();
 
 protected:
-    QLineEdit *casellaDescrizione() const override { return despaw; }
-    QList<QWidget *> caselle() const override;
     void predefiniti() override;
     std::optional<RecordTabella> leggiCaselle() override;
     bool eventFilter(QObject *obj, QEvent *ev) override;
-
-private:
-    QList<QLineEdit *> giorni() const { return {priw, secw, terw, quaw, quiw, sesw}; }
 };
 
 } // namespace vesk

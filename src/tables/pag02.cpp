@@ -1,8 +1,9 @@
 #include "tables/pag02.h"
 
 #include "tables/caselle_termine.h"
-#include "tables/definizioni.h"
 #include "tables/combo_banche.h"
+#include "tables/definizioni.h"
+#include "tables/dichiarazioni.h"
 #include "tables/regole_pagamenti.h"
 
 #include <QComboBox>
@@ -35,22 +36,14 @@ TestiGestione testi()
 
 pag02::pag02(QWidget *parent) : GestioneTabella(definizionePagamenti(), testi(), parent)
 {
-    nratew = casella(this, u"nratew", 1);
-    priw = casella(this, u"priw", 35);
-    DBCombo2 = new QComboBox(this);
-    DBCombo2->setObjectName(QStringLiteral("DBCombo2"));
-    notew = casellaNote(this);
-
-    aggiungiCampo(QStringLiteral("Numero Rate:"), nratew);
-    aggiungiCampo(QStringLiteral("Giorni Rate:"), priw);
-    aggiungiCampo(QStringLiteral("Banca/Cassa"), DBCombo2);
-    aggiungiCampo(QStringLiteral("Note"), notew);
-
-    QWidget *prima = DBCombo1;
-    for (QWidget *w : caselle()) {
-        setTabOrder(prima, w);
-        prima = w;
-    }
+    using Finestra = pag02;
+    creaCampi({
+        Campo{VESK_CASELLA(nratew), u"numrate", u"Numero Rate:", Formato::NumeroLibero}.conLarghezza(1),
+        Campo{VESK_CASELLA(priw), u"incgiorni", u"Giorni Rate:", Formato::NumeroLibero}.conLarghezza(35),
+        {VESK_CASELLA(DBCombo2), {}, u"Banca/Cassa", Formato::Scelta},
+        {VESK_CASELLA(notew), u"note", u"Note", Formato::Note},
+    }, tabellaPagamenti());
+    disponiCampi();
     connect(DBCombo2, &QComboBox::activated, this, &pag02::sceltaBanca);
 }
 
@@ -67,13 +60,13 @@ bool pag02::carica()
     return true;
 }
 
-QList<QWidget *> pag02::caselle() const { return {nratew, priw, DBCombo2, notew}; }
-
+// A delete empties the boxes but leaves the bank shown: the next choice,
+// or the window starting over, sets it.
 void pag02::azzera()
 {
-    nratew->clear();
-    priw->clear();
-    notew->clear();
+    const int banca = DBCombo2->currentIndex();
+    GestioneTabella::azzera();
+    DBCombo2->setCurrentIndex(banca);
 }
 
 void pag02::comeAperta()
@@ -86,10 +79,10 @@ void pag02::sceltaBanca(int indice) { banca_ = indice < 0 ? 0 : DBCombo2->itemDa
 
 void pag02::mostraRiga(const data::Row &riga)
 {
-    const QString rate = testoNumero(riga.value(QStringLiteral("numrate")));
-    nratew->setText(rate.isEmpty() ? QStringLiteral("1") : rate);
-    priw->setText(testoNumero(riga.value(QStringLiteral("incgiorni"))));
-    notew->setPlainText(riga.text(QStringLiteral("note")));
+    GestioneTabella::mostraRiga(riga);
+    // No instalments stored show as one.
+    if (nratew->text().isEmpty())
+        nratew->setText(QStringLiteral("1"));
     // A method without a bank shows and keeps no bank: the bank of the
     // method chosen before is not carried over to this one.  A stored code
     // no longer among the banks is kept, so a save writes it back.
@@ -97,13 +90,6 @@ void pag02::mostraRiga(const data::Row &riga)
     DBCombo2->setCurrentIndex(banca_ == 0 ? -1 : indiceBanca(DBCombo2, banca_));
 }
 
-std::optional<RecordTabella> pag02::leggiCaselle()
-{
-    if (valoreNumerico(nratew->text()) == 0) {
-        rifiuta(RateZero, nratew);
-        return std::nullopt;
-    }
-    return recordModalita(nratew->text(), priw->text(), notew->toPlainText(), banca_);
-}
+std::optional<RecordTabella> pag02::leggiCaselle() { return accetta(leggiModalita(campi(), banca_)); }
 
 } // namespace vesk

@@ -26,7 +26,6 @@ public:
     qint64 banca() const { return banca_; }
 
 protected:
-    QList<QWidget *> caselle() const override;
     void azzera() override;
     void mostraRiga(const data::Row &riga) override;
     std::optional<RecordTabella> leggiCaselle() override;

@@ -1,8 +1,9 @@
 #include "tables/pag02a.h"
 
 #include "tables/caselle_termine.h"
-#include "tables/definizioni.h"
 #include "tables/combo_banche.h"
+#include "tables/definizioni.h"
+#include "tables/dichiarazioni.h"
 #include "tables/regole_pagamenti.h"
 
 #include <QComboBox>
@@ -28,22 +29,15 @@ TestiInserimento testi()
 
 pag02a::pag02a(QWidget *parent) : InserimentoTabella(definizionePagamenti(), testi(), parent)
 {
-    despaw = casella(this, u"despaw", 45);
-    nratew = casella(this, u"nratew", 1);
-    priw = casella(this, u"priw", 35);
-    DBCombo2 = new QComboBox(this);
-    DBCombo2->setObjectName(QStringLiteral("DBCombo2"));
-    notew = casellaNote(this);
-
-    aggiungiCampo(QStringLiteral("Pagamento :"), despaw);
-    aggiungiCampo(QStringLiteral("Numeo rate:"), nratew);
-    aggiungiCampo(QStringLiteral("Giorni Rate:"), priw);
-    aggiungiCampo(QStringLiteral("Banca/Cassa"), DBCombo2);
-    aggiungiCampo(QStringLiteral("Note :"), notew);
-
-    const QList<QWidget *> ordine = caselle();
-    for (int i = 1; i < ordine.size(); ++i)
-        setTabOrder(ordine.at(i - 1), ordine.at(i));
+    using Finestra = pag02a;
+    creaCampi({
+        {VESK_CASELLA(despaw), u"dscpagamento", u"Pagamento :"},
+        Campo{VESK_CASELLA(nratew), u"numrate", u"Numeo rate:", Formato::NumeroLibero}.conLarghezza(1),
+        Campo{VESK_CASELLA(priw), u"incgiorni", u"Giorni Rate:", Formato::NumeroLibero}.conLarghezza(35),
+        {VESK_CASELLA(DBCombo2), {}, u"Banca/Cassa", Formato::Scelta},
+        {VESK_CASELLA(notew), u"note", u"Note :", Formato::Note},
+    }, tabellaPagamenti());
+    disponiCampi();
     connect(DBCombo2, &QComboBox::activated, this, &pag02a::sceltaBanca);
 }
 
@@ -59,8 +53,7 @@ bool pag02a::carica()
     return true;
 }
 
-QList<QWidget *> pag02a::caselle() const { return {despaw, nratew, priw, DBCombo2, notew}; }
-
+// A new method: one instalment, day 0, no bank.
 void pag02a::predefiniti()
 {
     nratew->setText(QStringLiteral("1"));
@@ -70,13 +63,6 @@ void pag02a::predefiniti()
 
 void pag02a::sceltaBanca(int indice) { banca_ = indice < 0 ? 0 : DBCombo2->itemData(indice).toLongLong(); }
 
-std::optional<RecordTabella> pag02a::leggiCaselle()
-{
-    if (valoreNumerico(nratew->text()) == 0) {
-        rifiuta(RateZero, nratew);
-        return std::nullopt;
-    }
-    return recordModalita(nratew->text(), priw->text(), notew->toPlainText(), banca_);
-}
+std::optional<RecordTabella> pag02a::leggiCaselle() { return accetta(leggiModalita(campi(), banca_)); }
 
 } // namespace vesk

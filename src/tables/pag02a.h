@@ -25,8 +25,6 @@ public:
     qint64 banca() const { return banca_; }
 
 protected:
-    QLineEdit *casellaDescrizione() const override { return despaw; }
-    QList<QWidget *> caselle() const override;
     void predefiniti() override;
     std::optional<RecordTabella> leggiCaselle() override;
 

@@ -1,36 +1,23 @@
 #pragma once
-// pco07 - "Gestione Piano dei Conti": the ledger-account picker.
+// pco07 - "Gestione Piano dei Conti": the ledger-account picker.  It lists
+// the company's sub-accounts that belong to no customer or supplier; the
+// chosen one goes back to the window that opened it, through the receiver
+// that window passed (see apriScelta).
 
-#include "core/registro.h"
-
-#include <QWidget>
-#include <optional>
+#include "core/elenco.h"
 
 class QLabel;
 class QLineEdit;
-class QModelIndex;
-class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 
 namespace vesk {
 
-class pco07 : public QWidget, public Caricabile {
+class pco07 : public FinestraScelta {
     Q_OBJECT
     VESK_FINESTRA(pco07)
 public:
     explicit pco07(QWidget *parent = nullptr);
-    bool carica() override;
-
-    // The four boxes of the window that opened the picker which receive
-    // the chosen account.
-    struct Caselle {
-        QString gruppo, conto, sottoconto, descrizione;
-    };
-    // For the window registered as `finestra`: the customer and supplier
-    // cards always use their counter-account boxes; the company card the
-    // triple whose slot (16 bank, 17 cash, 18 roundings) it raised.
-    static std::optional<Caselle> caselleDi(const QString &finestra);
 
     QTabWidget *SSTab1 = nullptr;       // one page, "Sottoconti"
     QLabel *Label1 = nullptr;           // "Codice"
@@ -39,21 +26,11 @@ public:
     QLineEdit *descliw = nullptr;
     QTableView *flex1 = nullptr;
 
-    void cercaDescrizione();
-    void cercaCodice();
-    // Enter in the list: takes the current row, hands it back and closes.
-    void scegli();
-
 protected:
-    bool eventFilter(QObject *obj, QEvent *ev) override;
-
-private:
-    void cerca(const QString &campo, const QVariant &dal, const QString &ordine);
-    void vedo();
-    bool prendiRiga(int riga);
-    void anagr();
-
-    QStandardItemModel *modello_ = nullptr;
+    void rigaCliccata(const data::Row &riga) override;
+    void rigaConfermata(const data::Row &riga) override;
+    void scelta(const data::Row &riga) override;
+    void primaDellaRicerca(int i) override;
 };
 
 } // namespace vesk

@@ -73,6 +73,13 @@ void testap(Stampa &s, const OrdineStampa &o)
     riga(s, 15, codiceCliente);
 }
 
+// Whether the next order line and the totals line below it would still
+// end above the foot of the page.
+bool entraNellaPagina(const Stampa &s)
+{
+    return s.posizioneY() + 5 + 12 + s.altezzaTesto() <= s.scala().bottom();
+}
+
 } // namespace
 
 Result<std::optional<OrdineStampa>> leggiOrdine(const Database &db, int societa, int anno, int numero)
@@ -107,7 +114,10 @@ Result<std::optional<OrdineStampa>> leggiOrdine(const Database &db, int societa,
         {&o.societa, QStringLiteral("utenti"), QStringLiteral("SELECT * FROM utenti WHERE codutente = ?"), {societa}},
     };
     for (const Lettura &l : letture) {
-        if (!db.hasTable(l.tabella))
+        auto presente = db.hasTable(l.tabella);
+        if (!presente)
+            return presente.failure();
+        if (!*presente)
             continue;
         auto r = db.first(l.sql, l.parametri);
         if (!r)
@@ -134,6 +144,8 @@ void stampaOrdine(Stampa &s, const OrdineStampa &o)
     s.impostaScala(0, 0, 520, 680);
     testap(s, o);
     int righeStampate = 0;
+    // The top of the last order line of the page, or the end of the header
+    // on a page that has no line yet: the totals go 12 units below it.
     double cimaUltima = s.posizioneY();
     struct Colonna {
         double x;
@@ -142,6 +154,13 @@ void stampaOrdine(Stampa &s, const OrdineStampa &o)
     constexpr Colonna colonne[] = {{17, "articoli"},  {97, "descrizione"}, {227, "unitam"}, {277, "quantita"},
                                    {327, "prezzo"},   {427, "totrig"},     {477, "iva"}};
     for (const Row &r : o.righe) {
+        // A page takes 50 lines, fewer when the paper ends first.
+        if (righeStampate == RigheOrdinePerPagina || (righeStampate > 0 && !entraNellaPagina(s))) {
+            s.nuovaPagina();
+            testap(s, o);
+            righeStampate = 0;
+            cimaUltima = s.posizioneY();
+        }
         aCapo(s, 5);
         ++righeStampate;
         cimaUltima = s.posizioneY();
@@ -151,11 +170,13 @@ void stampaOrdine(Stampa &s, const OrdineStampa &o)
             s.scrivi(r.has(nome) ? testoStampa(r.value(nome), true) : QString());
         }
         s.scriviRiga();
-        if (righeStampate == RigheOrdinePerPagina) {
-            s.nuovaPagina();
-            testap(s, o);
-            righeStampate = 0;
-        }
+    }
+    // Every line was placed with room for the totals below it; only a page
+    // of 50 lines sends the totals to a page of their own.
+    if (righeStampate == RigheOrdinePerPagina) {
+        s.nuovaPagina();
+        testap(s, o);
+        cimaUltima = s.posizioneY();
     }
     const TotaliOrdine t = totaliOrdine(o.righe);
     s.impostaGrassetto(true);

@@ -1,8 +1,9 @@
 #pragma once
 // The single order print: the company's letterhead, the order's delivery
 // site beside its customer, date and number, one text line per order line
-// (50 a page) and a totals line with quantity, gross amount, discount and
-// net amount.  It draws no lines or boxes.
+// (50 a page, fewer when the sheet ends first) and a totals line with
+// quantity, gross amount, discount and net amount.  Every page starts with
+// the header.  It draws no lines or boxes.
 
 #include "data/database.h"
 #include "data/decimal.h"

@@ -32,8 +32,7 @@ data::TableDecl tabellaTabsca()
     };
     t.referrers = {
         da(u"clienti", u"codpagamento"), da(u"clienti", u"codpagamento2"), da(u"fornitori", u"codpagamento"),
-        da(u"testa", u"codpagamento"),   da(u"bolte", u"codpagamento"),    da(u"fatte", u"codpagamento"),
-        da(u"scadenze", u"codpagamento"), da(u"pnota", u"codpagamento"),
+        da(u"bolte", u"codpagamento"), da(u"scadenze", u"codpagamento"), da(u"pnota", u"codpagamento"),
     };
     return t;
 }

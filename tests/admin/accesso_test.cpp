@@ -51,8 +51,12 @@ protected:
     {
         auto *w = registro().mostra<com02>(QStringLiteral("com02"));
         EXPECT_TRUE(w);
+        if (w)
+            w->iterazioniPassword = 1000;
         return w;
     }
+
+    QString hashSalvato() { return (*leggiOperatore(master, 1))->password; }
 
     static void scegli(QComboBox *combo, const QString &testo)
     {
@@ -250,7 +254,7 @@ TEST_F(Login, MasterMissingATableIsMendedAndSaid)
     ASSERT_TRUE(master.exec(QStringLiteral("DROP TABLE stampanti")));
     test::attendi(QStringLiteral("stampanti"));
     ASSERT_TRUE(apri());
-    EXPECT_TRUE(master.hasTable(QStringLiteral("stampanti")));
+    EXPECT_TRUE(master.hasTable(QStringLiteral("stampanti")).valueOr(false));
 }
 
 TEST_F(Login, UscitaEndsWithNoMainWindow)
@@ -271,13 +275,13 @@ TEST(Aggiornamento, AddsMissingTablesAndFieldsOnceWhateverTheCapitals)
     // reparti is created from its first row and then gets its second field.
     EXPECT_TRUE(first->contains(QStringLiteral("CREATE TABLE \"reparti\" (\"codice\" INTEGER)")));
     EXPECT_TRUE(first->contains(QStringLiteral("ALTER TABLE \"reparti\" ADD COLUMN \"descrizione\" TEXT COLLATE NOCASE")));
-    EXPECT_EQ(db.columns(QStringLiteral("reparti")), (QStringList{QStringLiteral("codice"), QStringLiteral("descrizione")}));
+    EXPECT_EQ(db.columns(QStringLiteral("reparti")).valueOr({}), (QStringList{QStringLiteral("codice"), QStringLiteral("descrizione")}));
     // A field spelled with other capitals counts as present; zona is added by no row.
-    const QStringList cli = db.columns(QStringLiteral("clienti"));
+    const QStringList cli = db.columns(QStringLiteral("clienti")).valueOr({});
     EXPECT_EQ(cli.filter(QStringLiteral("zona"), Qt::CaseInsensitive).size(), 1);
     EXPECT_TRUE(cli.contains(QStringLiteral("codiceAE")));
-    EXPECT_TRUE(db.columns(QStringLiteral("utenti")).contains(QStringLiteral("miaporta")));
-    EXPECT_EQ(db.columns(QStringLiteral("testa")), QStringList{QStringLiteral("codrep")});
+    EXPECT_TRUE(db.columns(QStringLiteral("utenti")).valueOr({}).contains(QStringLiteral("miaporta")));
+    EXPECT_EQ(db.columns(QStringLiteral("testa")).valueOr({}), QStringList{QStringLiteral("codrep")});
 
     auto second = inserisco_nuovi_campi(db);
     ASSERT_TRUE(second.ok());
@@ -292,8 +296,8 @@ TEST(Aggiornamento, DeclaredTablesComeFirstSoNoneIsMadeWithOneField)
     auto r = aggiornaArchivioSocieta(QStringLiteral("vuoto.db"), schemaProgramma());
     ASSERT_TRUE(r.ok()) << r.error().toStdString();
     auto again = *Database::open(test::home() + QStringLiteral("/vuoto.db"));
-    EXPECT_TRUE(again.columns(QStringLiteral("utenti")).contains(QStringLiteral("dscutente")));
-    EXPECT_TRUE(again.columns(QStringLiteral("utenti")).contains(QStringLiteral("nsp2")));
+    EXPECT_TRUE(again.columns(QStringLiteral("utenti")).valueOr({}).contains(QStringLiteral("dscutente")));
+    EXPECT_TRUE(again.columns(QStringLiteral("utenti")).valueOr({}).contains(QStringLiteral("nsp2")));
     auto twice = aggiornaArchivioSocieta(QStringLiteral("vuoto.db"), schemaProgramma());
     ASSERT_TRUE(twice.ok());
     EXPECT_TRUE(twice->isEmpty());
@@ -314,4 +318,102 @@ TEST_F(Login, FailedUpgradeStopsTheLoginAndNamesTheTable)
     QTest::mouseClick(w->Command4, Qt::LeftButton);
     EXPECT_FALSE(registro().aperta(QStringLiteral("main")));
     EXPECT_EQ(righeInizio(), 0);
+}
+
+TEST_F(Login, AWeakerHashIsReplacedAtTheNextGoodLoginOnly)
+{
+    const QString debole = hashPassword(QStringLiteral("segreta123"), 500);
+    ASSERT_TRUE(master.update(QStringLiteral("operatori"), {{QStringLiteral("password"), debole}},
+                              {{QStringLiteral("codope"), 1}}));
+    com02 *w = apri();
+    scegli(w->DBCombo1, QStringLiteral("MARIO"));
+    scegli(w->DBCombo2, QStringLiteral("ALFA SRL"));
+    w->passw->setText(QStringLiteral("sbagliata"));
+    test::attendi(MsgPassword);
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_EQ(hashSalvato(), debole);
+
+    w->passw->setText(QStringLiteral("segreta123"));
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    ASSERT_TRUE(registro().aperta(QStringLiteral("main")));
+    const QString nuovo = hashSalvato();
+    EXPECT_EQ(iterazioniDi(nuovo), 1000);
+    EXPECT_TRUE(nuovo.startsWith(QStringLiteral("pbkdf2-sha256$1000$")));
+    EXPECT_TRUE(verificaPassword(QStringLiteral("segreta123"), nuovo));
+    EXPECT_FALSE(verificaPassword(QStringLiteral("segreta12"), nuovo));
+}
+
+TEST_F(Login, AHashOfTodaysCostIsLeftAsItIs)
+{
+    const QString prima = hashSalvato();
+    ASSERT_EQ(iterazioniDi(prima), 1000);
+    com02 *w = apri();
+    scegli(w->DBCombo1, QStringLiteral("MARIO"));
+    scegli(w->DBCombo2, QStringLiteral("ALFA SRL"));
+    w->passw->setText(QStringLiteral("segreta123"));
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    ASSERT_TRUE(registro().aperta(QStringLiteral("main")));
+    EXPECT_EQ(hashSalvato(), prima);
+}
+
+TEST_F(Login, ACompanyCodeAboveFiveDigitsIsRefusedBeforeAnythingIsWritten)
+{
+    ASSERT_TRUE(master.insert(QStringLiteral("società"), {{QStringLiteral("codute"), 123456},
+                                                          {QStringLiteral("desute"), QStringLiteral("GRANDE SPA")},
+                                                          {QStringLiteral("database"), QStringLiteral("azienda1.db")}}));
+    com02 *w = apri();
+    scegli(w->DBCombo1, QStringLiteral("MARIO"));
+    scegli(w->DBCombo2, QStringLiteral("GRANDE SPA"));
+    w->passw->setText(QStringLiteral("segreta123"));
+    test::attendi(QStringLiteral("(123456) supera il massimo di 99999"));
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    EXPECT_EQ(test::ricevuti().last().icona, Icona::Errore);
+    EXPECT_FALSE(registro().aperta(QStringLiteral("main")));
+    EXPECT_EQ(righeInizio(), 0);
+}
+
+TEST(PasswordHash, KeepsItsCostAndTellsAWeakerOne)
+{
+    const QString h = hashPassword(QStringLiteral("segreta"), 800);
+    EXPECT_EQ(iterazioniDi(h), 800);
+    struct Caso {
+        QString hash;
+        int obiettivo;
+        bool ricalcolare;
+    };
+    const Caso casi[] = {
+        {h, 800, false},
+        {h, 801, true},
+        {h, 500, false},
+        {QStringLiteral("pbkdf2-sha256$abc$AAAA$BBBB"), 1, true},
+        {QString(), 1, true},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(daRicalcolare(c.hash, c.obiettivo), c.ricalcolare) << c.hash.toStdString() << " " << c.obiettivo;
+    // The stored format and its check are unchanged.
+    EXPECT_EQ(h.split(QLatin1Char('$')).size(), 4);
+    EXPECT_TRUE(verificaPassword(QStringLiteral("segreta"), h));
+    EXPECT_FALSE(verificaPassword(QStringLiteral("Segreta"), h));
+}
+
+TEST(Aggiornamento, EveryTableOfTheFixedListIsDeclaredSoNoneIsMadeFromTheList)
+{
+    registraTutto();
+    for (const CampoAggiunto &c : listaNuoviCampi())
+        EXPECT_NE(schemaProgramma().table(c.tabella), nullptr) << c.tabella.toStdString();
+
+    // An empty company database brought up at login gets each such table
+    // whole, with the columns its readers use.
+    auto db = *Database::open(test::home() + QStringLiteral("/vuota.db"), OpenMode::Create);
+    Database::closeAll();
+    auto r = aggiornaArchivioSocieta(QStringLiteral("vuota.db"), schemaProgramma());
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    auto aggiornata = *Database::open(test::home() + QStringLiteral("/vuota.db"));
+    for (const char *tabella : {"sedi", "agenti", "bolte", "clienti", "testa"}) {
+        const TableDecl *t = schemaProgramma().table(QString::fromLatin1(tabella));
+        ASSERT_NE(t, nullptr) << tabella;
+        const QStringList colonne = aggiornata.columns(t->name).valueOr({});
+        for (const Column &col : t->columns)
+            EXPECT_TRUE(colonne.contains(col.name)) << tabella << "." << col.name.toStdString();
+    }
 }

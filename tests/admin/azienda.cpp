@@ -69,7 +69,7 @@ bool Azienda::aperta(const QString &nome)
 QStringList Azienda::conteggi(const Database &db) const
 {
     QStringList out;
-    for (const QString &t : db.tables())
+    for (const QString &t : db.tables().valueOr({}))
         out << t + QLatin1Char('=') + QString::number(db.count(t).valueOr(-1));
     out.sort();
     return out;

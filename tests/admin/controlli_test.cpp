@@ -1,3 +1,4 @@
+#include "admin/contesto_admin.h"
 #include "core/contesto.h"
 #include "admin/controlli.h"
 #include "data/database.h"
@@ -47,17 +48,17 @@ TEST(Ctraliquota, MarksOnlyMissingCodes)
         {u"  ", u"S"},
     };
     for (const Caso &caso : casi) {
-        contesto().codice_iva = QString::fromUtf16(caso.codice);
-        contesto().errore_iva = QStringLiteral("x");
+        contesto<ContestoAdmin>().codice_iva = QString::fromUtf16(caso.codice);
+        contesto<ContestoAdmin>().errore_iva = QStringLiteral("x");
         ASSERT_TRUE(ctraliquota().ok());
-        EXPECT_EQ(contesto().errore_iva.value(), QString::fromUtf16(caso.esito)) << "code '" << QString::fromUtf16(caso.codice).toStdString() << "'";
+        EXPECT_EQ(contesto<ContestoAdmin>().errore_iva.value(), QString::fromUtf16(caso.esito)) << "code '" << QString::fromUtf16(caso.codice).toStdString() << "'";
     }
 }
 
 TEST(Ctraliquota, ReportsAnArchiveItCannotRead)
 {
-    contesto().codice_iva = QStringLiteral("22");
-    contesto().errore_iva = QStringLiteral(" ");
+    contesto<ContestoAdmin>().codice_iva = QStringLiteral("22");
+    contesto<ContestoAdmin>().errore_iva = QStringLiteral(" ");
     contesto().percorso_archivio = QStringLiteral("manca.db");
     Status s = ctraliquota();
     EXPECT_FALSE(s.ok());
@@ -67,7 +68,7 @@ TEST(Ctraliquota, ReportsAnArchiveItCannotRead)
     ASSERT_TRUE(Database::open(test::home() + QStringLiteral("/vuoto.db"), OpenMode::Create).ok());
     contesto().percorso_archivio = QStringLiteral("vuoto.db");
     EXPECT_FALSE(ctraliquota().ok());
-    EXPECT_EQ(contesto().errore_iva.value(), QStringLiteral(" "));
+    EXPECT_EQ(contesto<ContestoAdmin>().errore_iva.value(), QStringLiteral(" "));
 }
 
 TEST(Ctrdata, NormalisesOrRefusesTypedDates)
@@ -99,10 +100,10 @@ TEST(Ctrdata, NormalisesOrRefusesTypedDates)
     };
     for (const Caso &caso : casi) {
         const QString digitata = QString::fromUtf16(caso.digitata);
-        Contesto &c = contesto();
+        ContestoAdmin &c = contesto<ContestoAdmin>();
         c.data_digitata = digitata;
         c.data_normalizzata = QStringLiteral("prima");
-        c.anno_lavoro = caso.anno;
+        contesto().anno_lavoro = caso.anno;
         Status s = ctrdata();
         if (caso.attesa) {
             EXPECT_TRUE(s.ok()) << digitata.toStdString();
@@ -119,7 +120,7 @@ TEST(Ctrdata, RefusesAnEmptyInput)
 {
     contesto().anno_lavoro = 2023;
     EXPECT_EQ(ctrdata().error(), dataErrata);
-    EXPECT_FALSE(contesto().data_normalizzata.isAssigned());
+    EXPECT_FALSE(contesto<ContestoAdmin>().data_normalizzata.isAssigned());
 }
 
 TEST(Barrapercorso, EndsWithOneSeparator)
@@ -162,9 +163,9 @@ TEST(Ctrpiva, ChecksTheCheckDigit)
         {u"123456789", u"NO"},      // missing digits count 0
     };
     for (const auto &[numero, esito] : casi) {
-        contesto().partita_iva_controllo = QString::fromUtf16(numero);
-        contesto().esito_partita_iva = QStringLiteral("??");
+        contesto<ContestoAdmin>().partita_iva_controllo = QString::fromUtf16(numero);
+        contesto<ContestoAdmin>().esito_partita_iva = QStringLiteral("??");
         ctrpiva();
-        EXPECT_EQ(contesto().esito_partita_iva.value(), QString::fromUtf16(esito)) << QString::fromUtf16(numero).toStdString();
+        EXPECT_EQ(contesto<ContestoAdmin>().esito_partita_iva.value(), QString::fromUtf16(esito)) << QString::fromUtf16(numero).toStdString();
     }
 }

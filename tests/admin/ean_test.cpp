@@ -1,3 +1,4 @@
+#include "admin/contesto_admin.h"
 #include "core/contesto.h"
 #include "admin/ean.h"
 
@@ -17,16 +18,16 @@ TEST(Creaean, BuildsInStoreCodesWithCheckDigit)
         {u"2000000000019", u"2000000000015"},    // no blank: the first twelve get their digit again
     };
     for (const auto &[numero, atteso] : casi) {
-        contesto().codice_ean = QString::fromUtf16(numero);
-        contesto().errore_ean = QStringLiteral("S");
+        contesto<ContestoAdmin>().codice_ean = QString::fromUtf16(numero);
+        contesto<ContestoAdmin>().errore_ean = QStringLiteral("S");
         creaean();
-        EXPECT_EQ(contesto().codice_ean.value(), QString::fromUtf16(atteso)) << QString::fromUtf16(numero).toStdString();
-        EXPECT_EQ(contesto().errore_ean.value(), QStringLiteral(" "));
+        EXPECT_EQ(contesto<ContestoAdmin>().codice_ean.value(), QString::fromUtf16(atteso)) << QString::fromUtf16(numero).toStdString();
+        EXPECT_EQ(contesto<ContestoAdmin>().errore_ean.value(), QStringLiteral(" "));
     }
 }
 
 TEST(Creaean, UnsetCodeGivesTheFirstBody)
 {
     creaean();
-    EXPECT_EQ(contesto().codice_ean.value(), QStringLiteral("2000000000008"));
+    EXPECT_EQ(contesto<ContestoAdmin>().codice_ean.value(), QStringLiteral("2000000000008"));
 }

@@ -311,7 +311,7 @@ TEST_F(MainWindow, AccountingWindowLoadsFromTheSettingsRecord)
     RecordImpostazioni rec;
     rec.percorso = QStringLiteral("azienda1.db");
     rec.descrizione = QStringLiteral("ALFA");
-    rec.impostaCodiceSocieta(1);
+    ASSERT_TRUE(rec.impostaCodiceSocieta(1));
     ASSERT_TRUE(scriviImpostazioni(percorsi::fileImpostazioni(), rec));
     contesto().codice_societa = 0;
     auto *w = registro().mostra<contab>(QStringLiteral("contab"));
@@ -325,7 +325,7 @@ TEST_F(MainWindow, AccountingWindowLoadsFromTheSettingsRecord)
     EXPECT_FALSE(azione(w, QStringLiteral("gespco"))->isEnabled());
     registro().chiudiTutte();
 
-    rec.impostaCodiceSocieta(3);
+    ASSERT_TRUE(rec.impostaCodiceSocieta(3));
     ASSERT_TRUE(scriviImpostazioni(percorsi::fileImpostazioni(), rec));
     test::attendi(QStringLiteral("ATTENZIONE !!!. La Società non è stata selezionata ....."));
     w = registro().mostra<contab>(QStringLiteral("contab"));

@@ -1,3 +1,4 @@
+#include "admin/contesto_admin.h"
 #include "core/contesto.h"
 #include "admin/riepiloghi.h"
 #include "data/database.h"
@@ -49,9 +50,9 @@ TabellaAliquote tabella()
 
 Status aggiungi(RiepilogoIva &r, const TabellaAliquote &t, const Riga &riga)
 {
-    contesto().codice_iva = QString::fromUtf16(riga.codice);
-    contesto().importo_iva = riga.importo;
-    contesto().tipo_riga = QString::fromUtf16(riga.tipo);
+    contesto<ContestoAdmin>().codice_iva = QString::fromUtf16(riga.codice);
+    contesto<ContestoAdmin>().importo_iva = riga.importo;
+    contesto<ContestoAdmin>().tipo_riga = QString::fromUtf16(riga.tipo);
     return civagen(r, t);
 }
 
@@ -126,9 +127,9 @@ TEST(Civagen, KeepsTheDescriptionOfTheLastCodeFound)
     const TabellaAliquote t = tabella();
     RiepilogoIva r;
     ASSERT_TRUE(aggiungi(r, t, {u"22", 100, u"S"}).ok());
-    EXPECT_EQ(contesto().descrizione_iva_omaggio.trimmed(), QStringLiteral("IVA ORDINARIA 22 PER CENTO"));
+    EXPECT_EQ(contesto<ContestoAdmin>().descrizione_iva_omaggio.trimmed(), QStringLiteral("IVA ORDINARIA 22 PER CENTO"));
     ASSERT_TRUE(aggiungi(r, t, {u"99", 100}).ok());
-    EXPECT_EQ(contesto().descrizione_iva_omaggio.trimmed(), QStringLiteral("IVA ORDINARIA 22 PER CENTO"));
+    EXPECT_EQ(contesto<ContestoAdmin>().descrizione_iva_omaggio.trimmed(), QStringLiteral("IVA ORDINARIA 22 PER CENTO"));
 }
 
 TEST(Civagen, ReusesASlotFreedInTheMiddle)

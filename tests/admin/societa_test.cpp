@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -56,10 +55,10 @@ protected:
 
     static QList<int> codici(const ute08 *w)
     {
-        auto *m = qobject_cast<QStandardItemModel *>(w->flex1->model());
+        const auto *m = w->flex1->model();
         QList<int> out;
         for (int i = 0; i < m->rowCount(); ++i)
-            out << m->item(i, 0)->text().toInt();
+            out << m->index(i, 0).data().toInt();
         return out;
     }
 
@@ -353,7 +352,7 @@ TEST_F(SchedaSocieta, SearchesStartTheListAtTheTypedValueWhateverItHolds)
         QTest::keyClicks(c.casella, c.testo);
         EXPECT_EQ(codici(w), c.attesi) << c.testo.toStdString();
     }
-    EXPECT_TRUE(azienda.hasTable(QStringLiteral("utenti")));
+    EXPECT_TRUE(azienda.hasTable(QStringLiteral("utenti")).valueOr(false));
     // Typing a name to look for leaves no company chosen.
     clicRiga(w->flex1, 0);
     EXPECT_EQ(contesto().codice_societa, 1);

@@ -3,7 +3,9 @@
 
 #include <QFile>
 #include <QLocale>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace vesk;
 
@@ -33,6 +35,49 @@ TEST(Formato, MasksWithItalianSeparators)
     QLocale::setDefault(QLocale::c());
 }
 
+TEST(Formato, AmountsFormatFromTheirExactDigits)
+{
+    struct Case { QString amount; QString mask; QString expected; };
+    const QList<Case> cases = {
+        {QStringLiteral("480929188754.4948"), MascheraImporto, QStringLiteral("480.929.188.754,49")},
+        {QStringLiteral("480929188754.495"), MascheraImporto, QStringLiteral("480.929.188.754,50")},
+        {QStringLiteral("0.125"), MascheraImporto, QStringLiteral("0,12")},
+        {QStringLiteral("0.375"), MascheraImporto, QStringLiteral("0,38")},
+        {QStringLiteral("-0.005"), MascheraImporto, QStringLiteral("0,00")},
+        {QStringLiteral("-1234.565"), MascheraTotale, QStringLiteral("-1.234,56")},
+        {QStringLiteral("922337203685477.5807"), MascheraImporto, QStringLiteral("922.337.203.685.477,58")},
+        {QStringLiteral("-922337203685477.5807"), MascheraCosto, QStringLiteral("-922.337.203.685.477,58070")},
+        {QStringLiteral("92233720368547.758"), MascheraCosto, QStringLiteral("92.233.720.368.547,75800")},
+        {QStringLiteral("12.3456"), QStringLiteral("0"), QStringLiteral("12")},
+        {QStringLiteral("0.5"), QStringLiteral("#.##"), QStringLiteral(",5")},
+    };
+    for (const Case &c : cases) {
+        const Decimal d = *Decimal::parse(c.amount);
+        EXPECT_EQ(formatta(d, c.mask), c.expected) << c.amount.toStdString() << " " << c.mask.toStdString();
+        EXPECT_EQ(*formattaVerificato(d, c.mask), c.expected) << c.amount.toStdString();
+    }
+}
+
+TEST(Formato, NumbersAMaskCannotShowAreMarkedNeverGarbled)
+{
+    struct Case { double v; QString mask; };
+    const Case cases[] = {
+        {9.3e13, MascheraCosto}, {-1e17, MascheraImporto}, {1e300, MascheraTotale},
+        {std::nan(""), MascheraImporto}, {std::numeric_limits<double>::infinity(), QStringLiteral("0")},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(formatta(c.v, c.mask), SegnoFuoriFormato) << c.v << " " << c.mask.toStdString();
+        auto r = formattaVerificato(c.v, c.mask);
+        ASSERT_FALSE(r.ok()) << c.v;
+        EXPECT_TRUE(r.error().contains(c.mask)) << r.error().toStdString();
+    }
+    // Just inside the cost mask's range the digits are right.
+    EXPECT_EQ(formatta(9.2e13, MascheraCosto), QStringLiteral("92.000.000.000.000,00000"));
+    const Decimal oltre = Decimal::fromInt(1000000000) * Decimal::fromInt(1000000000);
+    EXPECT_EQ(formatta(oltre, MascheraImporto), SegnoFuoriFormato);
+    EXPECT_FALSE(formattaVerificato(oltre, MascheraImporto).ok());
+}
+
 TEST(Formato, ShortDates)
 {
     EXPECT_EQ(dataBreve(QDate(2025, 12, 31)), QStringLiteral("31/12/2025"));
@@ -49,12 +94,46 @@ TEST(Formato, TypedNumbers)
         {QStringLiteral(" 12,5 "), 12.5}, {QStringLiteral("12.5"), 12.5}, {QStringLiteral("1.234.567"), 1234567.0},
         {QStringLiteral("1.23,4"), std::nullopt}, {QStringLiteral("abc"), std::nullopt}, {QString(), std::nullopt},
         {QStringLiteral("1,2,3"), std::nullopt},
+        // A first group that starts with 0 is no thousands group: the point is the decimal point.
+        {QStringLiteral("0.125"), 0.125}, {QStringLiteral("-0.250"), -0.25}, {QStringLiteral("00.123"), 0.123},
+        {QStringLiteral("012.345"), 12.345}, {QStringLiteral("0.125,5"), std::nullopt}, {QStringLiteral("0.125.000"), std::nullopt},
+        {QStringLiteral("1.234"), 1234.0}, {QStringLiteral("1.234,5"), 1234.5}, {QStringLiteral("-12.345.678,9"), -12345678.9},
+        {QString(400, QLatin1Char('9')), std::nullopt},
     };
     for (const Case &c : cases) {
         auto got = leggiNumero(c.typed);
         EXPECT_EQ(got.has_value(), c.expected.has_value()) << c.typed.toStdString();
         if (got && c.expected) {
             EXPECT_DOUBLE_EQ(*got, *c.expected) << c.typed.toStdString();
+        }
+    }
+}
+
+TEST(Formato, TypedNumbersOutsideTheColumnAreRefused)
+{
+    struct Case { QString typed; Intervallo ammesso; std::optional<double> expected; };
+    const Case cases[] = {
+        {QStringLiteral("32.767"), IntervalloIntero16, 32767.0},   {QStringLiteral("32.768"), IntervalloIntero16, std::nullopt},
+        {QStringLiteral("-32768"), IntervalloIntero16, -32768.0},  {QStringLiteral("-32769"), IntervalloIntero16, std::nullopt},
+        {QStringLiteral("2.147.483.648"), IntervalloIntero32, std::nullopt},
+        {QStringLiteral("99.999.999.999,9999"), IntervalloImporto, 99999999999.9999},
+        {QStringLiteral("100.000.000.000"), IntervalloImporto, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(leggiNumero(c.typed, c.ammesso), c.expected) << c.typed.toStdString();
+
+    struct Importo { QString typed; std::optional<QString> expected; };
+    const QList<Importo> importi = {
+        {QStringLiteral("1.234,5678"), QStringLiteral("1234.5678")}, {QStringLiteral("0,00005"), QStringLiteral("0.0000")},
+        {QStringLiteral("0,000150000001"), QStringLiteral("0.0002")}, {QStringLiteral("0.125"), QStringLiteral("0.1250")},
+        {QStringLiteral("-0.250"), QStringLiteral("-0.2500")},         {QStringLiteral("99.999.999.999,99999"), std::nullopt},
+        {QStringLiteral("abc"), std::nullopt},
+    };
+    for (const Importo &c : importi) {
+        const auto d = leggiImporto(c.typed);
+        EXPECT_EQ(d.has_value(), c.expected.has_value()) << c.typed.toStdString();
+        if (d && c.expected) {
+            EXPECT_EQ(d->toString(), *c.expected) << c.typed.toStdString();
         }
     }
 }

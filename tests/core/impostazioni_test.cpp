@@ -43,7 +43,7 @@ TEST(Impostazioni, BytesAreWhereTheRecordSays)
     RecordImpostazioni rec;
     rec.percorso = QStringLiteral("azienda1.db");
     rec.descrizione = QStringLiteral("Caffè & Co. €");
-    rec.impostaCodiceSocieta(123);
+    ASSERT_TRUE(rec.impostaCodiceSocieta(123));
     rec.stampante_documenti = QStringLiteral("2");
     rec.stampante_predefinita = QStringLiteral(" ");
     ASSERT_TRUE(scriviImpostazioni(path, rec));
@@ -111,6 +111,28 @@ TEST(Impostazioni, TextWithNoWindows1252ByteIsRefused)
     auto w = scriviImpostazioni(path, rec);
     ASSERT_FALSE(w.ok());
     EXPECT_EQ(readAll(path), QByteArray(256, ' '));
+}
+
+TEST(Impostazioni, CompanyCodeAboveFiveDigitsIsRefusedNeverCut)
+{
+    const QString path = percorsi::fileImpostazioni();
+    struct Caso {
+        int codice;
+        bool accettato;
+    };
+    const Caso casi[] = {{99999, true}, {100000, false}, {123456, false}, {-1, false}, {0, true}};
+    for (const Caso &c : casi) {
+        RecordImpostazioni rec;
+        ASSERT_TRUE(rec.impostaCodiceSocieta(7));
+        const Status s = rec.impostaCodiceSocieta(c.codice);
+        EXPECT_EQ(s.ok(), c.accettato) << c.codice;
+        ASSERT_TRUE(scriviImpostazioni(path, rec));
+        // A refused code leaves the record as it was.
+        EXPECT_EQ(leggiImpostazioni(path)->record.codiceSocieta(), c.accettato ? c.codice : 7) << c.codice;
+        if (!s.ok()) {
+            EXPECT_TRUE(s.error().contains(QStringLiteral("99999"))) << s.error().toStdString();
+        }
+    }
 }
 
 TEST(Cp1252, RoundTripsEveryDefinedByte)

@@ -3,6 +3,8 @@
 #include "testbase.h"
 
 #include <QFile>
+#include <QTime>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace vesk;
@@ -32,7 +34,7 @@ TEST(Database, QuotesAndWildcardsAreBoundAsValues)
     int code = 1;
     for (const QString &n : names)
         ASSERT_TRUE(db.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), code++}, {QStringLiteral("descli"), n}}));
-    EXPECT_TRUE(db.hasTable(QStringLiteral("clienti")));
+    EXPECT_TRUE(*db.hasTable(QStringLiteral("clienti")));
 
     struct Case { QString pattern; QStringList expected; };
     const QList<Case> cases = {
@@ -135,8 +137,8 @@ TEST(Database, ConnectionsAreReused)
 TEST(Database, ListsTablesAndColumns)
 {
     Database db = makeDb();
-    EXPECT_EQ(db.tables(), QStringList{QStringLiteral("clienti")});
-    EXPECT_EQ(db.columns(QStringLiteral("clienti")),
+    EXPECT_EQ(*db.tables(), QStringList{QStringLiteral("clienti")});
+    EXPECT_EQ(*db.columns(QStringLiteral("clienti")),
               (QStringList{QStringLiteral("codcli"), QStringLiteral("descli"), QStringLiteral("note")}));
 }
 
@@ -226,4 +228,164 @@ TEST(Cursor, SeeksOnANamedIndexAndMovesForward)
 
     auto bad = Cursor::open(db, QStringLiteral("clienti"), QStringLiteral("nessuno"));
     EXPECT_FALSE(bad.ok());
+}
+
+TEST(Database, AmountsBindAndReadBackExactly)
+{
+    Database db = makeDb();
+    ASSERT_TRUE(db.script(QStringLiteral("CREATE TABLE importi (n INTEGER, importo REAL, testo TEXT, intero INTEGER)")));
+    const QStringList amounts = {QStringLiteral("0.0001"), QStringLiteral("-12.3456"), QStringLiteral("150.555"),
+                                 QStringLiteral("480929188754.4948"), QStringLiteral("-99999999999.9999"),
+                                 QStringLiteral("0")};
+    int n = 0;
+    for (const QString &a : amounts) {
+        const Decimal d = *Decimal::parse(a);
+        ASSERT_TRUE(db.insert(QStringLiteral("importi"), {{QStringLiteral("n"), ++n}, {QStringLiteral("importo"), d},
+                                                           {QStringLiteral("testo"), d.toString()}}));
+    }
+    auto rows = db.query(QStringLiteral("SELECT importo, testo, typeof(importo) AS tipo FROM importi ORDER BY n"));
+    ASSERT_TRUE(rows.ok());
+    ASSERT_EQ(rows->size(), amounts.size());
+    for (int i = 0; i < amounts.size(); ++i) {
+        const Row &r = rows->at(i);
+        EXPECT_EQ(r.text(QStringLiteral("tipo")), QStringLiteral("real")) << amounts[i].toStdString();
+        EXPECT_EQ(r.decimal(QStringLiteral("importo")), *Decimal::parse(amounts[i])) << amounts[i].toStdString();
+        EXPECT_EQ(r.decimal(QStringLiteral("testo")), *Decimal::parse(amounts[i])) << amounts[i].toStdString();
+    }
+    // Integers and NULL read as amounts too; a text that is no amount does not pass as one.
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE importi SET intero = 12, testo = 'dodici', importo = NULL WHERE n = 1")));
+    auto r = db.first(QStringLiteral("SELECT intero, testo, importo FROM importi WHERE n = 1"));
+    ASSERT_TRUE(r.ok() && r->has_value());
+    EXPECT_EQ((*r)->decimal(QStringLiteral("intero")), Decimal::fromInt(12));
+    EXPECT_EQ((*r)->decimal(QStringLiteral("importo")), Decimal());
+    EXPECT_FALSE((*r)->decimal(QStringLiteral("testo")).isValid());
+}
+
+TEST(Database, ValuesThatCannotBeBoundAreRefusedNotWrittenEmpty)
+{
+    Database db = makeDb();
+    struct Case { const char *what; QVariant value; };
+    const Case cases[] = {
+        {"list of texts", QVariant(QStringList{QStringLiteral("a")})},
+        {"time", QVariant(QTime(10, 30))},
+        {"amount fuori intervallo", QVariant(Decimal::fromInt(1000000000) * Decimal::fromInt(1000000000))},
+        {"not a number", QVariant(std::nan(""))},
+    };
+    for (const Case &c : cases) {
+        auto r = db.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 1}, {QStringLiteral("descli"), c.value}});
+        EXPECT_FALSE(r.ok()) << c.what;
+        EXPECT_TRUE(r.error().contains(QStringLiteral("parametro 2"))) << r.error().toStdString();
+        EXPECT_EQ(*db.count(QStringLiteral("clienti")), 0) << c.what;
+
+        auto stmt = db.prepare(QStringLiteral("SELECT ?"));
+        ASSERT_TRUE(stmt.ok());
+        stmt->bind(1, c.value);
+        EXPECT_FALSE(stmt->step().ok()) << c.what;
+        stmt->reset();
+        stmt->bind(1, 7);
+        EXPECT_TRUE(*stmt->step()) << c.what;
+    }
+}
+
+TEST(Database, OnlyPlainNamesReachTheSqlText)
+{
+    struct Case { QString name; bool plain; };
+    const QList<Case> cases = {
+        {QStringLiteral("clienti"), true},   {QStringLiteral("località"), true}, {QStringLiteral("società"), true},
+        {QStringLiteral("attività"), true},  {QStringLiteral("_riga2"), true},   {QStringLiteral("CittÀ_9"), true},
+        {QString(), false},                  {QStringLiteral("2anni"), false},   {QStringLiteral("due parole"), false},
+        {QStringLiteral("a\"b"), false},     {QStringLiteral("a-b"), false},     {QStringLiteral("t.c"), false},
+        {QStringLiteral("x\"; DROP TABLE clienti; --"), false},
+    };
+    Database db = makeDb();
+    for (const Case &c : cases) {
+        auto q = quotaNome(c.name);
+        EXPECT_EQ(q.ok(), c.plain) << c.name.toStdString();
+        if (q) {
+            EXPECT_EQ(*q, QLatin1Char('"') + c.name + QLatin1Char('"'));
+            continue;
+        }
+        // Every helper that builds SQL from names refuses the name before
+        // anything runs.
+        EXPECT_FALSE(db.insert(QStringLiteral("clienti"), {{c.name, 1}}).ok());
+        EXPECT_FALSE(db.insert(c.name, {{QStringLiteral("codcli"), 1}}).ok());
+        EXPECT_FALSE(db.update(QStringLiteral("clienti"), {{c.name, 1}}, {}).ok());
+        EXPECT_FALSE(db.remove(QStringLiteral("clienti"), {{c.name, 1}}).ok());
+        EXPECT_FALSE(db.count(c.name).ok());
+        EXPECT_FALSE(Cursor::open(db, c.name, QStringLiteral("primary")).ok());
+    }
+    EXPECT_EQ(*db.tables(), QStringList{QStringLiteral("clienti")});
+    EXPECT_EQ(*db.count(QStringLiteral("clienti")), 0);
+}
+
+TEST(Database, FailuresCarryTheirCause)
+{
+    Database a = makeDb();
+    ASSERT_TRUE(a.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 1}}));
+    auto b = Database::openSeparate(a.path());
+    ASSERT_TRUE(b.ok());
+    a.setBusyTimeout(20);
+
+    // Another connection holds the write lock: a writer is told the archive is busy.
+    {
+        Transaction holder(*b);
+        ASSERT_TRUE(holder.ok());
+        ASSERT_TRUE(b->insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 2}}));
+        Transaction tx(a);
+        EXPECT_FALSE(tx.ok());
+        EXPECT_EQ(tx.failure().causa, Causa::Bloccata);
+        auto write = a.remove(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 1}});
+        ASSERT_FALSE(write.ok());
+        EXPECT_EQ(write.causa(), Causa::Bloccata);
+    }
+    // An exclusive lock keeps readers out as well.
+    ASSERT_TRUE(b->script(QStringLiteral("BEGIN EXCLUSIVE")));
+    auto read = a.tables();
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.causa(), Causa::Bloccata);
+    auto present = a.hasTable(QStringLiteral("clienti"));
+    ASSERT_FALSE(present.ok());   // not "no such table"
+    EXPECT_EQ(present.causa(), Causa::Bloccata);
+    ASSERT_TRUE(b->script(QStringLiteral("ROLLBACK")));
+
+    // A file that cannot be written.
+    auto ro = Database::openSeparate(a.path(), OpenMode::ReadOnly);
+    ASSERT_TRUE(ro.ok());
+    auto denied = ro->remove(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 1}});
+    ASSERT_FALSE(denied.ok());
+    EXPECT_EQ(denied.causa(), Causa::IO);
+
+    // Everything else is told by its text.
+    auto dup = a.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 1}});
+    ASSERT_FALSE(dup.ok());
+    EXPECT_EQ(dup.causa(), Causa::Altro);
+    EXPECT_EQ(*a.count(QStringLiteral("clienti")), 1);
+}
+
+TEST(Result, FailuresPassUpWithTheirCause)
+{
+    const auto lower = []() -> Result<int> { return fail(QStringLiteral("occupato"), Causa::Bloccata); };
+    const auto upper = [&]() -> Result<QString> {
+        auto r = lower();
+        if (!r)
+            return r.failure();
+        return QString::number(*r);
+    };
+    const auto status = [&]() -> Status { return upper().failure(); };
+    EXPECT_EQ(upper().error(), QStringLiteral("occupato"));
+    EXPECT_EQ(upper().causa(), Causa::Bloccata);
+    EXPECT_EQ(status().causa(), Causa::Bloccata);
+    EXPECT_EQ(Result<int>(fail(QStringLiteral("x"))).valueOr(4), 4);
+}
+
+TEST(ResultDeathTest, ReadingTheValueOfAFailureStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Result<int> failed = fail(QStringLiteral("nessun valore"));
+    EXPECT_DEATH((void)failed.value(), "");
+    EXPECT_DEATH((void)*failed, "");
+    Result<QString> text = fail(QStringLiteral("nessun testo"));
+    EXPECT_DEATH((void)text->size(), "");
+    Status good;
+    EXPECT_DEATH((void)good.failure(), "");
 }

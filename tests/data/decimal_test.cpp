@@ -1,6 +1,8 @@
 #include "data/decimal.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using vesk::Decimal;
 
@@ -43,4 +45,107 @@ TEST(Decimal, ProductsParseAndText)
     EXPECT_EQ(Decimal::fromDouble(0.125).rounded(2).toString(2), QStringLiteral("0.12"));
     EXPECT_EQ(Decimal::fromDouble(-0.375).rounded(2).toString(2), QStringLiteral("-0.38"));
     EXPECT_EQ(Decimal::fromDouble(1234.5).toString(0), QStringLiteral("1234"));
+}
+
+namespace {
+
+const Decimal Massimo = Decimal::fromUnits(Decimal::MaxUnits);
+const Decimal Minimo = Decimal::fromUnits(-Decimal::MaxUnits);
+const Decimal Unita = Decimal::fromUnits(1);
+
+} // namespace
+
+TEST(Decimal, ResultsOutsideTheRangeAreReportedNeverWrapped)
+{
+    const Decimal miliardo = Decimal::fromInt(1000000000);
+    struct Case { const char *what; Decimal result; };
+    const Case cases[] = {
+        {"1e9 * 1e9", miliardo * miliardo},
+        {"max + 0.0001", Massimo + Unita},
+        {"min - 0.0001", Minimo - Unita},
+        {"max * 2", Massimo * Decimal::fromInt(2)},
+        {"max / 0.5", Massimo / Decimal::fromUnits(5000)},
+        {"1 / 0", Decimal::fromInt(1) / Decimal()},
+        {"fromInt past the range", Decimal::fromInt(922337203685478)},
+        {"fromInt of the lowest integer", Decimal::fromInt(std::numeric_limits<qint64>::min())},
+        {"fromDouble 1e15", Decimal::fromDouble(1e15)},
+        {"fromDouble -1e300", Decimal::fromDouble(-1e300)},
+        {"fromDouble NaN", Decimal::fromDouble(std::nan(""))},
+        {"max rounded up", Massimo.rounded(0)},
+        {"lowest units", Decimal::fromUnits(std::numeric_limits<qint64>::min())},
+        {"fuori intervallo stays so", (miliardo * miliardo) - (miliardo * miliardo) + Decimal::fromInt(1)},
+        {"negated", -(miliardo * miliardo)},
+    };
+    for (const Case &c : cases) {
+        EXPECT_FALSE(c.result.isValid()) << c.what;
+        EXPECT_FALSE(c.result.checked().has_value()) << c.what;
+        EXPECT_EQ(c.result.toString(), QStringLiteral("#####")) << c.what;
+        EXPECT_TRUE(std::isnan(c.result.toDouble())) << c.what;
+    }
+    // The ends of the range themselves are amounts.
+    EXPECT_EQ((Massimo - Unita + Unita).checked(), Massimo);
+    EXPECT_EQ((-Massimo).checked(), Minimo);
+    EXPECT_EQ(Decimal::fromInt(922337203685477).checked(), Decimal::fromUnits(9223372036854770000));
+    EXPECT_EQ((Massimo / Decimal::fromInt(1)).checked(), Massimo);
+    EXPECT_EQ(Massimo.rounded(4), Massimo);
+    EXPECT_EQ(Massimo.toString(0), QStringLiteral("922337203685478"));   // text has no range to leave
+}
+
+TEST(Decimal, ParseRoundsHalfToEvenOnEveryTypedDigit)
+{
+    struct Case { QString text; std::optional<QString> expected; };
+    const QList<Case> cases = {
+        {QStringLiteral("0.00004999999999999999999"), QStringLiteral("0.0000")},
+        {QStringLiteral("1.000050000000000000000001"), QStringLiteral("1.0001")},
+        {QStringLiteral("-1.000050000000000000000001"), QStringLiteral("-1.0001")},
+        {QStringLiteral("1.00005"), QStringLiteral("1.0000")},
+        {QStringLiteral("1.00015"), QStringLiteral("1.0002")},
+        {QStringLiteral("1.000150000000000000000000"), QStringLiteral("1.0002")},
+        {QStringLiteral("2.00004999"), QStringLiteral("2.0000")},
+        {QStringLiteral("0.99999"), QStringLiteral("1.0000")},
+        {QStringLiteral(" +5 "), QStringLiteral("5.0000")},
+        {QStringLiteral(".5"), QStringLiteral("0.5000")},
+        {QStringLiteral("-0"), QStringLiteral("0.0000")},
+        {QStringLiteral("0000000000000000000000000000007"), QStringLiteral("7.0000")},
+        {QStringLiteral("922337203685477.5807"), QStringLiteral("922337203685477.5807")},
+        {QStringLiteral("-922337203685477.5807"), QStringLiteral("-922337203685477.5807")},
+        {QStringLiteral("922337203685477.58075"), std::nullopt},
+        {QStringLiteral("922337203685477.5808"), std::nullopt},
+        {QStringLiteral("-3333333333333333333333333333333"), std::nullopt},
+        {QStringLiteral("12,5"), std::nullopt},
+        {QStringLiteral("1.2.3"), std::nullopt},
+        {QStringLiteral("1e5"), std::nullopt},
+        {QStringLiteral("."), std::nullopt},
+        {QStringLiteral("-"), std::nullopt},
+        {QString::fromUtf8("\u0661\u0662"), std::nullopt},   // Arabic-Indic digits are not plain text digits
+    };
+    for (const Case &c : cases) {
+        const auto d = Decimal::parse(c.text);
+        EXPECT_EQ(d.has_value(), c.expected.has_value()) << c.text.toStdString();
+        if (d && c.expected) {
+            EXPECT_EQ(d->toString(), *c.expected) << c.text.toStdString();
+        }
+    }
+}
+
+TEST(Decimal, DoublesBothWaysKeepEveryDigitAReal64Holds)
+{
+    // The nearest double to the exact amount, and back to the same amount.
+    const QStringList amounts = {QStringLiteral("480929188754.4948"), QStringLiteral("-99999999999.9999"),
+                                 QStringLiteral("0.0001"),            QStringLiteral("2.675"),
+                                 QStringLiteral("123456789012.3457")};
+    for (const QString &a : amounts) {
+        const Decimal d = *Decimal::parse(a);
+        EXPECT_EQ(d.toDouble(), a.toDouble()) << a.toStdString();
+        EXPECT_EQ(Decimal::fromDouble(d.toDouble()), d) << a.toStdString();
+    }
+    EXPECT_EQ(Massimo.toDouble(), 922337203685477.5807);
+    EXPECT_EQ(vesk::roundScaled(480929188754.4948, 4), 4809291887544948);
+    EXPECT_EQ(vesk::roundScaled(12345678901234.56, 2), 1234567890123456);
+    EXPECT_FALSE(vesk::roundScaled(1e17, 2).has_value());
+    EXPECT_FALSE(vesk::roundScaled(std::numeric_limits<double>::infinity(), 2).has_value());
+    // Too large to carry the decimals asked for: nothing to round.
+    EXPECT_EQ(vesk::arrotonda(1e300, 2), 1e300);
+    EXPECT_EQ(vesk::arrotondaIntero(1e12), std::numeric_limits<int>::max());
+    EXPECT_EQ(vesk::arrotondaIntero(-1e12), std::numeric_limits<int>::min());
 }

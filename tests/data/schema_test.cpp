@@ -47,7 +47,7 @@ TEST(Schema, CreatesThenBringsUpToDateWithNoSecondChange)
     ASSERT_TRUE(first.ok()) << first.error().toStdString();
     EXPECT_EQ(first->createdTables, (QStringList{QStringLiteral("aliquote"), QStringLiteral("articoli")}));
     EXPECT_EQ(first->insertedRows, 2);
-    EXPECT_FALSE(db->hasTable(QStringLiteral("operatori")));   // master table, other store
+    EXPECT_FALSE(*db->hasTable(QStringLiteral("operatori")));   // master table, other store
 
     auto second = bringUpToDate(*db, s, Store::Company);
     ASSERT_TRUE(second.ok());
@@ -92,6 +92,75 @@ TEST(Schema, FailedUpgradeLeavesNothingHalfDone)
     auto r = bringUpToDate(*db, sample(), Store::Company);
     ASSERT_FALSE(r.ok());
     EXPECT_TRUE(r.error().contains(QStringLiteral("aliquote"))) << r.error().toStdString();
-    EXPECT_FALSE(db->columns(QStringLiteral("aliquote")).contains(QStringLiteral("perce")));
-    EXPECT_FALSE(db->hasTable(QStringLiteral("articoli")));
+    EXPECT_FALSE(db->columns(QStringLiteral("aliquote"))->contains(QStringLiteral("perce")));
+    EXPECT_FALSE(*db->hasTable(QStringLiteral("articoli")));
+}
+
+TEST(Schema, ADeleteCheckThatCannotLookFailsClosed)
+{
+    const QString path = test::home() + QStringLiteral("/e.db");
+    auto db = Database::open(path, OpenMode::Create);
+    Schema s = sample();
+    ASSERT_TRUE(bringUpToDate(*db, s, Store::Company).ok());
+    db->setBusyTimeout(20);
+
+    // Another user holds the archive: the referrers cannot be read.
+    auto other = Database::openSeparate(path);
+    ASSERT_TRUE(other.ok());
+    ASSERT_TRUE(other->script(QStringLiteral("BEGIN EXCLUSIVE")));
+    auto busy = checkNotReferenced(*db, s, QStringLiteral("aliquote"), {QStringLiteral("10")});
+    ASSERT_FALSE(busy.ok());
+    EXPECT_EQ(busy.causa(), Causa::Bloccata);
+    ASSERT_TRUE(other->script(QStringLiteral("ROLLBACK")));
+
+    // A referring table whose name SQL text may not take cannot be counted.
+    ASSERT_TRUE(db->script(QStringLiteral("CREATE TABLE \"vecchi articoli\" (codiva TEXT)")));
+    s.addReferrer(QStringLiteral("aliquote"), {QStringLiteral("vecchi articoli"), {QStringLiteral("codiva")}, QStringLiteral("Usato")});
+    auto unnamed = checkNotReferenced(*db, s, QStringLiteral("aliquote"), {QStringLiteral("10")});
+    ASSERT_FALSE(unnamed.ok());
+    EXPECT_NE(unnamed.causa(), Causa::Riferita);
+
+    // A table nobody declared is an error, not a pass.
+    EXPECT_FALSE(checkNotReferenced(*db, s, QStringLiteral("sconosciuta"), {1}).ok());
+
+    // What is referenced says so as such.
+    ASSERT_TRUE(db->insert(QStringLiteral("articoli"), {{QStringLiteral("codart"), QStringLiteral("A1")}, {QStringLiteral("codiva"), QStringLiteral("22")}}));
+    auto used = checkNotReferenced(*db, sample(), QStringLiteral("aliquote"), {QStringLiteral("22")});
+    ASSERT_FALSE(used.ok());
+    EXPECT_EQ(used.causa(), Causa::Riferita);
+}
+
+TEST(Schema, DeclarationsWithNamesSqlMayNotTakeCreateNothing)
+{
+    auto db = Database::open(test::home() + QStringLiteral("/f.db"), OpenMode::Create);
+    Schema s = sample();
+    TableDecl bad;
+    bad.name = QStringLiteral("zeta");
+    bad.columns = {text(QStringLiteral("codice\" TEXT); DROP TABLE aliquote; --"), 2)};
+    s.add(bad);
+    auto r = bringUpToDate(*db, s, Store::Company);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(*db->tables(), QStringList());
+}
+
+TEST(Schema, TableNamesFromOutsideMustBeDeclared)
+{
+    const Schema s = sample();
+    struct Case { QString read; Store store; std::optional<QString> declared; };
+    const QList<Case> cases = {
+        {QStringLiteral("aliquote"), Store::Company, QStringLiteral("aliquote")},
+        {QStringLiteral("ALIQUOTE  "), Store::Company, QStringLiteral("aliquote")},
+        {QStringLiteral("operatori"), Store::Master, QStringLiteral("operatori")},
+        {QStringLiteral("operatori"), Store::Company, std::nullopt},
+        {QStringLiteral("sqlite_master"), Store::Company, std::nullopt},
+        {QStringLiteral("aliquote\"; DROP TABLE articoli; --"), Store::Company, std::nullopt},
+        {QString(), Store::Company, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        auto r = declaredTableName(s, c.read, c.store);
+        EXPECT_EQ(r.ok(), c.declared.has_value()) << c.read.toStdString();
+        if (r && c.declared) {
+            EXPECT_EQ(*r, *c.declared);
+        }
+    }
 }

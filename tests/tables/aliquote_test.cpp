@@ -1,3 +1,4 @@
+#include "admin/contesto_admin.h"
 #include "core/contesto.h"
 #include "admin/riepiloghi.h"
 #include "data/cursor.h"
@@ -44,7 +45,7 @@ TEST(Aliquote, NewCompanyStartsWithTheItalianCodes)
                          QStringLiteral("53|ESCLUSO ART.15|0|ESCLUSO ART.15"),
                          QStringLiteral("54|FUORI CAMPO IVA|0|FUORI CAMPO IVA"),
                      }));
-    EXPECT_TRUE(db.columns(QStringLiteral("aliquote")).contains(QStringLiteral("soiva")));
+    EXPECT_TRUE(db.columns(QStringLiteral("aliquote"))->contains(QStringLiteral("soiva")));
 }
 
 TEST(Aliquote, CodeIsUniqueAndSoughtByIndexCodali)
@@ -67,11 +68,11 @@ TEST(Aliquote, StartingRowsFeedTheVatSummary)
     auto tabella = TabellaAliquote::carica(db);
     ASSERT_TRUE(tabella.ok()) << tabella.error().toStdString();
     RiepilogoIva r;
-    contesto().tipo_riga = QStringLiteral("V");
+    contesto<ContestoAdmin>().tipo_riga = QStringLiteral("V");
     const std::pair<const char16_t *, double> righe[] = {{u"22", 100}, {u"04", 50}, {u"51", 30}};
     for (const auto &[codice, importo] : righe) {
-        contesto().codice_iva = QString::fromUtf16(codice);
-        contesto().importo_iva = importo;
+        contesto<ContestoAdmin>().codice_iva = QString::fromUtf16(codice);
+        contesto<ContestoAdmin>().importo_iva = importo;
         ASSERT_TRUE(civagen(r, *tabella).ok());
     }
     EXPECT_EQ(r.imposta_iva[1].toString(), QStringLiteral("22.0000"));

@@ -5,6 +5,7 @@
 #include "core/contesto.h"
 #include "core/registro.h"
 #include "admin/admin.h"
+#include "app/registrazione.h"
 #include "core/schema_programma.h"
 #include "data/schema.h"
 #include "tables/tables.h"
@@ -18,10 +19,8 @@ namespace vesk::test {
 
 inline data::Database apriAzienda()
 {
-    // Only the tables of these folders: the tests make their own rows of later ones.
-    admin::registerTables(schemaProgramma());
-    tables::registerTables(schemaProgramma());
-    tables::registerWindows(registro());
+    // Every table and window, as the program registers them.
+    registraTutto();
     const QString percorso = home() + QStringLiteral("/azienda1.db");
     auto db = data::Database::open(percorso, data::OpenMode::Create);
     EXPECT_TRUE(db.ok()) << db.error().toStdString();

@@ -6,6 +6,7 @@
 #include "core/contesto.h"
 #include "core/registro.h"
 #include "admin/admin.h"
+#include "app/registrazione.h"
 #include "core/schema_programma.h"
 #include "core/tasti.h"
 #include "data/schema.h"
@@ -26,10 +27,8 @@ class FinestreTabelle : public testing::Test {
 protected:
     void SetUp() override
     {
-        // Only the tables of these folders: the tests make their own rows of later ones.
-        admin::registerTables(schemaProgramma());
-        tables::registerTables(schemaProgramma());
-        tables::registerWindows(registro());
+        // Every table and window, as the program registers them.
+        registraTutto();
         auto aperto = data::Database::open(test::home() + QStringLiteral("/azienda1.db"), data::OpenMode::Create);
         ASSERT_TRUE(aperto.ok()) << aperto.error().toStdString();
         db = *aperto;

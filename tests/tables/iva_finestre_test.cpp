@@ -1,10 +1,12 @@
+#include "admin/contesto_admin.h"
 #include "azienda_prova.h"
 #include "tables/ali01.h"
 #include "tables/ali02.h"
 #include "tables/convenzione_iva.h"
+#include "core/elenco.h"
 
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -70,65 +72,93 @@ TEST(ConvenzioneIva, VatGridRefusesAnExemptCodeWithARate)
 namespace {
 
 // A stand-in for a document editor: a window with the VAT box `ivaw`.
-QWidget *editore(int slot)
+QWidget *editore()
 {
     auto *w = new QWidget;
     auto *ivaw = new QLineEdit(w);
     ivaw->setObjectName(QStringLiteral("ivaw"));
     (new QVBoxLayout(w))->addWidget(ivaw);
-    Contesto::alzaSlot(contesto().flag_chiamante, slot);
     return w;
 }
 
-QString ivaDi(QWidget *w) { return w->findChild<QLineEdit *>(QStringLiteral("ivaw"))->text(); }
+QLineEdit *ivaDi(QWidget *w) { return w->findChild<QLineEdit *>(QStringLiteral("ivaw")); }
+
+// What an editor passes to the picker: the chosen code goes into its own
+// VAT box.
+ali02 *apriPicker(QWidget *editore)
+{
+    return qobject_cast<ali02 *>(apriScelta(QStringLiteral("ali02"), editore, [editore](const data::Row &aliquota) {
+        ivaDi(editore)->setText(aliquota.text(QStringLiteral("codali")));
+    }));
+}
 
 int rigaDelCodice(const ali02 &p, const QString &codice)
 {
-    for (int i = 0; i < p.flex2->rowCount(); ++i)
-        if (p.flex2->item(i, 0)->text() == codice)
+    const auto *m = p.flex2->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+        if (m->index(i, 0).data().toString() == codice)
             return i;
     return -1;
 }
+
+QString descrizione(const ali02 &p, int riga) { return p.flex2->model()->index(riga, 1).data().toString(); }
 
 } // namespace
 
 TEST(PickerIva, HandsTheCodeOnlyToTheWindowThatOpenedIt)
 {
     test::apriAzienda();
-    // Two invoice editors raise the same slot; the second opens the picker.
-    registro().registra(QStringLiteral("fat02"), [] { return editore(3); });
-    registro().registra(QStringLiteral("fat04"), [] { return editore(3); });
+    // Two invoice editors; the first opens the picker, then the second.
+    registro().registra(QStringLiteral("fat02"), editore);
+    registro().registra(QStringLiteral("fat04"), editore);
     QWidget *primo = registro().mostra(QStringLiteral("fat02"));
     QWidget *secondo = registro().mostra(QStringLiteral("fat04"));
     ASSERT_TRUE(primo && secondo);
 
-    auto *p = registro().mostra<ali02>(QStringLiteral("ali02"), secondo);
+    ASSERT_TRUE(apriPicker(primo));
+    auto *p = apriPicker(secondo);
     ASSERT_TRUE(p);
     const int riga = rigaDelCodice(*p, QStringLiteral("10"));
     ASSERT_GE(riga, 0);
-    p->flex2->setCurrentCell(riga, 0);
+    p->flex2->setCurrentIndex(p->flex2->model()->index(riga, 0));
     QTest::keyClick(p->flex2, Qt::Key_Return);
     test::smaltisciChiuse();
 
-    EXPECT_EQ(ivaDi(secondo), QStringLiteral("10"));
-    EXPECT_EQ(ivaDi(primo), QString());
-    EXPECT_EQ(contesto().codice_iva.value(), QStringLiteral("10"));
+    EXPECT_EQ(ivaDi(secondo)->text(), QStringLiteral("10"));
+    EXPECT_EQ(ivaDi(primo)->text(), QString());
+    EXPECT_EQ(contesto<ContestoAdmin>().codice_iva.value(), QStringLiteral("10"));
     EXPECT_FALSE(registro().aperta(QStringLiteral("ali02")));
+
+    // Opened by a window that passed no receiver, the picker writes into
+    // no box of it.
+    p = registro().mostra<ali02>(QStringLiteral("ali02"), primo);
+    ASSERT_TRUE(p);
+    QTest::keyClick(p->flex2, Qt::Key_Return);
+    test::smaltisciChiuse();
+    EXPECT_FALSE(registro().aperta(QStringLiteral("ali02")));
+    EXPECT_EQ(ivaDi(primo)->text(), QString());
+    EXPECT_EQ(contesto<ContestoAdmin>().codice_iva.value(), QStringLiteral("53"));
 }
 
 TEST(PickerIva, EscClosesWithoutHandingBack)
 {
     test::apriAzienda();
-    registro().registra(QStringLiteral("bol04"), [] { return editore(2); });
+    registro().registra(QStringLiteral("bol04"), editore);
     QWidget *bolla = registro().mostra(QStringLiteral("bol04"));
     for (QString casella : {QStringLiteral("codcw"), QStringLiteral("ricw")}) {
-        auto *p = registro().mostra<ali02>(QStringLiteral("ali02"), bolla);
+        auto *p = apriPicker(bolla);
         ASSERT_TRUE(p);
         QTest::keyClick(p->findChild<QLineEdit *>(casella), Qt::Key_Escape);
         test::smaltisciChiuse();
         EXPECT_FALSE(registro().aperta(QStringLiteral("ali02"))) << casella.toStdString();
     }
-    EXPECT_EQ(ivaDi(bolla), QString());
+    // Esc in the list leaves the picker open.
+    auto *p = apriPicker(bolla);
+    ASSERT_TRUE(p);
+    QTest::keyClick(p->flex2, Qt::Key_Escape);
+    test::smaltisciChiuse();
+    EXPECT_EQ(registro().aperta(QStringLiteral("ali02")), p);
+    EXPECT_EQ(ivaDi(bolla)->text(), QString());
 }
 
 TEST(PickerIva, SearchStartsTheListAtTheTypedDescription)
@@ -136,11 +166,13 @@ TEST(PickerIva, SearchStartsTheListAtTheTypedDescription)
     test::apriAzienda();
     auto *p = registro().mostra<ali02>(QStringLiteral("ali02"));
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->flex2->rowCount(), 8);
-    EXPECT_EQ(p->flex2->item(0, 1)->text(), QStringLiteral("ESCLUSO ART.15"));
+    const auto *m = p->flex2->model();
+    EXPECT_EQ(m->rowCount(), 8);
+    EXPECT_EQ(descrizione(*p, 0), QStringLiteral("ESCLUSO ART.15"));
     p->ricw->setText(QStringLiteral("IVA"));
-    ASSERT_EQ(p->flex2->rowCount(), 5);
-    EXPECT_EQ(p->flex2->item(0, 1)->text(), QStringLiteral("IVA 10%"));
+    ASSERT_EQ(m->rowCount(), 5);
+    EXPECT_EQ(descrizione(*p, 0), QStringLiteral("IVA 10%"));
+    EXPECT_EQ(p->flex2->currentIndex().row(), 0);
     p->ricw->setText(QStringLiteral("O'BRIEN"));
-    EXPECT_EQ(p->flex2->rowCount(), 0);
+    EXPECT_EQ(m->rowCount(), 0);
 }

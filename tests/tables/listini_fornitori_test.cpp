@@ -7,7 +7,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace vesk;
@@ -26,7 +26,9 @@ void testata(const data::Database &db, const QString &codice, const QString &des
 
 void righeListino(const data::Database &db, const QString &codice, int quante)
 {
-    if (!db.hasTable(QStringLiteral("listi02"))) {
+    auto presente = db.hasTable(QStringLiteral("listi02"));
+    ASSERT_TRUE(presente.ok());
+    if (!*presente) {
         ASSERT_TRUE(db.script(QStringLiteral("CREATE TABLE listi02 (codlis TEXT COLLATE NOCASE, codart TEXT)")).ok());
     }
     for (int i = 0; i < quante; ++i)
@@ -37,10 +39,16 @@ void righeListino(const data::Database &db, const QString &codice, int quante)
 
 int rigaDi(const ord06 &w, const QString &codice)
 {
-    for (int i = 0; i < w.DBGrid1->rowCount(); ++i)
-        if (w.DBGrid1->item(i, 0)->text() == codice)
+    const auto *m = w.DBGrid1->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+        if (m->index(i, 0).data().toString() == codice)
             return i;
     return -1;
+}
+
+void scegliRiga(ord06 &w, const QString &codice)
+{
+    w.DBGrid1->setCurrentIndex(w.DBGrid1->model()->index(rigaDi(w, codice), 0));
 }
 
 ord07 *apriIntestazione(const QString &codice)
@@ -48,7 +56,7 @@ ord07 *apriIntestazione(const QString &codice)
     auto *elenco = registro().mostra<ord06>(QStringLiteral("ord06"));
     if (!elenco)
         return nullptr;
-    elenco->DBGrid1->setCurrentCell(rigaDi(*elenco, codice), 0);
+    scegliRiga(*elenco, codice);
     elenco->modifica();
     test::smaltisciChiuse();
     return qobject_cast<ord07 *>(registro().aperta(QStringLiteral("ord07")));
@@ -144,7 +152,7 @@ TEST(ListiniFornitori, ChangeAndDeleteActOnlyOnTheRowChosenInTheList)
     w->elimina();
     EXPECT_EQ(test::contaRighe(db, QStringLiteral("fistini")), 2);
 
-    w->DBGrid1->setCurrentCell(rigaDi(*w, QStringLiteral("A1")), 0);
+    scegliRiga(*w, QStringLiteral("A1"));
     test::attendi(QStringLiteral("Sei sicuro di voler eliminare questo Listino"), Risposta::No);
     QTest::mouseClick(w->Command4, Qt::LeftButton);
     EXPECT_EQ(test::contaRighe(db, QStringLiteral("listi02")), 5);
@@ -155,7 +163,7 @@ TEST(ListiniFornitori, ChangeAndDeleteActOnlyOnTheRowChosenInTheList)
     EXPECT_EQ(test::contaRighe(db, QStringLiteral("listi02"), {{QStringLiteral("codlis"), QStringLiteral("A1")}}), 0);
     EXPECT_EQ(test::contaRighe(db, QStringLiteral("fistini")), 1);
     EXPECT_EQ(test::contaRighe(db, QStringLiteral("listi02")), 2);
-    EXPECT_EQ(w->DBGrid1->rowCount(), 1);
+    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 1);
     EXPECT_FALSE(w->Command4->isEnabled());
 }
 
@@ -168,10 +176,10 @@ TEST(ListiniFornitori, SearchStartsAtTheTypedDescription)
     auto *w = registro().mostra<ord06>(QStringLiteral("ord06"));
     ASSERT_TRUE(w);
     w->ricw->setText(QStringLiteral("b"));
-    ASSERT_EQ(w->DBGrid1->rowCount(), 2);
-    EXPECT_EQ(w->DBGrid1->item(0, 1)->text(), QStringLiteral("BETA"));
+    ASSERT_EQ(w->DBGrid1->model()->rowCount(), 2);
+    EXPECT_EQ(w->DBGrid1->model()->index(0, 1).data().toString(), QStringLiteral("BETA"));
     w->ricw->setText(QStringLiteral("l'a"));
-    EXPECT_EQ(w->DBGrid1->rowCount(), 0);
+    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 0);
     w->ricw->clear();
-    EXPECT_EQ(w->DBGrid1->rowCount(), 3);
+    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 3);
 }

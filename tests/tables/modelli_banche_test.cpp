@@ -95,7 +95,6 @@ TEST_F(Modelli, ModelOfAnItemIsNotDeleted)
 {
     inserisci(QStringLiteral("colori"), {{QStringLiteral("codcol"), 1}, {QStringLiteral("dsccolore"), QStringLiteral("NERO")}});
     inserisci(QStringLiteral("colori"), {{QStringLiteral("codcol"), 2}, {QStringLiteral("dsccolore"), QStringLiteral("BIANCO")}});
-    ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS articoli (codart TEXT, colore INTEGER)")).ok());
     inserisci(QStringLiteral("articoli"), {{QStringLiteral("codart"), QStringLiteral("A1")}, {QStringLiteral("colore"), 1}});
 
     auto *g = apri<col01>(Col01);

@@ -5,7 +5,7 @@
 
 #include <QDate>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace vesk;
@@ -19,7 +19,7 @@ TEST(Numeratori, CreatingAYearAddsEachSeriesOnceAndKeepsLastNumbers)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" Crea Numeratori"));
     const qint64 serie = test::contaRighe(db, QStringLiteral("numtipo"));
-    EXPECT_EQ(w->DBGrid1->rowCount(), serie);
+    EXPECT_EQ(w->DBGrid1->model()->rowCount(), serie);
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     EXPECT_TRUE(w->DBGrid1->isHidden());
     EXPECT_EQ(test::contaRighe(db, QStringLiteral("numeri"), {{QStringLiteral("anno"), 2031}}), serie);

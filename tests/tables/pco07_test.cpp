@@ -1,8 +1,9 @@
 // The ledger-account picker: what it lists and where its choice goes.
 
 #include "admin/archivi_prova.h"
-#include "tables/pco07.h"
 #include "admin/pconti.h"
+#include "core/elenco.h"
+#include "tables/pco07.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -24,6 +25,21 @@ QWidget *schedaConConto()
         c->setObjectName(QString::fromLatin1(nome));
     }
     return w;
+}
+
+// What a card passes to the picker: the chosen account fills its four
+// counter-account boxes.
+Ricevitore riceviIn(QWidget *scheda)
+{
+    return [scheda](const Row &conto) {
+        const std::pair<const char *, QString> valori[] = {
+            {"grdw", QString::number(conto.integer(QStringLiteral("gruppo")))},
+            {"codw", QString::number(conto.integer(QStringLiteral("conto")))},
+            {"sodw", pconti::cifre(conto.real(QStringLiteral("sottoco")))},
+            {"desdw", conto.text(QStringLiteral("descrizione"))}};
+        for (const auto &[nome, testo] : valori)
+            scheda->findChild<QLineEdit *>(QString::fromLatin1(nome))->setText(testo);
+    };
 }
 
 QStringList caselle(QWidget *w)
@@ -112,11 +128,13 @@ TEST_F(Picker, HandsTheChoiceBackOnlyToTheWindowThatOpenedIt)
     QWidget *cli01 = registro().mostra(QStringLiteral("cli01"));
     QWidget *cli05 = registro().mostra(QStringLiteral("cli05"));
     ASSERT_TRUE(cli01 && cli05);
-    // Both cards own slot 3; the last to load raised it.
-    Contesto::alzaSlot(contesto().flag_chiamante_conti, 3);
 
-    auto *w = registro().mostra<pco07>(QStringLiteral("pco07"), cli01);
+    // The card that opens the picker last receives the choice, even when
+    // another card had it open before.
+    apriScelta(QStringLiteral("pco07"), cli05, riceviIn(cli05));
+    auto *w = qobject_cast<pco07 *>(apriScelta(QStringLiteral("pco07"), cli01, riceviIn(cli01)));
     ASSERT_TRUE(w);
+    EXPECT_EQ(registro().apertaDa(QStringLiteral("pco07")), cli01);
     const int r = riga(w, QStringLiteral("SPESE D'UFFICIO"));
     ASSERT_GE(r, 0);
     QTest::mouseClick(w->flex1->viewport(), Qt::LeftButton, {}, w->flex1->visualRect(w->flex1->model()->index(r, 1)).center());
@@ -133,11 +151,11 @@ TEST_F(Picker, HandsTheChoiceBackOnlyToTheWindowThatOpenedIt)
     EXPECT_EQ(contesto().sottoconto_conto, 0);
 }
 
-TEST_F(Picker, EscAndAnOpenerWithoutBoxesHandNothingBack)
+TEST_F(Picker, EscAndAnOpenerWithoutAReceiverHandNothingBack)
 {
     registro().registra(QStringLiteral("for01"), schedaConConto);
     QWidget *for01 = registro().mostra(QStringLiteral("for01"));
-    auto *w = registro().mostra<pco07>(QStringLiteral("pco07"), for01);
+    auto *w = qobject_cast<pco07 *>(apriScelta(QStringLiteral("pco07"), for01, riceviIn(for01)));
     ASSERT_TRUE(w);
     w->flex1->setCurrentIndex(w->flex1->model()->index(riga(w, QStringLiteral("BANCA C/C")), 0));
     QTest::mouseClick(w->flex1->viewport(), Qt::LeftButton, {}, w->flex1->visualRect(w->flex1->currentIndex()).center());
@@ -148,8 +166,17 @@ TEST_F(Picker, EscAndAnOpenerWithoutBoxesHandNothingBack)
     EXPECT_EQ(contesto().conto_conto, 2);
     EXPECT_EQ(caselle(for01), QStringList(4, QString()));
 
-    // Opened from nowhere: the pick is made and nothing receives it.
-    w = registro().mostra<pco07>(QStringLiteral("pco07"));
+    // Esc in the list closes it too.
+    w = qobject_cast<pco07 *>(apriScelta(QStringLiteral("pco07"), for01, riceviIn(for01)));
+    ASSERT_TRUE(w);
+    QTest::keyClick(w->flex1, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(registro().aperta(QStringLiteral("pco07")));
+    EXPECT_EQ(caselle(for01), QStringList(4, QString()));
+
+    // Opened from a window that passed no receiver: the pick is made and
+    // nothing receives it.
+    w = registro().mostra<pco07>(QStringLiteral("pco07"), for01);
     ASSERT_TRUE(w);
     w->flex1->setCurrentIndex(w->flex1->model()->index(0, 0));
     QTest::keyClick(w->flex1, Qt::Key_Return);
@@ -157,6 +184,22 @@ TEST_F(Picker, EscAndAnOpenerWithoutBoxesHandNothingBack)
     EXPECT_FALSE(registro().aperta(QStringLiteral("pco07")));
     EXPECT_EQ(contesto().gruppo_conto, 0);
     EXPECT_EQ(caselle(for01), QStringList(4, QString()));
+}
+
+TEST_F(Picker, AnOpenerClosedMeanwhileReceivesNothing)
+{
+    registro().registra(QStringLiteral("cli01"), schedaConConto);
+    QWidget *cli01 = registro().mostra(QStringLiteral("cli01"));
+    int consegne = 0;
+    auto *w = qobject_cast<pco07 *>(apriScelta(QStringLiteral("pco07"), cli01, [&consegne](const Row &) { ++consegne; }));
+    ASSERT_TRUE(w);
+    registro().chiudi(QStringLiteral("cli01"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w->flex1->setCurrentIndex(w->flex1->model()->index(0, 0));
+    QTest::keyClick(w->flex1, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(registro().aperta(QStringLiteral("pco07")));
+    EXPECT_EQ(consegne, 0);
 }
 
 TEST_F(Picker, StartingChartIsAddedOnceAndNeverOverwritten)

@@ -1,4 +1,9 @@
 #include "azienda_prova.h"
+#include "admin/aggiornamento.h"
+#include "admin/primoavvio.h"
+#include "app/registrazione.h"
+#include "core/percorsi.h"
+#include "core/stampa.h"
 #include "core/stampanti.h"
 #include "tables/prt08.h"
 
@@ -10,27 +15,23 @@ using namespace vesk::tables;
 
 namespace {
 
+// An order of company 1, year 2026, number 7, with its customer, two
+// sites of the customer and the company record, in the tables as the
+// program declares them.
 void preparaOrdine(const data::Database &db, const QList<double> &quantita)
 {
-    const QString schema = QStringLiteral(
-        "CREATE TABLE testa (codutente INTEGER, anno INTEGER, numero INTEGER, cliente INTEGER, codsede INTEGER, "
-        "dataor TEXT);"
-        "CREATE TABLE movimenti (codute INTEGER, codutente INTEGER, bannoc INTEGER, bnumer INTEGER, articoli TEXT, "
-        "descrizione TEXT, unitam TEXT, quantita REAL, prezzo REAL, totrig REAL, iva TEXT);"
-        "CREATE TABLE clienti (codcliente INTEGER, dsccliente TEXT, sconto REAL, codlis TEXT, indirizzo TEXT, "
-        "cap TEXT, citta TEXT, provincia TEXT, piva TEXT);"
-        "CREATE TABLE sedi (codcliente INTEGER, codsed INTEGER, desede TEXT, indirizzo TEXT, cap TEXT, citta TEXT, "
-        "provincia TEXT);"
-        "CREATE TABLE IF NOT EXISTS utenti (codutente INTEGER, dscutente TEXT, indirizzo TEXT, cap TEXT, "
-        "\"località\" TEXT, pr TEXT, piva TEXT);");
-    ASSERT_TRUE(db.script(schema).ok());
     auto ins = [&db](const char *tabella, const data::Values &v) {
         auto r = db.insert(QLatin1String(tabella), v);
         ASSERT_TRUE(r.ok()) << r.error().toStdString();
     };
-    ins("utenti", {{QStringLiteral("codutente"), 1},
-                   {QStringLiteral("dscutente"), QStringLiteral("VESK INGROSSO SRL")},
-                   {QStringLiteral("piva"), QStringLiteral("01234567890")}});
+    auto esiste = db.count(QStringLiteral("utenti"), {{QStringLiteral("codutente"), 1}});
+    ASSERT_TRUE(esiste.ok());
+    if (*esiste == 0)
+        ins("utenti", {{QStringLiteral("codutente"), 1}});
+    ASSERT_TRUE(db.update(QStringLiteral("utenti"),
+                          {{QStringLiteral("dscutente"), QStringLiteral("VESK INGROSSO SRL")},
+                           {QStringLiteral("piva"), QStringLiteral("01234567890")}},
+                          {{QStringLiteral("codutente"), 1}}));
     ins("testa", {{QStringLiteral("codutente"), 1},
                   {QStringLiteral("anno"), 2026},
                   {QStringLiteral("numero"), 7},
@@ -48,6 +49,7 @@ void preparaOrdine(const data::Database &db, const QList<double> &quantita)
         ins("movimenti", {{QStringLiteral("codute"), 1},
                           {QStringLiteral("bannoc"), 2026},
                           {QStringLiteral("bnumer"), 7},
+                          {QStringLiteral("bns"), i + 1},
                           {QStringLiteral("articoli"), QStringLiteral("ART%1").arg(i + 1)},
                           {QStringLiteral("quantita"), quantita.at(i)},
                           {QStringLiteral("prezzo"), 2.0},
@@ -56,6 +58,7 @@ void preparaOrdine(const data::Database &db, const QList<double> &quantita)
     ins("movimenti", {{QStringLiteral("codute"), 1},
                       {QStringLiteral("bannoc"), 2025},
                       {QStringLiteral("bnumer"), 7},
+                      {QStringLiteral("bns"), 1},
                       {QStringLiteral("articoli"), QStringLiteral("ALTRO")},
                       {QStringLiteral("quantita"), 99.0}});
 }
@@ -128,20 +131,101 @@ TEST(StampaOrdine, PrintsTheOrdersOwnSiteLinesAndExactTotals)
     EXPECT_DOUBLE_EQ(totali->y, ultima->y + 12);
 }
 
-TEST(StampaOrdine, FiftyLinesFillAPageAndTheTotalsGoOnTheNext)
+// The height of one text line of the print, in its units, on the
+// recording device's A4 sheet.
+double altezzaRiga()
+{
+    RegistroStampa s;
+    s.impostaScala(0, 0, 520, 680);
+    s.impostaCarattere(Carattere{QStringLiteral("times new roman"), 10, true});
+    return s.altezzaTesto();
+}
+
+TEST(StampaOrdine, LongOrdersStayInsideEveryPageWithTheTotalsOnTheLast)
+{
+    const double altezza = altezzaRiga();
+    auto db = test::apriAzienda();
+    for (const int righe : {50, 120}) {
+        ASSERT_TRUE(db.script(QStringLiteral("DELETE FROM testa; DELETE FROM movimenti; DELETE FROM clienti; "
+                                             "DELETE FROM sedi;")));
+        preparaOrdine(db, QList<double>(righe, 1.0));
+        auto r = stampaDaFinestra();
+        ASSERT_TRUE(r) << righe;
+        ASSERT_GE(r->pagine, 2) << righe;
+        QStringList stampate;
+        for (int p = 1; p <= r->pagine; ++p) {
+            const QList<TestoStampato> testi = r->testiPagina(p);
+            ASSERT_FALSE(testi.isEmpty()) << righe << " " << p;
+            EXPECT_EQ(testi.first().testo, QStringLiteral("VESK INGROSSO SRL")) << righe << " " << p;
+            int righePagina = 0;
+            for (const TestoStampato &t : testi) {
+                EXPECT_TRUE(t.x >= 0 && t.x < 520 && t.y >= 0 && t.y + altezza <= 680)
+                    << righe << " page " << p << ": " << t.testo.toStdString() << " at " << t.x << "," << t.y;
+                if (t.testo.startsWith(QStringLiteral("ART"))) {
+                    stampate << t.testo;
+                    ++righePagina;
+                }
+            }
+            EXPECT_LE(righePagina, RigheOrdinePerPagina) << righe << " " << p;
+        }
+        EXPECT_EQ(stampate.size(), righe);
+        EXPECT_EQ(stampate.last(), QStringLiteral("ART%1").arg(righe));
+        const QStringList ultima = testiPagina(*r, r->pagine);
+        EXPECT_TRUE(ultima.contains(QStringLiteral(" Totali "))) << righe;
+        EXPECT_TRUE(ultima.contains(QStringLiteral(" %1").arg(righe))) << righe;
+        EXPECT_FALSE(testiPagina(*r, 1).contains(QStringLiteral(" Totali "))) << righe;
+        auto totali = r->cerca(QStringLiteral(" Totali "));
+        auto art = r->cerca(QStringLiteral("ART%1").arg(righe));
+        ASSERT_TRUE(totali && art);
+        EXPECT_EQ(totali->pagina, art->pagina);
+        EXPECT_DOUBLE_EQ(totali->y, art->y + 12);
+    }
+}
+
+TEST(StampaOrdine, APageBreakAfterTheLastLineStartsTheTotalsBelowTheHeader)
 {
     auto db = test::apriAzienda();
-    preparaOrdine(db, QList<double>(50, 1.0));
+    preparaOrdine(db, QList<double>(RigheOrdinePerPagina, 1.0));
+    auto ordine = leggiOrdine(db, 1, 2026, 7);
+    ASSERT_TRUE(ordine.ok() && ordine->has_value());
+    // A sheet long enough for 50 lines: the 50th ends the page, and the
+    // totals go to the next page on their own.
+    RegistroStampa s(QSizeF(200, 700));
+    stampaOrdine(s, **ordine);
+    ASSERT_TRUE(s.fine());
+    const Registrazione &r = s.registrazione();
+    ASSERT_EQ(r.pagine, 2);
+    EXPECT_TRUE(testiPagina(r, 1).contains(QStringLiteral("ART50")));
+    const QStringList seconda = testiPagina(r, 2);
+    EXPECT_TRUE(seconda.contains(QStringLiteral("VESK INGROSSO SRL")));
+    EXPECT_TRUE(seconda.filter(QStringLiteral("ART")).isEmpty());
+    auto primaRiga = r.cerca(QStringLiteral("ART1"));
+    auto totali = r.cerca(QStringLiteral(" Totali "));
+    ASSERT_TRUE(primaRiga && totali);
+    EXPECT_EQ(totali->pagina, 2);
+    // Same header on both pages: the first line starts 5 below its end,
+    // the totals 12.
+    EXPECT_DOUBLE_EQ(totali->y, primaRiga->y - 5 + 12);
+}
+
+TEST(StampaOrdine, PrintsOnACompanyDatabaseMadeByFirstStartAndLogin)
+{
+    registraTutto();
+    ASSERT_TRUE(creaArchiviIniziali({QStringLiteral("MARIO"), QStringLiteral("pw"), QStringLiteral("ALFA SRL"), 1000}));
+    // What "Accedi" runs on the company database before the main window.
+    auto aggiornato = aggiornaArchivioSocieta(QStringLiteral("azienda1.db"), schemaProgramma());
+    ASSERT_TRUE(aggiornato.ok()) << aggiornato.error().toStdString();
+    auto db = data::Database::open(percorsi::risolvi(QStringLiteral("azienda1.db")));
+    ASSERT_TRUE(db.ok()) << db.error().toStdString();
+    contesto().percorso_archivio = QStringLiteral("azienda1.db");
+    contesto().codice_societa = 1;
+    preparaOrdine(*db, {3.0, 2.0});
     auto r = stampaDaFinestra();
     ASSERT_TRUE(r);
-    ASSERT_EQ(r->pagine, 2);
-    const QStringList prima = testiPagina(*r, 1);
-    EXPECT_TRUE(prima.contains(QStringLiteral("ART50")));
-    const QStringList seconda = testiPagina(*r, 2);
-    EXPECT_TRUE(seconda.contains(QStringLiteral("VESK INGROSSO SRL")));
-    EXPECT_TRUE(seconda.contains(QStringLiteral(" Totali ")));
-    EXPECT_TRUE(seconda.contains(QStringLiteral(" 50")));
-    EXPECT_FALSE(seconda.contains(QStringLiteral("ART1")));
+    EXPECT_TRUE(r->finita);
+    const QStringList testi = testiPagina(*r, 1);
+    for (const char *atteso : {"VESK INGROSSO SRL", "SEDE 2", "BAR CENTRALE", "ART1", "ART2", " Totali ", " 5"})
+        EXPECT_TRUE(testi.contains(QString::fromUtf8(atteso))) << atteso;
 }
 
 TEST(StampaOrdine, AMissingOrderIsRefusedAndNothingPrints)

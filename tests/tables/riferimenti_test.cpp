@@ -17,10 +17,13 @@ protected:
     // declare it.
     void colonnaPronta(const QString &tabella, const QString &colonna)
     {
-        const QString sql = db.hasTable(tabella)
-                                ? QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"%2\" INTEGER")
-                                : QStringLiteral("CREATE TABLE \"%1\" (\"%2\" INTEGER)");
-        if (db.columns(tabella).contains(colonna, Qt::CaseInsensitive))
+        auto presente = db.hasTable(tabella);
+        ASSERT_TRUE(presente.ok());
+        const QString sql = *presente ? QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"%2\" INTEGER")
+                                      : QStringLiteral("CREATE TABLE \"%1\" (\"%2\" INTEGER)");
+        auto colonne = db.columns(tabella);
+        ASSERT_TRUE(colonne.ok());
+        if (colonne->contains(colonna, Qt::CaseInsensitive))
             return;
         ASSERT_TRUE(db.exec(sql.arg(tabella, colonna)).ok());
     }

@@ -292,7 +292,6 @@ TEST_F(TerminiPagamento, DeleteAsksAndIsRefusedWhileCustomersUseTheTerm)
         inserisci(QStringLiteral("tabsca"), {{QStringLiteral("tcod"), i}, {QStringLiteral("tdsc"), QStringLiteral("T%1").arg(i)},
                                              {QStringLiteral("tnrate"), i}});
     // A customer names term 2 as its second term.
-    ASSERT_TRUE(db.exec(QStringLiteral("CREATE TABLE clienti (codcliente INTEGER, codpagamento INTEGER, codpagamento2 INTEGER)")).ok());
     inserisci(QStringLiteral("clienti"), {{QStringLiteral("codcliente"), 1}, {QStringLiteral("codpagamento2"), 2}});
 
     auto *g = sceltoIn(QStringLiteral("T1"));

@@ -66,7 +66,6 @@ TEST(TipiDocumento, LookupIgnoresTrailingBlanksAndCase)
 TEST(TipiDocumento, FixedAndUsedTypesCannotBeDeleted)
 {
     auto db = test::apriAzienda();
-    ASSERT_TRUE(db.script(QStringLiteral("CREATE TABLE fatte (tipodoc TEXT COLLATE NOCASE, numero INTEGER)")).ok());
     ASSERT_TRUE(db.insert(QStringLiteral("tipodoc"), {{QStringLiteral("coddoc"), QStringLiteral("FATTPRO")},
                                                       {QStringLiteral("dscdoc"), QStringLiteral("PROFORMA")}})
                     .ok());
@@ -143,12 +142,6 @@ TEST(TipiDocumento, GridRefusesASecondRowWithTheSameCode)
 TEST(TipiDocumento, OpeningTheTableWindowsLeavesTheSessionAlone)
 {
     auto db = test::apriAzienda();
-    ASSERT_TRUE(db.script(QStringLiteral("CREATE TABLE testa (codutente INTEGER, anno INTEGER, numero INTEGER, "
-                                         "cliente INTEGER, codsede INTEGER, dataor TEXT)"))
-                    .ok());
-    ASSERT_TRUE(db.script(QStringLiteral("CREATE TABLE movimenti (codute INTEGER, codutente INTEGER, bannoc INTEGER, "
-                                         "bnumer INTEGER, quantita REAL, prezzo REAL, totrig REAL)"))
-                    .ok());
     ASSERT_TRUE(db.insert(QStringLiteral("testa"), {{QStringLiteral("codutente"), 1},
                                                     {QStringLiteral("anno"), 2019},
                                                     {QStringLiteral("numero"), 4},

@@ -1,11 +1,17 @@
 #include "sales/invoicing/invoicing.h"
 
+#include "tables/definizioni.h"
+#include "tables/riferimento.h"
+
 namespace vesk::sales::invoicing {
 
 void registerTables(data::Schema &schema)
 {
     schema.add(tabellaFatte());
     schema.add(tabellaFatmo());
+    // An invoice names its payment term and its document type.
+    schema.addReferrer(QStringLiteral("tabsca"), {QStringLiteral("fatte"), {QStringLiteral("codpagamento")}, tables::RifiutoPagamento});
+    schema.addReferrer(QStringLiteral("tipodoc"), {QStringLiteral("fatte"), {QStringLiteral("tipodoc")}, tables::RifiutoTipoUsato});
 }
 
 } // namespace vesk::sales::invoicing

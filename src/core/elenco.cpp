@@ -1,0 +1,385 @@
+#include "core/elenco.h"
+
+#include "core/contesto.h"
+#include "core/kit.h"
+#include "core/tasti.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+using namespace vesk::data;
+
+namespace {
+
+bool eInvio(const QEvent *ev)
+{
+    if (ev->type() != QEvent::KeyPress)
+        return false;
+    const int k = static_cast<const QKeyEvent *>(ev)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
+// The value a search box starts the list at: its text, or for a number
+// field the number at its start (0 when there is none).
+QVariant valoreDaTesto(const Campo &c, const QString &testo)
+{
+    const QString t = testo.trimmed();
+    if (c.formato == Formato::Intero) {
+        int fine = 0;
+        if (fine < t.size() && (t.at(0) == QLatin1Char('-') || t.at(0) == QLatin1Char('+')))
+            ++fine;
+        while (fine < t.size() && t.at(fine).isDigit())
+            ++fine;
+        return t.left(fine).toLongLong();
+    }
+    if (c.formato == Formato::Numero || c.formato == Formato::Importo) {
+        bool ok = false;
+        const double n = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        return ok ? n : 0.0;
+    }
+    return testo;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- model
+
+ModelloElenco::ModelloElenco(QList<ColonnaElenco> colonne, QObject *parent)
+    : QAbstractTableModel(parent), colonne_(std::move(colonne))
+{
+}
+
+Status ModelloElenco::apri(Database db, QString sql, QVariantList parametri)
+{
+    beginResetModel();
+    db_ = std::move(db);
+    sql_ = std::move(sql);
+    parametri_ = std::move(parametri);
+    righe_.clear();
+    finito_ = false;
+    errore_.clear();
+    Status s = leggiPagina();
+    endResetModel();
+    return s;
+}
+
+void ModelloElenco::svuota()
+{
+    beginResetModel();
+    righe_.clear();
+    finito_ = true;
+    endResetModel();
+}
+
+Status ModelloElenco::leggiPagina()
+{
+    QVariantList p = parametri_;
+    p << RighePerPagina << qlonglong(righe_.size());
+    auto pagina = db_.query(sql_ + QStringLiteral(" LIMIT ? OFFSET ?"), p);
+    if (!pagina) {
+        finito_ = true;
+        errore_ = pagina.error();
+        return fail(pagina.error());
+    }
+    finito_ = pagina->size() < RighePerPagina;
+    righe_ += *pagina;
+    return {};
+}
+
+int ModelloElenco::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(righe_.size()); }
+
+int ModelloElenco::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(colonne_.size()); }
+
+QVariant ModelloElenco::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= righe_.size() || index.column() >= colonne_.size())
+        return {};
+    const ColonnaElenco &c = colonne_.at(index.column());
+    const QVariant v = righe_.at(index.row()).value(c.campo);
+    switch (role) {
+    case Qt::DisplayRole:
+        return c.testo ? c.testo(v) : testoCampo(v, c.formato);
+    case Qt::UserRole:
+        return v;
+    case Qt::TextAlignmentRole:
+        if (c.formato == Formato::Intero || c.formato == Formato::Numero || c.formato == Formato::Importo)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant ModelloElenco::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return section < colonne_.size() ? colonne_.at(section).intestazione : QString();
+    return {};
+}
+
+bool ModelloElenco::canFetchMore(const QModelIndex &parent) const { return !parent.isValid() && !finito_; }
+
+void ModelloElenco::fetchMore(const QModelIndex &parent)
+{
+    if (parent.isValid() || finito_)
+        return;
+    const int prima = int(righe_.size());
+    QVariantList p = parametri_;
+    p << RighePerPagina << qlonglong(prima);
+    auto pagina = db_.query(sql_ + QStringLiteral(" LIMIT ? OFFSET ?"), p);
+    if (!pagina) {
+        finito_ = true;
+        errore_ = pagina.error();
+        return;
+    }
+    finito_ = pagina->size() < RighePerPagina;
+    if (pagina->isEmpty())
+        return;
+    beginInsertRows({}, prima, prima + int(pagina->size()) - 1);
+    righe_ += *pagina;
+    endInsertRows();
+}
+
+// ---------------------------------------------------------------- window
+
+FinestraElenco::FinestraElenco(DefinizioneElenco definizione, QList<RicercaElenco> ricerche, QWidget *parent)
+    : QWidget(parent), def_(std::move(definizione)), ricerche_(std::move(ricerche))
+{
+    barra_ = new QGridLayout;
+    griglia_ = kit::griglia(this, def_.griglia);
+    modello_ = new ModelloElenco(def_.colonne, this);
+    griglia_->setModel(modello_);
+    griglia_->installEventFilter(this);
+    connect(griglia_, &QTableView::clicked, this, [this](const QModelIndex &i) {
+        if (i.isValid())
+            rigaCliccata(modello_->riga(i.row()));
+    });
+    connect(griglia_, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
+        if (i.isValid())
+            rigaConfermata(modello_->riga(i.row()));
+    });
+    pulsanti_ = new QHBoxLayout;
+    QWidget *contenitore = this;
+    if (!def_.schede.isEmpty()) {
+        schede_ = new QTabWidget(this);
+        schede_->setObjectName(def_.schede);
+        contenitore = new QWidget(schede_);
+        schede_->addTab(contenitore, def_.pagina);
+        (new QVBoxLayout(this))->addWidget(schede_);
+    }
+    corpo_ = new QVBoxLayout(contenitore);
+    corpo_->addLayout(barra_);
+    corpo_->addWidget(griglia_, 1);
+    corpo_->addLayout(pulsanti_);
+    vedo();
+}
+
+void FinestraElenco::costruisciRicerche()
+{
+    Q_ASSERT_X(caselle_.isEmpty(), "FinestraElenco", "search boxes built twice");
+    for (int i = 0; i < ricerche_.size(); ++i) {
+        Campo &c = ricerche_[i].casella;
+        auto *box = qobject_cast<QLineEdit *>(c.crea(this, this));
+        Q_ASSERT_X(box, "FinestraElenco", "a search box is a line box");
+        box->setObjectName(c.nome);
+        caselle_.append(box);
+        auto *l = new QLabel(c.etichetta, this);
+        l->setBuddy(box);
+        etichette_.append(l);
+        barra_->addWidget(l, 0, i);
+        barra_->addWidget(box, 1, i);
+        if (!ricerche_.at(i).campo.isEmpty())
+            connect(box, &QLineEdit::textChanged, this, [this, i] { cerca(i); });
+        box->installEventFilter(this);
+    }
+    QList<QWidget *> ordine(caselle_.begin(), caselle_.end());
+    ordine << griglia_;
+    kit::ordineTab(ordine);
+}
+
+FinestraElenco::~FinestraElenco() = default;
+
+bool FinestraElenco::carica()
+{
+    OpzioniTasti tasti;
+    tasti.invioAvanza = false;
+    tasti.griglia = griglia_;
+    tasti.esc = [this] { esc(); };
+    installaTasti(this, tasti);
+    ricercaAttiva_ = -1;
+    auto db = def_.database ? def_.database() : archivioSocieta();
+    if (!db) {
+        errore(db.error());
+        return false;
+    }
+    QVariantList parametri;
+    const QString sql = sqlRicerca(parametri);
+    if (Status s = modello_->apri(*db, sql, parametri); !s) {
+        errore(s.error());
+        return false;
+    }
+    dopoLettura();
+    return true;
+}
+
+QLineEdit *FinestraElenco::casellaRicerca(int i) const { return caselle_.value(i); }
+
+QLabel *FinestraElenco::etichettaRicerca(int i) const { return etichette_.value(i); }
+
+QVariant FinestraElenco::valoreRicerca(int i) const
+{
+    if (i < 0 || i >= caselle_.size() || ricerche_.at(i).campo.isEmpty() || caselle_.at(i)->text().isEmpty())
+        return {};
+    return valoreDaTesto(ricerche_.at(i).casella, caselle_.at(i)->text());
+}
+
+std::optional<Row> FinestraElenco::rigaCorrente() const
+{
+    const QModelIndex i = griglia_->currentIndex();
+    if (!i.isValid() || i.row() >= modello_->rowCount())
+        return std::nullopt;
+    return modello_->riga(i.row());
+}
+
+QString FinestraElenco::sqlRicerca(QVariantList &parametri) const
+{
+    QStringList campi;
+    for (const ColonnaElenco &c : def_.colonne)
+        campi << c.campo;
+    QString sql = QStringLiteral("SELECT ") + campi.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + def_.tabella;
+    QStringList condizioni;
+    if (!def_.condizione.isEmpty()) {
+        condizioni << QLatin1Char('(') + def_.condizione + QLatin1Char(')');
+        if (def_.parametri)
+            parametri += def_.parametri();
+    }
+    QString ordine = def_.ordine;
+    if (ricercaAttiva_ >= 0) {
+        const RicercaElenco &r = ricerche_.at(ricercaAttiva_);
+        // An empty box starts the list at its first row.
+        if (const QVariant dal = valoreRicerca(ricercaAttiva_); dal.isValid()) {
+            condizioni << r.campo + QStringLiteral(" >= ?");
+            parametri << dal;
+        }
+        ordine = r.campo;
+    }
+    if (!condizioni.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condizioni.join(QStringLiteral(" AND "));
+    if (!ordine.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + ordine;
+    return sql;
+}
+
+void FinestraElenco::cerca(int i)
+{
+    if (i < 0 || i >= ricerche_.size() || ricerche_.at(i).campo.isEmpty())
+        return;
+    primaDellaRicerca(i);
+    ricercaAttiva_ = i;
+    rileggi();
+}
+
+void FinestraElenco::rileggi()
+{
+    auto db = def_.database ? def_.database() : archivioSocieta();
+    if (!db) {
+        modello_->svuota();
+        errore(db.error());
+        return;
+    }
+    QVariantList parametri;
+    const QString sql = sqlRicerca(parametri);
+    if (Status s = modello_->apri(*db, sql, parametri); !s)
+        errore(s.error());
+    vedo();
+    dopoLettura();
+}
+
+void FinestraElenco::vedo()
+{
+    griglia_->verticalHeader()->setFixedWidth(kit::twip(def_.margine));
+    for (int i = 0; i < def_.colonne.size(); ++i) {
+        const int t = def_.colonne.at(i).twip;
+        griglia_->setColumnHidden(i, t == 0);
+        if (t > 0)
+            griglia_->setColumnWidth(i, kit::twip(t));
+    }
+}
+
+void FinestraElenco::dopoUltimaRicerca()
+{
+    griglia_->setFocus(Qt::OtherFocusReason);
+    if (!griglia_->currentIndex().isValid() && modello_->rowCount() > 0)
+        griglia_->setCurrentIndex(modello_->index(0, 0));
+}
+
+bool FinestraElenco::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (eInvio(ev)) {
+        const int i = int(caselle_.indexOf(qobject_cast<QLineEdit *>(obj)));
+        if (i >= 0) {
+            if (i + 1 < caselle_.size())
+                caselle_.at(i + 1)->setFocus(Qt::OtherFocusReason);
+            else
+                dopoUltimaRicerca();
+            return true;
+        }
+        if (obj == griglia_) {
+            if (auto r = rigaCorrente())
+                rigaConfermata(*r);
+            return true;
+        }
+    }
+    if (obj == griglia_ && ev->type() == QEvent::KeyPress &&
+        static_cast<const QKeyEvent *>(ev)->key() == Qt::Key_Escape) {
+        esc();
+        return true;
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+// ---------------------------------------------------------------- picker
+
+void Scelta::consegna(const Row &riga) const
+{
+    if (ricevitore_)
+        ricevitore_(riga);
+}
+
+void FinestraScelta::rigaConfermata(const Row &riga)
+{
+    scelta(riga);
+    consegna(riga);
+    close();
+}
+
+QWidget *apriScelta(const QString &nome, QWidget *apertaDa, Ricevitore ricevitore)
+{
+    // A picker left open for another window, or another box of this one,
+    // starts afresh: its choice now goes here only.
+    registro().chiudi(nome);
+    QWidget *w = registro().mostra(nome, apertaDa);
+    auto *s = dynamic_cast<Scelta *>(w);
+    if (!s)
+        return w;
+    QPointer<QWidget> chi = apertaDa;
+    s->impostaRicevitore([chi, ricevitore = std::move(ricevitore)](const Row &riga) {
+        // The opener may have closed while the picker stayed open.
+        if (chi && ricevitore)
+            ricevitore(riga);
+    });
+    return w;
+}
+
+} // namespace vesk

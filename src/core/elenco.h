@@ -1,0 +1,215 @@
+#pragma once
+// The searchable list every list window and picker is made of: a
+// declared query with bound values, columns with headings, widths and
+// formats, and search boxes that each start the list at the typed value
+// of its field (`field >= ?`, in that field's order; an empty box starts
+// it at the first row, still in that order).  The rows are read
+// by one read-only model that fetches them a page at a time as the grid
+// scrolls, so a list of 100,000 rows opens at once.
+//
+// A picker is a list that hands the chosen row back to the window that
+// opened it, through the receiver that window passed: the picker never
+// knows who opened it.
+
+#include "core/campi.h"
+#include "core/registro.h"
+#include "data/database.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QTableView;
+class QVBoxLayout;
+
+namespace vesk {
+
+struct ColonnaElenco {
+    QString campo;              // a column of the query's table ("codutente")
+    QString intestazione;       // heading shown
+    int twip = 1000;            // width in twips; 0 hides the column
+    Formato formato = Formato::Testo;
+    // How a value is shown, when the format alone does not say it.
+    std::function<QString(const QVariant &)> testo = {};
+};
+
+struct RicercaElenco {
+    Campo casella;              // the search box (a member of the window)
+    // The field it positions the list on; empty for a box that only takes
+    // its place in the Enter chain and searches nothing.
+    QString campo;
+};
+
+struct DefinizioneElenco {
+    QString tabella;            // FROM part: a table of our declarations
+    QString condizione;         // fixed condition with '?' values, or empty
+    // The condition's values, read each time the list is read.
+    std::function<QVariantList()> parametri = {};
+    QList<ColonnaElenco> colonne;
+    QString ordine;             // the field the list is in before any search
+    QString griglia = QStringLiteral("flex1");
+    int margine = 300;          // width of the grid's row headers, in twips
+    // When given, the list (search boxes, grid, buttons) sits on the one
+    // page, titled `pagina`, of a tab holder of this name.
+    QString schede;
+    QString pagina;
+    // Which database: the company database of the working context unless
+    // this gives another.
+    std::function<Result<data::Database>()> database = {};
+};
+
+// The read-only model over the rows of a list: the query is read again a
+// page at a time (LIMIT/OFFSET), nothing is kept open between pages.
+class ModelloElenco : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int RighePerPagina = 200;
+
+    ModelloElenco(QList<ColonnaElenco> colonne, QObject *parent = nullptr);
+
+    // Starts again on `sql` (a SELECT without LIMIT) with `parametri`;
+    // reads its first page.
+    Status apri(data::Database db, QString sql, QVariantList parametri);
+    void svuota();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+
+    const data::Row &riga(int i) const { return righe_.at(i); }
+    // The last error of a page read (empty when none).
+    const QString &errore() const { return errore_; }
+
+private:
+    Status leggiPagina();
+
+    QList<ColonnaElenco> colonne_;
+    data::Database db_;
+    QString sql_;
+    QVariantList parametri_;
+    data::Rows righe_;
+    bool finito_ = true;
+    QString errore_;
+};
+
+// A list window: search boxes on top, the grid, and a row of the
+// window's own buttons at the bottom (`pulsanti()`).
+class FinestraElenco : public QWidget, public Caricabile {
+    Q_OBJECT
+public:
+    ~FinestraElenco() override;
+
+    // Reads the list from the start, in its first order.
+    bool carica() override;
+
+    QTableView *griglia() const { return griglia_; }
+    ModelloElenco *modello() const { return modello_; }
+    QLineEdit *casellaRicerca(int i) const;
+    // The label above search box `i`.
+    QLabel *etichettaRicerca(int i) const;
+    // The tab holder the list sits in (null when the list has none).
+    QTabWidget *schede() const { return schede_; }
+    // The row under the grid's cursor, if any.
+    std::optional<data::Row> rigaCorrente() const;
+    // Starts the list at the text of search box `i` (as its typing does).
+    void cerca(int i);
+    // Reads the list again with the current search.
+    void rileggi();
+
+protected:
+    FinestraElenco(DefinizioneElenco definizione, QList<RicercaElenco> ricerche, QWidget *parent = nullptr);
+
+    // Makes the search boxes (members of the window): the window's own
+    // constructor calls it, once its members exist.
+    void costruisciRicerche();
+    // Where the window puts its own buttons.
+    QHBoxLayout *pulsanti() const { return pulsanti_; }
+    // The column of the list: search boxes, grid, buttons (a window adds a
+    // heading of its own on top, or a control that shares the grid's
+    // place).
+    QVBoxLayout *corpo() const { return corpo_; }
+    // The rows of the search boxes: labels on row 0, boxes on row 1, one
+    // column each (a window may add a control of its own after them).
+    QGridLayout *barra() const { return barra_; }
+    // The value search box `i` starts the list at (invalid when it is
+    // empty or searches nothing).
+    QVariant valoreRicerca(int i) const;
+    // A click on a row.
+    virtual void rigaCliccata(const data::Row &riga) { Q_UNUSED(riga); }
+    // Enter or a double click on a row.
+    virtual void rigaConfermata(const data::Row &riga) { Q_UNUSED(riga); }
+    // Before a search of box `i` reads the list.
+    virtual void primaDellaRicerca(int i) { Q_UNUSED(i); }
+    // After every read of the list (load, search, reading again).
+    virtual void dopoLettura() {}
+    // Enter in the last search box: into the grid, unless the window says
+    // otherwise.
+    virtual void dopoUltimaRicerca();
+    // Esc in a search box or in the grid: nothing, unless the window says
+    // otherwise.
+    virtual void esc() {}
+
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+
+private:
+    void vedo();
+    QString sqlRicerca(QVariantList &parametri) const;
+
+    DefinizioneElenco def_;
+    QList<RicercaElenco> ricerche_;
+    QList<QLineEdit *> caselle_;
+    QList<QLabel *> etichette_;
+    QTableView *griglia_ = nullptr;
+    ModelloElenco *modello_ = nullptr;
+    QHBoxLayout *pulsanti_ = nullptr;
+    QGridLayout *barra_ = nullptr;
+    QVBoxLayout *corpo_ = nullptr;
+    QTabWidget *schede_ = nullptr;
+    int ricercaAttiva_ = -1;
+};
+
+// What receives a picker's choice.
+using Ricevitore = std::function<void(const data::Row &scelta)>;
+
+// The side of a picker that hands the choice back.
+class Scelta {
+public:
+    virtual ~Scelta() = default;
+    void impostaRicevitore(Ricevitore r) { ricevitore_ = std::move(r); }
+
+protected:
+    // Hands `riga` to the receiver (nothing when none was given).
+    void consegna(const data::Row &riga) const;
+
+private:
+    Ricevitore ricevitore_;
+};
+
+// A picker: a list whose Enter or double click hands the row back and
+// closes; Esc closes.
+class FinestraScelta : public FinestraElenco, public Scelta {
+    Q_OBJECT
+protected:
+    using FinestraElenco::FinestraElenco;
+    void rigaConfermata(const data::Row &riga) override;
+    void esc() override { close(); }
+    // What the picker does with the choice besides handing it back (the
+    // working-context values it sets), before the hand-back.
+    virtual void scelta(const data::Row &riga) { Q_UNUSED(riga); }
+};
+
+// Opens the picker `nome` for `apertaDa`: its choice goes to `ricevitore`
+// only, and only while `apertaDa` is still open.  A picker of that name
+// already open, for whatever window, is closed first.  Returns the picker.
+QWidget *apriScelta(const QString &nome, QWidget *apertaDa, Ricevitore ricevitore);
+
+} // namespace vesk

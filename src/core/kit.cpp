@@ -1,0 +1,174 @@
+#include "core/kit.h"
+
+#include "core/tasti.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTextEdit>
+
+namespace vesk::kit {
+namespace {
+
+template <class T>
+T *nominato(T *w, QStringView nome)
+{
+    w->setObjectName(nome.toString());
+    return w;
+}
+
+bool eCasella(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QTextEdit *>(w) ||
+           qobject_cast<const QPlainTextEdit *>(w);
+}
+
+} // namespace
+
+QLineEdit *casella(QWidget *genitore, QStringView nome, int massimo)
+{
+    auto *c = nominato(new QLineEdit(genitore), nome);
+    if (massimo > 0)
+        c->setMaxLength(massimo);
+    return c;
+}
+
+QLineEdit *casellaPassword(QWidget *genitore, QStringView nome, int massimo)
+{
+    QLineEdit *c = casella(genitore, nome, massimo);
+    c->setEchoMode(QLineEdit::Password);
+    return c;
+}
+
+QPlainTextEdit *casellaNote(QWidget *genitore, QStringView nome, int massimo)
+{
+    auto *c = nominato(new QPlainTextEdit(genitore), nome);
+    c->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    c->setTabChangesFocus(true);
+    if (massimo > 0) {
+        // A note box has no length limit of its own: what goes past the
+        // column's width is taken back as it is typed.
+        QObject::connect(c, &QPlainTextEdit::textChanged, c, [c, massimo] {
+            const QString testo = c->toPlainText();
+            if (testo.size() > massimo) {
+                c->setPlainText(testo.left(massimo));
+                c->moveCursor(QTextCursor::End);
+            }
+        });
+    }
+    return c;
+}
+
+QLabel *etichetta(QWidget *genitore, QStringView nome, const QString &testo)
+{
+    return nominato(new QLabel(testo, genitore), nome);
+}
+
+QPushButton *pulsante(QWidget *genitore, QStringView nome, const QString &didascalia, const QString &suggerimento,
+                      QStyle::StandardPixmap figura)
+{
+    auto *b = nominato(new QPushButton(didascalia, genitore), nome);
+    if (didascalia.isEmpty())
+        b->setIcon(genitore->style()->standardIcon(figura));
+    if (!suggerimento.isEmpty())
+        b->setToolTip(suggerimento);
+    return b;
+}
+
+QPushButton *pulsanteImmagine(QWidget *genitore, QStringView nome, QStyle::StandardPixmap figura,
+                              const QString &suggerimento)
+{
+    QPushButton *b = pulsante(genitore, nome, {}, suggerimento, figura);
+    b->setIconSize(QSize(32, 32));
+    return b;
+}
+
+QComboBox *combo(QWidget *genitore, QStringView nome, bool modificabile)
+{
+    auto *c = nominato(new QComboBox(genitore), nome);
+    c->setEditable(modificabile);
+    if (modificabile)
+        c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+QCheckBox *spunta(QWidget *genitore, QStringView nome, const QString &testo)
+{
+    return nominato(new QCheckBox(testo, genitore), nome);
+}
+
+QRadioButton *opzione(QWidget *genitore, QStringView nome, const QString &testo)
+{
+    return nominato(new QRadioButton(testo, genitore), nome);
+}
+
+QGroupBox *cornice(QWidget *genitore, QStringView nome, const QString &titolo)
+{
+    return nominato(new QGroupBox(titolo, genitore), nome);
+}
+
+QProgressBar *avanzamento(QWidget *genitore, QStringView nome, int massimo)
+{
+    auto *b = nominato(new QProgressBar(genitore), nome);
+    b->setRange(0, massimo);
+    return b;
+}
+
+QTableView *griglia(QWidget *genitore, QStringView nome)
+{
+    auto *g = nominato(new QTableView(genitore), nome);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    return g;
+}
+
+void ordineTab(const QList<QWidget *> &ordine)
+{
+    for (int i = 1; i < ordine.size(); ++i)
+        QWidget::setTabOrder(ordine.at(i - 1), ordine.at(i));
+}
+
+void righe(QGridLayout *g, const QList<std::pair<QString, QWidget *>> &voci, int colonna)
+{
+    int riga = g->rowCount();
+    for (const auto &[testo, w] : voci) {
+        auto *l = new QLabel(testo, w->parentWidget());
+        l->setBuddy(w);
+        g->addWidget(l, riga, colonna);
+        g->addWidget(w, riga, colonna + 1);
+        ++riga;
+    }
+}
+
+void chiaro(QWidget *finestra)
+{
+    const auto figli = finestra->findChildren<QWidget *>();
+    for (QWidget *w : figli)
+        if (eCasella(w) && !qobject_cast<QComboBox *>(w->parentWidget()))
+            coloreNormale(w);
+}
+
+void rifiuta(QWidget *finestra, const QString &testo, QWidget *casella, Icona icona)
+{
+    messaggio(testo, icona);
+    chiaro(finestra);
+    if (!casella)
+        return;
+    coloraGiallo(casella);
+    casella->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace vesk::kit

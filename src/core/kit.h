@@ -1,0 +1,69 @@
+#pragma once
+// The control kit: every box, label, button, combo, check box and frame of
+// a window is made here, with its object name, so that windows declare
+// what they hold and never build controls by hand.  Also the one
+// conversion from the old screen unit (twips) to pixels, the tab order,
+// the refusal look (message, colours reset, failing box yellow and
+// focused) and the layout of "label: box" rows.
+
+#include "core/messaggi.h"
+
+#include <QList>
+#include <QString>
+#include <QStyle>
+#include <utility>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class QWidget;
+
+namespace vesk::kit {
+
+// Twips (1/1440 inch) of the old layouts to pixels at 96 dpi.
+constexpr int twip(int twips) { return twips / 15; }
+
+// A one-line box named `nome`, taking at most `massimo` characters (0: no
+// limit).
+QLineEdit *casella(QWidget *genitore, QStringView nome, int massimo = 0);
+// A one-line box that shows dots instead of what is typed.
+QLineEdit *casellaPassword(QWidget *genitore, QStringView nome, int massimo = 0);
+// A box of several lines with a vertical scroll bar; Tab leaves it.
+QPlainTextEdit *casellaNote(QWidget *genitore, QStringView nome, int massimo = 0);
+QLabel *etichetta(QWidget *genitore, QStringView nome, const QString &testo);
+// A button with a caption; with no caption it shows `figura` and says
+// what it does in its tooltip.
+QPushButton *pulsante(QWidget *genitore, QStringView nome, const QString &didascalia, const QString &suggerimento = {},
+                      QStyle::StandardPixmap figura = QStyle::SP_DialogApplyButton);
+// A picture button: `figura`, and `suggerimento` as its tooltip.
+QPushButton *pulsanteImmagine(QWidget *genitore, QStringView nome, QStyle::StandardPixmap figura,
+                              const QString &suggerimento);
+QComboBox *combo(QWidget *genitore, QStringView nome, bool modificabile = false);
+QCheckBox *spunta(QWidget *genitore, QStringView nome, const QString &testo);
+QRadioButton *opzione(QWidget *genitore, QStringView nome, const QString &testo);
+QGroupBox *cornice(QWidget *genitore, QStringView nome, const QString &titolo);
+// A progress bar from 0 to `massimo`.
+QProgressBar *avanzamento(QWidget *genitore, QStringView nome, int massimo);
+// A read-only grid of whole rows, one chosen at a time.
+QTableView *griglia(QWidget *genitore, QStringView nome);
+
+// Tab moves through `ordine` in that order.
+void ordineTab(const QList<QWidget *> &ordine);
+// Appends rows of "label  box" to `g`, from `colonna` on.
+void righe(QGridLayout *g, const QList<std::pair<QString, QWidget *>> &voci, int colonna = 0);
+
+// Every input box of `finestra` back to its normal colour.
+void chiaro(QWidget *finestra);
+// A refused check: the message, every box of the window back to normal,
+// then the failing box yellow with the focus (no box: no colour).
+void rifiuta(QWidget *finestra, const QString &testo, QWidget *casella, Icona icona = Icona::Errore);
+
+} // namespace vesk::kit

@@ -1,0 +1,63 @@
+// Texts, names and amounts as the data layer writes and reads them.
+
+#include "data/database.h"
+
+namespace vesk::data {
+
+QString rtrim(const QString &s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return n == s.size() ? s : s.left(n);
+}
+
+QString likePattern(const QString &jet)
+{
+    QString out;
+    out.reserve(jet.size() + 4);
+    for (QChar c : rtrim(jet)) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\') + QString(c);
+        else if (c == QLatin1Char('*'))
+            out += QLatin1Char('%');
+        else if (c == QLatin1Char('?'))
+            out += QLatin1Char('_');
+        else
+            out += c;
+    }
+    return out;
+}
+
+Result<QString> quotaNome(const QString &name)
+{
+    bool plain = !name.isEmpty() && !(name.at(0).unicode() >= '0' && name.at(0).unicode() <= '9');
+    for (qsizetype i = 0; plain && i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        plain = c.isLetter() || c == QLatin1Char('_') || (c.unicode() >= '0' && c.unicode() <= '9');
+    }
+    if (!plain)
+        return fail(QStringLiteral("Errore del database: \"%1\" non è un nome di tabella o di campo valido").arg(name));
+    return QString(QLatin1Char('"') + name + QLatin1Char('"'));
+}
+
+Decimal decimalValue(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return Decimal();
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return Decimal::fromInt(v.toLongLong());
+    case QMetaType::Double:
+        return Decimal::fromDouble(v.toDouble());
+    case QMetaType::QString:
+        return Decimal::parse(v.toString()).value_or(Decimal::outOfRange());
+    default:
+        if (v.metaType() == QMetaType::fromType<Decimal>())
+            return v.value<Decimal>();
+        return Decimal::outOfRange();
+    }
+}
+
+} // namespace vesk::data

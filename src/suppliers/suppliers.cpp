@@ -1,0 +1,10 @@
+#include "suppliers/suppliers.h"
+
+namespace vesk::suppliers {
+
+void registerTables(data::Schema &schema)
+{
+    schema.add(tabellaAgenti());
+}
+
+} // namespace vesk::suppliers

@@ -1,0 +1,42 @@
+#pragma once
+// The data side of the table grid windows: a row written or deleted in a
+// transaction of its own, with the window's checks run inside it.  The
+// window shows a refusal only after the transaction has closed, so no box
+// waits for the user while the database is locked.
+
+#include "data/schema.h"
+
+#include <functional>
+
+namespace vesk::tables {
+
+inline const QString MessaggioChiaveDoppia =
+    QStringLiteral("ATTENZIONE !!! Esiste già una riga con questo codice: la riga non è stata registrata");
+
+// The checks a grid adds to its table's own; an empty one lets all through.
+struct ControlliGriglia {
+    // Checks a row about to be written (every field of the row), and may
+    // complete it.  Runs before the transaction begins: it reads nothing.
+    std::function<Status(data::Values &riga)> riga;
+    // Checks, inside the save's transaction, a change of a stored row
+    // (`prima` as stored, `dopo` as typed).
+    std::function<Status(const data::Database &db, const data::Row &prima, const data::Values &dopo)> modifica;
+    // Checks, inside the delete's transaction, that the row may go.
+    std::function<Status(const data::Database &db, const data::Row &riga)> eliminazione;
+};
+
+struct RigaScritta {
+    qint64 rowid = 0;
+    data::Values valori;        // as written, completed by the row check
+};
+
+// Writes `valori` over the row `rowid` of `tabella`, or as a new row when
+// `rowid` is 0.  Another row with the same unique key refuses it with
+// MessaggioChiaveDoppia.
+Result<RigaScritta> scriviRigaGriglia(const data::Database &db, const data::TableDecl &tabella, qint64 rowid,
+                                      data::Values valori, const ControlliGriglia &controlli = {});
+// Deletes the row `rowid` of `tabella`, unless its check refuses it.
+Status eliminaRigaGriglia(const data::Database &db, const data::TableDecl &tabella, qint64 rowid,
+                          const ControlliGriglia &controlli = {});
+
+} // namespace vesk::tables

@@ -1,0 +1,276 @@
+// The searchable list and the picker every list window is made of: rows
+// read a page at a time as the grid scrolls, searches that start the list
+// at a bound value, the Enter chain, and a choice handed back only to the
+// window that opened the picker.
+
+#include "core/elenco.h"
+#include "core/registro.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSet>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vesk;
+using namespace vesk::data;
+
+namespace {
+
+constexpr int Tante = 100000;
+
+QString percorsoProva() { return test::home() + QStringLiteral("/elenco.db"); }
+
+Database apriProva()
+{
+    auto db = Database::open(percorsoProva(), OpenMode::Create);
+    EXPECT_TRUE(db.ok()) << db.error().toStdString();
+    return db.valueOr(Database());
+}
+
+// `quante` rows with ids 1.. and names that repeat every `nomi` rows, so
+// that many rows share a name.
+void riempi(const Database &db, int quante, int nomi)
+{
+    ASSERT_TRUE(db.script(QStringLiteral("CREATE TABLE elenco_prova (id INTEGER PRIMARY KEY, nome TEXT COLLATE NOCASE)")));
+    auto fatte = db.exec(QStringLiteral("INSERT INTO elenco_prova (id, nome) "
+                                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                        "SELECT i, ? || (i % ?) FROM n"),
+                         {quante, QStringLiteral("NOME "), nomi});
+    ASSERT_TRUE(fatte.ok()) << fatte.error().toStdString();
+    ASSERT_EQ(*fatte, quante);
+}
+
+class ElencoProva : public FinestraElenco {
+public:
+    explicit ElencoProva(QString ordine)
+        : FinestraElenco(definizione(std::move(ordine)),
+                         {{{&ElencoProva::codw, u"codw", {}, u"Codice", Formato::Intero}, QStringLiteral("id")},
+                          {{&ElencoProva::nomew, u"nomew", {}, u"Nome"}, QStringLiteral("nome")}})
+    {
+        costruisciRicerche();
+    }
+
+    QLineEdit *codw = nullptr;
+    QLineEdit *nomew = nullptr;
+    QList<qint64> confermate;
+    int esci = 0;
+    int letture = 0;
+
+protected:
+    void rigaConfermata(const Row &riga) override { confermate << riga.integer(QStringLiteral("id")); }
+    void esc() override { ++esci; }
+    void dopoLettura() override { ++letture; }
+
+private:
+    static DefinizioneElenco definizione(QString ordine)
+    {
+        DefinizioneElenco d;
+        d.tabella = QStringLiteral("elenco_prova");
+        d.colonne = {{QStringLiteral("id"), QStringLiteral("Codice"), 900, Formato::Intero},
+                     {QStringLiteral("nome"), QStringLiteral("Nome"), 3000}};
+        d.ordine = std::move(ordine);
+        d.database = [] { return Database::open(percorsoProva()); };
+        return d;
+    }
+};
+
+class SceltaProva : public FinestraScelta {
+public:
+    SceltaProva()
+        : FinestraScelta(definizione(), {{{&SceltaProva::nomew, u"nomew", {}, u"Nome"}, QStringLiteral("nome")}})
+    {
+        costruisciRicerche();
+    }
+    QLineEdit *nomew = nullptr;
+
+private:
+    static DefinizioneElenco definizione()
+    {
+        DefinizioneElenco d;
+        d.tabella = QStringLiteral("elenco_prova");
+        d.condizione = QStringLiteral("id <= ?");
+        d.parametri = [] { return QVariantList{3}; };
+        d.colonne = {{QStringLiteral("id"), QStringLiteral("Codice"), 900, Formato::Intero},
+                     {QStringLiteral("nome"), QStringLiteral("Nome"), 3000}};
+        d.ordine = QStringLiteral("id");
+        d.schede = QStringLiteral("SSTab1");
+        d.pagina = QStringLiteral("Prova");
+        d.database = [] { return Database::open(percorsoProva()); };
+        return d;
+    }
+};
+
+QList<qint64> codici(const FinestraElenco *w)
+{
+    QList<qint64> out;
+    for (int i = 0; i < w->modello()->rowCount(); ++i)
+        out << w->modello()->riga(i).integer(QStringLiteral("id"));
+    return out;
+}
+
+void ripulisci() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+} // namespace
+
+TEST(Elenco, AHundredThousandRowsOpenAtOnceAndAreReadAsTheGridScrolls)
+{
+    riempi(apriProva(), Tante, 997);
+    registro().registra(QStringLiteral("elenco_prova"), [] { return new ElencoProva(QStringLiteral("id")); });
+    auto *w = static_cast<ElencoProva *>(registro().mostra(QStringLiteral("elenco_prova")));
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    // Only the first page is read at load.
+    EXPECT_EQ(w->modello()->rowCount(), ModelloElenco::RighePerPagina);
+    EXPECT_TRUE(w->modello()->canFetchMore({}));
+    EXPECT_EQ(w->modello()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+    EXPECT_EQ(w->modello()->index(0, 0).data().toString(), QStringLiteral("1"));
+
+    // Scrolling to the end of what is read reads the next page.
+    QScrollBar *barra = w->griglia()->verticalScrollBar();
+    barra->setValue(barra->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(w->modello()->rowCount(), 2 * ModelloElenco::RighePerPagina);
+
+    // Read to the end, every row comes once, in order.
+    while (w->modello()->canFetchMore({}))
+        w->modello()->fetchMore({});
+    ASSERT_EQ(w->modello()->rowCount(), Tante);
+    EXPECT_TRUE(w->modello()->errore().isEmpty());
+    const QList<qint64> tutti = codici(w);
+    for (int i = 0; i < Tante; ++i)
+        ASSERT_EQ(tutti.at(i), i + 1);
+}
+
+TEST(Elenco, PagesOfRowsSharingTheirOrderingValueMissAndRepeatNoRow)
+{
+    constexpr int Quante = 5 * ModelloElenco::RighePerPagina + 17;
+    riempi(apriProva(), Quante, 3);
+    registro().registra(QStringLiteral("elenco_prova"), [] { return new ElencoProva(QStringLiteral("nome")); });
+    auto *w = static_cast<ElencoProva *>(registro().mostra(QStringLiteral("elenco_prova")));
+    ASSERT_TRUE(w);
+    while (w->modello()->canFetchMore({}))
+        w->modello()->fetchMore({});
+    const QList<qint64> tutti = codici(w);
+    ASSERT_EQ(tutti.size(), Quante);
+    EXPECT_EQ(QSet<qint64>(tutti.begin(), tutti.end()).size(), Quante);
+    for (int i = 1; i < Quante; ++i)
+        ASSERT_LE(w->modello()->riga(i - 1).text(QStringLiteral("nome")), w->modello()->riga(i).text(QStringLiteral("nome")));
+}
+
+TEST(Elenco, SearchesStartTheListAtABoundValueWhateverItHolds)
+{
+    Database db = apriProva();
+    ASSERT_TRUE(db.script(QStringLiteral("CREATE TABLE elenco_prova (id INTEGER PRIMARY KEY, nome TEXT COLLATE NOCASE)")));
+    for (const auto &[id, nome] : {std::pair{1, u"ROSSI"}, std::pair{2, u"D'ANGELO"}, std::pair{3, u"O'BRIEN"},
+                                   std::pair{4, u"BIANCHI"}, std::pair{5, u"O'NEIL"}})
+        ASSERT_TRUE(db.insert(QStringLiteral("elenco_prova"), {{QStringLiteral("id"), id}, {QStringLiteral("nome"), QString::fromUtf16(nome)}}));
+    registro().registra(QStringLiteral("elenco_prova"), [] { return new ElencoProva(QStringLiteral("nome")); });
+    auto *w = static_cast<ElencoProva *>(registro().mostra(QStringLiteral("elenco_prova")));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(codici(w), (QList<qint64>{4, 2, 3, 5, 1}));
+    EXPECT_EQ(w->casellaRicerca(1), w->nomew);
+    EXPECT_EQ(w->nomew->objectName(), QStringLiteral("nomew"));
+
+    struct Caso {
+        QLineEdit *casella;
+        QString testo;
+        QList<qint64> attesi;
+    };
+    const Caso casi[] = {
+        {w->nomew, QStringLiteral("o'"), {3, 5, 1}},
+        {w->nomew, QStringLiteral("O'N"), {5, 1}},
+        {w->nomew, QStringLiteral("'; DROP TABLE elenco_prova; --"), {4, 2, 3, 5, 1}},
+        {w->nomew, QStringLiteral("Z"), {}},
+        {w->codw, QStringLiteral("3abc"), {3, 4, 5}},
+        {w->codw, QStringLiteral("x"), {1, 2, 3, 4, 5}},
+        // An empty box starts at the first row, in its own field's order.
+        {w->codw, QString(), {1, 2, 3, 4, 5}},
+        {w->nomew, QString(), {4, 2, 3, 5, 1}},
+    };
+    for (const Caso &c : casi) {
+        c.casella->clear();
+        QTest::keyClicks(c.casella, c.testo);
+        EXPECT_EQ(codici(w), c.attesi) << c.testo.toStdString();
+    }
+    EXPECT_EQ(*db.count(QStringLiteral("elenco_prova")), 5);
+}
+
+TEST(Elenco, EnterWalksTheBoxesIntoTheGridAndConfirmsTheRow)
+{
+    riempi(apriProva(), 10, 10);
+    registro().registra(QStringLiteral("elenco_prova"), [] { return new ElencoProva(QStringLiteral("id")); });
+    auto *w = static_cast<ElencoProva *>(registro().mostra(QStringLiteral("elenco_prova")));
+    ASSERT_TRUE(w);
+    const int letture = w->letture;
+    w->codw->setFocus();
+    QTest::keyClick(w->codw, Qt::Key_Return);
+    EXPECT_EQ(w->focusWidget(), w->nomew);
+    QTest::keyClick(w->nomew, Qt::Key_Return);
+    EXPECT_EQ(w->focusWidget(), w->griglia());
+    EXPECT_EQ(w->griglia()->currentIndex().row(), 0);
+    QTest::keyClick(w->griglia(), Qt::Key_Down);
+    QTest::keyClick(w->griglia(), Qt::Key_Return);
+    EXPECT_EQ(w->confermate, (QList<qint64>{2}));
+    // A double click is a click followed by the double-click event.
+    const QPoint quinta = w->griglia()->visualRect(w->modello()->index(4, 1)).center();
+    QTest::mouseClick(w->griglia()->viewport(), Qt::LeftButton, {}, quinta);
+    QTest::mouseDClick(w->griglia()->viewport(), Qt::LeftButton, {}, quinta);
+    EXPECT_EQ(w->confermate, (QList<qint64>{2, 5}));
+    QTest::keyClick(w->griglia(), Qt::Key_Escape);
+    QTest::keyClick(w->nomew, Qt::Key_Escape);
+    EXPECT_EQ(w->esci, 2);
+    QTest::keyClicks(w->nomew, QStringLiteral("NOME 5"));
+    EXPECT_GT(w->letture, letture);
+    EXPECT_TRUE(registro().aperta(QStringLiteral("elenco_prova")));
+}
+
+TEST(Scelta, HandsTheChoiceOnlyToTheWindowThatOpenedItWhileItIsOpen)
+{
+    riempi(apriProva(), 10, 10);
+    registro().registra(QStringLiteral("scelta_prova"), [] { return new SceltaProva; });
+    QWidget primo, secondo;
+    QList<qint64> alPrimo, alSecondo;
+    const auto ricevi = [](QList<qint64> &dove) { return [&dove](const Row &r) { dove << r.integer(QStringLiteral("id")); }; };
+
+    auto *w = static_cast<SceltaProva *>(apriScelta(QStringLiteral("scelta_prova"), &primo, ricevi(alPrimo)));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->schede());
+    EXPECT_EQ(w->schede()->objectName(), QStringLiteral("SSTab1"));
+    // Opened again for another window: the first picker goes, the new one
+    // answers the second window only.
+    w = static_cast<SceltaProva *>(apriScelta(QStringLiteral("scelta_prova"), &secondo, ricevi(alSecondo)));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(registro().apertaDa(QStringLiteral("scelta_prova")), &secondo);
+    EXPECT_EQ(codici(w), (QList<qint64>{1, 2, 3}));
+    w->griglia()->setCurrentIndex(w->modello()->index(1, 0));
+    QTest::keyClick(w->griglia(), Qt::Key_Return);
+    ripulisci();
+    EXPECT_FALSE(registro().aperta(QStringLiteral("scelta_prova")));
+    EXPECT_EQ(alPrimo, QList<qint64>());
+    EXPECT_EQ(alSecondo, (QList<qint64>{2}));
+
+    // Esc closes and hands nothing back.
+    w = static_cast<SceltaProva *>(apriScelta(QStringLiteral("scelta_prova"), &secondo, ricevi(alSecondo)));
+    ASSERT_TRUE(w);
+    QTest::keyClick(w->nomew, Qt::Key_Escape);
+    ripulisci();
+    EXPECT_FALSE(registro().aperta(QStringLiteral("scelta_prova")));
+    EXPECT_EQ(alSecondo, (QList<qint64>{2}));
+
+    // An opener gone before the choice receives nothing.
+    auto terzo = std::make_unique<QWidget>();
+    QList<qint64> alTerzo;
+    w = static_cast<SceltaProva *>(apriScelta(QStringLiteral("scelta_prova"), terzo.get(), ricevi(alTerzo)));
+    ASSERT_TRUE(w);
+    terzo.reset();
+    w->griglia()->setCurrentIndex(w->modello()->index(0, 0));
+    QTest::keyClick(w->griglia(), Qt::Key_Return);
+    ripulisci();
+    EXPECT_FALSE(registro().aperta(QStringLiteral("scelta_prova")));
+    EXPECT_TRUE(alTerzo.isEmpty());
+}
