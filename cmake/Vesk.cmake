@@ -128,6 +128,9 @@ function(vesk_test name)
   add_executable(test_${name} ${T_SOURCES})
   vesk_common_flags(test_${name})
   set_target_properties(test_${name} PROPERTIES UNITY_BUILD ${VESK_UNITY})
+  # Test fixtures live in anonymous namespaces; in a unity source GCC takes
+  # that for a header and warns about the test classes deriving from them.
+  target_compile_options(test_${name} PRIVATE -Wno-subobject-linkage)
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   if(T_RULES)
     target_link_libraries(test_${name} PRIVATE vesk_testmain_regole ${T_DEPS} GTest::gtest)

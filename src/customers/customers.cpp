@@ -1,11 +1,16 @@
 #include "customers/customers.h"
 
+#include "tables/definizioni.h"
+
 namespace vesk::customers {
 
 void registerTables(data::Schema &schema)
 {
     schema.add(tabellaClienti());
     schema.add(tabellaSedi());
+    // A customer names its two payment terms: a term in use is not deleted.
+    for (const QString &colonna : {QStringLiteral("codpagamento"), QStringLiteral("codpagamento2")})
+        schema.addReferrer(QStringLiteral("tabsca"), {QStringLiteral("clienti"), {colonna}, tables::RifiutoPagamento});
 }
 
 } // namespace vesk::customers

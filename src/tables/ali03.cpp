@@ -9,7 +9,7 @@ using namespace vesk::tables;
 
 namespace {
 
-ImpostazioneGriglia configurazione()
+ImpostazioneGriglia configurazioneAli03()
 {
     ImpostazioneGriglia i;
     i.titolo = QStringLiteral("Tabella Documenti Abilitati");
@@ -21,7 +21,7 @@ ImpostazioneGriglia configurazione()
 
 } // namespace
 
-ali03::ali03(QWidget *parent) : GrigliaTabella(configurazione(), parent) {}
+ali03::ali03(QWidget *parent) : GrigliaTabella(configurazioneAli03(), parent) {}
 
 Status ali03::controllaEliminazione(const data::Database &db, const data::Row &riga)
 {

@@ -17,7 +17,7 @@ using namespace vesk::tables;
 
 namespace {
 
-ImpostazioneGriglia configurazione()
+ImpostazioneGriglia configurazioneAli04()
 {
     ImpostazioneGriglia i;
     i.titolo = QStringLiteral("Tabella provviggioni");
@@ -36,7 +36,7 @@ ImpostazioneGriglia configurazione()
     return i;
 }
 
-QVariant campo(const data::Values &riga, const QString &nome)
+QVariant campoRiga(const data::Values &riga, const QString &nome)
 {
     for (const auto &[n, v] : riga)
         if (n == nome)
@@ -46,7 +46,7 @@ QVariant campo(const data::Values &riga, const QString &nome)
 
 } // namespace
 
-ali04::ali04(QWidget *parent) : GrigliaTabella(configurazione(), parent)
+ali04::ali04(QWidget *parent) : GrigliaTabella(configurazioneAli04(), parent)
 {
     Label1 = new QLabel(QStringLiteral("Listino riferimento"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -90,8 +90,8 @@ bool ali04::carica()
 
 Status ali04::controllaRiga(data::Values &riga)
 {
-    const auto p = perceri(campo(riga, QStringLiteral("per1")), campo(riga, QStringLiteral("per2")),
-                           campo(riga, QStringLiteral("per3")));
+    const auto p = perceri(campoRiga(riga, QStringLiteral("per1")), campoRiga(riga, QStringLiteral("per2")),
+                           campoRiga(riga, QStringLiteral("per3")));
     for (auto &[nome, v] : riga)
         if (nome == QLatin1String("perceri"))
             v = p ? QVariant(*p) : QVariant();

@@ -6,7 +6,7 @@ namespace vesk {
 
 namespace {
 
-tables::ImpostazioneGriglia configurazione()
+tables::ImpostazioneGriglia configurazioneAli05()
 {
     tables::ImpostazioneGriglia i;
     i.titolo = QStringLiteral("Gestione Reparti");
@@ -20,6 +20,6 @@ tables::ImpostazioneGriglia configurazione()
 
 } // namespace
 
-ali05::ali05(QWidget *parent) : GrigliaTabella(configurazione(), parent) {}
+ali05::ali05(QWidget *parent) : GrigliaTabella(configurazioneAli05(), parent) {}
 
 } // namespace vesk

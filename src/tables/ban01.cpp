@@ -12,7 +12,7 @@ using namespace vesk::tables;
 
 namespace {
 
-TestiGestione testi()
+TestiGestione testiBan01()
 {
     TestiGestione t;
     t.titolo = QStringLiteral("Gestione Banche");
@@ -31,7 +31,7 @@ TestiGestione testi()
 
 } // namespace
 
-ban01::ban01(QWidget *parent) : GestioneTabella(definizioneBanche(), testi(), parent)
+ban01::ban01(QWidget *parent) : GestioneTabella(definizioneBanche(), testiBan01(), parent)
 {
     creaCaselle(this, griglia());
     kit::ordineTab(QList<QWidget *>{DBCombo1} + caselleBanca());

@@ -11,7 +11,7 @@ using namespace vesk::tables;
 
 namespace {
 
-TestiInserimento testi()
+TestiInserimento testiBan01a()
 {
     TestiInserimento t;
     t.titolo = QStringLiteral("Inserimento  Banche");
@@ -27,7 +27,7 @@ TestiInserimento testi()
 
 } // namespace
 
-ban01a::ban01a(QWidget *parent) : InserimentoTabella(definizioneBanche(), testi(), parent)
+ban01a::ban01a(QWidget *parent) : InserimentoTabella(definizioneBanche(), testiBan01a(), parent)
 {
     desclw = kit::casella(this, u"desclw");
     aggiungiCampo(QStringLiteral("Descrizione"), desclw);

@@ -9,7 +9,7 @@ using namespace vesk::tables;
 
 namespace {
 
-TestiGestione testi()
+TestiGestione testiCol01()
 {
     TestiGestione t;
     t.titolo = QStringLiteral("Gestione Modelli");
@@ -25,7 +25,7 @@ TestiGestione testi()
 
 } // namespace
 
-col01::col01(QWidget *parent) : GestioneTabella(definizioneColori(), testi(), parent) {}
+col01::col01(QWidget *parent) : GestioneTabella(definizioneColori(), testiCol01(), parent) {}
 
 void col01::mostraRiga(const data::Row &riga)
 {

@@ -12,7 +12,7 @@ using namespace vesk::tables;
 
 namespace {
 
-TestiInserimento testi()
+TestiInserimento testiCol01a()
 {
     TestiInserimento t;
     t.titolo = QStringLiteral("Inserimento modelli");
@@ -24,7 +24,7 @@ TestiInserimento testi()
 
 } // namespace
 
-col01a::col01a(QWidget *parent) : InserimentoTabella(definizioneColori(), testi(), parent)
+col01a::col01a(QWidget *parent) : InserimentoTabella(definizioneColori(), testiCol01a(), parent)
 {
     using Finestra = col01a;
     creaCampi({{VESK_CASELLA(descaw), u"dsccolore", u"Modello"}}, tabellaColori());

@@ -18,11 +18,11 @@ namespace vesk::tables {
 namespace {
 
 // Draws one band of boxed cells and prints a text in each.
-void banda(Stampa &s, const QList<ColonnaElenco> &colonne, const QStringList &testi, PosizioneElenco &p)
+void banda(Stampa &s, const QList<ColonnaStampa> &colonne, const QStringList &testi, PosizioneElenco &p)
 {
     p.riga_successiva = p.riga_stampa + AltezzaRiga;
     for (int i = 0; i < colonne.size(); ++i) {
-        const ColonnaElenco &c = colonne.at(i);
+        const ColonnaStampa &c = colonne.at(i);
         p.colonna_stampa = c.da;
         p.colonna_successiva = c.a;
         s.riquadro(p.colonna_stampa, p.riga_stampa, p.colonna_successiva, p.riga_successiva);
@@ -53,7 +53,7 @@ double testap(Stampa &s, const ImpostazioneElenco &e, const QDate &oggi)
     PosizioneElenco p;
     p.riga_stampa = r + 5;
     QStringList intestazioni;
-    for (const ColonnaElenco &c : e.colonne)
+    for (const ColonnaStampa &c : e.colonne)
         intestazioni << c.intestazione;
     banda(s, e.colonne, intestazioni, p);
     s.impostaGrassetto(false);

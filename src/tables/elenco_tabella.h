@@ -23,7 +23,7 @@ namespace tables {
 inline constexpr int RighePerPagina = 28;
 inline constexpr double AltezzaRiga = 20;
 
-struct ColonnaElenco {
+struct ColonnaStampa {
     double da = 0;          // left edge, in units of the 450 x 650 scale
     double a = 0;           // right edge
     QString intestazione;
@@ -32,7 +32,7 @@ struct ColonnaElenco {
 struct ImpostazioneElenco {
     QString titolo;         // "STAMPA DATI PAGAMENTI"
     int spazi = 0;          // blanks between the date and the title
-    QList<ColonnaElenco> colonne;
+    QList<ColonnaStampa> colonne;
 };
 
 // Where the frame left the print: the print-position variables of the

@@ -14,7 +14,7 @@ using namespace vesk::tables;
 
 namespace {
 
-TestiGestione testi()
+TestiGestione testiPag01()
 {
     TestiGestione t;
     t.titolo = QStringLiteral("Gestione Pagamenti");
@@ -32,7 +32,7 @@ TestiGestione testi()
 
 } // namespace
 
-pag01::pag01(QWidget *parent) : GestioneTabella(definizioneTabsca(), testi(), parent)
+pag01::pag01(QWidget *parent) : GestioneTabella(definizioneTabsca(), testiPag01(), parent)
 {
     using Finestra = pag01;
     creaCampi({

@@ -15,7 +15,7 @@ using namespace vesk::tables;
 
 namespace {
 
-TestiInserimento testi()
+TestiInserimento testiPag01a()
 {
     TestiInserimento t;
     t.titolo = QStringLiteral("Inserimento  Pagamenti");
@@ -26,7 +26,7 @@ TestiInserimento testi()
 
 } // namespace
 
-pag01a::pag01a(QWidget *parent) : InserimentoTabella(definizioneTabsca(), testi(), parent)
+pag01a::pag01a(QWidget *parent) : InserimentoTabella(definizioneTabsca(), testiPag01a(), parent)
 {
     using Finestra = pag01a;
     creaCampi({

@@ -16,7 +16,7 @@ using namespace vesk::tables;
 
 namespace {
 
-TestiGestione testi()
+TestiGestione testiPag02()
 {
     TestiGestione t;
     t.titolo = QStringLiteral("Gestione Modalità Pagamenti");
@@ -34,7 +34,7 @@ TestiGestione testi()
 
 } // namespace
 
-pag02::pag02(QWidget *parent) : GestioneTabella(definizionePagamenti(), testi(), parent)
+pag02::pag02(QWidget *parent) : GestioneTabella(definizionePagamenti(), testiPag02(), parent)
 {
     using Finestra = pag02;
     creaCampi({

@@ -16,7 +16,7 @@ using namespace vesk::tables;
 
 namespace {
 
-TestiInserimento testi()
+TestiInserimento testiPag02a()
 {
     TestiInserimento t;
     t.titolo = QStringLiteral("Inserimento  Modalità Pagamenti");
@@ -27,7 +27,7 @@ TestiInserimento testi()
 
 } // namespace
 
-pag02a::pag02a(QWidget *parent) : InserimentoTabella(definizionePagamenti(), testi(), parent)
+pag02a::pag02a(QWidget *parent) : InserimentoTabella(definizionePagamenti(), testiPag02a(), parent)
 {
     using Finestra = pag02a;
     creaCampi({

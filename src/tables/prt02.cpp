@@ -6,7 +6,7 @@ using namespace vesk::tables;
 
 namespace {
 
-TestiElenco testi()
+TestiElenco testiPrt02()
 {
     TestiElenco t;
     t.titolo = QStringLiteral("Stampa Dati Utenti");
@@ -31,6 +31,6 @@ TestiElenco testi()
 
 } // namespace
 
-prt02::prt02(QWidget *parent) : ElencoTabella(testi(), parent) {}
+prt02::prt02(QWidget *parent) : ElencoTabella(testiPrt02(), parent) {}
 
 } // namespace vesk

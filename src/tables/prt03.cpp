@@ -6,7 +6,7 @@ using namespace vesk::tables;
 
 namespace {
 
-TestiElenco testi()
+TestiElenco testiPrt03()
 {
     TestiElenco t;
     t.titolo = QStringLiteral("Stampa Dati Pagamenti");
@@ -36,6 +36,6 @@ TestiElenco testi()
 
 } // namespace
 
-prt03::prt03(QWidget *parent) : ElencoTabella(testi(), parent) {}
+prt03::prt03(QWidget *parent) : ElencoTabella(testiPrt03(), parent) {}
 
 } // namespace vesk

@@ -6,7 +6,7 @@ using namespace vesk::tables;
 
 namespace {
 
-TestiElenco testi()
+TestiElenco testiPrt04()
 {
     TestiElenco t;
     t.titolo = QStringLiteral("Stampa Dati Modalità Pagamenti");
@@ -39,6 +39,6 @@ TestiElenco testi()
 
 } // namespace
 
-prt04::prt04(QWidget *parent) : ElencoTabella(testi(), parent) {}
+prt04::prt04(QWidget *parent) : ElencoTabella(testiPrt04(), parent) {}
 
 } // namespace vesk

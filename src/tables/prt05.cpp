@@ -6,7 +6,7 @@ using namespace vesk::tables;
 
 namespace {
 
-TestiElenco testi()
+TestiElenco testiPrt05()
 {
     TestiElenco t;
     t.titolo = QStringLiteral("Stampa Dati Categorie");
@@ -19,6 +19,6 @@ TestiElenco testi()
 
 } // namespace
 
-prt05::prt05(QWidget *parent) : ElencoTabella(testi(), parent) {}
+prt05::prt05(QWidget *parent) : ElencoTabella(testiPrt05(), parent) {}
 
 } // namespace vesk

@@ -61,7 +61,7 @@ QString t(const char16_t *s) { return QString::fromUtf16(s); }
 QList<Referrer> documentiDelTipo()
 {
     QList<Referrer> out;
-    for (const char16_t *tabella : {u"bolte", u"reste", u"testao", u"testaof", u"invte"})
+    for (const char16_t *tabella : {u"reste", u"testao", u"testaof", u"invte"})
         out.append({t(tabella), {QStringLiteral("tipodoc")}, RifiutoTipoUsato});
     return out;
 }

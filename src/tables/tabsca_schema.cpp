@@ -31,8 +31,10 @@ data::TableDecl tabellaTabsca()
         return data::Referrer{QString::fromUtf16(tabella), {QString::fromUtf16(colonna)}, RifiutoPagamento};
     };
     t.referrers = {
-        da(u"clienti", u"codpagamento"), da(u"clienti", u"codpagamento2"), da(u"fornitori", u"codpagamento"),
-        da(u"bolte", u"codpagamento"), da(u"scadenze", u"codpagamento"), da(u"pnota", u"codpagamento"),
+        // The later folders that declare their tables add their own references
+        // (customers, orders, delivery notes, invoices); these tables have
+        // no folder yet.
+        da(u"fornitori", u"codpagamento"), da(u"scadenze", u"codpagamento"), da(u"pnota", u"codpagamento"),
     };
     return t;
 }

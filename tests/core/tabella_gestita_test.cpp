@@ -10,7 +10,7 @@
 using namespace vesk;
 using namespace vesk::data;
 
-namespace {
+namespace prova_tabella_gestita {
 
 const QString Rifiutata = QStringLiteral("Questo Elemento non può essere eliminato");
 const QString Fissa = QStringLiteral("Il codice 1 è fisso");
@@ -62,7 +62,9 @@ protected:
     Database db;
 };
 
-} // namespace
+} // namespace prova_tabella_gestita
+
+using namespace prova_tabella_gestita;
 
 TEST_F(TabellaGestita, NewCodesFollowTheHighestCodeAfterDeletes)
 {

@@ -63,7 +63,7 @@ void preparaOrdine(const data::Database &db, const QList<double> &quantita)
                       {QStringLiteral("quantita"), 99.0}});
 }
 
-std::shared_ptr<Registrazione> stampaDaFinestra()
+std::shared_ptr<vesk::Registrazione> stampaDaFinestra()
 {
     auto *stampantiProva = new StampantiRegistrate({QStringLiteral("Ufficio")}, QStringLiteral("Ufficio"));
     sostituisciStampanti(std::unique_ptr<Stampanti>(stampantiProva));
@@ -81,7 +81,7 @@ std::shared_ptr<Registrazione> stampaDaFinestra()
     return stampantiProva->lavori().value(0);
 }
 
-QStringList testiPagina(const Registrazione &r, int pagina)
+QStringList testiPagina(const vesk::Registrazione &r, int pagina)
 {
     QStringList out;
     for (const TestoStampato &t : r.testiPagina(pagina))
@@ -193,7 +193,7 @@ TEST(StampaOrdine, APageBreakAfterTheLastLineStartsTheTotalsBelowTheHeader)
     RegistroStampa s(QSizeF(200, 700));
     stampaOrdine(s, **ordine);
     ASSERT_TRUE(s.fine());
-    const Registrazione &r = s.registrazione();
+    const vesk::Registrazione &r = s.registrazione();
     ASSERT_EQ(r.pagine, 2);
     EXPECT_TRUE(testiPagina(r, 1).contains(QStringLiteral("ART50")));
     const QStringList seconda = testiPagina(r, 2);
