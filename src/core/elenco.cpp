@@ -224,8 +224,12 @@ bool FinestraElenco::carica()
         return false;
     }
     QVariantList parametri;
-    const QString sql = sqlRicerca(parametri);
-    if (Status s = modello_->apri(*db, sql, parametri); !s) {
+    const auto sql = sqlRicerca(parametri);
+    if (!sql) {
+        errore(sql.error());
+        return false;
+    }
+    if (Status s = modello_->apri(*db, *sql, parametri); !s) {
         errore(s.error());
         return false;
     }
@@ -252,12 +256,22 @@ std::optional<Row> FinestraElenco::rigaCorrente() const
     return modello_->riga(i.row());
 }
 
-QString FinestraElenco::sqlRicerca(QVariantList &parametri) const
+// The list's query: its columns, table, search field and order are names
+// of our declarations, each quoted (and refused when it is not a plain
+// name); every value is bound.
+Result<QString> FinestraElenco::sqlRicerca(QVariantList &parametri) const
 {
     QStringList campi;
-    for (const ColonnaElenco &c : def_.colonne)
-        campi << c.campo;
-    QString sql = QStringLiteral("SELECT ") + campi.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + def_.tabella;
+    for (const ColonnaElenco &c : def_.colonne) {
+        auto nome = quotaNome(c.campo);
+        if (!nome)
+            return nome.failure();
+        campi << *nome;
+    }
+    auto tabella = quotaNome(def_.tabella);
+    if (!tabella)
+        return tabella.failure();
+    QString sql = QStringLiteral("SELECT ") + campi.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + *tabella;
     QStringList condizioni;
     if (!def_.condizione.isEmpty()) {
         condizioni << QLatin1Char('(') + def_.condizione + QLatin1Char(')');
@@ -269,15 +283,24 @@ QString FinestraElenco::sqlRicerca(QVariantList &parametri) const
         const RicercaElenco &r = ricerche_.at(ricercaAttiva_);
         // An empty box starts the list at its first row.
         if (const QVariant dal = valoreRicerca(ricercaAttiva_); dal.isValid()) {
-            condizioni << r.campo + QStringLiteral(" >= ?");
+            auto campo = quotaNome(r.campo);
+            if (!campo)
+                return campo.failure();
+            condizioni << *campo + QStringLiteral(" >= ?");
             parametri << dal;
         }
         ordine = r.campo;
     }
     if (!condizioni.isEmpty())
         sql += QStringLiteral(" WHERE ") + condizioni.join(QStringLiteral(" AND "));
-    if (!ordine.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + ordine;
+    if (!ordine.isEmpty()) {
+        auto campo = quotaNome(ordine);
+        if (!campo)
+            return campo.failure();
+        // The row id settles ties, so pages read one after the other never
+        // repeat or skip a row.
+        sql += QStringLiteral(" ORDER BY ") + *campo + QStringLiteral(", rowid");
+    }
     return sql;
 }
 
@@ -299,9 +322,13 @@ void FinestraElenco::rileggi()
         return;
     }
     QVariantList parametri;
-    const QString sql = sqlRicerca(parametri);
-    if (Status s = modello_->apri(*db, sql, parametri); !s)
+    const auto sql = sqlRicerca(parametri);
+    if (!sql) {
+        modello_->svuota();
+        errore(sql.error());
+    } else if (Status s = modello_->apri(*db, *sql, parametri); !s) {
         errore(s.error());
+    }
     vedo();
     dopoLettura();
 }

@@ -47,7 +47,7 @@ struct RicercaElenco {
 };
 
 struct DefinizioneElenco {
-    QString tabella;            // FROM part: a table of our declarations
+    QString tabella;            // a table of our declarations
     QString condizione;         // fixed condition with '?' values, or empty
     // The condition's values, read each time the list is read.
     std::function<QVariantList()> parametri = {};
@@ -162,7 +162,7 @@ protected:
 
 private:
     void vedo();
-    QString sqlRicerca(QVariantList &parametri) const;
+    Result<QString> sqlRicerca(QVariantList &parametri) const;
 
     DefinizioneElenco def_;
     QList<RicercaElenco> ricerche_;

@@ -1,5 +1,7 @@
 #include "tables/righe_griglia.h"
 
+#include "core/tabella_gestita.h"
+
 #include <algorithm>
 
 namespace vesk::tables {
@@ -14,16 +16,22 @@ Result<bool> chiaveGiaUsata(const Database &db, const TableDecl &tabella, qint64
     const Index *chiave = tabella.uniqueKey();
     if (!chiave)
         return false;
+    auto nome = quotaNome(tabella.name);
+    if (!nome)
+        return nome.failure();
     QStringList condizioni;
     QVariantList parametri;
     for (const QString &c : chiave->columns) {
-        condizioni << c + QStringLiteral(" = ?");
+        auto colonna = quotaNome(c);
+        if (!colonna)
+            return colonna.failure();
+        condizioni << *colonna + QStringLiteral(" = ?");
         auto it = std::find_if(valori.cbegin(), valori.cend(), [&c](const auto &p) { return p.first == c; });
         parametri << (it == valori.cend() ? QVariant() : it->second);
     }
     parametri << rowid;
     auto doppia = db.first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND rowid <> ?")
-                               .arg(tabella.name, condizioni.join(QStringLiteral(" AND "))),
+                               .arg(*nome, condizioni.join(QStringLiteral(" AND "))),
                            parametri);
     if (!doppia)
         return doppia.failure();
@@ -33,7 +41,10 @@ Result<bool> chiaveGiaUsata(const Database &db, const TableDecl &tabella, qint64
 Status riscrivi(const Database &db, const TableDecl &tabella, qint64 rowid, const Values &valori,
                 const ControlliGriglia &controlli)
 {
-    auto prima = db.first(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(tabella.name), {rowid});
+    auto nome = quotaNome(tabella.name);
+    if (!nome)
+        return nome.failure();
+    auto prima = db.first(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(*nome), {rowid});
     if (!prima)
         return prima.failure();
     if (*prima && controlli.modifica) {
@@ -44,11 +55,14 @@ Status riscrivi(const Database &db, const TableDecl &tabella, qint64 rowid, cons
     QStringList assegna;
     QVariantList parametri;
     for (const auto &[campo, v] : valori) {
-        assegna << campo + QStringLiteral(" = ?");
+        auto colonna = quotaNome(campo);
+        if (!colonna)
+            return colonna.failure();
+        assegna << *colonna + QStringLiteral(" = ?");
         parametri << v;
     }
     parametri << rowid;
-    auto n = db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(tabella.name, assegna.join(QStringLiteral(", "))),
+    auto n = db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(*nome, assegna.join(QStringLiteral(", "))),
                      parametri);
     if (!n)
         return n.failure();
@@ -92,15 +106,20 @@ Status eliminaRigaGriglia(const Database &db, const TableDecl &tabella, qint64 r
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto letta = db.first(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(tabella.name), {rowid});
+    auto nome = quotaNome(tabella.name);
+    if (!nome)
+        return nome.failure();
+    auto letta = db.first(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(*nome), {rowid});
     if (!letta)
         return letta.failure();
-    if (*letta && controlli.eliminazione) {
+    if (!*letta)
+        return fail(MessaggioRigaScomparsa, Causa::Scomparsa);
+    if (controlli.eliminazione) {
         auto permessa = controlli.eliminazione(db, **letta);
         if (!permessa)
             return permessa;
     }
-    auto n = db.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(tabella.name), {rowid});
+    auto n = db.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(*nome), {rowid});
     if (!n)
         return n.failure();
     return tx.commit();
