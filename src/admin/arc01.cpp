@@ -1,5 +1,7 @@
 #include "admin/arc01.h"
 
+#include "core/kit.h"
+
 #include "admin/archivi.h"
 #include "admin/cartella_archivi.h"
 #include "core/contesto.h"
@@ -25,26 +27,19 @@ constexpr int LunghezzaPercorso = decltype(RecordImpostazioni::percorso)::size;
 arc01::arc01(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Selezione Archivio"));
-    Label1 = new QLabel(QStringLiteral("Selezionare l'archivio desiderato"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(QStringLiteral("Selezionare il percorso "), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = new QLabel(QStringLiteral("Archivio in Linea"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    lineaw = new QLineEdit(this);
-    lineaw->setObjectName(QStringLiteral("lineaw"));
+    Label1 = kit::etichetta(this, u"Label1", QStringLiteral("Selezionare l'archivio desiderato"));
+    Label2 = kit::etichetta(this, u"Label2", QStringLiteral("Selezionare il percorso "));
+    Label3 = kit::etichetta(this, u"Label3", QStringLiteral("Archivio in Linea"));
+    lineaw = kit::casella(this, u"lineaw");
     lineaw->setReadOnly(true);
-    Dir1 = new QPushButton(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1 = kit::pulsante(this, u"Dir1", QString());
     Dir1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = kit::pulsante(this, u"Command1", QString());
     Command1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     Command1->setToolTip(QStringLiteral("Conferma"));
-    Command2 = new QPushButton(this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = kit::pulsante(this, u"Command2", QString());
     Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     Command2->setToolTip(QStringLiteral("Uscita"));
 

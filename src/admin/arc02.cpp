@@ -1,5 +1,7 @@
 #include "admin/arc02.h"
 
+#include "core/kit.h"
+
 #include "admin/archivi.h"
 #include "admin/cartella_archivi.h"
 #include "core/contesto.h"
@@ -19,34 +21,24 @@ namespace vesk {
 arc02::arc02(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Creazione Nuovo archivio"));
-    Label1 = new QLabel(QStringLiteral("Selezionare l'archivio da cui copiare"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label3 = new QLabel(QStringLiteral("Selezionare il persocorso desiderato"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label4 = new QLabel(QStringLiteral("File selezionato"), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    copiaw = new QLineEdit(this);
-    copiaw->setObjectName(QStringLiteral("copiaw"));
+    Label1 = kit::etichetta(this, u"Label1", QStringLiteral("Selezionare l'archivio da cui copiare"));
+    Label3 = kit::etichetta(this, u"Label3", QStringLiteral("Selezionare il persocorso desiderato"));
+    Label4 = kit::etichetta(this, u"Label4", QStringLiteral("File selezionato"));
+    copiaw = kit::casella(this, u"copiaw");
     copiaw->setReadOnly(true);
-    Label2 = new QLabel(QStringLiteral("Digitare percorso/nome file"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    nuovow = new QLineEdit(this);
-    nuovow->setObjectName(QStringLiteral("nuovow"));
-    Command3 = new QPushButton(this);
-    Command3->setObjectName(QStringLiteral("Command3"));
+    Label2 = kit::etichetta(this, u"Label2", QStringLiteral("Digitare percorso/nome file"));
+    nuovow = kit::casella(this, u"nuovow");
+    Command3 = kit::pulsante(this, u"Command3", QString());
     Command3->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     Command3->setToolTip(QStringLiteral("Sfoglia"));
-    Dir1 = new QPushButton(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1 = kit::pulsante(this, u"Dir1", QString());
     Dir1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = kit::pulsante(this, u"Command1", QString());
     Command1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     Command1->setToolTip(QStringLiteral("Copia"));
-    Command2 = new QPushButton(this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = kit::pulsante(this, u"Command2", QString());
     Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     Command2->setToolTip(QStringLiteral("Uscita"));
 

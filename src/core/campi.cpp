@@ -84,15 +84,33 @@ Esito leggiIntero(const Campo &c, const QString &testo)
     return {n, {}};
 }
 
+// The range a number box takes: its own, or for an amount left with the
+// whole-number default, what an amount column holds.
+Intervallo ammesso(const Campo &c)
+{
+    const bool predefinito = c.minimo == double(std::numeric_limits<qint32>::min())
+                             && c.massimo == double(std::numeric_limits<qint32>::max());
+    if (c.formato == Formato::Importo && predefinito)
+        return IntervalloImporto;
+    return {c.minimo, c.massimo};
+}
+
 Esito leggiNumeroCampo(const Campo &c, const QString &testo)
 {
     const auto n = leggiNumero(testo);
     if (!n || !std::isfinite(*n))
         return {{}, QStringLiteral("ATTENZIONE !!! Il campo %1 deve contenere un numero").arg(nomeCampo(c))};
-    if (*n < c.minimo || *n > c.massimo)
-        return fuoriLimiti(c);
-    if (c.formato == Formato::Importo)
-        return {Decimal::fromDouble(*n).toDouble(), {}};
+    const Intervallo limiti = ammesso(c);
+    if (!limiti.contiene(*n))
+        return {{}, QStringLiteral("ATTENZIONE !!! Il campo %1 deve essere compreso fra %2 e %3")
+                        .arg(nomeCampo(c), numeroTesto(limiti.minimo), numeroTesto(limiti.massimo))};
+    if (c.formato == Formato::Importo) {
+        // Read again exactly, so an amount never passes through a rounded double.
+        const auto importo = leggiImporto(testo, limiti);
+        if (!importo)
+            return {{}, QStringLiteral("ATTENZIONE !!! Il campo %1 deve contenere un numero").arg(nomeCampo(c))};
+        return {importo->toDouble(), {}};
+    }
     return {*n, {}};
 }
 

@@ -1,5 +1,7 @@
 #include "tables/ali04.h"
 
+#include "core/kit.h"
+
 #include "core/contesto.h"
 #include "core/messaggi.h"
 #include "tables/listino_provvigioni.h"
@@ -48,10 +50,8 @@ QVariant campoRiga(const data::Values &riga, const QString &nome)
 
 ali04::ali04(QWidget *parent) : GrigliaTabella(configurazioneAli04(), parent)
 {
-    Label1 = new QLabel(QStringLiteral("Listino riferimento"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    DBCombo3 = new QComboBox(this);
-    DBCombo3->setObjectName(QStringLiteral("DBCombo3"));
+    Label1 = kit::etichetta(this, u"Label1", QStringLiteral("Listino riferimento"));
+    DBCombo3 = kit::combo(this, u"DBCombo3");
     if (auto *l = qobject_cast<QBoxLayout *>(layout())) {
         l->insertWidget(0, DBCombo3);
         l->insertWidget(0, Label1);

@@ -1,5 +1,7 @@
 #include "tables/griglia_tabella.h"
 
+#include "core/kit.h"
+
 #include "core/contesto.h"
 #include "core/formato.h"
 #include "core/messaggi.h"
@@ -190,18 +192,15 @@ GrigliaTabella::GrigliaTabella(ImpostazioneGriglia impostazione, QWidget *parent
     if (imp_.campi.isEmpty())
         for (const Column &c : imp_.tabella.columns)
             imp_.campi << c.name;
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = kit::etichetta(this, u"Label2", QString());
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     modello_ = new ModelloGriglia(imp_, this);
     DBGrid1->setModel(modello_);
     DBGrid1->installEventFilter(this);
-    Command1 = new QPushButton(this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = kit::pulsante(this, u"Command1", QString());
     Command1->setToolTip(QStringLiteral("Uscita programma"));
-    Command2 = new QPushButton(this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = kit::pulsante(this, u"Command2", QString());
     Command2->setToolTip(QStringLiteral("Uscita programma"));
 
     auto *layout = new QVBoxLayout(this);

@@ -1,5 +1,7 @@
 #include "tables/ord07.h"
 
+#include "core/kit.h"
+
 #include "core/contesto.h"
 #include "core/formato.h"
 #include "core/messaggi.h"
@@ -27,27 +29,17 @@ ord07::ord07(QWidget *parent) : ord07(false, parent) {}
 ord07::ord07(bool nuovo, QWidget *parent) : QWidget(parent), nuovo_(nuovo)
 {
     setWindowTitle(QStringLiteral("Tabelle"));
-    Label1 = new QLabel(nuovo ? QStringLiteral("Creazione Listino Fornitore") : QStringLiteral("Modifica Listino Fornitore"),
-                        this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    auto box = [this](const char16_t *nome) {
-        auto *c = new QLineEdit(this);
-        c->setObjectName(QString::fromUtf16(nome));
+    Label1 = kit::etichetta(this, u"Label1", nuovo ? QStringLiteral("Creazione Listino Fornitore") : QStringLiteral("Modifica Listino Fornitore"));
+    codlisw = kit::casella(this, u"codlisw", 2);
+    deslisw = kit::casella(this, u"deslisw");
+    datvalw = kit::casella(this, u"datvalw");
+    notew = kit::casella(this, u"notew");
+    for (QLineEdit *c : {codlisw, deslisw, datvalw, notew})
         c->installEventFilter(this);
-        return c;
-    };
-    codlisw = box(u"codlisw");
-    codlisw->setMaxLength(2);
-    deslisw = box(u"deslisw");
-    datvalw = box(u"datvalw");
-    notew = box(u"notew");
-    Command4 = new QPushButton(this);
-    Command4->setObjectName(QStringLiteral("Command4"));
-    Command4->setToolTip(QStringLiteral("Conferma categoria"));
+    Command4 = kit::pulsante(this, u"Command4", QString(), QStringLiteral("Conferma categoria"));
     Command4->installEventFilter(this);
-    Command6 = new QPushButton(this);
-    Command6->setObjectName(QStringLiteral("Command6"));
-    Command6->setToolTip(QStringLiteral("Uscita programma"));
+    Command6 = kit::pulsante(this, u"Command6", QString(), QStringLiteral("Uscita programma"),
+                             QStyle::SP_DialogCloseButton);
 
     auto *campi = new QFormLayout;
     auto *riga = new QHBoxLayout;
@@ -119,18 +111,9 @@ bool ord07::caricaEsistente()
     return true;
 }
 
-void ord07::chiaro()
-{
-    for (QLineEdit *c : {codlisw, deslisw, datvalw, notew})
-        coloreNormale(c);
-}
+void ord07::chiaro() { kit::chiaro(this); }
 
-void ord07::rifiuta(const QString &testo, QLineEdit *casella)
-{
-    messaggio(testo, Icona::Errore);
-    chiaro();
-    coloraGiallo(casella);
-}
+void ord07::rifiuta(const QString &testo, QLineEdit *casella) { kit::rifiuta(this, testo, casella); }
 
 void ord07::conferma()
 {

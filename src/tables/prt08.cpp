@@ -1,5 +1,7 @@
 #include "tables/prt08.h"
 
+#include "core/kit.h"
+
 #include "core/contesto.h"
 #include "core/messaggi.h"
 #include "core/percorsi.h"
@@ -15,12 +17,9 @@ namespace vesk {
 prt08::prt08(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Stampe"));
-    Label1 = new QLabel(QStringLiteral("Confermi Stampa Bolla"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Command2 = new QPushButton(QStringLiteral("OK"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command6 = new QPushButton(this);
-    Command6->setObjectName(QStringLiteral("Command6"));
+    Label1 = kit::etichetta(this, u"Label1", QStringLiteral("Confermi Stampa Bolla"));
+    Command2 = kit::pulsante(this, u"Command2", QStringLiteral("OK"));
+    Command6 = kit::pulsante(this, u"Command6", QString());
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     auto *pulsanti = new QHBoxLayout;
