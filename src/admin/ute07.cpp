@@ -5,10 +5,12 @@
 #include "core/credenziali.h"
 #include "core/elenco.h"
 #include "core/impostazioni.h"
+#include "core/kit.h"
 #include "core/ini.h"
 #include "core/messaggi.h"
 #include "admin/pconti.h"
 #include "core/percorsi.h"
+#include "core/schema_programma.h"
 #include "admin/schedasocieta.h"
 #include "admin/societa.h"
 #include "core/tasti.h"
@@ -34,33 +36,80 @@ const QString MsgPorta = QStringLiteral("Operazione annullata! :---> NUMERO PORT
 const QString SuggerimentoConti = QStringLiteral("Clicca qui e poi premi F3 per cercare un Sottoconto");
 const QString CodiceSdiVuoto = QStringLiteral("0000000");
 
-// A text field of `utenti`, its box and the most characters kept (0: all).
-struct CampoTesto {
-    QLineEdit *ute07::*casella;
-    const char *campo;
-    int larghezza;
-};
+// Every box of the card in the order it is built (and tabbed through).
+// The text boxes bound to a column of `utenti` take its declared width;
+// the note box keeps no limit but the box's own, as it always had.  The
+// ports, the check boxes and the passwords have a column of the same
+// name, but are loaded and saved by hand: a port of 0 shows empty, a
+// check box is on for any number but 0, and the passwords live in the
+// credential store.
+QList<Campo> campiScheda()
+{
+    using Finestra = ute07;
+    return {
+        {VESK_CASELLA(desutew), u"dscutente", u"Ragione sociale"},
+        {VESK_CASELLA(codfiw), u"codfis", u"Codice F."},
+        {VESK_CASELLA(pivaw), u"piva", u"Partita IVA"},
+        {VESK_CASELLA(indirw), u"indirizzo", u"Indirizzo"},
+        {VESK_CASELLA(capw), u"cap", u"C.A.P."},
+        {VESK_CASELLA(cittaw), u"località", u"Città"},
+        {VESK_CASELLA(provw), u"pr", u"Prov."},
+        {VESK_CASELLA(attivw), u"attività", u"Attività"},
+        Campo{VESK_CASELLA(notew), u"note", u"Note :"}.conLarghezza(32767),
+        {VESK_CASELLA(DBCombo3), {}, u"Società"},
+        {VESK_CASELLA(telefono1w), u"telefono1", u"Tel"},
+        {VESK_CASELLA(telefono2w), u"telefono2", u"Cell"},
+        {VESK_CASELLA(bancaw), u"banca", u"Nome"},
+        {VESK_CASELLA(abiw), u"abi", u"ABI"},
+        {VESK_CASELLA(cabw), u"cab", u"CAB"},
+        {VESK_CASELLA(ccw), u"cc", u"C/C:"},
+        {VESK_CASELLA(cinw), u"cin", u"CIN"},
+        {VESK_CASELLA(ibanw), u"iban", u"Codice iban"},
+        {VESK_CASELLA(dintw), u"dint", u"Intestazione"},
+        {VESK_CASELLA(destw), u"dest", u"Indirizzo"},
+        {VESK_CASELLA(dcapw), u"dcap", u"C.A.P."},
+        {VESK_CASELLA(dlocw), u"dloc", u"Località"},
+        {VESK_CASELLA(dprw), u"dpr", u"Prov."},
 
-const CampoTesto CampiTesto[] = {
-    {&ute07::desutew, "dscutente", 30},      {&ute07::codfiw, "codfis", 16},
-    {&ute07::pivaw, "piva", 11},             {&ute07::indirw, "indirizzo", 30},
-    {&ute07::capw, "cap", 5},                {&ute07::cittaw, "località", 20},
-    {&ute07::provw, "pr", 2},                {&ute07::attivw, "attività", 20},
-    {&ute07::notew, "note", 0},              {&ute07::bancaw, "banca", 50},
-    {&ute07::abiw, "abi", 5},                {&ute07::cabw, "cab", 5},
-    {&ute07::ccw, "cc", 20},                 {&ute07::cinw, "cin", 5},
-    {&ute07::destw, "dest", 50},             {&ute07::dcapw, "dcap", 5},
-    {&ute07::dprw, "dpr", 2},                {&ute07::dlocw, "dloc", 20},
-    {&ute07::dintw, "dint", 50},             {&ute07::ibanw, "iban", 34},
-    {&ute07::codicesdiw, "codicesdi", 10},   {&ute07::miapecw, "miapec", 50},
-    {&ute07::pecsdiw, "pecsdi", 50},         {&ute07::miaserverw, "miaserver", 50},
-    {&ute07::emailcommw, "emailcomm", 50},   {&ute07::percorsofatturew, "percorsofatture", 50},
-    {&ute07::emailw, "email", 50},           {&ute07::serverw, "server", 50},
-    {&ute07::userw, "user", 50},             {&ute07::telefono1w, "telefono1", 15},
-    {&ute07::telefono2w, "telefono2", 15},
-};
+        {VESK_CASELLA(DBCombo2), {}, u"Anno contabile produzione"},
+        {VESK_CASELLA(DBCombo4), {}, u"Anno Contabile"},
+        Campo{VESK_CASELLA(grbanw)}.conLarghezza(2), Campo{VESK_CASELLA(cobanw)}.conLarghezza(2),
+        Campo{VESK_CASELLA(sobanw)}.conLarghezza(6), {VESK_CASELLA(desbanw)},
+        Campo{VESK_CASELLA(grcasw)}.conLarghezza(2), Campo{VESK_CASELLA(cocasw)}.conLarghezza(2),
+        Campo{VESK_CASELLA(socasw)}.conLarghezza(6), {VESK_CASELLA(descasw)},
+        Campo{VESK_CASELLA(grarrw)}.conLarghezza(2), Campo{VESK_CASELLA(coarrw)}.conLarghezza(2),
+        Campo{VESK_CASELLA(soarrw)}.conLarghezza(6), {VESK_CASELLA(desarrw)},
+        Campo{VESK_CASELLA(grarfw)}.conLarghezza(2), Campo{VESK_CASELLA(coarfw)}.conLarghezza(2),
+        Campo{VESK_CASELLA(soarfw)}.conLarghezza(6), {VESK_CASELLA(desarfw)},
+        Campo{VESK_CASELLA(grricw)}.conLarghezza(2), Campo{VESK_CASELLA(coricw)}.conLarghezza(2),
+        Campo{VESK_CASELLA(soricw)}.conLarghezza(6),
+        Campo{VESK_CASELLA(gracqw)}.conLarghezza(2), Campo{VESK_CASELLA(coacqw)}.conLarghezza(2),
+        Campo{VESK_CASELLA(soacqw)}.conLarghezza(6),
+        Campo{VESK_CASELLA(grbolw)}.conLarghezza(2), Campo{VESK_CASELLA(cobolw)}.conLarghezza(2),
+        Campo{VESK_CASELLA(sobolw)}.conLarghezza(6), {VESK_CASELLA(desbolw)},
+        Campo{VESK_CASELLA(grtraw)}.conLarghezza(2), Campo{VESK_CASELLA(cotraw)}.conLarghezza(2),
+        Campo{VESK_CASELLA(sotraw)}.conLarghezza(6), {VESK_CASELLA(destraw)},
+        Campo{VESK_CASELLA(cauincw), {}, u"Causale Inc."}.conLarghezza(2),
+        Campo{VESK_CASELLA(caupagw), {}, u"Causale Pag."}.conLarghezza(2),
 
-QString campo(const char *nome) { return QString::fromUtf8(nome); }
+        {VESK_CASELLA(userw), u"user", u"User"},
+        {VESK_CASELLA(miapecw), u"miapec", u"Nome"},
+        {VESK_CASELLA(miapasw), {}, u"Password", Formato::Password},
+        {VESK_CASELLA(miaserverw), u"miaserver", u"Server Posta Uscita"},
+        {VESK_CASELLA(miaportaw), {}, u"Numero Porta Uscita"},
+        {VESK_CASELLA(miassl), {}, u"SSL"},
+        {VESK_CASELLA(pecsdiw), u"pecsdi", u"Posta elettronica SDI"},
+        {VESK_CASELLA(codicesdiw), u"codicesdi", u"Codice SDI"},
+        {VESK_CASELLA(emailcommw), u"emailcomm", u"Email Commercialista(Pec o Normale)"},
+        {VESK_CASELLA(percorsofatturew), u"percorsofatture", u"Percorso Fatture(PDF/XML)"},
+        {VESK_CASELLA(fftp), {}, u"FTP"},
+        {VESK_CASELLA(emailw), u"email", u"Nome"},
+        {VESK_CASELLA(passmw), {}, u"Password", Formato::Password},
+        {VESK_CASELLA(serverw), u"server", u"Server Posta Uscita"},
+        {VESK_CASELLA(portamw), {}, u"Numero Porta Uscita"},
+        {VESK_CASELLA(sslmw), {}, u"SSL"},
+    };
+}
 
 // A port box: empty means 0 (the protocol's default port); otherwise a
 // whole number from 0 to 65535.
@@ -104,6 +153,7 @@ Result<Database> archivio()
 ute07::ute07(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Gestione Società"));
+    campi_.crea(this, campiScheda(), schemaProgramma().table(QStringLiteral("utenti")));
     costruisci();
     terne_ = {
         {grbanw, cobanw, sobanw, desbanw, true},   {grcasw, cocasw, socasw, descasw, true},
@@ -137,22 +187,9 @@ bool ute07::carica()
     return caricaRiga();
 }
 
-QList<QLineEdit *> ute07::caselle() const { return findChildren<QLineEdit *>(); }
+void ute07::azzera() { campi_.azzera(); }
 
-void ute07::azzera()
-{
-    for (QLineEdit *c : {desutew, codfiw, pivaw, indirw, capw, cittaw, provw, bancaw, notew, attivw, destw, dcapw, dlocw,
-                         dprw, dintw})
-        c->clear();
-}
-
-void ute07::chiaro()
-{
-    for (QLineEdit *c : caselle())
-        coloreNormale(c);
-    for (QComboBox *c : {DBCombo2, DBCombo3, DBCombo4})
-        coloreNormale(c);
-}
+void ute07::chiaro() { kit::chiaro(this); }
 
 // The years offered: the company database's own year table when it has
 // one with rows, else the login's.
@@ -210,13 +247,9 @@ bool ute07::caricaRiga()
         return true;
     }
     const Row &r = **riga;
-    for (const CampoTesto &f : CampiTesto) {
-        const QString valore = r.text(campo(f.campo));
-        if (!valore.isEmpty())
-            (this->*f.casella)->setText(valore);
-    }
-    for (const auto &[casella, nome] : {std::pair{miaportaw, "miaporta"}, std::pair{portamw, "portam"}}) {
-        const qint64 n = r.integer(campo(nome));
+    campi_.carica(r);
+    for (const auto &[casella, nome] : {std::pair{miaportaw, QStringLiteral("miaporta")}, std::pair{portamw, QStringLiteral("portam")}}) {
+        const qint64 n = r.integer(nome);
         casella->setText(n == 0 ? QString() : QString::number(n));
     }
     miassl->setChecked(r.text(QStringLiteral("miassl")).trimmed().toInt() != 0);
@@ -306,10 +339,7 @@ void ute07::caricaPassword()
 
 bool ute07::rifiuta(const QString &motivo, QWidget *casella)
 {
-    messaggio(motivo, Icona::Errore);
-    chiaro();
-    coloraGiallo(casella);
-    casella->setFocus(Qt::OtherFocusReason);
+    kit::rifiuta(this, motivo, casella);
     return false;
 }
 
@@ -342,10 +372,9 @@ void ute07::conferma()
     s.annoContabile = anno(DBCombo4);
     s.passwordPec = miapasw->text();
     s.passwordPosta = passmw->text();
-    for (const CampoTesto &f : CampiTesto) {
-        const QString testo = (this->*f.casella)->text();
-        s.campi.append({campo(f.campo), f.larghezza > 0 ? testo.left(f.larghezza) : testo});
-    }
+    // The boxes bound to a column are all plain text: their reading is
+    // never refused, and their maximum length already cut them.
+    s.campi = campi_.leggi().valori;
     s.campi += Values{{QStringLiteral("annoc"), s.annoLavoro},
                       {QStringLiteral("annok"), s.annoContabile},
                       {QStringLiteral("miaporta"), *porta(miaportaw)},

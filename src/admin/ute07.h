@@ -1,6 +1,7 @@
 #pragma once
 // ute07 - "Gestione Società": the company card.
 
+#include "core/campi.h"
 #include "core/registro.h"
 #include "data/result.h"
 
@@ -90,8 +91,10 @@ private:
     void dcont(const Terna &terna);
     void apriPicker(const Terna &terna);
     const Terna *ternaDi(const QObject *casella) const;
-    QList<QLineEdit *> caselle() const;
 
+    // Every box of the card; those bound to a column of `utenti` are
+    // cleared, loaded and read back through it.
+    Campi campi_;
     QList<Terna> terne_;
 };
 

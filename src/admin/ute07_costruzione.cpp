@@ -1,6 +1,9 @@
-// The controls and layout of the company card.
+// The layout of the company card: the boxes come from its field table,
+// the frames and buttons from the control kit.
 
 #include "admin/ute07.h"
+
+#include "core/kit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,68 +18,6 @@
 
 namespace vesk {
 
-namespace {
-
-QLineEdit *casella(QWidget *genitore, const char *nome, int massimo = 0)
-{
-    auto *c = new QLineEdit(genitore);
-    c->setObjectName(QString::fromLatin1(nome));
-    if (massimo > 0)
-        c->setMaxLength(massimo);
-    return c;
-}
-
-QLineEdit *password(QWidget *genitore, const char *nome)
-{
-    QLineEdit *c = casella(genitore, nome);
-    c->setEchoMode(QLineEdit::Password);
-    return c;
-}
-
-QCheckBox *spunta(QWidget *genitore, const char *nome, const QString &testo)
-{
-    auto *c = new QCheckBox(testo, genitore);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
-QComboBox *combo(QWidget *genitore, const char *nome)
-{
-    auto *c = new QComboBox(genitore);
-    c->setObjectName(QString::fromLatin1(nome));
-    return c;
-}
-
-QGroupBox *cornice(QWidget *genitore, const char *nome, const QString &titolo)
-{
-    auto *g = new QGroupBox(titolo, genitore);
-    g->setObjectName(QString::fromLatin1(nome));
-    return g;
-}
-
-// Rows of "label: box" in a grid.
-void righe(QGridLayout *g, const QList<std::pair<QString, QWidget *>> &voci, int colonna = 0)
-{
-    int riga = g->rowCount();
-    for (const auto &[etichetta, w] : voci) {
-        g->addWidget(new QLabel(etichetta, w->parentWidget()), riga, colonna);
-        g->addWidget(w, riga, colonna + 1);
-        ++riga;
-    }
-}
-
-QPushButton *pulsanteImmagine(QWidget *genitore, const char *nome, QStyle::StandardPixmap icona, const QString &suggerimento)
-{
-    auto *b = new QPushButton(genitore);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setIcon(genitore->style()->standardIcon(icona));
-    b->setIconSize(QSize(32, 32));
-    b->setToolTip(suggerimento);
-    return b;
-}
-
-} // namespace
-
 void ute07::costruisci()
 {
     auto *g = new QGridLayout(this);
@@ -84,14 +25,28 @@ void ute07::costruisci()
     g->addWidget(costruisciConti(), 0, 1);
     g->addWidget(costruisciPosta(), 0, 2);
 
-    Command4 = pulsanteImmagine(this, "Command4", QStyle::SP_DialogSaveButton, QStringLiteral("Aggiorna dati utente"));
-    Command6 = pulsanteImmagine(this, "Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
+    Command4 = kit::pulsanteImmagine(this, u"Command4", QStyle::SP_DialogSaveButton, QStringLiteral("Aggiorna dati utente"));
+    Command6 = kit::pulsanteImmagine(this, u"Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
     pulsanti->addWidget(Command4);
     pulsanti->addWidget(Command6);
     g->addLayout(pulsanti, 1, 0, 1, 3);
 }
+
+namespace {
+
+// "label  box" rows of the given boxes, each with the label of its row of
+// the field table.
+QList<std::pair<QString, QWidget *>> voci(const Campi &campi, const QList<QWidget *> &caselle)
+{
+    QList<std::pair<QString, QWidget *>> out;
+    for (QWidget *w : caselle)
+        out.append({campi.campoDi(w)->etichetta, w});
+    return out;
+}
+
+} // namespace
 
 QWidget *ute07::costruisciSocieta()
 {
@@ -100,54 +55,22 @@ QWidget *ute07::costruisciSocieta()
     v->setContentsMargins(0, 0, 0, 0);
 
     auto *dati = new QGridLayout;
-    desutew = casella(p, "desutew", 30);
-    codfiw = casella(p, "codfiw", 16);
-    pivaw = casella(p, "pivaw", 11);
-    indirw = casella(p, "indirw", 30);
-    capw = casella(p, "capw", 5);
-    cittaw = casella(p, "cittaw", 20);
-    provw = casella(p, "provw", 2);
-    attivw = casella(p, "attivw", 20);
-    notew = casella(p, "notew");
-    DBCombo3 = combo(p, "DBCombo3");
-    righe(dati, {{QStringLiteral("Ragione sociale"), desutew}, {QStringLiteral("Codice F."), codfiw},
-                 {QStringLiteral("Partita IVA"), pivaw}, {QStringLiteral("Indirizzo"), indirw},
-                 {QStringLiteral("C.A.P."), capw}, {QStringLiteral("Città"), cittaw},
-                 {QStringLiteral("Prov."), provw}, {QStringLiteral("Attività"), attivw},
-                 {QStringLiteral("Note :"), notew}, {QStringLiteral("Società"), DBCombo3}});
+    kit::righe(dati, voci(campi_, {desutew, codfiw, pivaw, indirw, capw, cittaw, provw, attivw, notew, DBCombo3}));
     v->addLayout(dati);
 
-    frameTelefoni = cornice(p, "frameTelefoni", QStringLiteral("Telefoni"));
-    auto *tel = new QGridLayout(frameTelefoni);
-    telefono1w = casella(frameTelefoni, "telefono1w");
-    telefono2w = casella(frameTelefoni, "telefono2w");
-    righe(tel, {{QStringLiteral("Tel"), telefono1w}, {QStringLiteral("Cell"), telefono2w}});
+    frameTelefoni = kit::cornice(p, u"frameTelefoni", QStringLiteral("Telefoni"));
+    kit::righe(new QGridLayout(frameTelefoni), voci(campi_, {telefono1w, telefono2w}));
     v->addWidget(frameTelefoni);
 
-    frameBanca = cornice(p, "frameBanca", QStringLiteral("Banca:"));
-    auto *banca = new QGridLayout(frameBanca);
-    bancaw = casella(frameBanca, "bancaw");
-    abiw = casella(frameBanca, "abiw", 5);
-    cabw = casella(frameBanca, "cabw", 5);
-    ccw = casella(frameBanca, "ccw");
-    cinw = casella(frameBanca, "cinw", 5);
-    righe(banca, {{QStringLiteral("Nome"), bancaw}, {QStringLiteral("ABI"), abiw}, {QStringLiteral("CAB"), cabw},
-                  {QStringLiteral("C/C:"), ccw}, {QStringLiteral("CIN"), cinw}});
+    frameBanca = kit::cornice(p, u"frameBanca", QStringLiteral("Banca:"));
+    kit::righe(new QGridLayout(frameBanca), voci(campi_, {bancaw, abiw, cabw, ccw, cinw}));
     v->addWidget(frameBanca);
     auto *iban = new QGridLayout;
-    ibanw = casella(p, "ibanw");
-    righe(iban, {{QStringLiteral("Codice iban"), ibanw}});
+    kit::righe(iban, voci(campi_, {ibanw}));
     v->addLayout(iban);
 
-    frameDestinazione = cornice(p, "frameDestinazione", QStringLiteral("Destinazione merci"));
-    auto *dest = new QGridLayout(frameDestinazione);
-    dintw = casella(frameDestinazione, "dintw", 50);
-    destw = casella(frameDestinazione, "destw", 50);
-    dcapw = casella(frameDestinazione, "dcapw", 5);
-    dlocw = casella(frameDestinazione, "dlocw", 20);
-    dprw = casella(frameDestinazione, "dprw", 2);
-    righe(dest, {{QStringLiteral("Intestazione"), dintw}, {QStringLiteral("Indirizzo"), destw},
-                 {QStringLiteral("C.A.P."), dcapw}, {QStringLiteral("Località"), dlocw}, {QStringLiteral("Prov."), dprw}});
+    frameDestinazione = kit::cornice(p, u"frameDestinazione", QStringLiteral("Destinazione merci"));
+    kit::righe(new QGridLayout(frameDestinazione), voci(campi_, {dintw, destw, dcapw, dlocw, dprw}));
     v->addWidget(frameDestinazione);
     v->addStretch();
     return p;
@@ -159,48 +82,40 @@ QWidget *ute07::costruisciConti()
     auto *g = new QGridLayout(p);
     g->setContentsMargins(0, 0, 0, 0);
 
-    DBCombo2 = combo(p, "DBCombo2");
-    DBCombo4 = combo(p, "DBCombo4");
-    righe(g, {{QStringLiteral("Anno contabile produzione"), DBCombo2}, {QStringLiteral("Anno Contabile"), DBCombo4}});
+    kit::righe(g, voci(campi_, {DBCombo2, DBCombo4}));
 
     // Group, account and sub-account, and the account's name beside them.
     int riga = g->rowCount();
-    const auto terna = [&](const QString &etichetta, const char *gr, const char *co, const char *so, const char *des,
-                           QLineEdit *&grw, QLineEdit *&cow, QLineEdit *&sow, QLineEdit **desw) {
+    const auto terna = [&](const QString &etichetta, QLineEdit *gruppo, QLineEdit *conto, QLineEdit *sottoconto,
+                           QLineEdit *descrizione) {
         g->addWidget(new QLabel(etichetta, p), riga, 0);
         auto *caselle = new QHBoxLayout;
-        grw = casella(p, gr, 2);
-        cow = casella(p, co, 2);
-        sow = casella(p, so, 6);
-        for (QLineEdit *c : {grw, cow, sow}) {
+        for (QLineEdit *c : {gruppo, conto, sottoconto}) {
             c->setToolTip(QStringLiteral("Clicca qui e poi premi F3 per cercare un Sottoconto"));
-            c->setMaximumWidth(c == sow ? 70 : 36);
+            c->setMaximumWidth(c == sottoconto ? 70 : 36);
             caselle->addWidget(c);
         }
-        if (desw) {
-            *desw = casella(p, des);
-            (*desw)->setReadOnly(true);
-            (*desw)->setFocusPolicy(Qt::NoFocus);
-            (*desw)->setMinimumWidth(180);
-            caselle->addWidget(*desw);
+        if (descrizione) {
+            descrizione->setReadOnly(true);
+            descrizione->setFocusPolicy(Qt::NoFocus);
+            descrizione->setMinimumWidth(180);
+            caselle->addWidget(descrizione);
         } else {
             caselle->addStretch();
         }
         g->addLayout(caselle, riga, 1);
         ++riga;
     };
-    terna(QStringLiteral("Banca"), "grbanw", "cobanw", "sobanw", "desbanw", grbanw, cobanw, sobanw, &desbanw);
-    terna(QStringLiteral("Cassa"), "grcasw", "cocasw", "socasw", "descasw", grcasw, cocasw, socasw, &descasw);
-    terna(QStringLiteral("Arr.incassi"), "grarrw", "coarrw", "soarrw", "desarrw", grarrw, coarrw, soarrw, &desarrw);
-    terna(QStringLiteral("Arr. Pagam."), "grarfw", "coarfw", "soarfw", "desarfw", grarfw, coarfw, soarfw, &desarfw);
-    terna(QStringLiteral("Conto Ricavi"), "grricw", "coricw", "soricw", "", grricw, coricw, soricw, nullptr);
-    terna(QStringLiteral("C.  Acquisti"), "gracqw", "coacqw", "soacqw", "", gracqw, coacqw, soacqw, nullptr);
-    terna(QStringLiteral("Conto Bolli"), "grbolw", "cobolw", "sobolw", "desbolw", grbolw, cobolw, sobolw, &desbolw);
-    terna(QStringLiteral("C.Trasporti"), "grtraw", "cotraw", "sotraw", "destraw", grtraw, cotraw, sotraw, &destraw);
+    terna(QStringLiteral("Banca"), grbanw, cobanw, sobanw, desbanw);
+    terna(QStringLiteral("Cassa"), grcasw, cocasw, socasw, descasw);
+    terna(QStringLiteral("Arr.incassi"), grarrw, coarrw, soarrw, desarrw);
+    terna(QStringLiteral("Arr. Pagam."), grarfw, coarfw, soarfw, desarfw);
+    terna(QStringLiteral("Conto Ricavi"), grricw, coricw, soricw, nullptr);
+    terna(QStringLiteral("C.  Acquisti"), gracqw, coacqw, soacqw, nullptr);
+    terna(QStringLiteral("Conto Bolli"), grbolw, cobolw, sobolw, desbolw);
+    terna(QStringLiteral("C.Trasporti"), grtraw, cotraw, sotraw, destraw);
 
-    cauincw = casella(p, "cauincw", 2);
-    caupagw = casella(p, "caupagw", 2);
-    righe(g, {{QStringLiteral("Causale Inc."), cauincw}, {QStringLiteral("Causale Pag."), caupagw}});
+    kit::righe(g, voci(campi_, {cauincw, caupagw}));
     g->setRowStretch(g->rowCount(), 1);
     return p;
 }
@@ -211,46 +126,28 @@ QWidget *ute07::costruisciPosta()
     auto *v = new QVBoxLayout(p);
     v->setContentsMargins(0, 0, 0, 0);
 
-    framePec = cornice(p, "framePec", QStringLiteral("Posta elettronica Certificata(PEC)"));
+    framePec = kit::cornice(p, u"framePec", QStringLiteral("Posta elettronica Certificata(PEC)"));
     auto *pec = new QGridLayout(framePec);
-    userw = casella(framePec, "userw");
-    miapecw = casella(framePec, "miapecw");
-    miapasw = password(framePec, "miapasw");
-    miaserverw = casella(framePec, "miaserverw");
-    miaportaw = casella(framePec, "miaportaw");
-    miassl = spunta(framePec, "miassl", QStringLiteral("SSL"));
-    righe(pec, {{QStringLiteral("User"), userw}, {QStringLiteral("Nome"), miapecw}, {QStringLiteral("Password"), miapasw},
-                {QStringLiteral("Server Posta Uscita"), miaserverw}, {QStringLiteral("Numero Porta Uscita"), miaportaw}});
+    kit::righe(pec, voci(campi_, {userw, miapecw, miapasw, miaserverw, miaportaw}));
     pec->addWidget(miassl, pec->rowCount(), 1);
     v->addWidget(framePec);
 
-    const auto riquadro = [&](const char *nome, const QString &titolo, QWidget *&dentro) {
-        QGroupBox *f = cornice(p, nome, titolo);
+    // A box alone in a frame titled with its label.
+    const auto riquadro = [&](QStringView nome, QLineEdit *dentro) {
+        QGroupBox *f = kit::cornice(p, nome, campi_.campoDi(dentro)->etichetta);
         auto *l = new QVBoxLayout(f);
-        dentro->setParent(f);
         l->addWidget(dentro);
         v->addWidget(f);
     };
-    QWidget *w = pecsdiw = casella(p, "pecsdiw");
-    riquadro("framePecSdi", QStringLiteral("Posta elettronica SDI"), w);
-    w = codicesdiw = casella(p, "codicesdiw");
-    riquadro("frameCodiceSdi", QStringLiteral("Codice SDI"), w);
-    w = emailcommw = casella(p, "emailcommw");
-    riquadro("frameCommercialista", QStringLiteral("Email Commercialista(Pec o Normale)"), w);
-    w = percorsofatturew = casella(p, "percorsofatturew");
-    riquadro("frameFatture", QStringLiteral("Percorso Fatture(PDF/XML)"), w);
-    fftp = spunta(p, "fftp", QStringLiteral("FTP"));
+    riquadro(u"framePecSdi", pecsdiw);
+    riquadro(u"frameCodiceSdi", codicesdiw);
+    riquadro(u"frameCommercialista", emailcommw);
+    riquadro(u"frameFatture", percorsofatturew);
     v->addWidget(fftp);
 
-    framePosta = cornice(p, "framePosta", QStringLiteral("Posta elettronica Normale"));
+    framePosta = kit::cornice(p, u"framePosta", QStringLiteral("Posta elettronica Normale"));
     auto *posta = new QGridLayout(framePosta);
-    emailw = casella(framePosta, "emailw");
-    passmw = password(framePosta, "passmw");
-    serverw = casella(framePosta, "serverw");
-    portamw = casella(framePosta, "portamw");
-    sslmw = spunta(framePosta, "sslmw", QStringLiteral("SSL"));
-    righe(posta, {{QStringLiteral("Nome"), emailw}, {QStringLiteral("Password"), passmw},
-                  {QStringLiteral("Server Posta Uscita"), serverw}, {QStringLiteral("Numero Porta Uscita"), portamw}});
+    kit::righe(posta, voci(campi_, {emailw, passmw, serverw, portamw}));
     posta->addWidget(sslmw, posta->rowCount(), 1);
     v->addWidget(framePosta);
     v->addStretch();

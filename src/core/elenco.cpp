@@ -261,17 +261,16 @@ std::optional<Row> FinestraElenco::rigaCorrente() const
 // name); every value is bound.
 Result<QString> FinestraElenco::sqlRicerca(QVariantList &parametri) const
 {
-    QStringList campi;
-    for (const ColonnaElenco &c : def_.colonne) {
-        auto nome = quotaNome(c.campo);
-        if (!nome)
-            return nome.failure();
-        campi << *nome;
-    }
+    QStringList nomi;
+    for (const ColonnaElenco &c : def_.colonne)
+        nomi << c.campo;
+    auto campi = quotaNomi(nomi);
+    if (!campi)
+        return campi.failure();
     auto tabella = quotaNome(def_.tabella);
     if (!tabella)
         return tabella.failure();
-    QString sql = QStringLiteral("SELECT ") + campi.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + *tabella;
+    QString sql = QStringLiteral("SELECT ") + campi->join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + *tabella;
     QStringList condizioni;
     if (!def_.condizione.isEmpty()) {
         condizioni << QLatin1Char('(') + def_.condizione + QLatin1Char(')');

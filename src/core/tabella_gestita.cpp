@@ -46,14 +46,7 @@ Status nonRiferita(const Database &db, const Schema &schema, const QString &tabe
 // The names of the definition quoted for SQL text: table, key, description.
 Result<QStringList> nomi(const DefinizioneTabella &def)
 {
-    QStringList out;
-    for (const QString &n : {def.tabella, def.chiave, def.descrizione}) {
-        auto q = quotaNome(n);
-        if (!q)
-            return q.failure();
-        out << *q;
-    }
-    return out;
+    return quotaNomi({def.tabella, def.chiave, def.descrizione});
 }
 
 } // namespace

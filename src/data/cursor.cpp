@@ -1,23 +1,6 @@
 #include "data/cursor.h"
 
 namespace vesk::data {
-namespace {
-
-// The names quoted for SQL text, or the first refusal.
-Result<QStringList> quotaNomi(const QStringList &names)
-{
-    QStringList out;
-    for (const QString &n : names) {
-        auto q = quotaNome(n);
-        if (!q)
-            return q.failure();
-        out << *q;
-    }
-    return out;
-}
-
-} // namespace
-
 Result<Cursor> Cursor::open(const Database &db, const QString &table, const QString &index)
 {
     Cursor c;

@@ -193,5 +193,8 @@ QString rtrim(const QString &s);
 // "società"), digits and '_', not starting with a digit.  Any other text
 // is refused, so SQL text never takes more than a name from it.
 Result<QString> quotaNome(const QString &name);
+// Every name of `names` quoted, in order; the first that is not a plain
+// name refuses the whole list.
+Result<QStringList> quotaNomi(const QStringList &names);
 
 } // namespace vesk::data

@@ -41,6 +41,18 @@ Result<QString> quotaNome(const QString &name)
     return QString(QLatin1Char('"') + name + QLatin1Char('"'));
 }
 
+Result<QStringList> quotaNomi(const QStringList &names)
+{
+    QStringList out;
+    for (const QString &n : names) {
+        auto q = quotaNome(n);
+        if (!q)
+            return q.failure();
+        out << *q;
+    }
+    return out;
+}
+
 Decimal decimalValue(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())

@@ -10,6 +10,22 @@ class QGridLayout;
 
 namespace vesk::tables {
 
+// The instalment count and the six day boxes of a term, the same rows in
+// both windows (each window has its own members of the same names).
+template <class Finestra>
+QList<Campo> campiRate(QStringView etichettaRate)
+{
+    return {
+        Campo{VESK_CASELLA(nratew), u"tnrate", etichettaRate, Formato::NumeroLibero}.conLarghezza(1),
+        Campo{VESK_CASELLA(priw), u"tprima", u"Giorni Rate:", Formato::NumeroLibero}.conLarghezza(35),
+        Campo{VESK_CASELLA(secw), u"tseconda", {}, Formato::NumeroLibero}.conLarghezza(35),
+        Campo{VESK_CASELLA(terw), u"tterza", {}, Formato::NumeroLibero}.conLarghezza(35),
+        Campo{VESK_CASELLA(quaw), u"tquarta", {}, Formato::NumeroLibero}.conLarghezza(35),
+        Campo{VESK_CASELLA(quiw), u"tquinta", {}, Formato::NumeroLibero}.conLarghezza(35),
+        Campo{VESK_CASELLA(sesw), u"tsesta", {}, Formato::NumeroLibero}.conLarghezza(35),
+    };
+}
+
 // Lays out the boxes of `campi` in `griglia`, each beside its label: the
 // six day boxes in one row under the numbers 1 to 6, the end-of-month box
 // with the hint "Si/No" on its right.

@@ -245,14 +245,10 @@ void GrigliaTabella::vedo()
 
 bool GrigliaTabella::aggiorna()
 {
-    QStringList campi;
-    for (const QString &c : imp_.campi) {
-        auto nome = data::quotaNome(c);
-        if (!nome) {
-            messaggio(nome.error(), Icona::Errore);
-            return false;
-        }
-        campi << *nome;
+    auto campi = data::quotaNomi(imp_.campi);
+    if (!campi) {
+        messaggio(campi.error(), Icona::Errore);
+        return false;
     }
     auto tabella = data::quotaNome(imp_.tabella.name);
     if (!tabella) {
@@ -260,7 +256,7 @@ bool GrigliaTabella::aggiorna()
         return false;
     }
     const QString sql = QStringLiteral("SELECT rowid AS riga_interna, %1 FROM %2%3%4")
-                            .arg(campi.join(QStringLiteral(", ")), *tabella, imp_.filtro,
+                            .arg(campi->join(QStringLiteral(", ")), *tabella, imp_.filtro,
                                  imp_.ordine.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + imp_.ordine);
     auto righe = db_.query(sql, imp_.parametri);
     if (!righe) {

@@ -35,14 +35,7 @@ TestiGestione testiPag01()
 pag01::pag01(QWidget *parent) : GestioneTabella(definizioneTabsca(), testiPag01(), parent)
 {
     using Finestra = pag01;
-    creaCampi({
-        Campo{VESK_CASELLA(nratew), u"tnrate", u"Numero Rate:", Formato::NumeroLibero}.conLarghezza(1),
-        Campo{VESK_CASELLA(priw), u"tprima", u"Giorni Rate:", Formato::NumeroLibero}.conLarghezza(35),
-        Campo{VESK_CASELLA(secw), u"tseconda", {}, Formato::NumeroLibero}.conLarghezza(35),
-        Campo{VESK_CASELLA(terw), u"tterza", {}, Formato::NumeroLibero}.conLarghezza(35),
-        Campo{VESK_CASELLA(quaw), u"tquarta", {}, Formato::NumeroLibero}.conLarghezza(35),
-        Campo{VESK_CASELLA(quiw), u"tquinta", {}, Formato::NumeroLibero}.conLarghezza(35),
-        Campo{VESK_CASELLA(sesw), u"tsesta", {}, Formato::NumeroLibero}.conLarghezza(35),
+    creaCampi(campiRate<pag01>(u"Numero Rate:") + QList<Campo>{
         {VESK_CASELLA(Finmew), u"finemese", u"Fine Mese"},
         {VESK_CASELLA(notew), u"note", u"Note", Formato::Note},
     }, tabellaTabsca());

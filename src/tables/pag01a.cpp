@@ -29,15 +29,7 @@ TestiInserimento testiPag01a()
 pag01a::pag01a(QWidget *parent) : InserimentoTabella(definizioneTabsca(), testiPag01a(), parent)
 {
     using Finestra = pag01a;
-    creaCampi({
-        {VESK_CASELLA(despaw), u"tdsc", u"Pagamento :"},
-        Campo{VESK_CASELLA(nratew), u"tnrate", u"Numeo rate:", Formato::NumeroLibero}.conLarghezza(1),
-        Campo{VESK_CASELLA(priw), u"tprima", u"Giorni Rate:", Formato::NumeroLibero}.conLarghezza(35),
-        Campo{VESK_CASELLA(secw), u"tseconda", {}, Formato::NumeroLibero}.conLarghezza(35),
-        Campo{VESK_CASELLA(terw), u"tterza", {}, Formato::NumeroLibero}.conLarghezza(35),
-        Campo{VESK_CASELLA(quaw), u"tquarta", {}, Formato::NumeroLibero}.conLarghezza(35),
-        Campo{VESK_CASELLA(quiw), u"tquinta", {}, Formato::NumeroLibero}.conLarghezza(35),
-        Campo{VESK_CASELLA(sesw), u"tsesta", {}, Formato::NumeroLibero}.conLarghezza(35),
+    creaCampi(QList<Campo>{{VESK_CASELLA(despaw), u"tdsc", u"Pagamento :"}} + campiRate<pag01a>(u"Numeo rate:") + QList<Campo>{
         {VESK_CASELLA(finmew), u"finemese", u"Fine Mese:"},
         {VESK_CASELLA(notew), u"note", u"Note :", Formato::Note},
     }, tabellaTabsca());
