@@ -1,5 +1,7 @@
 #include "admin/comandi.h"
 
+#include "core/kit.h"
+
 #include "admin/accesso.h"
 #include "core/contesto.h"
 #include "core/messaggi.h"
@@ -378,12 +380,10 @@ ElementiPrincipali costruisciPrincipale(QMainWindow *finestra, const Comandi &co
     finestra->resize(1000, 700);
     costruisciComandi(finestra, comandi);
     if (auto *tb = finestra->findChild<QToolBar *>(QStringLiteral("Toolbar1"))) {
-        e.Label3 = new QLabel(QStringLiteral("Utente:"), tb);
-        e.Label3->setObjectName(QStringLiteral("Label3"));
+        e.Label3 = kit::etichetta(tb, u"Label3", QStringLiteral("Utente:"));
         tb->insertWidget(tb->actions().value(0), e.Label3);
     }
-    e.Picture9 = new QLabel(titolo, finestra);
-    e.Picture9->setObjectName(QStringLiteral("Picture9"));
+    e.Picture9 = kit::etichetta(finestra, u"Picture9", titolo);
     e.Picture9->setAlignment(Qt::AlignCenter);
     QFont grande = e.Picture9->font();
     grande.setPointSize(28);
@@ -391,14 +391,12 @@ ElementiPrincipali costruisciPrincipale(QMainWindow *finestra, const Comandi &co
     e.Picture9->setFont(grande);
     finestra->setCentralWidget(e.Picture9);
 
-    e.dataw = new QLineEdit(finestra);
-    e.dataw->setObjectName(QStringLiteral("dataw"));
+    e.dataw = kit::casella(finestra, u"dataw");
     e.dataw->setReadOnly(true);
     e.dataw->setMaximumWidth(110);
-    e.Label2 = new QLabel(finestra);
-    e.Label2->setObjectName(QStringLiteral("Label2"));
-    e.Text1 = new QLineEdit(QStringLiteral("Dravonel sas R. 2.1"), finestra);
-    e.Text1->setObjectName(QStringLiteral("Text1"));
+    e.Label2 = kit::etichetta(finestra, u"Label2", QString());
+    e.Text1 = kit::casella(finestra, u"Text1");
+    e.Text1->setText(QStringLiteral("Dravonel sas R. 2.1"));
     e.Text1->setReadOnly(true);
     e.Text1->setFont(QFont(QStringLiteral("Liberation Serif")));
     e.Text1->setMaximumWidth(200);

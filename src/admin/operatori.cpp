@@ -1,5 +1,7 @@
 #include "admin/operatori.h"
 
+#include "core/kit.h"
+
 #include "admin/accesso.h"
 #include "core/contesto.h"
 #include "core/percorsi.h"
@@ -46,14 +48,12 @@ DefinizioneTabella definizioneOperatori()
 
 QGroupBox *creaAbilitazioni(QWidget *finestra, QList<QCheckBox *> &caselle)
 {
-    auto *cornice = new QGroupBox(QStringLiteral("Abilitazioni"), finestra);
-    cornice->setObjectName(QStringLiteral("Frame1"));
+    auto *cornice = kit::cornice(finestra, u"Frame1", QStringLiteral("Abilitazioni"));
     auto *g = new QGridLayout(cornice);
     caselle.clear();
     int i = 0;
     for (const Abilitazione &a : Abilitazioni) {
-        auto *c = new QCheckBox(testo(a.didascalia), cornice);
-        c->setObjectName(testo(a.casella));
+        auto *c = kit::spunta(cornice, testo(a.casella), testo(a.didascalia));
         c->setProperty("colonna", testo(a.colonna));
         g->addWidget(c, i / 3, i % 3);
         caselle.append(c);
