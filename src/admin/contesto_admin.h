@@ -1,7 +1,8 @@
 #pragma once
-// The working-context values of the shared checks and conversions: what a
-// window puts in before calling `ctraliquota`, `ctrdata`, `ctrpiva`,
-// `creaean` or `civagen`, and what they leave there.
+// The working-context values of login and administration: what a window
+// puts in before calling the shared checks and conversions (`ctraliquota`,
+// `ctrdata`, `ctrpiva`, `creaean`, `civagen`) and what they leave there,
+// and the ledger account handed back by the account picker.
 
 #include "core/contesto.h"
 #include "core/fixedtext.h"
@@ -20,6 +21,11 @@ struct ContestoAdmin {
     FixedText<1> tipo_riga;
     FixedText<13> codice_ean;
     FixedText<1> errore_ean;
+
+    // The ledger account chosen in the account picker; the cards put
+    // them back to 0 after use.
+    int gruppo_conto = 0, conto_conto = 0;
+    double sottoconto_conto = 0;
 };
 
 } // namespace vesk

@@ -1,3 +1,4 @@
+#include "admin/contesto_admin.h"
 #include "admin/ute07.h"
 
 #include "admin/accesso.h"
@@ -447,7 +448,7 @@ void ute07::dcont(const Terna &terna)
 {
     if (!terna.descrizione)
         return;
-    Contesto &c = contesto();
+    ContestoAdmin &c = contesto<ContestoAdmin>();
     bool okG = false, okC = false, okS = false;
     c.gruppo_conto = terna.gruppo->text().trimmed().toInt(&okG);
     c.conto_conto = terna.conto->text().trimmed().toInt(&okC);
@@ -456,7 +457,8 @@ void ute07::dcont(const Terna &terna)
     if (okG && okC && okS) {
         auto db = archivio();
         if (db) {
-            auto d = pconti::descrizioneSottoconto(*db, c.codice_societa, c.gruppo_conto, c.conto_conto, c.sottoconto_conto);
+            auto d = pconti::descrizioneSottoconto(*db, contesto().codice_societa, c.gruppo_conto, c.conto_conto,
+                                                   c.sottoconto_conto);
             if (d && d->has_value())
                 descrizione = **d;
         }

@@ -91,19 +91,9 @@ struct Contesto {
 
     // Caller flags: slots 1..50 (0 unused)
     std::array<FixedText<1>, 51> flag_chiamante;
-    std::array<FixedText<1>, 51> flag_chiamante_conti;
 
-    // Query buffers and error number
-    QString sql_select;
-    QString sql_where;
-    QString sql_order;
+    // Error number
     int errore = 0;
-
-    // Hand-offs of the reference-table windows
-    int gruppo_conto = 0, conto_conto = 0;
-    double sottoconto_conto = 0;
-    int codice_colore = 0;
-    double percentuale_iva_ali02 = 0;
 
     // Hand-offs between document windows
     FixedText<13> tipo_documento;

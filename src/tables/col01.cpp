@@ -1,3 +1,4 @@
+#include "tables/contesto_tabelle.h"
 #include "tables/col01.h"
 
 #include "core/contesto.h"
@@ -30,7 +31,7 @@ col01::col01(QWidget *parent) : GestioneTabella(definizioneColori(), testiCol01(
 void col01::mostraRiga(const data::Row &riga)
 {
     // The item card stores the model last chosen here.
-    contesto().codice_colore = int(riga.integer(QStringLiteral("codcol")));
+    contesto<ContestoTabelle>().codice_colore = int(riga.integer(QStringLiteral("codcol")));
 }
 
 } // namespace vesk

@@ -1,3 +1,4 @@
+#include "tables/contesto_tabelle.h"
 #include "tables/col01a.h"
 
 #include "core/contesto.h"
@@ -31,6 +32,6 @@ col01a::col01a(QWidget *parent) : InserimentoTabella(definizioneColori(), testiC
     disponiCampi();
 }
 
-void col01a::aggiunto(qint64 codice) { contesto().codice_colore = int(codice); }
+void col01a::aggiunto(qint64 codice) { contesto<ContestoTabelle>().codice_colore = int(codice); }
 
 } // namespace vesk

@@ -1,3 +1,4 @@
+#include "admin/contesto_admin.h"
 #include "tables/pco07.h"
 
 #include "admin/pconti.h"
@@ -41,7 +42,7 @@ QList<RicercaElenco> ricercheSottoconti()
 // The hand-off values of the working context that name the account.
 void impostaConto(const Row &riga)
 {
-    Contesto &c = contesto();
+    ContestoAdmin &c = contesto<ContestoAdmin>();
     c.gruppo_conto = int(riga.integer(QStringLiteral("gruppo")));
     c.conto_conto = int(riga.integer(QStringLiteral("conto")));
     c.sottoconto_conto = riga.real(QStringLiteral("sottoco"));
@@ -67,7 +68,7 @@ pco07::pco07(QWidget *parent) : FinestraScelta(elencoSottoconti(), ricercheSotto
 void pco07::primaDellaRicerca(int i)
 {
     if (i == 0)
-        contesto().sottoconto_conto = valoreRicerca(0).toDouble();
+        contesto<ContestoAdmin>().sottoconto_conto = valoreRicerca(0).toDouble();
 }
 
 void pco07::rigaCliccata(const Row &riga) { impostaConto(riga); }
@@ -79,7 +80,7 @@ void pco07::scelta(const Row &riga) { impostaConto(riga); }
 void pco07::rigaConfermata(const Row &riga)
 {
     FinestraScelta::rigaConfermata(riga);
-    Contesto &c = contesto();
+    ContestoAdmin &c = contesto<ContestoAdmin>();
     c.gruppo_conto = 0;
     c.conto_conto = 0;
     c.sottoconto_conto = 0;

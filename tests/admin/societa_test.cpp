@@ -1,5 +1,6 @@
 // The company card, the company list and the credential store.
 
+#include "admin/contesto_admin.h"
 #include "archivi_prova.h"
 #include "core/credenziali.h"
 #include "tables/pco07.h"
@@ -324,8 +325,8 @@ TEST_F(SchedaSocieta, AccountBoxesLookUpOnEnterAndTakeThePickerChoice)
     EXPECT_EQ(QStringList({w->grcasw->text(), w->cocasw->text(), w->socasw->text(), w->descasw->text()}),
               QStringList({QStringLiteral("20"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("CASSA CONTANTI")}));
     EXPECT_EQ(w->desbanw->text(), QStringLiteral("BANCA C/C"));
-    EXPECT_EQ(contesto().gruppo_conto, 0);
-    EXPECT_EQ(contesto().sottoconto_conto, 0);
+    EXPECT_EQ(contesto<ContestoAdmin>().gruppo_conto, 0);
+    EXPECT_EQ(contesto<ContestoAdmin>().sottoconto_conto, 0);
 }
 
 TEST_F(SchedaSocieta, SearchesStartTheListAtTheTypedValueWhateverItHolds)

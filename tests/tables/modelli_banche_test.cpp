@@ -1,5 +1,6 @@
 // Models (col01, col01a) and banks with the cash desk (ban01, ban01a).
 
+#include "tables/contesto_tabelle.h"
 #include "finestre_prova.h"
 #include "tables/ban01.h"
 #include "tables/ban01a.h"
@@ -45,14 +46,14 @@ TEST_F(Modelli, NewModelsTakeTheNextCodeAndHandItToTheItemCard)
     }
     EXPECT_EQ(nomeColore(riga(QStringLiteral("colori"), QStringLiteral("codcol"), 1)), QStringLiteral("ROSSO"));
     EXPECT_EQ(nomeColore(riga(QStringLiteral("colori"), QStringLiteral("codcol"), 2)), QStringLiteral("BLU"));
-    EXPECT_EQ(contesto().codice_colore, 2);
+    EXPECT_EQ(contesto<ContestoTabelle>().codice_colore, 2);
 
     auto *g = aperta<col01>(Col01);
     ASSERT_TRUE(g);
     EXPECT_EQ(g->windowTitle(), QStringLiteral("Gestione Modelli"));
     EXPECT_EQ(elenco(g->DBCombo1), (QStringList{QStringLiteral("BLU"), QStringLiteral("ROSSO")}));
     scegli(g->DBCombo1, QStringLiteral("ROSSO"));
-    EXPECT_EQ(contesto().codice_colore, 1);
+    EXPECT_EQ(contesto<ContestoTabelle>().codice_colore, 1);
 }
 
 TEST_F(Modelli, RenameKeepsTheCodeAndAnEmptyNameIsRefused)

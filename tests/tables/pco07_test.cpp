@@ -1,5 +1,6 @@
 // The ledger-account picker: what it lists and where its choice goes.
 
+#include "admin/contesto_admin.h"
 #include "admin/archivi_prova.h"
 #include "admin/pconti.h"
 #include "core/elenco.h"
@@ -114,7 +115,7 @@ TEST_F(Picker, ListsTheCompanysOtherSubAccountsFromTheTypedValue)
         if (!c.attesi.isEmpty()) {
             EXPECT_EQ(descrizioni(w), c.attesi) << c.testo.toStdString();
         }
-        EXPECT_EQ(contesto().sottoconto_conto, c.sottoconto) << c.testo.toStdString();
+        EXPECT_EQ(contesto<ContestoAdmin>().sottoconto_conto, c.sottoconto) << c.testo.toStdString();
     }
     // Not a number: every sub-account, in number order.
     EXPECT_EQ(descrizioni(w).size(), tutti.size());
@@ -138,17 +139,17 @@ TEST_F(Picker, HandsTheChoiceBackOnlyToTheWindowThatOpenedIt)
     const int r = riga(w, QStringLiteral("SPESE D'UFFICIO"));
     ASSERT_GE(r, 0);
     QTest::mouseClick(w->flex1->viewport(), Qt::LeftButton, {}, w->flex1->visualRect(w->flex1->model()->index(r, 1)).center());
-    EXPECT_EQ(contesto().gruppo_conto, 60);
-    EXPECT_EQ(contesto().conto_conto, 2);
-    EXPECT_EQ(contesto().sottoconto_conto, 3);
+    EXPECT_EQ(contesto<ContestoAdmin>().gruppo_conto, 60);
+    EXPECT_EQ(contesto<ContestoAdmin>().conto_conto, 2);
+    EXPECT_EQ(contesto<ContestoAdmin>().sottoconto_conto, 3);
     QTest::keyClick(w->flex1, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_FALSE(registro().aperta(QStringLiteral("pco07")));
     EXPECT_EQ(caselle(cli01), (QStringList{QStringLiteral("60"), QStringLiteral("2"), QStringLiteral("3"),
                                            QStringLiteral("SPESE D'UFFICIO")}));
     EXPECT_EQ(caselle(cli05), QStringList(4, QString()));
-    EXPECT_EQ(contesto().gruppo_conto, 0);
-    EXPECT_EQ(contesto().sottoconto_conto, 0);
+    EXPECT_EQ(contesto<ContestoAdmin>().gruppo_conto, 0);
+    EXPECT_EQ(contesto<ContestoAdmin>().sottoconto_conto, 0);
 }
 
 TEST_F(Picker, EscAndAnOpenerWithoutAReceiverHandNothingBack)
@@ -162,8 +163,8 @@ TEST_F(Picker, EscAndAnOpenerWithoutAReceiverHandNothingBack)
     QTest::keyClick(w->descliw, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_FALSE(registro().aperta(QStringLiteral("pco07")));
-    EXPECT_EQ(contesto().gruppo_conto, 20);
-    EXPECT_EQ(contesto().conto_conto, 2);
+    EXPECT_EQ(contesto<ContestoAdmin>().gruppo_conto, 20);
+    EXPECT_EQ(contesto<ContestoAdmin>().conto_conto, 2);
     EXPECT_EQ(caselle(for01), QStringList(4, QString()));
 
     // Esc in the list closes it too.
@@ -182,7 +183,7 @@ TEST_F(Picker, EscAndAnOpenerWithoutAReceiverHandNothingBack)
     QTest::keyClick(w->flex1, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_FALSE(registro().aperta(QStringLiteral("pco07")));
-    EXPECT_EQ(contesto().gruppo_conto, 0);
+    EXPECT_EQ(contesto<ContestoAdmin>().gruppo_conto, 0);
     EXPECT_EQ(caselle(for01), QStringList(4, QString()));
 }
 

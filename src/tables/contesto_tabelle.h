@@ -1,0 +1,13 @@
+#pragma once
+// The working-context values the reference-table windows hand to others.
+
+#include "core/contesto.h"
+
+namespace vesk {
+
+struct ContestoTabelle {
+    int codice_colore = 0;              // the colour just chosen or added
+    double percentuale_iva_ali02 = 0;   // the rate of the VAT code picked
+};
+
+} // namespace vesk
