@@ -202,15 +202,7 @@ void Campi::crea(QWidget *finestra, QList<Campo> tabella, const data::TableDecl 
             if (c.formato == Formato::Password)
                 l->setEchoMode(QLineEdit::Password);
         } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
-            p->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            p->setTabChangesFocus(true);
-            if (larghezza > 0)
-                QObject::connect(p, &QPlainTextEdit::textChanged, p, [p, larghezza] {
-                    if (p->toPlainText().size() > larghezza) {
-                        p->setPlainText(p->toPlainText().left(larghezza));
-                        p->moveCursor(QTextCursor::End);
-                    }
-                });
+            kit::preparaNote(p, larghezza);
         } else if (auto *s = qobject_cast<QCheckBox *>(w)) {
             s->setText(c.etichetta);
         }

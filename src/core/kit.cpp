@@ -54,20 +54,25 @@ QLineEdit *casellaPassword(QWidget *genitore, QStringView nome, int massimo)
 QPlainTextEdit *casellaNote(QWidget *genitore, QStringView nome, int massimo)
 {
     auto *c = nominato(new QPlainTextEdit(genitore), nome);
+    preparaNote(c, massimo);
+    return c;
+}
+
+void preparaNote(QPlainTextEdit *c, int massimo)
+{
     c->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     c->setTabChangesFocus(true);
-    if (massimo > 0) {
-        // A note box has no length limit of its own: what goes past the
-        // column's width is taken back as it is typed.
-        QObject::connect(c, &QPlainTextEdit::textChanged, c, [c, massimo] {
-            const QString testo = c->toPlainText();
-            if (testo.size() > massimo) {
-                c->setPlainText(testo.left(massimo));
-                c->moveCursor(QTextCursor::End);
-            }
-        });
-    }
-    return c;
+    if (massimo <= 0)
+        return;
+    // A note box has no length limit of its own: what goes past the
+    // column's width is taken back as it is typed.
+    QObject::connect(c, &QPlainTextEdit::textChanged, c, [c, massimo] {
+        const QString testo = c->toPlainText();
+        if (testo.size() > massimo) {
+            c->setPlainText(testo.left(massimo));
+            c->moveCursor(QTextCursor::End);
+        }
+    });
 }
 
 QLabel *etichetta(QWidget *genitore, QStringView nome, const QString &testo)

@@ -38,6 +38,9 @@ QLineEdit *casella(QWidget *genitore, QStringView nome, int massimo = 0);
 QLineEdit *casellaPassword(QWidget *genitore, QStringView nome, int massimo = 0);
 // A box of several lines with a vertical scroll bar; Tab leaves it.
 QPlainTextEdit *casellaNote(QWidget *genitore, QStringView nome, int massimo = 0);
+// What makes a box of several lines a note box: the scroll bar, Tab
+// leaving it, at most `massimo` characters (0: no limit).
+void preparaNote(QPlainTextEdit *casella, int massimo);
 QLabel *etichetta(QWidget *genitore, QStringView nome, const QString &testo);
 // A button with a caption; with no caption it shows `figura` and says
 // what it does in its tooltip.
