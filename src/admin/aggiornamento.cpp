@@ -82,11 +82,10 @@ Result<QStringList> inserisco_nuovi_campi(const Database &db)
     for (const CampoAggiunto &c : listaNuoviCampi()) {
         if (contiene(*tabelle, c.tabella))
             continue;
-        auto tabella = quotaNome(c.tabella);
-        auto campo = quotaNome(c.campo);
-        if (!tabella || !campo)
-            return tabella ? campo.failure() : tabella.failure();
-        const QString sql = QStringLiteral("CREATE TABLE %1 (%2 %3)").arg(*tabella, *campo, tipoSql(c.tipo));
+        auto nomi = quotaNomi({c.tabella, c.campo});
+        if (!nomi)
+            return nomi.failure();
+        const QString sql = QStringLiteral("CREATE TABLE %1 (%2 %3)").arg(nomi->at(0), nomi->at(1), tipoSql(c.tipo));
         auto r = db.exec(sql);
         if (!r)
             return fail(QStringLiteral("Impossibile creare la tabella %1: %2").arg(c.tabella, r.error()), r.causa());
@@ -102,11 +101,10 @@ Result<QStringList> inserisco_nuovi_campi(const Database &db)
             return colonne.failure();
         if (contiene(*colonne, c.campo))
             continue;
-        auto tabella = quotaNome(c.tabella);
-        auto campo = quotaNome(c.campo);
-        if (!tabella || !campo)
-            return tabella ? campo.failure() : tabella.failure();
-        const QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(*tabella, *campo, tipoSql(c.tipo));
+        auto nomi = quotaNomi({c.tabella, c.campo});
+        if (!nomi)
+            return nomi.failure();
+        const QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(nomi->at(0), nomi->at(1), tipoSql(c.tipo));
         auto r = db.exec(sql);
         if (!r)
             return fail(QStringLiteral("Impossibile aggiungere il campo %1 alla tabella %2: %3").arg(c.campo, c.tabella, r.error()));
