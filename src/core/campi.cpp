@@ -184,6 +184,28 @@ QVariant Lettura::valore(const QString &colonna) const
     return {};
 }
 
+namespace {
+
+// A number box whose row gives no range takes its column's: a 16-bit
+// column stops at 32767, a column of counts or rates refuses negatives.
+void limitiDallaColonna(Campo &c, const data::Column &col)
+{
+    const bool predefiniti = c.minimo == double(std::numeric_limits<qint32>::min())
+                             && c.massimo == double(std::numeric_limits<qint32>::max());
+    if (!predefiniti)
+        return;
+    if (col.kind == data::Kind::Integer) {
+        c.minimo = double(col.minimo());
+        c.massimo = double(col.massimo());
+    } else if (col.kind == data::Kind::Real && !col.negativi) {
+        c.minimo = 0;
+        if (c.formato == Formato::Importo)
+            c.massimo = IntervalloImporto.massimo;
+    }
+}
+
+} // namespace
+
 void Campi::crea(QWidget *finestra, QList<Campo> tabella, const data::TableDecl *dichiarazione, QWidget *genitore)
 {
     if (!genitore)
@@ -191,11 +213,14 @@ void Campi::crea(QWidget *finestra, QList<Campo> tabella, const data::TableDecl 
     for (Campo &c : tabella) {
         QWidget *w = c.crea(finestra, genitore);
         w->setObjectName(c.nome);
+        const data::Column *col =
+            dichiarazione && !c.colonna.isEmpty() ? dichiarazione->column(c.colonna) : nullptr;
         int larghezza = c.larghezza;
-        if (larghezza == 0 && dichiarazione && !c.colonna.isEmpty())
-            if (const data::Column *col = dichiarazione->column(c.colonna); col && col->kind == data::Kind::Text)
-                larghezza = col->width;
+        if (larghezza == 0 && col && col->kind == data::Kind::Text)
+            larghezza = col->width;
         c.larghezza = larghezza;
+        if (col)
+            limitiDallaColonna(c, *col);
         if (auto *l = qobject_cast<QLineEdit *>(w)) {
             if (larghezza > 0)
                 l->setMaxLength(larghezza);

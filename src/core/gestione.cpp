@@ -81,13 +81,22 @@ void FinestraTabella::chiaro() { kit::chiaro(this); }
 
 void FinestraTabella::rifiuta(const QString &testo, QWidget *casella, Icona icona, bool conChiaro)
 {
-    if (conChiaro) {
+    rifiutata_ = casella;
+    // A refusal that names a box always leaves that box alone yellow: a
+    // box kept yellow from an earlier refusal would point at the wrong one.
+    if (conChiaro || casella) {
         kit::rifiuta(this, testo, casella, icona);
         return;
     }
     messaggio(testo, icona);
-    if (casella)
-        coloraGiallo(casella);
+}
+
+void FinestraTabella::tornaDavanti()
+{
+    raise();
+    activateWindow();
+    if (rifiutata_)
+        rifiutata_->setFocus(Qt::OtherFocusReason);
 }
 
 std::optional<RecordTabella> FinestraTabella::accetta(const Lettura &lettura)
@@ -383,8 +392,12 @@ void InserimentoTabella::conferma()
     else
         record = leggiCaselle();
     if (!record) {
-        if (testi_.gestioneDopoRifiuto)
+        // The management window opens beside this one, but the user is
+        // still typing here: this window stays in front, in the failing box.
+        if (testi_.gestioneDopoRifiuto) {
             apriGestione();
+            tornaDavanti();
+        }
         return;
     }
     record->prepend({definizione().descrizione, descrizione});

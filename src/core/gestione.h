@@ -22,6 +22,7 @@
 #include "core/registro.h"
 #include "core/tabella_gestita.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
@@ -90,9 +91,12 @@ protected:
     virtual QList<QWidget *> osservate() const { return caselle(); }
 
     // A refused check: the message, every box normal, then the failing box
-    // yellow with the focus (no box: no colour).  Without `conChiaro` the
-    // other boxes keep their colours and the focus stays where it is.
+    // yellow with the focus.  With no box, `conChiaro` false keeps the
+    // boxes' colours and the focus where they are.
     void rifiuta(const QString &testo, QWidget *casella, Icona icona = Icona::Errore, bool conChiaro = true);
+    // Brings the window back in front of one opened after a refusal, with
+    // the focus in the box that was refused.
+    void tornaDavanti();
     // The values a reading gives, or its refusal shown and nothing.
     std::optional<RecordTabella> accetta(const Lettura &lettura);
 
@@ -109,6 +113,7 @@ private:
     QGridLayout *griglia_ = nullptr;
     Campi campi_;
     bool tastiInstallati_ = false;
+    QPointer<QWidget> rifiutata_;
 };
 
 class GestioneTabella : public FinestraTabella {

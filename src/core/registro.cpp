@@ -1,6 +1,8 @@
 #include "core/registro.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QScreen>
 
 namespace vesk {
 
@@ -52,6 +54,7 @@ QWidget *Registro::mostra(const QString &nome, QWidget *apertaDa)
             return nullptr;
         }
     }
+    posiziona(w);
     w->show();
     w->raise();
     w->activateWindow();
@@ -66,6 +69,39 @@ bool inChiusura(const QWidget *w)
     return w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->isHidden();
 }
 } // namespace
+
+void Registro::posiziona(QWidget *w) const
+{
+    if (!w->isWindow())
+        return;
+    if (!w->testAttribute(Qt::WA_Resized))
+        w->adjustSize();
+    const QMainWindow *principale = nullptr;
+    QList<QPoint> occupati;
+    for (const auto &[nome, a] : aperte_) {
+        QWidget *altra = a.finestra.data();
+        if (!altra || altra == w || !altra->isVisible())
+            continue;
+        occupati.append(altra->pos());
+        if (auto *m = qobject_cast<const QMainWindow *>(altra); m && !principale)
+            principale = m;
+    }
+    QScreen *schermo = principale ? principale->screen() : QGuiApplication::primaryScreen();
+    const QRect area = schermo ? schermo->availableGeometry() : QRect();
+    QRect r(QPoint(), w->size());
+    r.moveCenter(principale ? principale->geometry().center() : area.center());
+    // Cascade: a window never lands exactly on another one.
+    constexpr int Passo = 24;
+    while (occupati.contains(r.topLeft()))
+        r.translate(Passo, Passo);
+    if (area.isValid()) {
+        r.moveRight(std::min(r.right(), area.right()));
+        r.moveBottom(std::min(r.bottom(), area.bottom()));
+        r.moveLeft(std::max(r.left(), area.left()));
+        r.moveTop(std::max(r.top(), area.top()));
+    }
+    w->move(r.topLeft());
+}
 
 QWidget *Registro::aperta(const QString &nome) const
 {

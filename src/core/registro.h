@@ -2,7 +2,8 @@
 // The window registry: every window of the program is created through its
 // name.  Showing a window that is open brings it to the front; showing a
 // closed one creates it and runs its load routine; closing destroys it.
-// The registry remembers which window opened which.
+// The registry remembers which window opened which, and places each new
+// window over the main window instead of the corner of the screen.
 
 #include <QPointer>
 #include <QString>
@@ -60,6 +61,11 @@ public:
     T *mostra(QWidget *apertaDa = nullptr) { return qobject_cast<T *>(mostra(T::nome, apertaDa)); }
 
 private:
+    // Places a new window centred over the main window (the open window
+    // with a menu bar), or over the screen when none is open, one step
+    // down and right of any open window already in that place.
+    void posiziona(QWidget *w) const;
+
     struct Aperta {
         QPointer<QWidget> finestra;
         QPointer<QWidget> apertaDa;

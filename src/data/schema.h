@@ -15,14 +15,52 @@ enum class Kind { Text, Integer, Real, Date, DateTime };
 struct Column {
     QString name;
     Kind kind = Kind::Text;
-    int width = 0;          // characters of a text column (informative)
+    int width = 0;          // characters of a text column: the most a box takes
+    int bits = 32;          // an integer column's size: 16 or 32 bits
+    bool negativi = true;   // false: a count, rate or number that is never below 0
+    QString etichetta;      // the short Italian heading grids and messages show
+
+    // The same column as a 16-bit integer (the old layouts' "integer").
+    Column corto() const
+    {
+        Column c = *this;
+        c.bits = 16;
+        return c;
+    }
+    // The same column refusing negative values.
+    Column positivo() const
+    {
+        Column c = *this;
+        c.negativi = false;
+        return c;
+    }
+    // The same column with its heading.
+    Column detta(const QString &testo) const
+    {
+        Column c = *this;
+        c.etichetta = testo;
+        return c;
+    }
+    // The smallest and largest value an integer column holds.
+    qint64 minimo() const { return negativi ? -(qint64(1) << (bits - 1)) : 0; }
+    qint64 massimo() const { return (qint64(1) << (bits - 1)) - 1; }
+    // The heading: the given one, else the field's name.
+    QString intestazione() const { return etichetta.isEmpty() ? name : etichetta; }
 };
 
-inline Column text(const QString &name, int width) { return {name, Kind::Text, width}; }
-inline Column integer(const QString &name) { return {name, Kind::Integer, 0}; }
-inline Column real(const QString &name) { return {name, Kind::Real, 0}; }
-inline Column date(const QString &name) { return {name, Kind::Date, 0}; }
-inline Column dateTime(const QString &name) { return {name, Kind::DateTime, 0}; }
+inline Column column(const QString &name, Kind kind, int width = 0)
+{
+    Column c;
+    c.name = name;
+    c.kind = kind;
+    c.width = width;
+    return c;
+}
+inline Column text(const QString &name, int width) { return column(name, Kind::Text, width); }
+inline Column integer(const QString &name) { return column(name, Kind::Integer); }
+inline Column real(const QString &name) { return column(name, Kind::Real); }
+inline Column date(const QString &name) { return column(name, Kind::Date); }
+inline Column dateTime(const QString &name) { return column(name, Kind::DateTime); }
 
 struct Index {
     QString name;           // the name the program seeks by ("primary", "codope")

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QScreen>
 #include <QTableView>
 #include <QStandardItemModel>
 #include <QTest>
@@ -66,6 +68,43 @@ TEST(Registro, ShowsOnceRaisesRemembersTheOpenerAndReloads)
     EXPECT_FALSE(registro().mostra(QStringLiteral("sconosciuta")));
     EXPECT_TRUE(registro().registrata(QStringLiteral("w1")));
     EXPECT_FALSE(registro().registrata(QStringLiteral("sconosciuta")));
+}
+
+TEST(Registro, WindowsOpenCentredOverTheMainWindowAndCascade)
+{
+    registro().registra(QStringLiteral("principale"), [] {
+        auto *m = new QMainWindow;
+        m->resize(600, 400);
+        return m;
+    });
+    registro().registra(QStringLiteral("piccola"), [] {
+        auto *w = new QWidget;
+        w->resize(300, 200);
+        return w;
+    });
+    registro().registra(QStringLiteral("altra"), [] {
+        auto *w = new QWidget;
+        w->resize(300, 200);
+        return w;
+    });
+
+    // With no main window open, the first window takes the middle of the screen.
+    QWidget *sola = registro().mostra(QStringLiteral("piccola"));
+    ASSERT_TRUE(sola);
+    const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((sola->geometry().center() - schermo.center()).manhattanLength(), 12);
+    registro().chiudiTutte();
+
+    QWidget *principale = registro().mostra(QStringLiteral("principale"));
+    ASSERT_TRUE(principale);
+    QWidget *a = registro().mostra(QStringLiteral("piccola"));
+    ASSERT_TRUE(a);
+    EXPECT_LE((a->geometry().center() - principale->geometry().center()).manhattanLength(), 12)
+        << "centred over the main window, not in the corner of the screen";
+    QWidget *b = registro().mostra(QStringLiteral("altra"));
+    ASSERT_TRUE(b);
+    EXPECT_NE(b->pos(), a->pos()) << "a second window of the same size never hides the first";
+    EXPECT_TRUE(schermo.contains(b->geometry()));
 }
 
 TEST(Messaggi, UntitledBoxesShowTheProgramTitleAndTestsAnswerThem)
