@@ -5,6 +5,9 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,12 +22,27 @@ class BoxAttesi : public testing::EmptyTestEventListener {
     }
 };
 
+// The offscreen platform's own screen is 800x600, smaller than any office
+// screen the program is used on; the windows are tested on a common laptop
+// screen instead, so "every column shows whole" means what a user sees.
+QByteArray schermoDiProva()
+{
+    static QTemporaryFile file(QDir::tempPath() + QStringLiteral("/vesk-schermo-XXXXXX.json"));
+    if (!file.open())
+        return "offscreen";
+    file.write(R"({"screens": [{"name": "Prova", "x": 0, "y": 0, "width": 1366, "height": 768,
+                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.flush();
+    return "offscreen:configfile=" + QFile::encodeName(file.fileName());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray piattaforma = qgetenv("QT_QPA_PLATFORM");
+    if (piattaforma.isEmpty() || piattaforma == "offscreen")
+        qputenv("QT_QPA_PLATFORM", schermoDiProva());
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new BoxAttesi);

@@ -6,6 +6,8 @@
 #include "core/percorsi.h"
 #include "core/schema_programma.h"
 
+#include <algorithm>
+
 namespace vesk {
 
 using namespace vesk::data;
@@ -90,6 +92,22 @@ Status registraAccesso(const Database &master, const SceltaAccesso &s, int annoC
             return fail(i.error());
     }
     return tx.commit();
+}
+
+qint64 AttesaTentativi::attesaDopo(int errori) const
+{
+    if (errori <= 0)
+        return 0;
+    qint64 attesa = base_;
+    for (int i = 1; i < errori && attesa < MultipliMassimi * base_; ++i)
+        attesa *= 2;
+    return std::min(attesa, MultipliMassimi * base_);
+}
+
+void AttesaTentativi::sbagliata(qint64 adesso)
+{
+    ++errori_;
+    liberoDa_ = adesso + attesaDopo(errori_);
 }
 
 Status controllaCodiceAccesso(int codute)

@@ -55,6 +55,31 @@ struct HashRinnovato {
 Status registraAccesso(const data::Database &master, const SceltaAccesso &scelta, int annoCorrente,
                        const std::optional<HashRinnovato> &rinnovo = std::nullopt);
 
+// The wait the login imposes after wrong passwords in a row, so that
+// passwords cannot be tried at machine speed: none before the first try,
+// `base` after the first wrong password, twice as long after each further
+// one, never more than MultipliMassimi times `base`.  A right password
+// starts again from none.  Times are milliseconds of a steady clock.
+class AttesaTentativi {
+public:
+    static constexpr int MultipliMassimi = 5;
+
+    explicit AttesaTentativi(qint64 base = 1000) : base_(base) {}
+
+    // The wait after `errori` wrong passwords in a row.
+    qint64 attesaDopo(int errori) const;
+    // Whether a try made at `adesso` may be checked.
+    bool libero(qint64 adesso) const { return errori_ == 0 || adesso >= liberoDa_; }
+    // A wrong password, told at `adesso`.
+    void sbagliata(qint64 adesso);
+    void riuscita() { errori_ = 0; }
+
+private:
+    qint64 base_;
+    int errori_ = 0;
+    qint64 liberoDa_ = 0;
+};
+
 // Refuses a company whose code does not fit the five digits of the
 // settings record.
 Status controllaCodiceAccesso(int codute);

@@ -3,6 +3,7 @@
 #include "core/contesto.h"
 #include "core/percorsi.h"
 #include "data/database.h"
+#include "data/guasti.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,15 +31,16 @@ bool stessoFile(const QString &a, const QString &b)
 // Runs the online backup of `sorgente` into the empty database `bersaglio`.
 Status backup(const Database &sorgente, const Database &bersaglio)
 {
+    const QString copiare = QStringLiteral("copiare l'archivio");
     sqlite3_backup *b = sqlite3_backup_init(bersaglio.handle(), "main", sorgente.handle(), "main");
     if (!b)
-        return fail(QString::fromUtf8(sqlite3_errmsg(bersaglio.handle())));
+        return data::guasto(sqlite3_extended_errcode(bersaglio.handle()), bersaglio.path(), {},
+                            QString::fromUtf8(sqlite3_errmsg(bersaglio.handle())), copiare);
     const int passo = sqlite3_backup_step(b, -1);
     const int fine = sqlite3_backup_finish(b);
-    if (passo != SQLITE_DONE)
-        return fail(QString::fromUtf8(sqlite3_errstr(passo)));
-    if (fine != SQLITE_OK)
-        return fail(QString::fromUtf8(sqlite3_errstr(fine)));
+    for (const int rc : {passo == SQLITE_DONE ? SQLITE_OK : passo, fine})
+        if (rc != SQLITE_OK)
+            return data::guasto(rc, bersaglio.path(), {}, QString::fromUtf8(sqlite3_errstr(rc)), copiare);
     return {};
 }
 

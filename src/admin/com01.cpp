@@ -50,7 +50,7 @@ com01::com01(QWidget *parent) : QWidget(parent)
         *check[i] = abilitazioni_[i];
     Command4 = kit::pulsante(this, u"Command4", {}, QStringLiteral("Aggiorna dati inseriti"), QStyle::SP_DialogSaveButton);
     Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Elimina"));
-    Command1 = kit::pulsante(this, u"Command1", {}, {}, QStyle::SP_FileIcon);
+    Command1 = kit::pulsante(this, u"Command1", {}, QStringLiteral("Nuovo operatore"), QStyle::SP_FileIcon);
     Command6 = kit::pulsante(this, u"Command6", {}, QStringLiteral("Uscita programma"), QStyle::SP_DialogCloseButton);
 
     auto *g = new QGridLayout;
@@ -220,7 +220,7 @@ void com01::conferma()
         kit::rifiuta(this, MsgNuovaPassword, npassw);
         return;
     }
-    RecordTabella record = {{QStringLiteral("desope"), nome.left(30)}};
+    RecordTabella record = {{QStringLiteral("desope"), nome}};
     if (nuova)
         record.append({QStringLiteral("password"), hashPassword(npassw->text(), iterazioniPassword)});
     record += leggiAbilitazioni(abilitazioni_);
@@ -231,7 +231,7 @@ void com01::conferma()
     }
     // The setting that names the administrator follows its renaming.
     if (eAmministratore(nomeScelto_))
-        ini::scrivi(QStringLiteral("amministratore"), data::rtrim(nome.left(30)));
+        ini::scrivi(QStringLiteral("amministratore"), data::rtrim(nome));
     riempi();
     dimentica();
 }

@@ -35,7 +35,8 @@ com01a::com01a(QWidget *parent) : QWidget(parent)
                            &Check7, &Check8, &Check9, &Check10, &Check11, &Check12};
     for (int i = 0; i < abilitazioni_.size(); ++i)
         *check[i] = abilitazioni_[i];
-    Command4 = kit::pulsante(this, u"Command4", {}, {}, QStyle::SP_DialogSaveButton);
+    Command4 =
+        kit::pulsante(this, u"Command4", {}, QStringLiteral("Aggiorna dati inseriti"), QStyle::SP_DialogSaveButton);
     Command6 = kit::pulsante(this, u"Command6", {}, QStringLiteral("Uscita programma"), QStyle::SP_DialogCloseButton);
 
     auto *g = new QGridLayout;
@@ -93,12 +94,12 @@ void com01a::conferma()
     const QString nome = descaw->text();
     if (nome.trimmed().isEmpty()) {
         kit::rifiuta(this, MsgOperatoreMancante, descaw);
-        registro().mostra(QStringLiteral("com01"));
+        registro().mostraDietro(QStringLiteral("com01"), this);
         return;
     }
     if (passw->text().isEmpty()) {
         kit::rifiuta(this, MsgPasswordMancante, passw);
-        registro().mostra(QStringLiteral("com01"));
+        registro().mostraDietro(QStringLiteral("com01"), this);
         return;
     }
     RecordTabella record = {{QStringLiteral("desope"), nome},

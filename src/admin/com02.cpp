@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <chrono>
 
 namespace vesk {
 
@@ -28,7 +29,14 @@ namespace {
 const QString MsgOperatore = QStringLiteral("ATTENZIONE ! ! ! .Selezionare L'Operatore desiderato !!!");
 const QString MsgPassword = QStringLiteral("ATTENZIONE ! ! ! .La Password inserita non è corretta !!!");
 const QString MsgDatabase = QStringLiteral("Attenzione ... Non è stato selezionato alcun DataBase");
+const QString MsgAttendere = QStringLiteral("ATTENZIONE ! ! ! .Attendere qualche secondo prima di riprovare !!!");
 } // namespace
+
+qint64 com02::orologioDiSistema()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 com02::com02(QWidget *parent) : QWidget(parent)
 {
@@ -103,6 +111,7 @@ bool com02::carica()
     OpzioniTasti tasti;
     tasti.invioAvanza = false;      // Enter in the password box logs in
     installaTasti(this, tasti);
+    sceltaUnica();
     if (const QScreen *s = screen()) {
         adjustSize();
         move(s->geometry().center() - rect().center());
@@ -136,6 +145,20 @@ bool com02::riempiElenchi(const Database &master)
     DBCombo1->setCurrentIndex(-1);
     DBCombo2->setCurrentIndex(-1);
     return true;
+}
+
+// A list of one operator, or of one company, leaves nothing to choose:
+// that one is chosen as a click on it would.
+void com02::sceltaUnica()
+{
+    if (DBCombo2->count() == 1) {
+        DBCombo2->setCurrentIndex(0);
+        sceltaSocieta(0);
+    }
+    if (DBCombo1->count() == 1) {
+        DBCombo1->setCurrentIndex(0);
+        sceltaOperatore(0);
+    }
 }
 
 void com02::sceltaOperatore(int indice)
@@ -198,10 +221,8 @@ void com02::accedi()
         kit::rifiuta(this, MsgOperatore, DBCombo1);
         return;
     }
-    if (!verificaPassword(passw->text(), operatore_->password)) {
-        messaggio(MsgPassword, Icona::Errore);
+    if (!passwordAccettata())
         return;
-    }
     if (c.percorso_archivio.trimmed().isEmpty() || c.percorso_archivio.at(0) == QLatin1Char('.') ||
         DBCombo2->currentIndex() < 0) {
         messaggio(MsgDatabase, Icona::Errore);
@@ -245,6 +266,28 @@ void com02::accedi()
     if (!registro().mostra(QStringLiteral("main"), this))
         return;
     close();
+}
+
+// A try made while the wait of the wrong passwords before it runs is
+// refused unchecked.  A wrong password empties the box and makes the next
+// wait longer; the message never says what was wrong.
+bool com02::passwordAccettata()
+{
+    if (!attesa_.libero(orologio())) {
+        messaggio(MsgAttendere, Icona::Avviso);
+        passw->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (!verificaPassword(passw->text(), operatore_->password)) {
+        passw->clear();
+        messaggio(MsgPassword, Icona::Errore);
+        // Timed from when the message is gone, so reading it is not the wait.
+        attesa_.sbagliata(orologio());
+        passw->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    attesa_.riuscita();
+    return true;
 }
 
 bool com02::eventFilter(QObject *obj, QEvent *ev)

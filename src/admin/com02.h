@@ -6,6 +6,7 @@
 #include "core/registro.h"
 
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QGroupBox;
@@ -36,6 +37,10 @@ public:
     // The rounds of the hash that replaces a weaker one at a good login
     // (tests use few).
     int iterazioniPassword = IterazioniPassword;
+    // The steady clock, in milliseconds, that wrong passwords are timed
+    // by (tests move it by hand).
+    std::function<qint64()> orologio = orologioDiSistema;
+    static qint64 orologioDiSistema();
 
     void sceltaOperatore(int indice);
     void sceltaSocieta(int indice);
@@ -46,8 +51,11 @@ protected:
 
 private:
     bool riempiElenchi(const data::Database &master);
+    void sceltaUnica();
+    bool passwordAccettata();
 
     std::optional<Operatore> operatore_;    // the operator chosen, with its stored hash
+    AttesaTentativi attesa_;
 };
 
 } // namespace vesk

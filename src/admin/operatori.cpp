@@ -3,6 +3,7 @@
 #include "core/kit.h"
 
 #include "admin/accesso.h"
+#include "admin/larghezze.h"
 #include "core/contesto.h"
 #include "core/percorsi.h"
 #include "core/schema_programma.h"
@@ -42,7 +43,7 @@ DefinizioneTabella definizioneOperatori()
     d.tabella = QStringLiteral("operatori");
     d.chiave = QStringLiteral("codope");
     d.descrizione = QStringLiteral("desope");
-    d.larghezzaDescrizione = 30;
+    d.larghezzaDescrizione = larghezzaColonna(d.tabella, d.descrizione, Store::Master);
     return d;
 }
 

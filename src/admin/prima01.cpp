@@ -7,6 +7,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,12 +22,16 @@ prima01::prima01(QWidget *parent) : QWidget(parent)
                                             "che avrà tutte le autorizzazioni, e la prima società."),
                              this);
     testo->setWordWrap(true);
-    nomew = kit::casella(this, u"nomew", 30);
+    nomew = kit::casella(this, u"nomew", larghezzaNomeOperatore());
+    // The password is kept as its hash: the column's width does not bound it.
     passw = kit::casellaPassword(this, u"passw");
     passw2 = kit::casellaPassword(this, u"passw2");
-    societaw = kit::casella(this, u"societaw", 30);
+    societaw = kit::casella(this, u"societaw", larghezzaNomeSocieta());
     Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Crea archivi"));
     Command2 = kit::pulsante(this, u"Command2", QStringLiteral("Uscita"));
+    // Enter on a focused button presses it, as in a dialog.
+    for (QPushButton *b : {Command1, Command2})
+        b->setAutoDefault(true);
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Nome operatore"), nomew);
@@ -45,6 +50,21 @@ prima01::prima01(QWidget *parent) : QWidget(parent)
     connect(Command1, &QPushButton::clicked, this, &prima01::crea);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     installaTasti(this);
+    // Installed after the shared filter, which would only move Enter on.
+    societaw->installEventFilter(this);
+}
+
+// Enter in the last box creates the archives, as "Crea archivi" does.
+bool prima01::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (obj == societaw && ev->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent *>(ev)->key();
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            Command1->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(obj, ev);
 }
 
 void prima01::crea()

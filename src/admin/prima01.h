@@ -29,6 +29,9 @@ public:
 
     // Rounds used for the first operator's password hash (tests use few).
     int iterazioniPassword = 0;
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override;
 };
 
 } // namespace vesk

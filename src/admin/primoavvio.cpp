@@ -2,6 +2,7 @@
 
 #include "admin/accesso.h"
 #include "admin/aggiornamento.h"
+#include "admin/larghezze.h"
 #include "core/fixedtext.h"
 #include "core/ini.h"
 #include "core/password.h"
@@ -13,6 +14,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace vesk {
 
@@ -84,22 +86,35 @@ Status creaSocieta(const QString &percorso, const QString &nomeSocieta)
 
 } // namespace
 
+int larghezzaNomeOperatore()
+{
+    return larghezzaColonna(QStringLiteral("operatori"), QStringLiteral("desope"), Store::Master);
+}
+
+int larghezzaNomeSocieta()
+{
+    return std::min(larghezzaColonna(QStringLiteral("società"), QStringLiteral("desute"), Store::Master),
+                    larghezzaColonna(QStringLiteral("utenti"), QStringLiteral("dscutente")));
+}
+
 bool primoAvvio() { return !QFile::exists(percorsi::master()); }
 
 Status controllaPrimoAvvio(const QString &nome, const QString &password, const QString &ripeti, const QString &nomeSocieta)
 {
     if (nome.trimmed().isEmpty())
         return fail(QStringLiteral("ATTENZIONE !!! Inserire il nome dell'operatore."));
-    if (nome.trimmed().size() > 30)
-        return fail(QStringLiteral("ATTENZIONE !!! Il nome dell'operatore non può superare i 30 caratteri."));
+    if (const int massimo = larghezzaNomeOperatore(); nome.trimmed().size() > massimo)
+        return fail(
+            QStringLiteral("ATTENZIONE !!! Il nome dell'operatore non può superare i %1 caratteri.").arg(massimo));
     if (password.isEmpty())
         return fail(QStringLiteral("ATTENZIONE !!! Inserire la password."));
     if (password != ripeti)
         return fail(QStringLiteral("ATTENZIONE !!! Le due password non coincidono."));
     if (nomeSocieta.trimmed().isEmpty())
         return fail(QStringLiteral("ATTENZIONE !!! Inserire il nome della società."));
-    if (nomeSocieta.trimmed().size() > 30)
-        return fail(QStringLiteral("ATTENZIONE !!! Il nome della società non può superare i 30 caratteri."));
+    if (const int massimo = larghezzaNomeSocieta(); nomeSocieta.trimmed().size() > massimo)
+        return fail(
+            QStringLiteral("ATTENZIONE !!! Il nome della società non può superare i %1 caratteri.").arg(massimo));
     return {};
 }
 

@@ -17,6 +17,11 @@ struct DatiPrimoAvvio {
     int iterazioniPassword = 0;     // 0: the normal number of rounds
 };
 
+// The most characters of the first operator's name and of the first
+// company's name: the declared widths of the columns they are written to.
+int larghezzaNomeOperatore();
+int larghezzaNomeSocieta();
+
 // True when the data folder has no master database yet.
 bool primoAvvio();
 

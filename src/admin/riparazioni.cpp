@@ -1,6 +1,7 @@
 #include "admin/riparazioni.h"
 
 #include "data/database.h"
+#include "data/guasti.h"
 #include "data/decimal.h"
 
 #include <sqlite3.h>
@@ -64,7 +65,8 @@ Status registraArrotonda(const Database &db)
     const int rc = sqlite3_create_function_v2(db.handle(), "arrotonda", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                               arrotondaSql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
-        return fail(QString::fromUtf8(sqlite3_errstr(rc)));
+        return data::guasto(rc, db.path(), {}, QString::fromUtf8(sqlite3_errstr(rc)),
+                            QStringLiteral("preparare la riparazione"));
     return {};
 }
 

@@ -4,8 +4,11 @@
 #include "core/fixedtext.h"
 #include "core/impostazioni.h"
 #include "core/percorsi.h"
+#include "core/schema_programma.h"
+#include "admin/societa.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <functional>
 
 namespace vesk {
@@ -60,16 +63,41 @@ Status conMasterUnito(const Database &db, const Database &master, const std::fun
     return esito;
 }
 
+// `base` with each value of `sopra` in place of the value of the same
+// column, and the columns `base` lacks after it.
+Values unisci(Values base, const Values &sopra)
+{
+    for (const auto &[nome, valore] : sopra) {
+        auto stesso = std::find_if(base.begin(), base.end(), [&nome](const auto &campo) {
+            return campo.first.compare(nome, Qt::CaseInsensitive) == 0;
+        });
+        if (stesso != base.end())
+            stesso->second = valore;
+        else
+            base.append({nome, valore});
+    }
+    return base;
+}
+
+// A company without a row is new: it starts with the rows a first start
+// gives company 1 (ledger defaults, numerators, chart of accounts), under
+// what the card holds.
 Status scriviUtenti(const Database &db, const SchedaSocieta &s)
 {
     const Values chiave = {{QStringLiteral("codutente"), s.codice}};
     auto n = db.count(Utenti, chiave);
     if (!n)
         return n.failure();
-    auto r = *n > 0 ? db.update(Utenti, s.campi, chiave) : db.insert(Utenti, chiave + s.campi);
+    if (*n > 0) {
+        auto r = db.update(Utenti, s.campi, chiave);
+        if (!r)
+            return r.failure();
+        return {};
+    }
+    auto r = db.insert(Utenti, unisci(rigaInizialeUtenti(s.nome, s.codice), chiave + s.campi));
     if (!r)
         return r.failure();
-    return {};
+    return scriviRigheInizialiSocieta(db, schemaProgramma(), s.codice);
 }
 
 // The `inizio` rows of the attached master database.
@@ -131,6 +159,58 @@ Status scriviPassword(int codice, const QString &pec, const QString &posta)
     return {};
 }
 
+// What the user reads for the tables that hold a company's business.
+const std::pair<const char *, const char *> NomiArchivi[] = {
+    {"fatte", "fatture e note di credito clienti"},
+    {"fatmo", "righe di fatture e note di credito clienti"},
+    {"bolte", "DDT di vendita"},
+    {"bolmo", "righe dei DDT di vendita"},
+    {"testa", "ordini clienti"},
+    {"movimenti", "righe degli ordini clienti"},
+    {"testao", "ordini e DDT fornitori"},
+    {"reste", "resi a fornitori"},
+    {"invte", "inventari"},
+    {"scadenze", "scadenze"},
+    {"pnota", "prima nota"},
+    {"provvigioni", "provvigioni"},
+};
+
+QString nomeArchivio(const QString &tabella)
+{
+    for (const auto &[nome, testo] : NomiArchivi)
+        if (tabella.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(testo);
+    return QStringLiteral("archivio %1").arg(tabella);
+}
+
+// The company's own configuration: its numbering series, and the tables
+// a new company gets starting rows in (its chart of accounts).  These go
+// with the company; anything else of it keeps it.
+QStringList tabelleConfigurazione()
+{
+    QStringList out = {QStringLiteral("numeri"), QStringLiteral("pregistri")};
+    for (const QString &t : tabelleInizialiSocieta(schemaProgramma()))
+        if (!out.contains(t, Qt::CaseInsensitive))
+            out << t;
+    return out;
+}
+
+// Deletes the company's configuration rows from the tables of the
+// database that have them.
+Status togliConfigurazione(const Database &db, int codice)
+{
+    for (const QString &tabella : tabelleConfigurazione()) {
+        auto c = db.columns(tabella);
+        if (!c)
+            return c.failure();
+        if (!c->contains(QStringLiteral("codutente"), Qt::CaseInsensitive))
+            continue;
+        if (auto tolte = db.remove(tabella, {{QStringLiteral("codutente"), codice}}); !tolte)
+            return tolte.failure();
+    }
+    return {};
+}
+
 // The company's rows in both databases, with the master attached.
 Status togliRighe(const Database &db, int codice, const QString &archivio)
 {
@@ -141,10 +221,12 @@ Status togliRighe(const Database &db, int codice, const QString &archivio)
     if (!piene)
         return piene.failure();
     if (!piene->isEmpty())
-        return fail(MsgSocietaNonEliminabile, Causa::Riferita);
+        return fail(rifiutoEliminazioneSocieta(*piene), Causa::Riferita);
     auto tolta = db.remove(Utenti, {{QStringLiteral("codutente"), codice}});
     if (!tolta)
         return tolta.failure();
+    if (auto configurazione = togliConfigurazione(db, codice); !configurazione)
+        return configurazione;
     // The login's rows of this code go too, unless the login list gives
     // the code to a company of another database.
     auto riga = db.first(QStringLiteral("SELECT \"database\" FROM principale.\"società\" WHERE codute = ?"), {codice});
@@ -218,14 +300,24 @@ Result<int> nuovoCodiceSocieta(const Database &db, const Database &master)
     return int(prossimo);
 }
 
+QString rifiutoEliminazioneSocieta(const QStringList &tabelle)
+{
+    QStringList nomi;
+    for (const QString &t : tabelle)
+        nomi << nomeArchivio(t);
+    return MsgSocietaNonEliminabile + QStringLiteral("\nSono ancora presenti: ") + nomi.join(QStringLiteral(", ")) +
+           QLatin1Char('.');
+}
+
 Result<QStringList> tabelleDellaSocieta(const Database &db, int codice)
 {
     QStringList piene;
     auto tabelle = db.tables();
     if (!tabelle)
         return tabelle.failure();
+    const QStringList configurazione = tabelleConfigurazione();
     for (const QString &tabella : std::as_const(*tabelle)) {
-        if (tabella.compare(Utenti, Qt::CaseInsensitive) == 0)
+        if (tabella.compare(Utenti, Qt::CaseInsensitive) == 0 || configurazione.contains(tabella, Qt::CaseInsensitive))
             continue;
         auto colonne = db.columns(tabella);
         if (!colonne)

@@ -36,12 +36,14 @@ struct EsitoScheda {
     QString errorePassword;     // empty when both passwords were stored
 };
 
-// Writes the `utenti` row (added when missing), the operator's `inizio`
-// row of the company (added when missing), the company's name in its
-// other `inizio` rows and its `società` row (added when missing, so that
-// the login offers it), all in one transaction over both databases: the
-// master database is attached to the company database's connection for
-// the length of the save.  After the commit the passwords go to the
+// Writes the `utenti` row (added when missing, together with the
+// starting rows of a new company: ledger defaults, numerators of the
+// current year, chart of accounts), the operator's `inizio` row of the
+// company (added when missing), the company's name in its other `inizio`
+// rows and its `società` row (added when missing, so that the login
+// offers it), all in one transaction over both databases: the master
+// database is attached to the company database's connection for the
+// length of the save.  After the commit the passwords go to the
 // credential store.  A code above MassimoCodiceSocieta is refused.
 Result<EsitoScheda> salvaScheda(const data::Database &db, const data::Database &master, const SchedaSocieta &scheda,
                                 const Sessione &sessione);
@@ -56,14 +58,19 @@ QString avvisoSalvataggioParziale(const QString &errorePassword, const QString &
 // be added to that list.  Refused when it would pass MassimoCodiceSocieta.
 Result<int> nuovoCodiceSocieta(const data::Database &db, const data::Database &master);
 
-// The tables of the company database (other than `utenti`) that still
-// hold rows of the company.
+// The tables of the company database that still hold business of the
+// company (documents, lines, movements): every table with its code but
+// `utenti` and the company's configuration (its numerators `numeri`, its
+// register series `pregistri`, its chart of accounts `pconti`).
 Result<QStringList> tabelleDellaSocieta(const data::Database &db, int codice);
 
-// Deletes the company's `utenti` row, its `inizio` rows and its `società`
-// row for this database in one transaction over both databases, then its
-// passwords; refused with MsgSocietaNonEliminabile while any of its
-// tables holds its rows.
+// MsgSocietaNonEliminabile followed by what keeps the company, in words.
+QString rifiutoEliminazioneSocieta(const QStringList &tabelle);
+
+// Deletes the company's `utenti` row, its configuration rows of every
+// year, its `inizio` rows and its `società` row for this database in one
+// transaction over both databases, then its passwords; refused with
+// rifiutoEliminazioneSocieta while any other table holds its rows.
 Status eliminaSocieta(const data::Database &db, const data::Database &master, int codice, const QString &archivio);
 
 } // namespace vesk

@@ -2,15 +2,17 @@
 
 #include "core/contesto.h"
 
+#include <algorithm>
+
 namespace vesk {
 
 using namespace vesk::data;
 
-Values rigaInizialeUtenti(const QString &nome)
+Values rigaInizialeUtenti(const QString &nome, int codice)
 {
     auto i = [](const char *n, QVariant v) { return std::pair{QString::fromLatin1(n), std::move(v)}; };
     return {
-        i("codutente", 1), i("dscutente", nome.left(30)),
+        i("codutente", codice), i("dscutente", nome),
         i("grcli", 10), i("cocli", 1), i("grfor", 40), i("cofor", 1),
         i("grcas", 20), i("cocas", 1), i("socas", 1.0),
         i("grban", 20), i("coban", 2), i("soban", 1.0),
@@ -27,6 +29,40 @@ Values rigaInizialeUtenti(const QString &nome)
 }
 
 namespace {
+
+const QString CodiceSocieta = QStringLiteral("codutente");
+
+// Whether a company table's starting rows belong to one company: they
+// carry its code.
+bool righeDiSocieta(const TableDecl &t)
+{
+    if (t.store != Store::Company || !t.startingRows)
+        return false;
+    const QList<Values> righe = t.startingRows();
+    return !righe.isEmpty() && std::any_of(righe.first().cbegin(), righe.first().cend(), [](const auto &campo) {
+        return campo.first.compare(CodiceSocieta, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// Inserts `riga` unless a row with the same values in the table's unique
+// key (or in every column, for a table without one) is there.
+Status inserisciSeManca(const Database &db, const TableDecl &t, const Values &riga)
+{
+    const Index *chiave = t.uniqueKey();
+    Values dove;
+    for (const auto &[nome, valore] : riga)
+        if (!chiave || chiave->columns.contains(nome, Qt::CaseInsensitive))
+            dove.append({nome, valore});
+    auto n = db.count(t.name, dove);
+    if (!n)
+        return n.failure();
+    if (*n > 0)
+        return {};
+    auto r = db.insert(t.name, riga);
+    if (!r)
+        return r.failure();
+    return {};
+}
 
 // A Null number counts 0 and a Null text blank: a row saved without its
 // ledger defaults must not stop the load.
@@ -127,6 +163,31 @@ Result<bool> caricaSocietaContabile(const Database &db, int codice)
     c.conto_trasporti = intero(row, "cotra");
     c.sottoconto_trasporti = reale(row, "sotra");
     return true;
+}
+
+QStringList tabelleInizialiSocieta(const Schema &schema)
+{
+    QStringList out;
+    for (const TableDecl *t : schema.tables(Store::Company))
+        if (righeDiSocieta(*t))
+            out << t->name;
+    return out;
+}
+
+Status scriviRigheInizialiSocieta(const Database &db, const Schema &schema, int codice)
+{
+    for (const TableDecl *t : schema.tables(Store::Company)) {
+        if (!righeDiSocieta(*t))
+            continue;
+        for (Values riga : t->startingRows()) {
+            for (auto &[nome, valore] : riga)
+                if (nome.compare(CodiceSocieta, Qt::CaseInsensitive) == 0)
+                    valore = codice;
+            if (auto s = inserisciSeManca(db, *t, riga); !s)
+                return s;
+        }
+    }
+    return {};
 }
 
 QString chiaveParametri(int codiceSocieta)

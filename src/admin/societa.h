@@ -1,14 +1,24 @@
 #pragma once
-// The company record `utenti`: its first row at first start, and copying
+// The company record `utenti`: the rows a company starts with, and copying
 // a row into the working context.
 
-#include "data/database.h"
+#include "data/schema.h"
 
 namespace vesk {
 
-// The row of company 1 written at first start: the name, and the ledger
-// defaults that customer and supplier cards need.
-data::Values rigaInizialeUtenti(const QString &nomeSocieta);
+// The `utenti` row a company starts with: the name, and the ledger
+// defaults that customer and supplier cards need (company 1 at first
+// start, a new company at its first save).
+data::Values rigaInizialeUtenti(const QString &nomeSocieta, int codice = 1);
+
+// The tables of `schema` whose declared starting rows belong to one
+// company (they carry its `codutente`): the numerators and the chart of
+// accounts that a first start gives company 1.
+QStringList tabelleInizialiSocieta(const data::Schema &schema);
+// Gives company `codice` each of those rows whose key it lacks, so that a
+// new company starts as company 1 did; rows already there are kept.
+// Joins the caller's transaction.
+Status scriviRigheInizialiSocieta(const data::Database &db, const data::Schema &schema, int codice);
 
 // Copies the `utenti` row of `codice` into the working context as the
 // main window's load does; returns whether the row was found.

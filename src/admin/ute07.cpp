@@ -2,6 +2,7 @@
 #include "admin/ute07.h"
 
 #include "admin/accesso.h"
+#include "admin/larghezze.h"
 #include "core/contesto.h"
 #include "core/credenziali.h"
 #include "core/elenco.h"
@@ -38,12 +39,13 @@ const QString SuggerimentoConti = QStringLiteral("Clicca qui e poi premi F3 per 
 const QString CodiceSdiVuoto = QStringLiteral("0000000");
 
 // Every box of the card in the order it is built (and tabbed through).
-// The text boxes bound to a column of `utenti` take its declared width;
-// the note box keeps no limit but the box's own, as it always had.  The
-// ports, the check boxes and the passwords have a column of the same
+// The text boxes bound to a column of `utenti` take its declared width.
+// The ports, the check boxes and the passwords have a column of the same
 // name, but are loaded and saved by hand: a port of 0 shows empty, a
 // check box is on for any number but 0, and the passwords live in the
-// credential store.
+// credential store (their boxes still take their columns' widths).
+int larghezzaUtenti(QStringView colonna) { return larghezzaColonna(QStringLiteral("utenti"), colonna.toString()); }
+
 QList<Campo> campiScheda()
 {
     using Finestra = ute07;
@@ -56,7 +58,7 @@ QList<Campo> campiScheda()
         {VESK_CASELLA(cittaw), u"località", u"Città"},
         {VESK_CASELLA(provw), u"pr", u"Prov."},
         {VESK_CASELLA(attivw), u"attività", u"Attività"},
-        Campo{VESK_CASELLA(notew), u"note", u"Note :"}.conLarghezza(32767),
+        {VESK_CASELLA(notew), u"note", u"Note :"},
         {VESK_CASELLA(DBCombo3), {}, u"Società"},
         {VESK_CASELLA(telefono1w), u"telefono1", u"Tel"},
         {VESK_CASELLA(telefono2w), u"telefono2", u"Cell"},
@@ -95,7 +97,7 @@ QList<Campo> campiScheda()
 
         {VESK_CASELLA(userw), u"user", u"User"},
         {VESK_CASELLA(miapecw), u"miapec", u"Nome"},
-        {VESK_CASELLA(miapasw), {}, u"Password", Formato::Password},
+        Campo{VESK_CASELLA(miapasw), {}, u"Password", Formato::Password}.conLarghezza(larghezzaUtenti(u"miapas")),
         {VESK_CASELLA(miaserverw), u"miaserver", u"Server Posta Uscita"},
         {VESK_CASELLA(miaportaw), {}, u"Numero Porta Uscita"},
         {VESK_CASELLA(miassl), {}, u"SSL"},
@@ -105,7 +107,7 @@ QList<Campo> campiScheda()
         {VESK_CASELLA(percorsofatturew), u"percorsofatture", u"Percorso Fatture(PDF/XML)"},
         {VESK_CASELLA(fftp), {}, u"FTP"},
         {VESK_CASELLA(emailw), u"email", u"Nome"},
-        {VESK_CASELLA(passmw), {}, u"Password", Formato::Password},
+        Campo{VESK_CASELLA(passmw), {}, u"Password", Formato::Password}.conLarghezza(larghezzaUtenti(u"passm")),
         {VESK_CASELLA(serverw), u"server", u"Server Posta Uscita"},
         {VESK_CASELLA(portamw), {}, u"Numero Porta Uscita"},
         {VESK_CASELLA(sslmw), {}, u"SSL"},

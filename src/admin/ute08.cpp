@@ -1,18 +1,22 @@
 #include "admin/ute08.h"
 
 #include "admin/accesso.h"
+#include "admin/larghezze.h"
 #include "admin/schedasocieta.h"
 #include "core/contesto.h"
+#include "core/impostazioni.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "data/database.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
 namespace vesk {
@@ -62,6 +66,7 @@ ute08::ute08(QWidget *parent) : FinestraElenco(elencoSocieta(), ricercheSocieta(
         *etichette[i] = etichettaRicerca(i);
         (*etichette[i])->setObjectName(QStringLiteral("Label%1").arg(i + 1));
     }
+    limitaRicerche();
     deslisw = kit::casella(this, u"deslisw");
     deslisw->setReadOnly(true);
     deslisw->setFocusPolicy(Qt::NoFocus);
@@ -82,6 +87,39 @@ ute08::ute08(QWidget *parent) : FinestraElenco(elencoSocieta(), ricercheSocieta(
     connect(Command6, &QPushButton::clicked, this, &ute08::elimina);
     connect(Cmdesc, &QPushButton::clicked, this, &QWidget::close);
     Command4->installEventFilter(this);
+}
+
+// Each search box takes as many characters as the field it searches: the
+// declared width of a text column, the digits of the highest code.
+void ute08::limitaRicerche()
+{
+    const QList<RicercaElenco> ricerche = ricercheSocieta();
+    for (int i = 0; i < ricerche.size(); ++i) {
+        const int larghezza = larghezzaColonna(QStringLiteral("utenti"), ricerche.at(i).campo);
+        casellaRicerca(i)->setMaxLength(larghezza > 0 ? larghezza : int(QString::number(MassimoCodiceSocieta).size()));
+    }
+}
+
+// Every column at least as wide as its heading and the values it shows,
+// and the grid wide enough to show them all.
+void ute08::dopoLettura()
+{
+    QHeaderView *intestazioni = flex1->horizontalHeader();
+    const QHeaderView *righe = flex1->verticalHeader();
+    int totale = (righe->isHidden() ? 0 : righe->width()) + 2 * flex1->frameWidth() +
+                 flex1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, flex1);
+    // The table view keeps the width its values need protected; the item
+    // view gives it.
+    const QAbstractItemView *vista = flex1;
+    for (int i = 0; i < modello()->columnCount(); ++i) {
+        if (flex1->isColumnHidden(i))
+            continue;
+        const int larghezza =
+            std::max({flex1->columnWidth(i), intestazioni->sectionSizeHint(i), vista->sizeHintForColumn(i)});
+        flex1->setColumnWidth(i, larghezza);
+        totale += larghezza;
+    }
+    flex1->setMinimumWidth(totale);
 }
 
 bool ute08::carica()

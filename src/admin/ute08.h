@@ -45,9 +45,11 @@ protected:
     void rigaConfermata(const data::Row &riga) override;
     void primaDellaRicerca(int i) override;
     void dopoUltimaRicerca() override;
+    void dopoLettura() override;
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
+    void limitaRicerche();
     void scegli(const data::Row &riga);
     void apriScheda();
 

@@ -1,9 +1,11 @@
-// VESK - Gestionale: program start.  Every folder's tables and windows are
-// registered here, then the first-start window or the login window opens.
+// VESK - Gestionale: program start.  The data folder is checked (the
+// program ends when it cannot save there), every folder's tables and
+// windows are registered, then the first-start window or the login window
+// opens.
 
 #include "admin/primoavvio.h"
 #include "app/registrazione.h"
-#include "core/percorsi.h"
+#include "core/avvio.h"
 #include "core/registro.h"
 
 #include <QApplication>
@@ -13,7 +15,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VESK - Gestionale"));
-    vesk::percorsi::cartellaDati();
+    if (!vesk::preparaCartellaDati())
+        return 1;
     vesk::registraTutto();
     const QString prima = vesk::primoAvvio() ? QStringLiteral("prima01") : QStringLiteral("com02");
     if (!vesk::registro().mostra(prima))

@@ -234,6 +234,8 @@ bool FinestraElenco::carica()
         return false;
     }
     dopoLettura();
+    // The list opens wide enough to show every column whole.
+    kit::adattaAllaGriglia(this, griglia_);
     return true;
 }
 
@@ -341,6 +343,7 @@ void FinestraElenco::vedo()
         if (t > 0)
             griglia_->setColumnWidth(i, kit::twip(t));
     }
+    kit::allargaAlleIntestazioni(griglia_);
 }
 
 void FinestraElenco::dopoUltimaRicerca()

@@ -20,9 +20,14 @@ namespace vesk {
 
 namespace {
 
-QPushButton *creaPulsante(QWidget *finestra, QStringView nome, const Pulsante &p, QStyle::StandardPixmap figura)
+// A button of the pair: its caption, or its picture with the tooltip the
+// member gives, or with `cosaFa` where the member gives none, so that no
+// picture is left to guess.
+QPushButton *creaPulsante(QWidget *finestra, QStringView nome, const Pulsante &p, QStyle::StandardPixmap figura,
+                          const QString &cosaFa)
 {
-    return kit::pulsante(finestra, nome, p.didascalia, p.suggerimento, figura);
+    const QString suggerimento = p.didascalia.isEmpty() && p.suggerimento.isEmpty() ? cosaFa : p.suggerimento;
+    return kit::pulsante(finestra, nome, p.didascalia, suggerimento, figura);
 }
 
 // A click, or the focus a click gives.
@@ -81,7 +86,6 @@ void FinestraTabella::chiaro() { kit::chiaro(this); }
 
 void FinestraTabella::rifiuta(const QString &testo, QWidget *casella, Icona icona, bool conChiaro)
 {
-    rifiutata_ = casella;
     // A refusal that names a box always leaves that box alone yellow: a
     // box kept yellow from an earlier refusal would point at the wrong one.
     if (conChiaro || casella) {
@@ -91,13 +95,6 @@ void FinestraTabella::rifiuta(const QString &testo, QWidget *casella, Icona icon
     messaggio(testo, icona);
 }
 
-void FinestraTabella::tornaDavanti()
-{
-    raise();
-    activateWindow();
-    if (rifiutata_)
-        rifiutata_->setFocus(Qt::OtherFocusReason);
-}
 
 std::optional<RecordTabella> FinestraTabella::accetta(const Lettura &lettura)
 {
@@ -164,10 +161,10 @@ GestioneTabella::GestioneTabella(DefinizioneTabella tabella, TestiGestione testi
     DBCombo1->lineEdit()->setMaxLength(definizione().larghezzaDescrizione);
     etichettaCombo->setBuddy(DBCombo1);
 
-    Command1 = creaPulsante(this, u"Command1", testi_.nuovo, QStyle::SP_FileIcon);
-    Command3 = creaPulsante(this, u"Command3", testi_.elimina, QStyle::SP_TrashIcon);
-    Command4 = creaPulsante(this, u"Command4", testi_.conferma, QStyle::SP_DialogSaveButton);
-    Command6 = creaPulsante(this, u"Command6", testi_.uscita, QStyle::SP_DialogCloseButton);
+    Command1 = creaPulsante(this, u"Command1", testi_.nuovo, QStyle::SP_FileIcon, QStringLiteral("Nuovo"));
+    Command3 = creaPulsante(this, u"Command3", testi_.elimina, QStyle::SP_TrashIcon, QStringLiteral("Elimina"));
+    Command4 = creaPulsante(this, u"Command4", testi_.conferma, QStyle::SP_DialogSaveButton, QStringLiteral("Salva"));
+    Command6 = creaPulsante(this, u"Command6", testi_.uscita, QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
 
     auto *principale = new QVBoxLayout(this);
     griglia()->addWidget(etichettaCombo, 0, 0);
@@ -342,8 +339,8 @@ InserimentoTabella::InserimentoTabella(DefinizioneTabella tabella, TestiInserime
     : FinestraTabella(std::move(tabella), parent), testi_(std::move(testi))
 {
     setWindowTitle(testi_.titolo);
-    Command4 = creaPulsante(this, u"Command4", testi_.conferma, QStyle::SP_DialogSaveButton);
-    Command6 = creaPulsante(this, u"Command6", testi_.uscita, QStyle::SP_DialogCloseButton);
+    Command4 = creaPulsante(this, u"Command4", testi_.conferma, QStyle::SP_DialogSaveButton, QStringLiteral("Salva"));
+    Command6 = creaPulsante(this, u"Command6", testi_.uscita, QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
 
     auto *principale = new QVBoxLayout(this);
     principale->addLayout(griglia());
@@ -394,10 +391,8 @@ void InserimentoTabella::conferma()
     if (!record) {
         // The management window opens beside this one, but the user is
         // still typing here: this window stays in front, in the failing box.
-        if (testi_.gestioneDopoRifiuto) {
-            apriGestione();
-            tornaDavanti();
-        }
+        if (testi_.gestioneDopoRifiuto)
+            registro().mostraDietro(testi_.finestraGestione, this);
         return;
     }
     record->prepend({definizione().descrizione, descrizione});
@@ -422,6 +417,5 @@ void InserimentoTabella::uscita()
         registro().mostra(gestione);
 }
 
-void InserimentoTabella::apriGestione() { registro().mostra(testi_.finestraGestione); }
 
 } // namespace vesk

@@ -22,7 +22,6 @@
 #include "core/registro.h"
 #include "core/tabella_gestita.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <optional>
 
@@ -94,9 +93,6 @@ protected:
     // yellow with the focus.  With no box, `conChiaro` false keeps the
     // boxes' colours and the focus where they are.
     void rifiuta(const QString &testo, QWidget *casella, Icona icona = Icona::Errore, bool conChiaro = true);
-    // Brings the window back in front of one opened after a refusal, with
-    // the focus in the box that was refused.
-    void tornaDavanti();
     // The values a reading gives, or its refusal shown and nothing.
     std::optional<RecordTabella> accetta(const Lettura &lettura);
 
@@ -113,7 +109,6 @@ private:
     QGridLayout *griglia_ = nullptr;
     Campi campi_;
     bool tastiInstallati_ = false;
-    QPointer<QWidget> rifiutata_;
 };
 
 class GestioneTabella : public FinestraTabella {
@@ -225,8 +220,6 @@ protected:
     virtual void aggiunto(qint64 codice) { Q_UNUSED(codice); }
 
 private:
-    void apriGestione();
-
     TestiInserimento testi_;
     qint64 proposto_ = 0;
 };

@@ -14,10 +14,54 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QLayout>
 #include <QTableView>
 #include <QTextEdit>
 
 namespace vesk::kit {
+
+namespace {
+
+// Rows a grid window shows when it opens, before the user resizes it.
+constexpr int RigheVisibili = 12;
+
+// The room `g` needs to show every visible column whole and `righe`
+// rows: the columns, its row numbers, its frame and a vertical scroll bar.
+QSize spazioGriglia(const QTableView *g, int righe)
+{
+    const auto misura = [](const QWidget *w, int suggerita, bool larghezza) {
+        const int minima = larghezza ? w->minimumWidth() : w->minimumHeight();
+        const int massima = larghezza ? w->maximumWidth() : w->maximumHeight();
+        return w->isVisibleTo(w->parentWidget()) ? qMin(qMax(minima, suggerita), massima) : 0;
+    };
+    const QHeaderView *numeri = g->verticalHeader();
+    const QHeaderView *intestazioni = g->horizontalHeader();
+    int larghezza = 2 * g->frameWidth() + g->verticalScrollBar()->sizeHint().width()
+                    + misura(numeri, numeri->sizeHint().width(), true);
+    if (g->style()->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, g))
+        larghezza += g->style()->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, g);
+    for (int i = 0; i < intestazioni->count(); ++i)
+        if (!g->isColumnHidden(i))
+            larghezza += g->columnWidth(i);
+    const int altezza = 2 * g->frameWidth() + misura(intestazioni, intestazioni->sizeHint().height(), false)
+                        + righe * numeri->defaultSectionSize();
+    return {larghezza, altezza};
+}
+
+// The window's layouts forget the sizes they computed, also before the
+// window is first shown (when a hidden child tells no layout).
+void dimenticaMisure(QWidget *finestra, QWidget *dentro)
+{
+    for (QWidget *w = dentro; w && w != finestra; w = w->parentWidget())
+        w->updateGeometry();
+    const QList<QLayout *> layouts = finestra->findChildren<QLayout *>();
+    for (QLayout *l : layouts)
+        l->invalidate();
+}
+
+} // namespace
 namespace {
 
 template <class T>
@@ -174,6 +218,28 @@ void rifiuta(QWidget *finestra, const QString &testo, QWidget *casella, Icona ic
         return;
     coloraGiallo(casella);
     casella->setFocus(Qt::OtherFocusReason);
+}
+
+void allargaAlleIntestazioni(QTableView *griglia)
+{
+    const QHeaderView *intestazioni = griglia->horizontalHeader();
+    for (int i = 0; i < intestazioni->count(); ++i)
+        if (!griglia->isColumnHidden(i))
+            griglia->setColumnWidth(i, qMax(griglia->columnWidth(i), intestazioni->sectionSizeHint(i)));
+}
+
+void adattaAllaGriglia(QWidget *finestra, QTableView *griglia)
+{
+    // The grid asks for its room for as long as the window measures itself.
+    const QSize minima = griglia->minimumSize();
+    griglia->setMinimumSize(spazioGriglia(griglia, RigheVisibili));
+    dimenticaMisure(finestra, griglia);
+    QSize s = finestra->sizeHint();
+    griglia->setMinimumSize(minima);
+    dimenticaMisure(finestra, griglia);
+    if (const QScreen *schermo = finestra->screen())
+        s = s.boundedTo(schermo->availableGeometry().size());
+    finestra->resize(s);
 }
 
 } // namespace vesk::kit

@@ -57,6 +57,12 @@ QGroupBox *cornice(QWidget *genitore, QStringView nome, const QString &titolo);
 QProgressBar *avanzamento(QWidget *genitore, QStringView nome, int massimo);
 // A read-only grid of whole rows, one chosen at a time.
 QTableView *griglia(QWidget *genitore, QStringView nome);
+// Every shown column of `griglia` at least as wide as its heading.
+void allargaAlleIntestazioni(QTableView *griglia);
+// Resizes the window `finestra` so that `griglia` shows every visible
+// column whole and a useful number of rows, within the screen; the grid
+// takes whatever room the user adds later.
+void adattaAllaGriglia(QWidget *finestra, QTableView *griglia);
 
 // Tab moves through `ordine` in that order.
 void ordineTab(const QList<QWidget *> &ordine);

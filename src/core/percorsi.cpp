@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <mutex>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vesk::percorsi {
 
@@ -38,6 +40,36 @@ void controllaUnaVolta(const QString &cartella)
     controllata = cartella;
 }
 
+// This user may write `percorso` and its owner's write bit is set.
+bool scrivibile(const QString &percorso)
+{
+    const QByteArray nome = QFile::encodeName(percorso);
+    struct stat st {};
+    return ::stat(nome.constData(), &st) == 0 && (st.st_mode & S_IWUSR) != 0 && ::access(nome.constData(), W_OK) == 0;
+}
+
+// A new file can be made in the folder: a read-only disk or a folder of
+// another user refuses it whatever the mode says.  The probe file goes
+// away at once.
+bool accettaFile(const QString &cartella)
+{
+    QTemporaryFile prova(cartella + QStringLiteral("/.vesk-prova-XXXXXX"));
+    return prova.open();
+}
+
+// The files the program keeps in the folder that it cannot write.
+QStringList fileSoloLettura(const QString &cartella)
+{
+    const QStringList programma = {QStringLiteral("client.db"), QStringLiteral("azienda*.db"),
+                                   QStringLiteral("vesdati.txt"), QStringLiteral("vesk.ini")};
+    const QStringList nomi = QDir(cartella).entryList(programma, QDir::Files, QDir::Name);
+    QStringList soloLettura;
+    for (const QString &nome : nomi)
+        if (!scrivibile(cartella + QLatin1Char('/') + nome))
+            soloLettura << nome;
+    return soloLettura;
+}
+
 } // namespace
 
 QString cartellaDati()
@@ -55,6 +87,35 @@ QString cartellaDati()
 QString master() { return cartellaDati() + QStringLiteral("/client.db"); }
 QString fileImpostazioni() { return cartellaDati() + QStringLiteral("/vesdati.txt"); }
 QString fileIni() { return cartellaDati() + QStringLiteral("/vesk.ini"); }
+QString fileRegistro() { return cartellaDati() + QStringLiteral("/vesk.log"); }
+
+Status controllaScrittura()
+{
+    const QString cartella = cartellaDati();
+    const QString mostrata = QDir::toNativeSeparators(cartella);
+    if (!QFileInfo(cartella).isDir())
+        return fail(QStringLiteral("La cartella dei dati %1 non esiste e non può essere creata: il programma non può "
+                                   "salvare. Controllare i permessi della cartella che la deve contenere.")
+                        .arg(mostrata),
+                    Causa::IO);
+    if (!scrivibile(cartella) || !accettaFile(cartella))
+        return fail(QStringLiteral("La cartella dei dati %1 è in sola lettura: il programma non può salvare. "
+                                   "Controllare i permessi della cartella.")
+                        .arg(mostrata),
+                    Causa::IO);
+    const QStringList soloLettura = fileSoloLettura(cartella);
+    if (soloLettura.size() == 1)
+        return fail(QStringLiteral("Nella cartella dei dati %1 il file %2 è in sola lettura: il programma non può "
+                                   "salvare. Controllare i permessi del file.")
+                        .arg(mostrata, soloLettura.first()),
+                    Causa::IO);
+    if (!soloLettura.isEmpty())
+        return fail(QStringLiteral("Nella cartella dei dati %1 i file %2 sono in sola lettura: il programma non può "
+                                   "salvare. Controllare i permessi dei file.")
+                        .arg(mostrata, soloLettura.join(QStringLiteral(", "))),
+                    Causa::IO);
+    return {};
+}
 
 QString risolvi(const QString &path)
 {

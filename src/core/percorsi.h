@@ -3,6 +3,8 @@
 // default ~/.local/share/vesk) holds the master database, the settings
 // record, the ini file and the company databases.
 
+#include "data/result.h"
+
 #include <QString>
 
 namespace vesk::percorsi {
@@ -13,6 +15,15 @@ QString cartellaDati();
 QString master();                   // client.db
 QString fileImpostazioni();         // vesdati.txt
 QString fileIni();                  // vesk.ini
+QString fileRegistro();             // vesk.log, the technical log of database faults
+// Whether the program can save in the data folder: the folder must take
+// new files, and the files it keeps there (client.db, the azienda*.db
+// company databases, vesdati.txt, vesk.ini) must be writable.  A file or
+// folder whose owner may not write it counts as read-only even where the
+// system would let this user write (the administrator), as the databases
+// are refused when opened.  The failure is the Italian message that names
+// the folder and the read-only files.
+Status controllaScrittura();
 // A path kept in a table or a record: relative names live in the data folder.
 QString risolvi(const QString &path);
 // The inverse: a path inside the data folder is kept relative to it.

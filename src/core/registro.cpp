@@ -70,6 +70,17 @@ bool inChiusura(const QWidget *w)
 }
 } // namespace
 
+QWidget *Registro::mostraDietro(const QString &nome, QWidget *davanti)
+{
+    QPointer<QWidget> fuoco = davanti->focusWidget();
+    QWidget *w = mostra(nome);
+    davanti->raise();
+    davanti->activateWindow();
+    if (fuoco)
+        fuoco->setFocus(Qt::OtherFocusReason);
+    return w;
+}
+
 void Registro::posiziona(QWidget *w) const
 {
     if (!w->isWindow())

@@ -39,6 +39,9 @@ public:
     // Shows the window `nome`; returns it, or nullptr when it is not
     // registered or its load refused.
     QWidget *mostra(const QString &nome, QWidget *apertaDa = nullptr);
+    // Shows the window `nome` behind `davanti`, which stays in front with
+    // its focus where it was: the user goes on typing where he was.
+    QWidget *mostraDietro(const QString &nome, QWidget *davanti);
     QWidget *aperta(const QString &nome) const;
     QWidget *apertaDa(const QString &nome) const;
     // The name under which `finestra` was shown (empty if none).

@@ -199,12 +199,12 @@ QString testoRifiuto(const Failure &errore, const QString &rifiutoRiferita, cons
     switch (errore.causa) {
     case Causa::Riferita:
         return rifiutoRiferita.isEmpty() ? errore.text : rifiutoRiferita;
-    case Causa::Bloccata:
-        return MessaggioArchivioOccupato;
-    case Causa::IO:
-        return messaggioArchivioNonScrivibile(archivio);
     case Causa::Scomparsa:
         return MessaggioRigaScomparsa;
+    case Causa::Bloccata:
+        return errore.text.isEmpty() ? MessaggioArchivioOccupato : errore.text;
+    case Causa::IO:
+        return errore.text.isEmpty() ? messaggioArchivioNonScrivibile(archivio) : errore.text;
     case Causa::Altro:
         break;
     }

@@ -45,8 +45,11 @@ QString messaggioArchivioNonScrivibile(const QString &archivio);
 
 // The text a window shows for a refused delete or change of a row of the
 // database at `archivio`: its own refusal when other rows refer to the
-// row, and for every other cause the cause's own words (the archive busy
-// or not writable, the row gone, or the error's text).
+// row, the row-gone message when the row is gone, and otherwise the
+// failure's own text, which the data layer words as what could not be
+// done and why ("Impossibile eliminare: l'archivio azienda1.db è in uso
+// da un altro utente, riprovare fra poco").  A busy or unwritable archive
+// whose failure carries no text gets the general words below.
 QString testoRifiuto(const Failure &errore, const QString &rifiutoRiferita, const QString &archivio);
 
 // The numeric value of a typed text: the number at its start (leading

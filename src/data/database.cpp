@@ -1,6 +1,7 @@
 #include "data/database.h"
 
 #include "data/collation.h"
+#include "data/guasti.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -12,32 +13,6 @@
 #include <atomic>
 
 namespace vesk::data {
-
-namespace {
-
-// What an SQLite result code says about the cause of a failure.
-Causa causeOf(int rc)
-{
-    switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return Causa::Bloccata;
-    case SQLITE_IOERR:
-    case SQLITE_READONLY:
-    case SQLITE_FULL:
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PROTOCOL:
-    case SQLITE_NOLFS:
-    case SQLITE_PERM:
-        return Causa::IO;
-    default:
-        return Causa::Altro;
-    }
-}
-
-} // namespace
 
 // One open SQLite file with its cache of prepared statements and the depth
 // of the transaction under way.
@@ -56,16 +31,12 @@ public:
     sqlite3 *db() const { return db_; }
     const QString &path() const { return path_; }
 
-    // The failure of the last call that returned `rc`, with its cause.
-    Failure failure(int rc, const QString &what = {}) const { return fail(errorText(what), causeOf(rc)); }
-
-    QString errorText(const QString &what = {}) const
+    // The failure of the last call that returned `rc`: the user's text and
+    // its cause, the engine's own text in the technical log.  `operazione`
+    // replaces the one the statement implies.
+    Failure failure(int rc, const QString &sql, const QString &operazione = {}) const
     {
-        QString msg = QString::fromUtf8(sqlite3_errmsg(db_));
-        QString file = QFileInfo(path_).fileName();
-        if (what.isEmpty())
-            return QStringLiteral("Errore del database %1: %2").arg(file, msg);
-        return QStringLiteral("Errore del database %1 (%2): %3").arg(file, what, msg);
+        return guasto(rc, path_, sql, QString::fromUtf8(sqlite3_errmsg(db_)), operazione);
     }
 
     // A cached statement, reset and with its bindings cleared.
@@ -355,6 +326,9 @@ Row Statement::row() const
 
 namespace {
 
+// Every fault while a file is opened is told as a failure to open it.
+const QString Aprire = QStringLiteral("aprire");
+
 // The collation the indexes of the file were built with.
 Result<int> builtCollation(const Connection &conn)
 {
@@ -365,7 +339,7 @@ Result<int> builtCollation(const Connection &conn)
     const int version = rc == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
     sqlite3_finalize(stmt);
     if (rc != SQLITE_ROW)
-        return conn.failure(rc);
+        return conn.failure(rc, QStringLiteral("PRAGMA user_version"), Aprire);
     return version;
 }
 
@@ -378,7 +352,7 @@ Status prepareComparisons(const Connection &conn, bool writable)
 {
     sqlite3 *db = conn.db();
     if (const int rc = registerLike(db); rc != SQLITE_OK)
-        return conn.failure(rc);
+        return conn.failure(rc, {}, Aprire);
     auto built = builtCollation(conn);
     if (!built)
         return built.failure();
@@ -386,13 +360,13 @@ Status prepareComparisons(const Connection &conn, bool writable)
     if (!current && !writable)
         return {};
     if (const int rc = registerNocase(db); rc != SQLITE_OK)
-        return conn.failure(rc);
+        return conn.failure(rc, {}, Aprire);
     if (current)
         return {};
     const QByteArray rebuild = "BEGIN IMMEDIATE; REINDEX NOCASE; PRAGMA user_version = "
                                + QByteArray::number(collationVersion()) + "; COMMIT;";
     if (const int rc = sqlite3_exec(db, rebuild.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK) {
-        Failure f = conn.failure(rc);
+        Failure f = conn.failure(rc, QString::fromLatin1(rebuild), Aprire);
         if (!sqlite3_get_autocommit(db))
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return f;
@@ -423,21 +397,26 @@ Result<Database> Database::openImpl(const QString &path, OpenMode mode, bool cac
     sqlite3 *db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        const QString motore = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
         sqlite3_close_v2(db);
-        return fail(QStringLiteral("Impossibile aprire il file %1: %2").arg(shown, msg), causeOf(rc));
+        return guasto(rc, fi.absoluteFilePath(), {}, motore, Aprire);
     }
     auto conn = std::make_shared<Connection>(db, fi.absoluteFilePath());
     sqlite3_busy_timeout(db, 5000);
     sqlite3_extended_result_codes(db, 1);
     // Reading the schema tells a database from any other file.
-    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        return fail(QStringLiteral("Il file %1 non è un database valido.").arg(shown), causeOf(rc));
+    const char *const schema = "SELECT count(*) FROM sqlite_master";
+    rc = sqlite3_exec(db, schema, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Failure f = conn->failure(rc, QString::fromLatin1(schema), Aprire);
+        if ((rc & 0xff) == SQLITE_NOTADB)
+            f.text = QStringLiteral("Il file %1 non è un database valido.").arg(shown);
+        return f;
+    }
     if (mode == OpenMode::Existing && sqlite3_db_readonly(db, "main") == 1)
         return fail(QStringLiteral("Il file %1 è in sola lettura.").arg(shown), Causa::IO);
     if (auto c = prepareComparisons(*conn, mode != OpenMode::ReadOnly); !c)
-        return fail(QStringLiteral("Impossibile aggiornare gli indici del file %1: %2").arg(shown, c.error()), c.causa());
+        return c.failure();
     if (cached)
         connectionCache().insert(key, conn);
     return Database(conn);
@@ -671,8 +650,10 @@ Transaction::Transaction(const Database &db, Kind kind) : conn_(db.conn_)
     QByteArray sql = depth_ == 1 ? (kind == Write ? QByteArrayLiteral("BEGIN IMMEDIATE") : QByteArrayLiteral("BEGIN"))
                                  : QByteArrayLiteral("SAVEPOINT vesk_") + QByteArray::number(depth_);
     if (const int rc = sqlite3_exec(conn_->db(), sql.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK) {
-        error_ = conn_->errorText();
-        causa_ = causeOf(rc);
+        const QString operazione = kind == Write ? QString() : QStringLiteral("leggere");
+        const Failure f = conn_->failure(rc, QString::fromLatin1(sql), operazione);
+        error_ = f.text;
+        causa_ = f.causa;
         return;
     }
     conn_->depth = depth_;
@@ -698,7 +679,7 @@ Status Transaction::commit()
     Q_ASSERT(conn_->depth == depth_);
     QByteArray sql = depth_ == 1 ? QByteArrayLiteral("COMMIT") : QByteArrayLiteral("RELEASE vesk_") + QByteArray::number(depth_);
     if (const int rc = sqlite3_exec(conn_->db(), sql.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK) {
-        Failure err = conn_->failure(rc);
+        Failure err = conn_->failure(rc, QString::fromLatin1(sql));
         rollback();
         return err;
     }

@@ -14,6 +14,7 @@ tables::ImpostazioneGriglia configurazione()
     i.tabella = tables::tabellaAliquote();
     i.ordine = QStringLiteral("codali");
     i.larghezze = {500, 2800, 2000, 600};
+    i.domandaElimina = QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questa Aliquota Iva...");
     return i;
 }
 

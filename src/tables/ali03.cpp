@@ -1,6 +1,5 @@
 #include "tables/ali03.h"
 
-#include "core/schema_programma.h"
 #include "tables/riferimento.h"
 
 namespace vesk {
@@ -14,8 +13,16 @@ ImpostazioneGriglia configurazioneAli03()
     ImpostazioneGriglia i;
     i.titolo = QStringLiteral("Tabella Documenti Abilitati");
     i.tabella = tabellaTipodoc();
+    // Every field; the wide eighth column holds the heading printed on the
+    // documents, the one long text after the description, and the short
+    // flags share the narrow ones.
+    i.campi = {QStringLiteral("coddoc"), QStringLiteral("dscdoc"), QStringLiteral("posi"),
+               QStringLiteral("numeratore"), QStringLiteral("segno"), QStringLiteral("stafi"),
+               QStringLiteral("archi"), QStringLiteral("testos"), QStringLiteral("maga"),
+               QStringLiteral("bolli")};
     i.ordine = QStringLiteral("dscdoc");
     i.larghezze = {1800, 2800, 500, 500, 500, 500, 500, 2000, 500};
+    i.domandaElimina = QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questo Tipo Documento...");
     return i;
 }
 
@@ -28,13 +35,7 @@ Status ali03::controllaEliminazione(const data::Database &db, const data::Row &r
     const QString codice = riga.text(QStringLiteral("coddoc"));
     if (tipoFisso(codice))
         return fail(RifiutoTipoFisso);
-    // The referrers declared with the program's schema (later folders add
-    // theirs there); the table's own declaration when none was registered.
-    if (schemaProgramma().table(QStringLiteral("tipodoc")))
-        return data::checkNotReferenced(db, schemaProgramma(), QStringLiteral("tipodoc"), {codice});
-    data::Schema proprio;
-    proprio.add(tabellaTipodoc());
-    return data::checkNotReferenced(db, proprio, QStringLiteral("tipodoc"), {codice});
+    return GrigliaTabella::controllaEliminazione(db, riga);
 }
 
 Status ali03::controllaModifica(const data::Database &db, const data::Row &prima, const data::Values &dopo)

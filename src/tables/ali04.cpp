@@ -27,14 +27,12 @@ ImpostazioneGriglia configurazioneAli04()
     i.campi = {QStringLiteral("descrizione"), QStringLiteral("per1"),   QStringLiteral("per2"),
                QStringLiteral("per3"),        QStringLiteral("provvi"), QStringLiteral("codlis"),
                QStringLiteral("perceri")};
-    i.intestazioni = {QStringLiteral("Descrizione"), QStringLiteral("Ric1"),   QStringLiteral("Ric2"),
-                      QStringLiteral("Ric3"),        QStringLiteral("Provvig"), QStringLiteral("codlis"),
-                      QStringLiteral("perceri")};
     i.ordine = QStringLiteral("descrizione");
     i.larghezze = {2500, 800, 800, 800, 800};
     i.nascoste = {5};
     // perceri follows from the three percentages.
     i.solaLettura = {6};
+    i.domandaElimina = QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questa Fascia di provvigione...");
     return i;
 }
 
@@ -56,7 +54,9 @@ ali04::ali04(QWidget *parent) : GrigliaTabella(configurazioneAli04(), parent)
         l->insertWidget(0, DBCombo3);
         l->insertWidget(0, Label1);
     }
-    Command1->setToolTip(QStringLiteral("Uscita programma"));
+    // Command1 confirms before it closes: the picture says so, the tooltip
+    // stays the layout's.
+    Command1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     disconnect(Command1, &QPushButton::clicked, this, &QWidget::close);
     connect(Command1, &QPushButton::clicked, this, &ali04::conferma);
     connect(DBCombo3, &QComboBox::activated, this, [this](int i) { listino_ = DBCombo3->itemData(i).toString(); });

@@ -12,9 +12,9 @@ tables::ImpostazioneGriglia configurazioneAli05()
     i.titolo = QStringLiteral("Gestione Reparti");
     i.tabella = tables::tabellaReparti();
     i.campi = {QStringLiteral("codice"), QStringLiteral("descrizione")};
-    i.intestazioni = {QStringLiteral("Codice"), QStringLiteral("Descrizione")};
     i.ordine = QStringLiteral("codice");
     i.larghezze = {800, 4800};
+    i.domandaElimina = QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questo Reparto...");
     return i;
 }
 

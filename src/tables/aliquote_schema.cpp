@@ -24,13 +24,13 @@ data::TableDecl tabellaAliquote()
     t.name = QStringLiteral("aliquote");
     t.store = data::Store::Company;
     t.columns = {
-        data::text(QStringLiteral("codali"), 2),
-        data::text(QStringLiteral("dscaliquo"), 45),
-        data::real(QStringLiteral("perce")),
-        data::text(QStringLiteral("dscbreve"), 20),
-        data::integer(QStringLiteral("griva")),
-        data::integer(QStringLiteral("coiva")),
-        data::real(QStringLiteral("soiva")),
+        data::text(QStringLiteral("codali"), 2).detta(QStringLiteral("Codice")),
+        data::text(QStringLiteral("dscaliquo"), 45).detta(QStringLiteral("Descrizione")),
+        data::real(QStringLiteral("perce")).positivo().detta(QStringLiteral("Aliquota")),
+        data::text(QStringLiteral("dscbreve"), 20).detta(QStringLiteral("Descrizione breve")),
+        data::integer(QStringLiteral("griva")).corto().positivo().detta(QStringLiteral("Gruppo")),
+        data::integer(QStringLiteral("coiva")).corto().positivo().detta(QStringLiteral("Conto")),
+        data::real(QStringLiteral("soiva")).positivo().detta(QStringLiteral("Sottoconto")),
     };
     t.indexes = {{QStringLiteral("codali"), {QStringLiteral("codali")}, true}};
     t.startingRows = [] {

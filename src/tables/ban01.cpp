@@ -1,9 +1,8 @@
 #include "tables/ban01.h"
 
-#include "core/kit.h"
 #include "tables/definizioni.h"
+#include "tables/dichiarazioni.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 
 namespace vesk {
@@ -33,13 +32,13 @@ TestiGestione testiBan01()
 
 ban01::ban01(QWidget *parent) : GestioneTabella(definizioneBanche(), testiBan01(), parent)
 {
-    creaCaselle(this, griglia());
-    kit::ordineTab(QList<QWidget *>{DBCombo1} + caselleBanca());
+    creaCampi(campiBanca<ban01>(), tabellaBanche());
+    disponiBanca(this, griglia(), campi());
 }
 
 std::optional<RecordTabella> ban01::leggiCaselle()
 {
-    auto letto = leggiBanca();
+    auto letto = leggiBanca(campi());
     if (auto *r = std::get_if<Rifiuto>(&letto)) {
         // The balance and date checks leave the colours alone here.
         rifiuta(r->testo, nullptr, Icona::Informazione, false);

@@ -14,9 +14,8 @@ public:
     explicit ban01(QWidget *parent = nullptr);
 
 protected:
-    QList<QWidget *> caselle() const override { return caselleBanca(); }
-    void azzera() override { azzeraBanca(); }
-    void mostraRiga(const data::Row &riga) override { mostraBanca(riga); }
+    void azzera() override { azzeraBanca(campi()); }
+    void mostraRiga(const data::Row &riga) override { mostraBanca(campi(), riga); }
     std::optional<RecordTabella> leggiCaselle() override;
     void comeAperta() override;
 };

@@ -1,7 +1,7 @@
 #include "tables/ban01a.h"
 
-#include "core/kit.h"
 #include "tables/definizioni.h"
+#include "tables/dichiarazioni.h"
 
 #include <QLineEdit>
 
@@ -29,10 +29,10 @@ TestiInserimento testiBan01a()
 
 ban01a::ban01a(QWidget *parent) : InserimentoTabella(definizioneBanche(), testiBan01a(), parent)
 {
-    desclw = kit::casella(this, u"desclw");
-    aggiungiCampo(QStringLiteral("Descrizione"), desclw);
-    creaCaselle(this, griglia());
-    kit::ordineTab(caselle());
+    using Finestra = ban01a;
+    creaCampi(QList<Campo>{{VESK_CASELLA(desclw), u"dscbanca", u"Descrizione"}} + campiBanca<ban01a>(), tabellaBanche());
+    aggiungiCampo(campi().campoDi(desclw)->etichetta, desclw);
+    disponiBanca(this, griglia(), campi());
 }
 
 void ban01a::predefiniti()
@@ -43,7 +43,7 @@ void ban01a::predefiniti()
 
 std::optional<RecordTabella> ban01a::leggiCaselle()
 {
-    auto letto = leggiBanca();
+    auto letto = leggiBanca(campi());
     if (auto *r = std::get_if<Rifiuto>(&letto)) {
         rifiuta(r->testo, r->casella, Icona::Informazione, false);
         return std::nullopt;

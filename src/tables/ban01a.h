@@ -15,8 +15,6 @@ public:
     QLineEdit *desclw = nullptr;
 
 protected:
-    QLineEdit *casellaDescrizione() const override { return desclw; }
-    QList<QWidget *> caselle() const override { return QList<QWidget *>{desclw} + caselleBanca(); }
     void predefiniti() override;
     std::optional<RecordTabella> leggiCaselle() override;
 };

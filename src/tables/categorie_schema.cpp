@@ -11,8 +11,8 @@ data::TableDecl tabellaCategorie()
     t.name = QStringLiteral("categorie");
     t.store = data::Store::Company;
     t.columns = {
-        data::integer(QStringLiteral("codcategoria")),
-        data::text(QStringLiteral("dsccategoria"), 45),
+        data::integer(QStringLiteral("codcategoria")).positivo().detta(QStringLiteral("Codice")),
+        data::text(QStringLiteral("dsccategoria"), 45).detta(QStringLiteral("Categoria")),
     };
     t.indexes = {{QStringLiteral("codcategoria"), {QStringLiteral("codcategoria")}, true}};
     t.referrers = {{QStringLiteral("scadenze"), {QStringLiteral("codcategoria")}, RifiutoCategoria}};

@@ -13,8 +13,8 @@ data::TableDecl tabellaColori()
     t.name = QStringLiteral("colori");
     t.store = data::Store::Company;
     t.columns = {
-        data::integer(QStringLiteral("codcol")),
-        data::text(QStringLiteral("dsccolore"), 25),
+        data::integer(QStringLiteral("codcol")).corto().positivo().detta(QStringLiteral("Codice")),
+        data::text(QStringLiteral("dsccolore"), 25).detta(QStringLiteral("Modello")),
     };
     t.indexes = {{QStringLiteral("codcol"), {QStringLiteral("codcol")}, true}};
     return t;

@@ -101,8 +101,8 @@ ElencoTabella::ElencoTabella(TestiElenco testi, QWidget *parent) : QWidget(paren
     QFont f = titolo->font();
     f.setBold(true);
     titolo->setFont(f);
-    Command2 = kit::pulsante(this, u"Command2", {}, {}, QStyle::SP_FileDialogDetailedView);
-    Command6 = kit::pulsante(this, u"Command6", {}, {}, QStyle::SP_ArrowBack);
+    Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_FileDialogDetailedView, QStringLiteral("Stampa"));
+    Command6 = kit::pulsanteImmagine(this, u"Command6", QStyle::SP_ArrowBack, QStringLiteral("Ritorna al menù principale"));
 
     auto *g = new QGridLayout(this);
     g->addWidget(titolo, 0, 0, 1, 2, Qt::AlignHCenter);

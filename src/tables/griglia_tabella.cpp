@@ -7,6 +7,7 @@
 #include "core/messaggi.h"
 #include "core/percorsi.h"
 #include "core/registro.h"
+#include "core/schema_programma.h"
 #include "core/tabella_gestita.h"
 
 #include <QAbstractTableModel>
@@ -15,7 +16,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -24,9 +29,6 @@ namespace vesk::tables {
 using namespace vesk::data;
 
 namespace {
-
-// The grid's columns are as wide as the old layout's twips.
-constexpr int TwipPerPixel = 15;
 
 QString testoCella(const QVariant &v, Kind kind)
 {
@@ -42,41 +44,64 @@ QString testoCella(const QVariant &v, Kind kind)
     }
 }
 
+// A value typed into a cell of column `c`, read as its kind and held to
+// the column's declaration; the refusals name the column by its heading.
 Result<QVariant> daTesto(const QString &testo, const Column &c)
 {
     const QString t = rtrim(testo);
     if (t.isEmpty())
         return QVariant();
+    QVariant valore;
     switch (c.kind) {
     case Kind::Integer: {
         bool ok = false;
         const qint64 n = t.trimmed().toLongLong(&ok);
         if (!ok)
-            return fail(QStringLiteral("ATTENZIONE !!! Il campo %1 deve contenere un numero intero").arg(c.name));
-        return QVariant(n);
+            return fail(QStringLiteral("ATTENZIONE !!! Il campo %1 deve contenere un numero intero").arg(c.intestazione()));
+        valore = n;
+        break;
     }
     case Kind::Real: {
         auto n = leggiNumero(t);
         if (!n)
-            return fail(QStringLiteral("ATTENZIONE !!! Il campo %1 deve contenere un numero").arg(c.name));
-        return QVariant(*n);
+            return fail(QStringLiteral("ATTENZIONE !!! Il campo %1 deve contenere un numero").arg(c.intestazione()));
+        valore = *n;
+        break;
     }
     case Kind::Date:
     case Kind::DateTime: {
         auto d = leggiData(t);
         if (!d)
             return fail(QStringLiteral("La data inserita non è corretta !!!"));
-        return QVariant(d->toString(Qt::ISODate));
+        valore = d->toString(Qt::ISODate);
+        break;
     }
     case Kind::Text:
-        if (c.width > 0 && t.size() > c.width)
-            return fail(QStringLiteral("ATTENZIONE !!! Il campo %1 accetta al massimo %2 caratteri")
-                            .arg(c.name)
-                            .arg(c.width));
-        return QVariant(t);
+        valore = t;
+        break;
     }
-    return QVariant(t);
+    if (auto adatto = controllaValore(c, valore); !adatto)
+        return adatto.failure();
+    return valore;
 }
+
+// The cell editor of a text column takes at most the column's width.
+class EditorCelle : public QStyledItemDelegate {
+public:
+    EditorCelle(QList<Column> colonne, QObject *parent) : QStyledItemDelegate(parent), colonne_(std::move(colonne)) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &i) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, i);
+        const Column &c = colonne_.at(i.column());
+        if (auto *casella = qobject_cast<QLineEdit *>(editor); casella && c.kind == Kind::Text && c.width > 0)
+            casella->setMaxLength(c.width);
+        return editor;
+    }
+
+private:
+    QList<Column> colonne_;
+};
 
 } // namespace
 
@@ -112,9 +137,9 @@ public:
 
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
-        if (role != Qt::DisplayRole || o != Qt::Horizontal)
+        if (role != Qt::DisplayRole || o != Qt::Horizontal || section < 0 || section >= colonne_.size())
             return QAbstractTableModel::headerData(section, o, role);
-        return imp_.intestazioni.value(section, imp_.campi.value(section));
+        return colonne_.at(section).intestazione();
     }
 
     Qt::ItemFlags flags(const QModelIndex &i) const override
@@ -195,13 +220,15 @@ GrigliaTabella::GrigliaTabella(ImpostazioneGriglia impostazione, QWidget *parent
     Label2 = kit::etichetta(this, u"Label2", QString());
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    // One line per row, as the old grids: a long text ends in "...".
+    DBGrid1->setWordWrap(false);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
     modello_ = new ModelloGriglia(imp_, this);
     DBGrid1->setModel(modello_);
+    DBGrid1->setItemDelegate(new EditorCelle(modello_->colonne_, DBGrid1));
     DBGrid1->installEventFilter(this);
-    Command1 = kit::pulsante(this, u"Command1", QString());
-    Command1->setToolTip(QStringLiteral("Uscita programma"));
-    Command2 = kit::pulsante(this, u"Command2", QString());
-    Command2->setToolTip(QStringLiteral("Uscita programma"));
+    Command1 = kit::pulsanteImmagine(this, u"Command1", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
+    Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label2);
@@ -232,15 +259,25 @@ bool GrigliaTabella::carica()
     if (!aggiorna())
         return false;
     vedo();
+    kit::adattaAllaGriglia(this, DBGrid1);
     return true;
 }
 
+// The layout's widths, each column at least as wide as its heading; a
+// column the layout gives no width fits its heading and its values.
 void GrigliaTabella::vedo()
 {
-    for (int i = 0; i < imp_.larghezze.size() && i < modello_->columnCount(); ++i)
-        DBGrid1->setColumnWidth(i, imp_.larghezze.at(i) / TwipPerPixel);
     for (int i : imp_.nascoste)
         DBGrid1->setColumnHidden(i, true);
+    for (int i = 0; i < modello_->columnCount(); ++i) {
+        if (DBGrid1->isColumnHidden(i))
+            continue;
+        if (i < imp_.larghezze.size())
+            DBGrid1->setColumnWidth(i, kit::twip(imp_.larghezze.at(i)));
+        else
+            DBGrid1->resizeColumnToContents(i);
+    }
+    kit::allargaAlleIntestazioni(DBGrid1);
 }
 
 bool GrigliaTabella::aggiorna()
@@ -324,9 +361,19 @@ bool GrigliaTabella::salvaRiga(int riga)
 
 Status GrigliaTabella::controllaEliminazione(const Database &db, const Row &riga)
 {
-    Q_UNUSED(db);
-    Q_UNUSED(riga);
-    return {};
+    const Index *chiave = imp_.tabella.uniqueKey();
+    if (!chiave)
+        return {};
+    QVariantList valori;
+    for (const QString &campo : chiave->columns)
+        valori << riga.value(campo);
+    // The referrers declared with the program's schema (later folders add
+    // theirs there); the table's own declaration when none was registered.
+    if (schemaProgramma().table(imp_.tabella.name, imp_.tabella.store))
+        return checkNotReferenced(db, schemaProgramma(), imp_.tabella.name, valori);
+    Schema proprio;
+    proprio.add(imp_.tabella);
+    return checkNotReferenced(db, proprio, imp_.tabella.name, valori);
 }
 
 bool GrigliaTabella::eliminaRiga(int riga)
@@ -345,6 +392,15 @@ bool GrigliaTabella::eliminaRiga(int riga)
     }
     modello_->togli(riga);
     return true;
+}
+
+bool GrigliaTabella::chiediEliminazione(int riga)
+{
+    if (!imp_.eliminazione || riga < 0 || riga >= righe() || modello_->righe_.at(riga).rowid == 0)
+        return false;
+    if (messaggio(imp_.domandaElimina, Icona::Nessuna, Pulsanti::SiNo) != Risposta::Si)
+        return false;
+    return eliminaRiga(riga);
 }
 
 void GrigliaTabella::rigaCambiata(int nuova, int vecchia)
@@ -368,7 +424,7 @@ bool GrigliaTabella::eventFilter(QObject *obj, QEvent *ev)
 {
     if (obj == DBGrid1 && ev->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(ev)->key() == Qt::Key_Delete) {
-        eliminaRiga(DBGrid1->currentIndex().row());
+        chiediEliminazione(DBGrid1->currentIndex().row());
         return true;
     }
     return QWidget::eventFilter(obj, ev);

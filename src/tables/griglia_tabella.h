@@ -4,7 +4,9 @@
 // Edits of a row are kept until the user leaves the row (or the window
 // closes), then written in one transaction; a value or row the table
 // refuses is reported and the row stays in edit.  The empty last line
-// takes a new row; the Delete key removes the current row.
+// takes a new row; the Delete key asks, then removes the current row.
+// Headings, cell lengths and number ranges come from the table's
+// declaration; the window opens wide enough to show every column whole.
 
 #include "core/registro.h"
 #include "data/schema.h"
@@ -20,11 +22,13 @@ namespace vesk::tables {
 
 class ModelloGriglia;
 
+inline const QString DomandaEliminaRiga =
+    QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questa riga...");
+
 struct ImpostazioneGriglia {
     QString titolo;
     data::TableDecl tabella;
-    QStringList campi;              // fields shown, in order
-    QStringList intestazioni;       // headings; the field names when empty
+    QStringList campi;              // fields shown, in order; headings from the declaration
     QString filtro;                 // " WHERE ..." with bound values
     QVariantList parametri;
     QString ordine;                 // field to order by
@@ -33,6 +37,8 @@ struct ImpostazioneGriglia {
     QList<int> solaLettura;         // columns that cannot be changed
     bool aggiunta = true;
     bool eliminazione = true;
+    // The Yes/No question the Delete key asks before a row goes.
+    QString domandaElimina = DomandaEliminaRiga;
 };
 
 class GrigliaTabella : public QWidget, public Caricabile {
@@ -58,6 +64,9 @@ public:
     bool salvaRiga(int riga);
     // Deletes the row; false (after the message) when it is refused.
     bool eliminaRiga(int riga);
+    // The Delete key: where the grid allows deleting and the row is a
+    // stored one, asks the window's question and on Yes deletes the row.
+    bool chiediEliminazione(int riga);
     // Reads the rows again.
     bool aggiorna();
 
@@ -69,7 +78,9 @@ protected:
     // Checks a row about to be written (every field of the row), and may
     // complete it.  The row is refused with the returned error.
     virtual Status controllaRiga(data::Values &riga) { Q_UNUSED(riga); return {}; }
-    // Checks, inside the delete's transaction, that the row may go.
+    // Checks, inside the delete's transaction, that the row may go: by
+    // default no row of the tables declared as the table's referrers (in
+    // the program's schema) still names its key.
     virtual Status controllaEliminazione(const data::Database &db, const data::Row &riga);
     // Checks, inside the save's transaction, a change of a stored row
     // (`prima` as stored, `dopo` as typed).

@@ -3,7 +3,9 @@
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
+#include "tables/griglia_tabella.h"
 #include "tables/numerazione.h"
+#include "tables/riferimento.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -21,13 +23,16 @@ namespace {
 // session's working year itself is left alone.
 int annoOCorrente(int anno) { return anno != 0 ? anno : QDate::currentDate().year(); }
 
+// The heading of a column of `numtipo`, as declared.
+QString intestazioneTipi(const QString &campo) { return tables::tabellaNumtipo().column(campo)->intestazione(); }
+
 // The kinds of series, each opened for the year.
 DefinizioneElenco elencoTipi()
 {
     DefinizioneElenco d;
     d.tabella = QStringLiteral("numtipo");
-    d.colonne = {{QStringLiteral("tipo"), QStringLiteral("tipo"), 600},
-                 {QStringLiteral("descrizione"), QStringLiteral("descrizione"), 4500}};
+    d.colonne = {{QStringLiteral("tipo"), intestazioneTipi(QStringLiteral("tipo")), 600},
+                 {QStringLiteral("descrizione"), intestazioneTipi(QStringLiteral("descrizione")), 4500}};
     d.ordine = QStringLiteral("tipo");
     d.griglia = QStringLiteral("DBGrid1");
     return d;
@@ -45,8 +50,9 @@ num02::num02(QString tabella, QWidget *parent)
     DBGrid1 = griglia();
     Label2 = kit::etichetta(this, u"Label2", {});
     Label3 = kit::etichetta(this, u"Label3", QStringLiteral("I numeratori per il nuovo anno sono stati creati..."));
-    Command1 = kit::pulsante(this, u"Command1", {});
-    Command2 = kit::pulsante(this, u"Command2", {}, QStringLiteral("Uscita programma"), QStyle::SP_DialogCloseButton);
+    Command1 = kit::pulsanteImmagine(this, u"Command1", QStyle::SP_DialogApplyButton,
+                                     QStringLiteral("Crea i numeratori del nuovo anno"));
+    Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
 
     // The label lies beneath the grid and shows when the grid is hidden.
     auto *posto = new QWidget(this);
@@ -70,7 +76,9 @@ int num02::anno() const { return annoOCorrente(contesto().anno_lavoro); }
 bool num02::carica()
 {
     Label2->setText(contesto().descrizione_societa.value());
-    return FinestraElenco::carica();
+    if (!FinestraElenco::carica())
+        return false;
+    return true;
 }
 
 void num02::crea()

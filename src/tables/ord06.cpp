@@ -4,6 +4,7 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
+#include "tables/griglia_tabella.h"
 #include "tables/listini_fornitori.h"
 
 #include <QHBoxLayout>
@@ -57,6 +58,8 @@ ord06::ord06(QWidget *parent) : FinestraElenco(elencoListini(), ricercheListini(
 
     Command1->setEnabled(false);
     Command4->setEnabled(false);
+    // The layout gives the print button no action: it stays, disabled.
+    Command5->setEnabled(false);
     // The row under the grid's cursor is the chosen list.
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &corrente) { scegli(corrente.row()); });
@@ -72,7 +75,15 @@ void ord06::primaDellaRicerca(int i)
     coloraGiallo(ricw);
 }
 
-// A list read again has no row chosen.
+bool ord06::carica()
+{
+    if (!FinestraElenco::carica())
+        return false;
+    return true;
+}
+
+// A list read again has no row chosen; its columns are as wide as their
+// headings.
 void ord06::dopoLettura()
 {
     scelto_.reset();

@@ -23,6 +23,9 @@ class ord06 : public FinestraElenco {
 public:
     explicit ord06(QWidget *parent = nullptr);
 
+    // Reads the list and opens wide enough for its columns.
+    bool carica() override;
+
     QLabel *Label1 = nullptr;
     QTableView *DBGrid1 = nullptr;
     QLineEdit *ricw = nullptr;

@@ -9,6 +9,7 @@
 #include "core/tasti.h"
 #include "tables/listini_fornitori.h"
 #include "tables/ord06.h"
+#include "tables/riferimento.h"
 #include "tables/testata_listino.h"
 
 #include <QDate>
@@ -24,16 +25,26 @@ namespace vesk {
 
 using namespace vesk::tables;
 
+namespace {
+
+// A date typed with its separators: "31/12/2024".
+constexpr int LarghezzaDataListino = 10;
+
+} // namespace
+
 ord07::ord07(QWidget *parent) : ord07(false, parent) {}
 
 ord07::ord07(bool nuovo, QWidget *parent) : QWidget(parent), nuovo_(nuovo)
 {
     setWindowTitle(QStringLiteral("Tabelle"));
     Label1 = kit::etichetta(this, u"Label1", nuovo ? QStringLiteral("Creazione Listino Fornitore") : QStringLiteral("Modifica Listino Fornitore"));
-    codlisw = kit::casella(this, u"codlisw", 2);
-    deslisw = kit::casella(this, u"deslisw");
-    datvalw = kit::casella(this, u"datvalw");
-    notew = kit::casella(this, u"notew");
+    // Each box takes at most its column's declared width.
+    const data::TableDecl fistini = tabellaFistini();
+    const auto larghezza = [&fistini](const char *colonna) { return fistini.column(QLatin1String(colonna))->width; };
+    codlisw = kit::casella(this, u"codlisw", larghezza("codlis"));
+    deslisw = kit::casella(this, u"deslisw", larghezza("dsclistino"));
+    datvalw = kit::casella(this, u"datvalw", LarghezzaDataListino);
+    notew = kit::casella(this, u"notew", larghezza("note"));
     for (QLineEdit *c : {codlisw, deslisw, datvalw, notew})
         c->installEventFilter(this);
     Command4 = kit::pulsante(this, u"Command4", QString(), QStringLiteral("Conferma categoria"));

@@ -12,12 +12,12 @@ data::TableDecl tabellaPagamenti()
     t.name = QStringLiteral("pagamenti");
     t.store = data::Store::Company;
     t.columns = {
-        data::integer(QStringLiteral("codpagamento")),
-        data::text(QStringLiteral("dscpagamento"), 45),
-        data::real(QStringLiteral("numrate")),
-        data::real(QStringLiteral("incgiorni")),
-        data::text(QStringLiteral("note"), 0),
-        data::integer(QStringLiteral("codbanca")),
+        data::integer(QStringLiteral("codpagamento")).corto().positivo().detta(QStringLiteral("Codice")),
+        data::text(QStringLiteral("dscpagamento"), 45).detta(QStringLiteral("Modalità")),
+        data::real(QStringLiteral("numrate")).detta(QStringLiteral("Numero rate")),
+        data::real(QStringLiteral("incgiorni")).detta(QStringLiteral("Giorni")),
+        data::text(QStringLiteral("note"), 0).detta(QStringLiteral("Note")),
+        data::integer(QStringLiteral("codbanca")).positivo().detta(QStringLiteral("Banca")),
     };
     t.indexes = {{QStringLiteral("codpagamento"), {QStringLiteral("codpagamento")}, true}};
     return t;

@@ -25,7 +25,7 @@ DefinizioneElenco elencoSottoconti()
     const auto cifre = [](const QVariant &v) { return pconti::cifre(v.toDouble()); };
     d.colonne = {{QStringLiteral("gruppo"), QStringLiteral("Gruppo"), 700, Formato::Intero},
                  {QStringLiteral("conto"), QStringLiteral("Conto"), 700, Formato::Intero},
-                 {QStringLiteral("sottoco"), QStringLiteral("sottoco"), 700, Formato::Numero, cifre},
+                 {QStringLiteral("sottoco"), QStringLiteral("Sottoconto"), 700, Formato::Numero, cifre},
                  {QStringLiteral("descrizione"), QStringLiteral("Descrizione"), 4500}};
     d.ordine = QStringLiteral("descrizione");
     d.schede = QStringLiteral("SSTab1");

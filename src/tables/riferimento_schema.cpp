@@ -68,8 +68,11 @@ QList<Referrer> documentiDelTipo()
 
 QList<Column> colonneNumeratore()
 {
-    return {integer(QStringLiteral("codutente")), integer(QStringLiteral("anno")), text(QStringLiteral("tipo"), 2),
-            text(QStringLiteral("descrizione"), 40), integer(QStringLiteral("ultnum"))};
+    return {integer(QStringLiteral("codutente")).positivo().detta(QStringLiteral("Società")),
+            integer(QStringLiteral("anno")).corto().positivo().detta(QStringLiteral("Anno")),
+            text(QStringLiteral("tipo"), 2).detta(QStringLiteral("Serie")),
+            text(QStringLiteral("descrizione"), 40).detta(QStringLiteral("Descrizione")),
+            integer(QStringLiteral("ultnum")).corto().positivo().detta(QStringLiteral("Ultimo numero"))};
 }
 
 // One series per company, year and type.
@@ -102,11 +105,16 @@ TableDecl tabellaTipodoc()
 {
     TableDecl d;
     d.name = QStringLiteral("tipodoc");
-    d.columns = {text(QStringLiteral("coddoc"), 13), text(QStringLiteral("dscdoc"), 40),
-                 text(QStringLiteral("posi"), 1),    text(QStringLiteral("numeratore"), 2),
-                 text(QStringLiteral("segno"), 1),   text(QStringLiteral("stafi"), 2),
-                 text(QStringLiteral("archi"), 1),   text(QStringLiteral("maga"), 2),
-                 text(QStringLiteral("bolli"), 1),   text(QStringLiteral("testos"), 25)};
+    d.columns = {text(QStringLiteral("coddoc"), 13).detta(QStringLiteral("Codice")),
+                 text(QStringLiteral("dscdoc"), 40).detta(QStringLiteral("Descrizione")),
+                 text(QStringLiteral("posi"), 1).detta(QStringLiteral("V/A")),
+                 text(QStringLiteral("numeratore"), 2).detta(QStringLiteral("Serie")),
+                 text(QStringLiteral("segno"), 1).detta(QStringLiteral("Segno")),
+                 text(QStringLiteral("stafi"), 2).detta(QStringLiteral("Trasp.")),
+                 text(QStringLiteral("archi"), 1).detta(QStringLiteral("C/F")),
+                 text(QStringLiteral("maga"), 2).detta(QStringLiteral("Magazzino")),
+                 text(QStringLiteral("bolli"), 1).detta(QStringLiteral("Bolli")),
+                 text(QStringLiteral("testos"), 25).detta(QStringLiteral("Intestazione"))};
     d.indexes = {{QStringLiteral("primary"), {QStringLiteral("coddoc")}, true}};
     d.startingRows = [] {
         QList<Values> rows;
@@ -152,7 +160,8 @@ TableDecl tabellaNumtipo()
 {
     TableDecl d;
     d.name = QStringLiteral("numtipo");
-    d.columns = {text(QStringLiteral("tipo"), 2), text(QStringLiteral("descrizione"), 40)};
+    d.columns = {text(QStringLiteral("tipo"), 2).detta(QStringLiteral("Serie")),
+                 text(QStringLiteral("descrizione"), 40).detta(QStringLiteral("Descrizione"))};
     d.indexes = {{QStringLiteral("tipo"), {QStringLiteral("tipo")}, true}};
     d.startingRows = [] {
         QList<Values> rows;
@@ -176,7 +185,8 @@ TableDecl tabellaReparti()
 {
     TableDecl d;
     d.name = QStringLiteral("reparti");
-    d.columns = {integer(QStringLiteral("codice")), text(QStringLiteral("descrizione"), 30)};
+    d.columns = {integer(QStringLiteral("codice")).positivo().detta(QStringLiteral("Codice")),
+                 text(QStringLiteral("descrizione"), 30).detta(QStringLiteral("Descrizione"))};
     d.indexes = {{QStringLiteral("codice"), {QStringLiteral("codice")}, true}};
     return d;
 }
@@ -185,9 +195,12 @@ TableDecl tabellaFistini()
 {
     TableDecl d;
     d.name = QStringLiteral("fistini");
-    d.columns = {text(QStringLiteral("codlis"), 2), text(QStringLiteral("dsclistino"), 40),
-                 real(QStringLiteral("perce")),     date(QStringLiteral("datval")),
-                 text(QStringLiteral("note"), 100), text(QStringLiteral("sel"), 2)};
+    d.columns = {text(QStringLiteral("codlis"), 2).detta(QStringLiteral("Codice")),
+                 text(QStringLiteral("dsclistino"), 40).detta(QStringLiteral("Descrizione")),
+                 real(QStringLiteral("perce")).positivo().detta(QStringLiteral("Percentuale")),
+                 date(QStringLiteral("datval")).detta(QStringLiteral("Data Inizio Validità")),
+                 text(QStringLiteral("note"), 100).detta(QStringLiteral("Note")),
+                 text(QStringLiteral("sel"), 2).detta(QStringLiteral("Selezionato"))};
     d.indexes = {{QStringLiteral("codlis"), {QStringLiteral("codlis")}, true}};
     return d;
 }
@@ -196,10 +209,13 @@ TableDecl tabellaProvvitab()
 {
     TableDecl d;
     d.name = QStringLiteral("provvitab");
-    d.columns = {text(QStringLiteral("descrizione"), 40), real(QStringLiteral("per1")),
-                 real(QStringLiteral("per2")),            real(QStringLiteral("per3")),
-                 real(QStringLiteral("provvi")),          text(QStringLiteral("codlis"), 3),
-                 real(QStringLiteral("perceri"))};
+    d.columns = {text(QStringLiteral("descrizione"), 40).detta(QStringLiteral("Descrizione")),
+                 real(QStringLiteral("per1")).detta(QStringLiteral("Ric1")),
+                 real(QStringLiteral("per2")).detta(QStringLiteral("Ric2")),
+                 real(QStringLiteral("per3")).detta(QStringLiteral("Ric3")),
+                 real(QStringLiteral("provvi")).positivo().detta(QStringLiteral("Provvig")),
+                 text(QStringLiteral("codlis"), 3).detta(QStringLiteral("Listino")),
+                 real(QStringLiteral("perceri")).detta(QStringLiteral("Ric. combinato"))};
     return d;
 }
 

@@ -69,11 +69,83 @@ Status riscrivi(const Database &db, const TableDecl &tabella, qint64 rowid, cons
     return {};
 }
 
+QString numero(qint64 n) { return QString::number(n); }
+
 } // namespace
+
+QString messaggioCampoMancante(const Column &c)
+{
+    return QStringLiteral("ATTENZIONE !!! Il campo %1 deve essere inserito !!!").arg(c.intestazione());
+}
+
+QString messaggioFuoriLimiti(const Column &c)
+{
+    return QStringLiteral("ATTENZIONE !!! Il campo %1 deve essere compreso fra %2 e %3")
+        .arg(c.intestazione(), numero(c.minimo()), numero(c.massimo()));
+}
+
+QString messaggioNegativo(const Column &c)
+{
+    return QStringLiteral("ATTENZIONE !!! Il campo %1 non può essere negativo").arg(c.intestazione());
+}
+
+QString messaggioTroppoLungo(const Column &c)
+{
+    return QStringLiteral("ATTENZIONE !!! Il campo %1 accetta al massimo %2 caratteri")
+        .arg(c.intestazione(), numero(c.width));
+}
+
+Status controllaValore(const Column &c, const QVariant &valore)
+{
+    if (valore.isNull() || !valore.isValid())
+        return {};
+    switch (c.kind) {
+    case Kind::Text:
+        if (c.width > 0 && rtrim(valore.toString()).size() > c.width)
+            return fail(messaggioTroppoLungo(c));
+        return {};
+    case Kind::Integer: {
+        bool ok = false;
+        const qint64 n = valore.toLongLong(&ok);
+        if (!ok || n < c.minimo() || n > c.massimo())
+            return fail(messaggioFuoriLimiti(c));
+        return {};
+    }
+    case Kind::Real:
+        if (!c.negativi && valore.toDouble() < 0)
+            return fail(messaggioNegativo(c));
+        return {};
+    case Kind::Date:
+    case Kind::DateTime:
+        return {};
+    }
+    return {};
+}
+
+Status controllaValori(const TableDecl &tabella, const Values &valori)
+{
+    for (const auto &[campo, v] : valori)
+        if (const Column *c = tabella.column(campo))
+            if (auto esito = controllaValore(*c, v); !esito)
+                return esito;
+    const Index *chiave = tabella.uniqueKey();
+    if (!chiave)
+        return {};
+    for (const QString &campo : chiave->columns) {
+        auto it = std::find_if(valori.cbegin(), valori.cend(), [&campo](const auto &p) { return p.first == campo; });
+        const bool vuoto = it == valori.cend() || it->second.isNull() || rtrim(it->second.toString()).isEmpty();
+        if (vuoto)
+            if (const Column *c = tabella.column(campo))
+                return fail(messaggioCampoMancante(*c));
+    }
+    return {};
+}
 
 Result<RigaScritta> scriviRigaGriglia(const Database &db, const TableDecl &tabella, qint64 rowid, Values valori,
                                       const ControlliGriglia &controlli)
 {
+    if (auto dichiarata = controllaValori(tabella, valori); !dichiarata)
+        return dichiarata.failure();
     if (controlli.riga) {
         auto controllo = controlli.riga(valori);
         if (!controllo)

@@ -13,10 +13,26 @@ namespace vesk::tables {
 inline const QString MessaggioChiaveDoppia =
     QStringLiteral("ATTENZIONE !!! Esiste già una riga con questo codice: la riga non è stata registrata");
 
+// The refusals of a value or of a row without its key, naming the column
+// by its heading: "ATTENZIONE !!! Il campo Aliquota non può essere negativo".
+QString messaggioCampoMancante(const data::Column &c);
+QString messaggioFuoriLimiti(const data::Column &c);
+QString messaggioNegativo(const data::Column &c);
+QString messaggioTroppoLungo(const data::Column &c);
+
+// Whether `valore` fits the column's declaration: a text within its width
+// (trailing blanks aside), a whole number within the column's 16 or 32
+// bits, no number below 0 in a column of counts, rates or numbers.
+Status controllaValore(const data::Column &c, const QVariant &valore);
+// Every value of `valori` fits its column, and no column of the table's
+// unique key is left empty.
+Status controllaValori(const data::TableDecl &tabella, const data::Values &valori);
+
 // The checks a grid adds to its table's own; an empty one lets all through.
 struct ControlliGriglia {
-    // Checks a row about to be written (every field of the row), and may
-    // complete it.  Runs before the transaction begins: it reads nothing.
+    // Checks a row about to be written (every field of the row, each one
+    // already fitting its column, the key filled), and may complete it.
+    // Runs before the transaction begins: it reads nothing.
     std::function<Status(data::Values &riga)> riga;
     // Checks, inside the save's transaction, a change of a stored row
     // (`prima` as stored, `dopo` as typed).
@@ -31,8 +47,9 @@ struct RigaScritta {
 };
 
 // Writes `valori` over the row `rowid` of `tabella`, or as a new row when
-// `rowid` is 0.  Another row with the same unique key refuses it with
-// MessaggioChiaveDoppia.
+// `rowid` is 0.  The row is first held to the declaration
+// (controllaValori), then to the window's check; another row with the same
+// unique key refuses it with MessaggioChiaveDoppia.
 Result<RigaScritta> scriviRigaGriglia(const data::Database &db, const data::TableDecl &tabella, qint64 rowid,
                                       data::Values valori, const ControlliGriglia &controlli = {});
 // Deletes the row `rowid` of `tabella`, unless its check refuses it.

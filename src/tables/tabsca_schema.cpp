@@ -13,18 +13,18 @@ data::TableDecl tabellaTabsca()
     t.name = QStringLiteral("tabsca");
     t.store = data::Store::Company;
     t.columns = {
-        data::integer(QStringLiteral("tcod")),
-        data::text(QStringLiteral("tdsc"), 45),
-        data::real(QStringLiteral("tnrate")),
-        data::real(QStringLiteral("tprima")),
-        data::real(QStringLiteral("tseconda")),
-        data::real(QStringLiteral("tterza")),
-        data::real(QStringLiteral("tquarta")),
-        data::real(QStringLiteral("tquinta")),
-        data::real(QStringLiteral("tsesta")),
-        data::text(QStringLiteral("finemese"), 2),
-        data::text(QStringLiteral("note"), 0),
-        data::text(QStringLiteral("codfatele"), 4),
+        data::integer(QStringLiteral("tcod")).corto().positivo().detta(QStringLiteral("Codice")),
+        data::text(QStringLiteral("tdsc"), 45).detta(QStringLiteral("Pagamento")),
+        data::real(QStringLiteral("tnrate")).detta(QStringLiteral("Numero rate")),
+        data::real(QStringLiteral("tprima")).detta(QStringLiteral("Giorni 1ª rata")),
+        data::real(QStringLiteral("tseconda")).detta(QStringLiteral("Giorni 2ª rata")),
+        data::real(QStringLiteral("tterza")).detta(QStringLiteral("Giorni 3ª rata")),
+        data::real(QStringLiteral("tquarta")).detta(QStringLiteral("Giorni 4ª rata")),
+        data::real(QStringLiteral("tquinta")).detta(QStringLiteral("Giorni 5ª rata")),
+        data::real(QStringLiteral("tsesta")).detta(QStringLiteral("Giorni 6ª rata")),
+        data::text(QStringLiteral("finemese"), 2).detta(QStringLiteral("Fine mese")),
+        data::text(QStringLiteral("note"), 0).detta(QStringLiteral("Note")),
+        data::text(QStringLiteral("codfatele"), 4).detta(QStringLiteral("Codice FatturaPA")),
     };
     t.indexes = {{QStringLiteral("tcod"), {QStringLiteral("tcod")}, true}};
     auto da = [](const char16_t *tabella, const char16_t *colonna) {

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace vesk;
@@ -47,14 +48,20 @@ protected:
                                                               {QStringLiteral("database"), QStringLiteral("manca.db")}}));
     }
 
+    // The window on the test's clock, which moves only by `aspetta`.
     com02 *apri()
     {
         auto *w = registro().mostra<com02>(QStringLiteral("com02"));
         EXPECT_TRUE(w);
-        if (w)
+        if (w) {
             w->iterazioniPassword = 1000;
+            w->orologio = [this] { return adesso; };
+        }
         return w;
     }
+
+    // Past any wait that wrong passwords impose.
+    void aspetta() { adesso += 60000; }
 
     QString hashSalvato() { return (*leggiOperatore(master, 1))->password; }
 
@@ -69,6 +76,7 @@ protected:
     qint64 righeInizio() { return *master.count(QStringLiteral("inizio")); }
 
     Database master;
+    qint64 adesso = 0;
 };
 
 } // namespace
@@ -151,6 +159,55 @@ TEST(PrimoAvvio, WindowRefusesEachBadInputThenOpensTheLogin)
     EXPECT_FALSE(registro().aperta(QStringLiteral("prima01")));
 }
 
+namespace {
+
+// Enter on `dove` (the last box or the focused button) of the first-start
+// window checks and creates exactly as a click on "Crea archivi" does.
+void creaConInvio(const std::function<QWidget *(prima01 *)> &dove)
+{
+    registraTutto();
+    auto *w = registro().mostra<prima01>(QStringLiteral("prima01"));
+    ASSERT_TRUE(w);
+    w->iterazioniPassword = 1000;
+    QTest::keyClicks(w->nomew, QStringLiteral("MARIO"));
+    QTest::keyClicks(w->passw, QStringLiteral("x"));
+    QTest::keyClicks(w->passw2, QStringLiteral("y"));
+    QTest::keyClicks(w->societaw, QStringLiteral("ALFA"));
+    test::attendi(QStringLiteral("non coincidono"));
+    QTest::keyClick(dove(w), Qt::Key_Return);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_TRUE(primoAvvio());
+
+    w->passw2->clear();
+    QTest::keyClicks(w->passw2, QStringLiteral("x"));
+    test::attendi(QStringLiteral("Archivi creati"));
+    QTest::keyClick(dove(w), Qt::Key_Return);
+    ASSERT_FALSE(primoAvvio());
+    auto master = apriMaster();
+    ASSERT_TRUE(master.ok());
+    auto societa = leggiSocieta(*master, 1);
+    ASSERT_TRUE(societa.ok() && societa->has_value());
+    EXPECT_EQ((*societa)->desute, QStringLiteral("ALFA"));
+    EXPECT_TRUE(registro().aperta(QStringLiteral("com02")));
+    QApplication::processEvents();
+    EXPECT_FALSE(registro().aperta(QStringLiteral("prima01")));
+}
+
+} // namespace
+
+TEST(PrimoAvvio, EnterInTheLastBoxCreatesTheArchives)
+{
+    creaConInvio([](prima01 *w) -> QWidget * { return w->societaw; });
+}
+
+TEST(PrimoAvvio, EnterOnTheFocusedButtonCreatesTheArchives)
+{
+    creaConInvio([](prima01 *w) -> QWidget * {
+        w->Command1->setFocus(Qt::TabFocusReason);
+        return w->Command1;
+    });
+}
+
 TEST_F(Login, ChecksOperatorThenPasswordThenCompanyWritingNothingBefore)
 {
     com02 *w = apri();
@@ -174,6 +231,7 @@ TEST_F(Login, ChecksOperatorThenPasswordThenCompanyWritingNothingBefore)
         w->passw->setText(pw);
         test::attendi(MsgPassword);
         QTest::mouseClick(w->Command4, Qt::LeftButton);
+        aspetta();
     }
     w->passw->setText(QStringLiteral("segreta123"));
     test::attendi(MsgDatabase);
@@ -191,8 +249,90 @@ TEST_F(Login, OperatorWithoutPasswordNeverEnters)
         w->passw->setText(pw);
         test::attendi(MsgPassword);
         QTest::mouseClick(w->Command4, Qt::LeftButton);
+        aspetta();
     }
     EXPECT_EQ(righeInizio(), 0);
+}
+
+TEST_F(Login, ALoneOperatorOrCompanyIsChosenWhenTheWindowOpens)
+{
+    struct Caso {
+        const char *togli;          // the master row removed before opening
+        int codice;
+        QString operatore, societa, percorso;
+    };
+    const Caso casi[] = {
+        {nullptr, 0, {}, {}, QStringLiteral(".")},
+        {"DELETE FROM operatori WHERE codope = 2", 0, QStringLiteral("MARIO"), {}, QStringLiteral(".")},
+        {"DELETE FROM \"società\" WHERE codute = 2", 0, QStringLiteral("MARIO"), QStringLiteral("ALFA SRL"),
+         QStringLiteral("azienda1.db")},
+    };
+    for (const Caso &c : casi) {
+        if (c.togli) {
+            ASSERT_TRUE(master.exec(QString::fromUtf8(c.togli)));
+        }
+        contesto().codice_operatore = 0;
+        com02 *w = apri();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->DBCombo1->currentText(), c.operatore) << c.togli;
+        EXPECT_EQ(w->DBCombo2->currentText(), c.societa) << c.togli;
+        EXPECT_EQ(w->percorso->text(), c.percorso) << c.togli;
+        EXPECT_EQ(contesto().codice_operatore, c.operatore.isEmpty() ? 0 : 1) << c.togli;
+        registro().chiudi(QStringLiteral("com02"));
+    }
+    // Both chosen: the password and Enter are all a login needs.
+    com02 *w = apri();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->focusWidget(), w->passw);
+    QTest::keyClicks(w->passw, QStringLiteral("segreta123"));
+    QTest::keyClick(w->passw, Qt::Key_Return);
+    EXPECT_TRUE(registro().aperta(QStringLiteral("main")));
+    EXPECT_EQ(righeInizio(), 1);
+}
+
+TEST_F(Login, WrongPasswordsEmptyTheBoxAndEachMakesTheNextTryWaitLonger)
+{
+    com02 *w = apri();
+    ASSERT_TRUE(w);
+    scegli(w->DBCombo1, QStringLiteral("MARIO"));
+    scegli(w->DBCombo2, QStringLiteral("ALFA SRL"));
+    const QString attendere = QStringLiteral("Attendere qualche secondo prima di riprovare");
+    // Each step: when the try is made, what is typed, what it is told.
+    struct Passo {
+        qint64 quando;
+        QString password;
+        QString messaggio;
+    };
+    const Passo passi[] = {
+        {0, QStringLiteral("sbagliata"), MsgPassword},
+        // A try during the wait is refused unchecked, the right password too.
+        {999, QStringLiteral("segreta123"), attendere},
+        {1000, QStringLiteral("ancora"), MsgPassword},
+        {2999, QStringLiteral("segreta123"), attendere},
+    };
+    for (const Passo &p : passi) {
+        adesso = p.quando;
+        w->passw->clear();
+        QTest::keyClicks(w->passw, p.password);
+        test::attendi(p.messaggio);
+        QTest::keyClick(w->passw, Qt::Key_Return);
+        ASSERT_TRUE(test::mancanti().isEmpty()) << p.quando;
+        // Nothing but the fixed text: not which part was wrong.
+        if (p.messaggio == MsgPassword) {
+            EXPECT_EQ(test::ricevuti().last().testo, MsgPassword);
+        }
+        EXPECT_EQ(w->passw->text().isEmpty(), p.messaggio == MsgPassword) << p.quando;
+        EXPECT_EQ(w->focusWidget(), w->passw) << p.quando;
+        EXPECT_FALSE(registro().aperta(QStringLiteral("main"))) << p.quando;
+    }
+    EXPECT_EQ(righeInizio(), 0);
+
+    adesso = 3000;
+    w->passw->clear();
+    QTest::keyClicks(w->passw, QStringLiteral("segreta123"));
+    QTest::keyClick(w->passw, Qt::Key_Return);
+    EXPECT_TRUE(registro().aperta(QStringLiteral("main")));
+    EXPECT_EQ(righeInizio(), 1);
 }
 
 TEST_F(Login, EntersRecordsTheChoiceAndOpensMain)
@@ -333,6 +473,7 @@ TEST_F(Login, AWeakerHashIsReplacedAtTheNextGoodLoginOnly)
     QTest::mouseClick(w->Command4, Qt::LeftButton);
     EXPECT_EQ(hashSalvato(), debole);
 
+    aspetta();
     w->passw->setText(QStringLiteral("segreta123"));
     QTest::mouseClick(w->Command4, Qt::LeftButton);
     ASSERT_TRUE(registro().aperta(QStringLiteral("main")));

@@ -210,9 +210,18 @@ TEST_F(Operatori, InsertionRefusesThenAddsUnderTheNextCode)
         w->passw->setText(c.password);
         test::attendi(c.messaggio);
         QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QApplication::processEvents();
         EXPECT_TRUE(eGiallo(c.casella));
+        for (QLineEdit *altra : {w->descaw, w->passw}) {
+            if (altra != c.casella) {
+                EXPECT_FALSE(eGiallo(altra)) << "only the refused box is yellow";
+            }
+        }
         EXPECT_EQ(registro().aperta(QStringLiteral("com01a")), w);
         EXPECT_TRUE(registro().aperta(QStringLiteral("com01")));
+        // The operators window opens behind: the typing stays here.
+        EXPECT_EQ(QApplication::activeWindow(), w);
+        EXPECT_TRUE(c.casella->hasFocus());
         EXPECT_EQ(*master.count(QStringLiteral("operatori")), 2);
     }
     const QString password = QStringLiteral("password-di-anna-lunga");

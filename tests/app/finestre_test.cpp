@@ -8,10 +8,18 @@
 
 #include "app/registrazione.h"
 #include "core/registro.h"
+#include "core/schema_programma.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolButton>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest-spi.h>
@@ -41,6 +49,61 @@ QString descrivi(const QWidgetList &widget)
     return out.join(QStringLiteral(", "));
 }
 
+// Controls Qt makes for its own use inside others (a toolbar's overflow
+// button, a table's corner) are not the window's own.
+bool diQt(const QWidget *w) { return w->objectName().startsWith(QLatin1String("qt_")); }
+
+// Every button the user sees says what it does: a caption, or a picture
+// with a tooltip.
+void pulsantiParlanti(const QWidget *finestra)
+{
+    const auto pulsanti = finestra->findChildren<QAbstractButton *>();
+    for (const QAbstractButton *b : pulsanti) {
+        if (diQt(b) || !b->isVisibleTo(finestra) || !(qobject_cast<const QPushButton *>(b) || qobject_cast<const QToolButton *>(b)))
+            continue;
+        const bool didascalia = !b->text().trimmed().isEmpty();
+        const bool figura = !b->icon().isNull() && !b->toolTip().trimmed().isEmpty();
+        EXPECT_TRUE(didascalia || figura) << "a button without caption, or picture and tooltip: "
+                                          << b->objectName().toStdString() << " (picture: "
+                                          << (b->icon().isNull() ? "none" : "yes")
+                                          << ", tooltip: \"" << b->toolTip().toStdString() << "\")";
+    }
+}
+
+// The names of every declared column: a heading equal to one is the raw
+// field name, not a heading.
+const QSet<QString> &nomiDiCampo()
+{
+    static QSet<QString> nomi;
+    if (nomi.isEmpty())
+        for (data::Store s : {data::Store::Master, data::Store::Company})
+            for (const data::TableDecl *t : schemaProgramma().tables(s))
+                for (const data::Column &c : t->columns)
+                    nomi.insert(c.name);
+    return nomi;
+}
+
+// Every grid shows all its columns whole at the window's opening size,
+// under headings that are words, not field names.
+void griglieIntere(const QWidget *finestra)
+{
+    const auto griglie = finestra->findChildren<QTableView *>();
+    for (const QTableView *g : griglie) {
+        if (!g->isVisibleTo(finestra) || !g->model())
+            continue;
+        const QHeaderView *h = g->horizontalHeader();
+        EXPECT_LE(h->length(), g->viewport()->width())
+            << "grid " << g->objectName().toStdString() << " hides columns behind a scroll bar";
+        for (int c = 0; c < g->model()->columnCount(); ++c) {
+            if (g->isColumnHidden(c))
+                continue;
+            const QString titolo = g->model()->headerData(c, Qt::Horizontal).toString().trimmed();
+            EXPECT_FALSE(nomiDiCampo().contains(titolo))
+                << "grid " << g->objectName().toStdString() << " is headed by the field name " << titolo.toStdString();
+        }
+    }
+}
+
 // The check every window goes through, in a session with main open.
 void provaFinestra(const QString &nome)
 {
@@ -58,6 +121,8 @@ void provaFinestra(const QString &nome)
     } else {
         EXPECT_TRUE(finestra->isVisible());
         EXPECT_FALSE(finestra->windowTitle().trimmed().isEmpty()) << "a window without a caption";
+        pulsantiParlanti(finestra);
+        griglieIntere(finestra);
         if (!detto.isEmpty())
             testing::Test::RecordProperty("messaggi", detto.toStdString());
         finestra->close();
@@ -116,6 +181,26 @@ private:
     std::function<bool(QWidget *)> carica_;
 };
 
+void conPulsanteMuto(QWidget *w)
+{
+    auto *b = new QPushButton(w);
+    b->setObjectName(QStringLiteral("Command9"));
+    b->setToolTip(QStringLiteral("Uscita"));    // a tooltip alone shows nothing to click
+}
+
+// A window with one grid of one column under `titolo`, `larghezza` pixels wide.
+void conGriglia(QWidget *w, const QString &titolo, int larghezza)
+{
+    w->resize(300, 200);
+    auto *g = new QTableView(w);
+    g->setObjectName(QStringLiteral("DBGrid1"));
+    g->setGeometry(0, 0, 280, 180);
+    auto *m = new QStandardItemModel(1, 1, g);
+    m->setHorizontalHeaderLabels({titolo});
+    g->setModel(m);
+    g->setColumnWidth(0, larghezza);
+}
+
 QPointer<QWidget> &dimenticata()
 {
     static QPointer<QWidget> w;
@@ -145,6 +230,11 @@ TEST_F(IlControlloDelleFinestre, ColgaOgniGuasto)
         {QStringLiteral("anonima"), [](QWidget *w) { w->setWindowTitle(QString()); return true; }, "without a caption"},
         {QStringLiteral("resta"), [](QWidget *w) { static_cast<Guasta *>(w)->chiudibile = false; return true; },
          "closing did not destroy"},
+        {QStringLiteral("muto"), [](QWidget *w) { conPulsanteMuto(w); return true; }, "a button without caption"},
+        {QStringLiteral("stretta"), [](QWidget *w) { conGriglia(w, QStringLiteral("Codice"), 3000); return true; },
+         "hides columns behind a scroll bar"},
+        {QStringLiteral("grezza"), [](QWidget *w) { conGriglia(w, QStringLiteral("codali"), 60); return true; },
+         "headed by the field name codali"},
     };
     for (const Caso &c : casi) {
         registro().registra(c.nome, [carica = c.carica] { return new Guasta(carica); });

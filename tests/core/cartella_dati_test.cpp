@@ -48,10 +48,10 @@ TEST(CartellaDati, AWiderModeIsNarrowedToTheOwnerAtTheFirstUse)
     for (const Caso &c : casi) {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
-        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), c.trovato), 0);
         QFile dentro(dir.filePath(QStringLiteral("client.db")));
         ASSERT_TRUE(dentro.open(QIODevice::WriteOnly));
         dentro.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), c.trovato), 0);
         const QFileDevice::Permissions permessiFile = dentro.permissions();
         {
             AltraCartella altra(dir.path());

@@ -1,5 +1,6 @@
 #include "data/cursor.h"
 #include "data/database.h"
+#include "registro_prova.h"
 #include "testbase.h"
 
 #include <QFile>
@@ -78,17 +79,18 @@ TEST(Database, NullsAndTypesRoundTrip)
     EXPECT_EQ(*n, 1);
 }
 
-TEST(Database, RefusedStatementNamesTableAndField)
+TEST(Database, RefusedStatementNamesTableAndFieldInTheLog)
 {
+    test::RegistroDellaProva registro;
     Database db = makeDb();
     ASSERT_TRUE(db.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 1}}));
     auto dup = db.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 1}});
     ASSERT_FALSE(dup.ok());
-    EXPECT_TRUE(dup.error().contains(QStringLiteral("clienti.codcli"))) << dup.error().toStdString();
     auto missing = db.insert(QStringLiteral("clienti"), {{QStringLiteral("nonce"), 1}});
     ASSERT_FALSE(missing.ok());
-    EXPECT_TRUE(missing.error().contains(QStringLiteral("clienti"))) << missing.error().toStdString();
-    EXPECT_TRUE(missing.error().contains(QStringLiteral("nonce")));
+    const QString text = registro.testo();
+    EXPECT_TRUE(text.contains(QStringLiteral("clienti.codcli"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("clienti has no column named nonce"))) << text.toStdString();
 }
 
 TEST(Database, BadPathsAreRefusedAndNothingIsCreated)

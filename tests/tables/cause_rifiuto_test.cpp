@@ -79,7 +79,8 @@ const Caso casi[] = {
          t.inserisci(QStringLiteral("clienti"), {{QStringLiteral("codpagamento"), 1}});
      },
      {}, RifiutoPagamento, true},
-    {"bloccata", {}, [](CauseRifiuto &t) { t.bloccaArchivio(); }, MessaggioArchivioOccupato, true},
+    {"bloccata", {}, [](CauseRifiuto &t) { t.bloccaArchivio(); },
+     QStringLiteral("in uso da un altro utente, riprovare fra poco"), true},
     {"scomparsa", {},
      [](CauseRifiuto &t) { ASSERT_TRUE(t.db.remove(QStringLiteral("tabsca"), {{QStringLiteral("tcod"), 1}}).ok()); },
      MessaggioRigaScomparsa, false},

@@ -174,8 +174,10 @@ TEST_F(Banche, InsertionRefusalsStayInTheInsertionWindow)
     test::attendi(DataErrata);
     clic(n->Command4);
     EXPECT_EQ(test::ricevuti().last().icona, Icona::Informazione);
-    // The date check colours its box and resets no other.
-    EXPECT_EQ(gialle(n->caselleBanca()), (QStringList{QStringLiteral("capw"), QStringLiteral("datasaw")}));
+    // The date check leaves its own box alone yellow, with the focus: a
+    // box clicked before it does not stay yellow as if it were at fault.
+    EXPECT_EQ(gialle(n->caselleBanca()), QStringList{QStringLiteral("datasaw")});
+    EXPECT_EQ(n->focusWidget(), n->datasaw);
     EXPECT_FALSE(eAperta(Ban01));
     EXPECT_EQ(righe(QStringLiteral("banche")), 1);
 

@@ -28,7 +28,11 @@ TableDecl tabellaProve()
 {
     TableDecl t;
     t.name = QStringLiteral("prove");
-    t.columns = {text(QStringLiteral("codice"), 4), text(QStringLiteral("descrizione"), 20)};
+    t.columns = {text(QStringLiteral("codice"), 4).detta(QStringLiteral("Codice")),
+                 text(QStringLiteral("descrizione"), 20),
+                 integer(QStringLiteral("pezzi")).corto().positivo().detta(QStringLiteral("Pezzi")),
+                 integer(QStringLiteral("saldo")).detta(QStringLiteral("Saldo")),
+                 real(QStringLiteral("sconto")).positivo().detta(QStringLiteral("Sconto"))};
     t.indexes = {{QStringLiteral("primary"), {QStringLiteral("codice")}, true}};
     return t;
 }
@@ -125,6 +129,58 @@ TEST_F(RigheGriglia, NewAndChangedRowsAreWrittenAndAKeyOfAnotherRowRefused)
             EXPECT_EQ(scritta.error(), c.esito);
         }
         EXPECT_EQ(righe(), c.attese);
+    }
+}
+
+TEST_F(RigheGriglia, ValuesOutsideTheDeclarationAndRowsWithoutTheirKeyAreRefusedBeforeTheWindowCheck)
+{
+    struct Caso {
+        const char *nome;
+        Values riga;
+        QString esito;          // the refusal, or empty
+    };
+    const auto con = [](const char16_t *campo, const QVariant &v) {
+        return Values{{QStringLiteral("codice"), QStringLiteral("C1")}, {QString::fromUtf16(campo), v}};
+    };
+    const Caso casi[] = {
+        {"16-bit count at its top", con(u"pezzi", 32767), {}},
+        {"16-bit count over its top", con(u"pezzi", 32768),
+         QStringLiteral("ATTENZIONE !!! Il campo Pezzi deve essere compreso fra 0 e 32767")},
+        {"negative count", con(u"pezzi", -1), QStringLiteral("ATTENZIONE !!! Il campo Pezzi deve essere compreso fra 0 e 32767")},
+        {"32-bit signed number", con(u"saldo", -2147483648LL), {}},
+        {"over 32 bits", con(u"saldo", 2147483648LL),
+         QStringLiteral("ATTENZIONE !!! Il campo Saldo deve essere compreso fra -2147483648 e 2147483647")},
+        {"rate of 0", con(u"sconto", 0.0), {}},
+        {"negative rate", con(u"sconto", -0.5), QStringLiteral("ATTENZIONE !!! Il campo Sconto non può essere negativo")},
+        {"text with trailing blanks", con(u"descrizione", QString(QString(20, QLatin1Char('X')) + QStringLiteral("   "))), {}},
+        {"text over its width", con(u"descrizione", QString(21, QLatin1Char('X'))),
+         QStringLiteral("ATTENZIONE !!! Il campo descrizione accetta al massimo 20 caratteri")},
+        {"no key", {{QStringLiteral("descrizione"), QStringLiteral("SENZA")}},
+         QStringLiteral("ATTENZIONE !!! Il campo Codice deve essere inserito !!!")},
+        {"blank key", {{QStringLiteral("codice"), QStringLiteral("   ")}},
+         QStringLiteral("ATTENZIONE !!! Il campo Codice deve essere inserito !!!")},
+        {"null key", {{QStringLiteral("codice"), QVariant()}},
+         QStringLiteral("ATTENZIONE !!! Il campo Codice deve essere inserito !!!")},
+    };
+    ControlliGriglia controlli;
+    bool chiesto = false;
+    controlli.riga = [&chiesto](Values &) -> Status {
+        chiesto = true;
+        return {};
+    };
+    const QStringList prima = righe();
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        chiesto = false;
+        auto scritta = scriviRigaGriglia(db, tabella, 0, c.riga, controlli);
+        EXPECT_EQ(scritta.ok(), c.esito.isEmpty());
+        if (!scritta) {
+            EXPECT_EQ(scritta.error(), c.esito);
+            EXPECT_FALSE(chiesto);
+            EXPECT_EQ(righe(), prima);
+        }
+        ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM prove WHERE codice = 'C1'")).ok());
+        EXPECT_EQ(controllaValori(tabella, c.riga).ok(), c.esito.isEmpty());
     }
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+// The data folder made ready at program start: database faults are logged
+// in it from now on, and a folder whose files cannot be written is
+// reported once, since the program could not work there (a login already
+// writes rows).
+
+namespace vesk {
+
+// True when the program can go on; false after one error box naming the
+// folder, when the program must end.
+bool preparaCartellaDati();
+
+} // namespace vesk
