@@ -44,26 +44,6 @@ bool righeDiSocieta(const TableDecl &t)
     });
 }
 
-// Inserts `riga` unless a row with the same values in the table's unique
-// key (or in every column, for a table without one) is there.
-Status inserisciSeManca(const Database &db, const TableDecl &t, const Values &riga)
-{
-    const Index *chiave = t.uniqueKey();
-    Values dove;
-    for (const auto &[nome, valore] : riga)
-        if (!chiave || chiave->columns.contains(nome, Qt::CaseInsensitive))
-            dove.append({nome, valore});
-    auto n = db.count(t.name, dove);
-    if (!n)
-        return n.failure();
-    if (*n > 0)
-        return {};
-    auto r = db.insert(t.name, riga);
-    if (!r)
-        return r.failure();
-    return {};
-}
-
 // A Null number counts 0 and a Null text blank: a row saved without its
 // ledger defaults must not stop the load.
 int intero(const Row &r, const char *campo) { return int(r.integer(QString::fromLatin1(campo))); }
@@ -183,8 +163,8 @@ Status scriviRigheInizialiSocieta(const Database &db, const Schema &schema, int 
             for (auto &[nome, valore] : riga)
                 if (nome.compare(CodiceSocieta, Qt::CaseInsensitive) == 0)
                     valore = codice;
-            if (auto s = inserisciSeManca(db, *t, riga); !s)
-                return s;
+            if (auto s = data::insertIfMissing(db, *t, riga); !s)
+                return s.failure();
         }
     }
     return {};

@@ -51,26 +51,34 @@ Result<int> insertMissingRows(const Database &db, const TableDecl &t)
     if (!t.startingRows)
         return 0;
     int inserted = 0;
-    const Index *key = t.uniqueKey();
     for (const Values &row : t.startingRows()) {
-        Values where;
-        for (const auto &[name, value] : row)
-            if (!key || key->columns.contains(name, Qt::CaseInsensitive))
-                where.append({name, value});
-        auto n = db.count(t.name, where);
-        if (!n)
-            return n.failure();
-        if (*n > 0)
-            continue;
-        auto r = db.insert(t.name, row);
+        auto r = insertIfMissing(db, t, row);
         if (!r)
             return r.failure();
-        ++inserted;
+        inserted += *r ? 1 : 0;
     }
     return inserted;
 }
 
 } // namespace
+
+Result<bool> insertIfMissing(const Database &db, const TableDecl &t, const Values &row)
+{
+    const Index *key = t.uniqueKey();
+    Values where;
+    for (const auto &[name, value] : row)
+        if (!key || key->columns.contains(name, Qt::CaseInsensitive))
+            where.append({name, value});
+    auto n = db.count(t.name, where);
+    if (!n)
+        return n.failure();
+    if (*n > 0)
+        return false;
+    auto r = db.insert(t.name, row);
+    if (!r)
+        return r.failure();
+    return true;
+}
 
 QString sqlType(Kind kind)
 {

@@ -126,6 +126,11 @@ QString sqlType(Kind kind);
 // transaction.  A second run changes nothing.
 Result<UpgradeReport> bringUpToDate(const Database &db, const Schema &schema, Store store);
 
+// Inserts `row` into `t` unless a row with the same values in the table's
+// unique key (in every given column, for a table without one) is there;
+// true when it was inserted.
+Result<bool> insertIfMissing(const Database &db, const TableDecl &t, const Values &row);
+
 // Checks the declared referrers of `table` for the row with `key` (values
 // of the table's unique key columns, in order).  Returns the referrer's
 // message, as Causa::Riferita, when some row still refers to it.  A
