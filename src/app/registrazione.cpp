@@ -30,6 +30,7 @@ void registraFinestre()
 {
     admin::registerWindows(registro());
     tables::registerWindows(registro());
+    suppliers::registerWindows(registro());
 }
 
 void registraTutto()

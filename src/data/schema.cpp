@@ -238,6 +238,7 @@ Status checkNotReferenced(const Database &db, const Schema &schema, const QStrin
         Values where;
         for (int i = 0; i < ref.columns.size(); ++i)
             where.append({ref.columns[i], key.value(i)});
+        where += ref.condition;
         auto n = db.count(ref.table, where);
         if (!n)
             return n.failure();

@@ -75,6 +75,10 @@ struct Referrer {
     QString table;
     QStringList columns;
     QString message;        // shown when a delete is refused
+    // Only the rows that also hold these values refer: a column that names
+    // a row of one table or another by a kind beside it (a due date's
+    // `codclifor` is a customer or a supplier by its `tipmov`).
+    Values condition = {};
 };
 
 enum class Store { Master, Company };

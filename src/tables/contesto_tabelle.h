@@ -8,6 +8,9 @@ namespace vesk {
 struct ContestoTabelle {
     int codice_colore = 0;              // the colour just chosen or added
     double percentuale_iva_ali02 = 0;   // the rate of the VAT code picked
+    // The payment term just chosen: set by pag01 on a pick and by pag01a
+    // to the code it proposes; the supplier card and listing read it.
+    int codice_pagamento = 0;
 };
 
 } // namespace vesk

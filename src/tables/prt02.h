@@ -1,11 +1,11 @@
 #pragma once
 // prt02 - "Stampe": prints the companies of the company database.
 
-#include "tables/elenco_tabella.h"
+#include "core/elenco_tabella.h"
 
 namespace vesk {
 
-class prt02 : public tables::ElencoTabella {
+class prt02 : public ElencoTabella {
     Q_OBJECT
     VESK_FINESTRA(prt02)
 public:

@@ -1,11 +1,11 @@
 #pragma once
 // prt03 - "Stampe": prints the payment terms.
 
-#include "tables/elenco_tabella.h"
+#include "core/elenco_tabella.h"
 
 namespace vesk {
 
-class prt03 : public tables::ElencoTabella {
+class prt03 : public ElencoTabella {
     Q_OBJECT
     VESK_FINESTRA(prt03)
 public:

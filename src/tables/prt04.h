@@ -1,11 +1,11 @@
 #pragma once
 // prt04 - "Stampe": prints the payment methods.
 
-#include "tables/elenco_tabella.h"
+#include "core/elenco_tabella.h"
 
 namespace vesk {
 
-class prt04 : public tables::ElencoTabella {
+class prt04 : public ElencoTabella {
     Q_OBJECT
     VESK_FINESTRA(prt04)
 public:

@@ -2,7 +2,6 @@
 
 namespace vesk {
 
-using namespace vesk::tables;
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 // prt05 - "Stampe": prints the categories.
 
-#include "tables/elenco_tabella.h"
+#include "core/elenco_tabella.h"
 
 namespace vesk {
 
-class prt05 : public tables::ElencoTabella {
+class prt05 : public ElencoTabella {
     Q_OBJECT
     VESK_FINESTRA(prt05)
 public:

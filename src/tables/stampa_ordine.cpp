@@ -2,7 +2,7 @@
 
 #include "core/formato.h"
 #include "core/stampa.h"
-#include "tables/elenco_tabella.h"
+#include "core/elenco_tabella.h"
 
 namespace vesk::tables {
 

@@ -6,7 +6,7 @@
 #include "core/formato.h"
 #include "core/stampanti.h"
 #include "finestre_prova.h"
-#include "tables/elenco_tabella.h"
+#include "core/elenco_tabella.h"
 #include "tables/prt02.h"
 #include "tables/prt03.h"
 #include "tables/prt04.h"

@@ -1,5 +1,6 @@
 #include "sales/delivery/delivery.h"
 
+#include "suppliers/definizioni_fornitori.h"
 #include "tables/definizioni.h"
 #include "tables/riferimento.h"
 
@@ -12,6 +13,7 @@ void registerTables(data::Schema &schema)
     // A delivery note names its payment term and its document type.
     schema.addReferrer(QStringLiteral("tabsca"), {QStringLiteral("bolte"), {QStringLiteral("codpagamento")}, tables::RifiutoPagamento});
     schema.addReferrer(QStringLiteral("tipodoc"), {QStringLiteral("bolte"), {QStringLiteral("tipodoc")}, tables::RifiutoTipoUsato});
+    schema.addReferrer(QStringLiteral("agenti"), {QStringLiteral("bolte"), {QStringLiteral("agente")}, suppliers::RifiutoAgente});
 }
 
 } // namespace vesk::sales::delivery

@@ -1,5 +1,6 @@
 #include "sales/invoicing/invoicing.h"
 
+#include "suppliers/definizioni_fornitori.h"
 #include "tables/definizioni.h"
 #include "tables/riferimento.h"
 
@@ -12,6 +13,7 @@ void registerTables(data::Schema &schema)
     // An invoice names its payment term and its document type.
     schema.addReferrer(QStringLiteral("tabsca"), {QStringLiteral("fatte"), {QStringLiteral("codpagamento")}, tables::RifiutoPagamento});
     schema.addReferrer(QStringLiteral("tipodoc"), {QStringLiteral("fatte"), {QStringLiteral("tipodoc")}, tables::RifiutoTipoUsato});
+    schema.addReferrer(QStringLiteral("agenti"), {QStringLiteral("fatte"), {QStringLiteral("agente")}, suppliers::RifiutoAgente});
 }
 
 } // namespace vesk::sales::invoicing

@@ -1,5 +1,6 @@
 #include "sales/orders/orders.h"
 
+#include "suppliers/definizioni_fornitori.h"
 #include "tables/definizioni.h"
 
 namespace vesk::sales::orders {
@@ -10,6 +11,7 @@ void registerTables(data::Schema &schema)
     schema.add(tabellaMovimenti());
     // An order names its payment term.
     schema.addReferrer(QStringLiteral("tabsca"), {QStringLiteral("testa"), {QStringLiteral("codpagamento")}, tables::RifiutoPagamento});
+    schema.addReferrer(QStringLiteral("agenti"), {QStringLiteral("testa"), {QStringLiteral("agente")}, suppliers::RifiutoAgente});
 }
 
 } // namespace vesk::sales::orders

@@ -1,4 +1,4 @@
-#include "tables/elenco_tabella.h"
+#include "core/elenco_tabella.h"
 
 #include "core/contesto.h"
 #include "core/formato.h"
@@ -13,7 +13,7 @@
 #include <QStyle>
 #include <cmath>
 
-namespace vesk::tables {
+namespace vesk {
 
 namespace {
 
@@ -172,4 +172,4 @@ void ElencoTabella::chiudiFinestra()
         registro().chiudi(nome);
 }
 
-} // namespace vesk::tables
+} // namespace vesk

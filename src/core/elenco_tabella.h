@@ -18,8 +18,6 @@ namespace vesk {
 
 class Stampa;
 
-namespace tables {
-
 inline constexpr int RighePerPagina = 28;
 inline constexpr double AltezzaRiga = 20;
 
@@ -98,5 +96,4 @@ private:
     data::Database db_;
 };
 
-} // namespace tables
 } // namespace vesk
