@@ -1,6 +1,7 @@
 #include "tables/pag01.h"
 
 #include "tables/caselle_termine.h"
+#include "tables/contesto_tabelle.h"
 #include "tables/definizioni.h"
 #include "tables/dichiarazioni.h"
 #include "tables/regole_pagamenti.h"
@@ -43,10 +44,11 @@ pag01::pag01(QWidget *parent) : GestioneTabella(definizioneTabsca(), testiPag01(
 }
 
 // A term stored without instalments shows one, and one without its end of
-// month shows "No".
+// month shows "No".  The term chosen is handed on to whoever reads it next.
 void pag01::mostraRiga(const data::Row &riga)
 {
     GestioneTabella::mostraRiga(riga);
+    contesto<ContestoTabelle>().codice_pagamento = int(riga.integer(QStringLiteral("tcod")));
     if (nratew->text().isEmpty())
         nratew->setText(QStringLiteral("1"));
     if (Finmew->text().isEmpty())

@@ -1,6 +1,7 @@
 #include "tables/pag01a.h"
 
 #include "tables/caselle_termine.h"
+#include "tables/contesto_tabelle.h"
 #include "tables/definizioni.h"
 #include "tables/dichiarazioni.h"
 #include "tables/regole_pagamenti.h"
@@ -39,6 +40,8 @@ pag01a::pag01a(QWidget *parent) : InserimentoTabella(definizioneTabsca(), testiP
 // A new term: one instalment, every day 0, no end of month.
 void pag01a::predefiniti()
 {
+    // The code this window proposes is the term being worked on.
+    contesto<ContestoTabelle>().codice_pagamento = int(codiceProposto());
     nratew->setText(QStringLiteral("1"));
     finmew->setText(QStringLiteral("No"));
     for (const QString &giorno : ColonneGiorni)

@@ -2,6 +2,7 @@
 // pag01a, driven as a user drives them.
 
 #include "finestre_prova.h"
+#include "tables/contesto_tabelle.h"
 #include "tables/definizioni.h"
 #include "tables/pag01.h"
 #include "tables/pag01a.h"
@@ -62,6 +63,7 @@ TEST_F(TerminiPagamento, NewTermFromTheManagementWindowWithItsDefaults)
     auto *n = aperta<pag01a>(Pag01a);
     ASSERT_TRUE(n);
     EXPECT_EQ(n->windowTitle(), QStringLiteral("Inserimento  Pagamenti"));
+    EXPECT_EQ(contesto<ContestoTabelle>().codice_pagamento, 1) << "the proposed code is the term worked on";
     EXPECT_EQ(n->nratew->text(), QStringLiteral("1"));
     EXPECT_EQ(n->finmew->text(), QStringLiteral("No"));
     for (QLineEdit *giorno : {n->priw, n->secw, n->terw, n->quaw, n->quiw, n->sesw})
@@ -228,6 +230,7 @@ TEST_F(TerminiPagamento, ChoosingShowsTheRowAndSavingRenamesItUnderItsCode)
     EXPECT_EQ(elenco(g->DBCombo1), (QStringList{QStringLiteral("ALTRO"), QStringLiteral("VECCHIO")}));
     scegli(g->DBCombo1, QStringLiteral("VECCHIO"));
     EXPECT_EQ(g->codiceScelto(), 4);
+    EXPECT_EQ(contesto<ContestoTabelle>().codice_pagamento, 4) << "the chosen term is handed on";
     EXPECT_TRUE(g->Command4->isEnabled());
     EXPECT_TRUE(g->Command3->isEnabled());
     EXPECT_TRUE(eGiallo(g->DBCombo1));
