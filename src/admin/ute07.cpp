@@ -36,6 +36,8 @@ const QString MsgAnno = QStringLiteral("Operazione annullata! :---> ANNO non imp
 const QString MsgDestinazione = QStringLiteral("Operazione annullata! :---> INDIRIZZO DI DESTINAZIONE non completo !!!");
 const QString MsgPorta = QStringLiteral("Operazione annullata! :---> NUMERO PORTA non valido !!!");
 const QString SuggerimentoConti = QStringLiteral("Clicca qui e poi premi F3 per cercare un Sottoconto");
+const QString MsgContiCoincidenti = QStringLiteral(
+    "Operazione annullata! :---> GRUPPO e CONTO dei Fornitori non possono essere gli stessi dei Clienti !!!");
 const QString CodiceSdiVuoto = QStringLiteral("0000000");
 
 // Every box of the card in the order it is built (and tabbed through).
@@ -94,6 +96,10 @@ QList<Campo> campiScheda()
         Campo{VESK_CASELLA(sotraw)}.conLarghezza(6), {VESK_CASELLA(destraw)},
         Campo{VESK_CASELLA(cauincw), {}, u"Causale Inc."}.conLarghezza(2),
         Campo{VESK_CASELLA(caupagw), {}, u"Causale Pag."}.conLarghezza(2),
+        Campo{VESK_CASELLA(grcliw), u"grcli", u"Gruppo Clienti", Formato::Intero}.conLarghezza(2),
+        Campo{VESK_CASELLA(cocliw), u"cocli", u"Conto Clienti", Formato::Intero}.conLarghezza(2),
+        Campo{VESK_CASELLA(grforw), u"grfor", u"Gruppo Fornitori", Formato::Intero}.conLarghezza(2),
+        Campo{VESK_CASELLA(coforw), u"cofor", u"Conto Fornitori", Formato::Intero}.conLarghezza(2),
 
         {VESK_CASELLA(userw), u"user", u"User"},
         {VESK_CASELLA(miapecw), u"miapec", u"Nome"},
@@ -360,6 +366,23 @@ bool ute07::controlla()
     for (QLineEdit *casella : {miaportaw, portamw})
         if (!porta(casella))
             return rifiuta(MsgPorta, casella);
+    return controllaContiClientiFornitori();
+}
+
+// The ledger defaults of customers and suppliers: whole numbers, and never
+// the same group and account for both kinds of party, or a customer's and
+// a supplier's sub-accounts would share their numbers.  Both left at
+// none (0 or empty) is no clash.
+bool ute07::controllaContiClientiFornitori()
+{
+    const Lettura lettura = campi_.leggi();
+    if (!lettura.ok())
+        return rifiuta(lettura.errore, lettura.casella);
+    const auto numero = [&](const char *colonna) { return lettura.valore(QString::fromLatin1(colonna)).toLongLong(); };
+    const qint64 grcli = numero("grcli"), cocli = numero("cocli"), grfor = numero("grfor"), cofor = numero("cofor");
+    const bool nessuno = grcli == 0 && cocli == 0;
+    if (!nessuno && grcli == grfor && cocli == cofor)
+        return rifiuta(MsgContiCoincidenti, grforw);
     return true;
 }
 
@@ -375,9 +398,16 @@ void ute07::conferma()
     s.annoContabile = anno(DBCombo4);
     s.passwordPec = miapasw->text();
     s.passwordPosta = passmw->text();
-    // The boxes bound to a column are all plain text: their reading is
-    // never refused, and their maximum length already cut them.
+    // The boxes bound to a column were read by the checks: their reading
+    // is not refused, and their maximum length already cut them.
     s.campi = campi_.leggi().valori;
+    // The parties' group and account left empty keep what the row holds: a
+    // new company keeps its starting ledger defaults.
+    static const QStringList contiParti = {QStringLiteral("grcli"), QStringLiteral("cocli"), QStringLiteral("grfor"),
+                                           QStringLiteral("cofor")};
+    s.campi.removeIf([](const std::pair<QString, QVariant> &v) {
+        return contiParti.contains(v.first) && (!v.second.isValid() || v.second.isNull());
+    });
     s.campi += Values{{QStringLiteral("annoc"), s.annoLavoro},
                       {QStringLiteral("annok"), s.annoContabile},
                       {QStringLiteral("miaporta"), *porta(miaportaw)},

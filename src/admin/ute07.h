@@ -48,6 +48,9 @@ public:
     QLineEdit *grbolw = nullptr, *cobolw = nullptr, *sobolw = nullptr, *desbolw = nullptr;
     QLineEdit *grtraw = nullptr, *cotraw = nullptr, *sotraw = nullptr, *destraw = nullptr;
     QLineEdit *cauincw = nullptr, *caupagw = nullptr;
+    // Group and account under which the customer and supplier cards open
+    // their parties' sub-accounts.
+    QLineEdit *grcliw = nullptr, *cocliw = nullptr, *grforw = nullptr, *coforw = nullptr;
     // Certified mail
     QGroupBox *framePec = nullptr;          // "Posta elettronica Certificata(PEC)"
     QLineEdit *userw = nullptr, *miapecw = nullptr, *miapasw = nullptr, *miaserverw = nullptr, *miaportaw = nullptr;
@@ -86,6 +89,7 @@ private:
     void caricaConti();
     void caricaPassword();
     bool controlla();
+    bool controllaContiClientiFornitori();
     bool rifiuta(const QString &motivo, QWidget *casella);
     Status imposta();
     void dcont(const Terna &terna);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace vesk {
 
@@ -116,6 +117,21 @@ QWidget *ute07::costruisciConti()
     terna(QStringLiteral("C.Trasporti"), grtraw, cotraw, sotraw, destraw);
 
     kit::righe(g, voci(campi_, {cauincw, caupagw}));
+    // The group and account of the customers' and of the suppliers'
+    // sub-accounts.
+    riga = g->rowCount();
+    for (const auto &[etichetta, gruppo, conto] :
+         {std::tuple{QStringLiteral("Clienti"), grcliw, cocliw}, std::tuple{QStringLiteral("Fornitori"), grforw, coforw}}) {
+        auto *caselle = new QHBoxLayout;
+        for (QLineEdit *c : {gruppo, conto}) {
+            c->setMaximumWidth(36);
+            caselle->addWidget(c);
+        }
+        caselle->addStretch();
+        g->addWidget(new QLabel(etichetta, p), riga, 0);
+        g->addLayout(caselle, riga, 1);
+        ++riga;
+    }
     g->setRowStretch(g->rowCount(), 1);
     return p;
 }

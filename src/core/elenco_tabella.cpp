@@ -17,27 +17,64 @@ namespace vesk {
 
 namespace {
 
-// Draws one band of boxed cells and prints a text in each.
-void banda(Stampa &s, const QList<ColonnaStampa> &colonne, const QStringList &testi, PosizioneElenco &p)
+// Draws one band of boxed cells and prints a text in each; with a second
+// line, its texts go 10 units lower in the same cells, which get no boxes
+// of their own.  `grassetto` is the column whose first line prints bold.
+void banda(Stampa &s, const QList<ColonnaStampa> &colonne, const QStringList &testi, PosizioneElenco &p,
+           const QStringList &secondaRiga = {}, int grassetto = -1)
 {
     p.riga_successiva = p.riga_stampa + AltezzaRiga;
+    const bool base = s.carattere().grassetto;
     for (int i = 0; i < colonne.size(); ++i) {
         const ColonnaStampa &c = colonne.at(i);
         p.colonna_stampa = c.da;
         p.colonna_successiva = c.a;
         s.riquadro(p.colonna_stampa, p.riga_stampa, p.colonna_successiva, p.riga_successiva);
         s.impostaPosizione(p.colonna_stampa + 2, p.riga_stampa + 2);
+        if (i == grassetto)
+            s.impostaGrassetto(true);
         s.scriviRiga(testi.value(i));
+        if (i == grassetto)
+            s.impostaGrassetto(base);
     }
+    if (secondaRiga.isEmpty())
+        return;
+    for (int i = 0; i < colonne.size(); ++i) {
+        s.impostaPosizione(colonne.at(i).da + 2, p.riga_stampa + 12);
+        s.scriviRiga(secondaRiga.value(i));
+    }
+}
+
+// The cells of an entry, split into its first and second text line.
+std::pair<QStringList, QStringList> righeDiCelle(const ImpostazioneElenco &e, const QStringList &celle)
+{
+    if (!e.dueRighe())
+        return {celle, {}};
+    const qsizetype n = e.colonne.size();
+    return {celle.mid(0, n), celle.mid(n, n)};
+}
+
+// Today's date at (10, 20), size 10, not bold; then the face of the
+// listing, "courier new".
+void dataEFont(Stampa &s, const ImpostazioneElenco &e, const QDate &oggi)
+{
+    s.impostaPosizione(10, 20);
+    if (e.dataNelCarattereCorrente) {
+        s.impostaDimensione(10);
+        s.impostaGrassetto(false);
+        s.scrivi(dataBreve(oggi));
+        s.impostaCarattere(QStringLiteral("courier new"));
+        return;
+    }
+    s.impostaCarattere(Carattere{QStringLiteral("courier new"), 10, false, false, false});
+    s.scrivi(dataBreve(oggi));
 }
 
 } // namespace
 
 double testap(Stampa &s, const ImpostazioneElenco &e, const QDate &oggi)
 {
-    s.impostaPosizione(10, 20);
-    s.impostaCarattere(Carattere{QStringLiteral("courier new"), 10, false, false, false});
-    s.scrivi(dataBreve(oggi));
+    dataEFont(s, e, oggi);
     s.impostaDimensione(14);
     s.impostaGrassetto(true);
     s.scriviRiga(QString(e.spazi, QLatin1Char(' ')) + e.titolo);
@@ -55,7 +92,7 @@ double testap(Stampa &s, const ImpostazioneElenco &e, const QDate &oggi)
     QStringList intestazioni;
     for (const ColonnaStampa &c : e.colonne)
         intestazioni << c.intestazione;
-    banda(s, e.colonne, intestazioni, p);
+    banda(s, e.colonne, intestazioni, p, e.intestazioni2);
     s.impostaGrassetto(false);
     s.impostaSpessore(1);
     return p.riga_stampa;
@@ -68,14 +105,15 @@ PosizioneElenco stampaElenco(Stampa &s, const ImpostazioneElenco &e, const QList
     PosizioneElenco p;
     p.riga_stampa = testap(s, e, oggi);
     for (const QStringList &riga : righe) {
-        if (p.righe_stampate == RighePerPagina) {
+        if (p.righe_stampate == e.righePerPagina) {
             s.nuovaPagina();
             p.riga_stampa = testap(s, e, oggi);
             p.righe_stampate = 0;
         }
         ++p.righe_stampate;
         p.riga_stampa += AltezzaRiga;
-        banda(s, e.colonne, riga, p);
+        const auto [prima, seconda] = righeDiCelle(e, riga);
+        banda(s, e.colonne, prima, p, seconda, e.colonnaGrassetto);
     }
     return p;
 }
@@ -96,7 +134,7 @@ QString testoStampa(const QVariant &valore, bool spazioSegno)
 
 ElencoTabella::ElencoTabella(TestiElenco testi, QWidget *parent) : QWidget(parent), testi_(std::move(testi))
 {
-    setWindowTitle(QStringLiteral("Stampe"));
+    setWindowTitle(testi_.didascalia);
     auto *titolo = new QLabel(testi_.titolo, this);
     QFont f = titolo->font();
     f.setBold(true);

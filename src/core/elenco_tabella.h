@@ -1,7 +1,8 @@
 #pragma once
-// The printed listings of the small tables: one page frame (date and
-// title, a band of boxed headings, then boxed rows, 28 a page) and the
-// small window that prints it on the current printer.
+// The printed listings of the small tables and of the suppliers: one page
+// frame (date and title, a band of boxed headings, then boxed rows, 28 a
+// page unless the listing says otherwise, each of one or two text lines)
+// and the small window that prints it on the current printer.
 
 #include "core/registro.h"
 #include "data/database.h"
@@ -31,6 +32,17 @@ struct ImpostazioneElenco {
     QString titolo;         // "STAMPA DATI PAGAMENTI"
     int spazi = 0;          // blanks between the date and the title
     QList<ColonnaStampa> colonne;
+    // The headings of a second text line in the same cells, one per
+    // column; none for bands of one line.
+    QStringList intestazioni2 = {};
+    int righePerPagina = RighePerPagina;
+    // The column whose first-line content prints bold (-1: none).
+    int colonnaGrassetto = -1;
+    // The date goes out in the face the printer has at that moment, and
+    // only then does the face become "courier new".
+    bool dataNelCarattereCorrente = false;
+
+    bool dueRighe() const { return !intestazioni2.isEmpty(); }
 };
 
 // Where the frame left the print: the print-position variables of the
@@ -46,9 +58,10 @@ struct PosizioneElenco {
 // Prints the page header: date, title, the band of headings.  Returns the
 // top of the heading band; the first row goes right under it.
 double testap(Stampa &s, const ImpostazioneElenco &e, const QDate &oggi);
-// Prints the whole listing, one row of cell texts per entry of `righe`.
-// A page holds 28 rows; a new page starts only when a row is left to
-// print, so a listing that fills its last page exactly ends there.  An
+// Prints the whole listing, one row of cell texts per entry of `righe`
+// (with two text lines, the first line's cells and then the second's).
+// A page holds `righePerPagina` rows; a new page starts only when a row
+// is left to print, so a listing that fills its last page exactly ends there.  An
 // empty listing is one page with the header alone.  The document is not
 // ended here.
 PosizioneElenco stampaElenco(Stampa &s, const ImpostazioneElenco &e, const QList<QStringList> &righe,
@@ -61,6 +74,7 @@ PosizioneElenco stampaElenco(Stampa &s, const ImpostazioneElenco &e, const QList
 QString testoStampa(const QVariant &valore, bool spazioSegno = false);
 
 struct TestiElenco {
+    QString didascalia = QStringLiteral("Stampe");  // the window's caption
     QString titolo;                 // the title label, "Stampa Dati Pagamenti"
     QStringList spiegazione;        // the lines beside the print button
     QString sql;                    // the rows, in the listing's order
@@ -68,7 +82,7 @@ struct TestiElenco {
     std::function<QStringList(const data::Row &)> celle;
 };
 
-// The window of a listing: caption "Stampe", a print button `Command2`
+// The window of a listing: its caption, a print button `Command2`
 // that prints and closes, a return button `Command6` that closes.
 class ElencoTabella : public QWidget, public Caricabile {
     Q_OBJECT

@@ -8,6 +8,8 @@ namespace vesk {
 
 struct ContestoFornitori {
     FixedText<45> descrizione_fornitore;    // name of the supplier chosen last
+    // The suppliers the list shows: " " all, "A" active, "S" suspended.
+    FixedText<1> filtro_lista;
     // The agent chosen last, customers' or suppliers': the windows of each
     // kind keep their own current agent, this is only the hand-off.
     int codice_agente = 0;

@@ -52,9 +52,17 @@ TableDecl tabellaFornitori()
                  {QStringLiteral("dscfornitore"), {QStringLiteral("dscfornitore")}, false},
                  {QStringLiteral("piva"), {QStringLiteral("piva")}, false},
                  {QStringLiteral("citta"), {QStringLiteral("citta")}, false}};
-    // Purchase documents and due dates name a supplier: each adds its
-    // reference where it is declared (a due date's only when its kind is
-    // a supplier's).
+    // The purchase documents (orders and delivery notes in `testao`,
+    // invoices in `testaof`) name their supplier in `codfor`; a due date
+    // names one in `codclifor` only when its kind `tipmov` is a
+    // supplier's.  A table the database does not have yet refers to
+    // nothing.
+    t.referrers = {
+        {QStringLiteral("testao"), {QStringLiteral("codfor")}, RifiutoFornitore},
+        {QStringLiteral("testaof"), {QStringLiteral("codfor")}, RifiutoFornitore},
+        {QStringLiteral("scadenze"), {QStringLiteral("codclifor")}, RifiutoFornitore,
+         {{QStringLiteral("tipmov"), QStringLiteral("F")}}},
+    };
     return t;
 }
 

@@ -12,7 +12,6 @@
 namespace vesk {
 
 using namespace vesk::data;
-using Finestra = pco07;
 
 namespace {
 
@@ -35,6 +34,7 @@ DefinizioneElenco elencoSottoconti()
 
 QList<RicercaElenco> ricercheSottoconti()
 {
+    using Finestra = pco07;
     return {{{VESK_CASELLA(codcliw), {}, u"Codice", Formato::Numero}, QStringLiteral("sottoco")},
             {{VESK_CASELLA(descliw), {}, u"Descrizione "}, QStringLiteral("descrizione")}};
 }

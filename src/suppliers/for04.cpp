@@ -1,0 +1,129 @@
+#include "suppliers/for04.h"
+
+#include "core/contesto.h"
+#include "core/messaggi.h"
+#include "suppliers/contesto_fornitori.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace vesk {
+
+using namespace vesk::data;
+namespace {
+
+enum RicercaFor04 { PerCodice, PerNome, PerIndirizzo };
+
+DefinizioneElenco elencoFor04()
+{
+    DefinizioneElenco d;
+    d.tabella = QStringLiteral("fornitori");
+    d.colonne = {{QStringLiteral("codfornitore"), QStringLiteral("Codice"), 800, Formato::Intero},
+                 {QStringLiteral("dscfornitore"), QStringLiteral("Descrizione"), 3200},
+                 {QStringLiteral("indirizzo"), QStringLiteral("Indirizzo"), 3200},
+                 {QStringLiteral("citta"), QStringLiteral("Località"), 1800}};
+    d.ordine = QStringLiteral("dscfornitore");
+    d.schede = QStringLiteral("SSTab1");
+    d.pagina = QStringLiteral("Ricerca Fornitore");
+    return d;
+}
+
+QList<RicercaElenco> ricercheFor04()
+{
+    using Finestra = for04;
+    return {{{VESK_CASELLA(codforw), {}, u"Per Codice", Formato::Intero}, QStringLiteral("codfornitore")},
+            {{VESK_CASELLA(desforw), {}, u"Per Descrizione "}, QStringLiteral("dscfornitore")},
+            {{VESK_CASELLA(indirw), {}, u"Per Indirizzo "}, QStringLiteral("indirizzo")}};
+}
+
+// The current supplier, as the list shows it.
+void fornitoreFor04(const Row &riga)
+{
+    contesto().codice_fornitore = int(riga.integer(QStringLiteral("codfornitore")));
+    contesto<ContestoFornitori>().descrizione_fornitore = riga.text(QStringLiteral("dscfornitore"));
+}
+
+bool invioFor04(const QEvent *ev)
+{
+    if (ev->type() != QEvent::KeyPress)
+        return false;
+    const int k = static_cast<const QKeyEvent *>(ev)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
+} // namespace
+
+for04::for04(QWidget *parent) : FinestraScelta(elencoFor04(), ricercheFor04(), parent)
+{
+    setWindowTitle(QStringLiteral("Gestione Fornitori"));
+    costruisciRicerche();
+    SSTab1 = schede();
+    // Two pages with nothing on them, as the window always had.
+    SSTab1->addTab(new QWidget(SSTab1), QStringLiteral("..."));
+    SSTab1->addTab(new QWidget(SSTab1), QStringLiteral("......"));
+    flex1 = griglia();
+    const char *etichette[] = {"Label1", "Label2", "Label3"};
+    for (int i = 0; i < 3; ++i)
+        etichettaRicerca(i)->setObjectName(QString::fromLatin1(etichette[i]));
+}
+
+bool for04::carica()
+{
+    if (!FinestraScelta::carica())
+        return false;
+    const int codice = contesto().codice_fornitore;
+    {
+        const QSignalBlocker a(codforw);
+        const QSignalBlocker b(desforw);
+        codforw->setText(QString::number(codice));
+        desforw->setText(contesto<ContestoFornitori>().descrizione_fornitore.value());
+    }
+    cerca(codice != 0 ? PerCodice : PerNome);
+    return true;
+}
+
+// An emptied code box shows 0, and the list then starts from code 0.
+void for04::primaDellaRicerca(int i)
+{
+    if (i == PerCodice && codforw->text().isEmpty()) {
+        const QSignalBlocker blocco(codforw);
+        codforw->setText(QStringLiteral("0"));
+    }
+}
+
+void for04::rigaCliccata(const Row &riga) { fornitoreFor04(riga); }
+
+// The supplier's whole record goes back to the opener; a supplier gone
+// from the table meanwhile hands nothing back.
+void for04::rigaConfermata(const Row &riga)
+{
+    fornitoreFor04(riga);
+    contesto().codice_sede = 0;
+    auto db = archivioSocieta();
+    if (db) {
+        auto record = db->first(QStringLiteral("SELECT * FROM fornitori WHERE codfornitore = ?"),
+                                {contesto().codice_fornitore});
+        if (record && *record)
+            consegna(**record);
+    }
+    close();
+}
+
+// Enter in the name box goes to the list; the address box has no keys
+// of its own.
+bool for04::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (invioFor04(ev) && obj == desforw) {
+        dopoUltimaRicerca();
+        return true;
+    }
+    if (invioFor04(ev) && obj == indirw)
+        return true;
+    return FinestraScelta::eventFilter(obj, ev);
+}
+
+} // namespace vesk

@@ -1,0 +1,70 @@
+#pragma once
+// The data side of the supplier card: the supplier row and its ledger
+// sub-account written in one transaction, the next supplier code, the
+// delete with its referrers, and the reading of the counter-account.
+
+#include "admin/sottoconti.h"
+#include "data/schema.h"
+
+#include <QString>
+#include <optional>
+
+namespace vesk::suppliers {
+
+inline const QString MancaDescrizioneFornitore =
+    QStringLiteral("La descrizione del Fornitore non puo essere blanks....");
+inline const QString MancaPagamentoFornitore = QStringLiteral("Il campo Pagamento deve essere inserito !!!");
+inline const QString MancaGruppoFornitori = QStringLiteral(
+    "Gruppo Fornitori non presente in archivio. Questo Fornitore non sarà registrato nel Piano dei conti !!!");
+inline const QString MancaContoFornitori = QStringLiteral(
+    "Conto Fornitore non presente in archivio. Questo Fornitore non sarà registrato nel Piano dei conti !!!");
+inline const QString DomandaEliminaFornitore = QStringLiteral("Sei sicuro di voler cancellare questo Fornitore ...");
+inline const QString ContropartitaNonNumerica =
+    QStringLiteral("ATTENZIONE !!! La Contropartita deve contenere solo numeri (gruppo, conto e sottoconto) !!!");
+
+// The counter-account of a supplier: 0, 0, 0 for none.
+struct Contropartita {
+    int gruppo = 0;
+    int conto = 0;
+    double sottoconto = 0;
+    bool nessuna() const { return gruppo == 0 && conto == 0 && sottoconto == 0; }
+};
+
+// The number typed in a counter-account box: blank is 0; digits only for
+// the group and the account, digits with a decimal point or comma for
+// the sub-account; anything else is no number.
+std::optional<double> numeroContropartita(const QString &testo, bool decimali);
+
+// "ATTENZIONE !!! La Contropartita 60.1.9 non è un sottoconto del Piano dei conti !!!"
+QString contropartitaInesistente(const Contropartita &c);
+
+// A supplier as the card hands it over.
+struct Fornitore {
+    std::optional<qint64> codice;   // none: a new supplier, numbered when stored
+    data::Values campi;             // the columns to write besides the code
+};
+
+struct FornitoreSalvato {
+    qint64 codice = 0;
+    sottoconti::Parte parte;                // the sub-account asked for
+    sottoconti::Registrazione sottoconto;   // what became of it
+};
+
+// The highest supplier code plus one (1 for the first).
+Result<qint64> prossimoCodiceFornitore(const data::Database &db);
+
+// Stores the supplier (a new one under the next free code, read inside
+// the write transaction behind the key's unique index) and then its
+// sub-account under the company's group and account of suppliers, both
+// in one transaction.  A missing group or account, or numbers taken by
+// another row of the chart, leave the supplier stored without its
+// sub-account: the answer says which.
+Result<FornitoreSalvato> salvaFornitore(const data::Database &db, const Fornitore &fornitore, int societa,
+                                        int gruppo, int conto);
+
+// Deletes the supplier `codice` unless the rows of its declared referrers
+// in `schema` name it (Causa::Riferita) or it is no longer there
+// (Causa::Scomparsa).  Its sub-accounts stay in the chart.
+Status eliminaFornitore(const data::Database &db, const data::Schema &schema, qint64 codice);
+
+} // namespace vesk::suppliers
