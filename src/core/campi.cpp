@@ -279,6 +279,15 @@ QString Campi::testo(QStringView colonna) const
     return v ? testoDi(v->casella) : QString();
 }
 
+void Campi::affianca(QGridLayout *g, int riga, int colonna, QWidget *casella) const
+{
+    const Campo *c = campoDi(casella);
+    auto *l = new QLabel(c ? c->etichetta : QString(), g->parentWidget());
+    l->setBuddy(casella);
+    g->addWidget(l, riga, colonna);
+    g->addWidget(casella, riga, colonna + 1);
+}
+
 void Campi::disponi(QGridLayout *g) const
 {
     for (const Voce &v : voci_) {

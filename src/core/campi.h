@@ -108,6 +108,9 @@ public:
 
     // Rows of "label  box" for every field, appended to `g`.
     void disponi(QGridLayout *g) const;
+    // The box `casella` with its label before it, in `g` at `riga`, the
+    // label in `colonna` and the box in the next column.
+    void affianca(QGridLayout *g, int riga, int colonna, QWidget *casella) const;
     // Tab goes through the boxes in the table's order, after `prima`.
     void ordineTab(QWidget *prima = nullptr) const;
     // Every box empty (check boxes off, combos with nothing chosen).

@@ -25,16 +25,6 @@ DefinizioneTabella definizioneAgentiSu(const QString &tabella)
     return d;
 }
 
-// A box beside its label, the label being the box's in the field table.
-void affiancaAgente(QGridLayout *g, int riga, int colonna, const Campi &campi, QWidget *casella)
-{
-    const Campo *c = campi.campoDi(casella);
-    auto *l = new QLabel(c ? c->etichetta : QString(), g->parentWidget());
-    l->setBuddy(casella);
-    g->addWidget(l, riga, colonna);
-    g->addWidget(casella, riga, colonna + 1);
-}
-
 // The main window shows what the agents' windows changed: it is loaded
 // again when it is open.
 void tornaAlMainDaiAgenti()
@@ -87,30 +77,30 @@ TestiInserimento testiInserimentoAgente(const QString &gestione)
 void CaselleAgente::disponiAgente(QWidget *finestra, QGridLayout *griglia, const Campi &campi) const
 {
     int r = griglia->rowCount();
-    affiancaAgente(griglia, r, 0, campi, codfiw);
-    affiancaAgente(griglia, r, 2, campi, pivaw);
+    campi.affianca(griglia, r, 0, codfiw);
+    campi.affianca(griglia, r, 2, pivaw);
     ++r;
-    affiancaAgente(griglia, r, 0, campi, indirw);
-    affiancaAgente(griglia, r, 2, campi, capw);
+    campi.affianca(griglia, r, 0, indirw);
+    campi.affianca(griglia, r, 2, capw);
     ++r;
-    affiancaAgente(griglia, r, 0, campi, cittaw);
-    affiancaAgente(griglia, r, 2, campi, provw);
+    campi.affianca(griglia, r, 0, cittaw);
+    campi.affianca(griglia, r, 2, provw);
     ++r;
     auto *banca = new QGroupBox(QStringLiteral("Banca:"), finestra);
     auto *b = new QGridLayout(banca);
-    affiancaAgente(b, 0, 0, campi, bancaw);
-    affiancaAgente(b, 0, 2, campi, abiw);
-    affiancaAgente(b, 1, 0, campi, ccw);
-    affiancaAgente(b, 1, 2, campi, cabw);
-    affiancaAgente(b, 2, 2, campi, cinw);
+    campi.affianca(b, 0, 0, bancaw);
+    campi.affianca(b, 0, 2, abiw);
+    campi.affianca(b, 1, 0, ccw);
+    campi.affianca(b, 1, 2, cabw);
+    campi.affianca(b, 2, 2, cinw);
     griglia->addWidget(banca, r, 0, 1, 4);
     ++r;
     auto *telefoni = new QGroupBox(QStringLiteral("Telefoni:"), finestra);
     auto *t = new QGridLayout(telefoni);
-    affiancaAgente(t, 0, 0, campi, tel1w);
-    affiancaAgente(t, 0, 2, campi, tel2w);
-    affiancaAgente(t, 1, 0, campi, faxw);
-    affiancaAgente(t, 1, 2, campi, emailw);
+    campi.affianca(t, 0, 0, tel1w);
+    campi.affianca(t, 0, 2, tel2w);
+    campi.affianca(t, 1, 0, faxw);
+    campi.affianca(t, 1, 2, emailw);
     griglia->addWidget(telefoni, r, 0, 1, 4);
     ++r;
     auto *note = new QLabel(campi.campoDi(notew)->etichetta, finestra);

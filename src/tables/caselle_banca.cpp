@@ -11,20 +11,6 @@
 
 namespace vesk::tables {
 
-namespace {
-
-// A box beside its label, the label being the box's in the field table.
-void coppia(QGridLayout *g, int riga, int colonna, const Campi &campi, QWidget *casella)
-{
-    const Campo *c = campi.campoDi(casella);
-    auto *l = new QLabel(c ? c->etichetta : QString(), g->parentWidget());
-    l->setBuddy(casella);
-    g->addWidget(l, riga, colonna);
-    g->addWidget(casella, riga, colonna + 1);
-}
-
-} // namespace
-
 QString etichettaBanca(QStringView colonna)
 {
     static const data::TableDecl banche = tabellaBanche();
@@ -44,33 +30,33 @@ void CaselleBanca::disponiBanca(QWidget *finestra, QGridLayout *griglia, const C
     griglia->addWidget(codice, r, 0);
     griglia->addWidget(Codicew, r, 1);
     ++r;
-    coppia(griglia, r, 0, campi, codfiw);
-    coppia(griglia, r, 2, campi, pivaw);
+    campi.affianca(griglia, r, 0, codfiw);
+    campi.affianca(griglia, r, 2, pivaw);
     ++r;
-    coppia(griglia, r, 0, campi, indirw);
-    coppia(griglia, r, 2, campi, capw);
+    campi.affianca(griglia, r, 0, indirw);
+    campi.affianca(griglia, r, 2, capw);
     ++r;
-    coppia(griglia, r, 0, campi, cittaw);
-    coppia(griglia, r, 2, campi, provw);
+    campi.affianca(griglia, r, 0, cittaw);
+    campi.affianca(griglia, r, 2, provw);
     ++r;
-    coppia(griglia, r, 0, campi, naziow);
+    campi.affianca(griglia, r, 0, naziow);
     ++r;
     auto *telefoni = new QGroupBox(QStringLiteral("Telefoni:"), finestra);
     auto *t = new QGridLayout(telefoni);
-    coppia(t, 0, 0, campi, tel1w);
-    coppia(t, 0, 2, campi, tel2w);
-    coppia(t, 1, 0, campi, faxw);
+    campi.affianca(t, 0, 0, tel1w);
+    campi.affianca(t, 0, 2, tel2w);
+    campi.affianca(t, 1, 0, faxw);
     griglia->addWidget(telefoni, r, 0, 1, 4);
     ++r;
-    coppia(griglia, r, 0, campi, abiww);
-    coppia(griglia, r, 2, campi, cabww);
+    campi.affianca(griglia, r, 0, abiww);
+    campi.affianca(griglia, r, 2, cabww);
     ++r;
-    coppia(griglia, r, 0, campi, ccw);
+    campi.affianca(griglia, r, 0, ccw);
     ++r;
-    coppia(griglia, r, 0, campi, notew);
+    campi.affianca(griglia, r, 0, notew);
     ++r;
-    coppia(griglia, r, 0, campi, saldow);
-    coppia(griglia, r, 2, campi, datasaw);
+    campi.affianca(griglia, r, 0, saldow);
+    campi.affianca(griglia, r, 2, datasaw);
 }
 
 QList<QWidget *> CaselleBanca::caselleBanca() const
