@@ -5,6 +5,7 @@
 #include "core/schema_programma.h"
 #include "customers/customers.h"
 #include "items/items.h"
+#include "pricelists/pricelists.h"
 #include "sales/delivery/delivery.h"
 #include "sales/invoicing/invoicing.h"
 #include "sales/orders/orders.h"
@@ -19,6 +20,7 @@ void registraTabelle()
     admin::registerTables(s);
     tables::registerTables(s);
     suppliers::registerTables(s);
+    pricelists::registerTables(s);
     customers::registerTables(s);
     items::registerTables(s);
     sales::orders::registerTables(s);
@@ -31,6 +33,7 @@ void registraFinestre()
     admin::registerWindows(registro());
     tables::registerWindows(registro());
     suppliers::registerWindows(registro());
+    customers::registerWindows(registro());
 }
 
 void registraTutto()

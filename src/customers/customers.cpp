@@ -1,5 +1,6 @@
 #include "customers/customers.h"
 
+#include "pricelists/pricelists.h"
 #include "suppliers/definizioni_fornitori.h"
 #include "tables/definizioni.h"
 
@@ -12,6 +13,8 @@ void registerTables(data::Schema &schema)
     // A customer names its two payment terms: a term in use is not deleted.
     for (const QString &colonna : {QStringLiteral("codpagamento"), QStringLiteral("codpagamento2")})
         schema.addReferrer(QStringLiteral("tabsca"), {QStringLiteral("clienti"), {colonna}, tables::RifiutoPagamento});
+    // A customer names its sales list.
+    schema.addReferrer(QStringLiteral("listini"), {QStringLiteral("clienti"), {QStringLiteral("codlis")}, pricelists::RifiutoListino});
     // Customers and their delivery sites name their agent.
     for (const QString &tabella : {QStringLiteral("clienti"), QStringLiteral("sedi")})
         schema.addReferrer(QStringLiteral("agenti"), {tabella, {QStringLiteral("agente")}, suppliers::RifiutoAgente});

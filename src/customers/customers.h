@@ -15,3 +15,14 @@ data::TableDecl tabellaSedi();
 void registerTables(data::Schema &schema);
 
 } // namespace vesk::customers
+
+namespace vesk {
+class Registro;
+}
+
+namespace vesk::customers {
+
+// Registers every window of this folder.
+void registerWindows(Registro &registro);
+
+} // namespace vesk::customers
