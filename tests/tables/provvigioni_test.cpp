@@ -36,7 +36,8 @@ TEST(FasceProvvigioni, CombinedPercentageOfTheThreeRates)
 TEST(FasceProvvigioni, EveryBandWrittenGetsItsPercentageAndTheConfirmTheList)
 {
     auto db = test::apriAzienda();
-    ASSERT_TRUE(db.script(QStringLiteral("CREATE TABLE listini (codlis TEXT COLLATE NOCASE, dsclistino TEXT)")).ok());
+    // The sales lists are declared now: the company database has them.
+    ASSERT_TRUE(db.hasTable(QStringLiteral("listini")).valueOr(false));
     for (auto [c, d] : {std::pair{u"L1", u"DETTAGLIO"}, std::pair{u"L2", u"INGROSSO"}})
         ASSERT_TRUE(db.insert(QStringLiteral("listini"), {{QStringLiteral("codlis"), QString::fromUtf16(c)},
                                                           {QStringLiteral("dsclistino"), QString::fromUtf16(d)}})
