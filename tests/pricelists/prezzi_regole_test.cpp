@@ -1,0 +1,94 @@
+// The price lookup: the row of a list and an item in force on a date.
+
+#include "pricelists/prezzi.h"
+#include "pricelists/pricelists.h"
+#include "testbase.h"
+
+#include <gtest/gtest.h>
+
+using namespace vesk;
+using namespace vesk::data;
+
+namespace {
+
+class PrezziListino : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Schema schema;
+        pricelists::registerTables(schema);
+        auto aperto = Database::open(test::home() + QStringLiteral("/listini.db"), OpenMode::Create);
+        ASSERT_TRUE(aperto.ok()) << aperto.error().toStdString();
+        db = *aperto;
+        ASSERT_TRUE(bringUpToDate(db, schema, Store::Company).ok());
+    }
+
+    void riga(const QString &listino, const QString &articolo, const QVariant &validita, double prezzo)
+    {
+        auto r = db.insert(QStringLiteral("listi01"), {{QStringLiteral("codlis"), listino},
+                                                       {QStringLiteral("codart"), articolo},
+                                                       {QStringLiteral("datval"), validita},
+                                                       {QStringLiteral("przart"), prezzo}});
+        ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    }
+
+    // The price found, or -1 when the item is not in the list.
+    double prezzo(const QString &listino, const QString &articolo, QDate data)
+    {
+        auto r = pricelists::rigaListino(db, listino, articolo, data);
+        EXPECT_TRUE(r.ok()) << r.error().toStdString();
+        if (!r.ok() || !r->has_value())
+            return -1;
+        return (**r).real(QStringLiteral("przart"));
+    }
+
+    Database db;
+};
+
+} // namespace
+
+TEST_F(PrezziListino, TheLatestValidityNotAfterTheDateWins)
+{
+    riga(QStringLiteral("001"), QStringLiteral("ART1"), QVariant(), 5);                        // from the start
+    riga(QStringLiteral("001"), QStringLiteral("ART1"), QStringLiteral("2026-01-01"), 10);
+    riga(QStringLiteral("001"), QStringLiteral("ART1"), QStringLiteral("2026-06-01"), 12);
+    riga(QStringLiteral("001"), QStringLiteral("ART2"), QStringLiteral("2026-03-01"), 7);
+    riga(QStringLiteral("002"), QStringLiteral("ART1"), QStringLiteral("2025-01-01"), 99);     // another list
+
+    struct Caso {
+        const char *listino, *articolo;
+        QDate data;
+        double atteso;
+    };
+    const Caso casi[] = {
+        {"001", "ART1", QDate(2025, 12, 31), 5},     // before every date: the undated row
+        {"001", "ART1", QDate(2026, 1, 1), 10},      // on the date itself
+        {"001", "ART1", QDate(2026, 5, 31), 10},
+        {"001", "ART1", QDate(2026, 6, 1), 12},
+        {"001", "ART1", QDate(2030, 1, 1), 12},
+        {"001", "ART2", QDate(2026, 2, 28), -1},     // its only row is not yet valid
+        {"001", "ART2", QDate(2026, 3, 1), 7},
+        {"001", "ART3", QDate(2026, 3, 1), -1},      // not in the list
+        {"002", "ART1", QDate(2026, 3, 1), 99},
+        {"001 ", "ART1  ", QDate(2026, 3, 1), 10},   // codes compare without trailing blanks
+        {"001", "art1", QDate(2026, 3, 1), 10},      // and without case, as the old engine
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(std::string(c.listino) + "/" + c.articolo + " " + c.data.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(prezzo(QString::fromLatin1(c.listino), QString::fromLatin1(c.articolo), c.data), c.atteso);
+    }
+    // Without a date the lookup is for today.
+    EXPECT_EQ(prezzo(QStringLiteral("001"), QStringLiteral("ART1"), QDate()),
+              QDate::currentDate() >= QDate(2026, 6, 1) ? 12 : 10);
+}
+
+TEST_F(PrezziListino, OneRowPerListItemAndDate)
+{
+    riga(QStringLiteral("001"), QStringLiteral("ART1"), QStringLiteral("2026-01-01"), 10);
+    auto doppia = db.insert(QStringLiteral("listi01"), {{QStringLiteral("codlis"), QStringLiteral("001")},
+                                                        {QStringLiteral("codart"), QStringLiteral("ART1")},
+                                                        {QStringLiteral("datval"), QStringLiteral("2026-01-01")},
+                                                        {QStringLiteral("przart"), 11}});
+    EXPECT_FALSE(doppia.ok()) << "a second price for the same list, item and date";
+    EXPECT_EQ(prezzo(QStringLiteral("001"), QStringLiteral("ART1"), QDate(2026, 2, 1)), 10);
+}
