@@ -76,8 +76,9 @@ ute08::ute08(QWidget *parent) : FinestraElenco(elencoSocieta(), ricercheSocieta(
     command2 = kit::pulsante(this, u"command2", QStringLiteral("Nuovo"));
     Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Visualizza/Modifica"));
     Command6 = kit::pulsante(this, u"Command6", QStringLiteral("Elimina"));
+    Command5 = kit::pulsante(this, u"Command5", QStringLiteral("Sedi di consegna"));
     Cmdesc = kit::pulsante(this, u"Cmdesc", {}, QStringLiteral("Uscita"), QStyle::SP_DialogCloseButton);
-    for (QPushButton *b : {command2, Command4, Command6})
+    for (QPushButton *b : {command2, Command4, Command6, Command5})
         pulsanti()->addWidget(b);
     pulsanti()->addStretch();
     pulsanti()->addWidget(Cmdesc);
@@ -85,6 +86,7 @@ ute08::ute08(QWidget *parent) : FinestraElenco(elencoSocieta(), ricercheSocieta(
     connect(command2, &QPushButton::clicked, this, &ute08::nuovo);
     connect(Command4, &QPushButton::clicked, this, &ute08::visualizza);
     connect(Command6, &QPushButton::clicked, this, &ute08::elimina);
+    connect(Command5, &QPushButton::clicked, this, &ute08::sedi);
     connect(Cmdesc, &QPushButton::clicked, this, &QWidget::close);
     Command4->installEventFilter(this);
 }
@@ -189,6 +191,18 @@ void ute08::visualizza()
     close();
     registro().chiudi(QStringLiteral("ute07"));
     registro().mostra(QStringLiteral("ute07"), apertura);
+}
+
+// The delivery sites of the customer last chosen elsewhere (this list
+// only clears it); the site list loads anew for it.
+void ute08::sedi()
+{
+    if (contesto().codice_cliente == 0) {
+        messaggio(MsgSelezionare, Icona::Errore);
+        return;
+    }
+    registro().chiudi(QStringLiteral("sed02"));
+    registro().mostra(QStringLiteral("sed02"), this);
 }
 
 void ute08::nuovo()

@@ -30,6 +30,7 @@ public:
     QPushButton *command2 = nullptr;    // "Nuovo"
     QPushButton *Command4 = nullptr;    // "Visualizza/Modifica"
     QPushButton *Command6 = nullptr;    // "Elimina"
+    QPushButton *Command5 = nullptr;    // "Sedi di consegna"
     QPushButton *Cmdesc = nullptr;      // exit
 
     // The company chosen in the grid (0: none).
@@ -39,6 +40,8 @@ public:
     void visualizza();
     void nuovo();
     void elimina();
+    // Command5: the delivery sites of the customer in the working context.
+    void sedi();
 
 protected:
     void rigaCliccata(const data::Row &riga) override;

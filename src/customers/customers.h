@@ -10,6 +10,9 @@ namespace vesk::customers {
 data::TableDecl tabellaClienti();
 // Table `sedi`: one row per delivery site, keyed by customer and site code.
 data::TableDecl tabellaSedi();
+// The visit lookup tables (`tipologia`, `posizione`, `zone`, `insegna`,
+// `gruppoapp`, `cap`, `giorni`, `frequenza`): one text each.
+QList<data::TableDecl> tabelleVisite();
 
 // Declares every table of this folder.
 void registerTables(data::Schema &schema);

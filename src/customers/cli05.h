@@ -1,0 +1,162 @@
+#pragma once
+// cli05 - "Gestione Clienti": the tabbed customer card.
+
+#include "core/campi.h"
+#include "core/registro.h"
+#include "data/database.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QKeyEvent;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace vesk {
+
+namespace customers {
+struct Cliente;
+}
+
+class cli05 : public QWidget, public Caricabile {
+    Q_OBJECT
+    VESK_FINESTRA(cli05)
+public:
+    explicit cli05(QWidget *parent = nullptr);
+    ~cli05() override;
+
+    // Loads the customer of `codice_cliente` (0: a new one).
+    bool carica() override;
+
+    // Header
+    QLineEdit *Codicew = nullptr, *desclw = nullptr;
+    QTabWidget *SSTab1 = nullptr;           // "Dati Generali", "Altri Dati", "WEB"
+    // "Dati Generali"
+    QLineEdit *indirw = nullptr, *cittaw = nullptr, *provw = nullptr, *codfiw = nullptr, *pivaw = nullptr,
+              *clicliw = nullptr;
+    QComboBox *capw = nullptr;
+    QGroupBox *frameTelefoni = nullptr;     // "Telefoni:"
+    QLineEdit *tel1w = nullptr, *tel2w = nullptr, *faxw = nullptr;
+    QComboBox *DBCombo3 = nullptr;          // "Listino"
+    QComboBox *DBCombo5 = nullptr;          // "Giorno di visita"
+    QComboBox *DBCombo12 = nullptr;         // "Frequenza. Visita"
+    QComboBox *DBCombo7 = nullptr;          // "Tipologia cliente"
+    QComboBox *DBCombo8 = nullptr;          // "Pos.geografica"
+    QComboBox *DBCombo9 = nullptr;          // "Zona"
+    QComboBox *DBCombo10 = nullptr;         // "Insegna"
+    QComboBox *DBCombo11 = nullptr;         // "Gruppo di appartenenza"
+    QGroupBox *frameStato = nullptr;        // "Stato", locked until the password
+    QCheckBox *Check2 = nullptr, *Check1 = nullptr, *Check7 = nullptr;   // "Attivo", "Sospeso", "SC"
+    QGroupBox *frameClasse = nullptr;       // "Classe Cliente"
+    QRadioButton *Option3 = nullptr, *Option4 = nullptr, *Option5 = nullptr;
+    QGroupBox *frameAffidabilita = nullptr; // "Livello affidabilità"
+    QRadioButton *Option6 = nullptr, *Option7 = nullptr, *Option8 = nullptr;
+    QGroupBox *framePassword = nullptr;     // "Password"
+    QLineEdit *passw = nullptr;
+    // "Altri Dati"
+    QGroupBox *framePagamenti = nullptr;    // "Pagamenti"
+    QComboBox *DBCombo2 = nullptr, *DBCombo6 = nullptr;     // "1°", "2°"
+    QComboBox *DBCombo4 = nullptr;          // "Cliente Fatturazione"
+    QComboBox *DBCombo1 = nullptr;          // "Agente"
+    QPlainTextEdit *notew = nullptr;
+    QLineEdit *sconw = nullptr, *dtattiw = nullptr;
+    QGroupBox *frameTipoDocumento = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr;    // "Bolla", "Fattura"
+    QGroupBox *frameBolli = nullptr;
+    QCheckBox *Check6 = nullptr;
+    QLineEdit *impbolw = nullptr;
+    QLineEdit *grdw = nullptr, *codw = nullptr, *sodw = nullptr, *desdw = nullptr;
+    QLineEdit *fidow = nullptr;
+    QGroupBox *frameGestioni = nullptr;
+    QCheckBox *Check3 = nullptr, *Check5 = nullptr, *topdi = nullptr, *casa = nullptr, *Check4 = nullptr;
+    QGroupBox *frameBanca = nullptr;        // "Banca:"
+    QLineEdit *bancaw = nullptr, *abiww = nullptr, *cabww = nullptr, *ccw = nullptr, *ibanw = nullptr;
+    QGroupBox *frameControllo = nullptr;
+    QRadioButton *ok = nullptr, *nok = nullptr;             // "OK", "No OK"
+    // "WEB"
+    QLineEdit *naziow = nullptr, *pecw = nullptr, *codiceaew = nullptr;
+    // Buttons
+    QPushButton *Command4 = nullptr;        // save
+    QPushButton *Command10 = nullptr;       // show the password box
+    QPushButton *Command2 = nullptr;        // payment terms window
+    QPushButton *Command1 = nullptr;        // "Sedi "
+    QPushButton *Command6 = nullptr;        // exit
+
+    // The save; true when the customer and its sub-account were stored
+    // (the card is then cleared and closed).
+    bool creo();
+    void salva();
+    void esci();
+    void sedi();
+    void mostraPassword();
+
+    // The card's own choices, as the save writes them.
+    QString stato() const { return stato_; }
+    QString classe() const { return classe_; }
+    QString affidabilita() const { return affidabilita_; }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+    void keyPressEvent(QKeyEvent *ev) override;
+
+private:
+    struct Visita {
+        QComboBox *combo;
+        QString colonna;
+        QString tabella;
+        bool aggiunta;      // the save adds a new text to its table
+    };
+
+    void costruisci();
+    QWidget *costruisciGenerali();
+    QWidget *costruisciStato(QWidget *genitore);
+    QWidget *costruisciAltriDati();
+    QWidget *costruisciGestioni(QWidget *genitore);
+    QWidget *costruisciWeb();
+    void collega();
+    bool riempiListe();
+    void nuovoCliente();
+    bool leggiCliente(qint64 codice);
+    void mostraCliente(const data::Row &riga);
+    void mostraScelte(const data::Row &riga);
+    void mostraSpunte(const data::Row &riga);
+    void mostraContropartita(const data::Row &riga);
+    void anagr();
+    void azzera();
+    void chiaro();
+    void pubblica();
+    void impostaStato(const QString &stato);
+    void impostaClasse(const QString &classe);
+    void impostaAffidabilita(const QString &livello);
+    void controllaPassword();
+    std::optional<customers::Cliente> leggiScheda();
+    bool leggiContropartita(data::Values &valori);
+    void aggiungiScelte(data::Values &valori) const;
+    void aggiungiSpunte(data::Values &valori) const;
+    bool esitoSottoconto(int esito, const QString &occupato);
+    void invio(QWidget *casella);
+    void vaiA(QWidget *casella);
+    void apriPianoConti();
+    static void riporta(QWidget *finestra);
+
+    Campi campi_;
+    QList<Visita> visite_;
+    data::Database db_;
+    qint64 codice_ = 0;
+    bool nuovo_ = false;
+    QString listino_;
+    int agente_ = 0;
+    qint32 codfat_ = 0;
+    QString desfat_;
+    QString stato_, classe_, affidabilita_, disk_, unica_, bolli_;
+    QList<QWidget *> catena_;
+};
+
+} // namespace vesk
