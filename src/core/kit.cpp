@@ -152,6 +152,18 @@ QComboBox *combo(QWidget *genitore, QStringView nome, bool modificabile)
     return c;
 }
 
+Status riempiCodici(QComboBox *combo, const data::Database &db, const QString &sql)
+{
+    auto righe = db.query(sql);
+    if (!righe)
+        return righe.failure();
+    combo->clear();
+    for (const data::Row &r : *righe)
+        combo->addItem(r.value(1).toString(), r.value(0));
+    combo->setCurrentIndex(-1);
+    return {};
+}
+
 QCheckBox *spunta(QWidget *genitore, QStringView nome, const QString &testo)
 {
     return nominato(new QCheckBox(testo, genitore), nome);

@@ -7,6 +7,7 @@
 // focused) and the layout of "label: box" rows.
 
 #include "core/messaggi.h"
+#include "data/database.h"
 
 #include <QList>
 #include <QString>
@@ -50,6 +51,9 @@ QPushButton *pulsante(QWidget *genitore, QStringView nome, const QString &didasc
 QPushButton *pulsanteImmagine(QWidget *genitore, QStringView nome, QStyle::StandardPixmap figura,
                               const QString &suggerimento);
 QComboBox *combo(QWidget *genitore, QStringView nome, bool modificabile = false);
+// Fills `combo` from `sql`, whose first column is the code each item hands
+// back and whose second the text it shows; nothing is chosen after.
+Status riempiCodici(QComboBox *combo, const data::Database &db, const QString &sql);
 QCheckBox *spunta(QWidget *genitore, QStringView nome, const QString &testo);
 QRadioButton *opzione(QWidget *genitore, QStringView nome, const QString &testo);
 QGroupBox *cornice(QWidget *genitore, QStringView nome, const QString &titolo);

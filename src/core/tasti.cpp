@@ -133,19 +133,28 @@ void installaTasti(QWidget *finestra, OpzioniTasti opzioni)
     }
 }
 
-void coloraGiallo(QWidget *casella)
+namespace {
+
+// The box's background in `colore`, its normal palette kept to go back to.
+void colora(QWidget *casella, const QColor &colore)
 {
     if (!casella)
         return;
     if (!casella->property(PaletteNormale).isValid())
         casella->setProperty(PaletteNormale, QVariant::fromValue(casella->palette()));
     QPalette p = casella->palette();
-    p.setColor(QPalette::Base, giallo());
-    p.setColor(QPalette::Button, giallo());
+    p.setColor(QPalette::Base, colore);
+    p.setColor(QPalette::Button, colore);
     casella->setPalette(p);
     if (auto *combo = qobject_cast<QComboBox *>(casella); combo && combo->lineEdit())
         combo->lineEdit()->setPalette(p);
 }
+
+} // namespace
+
+void coloraGiallo(QWidget *casella) { colora(casella, giallo()); }
+
+void coloraVerdeChiaro(QWidget *casella) { colora(casella, QColor(128, 255, 128)); }
 
 void coloreNormale(QWidget *casella)
 {

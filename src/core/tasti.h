@@ -34,6 +34,8 @@ void installaTasti(QWidget *finestra, OpzioniTasti opzioni = {});
 // Colours a box (or a combo left without its mandatory choice) yellow, or
 // gives it back its normal background.
 void coloraGiallo(QWidget *casella);
+// The light green of a list left without its mandatory choice.
+void coloraVerdeChiaro(QWidget *casella);
 void coloreNormale(QWidget *casella);
 bool eGiallo(const QWidget *casella);
 

@@ -1,5 +1,6 @@
 #include "customers/cli02.h"
 
+#include "core/tasti.h"
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
@@ -87,10 +88,7 @@ void cli02::agenteScelto(int indice)
     if (indice < 0)
         return;
     contesto<ContestoFornitori>().codice_agente = DBCombo1->itemData(indice).toInt();
-    QPalette p = DBCombo1->palette();
-    p.setColor(QPalette::Base, QColor(128, 255, 128));
-    p.setColor(QPalette::Button, QColor(128, 255, 128));
-    DBCombo1->setPalette(p);
+    coloraVerdeChiaro(DBCombo1);
 }
 
 void cli02::elenco()

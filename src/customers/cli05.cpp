@@ -50,19 +50,6 @@ void tinta(QWidget *w, const QColor &colore, QPalette::ColorRole ruolo)
     w->setPalette(p);
 }
 
-// A list of names handing back codes.
-Status riempiCodici(QComboBox *combo, const Database &db, const QString &sql)
-{
-    auto righe = db.query(sql);
-    if (!righe)
-        return righe.failure();
-    combo->clear();
-    for (const Row &r : *righe)
-        combo->addItem(r.value(1).toString(), r.value(0));
-    combo->setCurrentIndex(-1);
-    return {};
-}
-
 // A list of texts that hands back the text itself.
 Status riempiTesti(QComboBox *combo, const Database &db, const QString &sql)
 {
@@ -178,7 +165,7 @@ bool cli05::riempiListe()
         {DBCombo3, QStringLiteral("SELECT codlis, dsclistino FROM listini ORDER BY dsclistino, codlis")},
     };
     for (const auto &[combo, sql] : codici)
-        if (auto r = riempiCodici(combo, db_, sql); !r) {
+        if (auto r = kit::riempiCodici(combo, db_, sql); !r) {
             errore(r.error());
             return false;
         }

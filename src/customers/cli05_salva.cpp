@@ -3,6 +3,7 @@
 #include "customers/cli05.h"
 
 #include "admin/pconti.h"
+#include "core/tasti.h"
 #include "core/contesto.h"
 #include "core/elenco.h"
 #include "core/kit.h"
@@ -37,14 +38,6 @@ const QString Vuoto = QStringLiteral(" ");
 QString siNo(const QCheckBox *c) { return c->isChecked() ? Spunta : Vuoto; }
 QString oVuoto(const QString &s) { return s.isEmpty() ? Vuoto : s; }
 
-void verdeChiaroPagamento(QWidget *casella)
-{
-    QPalette p = casella->palette();
-    p.setColor(QPalette::Base, QColor(128, 255, 128));
-    p.setColor(QPalette::Button, QColor(128, 255, 128));
-    casella->setPalette(p);
-}
-
 // A value read from the boxes, or `predefinito` when the box was empty.
 void predefinito(Values &valori, const QString &colonna, const QVariant &valore)
 {
@@ -75,7 +68,7 @@ bool cli05::creo()
     if (DBCombo2->currentIndex() < 0 || DBCombo2->currentText().trimmed().isEmpty()) {
         messaggio(MancaPagamentoCliente, Icona::Errore);
         chiaro();
-        verdeChiaroPagamento(DBCombo2);
+        coloraVerdeChiaro(DBCombo2);
         return false;
     }
     const auto cliente = leggiScheda();

@@ -75,29 +75,6 @@ QList<Campo> campiFornitore()
     };
 }
 
-// The light green of a payment list left empty at a save.
-void verdeChiaro(QWidget *casella)
-{
-    QPalette p = casella->palette();
-    p.setColor(QPalette::Base, QColor(128, 255, 128));
-    p.setColor(QPalette::Button, QColor(128, 255, 128));
-    casella->setPalette(p);
-}
-
-// A list of descriptions handing back codes, read in the order of its
-// description.
-Status riempi(QComboBox *combo, const Database &db, const QString &sql)
-{
-    auto righe = db.query(sql);
-    if (!righe)
-        return righe.failure();
-    combo->clear();
-    for (const Row &r : *righe)
-        combo->addItem(r.value(1).toString(), r.value(0));
-    combo->setCurrentIndex(-1);
-    return {};
-}
-
 // Shows the row of `combo` whose code is `codice` when it has a
 // description; otherwise nothing.
 void mostraCodice(QComboBox *combo, const QVariant &codice)
@@ -276,7 +253,7 @@ bool for01::riempiListe()
         {DBCombo1, QStringLiteral("SELECT codage, dscagente FROM agentif ORDER BY dscagente, codage")},
     };
     for (const auto &[combo, sql] : liste) {
-        if (auto r = riempi(combo, db_, sql); !r) {
+        if (auto r = kit::riempiCodici(combo, db_, sql); !r) {
             errore(r.error());
             return false;
         }
@@ -437,7 +414,7 @@ std::optional<Values> for01::leggiScheda()
     if (DBCombo2->currentIndex() < 0 || DBCombo2->currentText().trimmed().isEmpty()) {
         messaggio(MancaPagamentoFornitore, Icona::Errore);
         chiaro();
-        verdeChiaro(DBCombo2);
+        coloraVerdeChiaro(DBCombo2);
         return std::nullopt;
     }
     Values valori = campi_.leggi().valori;
