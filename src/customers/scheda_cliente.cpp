@@ -41,6 +41,8 @@ Result<qint64> scriviCliente(const Database &db, const Cliente &c)
             return n.failure();
         if (*n > 0)
             return c.codice;
+        if (c.soloEsistente)
+            return fail(ClienteNonTrovato);
     }
     qint64 codice = c.codice;
     if (c.nuovo) {
@@ -111,6 +113,29 @@ Result<ClienteSalvato> salvaCliente(const Database &db, const Cliente &cliente, 
     if (auto c = tx.commit(); !c)
         return c.failure();
     return esito;
+}
+
+Result<qint64> aggiungiCliente(const Database &db, qint64 codice, const Values &campi)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto preso = db.first(QStringLiteral("SELECT 1 FROM clienti WHERE codcliente = ?"), {codice});
+    if (!preso)
+        return preso.failure();
+    if (preso->has_value() || codice == CodiceDestinazioni) {
+        auto prossimo = prossimoCodiceCliente(db);
+        if (!prossimo)
+            return prossimo.failure();
+        codice = *prossimo;
+    }
+    Values riga = campi;
+    riga.prepend({ChiaveCliente, codice});
+    if (auto id = db.insert(TabellaClienti, riga); !id)
+        return id.failure();
+    if (auto c = tx.commit(); !c)
+        return c.failure();
+    return codice;
 }
 
 QString hashPasswordStato(int iterazioni)

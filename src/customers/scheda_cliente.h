@@ -44,6 +44,9 @@ Status aggiungiVisita(const data::Database &db, const QString &tabella, const QS
 struct Cliente {
     qint64 codice = 0;          // the card's code; a new customer is numbered when stored
     bool nuovo = false;
+    // An existing customer only: a code with no row is refused with
+    // ClienteNonTrovato instead of being added.
+    bool soloEsistente = false;
     QString nome;               // the name as typed: the sub-account's description
     data::Values campi;         // the columns to write besides the code
     // The visit values to add to their tables: table and text.
@@ -65,6 +68,12 @@ struct ClienteSalvato {
 // sub-account: the answer says which.
 Result<ClienteSalvato> salvaCliente(const data::Database &db, const Cliente &cliente, int societa, int gruppo,
                                     int conto);
+
+// Adds a new customer under `codice` while that code is still free; when
+// another desktop has taken it meanwhile (or it is CodiceDestinazioni) the
+// customer gets the next free code, read inside the write transaction.
+// The answer is the code the customer was stored under.
+Result<qint64> aggiungiCliente(const data::Database &db, qint64 codice, const data::Values &campi);
 
 // The word that unlocks the customer's state on a database that never
 // had its own; only its hash is ever kept.

@@ -1,0 +1,75 @@
+#pragma once
+// cli01 - "Gestione Clienti": the older one-page card of an existing
+// customer, saved with its ledger sub-account.
+
+#include "customers/scheda_breve.h"
+
+class QKeyEvent;
+
+namespace vesk {
+
+class cli01 : public SchedaBreve {
+    Q_OBJECT
+    VESK_FINESTRA(cli01)
+public:
+    explicit cli01(QWidget *parent = nullptr);
+
+    // Loads the customer of `codice_cliente`.
+    bool carica() override;
+
+    QLineEdit *Codicew = nullptr;
+    QGroupBox *frameStato = nullptr;        // the state, locked until the password
+    QCheckBox *Check1 = nullptr, *Check2 = nullptr;         // "Sospeso", "Attivo"
+    QCheckBox *Check5 = nullptr;            // "Dsk Capitale"
+    QGroupBox *frameBolli = nullptr;        // "Bolli"
+    QCheckBox *Check6 = nullptr;
+    QLineEdit *impbolw = nullptr;
+    QLineEdit *grdw = nullptr, *codw = nullptr, *sodw = nullptr, *desdw = nullptr;
+    QGroupBox *framePassword = nullptr;     // "Password"
+    QLineEdit *passw = nullptr;
+    QPushButton *Command10 = nullptr;       // shows the password box
+
+    // The save; true when the customer and its sub-account were stored
+    // (the card is then emptied).
+    bool creo();
+    void salva();
+    void esci();
+    void sedi();
+    void mostraPassword();
+
+    // The state the save writes: the stored one until a state box is
+    // clicked.
+    QString stato() const { return stato_; }
+
+protected:
+    void invioSalva() override { creo(); }
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+    void keyPressEvent(QKeyEvent *ev) override;
+
+private:
+    void costruisci();
+    QWidget *costruisciTesta();
+    QWidget *costruisciFondo();
+    void collega();
+    bool leggiCliente(qint64 codice);
+    void mostraCliente(const data::Row &riga);
+    void mostraSpunte(const data::Row &riga);
+    void mostraContropartita(const data::Row &riga);
+    void anagr();
+    void azzera();
+    void controllaPassword();
+    bool leggiContropartita(data::Values &valori);
+    data::Values spunte() const;
+    bool esitoSottoconto(int esito, const QString &occupato);
+    void apriPianoConti();
+
+    qint64 codice_ = 0;
+    QString stato_, bolli_;
+    // A state or "Dsk Zezad" this card cannot show (the tabbed card's "C")
+    // is written back as stored unless the user changed that box.
+    bool statoCambiato_ = false;
+    bool diskCambiato_ = false;
+    QString diskSalvato_;
+};
+
+} // namespace vesk

@@ -1,0 +1,190 @@
+// The save of the older customer card, its roads out and its keys.
+
+#include "customers/cli01.h"
+
+#include "admin/pconti.h"
+#include "admin/sottoconti.h"
+#include "core/contesto.h"
+#include "core/elenco.h"
+#include "core/kit.h"
+#include "core/messaggi.h"
+#include "customers/contesto_clienti.h"
+#include "customers/scheda_cliente.h"
+#include "suppliers/scheda_fornitore.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vesk {
+
+using namespace vesk::data;
+using namespace vesk::customers;
+
+// The checks in their order, then the customer and its sub-account in one
+// transaction; a code whose row is gone is never added again.
+bool cli01::creo()
+{
+    const Contesto &c = contesto();
+    if (c.gruppo_clienti == 0) {
+        messaggio(MancaGruppoZero, Icona::Errore);
+        return false;
+    }
+    if (c.conto_clienti == 0) {
+        messaggio(MancaContoZero, Icona::Errore);
+        return false;
+    }
+    if (!nomeEPagamento())
+        return false;
+    const Lettura l = campi_.leggi();
+    if (!l.ok()) {
+        kit::rifiuta(this, l.errore, l.casella);
+        return false;
+    }
+    Cliente cliente;
+    cliente.codice = codice_;
+    cliente.soloEsistente = true;
+    cliente.nome = desclw->text();
+    cliente.campi = l.valori;
+    if (!leggiContropartita(cliente.campi))
+        return false;
+    cliente.campi += scelte() + spunte();
+    auto esito = salvaCliente(db_, cliente, c.codice_societa, c.gruppo_clienti, c.conto_clienti);
+    if (!esito) {
+        if (esito.error() == ClienteNonTrovato)
+            messaggio(ClienteNonTrovato, Icona::Informazione);
+        else
+            errore(esito.error());
+        return false;
+    }
+    if (!esitoSottoconto(int(esito->sottoconto.esito), sottoconti::messaggioOccupato(esito->parte)))
+        return false;
+    desclw->clear();
+    azzera();
+    return true;
+}
+
+bool cli01::esitoSottoconto(int esito, const QString &occupato)
+{
+    switch (sottoconti::Esito(esito)) {
+    case sottoconti::Esito::MancaGruppo:
+        messaggio(MancaGruppoClienti, Icona::Informazione);
+        return false;
+    case sottoconti::Esito::MancaConto:
+        messaggio(MancaContoClienti, Icona::Informazione);
+        return false;
+    case sottoconti::Esito::Occupato:
+        messaggio(occupato, Icona::Avviso);
+        return false;
+    case sottoconti::Esito::Registrato:
+        break;
+    }
+    return true;
+}
+
+// The counter-account of the three boxes: numbers only, blank is 0.
+bool cli01::leggiContropartita(Values &valori)
+{
+    const std::pair<QLineEdit *, bool> caselle[] = {{grdw, false}, {codw, false}, {sodw, true}};
+    double numeri[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        const auto n = suppliers::numeroContropartita(caselle[i].first->text(), caselle[i].second);
+        if (!n) {
+            kit::rifiuta(this, suppliers::ContropartitaNonNumerica, caselle[i].first);
+            return false;
+        }
+        numeri[i] = *n;
+    }
+    valori += Values{{QStringLiteral("cogru"), int(numeri[0])},
+                     {QStringLiteral("cocon"), int(numeri[1])},
+                     {QStringLiteral("cosot"), numeri[2]}};
+    return true;
+}
+
+// The marks; the state and "Dsk Zezad" only when the user changed them,
+// so a value this card cannot show stays as stored.
+Values cli01::spunte() const
+{
+    const QString vuota = QStringLiteral(" ");
+    Values v = {
+        {QStringLiteral("disk2"), Check5->isChecked() ? QStringLiteral("S") : vuota},
+        {QStringLiteral("bolli"), bolli_.isEmpty() ? vuota : bolli_},
+    };
+    if (statoCambiato_)
+        v.append({QStringLiteral("stato"), stato_});
+    if (diskCambiato_)
+        v.append({QStringLiteral("disk"), disk_.isEmpty() ? vuota : disk_});
+    return v;
+}
+
+// A click saves and leads back to the window that opened the card.
+void cli01::salva()
+{
+    const QPointer<QWidget> apertaDa = registro().apertaDa(nome);
+    if (!creo())
+        return;
+    close();
+    riporta(apertaDa);
+}
+
+void cli01::esci()
+{
+    const QPointer<QWidget> apertaDa = registro().apertaDa(nome);
+    close();
+    riporta(apertaDa);
+}
+
+// The delivery sites of the customer, saving nothing.
+void cli01::sedi()
+{
+    contesto<ContestoClienti>().descrizione_cliente = desclw->text();
+    contesto().codice_cliente = int(codice_);
+    const QPointer<QWidget> apertaDa = registro().apertaDa(nome);
+    close();
+    registro().mostra(QStringLiteral("sed02"), apertaDa);
+}
+
+// The ledger-account picker; its choice comes back into this card only.
+void cli01::apriPianoConti()
+{
+    apriScelta(QStringLiteral("pco07"), this, [this](const Row &scelta) {
+        grdw->setText(QString::number(scelta.integer(QStringLiteral("gruppo"))));
+        codw->setText(QString::number(scelta.integer(QStringLiteral("conto"))));
+        sodw->setText(pconti::cifre(scelta.real(QStringLiteral("sottoco"))));
+        desdw->setText(scelta.text(QStringLiteral("descrizione")));
+    });
+}
+
+// Enter in the sub-account shows the account's name and moves to the save
+// button; in the password box it checks the password.
+bool cli01::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (ev->type() == QEvent::KeyPress && (obj == sodw || obj == passw)) {
+        const int tasto = static_cast<QKeyEvent *>(ev)->key();
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            if (obj == passw) {
+                controllaPassword();
+            } else {
+                anagr();
+                Command4->setFocus(Qt::OtherFocusReason);
+            }
+            return true;
+        }
+    }
+    return SchedaBreve::eventFilter(obj, ev);
+}
+
+// F5 shows the password box wherever the focus is.
+void cli01::keyPressEvent(QKeyEvent *ev)
+{
+    if (ev->key() == Qt::Key_F5) {
+        framePassword->show();
+        return;
+    }
+    QWidget::keyPressEvent(ev);
+}
+
+} // namespace vesk

@@ -1,0 +1,142 @@
+#include "customers/sed03.h"
+
+#include "core/contesto.h"
+#include "core/kit.h"
+#include "core/messaggi.h"
+#include "customers/contesto_clienti.h"
+#include "customers/scelta_clienti.h"
+#include "data/decimal.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+using namespace vesk::data;
+using namespace vesk::customers;
+
+namespace {
+
+bool invioSed03(const QEvent *ev)
+{
+    if (ev->type() != QEvent::KeyPress)
+        return false;
+    const int k = static_cast<const QKeyEvent *>(ev)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
+// A light grey box that only shows what it is given.
+QLineEdit *casellaGrigiaSed03(QWidget *genitore, QStringView nome)
+{
+    QLineEdit *c = kit::casella(genitore, nome);
+    c->setReadOnly(true);
+    QPalette grigio = c->palette();
+    grigio.setColor(QPalette::Base, QColor(224, 224, 224));
+    c->setPalette(grigio);
+    return c;
+}
+
+} // namespace
+
+DefinizioneElenco sed03::definizione(const sed03 *w)
+{
+    DefinizioneElenco d;
+    d.tabella = QStringLiteral("sedi");
+    d.condizione = QStringLiteral("codcliente = ?");
+    d.parametri = [w] { return QVariantList{w->cliente_}; };
+    d.colonne = {{QStringLiteral("codsed"), QStringLiteral("Codice"), 800, Formato::Intero},
+                 {QStringLiteral("desede"), QStringLiteral("Descrizione"), 3000},
+                 {QStringLiteral("indirizzo"), QStringLiteral("Indirizzo"), 3500}};
+    d.ordine = QStringLiteral("codsed");
+    d.griglia = QStringLiteral("flex2");
+    d.margine = 200;
+    d.schede = QStringLiteral("SSTab1");
+    d.pagina = QStringLiteral("Sedi di Consegna");
+    return d;
+}
+
+sed03::sed03(QWidget *parent) : FinestraScelta(definizione(this), {}, parent)
+{
+    setWindowTitle(QStringLiteral("Gestione Clienti"));
+    costruisciRicerche();
+    SSTab1 = schede();
+    flex2 = griglia();
+    codcw = casellaGrigiaSed03(this, u"codcw");
+    descli2w = casellaGrigiaSed03(this, u"descli2w");
+    barra()->addWidget(kit::etichetta(this, u"Label1", QStringLiteral("Codice Cliente")), 0, 0);
+    barra()->addWidget(kit::etichetta(this, u"Label2", QStringLiteral("Descrizione ")), 0, 1);
+    barra()->addWidget(codcw, 1, 0);
+    barra()->addWidget(descli2w, 1, 1);
+    barra()->setColumnStretch(1, 1);
+    for (QLineEdit *c : {codcw, descli2w})
+        c->installEventFilter(this);
+    QWidget::setTabOrder(flex2, codcw);
+    QWidget::setTabOrder(codcw, descli2w);
+}
+
+bool sed03::carica()
+{
+    contesto().codice_sede = 0;
+    contesto<ContestoClienti>().descrizione_sede = QString();
+    cliente_ = contesto().codice_cliente;
+    codcw->setText(QString::number(cliente_));
+    descli2w->setText(contesto<ContestoClienti>().descrizione_cliente.value().leftJustified(45, QLatin1Char(' ')));
+    if (!FinestraScelta::carica())
+        return false;
+    if (modello()->rowCount() > 0)
+        flex2->setCurrentIndex(modello()->index(0, 0));
+    flex2->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// The site is read again: one gone from the archive since it was listed
+// hands nothing back and says so.  The customer's name and discount are
+// taken along; its price list is not, so the opener keeps its own.
+void sed03::rigaConfermata(const Row &riga)
+{
+    auto db = archivioSocieta();
+    if (!db) {
+        errore(db.error());
+        return;
+    }
+    auto sede = sedeScelta(*db, cliente_, riga.integer(QStringLiteral("codsed")));
+    if (!sede) {
+        errore(sede.error());
+        return;
+    }
+    if (!*sede) {
+        messaggio(SedeNonPiuInArchivio, Icona::Avviso);
+        rileggi();
+        return;
+    }
+    auto cliente = db->first(QStringLiteral("SELECT dsccliente, sconto FROM clienti WHERE codcliente = ?"), {cliente_});
+    if (cliente && *cliente) {
+        auto &cc = contesto<ContestoClienti>();
+        cc.descrizione_cliente = (*cliente)->text(QStringLiteral("dsccliente"));
+        cc.sconto_cliente = arrotondaIntero((*cliente)->real(QStringLiteral("sconto")));
+    }
+    contesto().codice_sede = int((*sede)->integer(QStringLiteral("codsed")));
+    contesto<ContestoClienti>().descrizione_sede = (*sede)->text(QStringLiteral("desede"));
+    consegna(**sede);
+    close();
+}
+
+// Enter walks from the code box to the name box and into the grid.
+bool sed03::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (invioSed03(ev) && (obj == codcw || obj == descli2w)) {
+        if (obj == codcw)
+            descli2w->setFocus(Qt::OtherFocusReason);
+        else
+            flex2->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return FinestraScelta::eventFilter(obj, ev);
+}
+
+} // namespace vesk
