@@ -12,6 +12,7 @@
 #include "core/tabella_gestita.h"
 #include "core/tasti.h"
 #include "customers/contesto_clienti.h"
+#include "customers/contropartita.h"
 #include "customers/scheda_cliente.h"
 #include "suppliers/scheda_fornitore.h"
 
@@ -232,25 +233,10 @@ void cli01::mostraSpunte(const Row &riga)
     Check4->setChecked(testo("unica") == SpuntaSi);
 }
 
-void cli01::mostraContropartita(const Row &riga)
-{
-    if (riga.isNull(QStringLiteral("cogru")))
-        return;
-    grdw->setText(QString::number(riga.integer(QStringLiteral("cogru"))));
-    codw->setText(QString::number(riga.integer(QStringLiteral("cocon"))));
-    sodw->setText(pconti::cifre(riga.real(QStringLiteral("cosot"))));
-    anagr();
-}
+void cli01::mostraContropartita(const Row &riga) { contropartita().mostra(riga, db_); }
 
-// The name of the counter-account of the three boxes, when the chart has it.
-void cli01::anagr()
-{
-    const auto numero = [](const QLineEdit *c) { return valoreNumerico(c->text()); };
-    auto d = pconti::descrizioneSottoconto(db_, contesto().codice_societa, int(numero(grdw)), int(numero(codw)),
-                                           numero(sodw));
-    if (d && d->has_value())
-        desdw->setText(**d);
-}
+// The name of the counter-account the three boxes give.
+void cli01::anagr() { contropartita().nomina(db_); }
 
 // Empties the boxes and forgets the choices; the price list stays.
 void cli01::azzera()

@@ -2,6 +2,7 @@
 // cli01 - "Gestione Clienti": the older one-page card of an existing
 // customer, saved with its ledger sub-account.
 
+#include "customers/contropartita.h"
 #include "customers/scheda_breve.h"
 
 class QKeyEvent;
@@ -56,6 +57,8 @@ private:
     void mostraSpunte(const data::Row &riga);
     void mostraContropartita(const data::Row &riga);
     void anagr();
+    // The three counter-account boxes and the name beside them.
+    customers::CaselleContropartita contropartita() const { return {grdw, codw, sodw, desdw}; }
     void azzera();
     void controllaPassword();
     bool leggiContropartita(data::Values &valori);

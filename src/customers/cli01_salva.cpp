@@ -148,15 +148,7 @@ void cli01::sedi()
 }
 
 // The ledger-account picker; its choice comes back into this card only.
-void cli01::apriPianoConti()
-{
-    apriScelta(QStringLiteral("pco07"), this, [this](const Row &scelta) {
-        grdw->setText(QString::number(scelta.integer(QStringLiteral("gruppo"))));
-        codw->setText(QString::number(scelta.integer(QStringLiteral("conto"))));
-        sodw->setText(pconti::cifre(scelta.real(QStringLiteral("sottoco"))));
-        desdw->setText(scelta.text(QStringLiteral("descrizione")));
-    });
-}
+void cli01::apriPianoConti() { contropartita().scegli(this); }
 
 // Enter in the sub-account shows the account's name and moves to the save
 // button; in the password box it checks the password.

@@ -9,6 +9,7 @@
 #include "core/tabella_gestita.h"
 #include "core/tasti.h"
 #include "customers/contesto_clienti.h"
+#include "customers/contropartita.h"
 #include "customers/scheda_cliente.h"
 #include "suppliers/contesto_fornitori.h"
 #include "suppliers/scheda_fornitore.h"
@@ -272,26 +273,10 @@ void cli05::mostraSpunte(const Row &riga)
     Check4->setChecked(testo("unica") == Si);
 }
 
-void cli05::mostraContropartita(const Row &riga)
-{
-    if (riga.isNull(QStringLiteral("cogru")))
-        return;
-    grdw->setText(QString::number(riga.integer(QStringLiteral("cogru"))));
-    codw->setText(QString::number(riga.integer(QStringLiteral("cocon"))));
-    sodw->setText(pconti::cifre(riga.real(QStringLiteral("cosot"))));
-    anagr();
-}
+void cli05::mostraContropartita(const Row &riga) { contropartita().mostra(riga, db_); }
 
-// The name of the counter-account the three boxes give, when the
-// company's chart has it; otherwise the name stays as it is.
-void cli05::anagr()
-{
-    const auto numero = [](const QLineEdit *c) { return valoreNumerico(c->text()); };
-    auto d = pconti::descrizioneSottoconto(db_, contesto().codice_societa, int(numero(grdw)), int(numero(codw)),
-                                           numero(sodw));
-    if (d && d->has_value())
-        desdw->setText(**d);
-}
+// The name of the counter-account the three boxes give.
+void cli05::anagr() { contropartita().nomina(db_); }
 
 // "A", "S" or "C": one state box ticked, the other two not.
 void cli05::impostaStato(const QString &stato)

@@ -3,6 +3,7 @@
 
 #include "core/campi.h"
 #include "core/registro.h"
+#include "customers/contropartita.h"
 #include "data/database.h"
 
 #include <QPointer>
@@ -129,6 +130,8 @@ private:
     void mostraSpunte(const data::Row &riga);
     void mostraContropartita(const data::Row &riga);
     void anagr();
+    // The three counter-account boxes and the name beside them.
+    customers::CaselleContropartita contropartita() const { return {grdw, codw, sodw, desdw}; }
     void azzera();
     void chiaro();
     void pubblica();

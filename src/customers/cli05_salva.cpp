@@ -229,17 +229,8 @@ void cli05::sedi()
     registro().mostra(QStringLiteral("sed02"), apertaDa);
 }
 
-// The ledger-account picker; its choice comes back into the
-// counter-account boxes of this card only.
-void cli05::apriPianoConti()
-{
-    apriScelta(QStringLiteral("pco07"), this, [this](const Row &scelta) {
-        grdw->setText(QString::number(scelta.integer(QStringLiteral("gruppo"))));
-        codw->setText(QString::number(scelta.integer(QStringLiteral("conto"))));
-        sodw->setText(pconti::cifre(scelta.real(QStringLiteral("sottoco"))));
-        desdw->setText(scelta.text(QStringLiteral("descrizione")));
-    });
-}
+// The ledger-account picker; its choice comes back into this card only.
+void cli05::apriPianoConti() { contropartita().scegli(this); }
 
 // Enter moves along the card's chain across its tabs; in the sub-account
 // it shows the counter-account's name and moves to the save button; on
