@@ -172,8 +172,7 @@ FinestraElenco::FinestraElenco(DefinizioneElenco definizione, QList<RicercaElenc
     pulsanti_ = new QHBoxLayout;
     QWidget *contenitore = this;
     if (!def_.schede.isEmpty()) {
-        schede_ = new QTabWidget(this);
-        schede_->setObjectName(def_.schede);
+        schede_ = kit::schede(this, def_.schede);
         contenitore = new QWidget(schede_);
         schede_->addTab(contenitore, def_.pagina);
         (new QVBoxLayout(this))->addWidget(schede_);

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QLayout>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
 
@@ -178,6 +179,8 @@ QGroupBox *cornice(QWidget *genitore, QStringView nome, const QString &titolo)
 {
     return nominato(new QGroupBox(titolo, genitore), nome);
 }
+
+QTabWidget *schede(QWidget *genitore, QStringView nome) { return nominato(new QTabWidget(genitore), nome); }
 
 QProgressBar *avanzamento(QWidget *genitore, QStringView nome, int massimo)
 {

@@ -25,6 +25,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+class QTabWidget;
 class QWidget;
 
 namespace vesk::kit {
@@ -57,6 +58,8 @@ Status riempiCodici(QComboBox *combo, const data::Database &db, const QString &s
 QCheckBox *spunta(QWidget *genitore, QStringView nome, const QString &testo);
 QRadioButton *opzione(QWidget *genitore, QStringView nome, const QString &testo);
 QGroupBox *cornice(QWidget *genitore, QStringView nome, const QString &titolo);
+// A strip of tabs named `nome`; each page is added by the window.
+QTabWidget *schede(QWidget *genitore, QStringView nome);
 // A progress bar from 0 to `massimo`.
 QProgressBar *avanzamento(QWidget *genitore, QStringView nome, int massimo);
 // A read-only grid of whole rows, one chosen at a time.

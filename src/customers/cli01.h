@@ -63,7 +63,6 @@ private:
     void controllaPassword();
     bool leggiContropartita(data::Values &valori);
     data::Values spunte() const;
-    bool esitoSottoconto(int esito, const QString &occupato);
     void apriPianoConti();
 
     qint64 codice_ = 0;

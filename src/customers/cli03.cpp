@@ -168,8 +168,7 @@ void cli03::costruisciPulsanti()
 void cli03::costruisciPannello()
 {
     Frame1 = kit::cornice(this, u"Frame1", QStringLiteral("Trasmissione Dati"));
-    txtStatus = new QPlainTextEdit(Frame1);
-    txtStatus->setObjectName(QStringLiteral("txtStatus"));
+    txtStatus = kit::casellaNote(Frame1, u"txtStatus");
     txtStatus->setReadOnly(true);
     txtStatus->setMaximumHeight(kit::twip(1200));
     Command11 = kit::pulsante(Frame1, u"Command11", QStringLiteral("Trasmissione Dati"),

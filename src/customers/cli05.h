@@ -143,7 +143,6 @@ private:
     bool leggiContropartita(data::Values &valori);
     void aggiungiScelte(data::Values &valori) const;
     void aggiungiSpunte(data::Values &valori) const;
-    bool esitoSottoconto(int esito, const QString &occupato);
     void invio(QWidget *casella);
     void vaiA(QWidget *casella);
     void apriPianoConti();

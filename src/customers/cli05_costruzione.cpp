@@ -113,8 +113,7 @@ void cli05::costruisci()
     kit::righe(testa, {{QStringLiteral("Codice "), Codicew}, {QStringLiteral("Cliente "), desclw}});
     v->addLayout(testa);
 
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1 = kit::schede(this, u"SSTab1");
     SSTab1->addTab(costruisciGenerali(), QStringLiteral("Dati Generali"));
     SSTab1->addTab(costruisciAltriDati(), QStringLiteral("Altri Dati"));
     SSTab1->addTab(costruisciWeb(), QStringLiteral("WEB"));

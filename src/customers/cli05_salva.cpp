@@ -85,29 +85,11 @@ bool cli05::creo()
     codice_ = esito->codice;
     Codicew->setText(QString::number(codice_));
     contesto().codice_cliente = int(codice_);
-    if (!esitoSottoconto(int(esito->sottoconto.esito), sottoconti::messaggioOccupato(esito->parte)))
+    if (!esitoSottocontoCliente(int(esito->sottoconto.esito), sottoconti::messaggioOccupato(esito->parte)))
         return false;
     desclw->clear();
     azzera();
     close();
-    return true;
-}
-
-bool cli05::esitoSottoconto(int esito, const QString &occupato)
-{
-    switch (sottoconti::Esito(esito)) {
-    case sottoconti::Esito::MancaGruppo:
-        messaggio(MancaGruppoClienti, Icona::Informazione);
-        return false;
-    case sottoconti::Esito::MancaConto:
-        messaggio(MancaContoClienti, Icona::Informazione);
-        return false;
-    case sottoconti::Esito::Occupato:
-        messaggio(occupato, Icona::Avviso);
-        return false;
-    case sottoconti::Esito::Registrato:
-        break;
-    }
     return true;
 }
 
@@ -142,23 +124,7 @@ std::optional<Cliente> cli05::leggiScheda()
 }
 
 // The counter-account of the three boxes: numbers only, blank is 0.
-bool cli05::leggiContropartita(Values &valori)
-{
-    const std::pair<QLineEdit *, bool> caselle[] = {{grdw, false}, {codw, false}, {sodw, true}};
-    double numeri[3] = {0, 0, 0};
-    for (int i = 0; i < 3; ++i) {
-        const auto n = suppliers::numeroContropartita(caselle[i].first->text(), caselle[i].second);
-        if (!n) {
-            kit::rifiuta(this, suppliers::ContropartitaNonNumerica, caselle[i].first);
-            return false;
-        }
-        numeri[i] = *n;
-    }
-    valori += Values{{QStringLiteral("cogru"), int(numeri[0])},
-                     {QStringLiteral("cocon"), int(numeri[1])},
-                     {QStringLiteral("cosot"), numeri[2]}};
-    return true;
-}
+bool cli05::leggiContropartita(Values &valori) { return contropartita().leggi(this, valori); }
 
 // The two payment terms, each from its own list's chosen row, the price
 // list, the agent and the billing customer.

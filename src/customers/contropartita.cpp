@@ -1,10 +1,15 @@
 #include "customers/contropartita.h"
 
 #include "admin/pconti.h"
+#include "admin/sottoconti.h"
 #include "core/contesto.h"
 #include "core/elenco.h"
 #include "core/formato.h"
+#include "core/kit.h"
+#include "core/messaggi.h"
 #include "core/tabella_gestita.h"
+#include "customers/scheda_cliente.h"
+#include "suppliers/scheda_fornitore.h"
 
 #include <QLineEdit>
 
@@ -29,6 +34,24 @@ void CaselleContropartita::nomina(const data::Database &db) const
         descrizione->setText(**d);
 }
 
+bool CaselleContropartita::leggi(QWidget *finestra, data::Values &valori) const
+{
+    const std::pair<QLineEdit *, bool> caselle[] = {{gruppo, false}, {conto, false}, {sottoconto, true}};
+    double numeri[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        const auto n = suppliers::numeroContropartita(caselle[i].first->text(), caselle[i].second);
+        if (!n) {
+            kit::rifiuta(finestra, suppliers::ContropartitaNonNumerica, caselle[i].first);
+            return false;
+        }
+        numeri[i] = *n;
+    }
+    valori += data::Values{{QStringLiteral("cogru"), int(numeri[0])},
+                           {QStringLiteral("cocon"), int(numeri[1])},
+                           {QStringLiteral("cosot"), numeri[2]}};
+    return true;
+}
+
 void CaselleContropartita::scegli(QWidget *finestra) const
 {
     apriScelta(QStringLiteral("pco07"), finestra, [c = *this](const data::Row &scelta) {
@@ -37,6 +60,24 @@ void CaselleContropartita::scegli(QWidget *finestra) const
         c.sottoconto->setText(pconti::cifre(scelta.real(QStringLiteral("sottoco"))));
         c.descrizione->setText(scelta.text(QStringLiteral("descrizione")));
     });
+}
+
+bool esitoSottocontoCliente(int esito, const QString &occupato)
+{
+    switch (sottoconti::Esito(esito)) {
+    case sottoconti::Esito::MancaGruppo:
+        messaggio(MancaGruppoClienti, Icona::Informazione);
+        return false;
+    case sottoconti::Esito::MancaConto:
+        messaggio(MancaContoClienti, Icona::Informazione);
+        return false;
+    case sottoconti::Esito::Occupato:
+        messaggio(occupato, Icona::Avviso);
+        return false;
+    case sottoconti::Esito::Registrato:
+        break;
+    }
+    return true;
 }
 
 } // namespace vesk::customers

@@ -22,9 +22,17 @@ struct CaselleContropartita {
     // The name of the counter-account the boxes give, when the company's
     // chart has it; otherwise the name stays as it is.
     void nomina(const data::Database &db) const;
+    // Appends the counter-account the boxes give to `valori` (digits only,
+    // blank is 0); false after refusing the first box that is not a number.
+    bool leggi(QWidget *finestra, data::Values &valori) const;
     // Opens the ledger-account picker for `finestra`; its choice comes
     // back into these boxes only.
     void scegli(QWidget *finestra) const;
 };
+
+// Tells the user what became of the customer's sub-account after a save:
+// true when it was written, false after the message of a missing group or
+// account row, or of numbers taken by another row (`occupato`).
+bool esitoSottocontoCliente(int esito, const QString &occupato);
 
 } // namespace vesk::customers

@@ -1,5 +1,6 @@
 #include "suppliers/caselle_agente.h"
 
+#include "core/kit.h"
 #include "suppliers/contesto_fornitori.h"
 #include "suppliers/definizioni_fornitori.h"
 
@@ -86,7 +87,7 @@ void CaselleAgente::disponiAgente(QWidget *finestra, QGridLayout *griglia, const
     campi.affianca(griglia, r, 0, cittaw);
     campi.affianca(griglia, r, 2, provw);
     ++r;
-    auto *banca = new QGroupBox(QStringLiteral("Banca:"), finestra);
+    auto *banca = kit::cornice(finestra, u"frameBanca", QStringLiteral("Banca:"));
     auto *b = new QGridLayout(banca);
     campi.affianca(b, 0, 0, bancaw);
     campi.affianca(b, 0, 2, abiw);
@@ -95,7 +96,7 @@ void CaselleAgente::disponiAgente(QWidget *finestra, QGridLayout *griglia, const
     campi.affianca(b, 2, 2, cinw);
     griglia->addWidget(banca, r, 0, 1, 4);
     ++r;
-    auto *telefoni = new QGroupBox(QStringLiteral("Telefoni:"), finestra);
+    auto *telefoni = kit::cornice(finestra, u"frameTelefoni", QStringLiteral("Telefoni:"));
     auto *t = new QGridLayout(telefoni);
     campi.affianca(t, 0, 0, tel1w);
     campi.affianca(t, 0, 2, tel2w);

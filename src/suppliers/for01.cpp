@@ -128,8 +128,7 @@ void for01::costruisci()
     testa->addLayout(stati, testa->rowCount(), 1);
     v->addLayout(testa);
 
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1 = kit::schede(this, u"SSTab1");
     SSTab1->addTab(costruisciGenerali(), QStringLiteral("Generali"));
     SSTab1->addTab(costruisciAltriDati(), QStringLiteral("Altri Dati"));
     v->addWidget(SSTab1);
