@@ -20,14 +20,6 @@ using namespace vesk::data;
 
 namespace {
 
-bool eInvio(const QEvent *ev)
-{
-    if (ev->type() != QEvent::KeyPress)
-        return false;
-    const int k = static_cast<const QKeyEvent *>(ev)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
-
 // The value a search box starts the list at: its text, or for a number
 // field the number at its start (0 when there is none).
 QVariant valoreDaTesto(const Campo &c, const QString &testo)

@@ -89,6 +89,16 @@ QLineEdit *casella(QWidget *genitore, QStringView nome, int massimo)
     return c;
 }
 
+QLineEdit *casellaGrigia(QWidget *genitore, QStringView nome)
+{
+    QLineEdit *c = casella(genitore, nome);
+    c->setReadOnly(true);
+    QPalette grigio = c->palette();
+    grigio.setColor(QPalette::Base, QColor(224, 224, 224));
+    c->setPalette(grigio);
+    return c;
+}
+
 QLineEdit *casellaPassword(QWidget *genitore, QStringView nome, int massimo)
 {
     QLineEdit *c = casella(genitore, nome, massimo);

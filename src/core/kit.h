@@ -36,6 +36,8 @@ constexpr int twip(int twips) { return twips / 15; }
 // A one-line box named `nome`, taking at most `massimo` characters (0: no
 // limit).
 QLineEdit *casella(QWidget *genitore, QStringView nome, int massimo = 0);
+// A light grey box that only shows what it is given.
+QLineEdit *casellaGrigia(QWidget *genitore, QStringView nome);
 // A one-line box that shows dots instead of what is typed.
 QLineEdit *casellaPassword(QWidget *genitore, QStringView nome, int massimo = 0);
 // A box of several lines with a vertical scroll bar; Tab leaves it.

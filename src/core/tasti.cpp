@@ -172,4 +172,12 @@ bool eGiallo(const QWidget *casella)
     return casella && casella->palette().color(QPalette::Base) == giallo();
 }
 
+bool eInvio(const QEvent *ev)
+{
+    if (ev->type() != QEvent::KeyPress)
+        return false;
+    const int k = static_cast<const QKeyEvent *>(ev)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter;
+}
+
 } // namespace vesk

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <functional>
 
+class QEvent;
 class QWidget;
 class QAbstractItemView;
 
@@ -38,5 +39,7 @@ void coloraGiallo(QWidget *casella);
 void coloraVerdeChiaro(QWidget *casella);
 void coloreNormale(QWidget *casella);
 bool eGiallo(const QWidget *casella);
+// Whether `ev` is a press of Enter (either key).
+bool eInvio(const QEvent *ev);
 
 } // namespace vesk

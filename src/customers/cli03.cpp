@@ -84,14 +84,6 @@ std::optional<QString> eliminaClienteCli03(qint64 codice)
     return testoRifiuto(errore, RifiutoCliente, contesto().percorso_archivio.trimmed());
 }
 
-bool eInvioCli03(const QEvent *ev)
-{
-    if (ev->type() != QEvent::KeyPress)
-        return false;
-    const int k = static_cast<const QKeyEvent *>(ev)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
-
 } // namespace
 
 // One fixed condition serves the load and every search: each part is
@@ -357,7 +349,7 @@ void cli03::dopoUltimaRicerca() { Command4->setFocus(Qt::OtherFocusReason); }
 
 bool cli03::eventFilter(QObject *obj, QEvent *ev)
 {
-    if (eInvioCli03(ev)) {
+    if (eInvio(ev)) {
         if (obj == Command4) {
             visualizzaChiudendo();
             return true;

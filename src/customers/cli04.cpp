@@ -3,6 +3,7 @@
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
+#include "core/tasti.h"
 #include "customers/contesto_clienti.h"
 #include "customers/scelta_clienti.h"
 
@@ -81,23 +82,6 @@ int tastoCli04(const QEvent *ev)
     return ev->type() == QEvent::KeyPress ? static_cast<const QKeyEvent *>(ev)->key() : 0;
 }
 
-bool invioCli04(const QEvent *ev)
-{
-    const int k = tastoCli04(ev);
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
-
-// A light grey box that only shows what it is given.
-QLineEdit *casellaGrigiaCli04(QWidget *genitore, QStringView nome)
-{
-    QLineEdit *c = kit::casella(genitore, nome);
-    c->setReadOnly(true);
-    QPalette grigio = c->palette();
-    grigio.setColor(QPalette::Base, QColor(224, 224, 224));
-    c->setPalette(grigio);
-    return c;
-}
-
 } // namespace
 
 cli04::cli04(QWidget *parent) : FinestraScelta(elencoCli04(), ricercheCli04(), parent)
@@ -123,8 +107,8 @@ cli04::cli04(QWidget *parent) : FinestraScelta(elencoCli04(), ricercheCli04(), p
 void cli04::costruisciSedi()
 {
     auto *pagina = new QWidget(SSTab1);
-    codcw = casellaGrigiaCli04(pagina, u"codcw");
-    descli2w = casellaGrigiaCli04(pagina, u"descli2w");
+    codcw = kit::casellaGrigia(pagina, u"codcw");
+    descli2w = kit::casellaGrigia(pagina, u"descli2w");
     auto *testa = new QGridLayout;
     testa->addWidget(kit::etichetta(pagina, u"Label3", QStringLiteral("Codice Cliente")), 0, 0);
     testa->addWidget(kit::etichetta(pagina, u"Label4", QStringLiteral("Descrizione ")), 0, 1);
@@ -272,11 +256,11 @@ void cli04::consegnaScelta(qint64 cliente, std::optional<qint64> sede)
 
 bool cli04::eventFilter(QObject *obj, QEvent *ev)
 {
-    if (obj == flex1 && invioCli04(ev)) {
+    if (obj == flex1 && eInvio(ev)) {
         scegliCliente();
         return true;
     }
-    if (obj == flex2 && invioCli04(ev)) {
+    if (obj == flex2 && eInvio(ev)) {
         scegliSede();
         return true;
     }

@@ -3,6 +3,7 @@
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
+#include "core/tasti.h"
 #include "customers/contesto_clienti.h"
 #include "customers/scelta_clienti.h"
 #include "data/decimal.h"
@@ -19,29 +20,6 @@ namespace vesk {
 
 using namespace vesk::data;
 using namespace vesk::customers;
-
-namespace {
-
-bool invioSed03(const QEvent *ev)
-{
-    if (ev->type() != QEvent::KeyPress)
-        return false;
-    const int k = static_cast<const QKeyEvent *>(ev)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
-}
-
-// A light grey box that only shows what it is given.
-QLineEdit *casellaGrigiaSed03(QWidget *genitore, QStringView nome)
-{
-    QLineEdit *c = kit::casella(genitore, nome);
-    c->setReadOnly(true);
-    QPalette grigio = c->palette();
-    grigio.setColor(QPalette::Base, QColor(224, 224, 224));
-    c->setPalette(grigio);
-    return c;
-}
-
-} // namespace
 
 DefinizioneElenco sed03::definizione(const sed03 *w)
 {
@@ -66,8 +44,8 @@ sed03::sed03(QWidget *parent) : FinestraScelta(definizione(this), {}, parent)
     costruisciRicerche();
     SSTab1 = schede();
     flex2 = griglia();
-    codcw = casellaGrigiaSed03(this, u"codcw");
-    descli2w = casellaGrigiaSed03(this, u"descli2w");
+    codcw = kit::casellaGrigia(this, u"codcw");
+    descli2w = kit::casellaGrigia(this, u"descli2w");
     barra()->addWidget(kit::etichetta(this, u"Label1", QStringLiteral("Codice Cliente")), 0, 0);
     barra()->addWidget(kit::etichetta(this, u"Label2", QStringLiteral("Descrizione ")), 0, 1);
     barra()->addWidget(codcw, 1, 0);
@@ -129,7 +107,7 @@ void sed03::rigaConfermata(const Row &riga)
 // Enter walks from the code box to the name box and into the grid.
 bool sed03::eventFilter(QObject *obj, QEvent *ev)
 {
-    if (invioSed03(ev) && (obj == codcw || obj == descli2w)) {
+    if (eInvio(ev) && (obj == codcw || obj == descli2w)) {
         if (obj == codcw)
             descli2w->setFocus(Qt::OtherFocusReason);
         else

@@ -2,6 +2,7 @@
 
 #include "core/contesto.h"
 #include "core/messaggi.h"
+#include "core/tasti.h"
 #include "suppliers/contesto_fornitori.h"
 
 #include <QKeyEvent>
@@ -45,14 +46,6 @@ void fornitoreFor04(const Row &riga)
 {
     contesto().codice_fornitore = int(riga.integer(QStringLiteral("codfornitore")));
     contesto<ContestoFornitori>().descrizione_fornitore = riga.text(QStringLiteral("dscfornitore"));
-}
-
-bool invioFor04(const QEvent *ev)
-{
-    if (ev->type() != QEvent::KeyPress)
-        return false;
-    const int k = static_cast<const QKeyEvent *>(ev)->key();
-    return k == Qt::Key_Return || k == Qt::Key_Enter;
 }
 
 } // namespace
@@ -117,11 +110,11 @@ void for04::rigaConfermata(const Row &riga)
 // of its own.
 bool for04::eventFilter(QObject *obj, QEvent *ev)
 {
-    if (invioFor04(ev) && obj == desforw) {
+    if (eInvio(ev) && obj == desforw) {
         dopoUltimaRicerca();
         return true;
     }
-    if (invioFor04(ev) && obj == indirw)
+    if (eInvio(ev) && obj == indirw)
         return true;
     return FinestraScelta::eventFilter(obj, ev);
 }
