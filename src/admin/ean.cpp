@@ -3,22 +3,17 @@
 #include "admin/contesto_admin.h"
 
 namespace vesk {
-namespace {
 
-// The EAN-13 check digit of a 12-character body; a character that is not
-// a digit counts 0.
-QChar cifraControllo(const QString &corpo)
+QChar cifraControlloEan(const QString &corpo)
 {
     int somma = 0;
     for (int i = 0; i < 12; ++i) {
-        const QChar c = corpo.at(i);
+        const QChar c = i < corpo.size() ? corpo.at(i) : QChar();
         const int valore = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c.unicode() - u'0' : 0;
         somma += (i % 2 == 0) ? valore : 3 * valore;
     }
     return QLatin1Char(char('0' + (10 - somma % 10) % 10));
 }
-
-} // namespace
 
 QString eanInterno(const QString &numero)
 {
@@ -26,7 +21,7 @@ QString eanInterno(const QString &numero)
     if (n < 0 || n > 12)
         n = qMin<qsizetype>(numero.size(), 12);
     const QString corpo = QStringLiteral("2000000000000").left(12 - n) + numero.left(n);
-    return corpo + cifraControllo(corpo);
+    return corpo + cifraControlloEan(corpo);
 }
 
 void creaean()

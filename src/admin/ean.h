@@ -12,5 +12,9 @@ namespace vesk {
 void creaean();
 // The same rule on its own: the complete in-store code of `numero`.
 QString eanInterno(const QString &numero);
+// The EAN-13 check digit of the first twelve characters of `corpo`
+// (weights 1 and 3 from the left; a character that is not a digit, or
+// one missing, counts 0).
+QChar cifraControlloEan(const QString &corpo);
 
 } // namespace vesk

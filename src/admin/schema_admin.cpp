@@ -61,7 +61,10 @@ void registraParametri(Schema &schema)
     TableDecl t;
     t.name = QStringLiteral("parametri");
     t.columns = {text(QStringLiteral("tipo"), 3), text(QStringLiteral("gesart"), 1), text(QStringLiteral("datafa"), 10),
-                 text(QStringLiteral("data1"), 10), text(QStringLiteral("data2"), 10)};
+                 text(QStringLiteral("data1"), 10), text(QStringLiteral("data2"), 10),
+                 // A running counter kept under a key of its own (the
+                 // in-store barcodes' under "EAN").
+                 integer(QStringLiteral("contatore"))};
     t.indexes = {{QStringLiteral("primary"), {QStringLiteral("tipo")}, true}};
     schema.add(t);
 }

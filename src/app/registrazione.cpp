@@ -34,6 +34,7 @@ void registraFinestre()
     tables::registerWindows(registro());
     suppliers::registerWindows(registro());
     customers::registerWindows(registro());
+    items::registerWindows(registro());
 }
 
 void registraTutto()

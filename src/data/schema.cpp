@@ -8,7 +8,7 @@ Result<QString> columnDef(const Column &c)
     auto name = quotaNome(c.name);
     if (!name)
         return name;
-    return QString(*name + QLatin1Char(' ') + sqlType(c.kind));
+    return QString(*name + QLatin1Char(' ') + sqlType(c.kind) + (c.zero ? QStringLiteral(" DEFAULT 0") : QString()));
 }
 
 Result<QString> createTableSql(const TableDecl &t)

@@ -19,6 +19,7 @@ struct Column {
     int bits = 32;          // an integer column's size: 16 or 32 bits
     bool negativi = true;   // false: a count, rate or number that is never below 0
     QString etichetta;      // the short Italian heading grids and messages show
+    bool zero = false;      // a new row holds 0 here unless given a value
 
     // The same column as a 16-bit integer (the old layouts' "integer").
     Column corto() const
@@ -32,6 +33,13 @@ struct Column {
     {
         Column c = *this;
         c.negativi = false;
+        return c;
+    }
+    // The same column starting at 0 in every new row (a counter).
+    Column daZero() const
+    {
+        Column c = *this;
+        c.zero = true;
         return c;
     }
     // The same column with its heading.

@@ -7,6 +7,10 @@ namespace vesk::items {
 void registerTables(data::Schema &schema)
 {
     schema.add(tabellaArticoli());
+    schema.add(tabellaGruppi());
+    schema.add(tabellaUnita());
+    schema.add(tabellaCodean());
+    schema.add(tabellaMovimenti());
     // An item names its colour: a colour in use is not deleted.
     schema.addReferrer(QStringLiteral("colori"), {QStringLiteral("articoli"), {QStringLiteral("colore")}, tables::RifiutoColore});
 }

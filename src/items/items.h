@@ -7,8 +7,27 @@ namespace vesk::items {
 
 // Table `articoli`: one row per item, keyed by its code.
 data::TableDecl tabellaArticoli();
+// Tables `gruppi` and `unitam`: the item groups and the units of measure.
+data::TableDecl tabellaGruppi();
+data::TableDecl tabellaUnita();
+// Table `codean`: the barcodes of the items, keyed by the code.
+data::TableDecl tabellaCodean();
+// Table `movimag`: what the posting of each document line moved in stock,
+// so that it can be taken back exactly.
+data::TableDecl tabellaMovimenti();
 
 // Declares every table of this folder.
 void registerTables(data::Schema &schema);
+
+} // namespace vesk::items
+
+namespace vesk {
+class Registro;
+}
+
+namespace vesk::items {
+
+// Registers every window of this folder.
+void registerWindows(Registro &registro);
 
 } // namespace vesk::items

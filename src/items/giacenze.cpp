@@ -1,0 +1,608 @@
+// The stock movement service: the documents' rules, the posting of one
+// line into the item and barcode counters, and the journal that lets a
+// line be taken back exactly.
+
+#include "items/giacenze.h"
+
+#include "pricelists/prezzi.h"
+
+#include <array>
+
+namespace vesk::items {
+
+using namespace vesk::data;
+
+namespace {
+
+const std::array<QString, 10> &nomiMovimenti()
+{
+    static const std::array<QString, 10> nomi = {
+        QStringLiteral("scarico_vendita"),   QStringLiteral("storno_vendita"),   QStringLiteral("carico_reso"),
+        QStringLiteral("storno_reso"),       QStringLiteral("carico_acquisto"),  QStringLiteral("storno_acquisto"),
+        QStringLiteral("carico_quantita"),   QStringLiteral("carico_costi"),     QStringLiteral("carico_inventario"),
+        QStringLiteral("storno_inventario"),
+    };
+    return nomi;
+}
+
+bool vendita(Movimento m) { return m == Movimento::scarico_vendita || m == Movimento::storno_vendita; }
+
+// Kinds that copy the line's costs into the item's last costs.
+bool copiaCosti(Movimento m) { return m == Movimento::carico_acquisto || m == Movimento::carico_costi; }
+
+// Kinds whose item row gets its average cost recomputed.
+bool ricalcolaCmp(Movimento m)
+{
+    return m == Movimento::carico_acquisto || m == Movimento::storno_acquisto || m == Movimento::carico_costi ||
+           m == Movimento::storno_inventario;
+}
+
+// Kinds that queue the barcode for labels.
+bool accodaEtichetta(Movimento m)
+{
+    return m == Movimento::carico_acquisto || m == Movimento::storno_acquisto || m == Movimento::carico_quantita ||
+           m == Movimento::storno_inventario;
+}
+
+// The journal entry a kind writes: cost-only postings apart from the
+// line's stock posting.
+QString voce(Movimento m) { return m == Movimento::carico_costi ? QStringLiteral("C") : QStringLiteral("Q"); }
+
+bool vuotoOConBlank(const QString &codice) { return codice.isEmpty() || codice.at(0) == QLatin1Char(' '); }
+
+// How the item's average cost is set by one update.
+enum class ModoCmp { Invariato = 0, Dato = 1, Dopo = 2 };
+
+struct UltimiCosti {
+    bool copia = false;
+    RigaMagazzino riga;
+};
+
+// The item's counters moved by the deltas of `e`, with the average cost
+// and the last costs as asked.
+Status muoviArticolo(const Database &db, const Effetto &e, ModoCmp cmp, double cosmp, const UltimiCosti &costi)
+{
+    if (e.codart.isEmpty())
+        return {};
+    static const QString sql = QStringLiteral(
+        "UPDATE articoli SET qinv = COALESCE(qinv, 0) + ?1, qacq = COALESCE(qacq, 0) + ?2, "
+        "qven = COALESCE(qven, 0) + ?3, qres = COALESCE(qres, 0) + ?4, qgia = COALESCE(qgia, 0) + ?5, "
+        "valgia = COALESCE(valgia, 0) + ?6, "
+        "cosmp = CASE ?7 WHEN 1 THEN ?8 WHEN 2 THEN (CASE WHEN COALESCE(qgia, 0) + ?5 <> 0 "
+        "THEN (COALESCE(valgia, 0) + ?6) / (COALESCE(qgia, 0) + ?5) ELSE cosmp END) ELSE cosmp END, "
+        "cobart = CASE WHEN ?9 THEN ?10 ELSE cobart END, cofart = CASE WHEN ?9 THEN ?11 ELSE cofart END, "
+        "sc1art = CASE WHEN ?9 THEN ?12 ELSE sc1art END, sc2art = CASE WHEN ?9 THEN ?13 ELSE sc2art END, "
+        "sc3art = CASE WHEN ?9 THEN ?14 ELSE sc3art END, conai = CASE WHEN ?9 THEN ?15 ELSE conai END, "
+        "scomag = CASE WHEN ?9 THEN ?16 ELSE scomag END WHERE codart = ?17");
+    const RigaMagazzino &r = costi.riga;
+    auto fatto = db.exec(sql, {e.qinv, e.qacq, e.qven, e.qres, e.qgia, e.valgia, int(cmp), cosmp, costi.copia ? 1 : 0,
+                               r.costob, r.costof, r.sc1ord, r.sc2ord, r.sc3ord, r.conai, r.bflag2, e.codart});
+    if (!fatto)
+        return fatto.failure();
+    return {};
+}
+
+Status muoviBarcode(const Database &db, const Effetto &e, bool etichetta)
+{
+    if (e.eanare.isEmpty())
+        return {};
+    static const QString sql = QStringLiteral(
+        "UPDATE codean SET einv = COALESCE(einv, 0) + ?, eacq = COALESCE(eacq, 0) + ?, eres = COALESCE(eres, 0) + ?, "
+        "even = COALESCE(even, 0) + ?, egia = COALESCE(egia, 0) + ?, "
+        "flagean = CASE WHEN ? THEN ? ELSE flagean END WHERE eanare = ?");
+    // "S" queues the barcode for the label sheets.
+    auto fatto = db.exec(sql, {e.einv, e.eacq, e.eres, e.even, e.egia, etichetta ? 1 : 0, QStringLiteral("S"), e.eanare});
+    if (!fatto)
+        return fatto.failure();
+    return {};
+}
+
+Effetto negato(const Effetto &e)
+{
+    Effetto n = e;
+    for (double *v : {&n.qinv, &n.qacq, &n.qven, &n.qres, &n.qgia, &n.valgia, &n.einv, &n.eacq, &n.eres, &n.even, &n.egia})
+        *v = -*v;
+    return n;
+}
+
+// Takes back one journal row.  The average cost is recomputed by the
+// after form where `cmp` asks it or where the posting had changed it.
+Status annulla(const Database &db, const Effetto &e, bool etichetta, bool cmp)
+{
+    const auto m = movimentoDaNome(e.movimento);
+    const bool ricalcola = cmp || (m && ricalcolaCmp(*m));
+    const Effetto n = negato(e);
+    if (auto s = muoviArticolo(db, n, ricalcola ? ModoCmp::Dopo : ModoCmp::Invariato, 0, {}); !s)
+        return s;
+    return muoviBarcode(db, n, etichetta);
+}
+
+Effetto effettoDaRiga(const Row &r)
+{
+    Effetto e;
+    e.movimento = r.text(QStringLiteral("movimento"));
+    e.quantita = r.real(QStringLiteral("quantita"));
+    e.fattore = float(r.real(QStringLiteral("fattore")));
+    e.variante = r.text(QStringLiteral("variante"));
+    e.codart = r.text(QStringLiteral("codart"));
+    e.eanare = r.text(QStringLiteral("eanare"));
+    e.qinv = r.real(QStringLiteral("qinv"));
+    e.qacq = r.real(QStringLiteral("qacq"));
+    e.qven = r.real(QStringLiteral("qven"));
+    e.qres = r.real(QStringLiteral("qres"));
+    e.qgia = r.real(QStringLiteral("qgia"));
+    e.valgia = r.real(QStringLiteral("valgia"));
+    e.einv = r.real(QStringLiteral("einv"));
+    e.eacq = r.real(QStringLiteral("eacq"));
+    e.eres = r.real(QStringLiteral("eres"));
+    e.even = r.real(QStringLiteral("even"));
+    e.egia = r.real(QStringLiteral("egia"));
+    return e;
+}
+
+QVariantList chiaveParametri(const ChiaveRiga &k) { return {k.tabdoc, k.codute, k.anno, k.numero, k.riga}; }
+
+Status scriviGiornale(const Database &db, const ChiaveRiga &k, const QString &v, const Effetto &e)
+{
+    static const QString sql = QStringLiteral(
+        "INSERT OR REPLACE INTO movimag (tabdoc, codute, anno, numero, riga, voce, movimento, quantita, fattore, "
+        "variante, codart, eanare, qinv, qacq, qven, qres, qgia, valgia, einv, eacq, eres, even, egia) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    QVariantList p = chiaveParametri(k);
+    p << v << e.movimento << e.quantita << double(e.fattore) << e.variante << e.codart << e.eanare << e.qinv << e.qacq
+      << e.qven << e.qres << e.qgia << e.valgia << e.einv << e.eacq << e.eres << e.even << e.egia;
+    auto fatto = db.exec(sql, p);
+    if (!fatto)
+        return fatto.failure();
+    return {};
+}
+
+// The barcode row of the line, when there is one.
+struct Barcode {
+    QString eanare;
+    QString codare;
+    QString desfor;
+    double econv = 0;
+};
+
+Result<std::optional<Barcode>> leggiBarcode(const Database &db, const QString &ean)
+{
+    if (rtrim(ean).isEmpty())
+        return std::optional<Barcode>();
+    static const QString sql = QStringLiteral("SELECT eanare, codare, desfor, econv FROM codean WHERE eanare = ?");
+    auto r = db.first(sql, {ean});
+    if (!r)
+        return r.failure();
+    if (!r->has_value())
+        return std::optional<Barcode>();
+    const Row &row = **r;
+    return std::optional<Barcode>(Barcode{row.text(QStringLiteral("eanare")), row.text(QStringLiteral("codare")),
+                                          row.text(QStringLiteral("desfor")), row.real(QStringLiteral("econv"))});
+}
+
+struct Articolo {
+    QString codart;
+    int prisec = 1;
+    QString codarpri;
+    double fconv = 0;
+    double cosmp = 0, qgia = 0, valgia = 0;
+};
+
+Result<std::optional<Articolo>> leggiArticolo(const Database &db, const QString &codart)
+{
+    static const QString sql = QStringLiteral(
+        "SELECT codart, prisec, codarpri, fconv, cosmp, qgia, valgia FROM articoli WHERE codart = ?");
+    auto r = db.first(sql, {codart});
+    if (!r)
+        return r.failure();
+    if (!r->has_value())
+        return std::optional<Articolo>();
+    const Row &row = **r;
+    Articolo a;
+    a.codart = row.text(QStringLiteral("codart"));
+    // An empty kind counts as a primary item.
+    a.prisec = row.isNull(QStringLiteral("prisec")) ? 1 : int(row.integer(QStringLiteral("prisec")));
+    a.codarpri = row.text(QStringLiteral("codarpri"));
+    a.fconv = row.real(QStringLiteral("fconv"));
+    a.cosmp = row.real(QStringLiteral("cosmp"));
+    a.qgia = row.real(QStringLiteral("qgia"));
+    a.valgia = row.real(QStringLiteral("valgia"));
+    return std::optional<Articolo>(a);
+}
+
+// The primary's barcode a secondary item's sale moves (empty: none).
+Result<QString> barcodePrimario(const Database &db, Secondario s, const QString &primario, const QString &desfor)
+{
+    static const QString stessoFornitore =
+        QStringLiteral("SELECT eanare FROM codean WHERE codare = ? AND desfor = ? ORDER BY rowid LIMIT 1");
+    static const QString primoPerIndice =
+        QStringLiteral("SELECT eanare FROM codean WHERE codare = ? ORDER BY codare, rowid LIMIT 1");
+    auto r = s == Secondario::S1 ? db.first(stessoFornitore, {primario, desfor}) : db.first(primoPerIndice, {primario});
+    if (!r)
+        return r.failure();
+    return r->has_value() ? (**r).text(QStringLiteral("eanare")) : QString();
+}
+
+double quantitaDaPostare(const RigaMagazzino &riga, const Regola &regola)
+{
+    const double q = regola.quantitaRicevuta ? riga.quanci : riga.quantita;
+    return regola.quantitaIntera ? arrotonda(q, 0) : q;
+}
+
+} // namespace
+
+QString nomeMovimento(Movimento m) { return nomiMovimenti().at(size_t(m)); }
+
+std::optional<Movimento> movimentoDaNome(const QString &nome)
+{
+    const auto &nomi = nomiMovimenti();
+    for (size_t i = 0; i < nomi.size(); ++i)
+        if (nomi[i] == nome)
+            return Movimento(i);
+    return std::nullopt;
+}
+
+const RegoleDocumento &regoleDocumento(Documento d)
+{
+    using M = Movimento;
+    using F = Fattore;
+    using S = Secondario;
+    // Removal in the editors: the delivery-note and invoice editors take
+    // back the sales their lines were posted with.
+    static const Passo stornoBolle{{.movimento = M::storno_vendita, .fattore = F::F2, .secondario = S::S1}, RigaArticolo};
+    static const Passo stornoFatture{{.movimento = M::storno_vendita, .fattore = F::F3, .secondario = S::S1},
+                                     RigaArticolo | MagazzinoSI};
+    static const Passo stornoNoteCredito{{.movimento = M::storno_reso, .eanPrima = true}, RigaArticolo};
+    static const Passo stornoFatturaFornitore{{.movimento = M::storno_acquisto, .quantitaRicevuta = true}, MagazzinoSI};
+    static const Passo stornoBollaFornitore{{.movimento = M::storno_acquisto, .quantitaRicevuta = true}, 0};
+    // The sales copied from another document: factor F1, the primary's
+    // barcode by supplier, the value term rounded.
+    static const Regola venditaCopiata{
+        .movimento = M::scarico_vendita, .fattore = F::F1, .secondario = S::S1, .valoreArrotondato = true};
+
+    static const RegoleDocumento tabella[] = {
+        // BollaDaOrdine
+        {Passo{venditaCopiata, ConBarcode}, stornoBolle},
+        // FatturaImmediata
+        {Passo{venditaCopiata, ConBarcode}, stornoFatture},
+        // NotaCreditoDaFattura: the copied lines carry the negated quantity.
+        {Passo{venditaCopiata, ConBarcode}, stornoNoteCredito},
+        // EditorBolle
+        {Passo{{.movimento = M::scarico_vendita, .fattore = F::F4, .secondario = S::S2}, RigaArticolo | BarcodeEsistente},
+         stornoBolle},
+        // EditorFatture
+        {Passo{{.movimento = M::scarico_vendita, .fattore = F::F5, .secondario = S::S2}, MagazzinoSI | BarcodeEsistente},
+         stornoFatture},
+        // EditorNoteCredito
+        {Passo{{.movimento = M::carico_reso}, BarcodeEsistente}, stornoNoteCredito},
+        // Resi
+        {Passo{{.movimento = M::scarico_vendita}, BarcodeEsistente},
+         Passo{{.movimento = M::storno_vendita, .eanPrima = true}, RigaArticolo}},
+        // RigaOrdineFornitore
+        {Passo{{.movimento = M::carico_acquisto, .quantitaRicevuta = true}, MagazzinoSI},
+         Passo{{.movimento = M::storno_acquisto, .quantitaRicevuta = true}, MagazzinoSI}},
+        // RigaBollaFornitore
+        {Passo{{.movimento = M::carico_quantita}, MagazzinoSI}, Passo{{.movimento = M::storno_acquisto}, MagazzinoSI}},
+        // RigaFatturaFornitore
+        {Passo{{.movimento = M::carico_acquisto, .quantitaIntera = true}, MagazzinoSI}, stornoFatturaFornitore},
+        // OrdineInBollaFornitore
+        {Passo{{.movimento = M::carico_acquisto, .quantitaRicevuta = true, .costiSoloSePositivo = true},
+               MagazzinoSI | NonConvertito | RicevutoNonZero},
+         stornoBollaFornitore},
+        // InFatturaFornitore
+        {Passo{{.movimento = M::carico_acquisto, .cmp = FormaCmp::Prima, .quantitaRicevuta = true,
+                .costiSoloSePositivo = true},
+               MagazzinoSI},
+         stornoFatturaFornitore},
+        // ImportBolleInFattura: taken back with the invoice, from the journal.
+        {Passo{{.movimento = M::carico_costi, .cmp = FormaCmp::Prima, .quantitaRicevuta = true}, 0}, std::nullopt},
+        // ConfermaFatturaFornitore
+        {Passo{{.movimento = M::carico_costi, .quantitaRicevuta = true}, CodiceNonVuoto}, std::nullopt},
+        // CancellaFatturaFornitore
+        {std::nullopt, stornoFatturaFornitore},
+        // CancellaBollaFornitore
+        {std::nullopt, stornoBollaFornitore},
+        // Inventario
+        {Passo{{.movimento = M::carico_inventario, .eanSenzaArticolo = true}, 0},
+         Passo{{.movimento = M::storno_inventario}, RigaArticolo | GiaRegistrata}},
+    };
+    static_assert(std::size(tabella) == size_t(Documento::Inventario) + 1);
+    return tabella[size_t(d)];
+}
+
+Result<bool> daRegistrare(const Database &db, Documento d, const RigaMagazzino &riga, const OpzioniDocumento &opzioni,
+                          bool storno)
+{
+    const RegoleDocumento &regole = regoleDocumento(d);
+    const std::optional<Passo> &passo = storno ? regole.storno : regole.registrazione;
+    if (!passo)
+        return false;
+    const unsigned c = passo->condizioni;
+    if ((c & ConBarcode) && rtrim(riga.ean).isEmpty())
+        return false;
+    if ((c & RigaArticolo) && rtrim(riga.tipmov).compare(QStringLiteral("AR"), Qt::CaseInsensitive) != 0)
+        return false;
+    if ((c & MagazzinoSI) && !opzioni.magazzino)
+        return false;
+    if ((c & NonConvertito) && opzioni.convertito)
+        return false;
+    if ((c & RicevutoNonZero) && riga.quanci == 0)
+        return false;
+    if ((c & CodiceNonVuoto) && rtrim(riga.articolo).isEmpty())
+        return false;
+    if ((c & GiaRegistrata) && rtrim(riga.bflag1).compare(QStringLiteral("E"), Qt::CaseInsensitive) != 0)
+        return false;
+    if (c & BarcodeEsistente) {
+        auto b = leggiBarcode(db, riga.ean);
+        if (!b)
+            return b.failure();
+        if (!b->has_value())
+            return false;
+    }
+    return true;
+}
+
+Result<float> fattore_conversione(const Database &db, Fattore variante, const QString &codart, const FontiFattore &fonti,
+                                  const OpzioniDocumento &opzioni)
+{
+    float f = 1;
+    // A source gives the factor only when it holds one (not empty, not 0).
+    const auto prendi = [&f](double v) {
+        if (v != 0)
+            f = float(v);
+    };
+    const auto listino = [&]() -> Status {
+        auto r = pricelists::rigaListino(db, opzioni.listino, codart, opzioni.data);
+        if (!r)
+            return r.failure();
+        if (r->has_value())
+            prendi((**r).real(QStringLiteral("FConv")));
+        return {};
+    };
+    switch (variante) {
+    case Fattore::Nessuno:
+        return 1.0f;
+    case Fattore::F1:
+    case Fattore::F3:
+        prendi(fonti.econv);
+        if (auto s = listino(); !s)
+            return s.failure();
+        break;
+    case Fattore::F2:
+        prendi(fonti.econv);
+        if (fonti.secondario)
+            if (auto s = listino(); !s)
+                return s.failure();
+        break;
+    case Fattore::F4:
+        if (fonti.secondario)
+            prendi(fonti.fconvArticolo);
+        break;
+    case Fattore::F5:
+        if (fonti.secondario)
+            prendi(fonti.fconvArticolo);
+        prendi(fonti.econv);
+        if (auto s = listino(); !s)
+            return s.failure();
+        break;
+    }
+    return f;
+}
+
+Result<std::optional<ArticoloMosso>> trova_primario(const Database &db, const QString &codart)
+{
+    auto a = leggiArticolo(db, codart);
+    if (!a)
+        return a.failure();
+    if (!a->has_value())
+        return std::optional<ArticoloMosso>();
+    if ((**a).prisec != 2)
+        return std::optional<ArticoloMosso>(ArticoloMosso{(**a).codart, false});
+    auto p = leggiArticolo(db, (**a).codarpri);
+    if (!p)
+        return p.failure();
+    if (!p->has_value())
+        return std::optional<ArticoloMosso>();
+    return std::optional<ArticoloMosso>(ArticoloMosso{(**p).codart, true});
+}
+
+Costo calcola_cmp(FormaCmp forma, double valgia, double qgia, double cosmp, double valore, double quantita)
+{
+    if (forma == FormaCmp::Prima) {
+        const double v = arrotonda(valgia + valore, 4);
+        const double n = arrotonda(qgia + quantita, 0);
+        return {v, n != 0 ? arrotonda(v / n, 4) : 0.0};
+    }
+    const double v = valgia + valore;
+    const double n = qgia + quantita;
+    return {v, n != 0 ? v / n : cosmp};
+}
+
+Result<Effetto> aggiorna_giacenze(const Database &db, const RigaMagazzino &riga, const Regola &regola,
+                                  const OpzioniDocumento &opzioni)
+{
+    Effetto e;
+    QString codice = riga.articolo;
+    if (vuotoOConBlank(codice))
+        return e;
+    auto letto = leggiBarcode(db, riga.ean);
+    if (!letto)
+        return letto.failure();
+    const std::optional<Barcode> ean = *letto;
+    if (regola.eanPrima) {
+        if (!ean)
+            return e;
+        codice = ean->codare;
+    }
+    auto trovato = leggiArticolo(db, codice);
+    if (!trovato)
+        return trovato.failure();
+    std::optional<Articolo> articolo = *trovato;
+    const Movimento m = regola.movimento;
+    const double q = quantitaDaPostare(riga, regola);
+    e.movimento = nomeMovimento(m);
+    e.quantita = q;
+    if (!articolo) {
+        if (!regola.eanSenzaArticolo || !ean)
+            return Effetto{};
+        e.eanare = ean->eanare;
+    } else {
+        e.codart = articolo->codart;
+        if (ean)
+            e.eanare = ean->eanare;
+    }
+
+    if (articolo && vendita(m)) {
+        const bool secondario = articolo->prisec == 2;
+        auto f = fattore_conversione(db, regola.fattore, riga.articolo, {ean ? ean->econv : 0, secondario, articolo->fconv},
+                                     opzioni);
+        if (!f)
+            return f.failure();
+        e.fattore = *f;
+        if (secondario && regola.secondario != Secondario::Nessuno) {
+            auto p = leggiArticolo(db, articolo->codarpri);
+            if (!p)
+                return p.failure();
+            if (!p->has_value())
+                return Effetto{};
+            articolo = *p;
+            e.codart = articolo->codart;
+            e.variante = regola.secondario == Secondario::S1 ? QStringLiteral("S1") : QStringLiteral("S2");
+            auto b = barcodePrimario(db, regola.secondario, articolo->codart, ean ? ean->desfor : QString());
+            if (!b)
+                return b.failure();
+            e.eanare = *b;
+        }
+    }
+
+    const double c = articolo ? articolo->cosmp : 0;
+    const double qf = q * double(e.fattore);
+    auto valoreVendita = [&](double quantita) {
+        const double v = quantita * c;
+        return regola.valoreArrotondato ? arrotonda(v, 4) : v;
+    };
+    switch (m) {
+    case Movimento::scarico_vendita:
+        e.qven = qf, e.qgia = -qf, e.valgia = -valoreVendita(qf), e.even = qf, e.egia = -qf;
+        break;
+    case Movimento::storno_vendita:
+        e.qven = -qf, e.qgia = qf, e.valgia = valoreVendita(qf), e.even = -qf, e.egia = qf;
+        break;
+    case Movimento::carico_reso:
+        e.qven = -q, e.qgia = q, e.valgia = q * c, e.even = -q, e.egia = q;
+        break;
+    case Movimento::storno_reso:
+        e.qven = q, e.qgia = -q, e.valgia = -q * c, e.even = q, e.egia = -q;
+        break;
+    case Movimento::carico_acquisto:
+        e.qacq = q, e.qgia = q, e.valgia = riga.costof * q, e.eacq = q, e.egia = q;
+        break;
+    case Movimento::storno_acquisto:
+        e.qacq = -q, e.qgia = -q, e.valgia = -riga.costof * q, e.eacq = -q, e.egia = -q;
+        break;
+    case Movimento::carico_quantita:
+        e.qacq = q, e.qgia = q, e.eacq = q, e.egia = q;
+        break;
+    case Movimento::carico_costi:
+        e.valgia = riga.costof * q;
+        e.eanare.clear();
+        break;
+    case Movimento::carico_inventario:
+        e.qinv = q, e.qgia = q, e.valgia = riga.prezzo * q, e.einv = q, e.egia = q;
+        break;
+    case Movimento::storno_inventario:
+        e.qinv = -q, e.qgia = -q, e.valgia = -riga.costof * q, e.einv = -q, e.egia = -q;
+        break;
+    }
+
+    ModoCmp modo = ricalcolaCmp(m) ? ModoCmp::Dopo : ModoCmp::Invariato;
+    double cosmp = 0;
+    if (articolo && ricalcolaCmp(m) && regola.cmp == FormaCmp::Prima) {
+        const Costo nuovo = calcola_cmp(FormaCmp::Prima, articolo->valgia, articolo->qgia, articolo->cosmp, e.valgia, q);
+        e.valgia = nuovo.valgia - articolo->valgia;
+        modo = ModoCmp::Dato;
+        cosmp = nuovo.cosmp;
+    }
+    // Goods received free raise the quantities but leave the last costs.
+    const bool costi = copiaCosti(m) && (!regola.costiSoloSePositivo || riga.costof > 0);
+    if (auto s = muoviArticolo(db, e, modo, cosmp, {costi, riga}); !s)
+        return s.failure();
+    if (auto s = muoviBarcode(db, e, accodaEtichetta(m)); !s)
+        return s.failure();
+    return e;
+}
+
+Result<Effetto> registraRiga(const Database &db, Documento d, const ChiaveRiga &chiave, const RigaMagazzino &riga,
+                             const OpzioniDocumento &opzioni)
+{
+    const std::optional<Passo> &passo = regoleDocumento(d).registrazione;
+    if (!passo)
+        return fail(QStringLiteral("Il documento non registra righe di magazzino"));
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    const QString v = voce(passo->regola.movimento);
+    static const QString leggi = QStringLiteral(
+        "SELECT * FROM movimag WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ? AND riga = ? AND voce = ?");
+    auto precedente = db.first(leggi, chiaveParametri(chiave) << v);
+    if (!precedente)
+        return precedente.failure();
+    if (precedente->has_value())
+        if (auto s = annulla(db, effettoDaRiga(**precedente), false, false); !s)
+            return s.failure();
+    auto passa = daRegistrare(db, d, riga, opzioni);
+    if (!passa)
+        return passa.failure();
+    Effetto e;
+    if (*passa) {
+        auto fatto = aggiorna_giacenze(db, riga, passo->regola, opzioni);
+        if (!fatto)
+            return fatto.failure();
+        e = *fatto;
+    }
+    // Recorded also when nothing moved, so that removing the line later
+    // takes back nothing rather than applying the removal rule.
+    if (auto s = scriviGiornale(db, chiave, v, e); !s)
+        return s.failure();
+    if (auto s = tx.commit(); !s)
+        return s.failure();
+    return e;
+}
+
+Status stornaRiga(const Database &db, Documento d, const ChiaveRiga &chiave, const RigaMagazzino &rigaSalvata,
+                  const OpzioniDocumento &opzioni)
+{
+    const std::optional<Passo> &passo = regoleDocumento(d).storno;
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    static const QString leggi = QStringLiteral(
+        "SELECT * FROM movimag WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ? AND riga = ? "
+        "ORDER BY rowid DESC");
+    auto giornale = db.query(leggi, chiaveParametri(chiave));
+    if (!giornale)
+        return giornale.failure();
+    if (!giornale->isEmpty()) {
+        const bool etichetta = passo && accodaEtichetta(passo->regola.movimento);
+        const bool cmp = passo && ricalcolaCmp(passo->regola.movimento);
+        for (const Row &r : std::as_const(*giornale))
+            if (auto s = annulla(db, effettoDaRiga(r), etichetta, cmp); !s)
+                return s;
+        static const QString cancella = QStringLiteral(
+            "DELETE FROM movimag WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ? AND riga = ?");
+        if (auto fatto = db.exec(cancella, chiaveParametri(chiave)); !fatto)
+            return fatto.failure();
+    } else if (passo) {
+        // A line posted before the journal was kept: the removal rule on
+        // the line as stored.
+        auto passa = daRegistrare(db, d, rigaSalvata, opzioni, true);
+        if (!passa)
+            return passa.failure();
+        if (*passa)
+            if (auto fatto = aggiorna_giacenze(db, rigaSalvata, passo->regola, opzioni); !fatto)
+                return fatto.failure();
+    }
+    return tx.commit();
+}
+
+} // namespace vesk::items

@@ -1,0 +1,249 @@
+#pragma once
+// The stock movement service: every document line that moves goods is
+// posted through it into the counters of the item (`articoli`) and of the
+// barcode the goods were entered with (`codean`).
+//
+// Each document applies one movement kind with options of its own (which
+// quantity, which conversion factor, whether a secondary item moves its
+// primary, how the average cost is recomputed); the table of documents
+// below holds them.  What each posting moved is written in the journal
+// `movimag`, keyed by the document line, so that removing the line takes
+// back exactly that (quantity, value, factor, item and barcode) and saving
+// it again moves only the difference.
+//
+// Every function joins the caller's transaction (a savepoint when one is
+// open): a document's postings are written with the document, and nothing
+// is half-posted when a step fails.  Empty counters count as 0.
+
+#include "data/database.h"
+
+#include <QDate>
+#include <functional>
+#include <optional>
+
+namespace vesk::items {
+
+// The movement kinds.
+enum class Movimento {
+    scarico_vendita,        // sale: goods out
+    storno_vendita,         // sale reversal
+    carico_reso,            // credit note: goods back from a customer
+    storno_reso,            // its reversal
+    carico_acquisto,        // purchase load
+    storno_acquisto,        // purchase reversal
+    carico_quantita,        // purchase load of the quantity only
+    carico_costi,           // cost-only load
+    carico_inventario,      // inventory load
+    storno_inventario,      // inventory reversal
+};
+QString nomeMovimento(Movimento m);
+std::optional<Movimento> movimentoDaNome(const QString &nome);
+
+// Which sources give the conversion factor of a sale (a later source
+// replaces an earlier one; an empty or 0 value never becomes the factor).
+enum class Fattore {
+    Nessuno,    // f = 1
+    F1,         // barcode econv, then list fconv
+    F2,         // barcode econv, then list fconv only for a secondary item
+    F3,         // barcode econv, then list fconv
+    F4,         // a secondary item's own fconv
+    F5,         // a secondary item's own fconv, then barcode econv, then list fconv
+};
+
+// How a sale of a secondary item chooses the primary's barcode.
+enum class Secondario {
+    Nessuno,    // the line's own item and barcode move
+    S1,         // the primary's first barcode with the supplier of the line's barcode
+    S2,         // the primary's first barcode by index "codare"
+};
+
+// When the average cost is computed.
+enum class FormaCmp {
+    Dopo,       // from the new value and quantity; kept when the quantity is 0
+    Prima,      // value and quantity rounded first; 0 when the quantity is 0
+};
+
+// How one document posts (or takes back) a line.
+struct Regola {
+    Movimento movimento = Movimento::scarico_vendita;
+    Fattore fattore = Fattore::Nessuno;
+    Secondario secondario = Secondario::Nessuno;
+    FormaCmp cmp = FormaCmp::Dopo;
+    bool valoreArrotondato = false;     // a sale's value term rounded to 4 decimals
+    bool quantitaRicevuta = false;      // q is the received quantity `quanci`
+    bool quantitaIntera = false;        // q rounded to a whole number, halves to even
+    bool costiSoloSePositivo = false;   // last costs copied only when `costof` > 0
+    bool eanSenzaArticolo = false;      // item not found: the barcode still moves
+    bool eanPrima = false;              // barcode first, item from its `codare`; no barcode: nothing
+};
+
+// The conditions a document sets before a line is posted.
+enum Condizione : unsigned {
+    ConBarcode = 1u << 0,       // the line has a barcode
+    RigaArticolo = 1u << 1,     // an item line (`tipmov` "AR")
+    BarcodeEsistente = 1u << 2, // the line's barcode is in `codean`
+    MagazzinoSI = 1u << 3,      // the document type moves stock (`maga` "SI")
+    NonConvertito = 1u << 4,    // the source order is not converted yet (`fl1ts` not "E")
+    RicevutoNonZero = 1u << 5,  // the received quantity is not 0
+    CodiceNonVuoto = 1u << 6,   // the item code is not blank
+    GiaRegistrata = 1u << 7,    // the inventory line was posted (`bflag1` "E")
+};
+
+// The documents that post stock, with the rule for saving a line and the
+// rule for removing it.
+enum class Documento {
+    BollaDaOrdine,              // delivery note made from a customer order
+    FatturaImmediata,           // immediate invoice from a counter sale
+    NotaCreditoDaFattura,       // credit note by total reversal of an invoice
+    EditorBolle,                // delivery-note editor
+    EditorFatture,              // invoice editor
+    EditorNoteCredito,          // credit-note editor
+    Resi,                       // returns and other documents
+    RigaOrdineFornitore,        // supplier order line entry
+    RigaBollaFornitore,         // supplier delivery-note line entry
+    RigaFatturaFornitore,       // supplier invoice line entry
+    OrdineInBollaFornitore,     // supplier order made into a delivery note
+    InFatturaFornitore,         // supplier order or delivery note made into an invoice
+    ImportBolleInFattura,       // supplier delivery notes imported into an invoice
+    ConfermaFatturaFornitore,   // confirmation of a supplier invoice
+    CancellaFatturaFornitore,   // deletion of a supplier invoice
+    CancellaBollaFornitore,     // deletion of a supplier delivery note
+    Inventario,                 // confirmation and deletion of inventory lines
+};
+
+struct Passo {
+    Regola regola;
+    unsigned condizioni = 0;    // Condizione flags, all required
+};
+
+struct RegoleDocumento {
+    std::optional<Passo> registrazione;     // saving a line
+    std::optional<Passo> storno;            // removing a line
+};
+
+// The rules of a document.
+const RegoleDocumento &regoleDocumento(Documento d);
+
+// A document line as the service reads it.
+struct RigaMagazzino {
+    QString articolo;           // item code (`articoli`, `codice` in the grids)
+    QString ean;                // barcode (`eanrig`, `codiceEan` in the grids)
+    QString tipmov = QStringLiteral("AR");
+    double quantita = 0;
+    double quanci = 0;          // received quantity (purchase lines)
+    double costof = 0;          // final unit cost (purchase and inventory lines)
+    double costob = 0;          // base cost
+    double sc1ord = 0, sc2ord = 0, sc3ord = 0;
+    double conai = 0;
+    QString bflag2;             // goods discount as typed
+    double prezzo = 0;          // unit value (inventory lines)
+    QString bflag1;             // "E": an inventory line already posted
+};
+
+// What the document tells the service; never read from the working context.
+struct OpzioniDocumento {
+    QString listino;            // the document's price list
+    QDate data;                 // the document's date (the list factor in force)
+    bool magazzino = true;      // the document type moves stock (`maga` "SI")
+    bool convertito = false;    // the source order was already converted
+};
+
+// The key of a document line in the journal.
+struct ChiaveRiga {
+    QString tabdoc;             // the line table ("bolmo", "fatmo", "ordini", ...)
+    int codute = 0;
+    int anno = 0;
+    int numero = 0;
+    int riga = 0;
+};
+
+// What a posting moved: one journal row.
+struct Effetto {
+    QString movimento;          // the kind's name; empty when nothing moved
+    double quantita = 0;
+    float fattore = 1;
+    QString variante;           // "S1", "S2" or empty
+    QString codart;             // the item moved (empty: none)
+    QString eanare;             // the barcode moved (empty: none)
+    double qinv = 0, qacq = 0, qven = 0, qres = 0, qgia = 0, valgia = 0;
+    double einv = 0, eacq = 0, eres = 0, even = 0, egia = 0;
+
+    bool vuoto() const { return codart.isEmpty() && eanare.isEmpty(); }
+};
+
+// Whether the line passes the document's gate for saving (`storno` false)
+// or removing it (`storno` true).  A document without that step: false.
+Result<bool> daRegistrare(const data::Database &db, Documento d, const RigaMagazzino &riga,
+                          const OpzioniDocumento &opzioni, bool storno = false);
+
+// The conversion factor of a sale line of item `codart` (single precision).
+struct FontiFattore {
+    double econv = 0;           // the line's barcode `econv`
+    bool secondario = false;    // the item is secondary (`prisec` 2)
+    double fconvArticolo = 0;   // the item's own `fconv`
+};
+Result<float> fattore_conversione(const data::Database &db, Fattore variante, const QString &codart,
+                                  const FontiFattore &fonti, const OpzioniDocumento &opzioni);
+
+// The item whose counters a sale of `codart` moves: the item itself, or
+// the primary a secondary item names.  No value when the item (or its
+// primary) does not exist.
+struct ArticoloMosso {
+    QString codart;
+    bool secondario = false;
+};
+Result<std::optional<ArticoloMosso>> trova_primario(const data::Database &db, const QString &codart);
+
+// The average cost after adding `valore` and `quantita` to an item holding
+// `valgia` and `qgia` at average `cosmp`: the new value and cost.  After
+// form: cosmp = value / quantity, unchanged when the quantity is 0.
+// Before form: value rounded to 4 decimals, quantity to a whole number,
+// cosmp = value / quantity rounded to 4 decimals, 0 when the quantity is 0.
+struct Costo {
+    double valgia = 0;
+    double cosmp = 0;
+};
+Costo calcola_cmp(FormaCmp forma, double valgia, double qgia, double cosmp, double valore, double quantita);
+
+// Posts one line by `regola` and returns what it moved (nothing writes
+// the journal here).
+Result<Effetto> aggiorna_giacenze(const data::Database &db, const RigaMagazzino &riga, const Regola &regola,
+                                  const OpzioniDocumento &opzioni);
+
+// Saving a line of document `d`: takes back what the journal says the
+// line's earlier posting moved, posts the line's whole quantity (when the
+// gate lets it) and records the posting.  Returns what was posted.
+Result<Effetto> registraRiga(const data::Database &db, Documento d, const ChiaveRiga &chiave,
+                             const RigaMagazzino &riga, const OpzioniDocumento &opzioni = {});
+
+// Removing a line of document `d`: takes back exactly what the journal
+// says the line moved and deletes the journal rows.  A line posted before
+// the journal existed is taken back by the document's removal rule
+// applied to the stored line (when its gate lets it).
+Status stornaRiga(const data::Database &db, Documento d, const ChiaveRiga &chiave, const RigaMagazzino &rigaSalvata,
+                  const OpzioniDocumento &opzioni = {});
+
+// Whole-table operations.  Each runs in one transaction and reports its
+// progress as (done, total).
+using Progresso = std::function<void(int fatto, int totale)>;
+
+inline const QString DomandaAzzeramento = QStringLiteral("Sei sicuro di voler azzerare tutte le quantità ...");
+inline const QString MessaggioElaborazioneTerminata = QStringLiteral("Elaborazione terminata con successo ....");
+
+// Zeroing of every item and barcode: `inventario` clears the inventory
+// counters, `movimenti` the movements (on-hand = inventory); always the
+// average cost becomes the last cost and the value on-hand × that cost.
+Status azzeramento_giacenze(const data::Database &db, bool inventario, bool movimenti,
+                            const Progresso &progresso = {});
+
+// Recount of the purchase counters from the converted supplier documents
+// (`testao`/`ordini`) of company `societa`, dated within the range
+// (invalid dates: no bound); the value on-hand is then rebuilt as
+// on-hand × average cost.  An error when those tables are missing.
+Status ricalcolo_acquisti(const data::Database &db, int societa, QDate daData, QDate aData,
+                          const Progresso &progresso = {});
+
+// Repair of a negative average cost.  False when there are no items.
+Result<bool> correzione_cmp(const data::Database &db);
+
+} // namespace vesk::items

@@ -1,0 +1,576 @@
+// The stock movement service: each document's posting and its removal, the
+// conversion factor, secondary items, the average cost, the journal that
+// makes removals and re-saves exact, and the whole-table operations.
+
+#include "magazzino_prova.h"
+
+using namespace vesk;
+using namespace vesk::items;
+using test::ContatoriArticolo;
+using test::ContatoriBarcode;
+
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+ChiaveRiga chiave(int riga = 1) { return {s("fatmo"), 1, 2026, 7, riga}; }
+
+class Giacenze : public test::MagazzinoProva {
+protected:
+    // Item A: 10 on hand worth 80 at 8; barcode E1 of A: 10 on hand.
+    void base()
+    {
+        articolo(s("A"), {{s("qgia"), 10}, {s("valgia"), 80}, {s("cosmp"), 8}, {s("cofart"), 8}, {s("cobart"), 9}});
+        barcode(s("E1"), s("A"), {{s("egia"), 10}, {s("desfor"), s("ROSSI")}});
+    }
+
+    // 4 units (4 received), cost 5, inventory value 7.
+    static RigaMagazzino rigaBase()
+    {
+        RigaMagazzino r;
+        r.articolo = s("A");
+        r.ean = s("E1");
+        r.quantita = 4;
+        r.quanci = 4;
+        r.costof = 5;
+        r.costob = 6;
+        r.sc1ord = 10;
+        r.conai = 0.5;
+        r.prezzo = 7;
+        r.bflag1 = s("E");
+        return r;
+    }
+
+    Effetto registra(Documento d, const RigaMagazzino &r, const OpzioniDocumento &o = {}, int numero = 1)
+    {
+        auto e = registraRiga(db, d, chiave(numero), r, o);
+        EXPECT_TRUE(e.ok()) << e.error().toStdString();
+        return e.ok() ? *e : Effetto{};
+    }
+
+    void storna(Documento d, const RigaMagazzino &r, const OpzioniDocumento &o = {}, int numero = 1)
+    {
+        auto e = stornaRiga(db, d, chiave(numero), r, o);
+        EXPECT_TRUE(e.ok()) << e.error().toStdString();
+    }
+
+    qint64 righeGiornale() { return *db.count(s("movimag")); }
+};
+
+// Every document's posting of the same line, and its removal, which
+// brings every counter back.
+TEST_F(Giacenze, EachDocumentPostsItsKindAndTakesItBack)
+{
+    using D = Documento;
+    const ContatoriArticolo inizio{0, 0, 0, 0, 10, 80, 8};
+    const ContatoriBarcode einizio{0, 0, 0, 0, 10, ""};
+    const ContatoriArticolo venduto{0, 0, 4, 0, 6, 48, 8};
+    const ContatoriBarcode evenduto{0, 0, 0, 4, 6, ""};
+    const ContatoriArticolo reso{0, 0, -4, 0, 14, 112, 8};
+    const ContatoriBarcode ereso{0, 0, 0, -4, 14, ""};
+    const ContatoriArticolo acquistato{0, 4, 0, 0, 14, 100, arrotonda(100.0 / 14, 4)};
+    const ContatoriBarcode eacquistato{0, 4, 0, 0, 14, "S"};
+    struct Caso {
+        Documento documento;
+        double quantita;
+        ContatoriArticolo articolo;
+        ContatoriBarcode ean;
+        double cofart;      // the last cost after the posting
+    };
+    const Caso casi[] = {
+        {D::BollaDaOrdine, 4, venduto, evenduto, 8},
+        {D::FatturaImmediata, 4, venduto, evenduto, 8},
+        {D::NotaCreditoDaFattura, -4, reso, ereso, 8},
+        {D::EditorBolle, 4, venduto, evenduto, 8},
+        {D::EditorFatture, 4, venduto, evenduto, 8},
+        {D::EditorNoteCredito, 4, reso, ereso, 8},
+        {D::Resi, 4, venduto, evenduto, 8},
+        {D::RigaOrdineFornitore, 4, acquistato, eacquistato, 5},
+        {D::RigaBollaFornitore, 4, {0, 4, 0, 0, 14, 80, 8}, eacquistato, 8},
+        {D::RigaFatturaFornitore, 4, acquistato, eacquistato, 5},
+        {D::OrdineInBollaFornitore, 4, acquistato, eacquistato, 5},
+        // Before form: value and quantity first, the cost rounded.
+        {D::InFatturaFornitore, 4, acquistato, eacquistato, 5},
+        {D::ImportBolleInFattura, 4, {0, 0, 0, 0, 10, 100, arrotonda(100.0 / 14, 4)}, einizio, 5},
+        {D::ConfermaFatturaFornitore, 4, {0, 0, 0, 0, 10, 100, 10}, einizio, 5},
+        {D::Inventario, 4, {4, 0, 0, 0, 14, 108, 8}, {4, 0, 0, 0, 14, ""}, 8},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(int(c.documento));
+        svuota();
+        base();
+        RigaMagazzino r = rigaBase();
+        r.quantita = c.quantita;
+        registra(c.documento, r);
+        EXPECT_EQ(contatori(s("A")), c.articolo);
+        EXPECT_EQ(contatoriEan(s("E1")), c.ean);
+        EXPECT_EQ(riga(s("articoli"), s("codart"), s("A")).real(s("cofart")), c.cofart);
+
+        storna(c.documento, r);
+        ContatoriArticolo dopo = contatori(s("A"));
+        dopo.cosmp = 8;     // the average cost is recomputed, not restored
+        EXPECT_EQ(dopo, inizio);
+        ContatoriBarcode edopo = contatoriEan(s("E1"));
+        edopo.flagean.clear();
+        EXPECT_EQ(edopo, einizio);
+        EXPECT_EQ(righeGiornale(), 0);
+    }
+}
+
+TEST_F(Giacenze, TheGatesOfEachDocument)
+{
+    base();
+    RigaMagazzino r = rigaBase();
+    OpzioniDocumento nonMuove;
+    nonMuove.magazzino = false;
+    OpzioniDocumento convertito;
+    convertito.convertito = true;
+    struct Caso {
+        Documento documento;
+        std::function<void(RigaMagazzino &)> cambia;
+        OpzioniDocumento opzioni;
+        bool storno, atteso;
+    };
+    const Caso casi[] = {
+        {Documento::BollaDaOrdine, [](RigaMagazzino &x) { x.ean.clear(); }, {}, false, false},
+        {Documento::EditorBolle, [](RigaMagazzino &x) { x.ean = s("NOPE"); }, {}, false, false},
+        {Documento::EditorBolle, [](RigaMagazzino &x) { x.tipmov = s("NO"); }, {}, false, false},
+        {Documento::EditorBolle, [](RigaMagazzino &) {}, {}, false, true},
+        {Documento::EditorFatture, [](RigaMagazzino &) {}, nonMuove, false, false},
+        {Documento::EditorFatture, [](RigaMagazzino &) {}, nonMuove, true, false},
+        {Documento::OrdineInBollaFornitore, [](RigaMagazzino &) {}, convertito, false, false},
+        {Documento::OrdineInBollaFornitore, [](RigaMagazzino &x) { x.quanci = 0; }, {}, false, false},
+        {Documento::ConfermaFatturaFornitore, [](RigaMagazzino &x) { x.articolo = s("  "); }, {}, false, false},
+        {Documento::Inventario, [](RigaMagazzino &x) { x.bflag1.clear(); }, {}, true, false},
+        {Documento::Inventario, [](RigaMagazzino &) {}, {}, true, true},
+        {Documento::CancellaBollaFornitore, [](RigaMagazzino &) {}, nonMuove, true, true},
+        {Documento::CancellaFatturaFornitore, [](RigaMagazzino &) {}, nonMuove, true, false},
+        {Documento::CancellaFatturaFornitore, [](RigaMagazzino &) {}, {}, false, false},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(int(c.documento));
+        RigaMagazzino x = r;
+        c.cambia(x);
+        auto g = daRegistrare(db, c.documento, x, c.opzioni, c.storno);
+        ASSERT_TRUE(g.ok()) << g.error().toStdString();
+        EXPECT_EQ(*g, c.atteso);
+    }
+    // A closed gate posts nothing, and removing that line takes back nothing.
+    registra(Documento::EditorFatture, r, nonMuove);
+    EXPECT_EQ(contatori(s("A")).qgia, 10);
+    storna(Documento::EditorFatture, r, nonMuove);
+    EXPECT_EQ(contatori(s("A")).qgia, 10);
+}
+
+TEST_F(Giacenze, TheConversionFactorBySource)
+{
+    articolo(s("A"));
+    listino(s("001"), s("A"), 12);
+    OpzioniDocumento o;
+    o.listino = s("001");
+    OpzioniDocumento senzaListino;
+    struct Caso {
+        Fattore variante;
+        FontiFattore fonti;
+        const OpzioniDocumento *opzioni;
+        float atteso;
+    };
+    const Caso casi[] = {
+        {Fattore::F1, {6, false, 0}, &senzaListino, 6},
+        {Fattore::F1, {6, false, 0}, &o, 12},          // the list wins
+        {Fattore::F1, {0, false, 0}, &senzaListino, 1}, // econv 0 is no factor
+        {Fattore::F2, {6, false, 0}, &o, 6},            // the list only for a secondary item
+        {Fattore::F2, {6, true, 0}, &o, 12},
+        {Fattore::F3, {0, false, 0}, &o, 12},
+        {Fattore::F4, {6, false, 3}, &o, 1},            // own factor of a secondary item only
+        {Fattore::F4, {6, true, 3}, &o, 3},
+        {Fattore::F5, {0, true, 3}, &senzaListino, 3},
+        {Fattore::F5, {6, true, 3}, &senzaListino, 6},
+        {Fattore::F5, {6, true, 3}, &o, 12},
+        {Fattore::Nessuno, {6, true, 3}, &o, 1},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(int(c.variante));
+        auto f = fattore_conversione(db, c.variante, s("A"), c.fonti, *c.opzioni);
+        ASSERT_TRUE(f.ok()) << f.error().toStdString();
+        EXPECT_EQ(*f, c.atteso);
+    }
+}
+
+// A delivery-note line of 3 on a barcode with econv 6 moves 18; with a
+// list factor of 12, 36; with econv 0, 3.
+TEST_F(Giacenze, TheFactorMultipliesTheSale)
+{
+    struct Caso {
+        double econv;
+        double fconvListino;    // 0: no list row
+        double mosse;
+    };
+    const Caso casi[] = {{6, 0, 18}, {6, 12, 36}, {0, 0, 3}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.mosse);
+        svuota();
+        articolo(s("A"), {{s("qgia"), 100}, {s("valgia"), 250}, {s("cosmp"), 2.5}});
+        barcode(s("E1"), s("A"), {{s("econv"), c.econv}, {s("egia"), 100}});
+        if (c.fconvListino != 0)
+            listino(s("001"), s("A"), c.fconvListino);
+        OpzioniDocumento o;
+        o.listino = s("001");
+        RigaMagazzino r;
+        r.articolo = s("A");
+        r.ean = s("E1");
+        r.quantita = 3;
+        const Effetto e = registra(Documento::BollaDaOrdine, r, o);
+        EXPECT_EQ(e.fattore, float(c.mosse / 3));
+        EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 0, c.mosse, 0, 100 - c.mosse, 250 - 2.5 * c.mosse, 2.5}));
+        EXPECT_EQ(contatoriEan(s("E1")), (ContatoriBarcode{0, 0, 0, c.mosse, 100 - c.mosse, ""}));
+        // The removal takes back the same 18 or 36, whatever the list says now.
+        ASSERT_TRUE(db.exec(s("DELETE FROM listi01")).ok());
+        storna(Documento::BollaDaOrdine, r, o);
+        EXPECT_EQ(contatori(s("A")).qgia, 100);
+        EXPECT_EQ(contatoriEan(s("E1")).egia, 100);
+    }
+}
+
+// A secondary item sold under its own barcode moves its primary: S1 the
+// primary's barcode of the same supplier (a name with an apostrophe), S2
+// its first barcode; a primary without barcodes moves its item only; a
+// missing primary moves nothing.
+TEST_F(Giacenze, SecondaryItemsMoveTheirPrimary)
+{
+    struct Caso {
+        Documento documento;
+        bool conBarcodePrimario;
+        bool conPrimario;
+        const char *eanMosso;   // "" none
+    };
+    const Caso casi[] = {
+        {Documento::BollaDaOrdine, true, true, "P2"},
+        {Documento::EditorBolle, true, true, "P1"},
+        {Documento::EditorFatture, true, true, "P1"},
+        {Documento::BollaDaOrdine, false, true, ""},
+        {Documento::EditorBolle, false, true, ""},
+        {Documento::BollaDaOrdine, true, false, ""},
+        // Returns move the line's own item and barcode.
+        {Documento::Resi, true, true, "ES"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(std::to_string(int(c.documento)) + " " + c.eanMosso);
+        svuota();
+        if (c.conPrimario)
+            articolo(s("PRI"), {{s("qgia"), 50}, {s("valgia"), 100}, {s("cosmp"), 2}});
+        articolo(s("SEC"), {{s("prisec"), 2}, {s("codarpri"), s("PRI")}, {s("qgia"), 7}, {s("cosmp"), 9}});
+        barcode(s("ES"), s("SEC"), {{s("desfor"), s("L'ALBERO SRL")}});
+        if (c.conBarcodePrimario) {
+            barcode(s("P1"), s("PRI"), {{s("desfor"), s("ROSSI")}});
+            barcode(s("P2"), s("PRI"), {{s("desfor"), s("L'ALBERO SRL")}});
+        }
+        RigaMagazzino r;
+        r.articolo = s("SEC");
+        r.ean = s("ES");
+        r.quantita = 2;
+        const Effetto e = registra(c.documento, r);
+        EXPECT_EQ(e.eanare.toStdString(), c.eanMosso);
+        const bool primario = c.conPrimario && c.documento != Documento::Resi;
+        if (c.conPrimario) {
+            EXPECT_EQ(contatori(s("PRI")).qgia, primario ? 48 : 50);
+        }
+        EXPECT_EQ(contatori(s("SEC")).qgia, c.documento == Documento::Resi ? 5 : 7);
+        for (const char *ean : {"P1", "P2", "ES"}) {
+            if (c.conBarcodePrimario || QByteArray(ean) == "ES") {
+                EXPECT_EQ(contatoriEan(s(ean)).even, QByteArray(ean) == c.eanMosso ? 2 : 0) << ean;
+            }
+        }
+        if (primario) {
+            EXPECT_EQ(contatori(s("PRI")).valgia, 96);     // at the primary's average cost
+        }
+    }
+}
+
+TEST_F(Giacenze, SkippedLines)
+{
+    base();
+    RigaMagazzino r = rigaBase();
+    // A barcode that is not there: the item is posted, the barcode skipped.
+    r.ean = s("NOPE");
+    const Effetto e = registra(Documento::BollaDaOrdine, r, {}, 1);
+    EXPECT_TRUE(e.eanare.isEmpty());
+    EXPECT_EQ(contatori(s("A")).qgia, 6);
+    // An empty code, or one beginning with a blank: nothing.
+    for (const char *codice : {"", " A"}) {
+        RigaMagazzino x = rigaBase();
+        x.articolo = s(codice);
+        EXPECT_TRUE(registra(Documento::Inventario, x, {}, 2).vuoto());
+    }
+    // An item that is not there: nothing, even its barcode.
+    barcode(s("EX"), s("GONE"));
+    RigaMagazzino x = rigaBase();
+    x.articolo = s("GONE");
+    x.ean = s("EX");
+    registra(Documento::EditorBolle, x, {}, 3);
+    EXPECT_EQ(contatoriEan(s("EX")).egia, 0);
+    EXPECT_EQ(contatori(s("A")).qgia, 6);
+    EXPECT_EQ(contatoriEan(s("E1")).egia, 10);
+}
+
+// An inventory confirmed for an item that no longer exists still raises
+// its barcode; removing it takes the barcode back.
+TEST_F(Giacenze, InventoryOfAVanishedItemMovesItsBarcode)
+{
+    barcode(s("EX"), s("GONE"));
+    RigaMagazzino r = rigaBase();
+    r.articolo = s("GONE");
+    r.ean = s("EX");
+    registra(Documento::Inventario, r);
+    EXPECT_EQ(contatoriEan(s("EX")), (ContatoriBarcode{4, 0, 0, 0, 4, ""}));
+    storna(Documento::Inventario, r);
+    EXPECT_EQ(contatoriEan(s("EX")), (ContatoriBarcode{0, 0, 0, 0, 0, "S"}));
+}
+
+TEST_F(Giacenze, EmptyCountersCountAsZero)
+{
+    articolo(s("A"), {{s("qinv"), QVariant()}, {s("qven"), QVariant()}, {s("qgia"), QVariant()},
+                      {s("valgia"), QVariant()}, {s("cosmp"), 2}});
+    barcode(s("E1"), s("A"), {{s("even"), QVariant()}, {s("egia"), QVariant()}});
+    RigaMagazzino r = rigaBase();
+    registra(Documento::EditorFatture, r);
+    EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 0, 4, 0, -4, -8, 2}));
+    EXPECT_EQ(contatoriEan(s("E1")), (ContatoriBarcode{0, 0, 0, 4, -4, ""}));
+}
+
+// Saving a line again moves only the difference; the journal keeps one
+// posting per line.
+TEST_F(Giacenze, ReSavingMovesOnlyTheDifference)
+{
+    for (Documento d : {Documento::EditorFatture, Documento::EditorNoteCredito, Documento::RigaOrdineFornitore}) {
+        SCOPED_TRACE(int(d));
+        svuota();
+        base();
+        RigaMagazzino r = rigaBase();
+        r.quantita = r.quanci = 5;
+        registra(d, r);
+        const ContatoriArticolo conCinque = contatori(s("A"));
+        r.quantita = r.quanci = 3;
+        registra(d, r);
+        const ContatoriArticolo conTre = contatori(s("A"));
+        EXPECT_DOUBLE_EQ(std::abs(conCinque.qgia - conTre.qgia), 2);
+        EXPECT_DOUBLE_EQ(std::abs(conTre.qgia - 10), 3);
+        EXPECT_EQ(righeGiornale(), 1);
+    }
+}
+
+// A line removed takes back its quantity as posted, never rounded; a line
+// posted before the journal falls back to the removal rule, unrounded too.
+TEST_F(Giacenze, RemovalsAreNotRounded)
+{
+    base();
+    RigaMagazzino r = rigaBase();
+    r.quantita = 2.5;
+    registra(Documento::EditorFatture, r);
+    EXPECT_EQ(contatori(s("A")).qgia, 7.5);
+    storna(Documento::EditorFatture, r);
+    EXPECT_EQ(contatori(s("A")).qgia, 10);
+    // No journal row: the invoice editor's removal of 2.5 at cost 8.
+    storna(Documento::EditorFatture, r);
+    EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 0, -2.5, 0, 12.5, 100, 8}));
+    EXPECT_EQ(contatoriEan(s("E1")).egia, 12.5);
+}
+
+// Removing a credit-note line moves the value as well, so the value stays
+// that of the quantity on hand.
+TEST_F(Giacenze, RemovingACreditNoteLineMovesItsValue)
+{
+    base();
+    RigaMagazzino r = rigaBase();
+    // Posted before the journal: the fallback rule takes the value back too.
+    storna(Documento::EditorNoteCredito, r);
+    EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 0, 4, 0, 6, 48, 8}));
+    EXPECT_EQ(contatoriEan(s("E1")), (ContatoriBarcode{0, 0, 0, 4, 6, ""}));
+}
+
+// 10 on hand worth 80, plus 10 at 5: 20 worth 130 at 6.5, the last costs
+// copied and the barcode queued for labels.
+TEST_F(Giacenze, PurchaseLoad)
+{
+    base();
+    RigaMagazzino r = rigaBase();
+    r.quanci = 10;
+    r.sc2ord = 2;
+    r.sc3ord = 1;
+    r.bflag2 = s("10+1");
+    registra(Documento::RigaOrdineFornitore, r);
+    EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 10, 0, 0, 20, 130, 6.5}));
+    EXPECT_EQ(contatoriEan(s("E1")), (ContatoriBarcode{0, 10, 0, 0, 20, "S"}));
+    const data::Row a = riga(s("articoli"), s("codart"), s("A"));
+    EXPECT_EQ(a.real(s("cobart")), 6);
+    EXPECT_EQ(a.real(s("cofart")), 5);
+    EXPECT_EQ(a.real(s("sc1art")), 10);
+    EXPECT_EQ(a.real(s("sc2art")), 2);
+    EXPECT_EQ(a.real(s("sc3art")), 1);
+    EXPECT_EQ(a.real(s("conai")), 0.5);
+    EXPECT_EQ(a.text(s("scomag")), s("10+1"));
+}
+
+// Free goods in a conversion: the quantities move on the item as on the
+// barcode, the value does not, the last costs stay.
+TEST_F(Giacenze, FreeGoodsRaiseTheItemToo)
+{
+    for (Documento d : {Documento::OrdineInBollaFornitore, Documento::InFatturaFornitore}) {
+        SCOPED_TRACE(int(d));
+        svuota();
+        base();
+        RigaMagazzino r = rigaBase();
+        r.costof = 0;
+        registra(d, r);
+        const ContatoriArticolo c = contatori(s("A"));
+        EXPECT_EQ(c.qacq, 4);
+        EXPECT_EQ(c.qgia, 14);
+        EXPECT_EQ(c.valgia, 80);
+        EXPECT_EQ(contatoriEan(s("E1")), (ContatoriBarcode{0, 4, 0, 0, 14, "S"}));
+        EXPECT_EQ(riga(s("articoli"), s("codart"), s("A")).real(s("cofart")), 8);
+    }
+}
+
+TEST_F(Giacenze, TheAverageCostForms)
+{
+    struct Caso {
+        FormaCmp forma;
+        double valgia, qgia, cosmp, valore, quantita;
+        Costo atteso;
+    };
+    const Caso casi[] = {
+        {FormaCmp::Dopo, 80, 10, 8, 50, 10, {130, 6.5}},
+        {FormaCmp::Dopo, 80, -10, 8, 50, 10, {130, 8}},         // no quantity: the cost stays
+        {FormaCmp::Prima, 80, 10, 8, 50, 10, {130, 6.5}},
+        {FormaCmp::Prima, 80, -10, 8, 50, 10, {130, 0}},        // no quantity: 0
+        {FormaCmp::Prima, 10, 2.5, 1, 0.00004, 0, {10, 5}},     // 2.5 rounds to 2, halves to even
+        {FormaCmp::Prima, 10, 3, 0, 0, 0, {10, 3.3333}},
+    };
+    for (const Caso &c : casi) {
+        const Costo r = calcola_cmp(c.forma, c.valgia, c.qgia, c.cosmp, c.valore, c.quantita);
+        EXPECT_DOUBLE_EQ(r.valgia, c.atteso.valgia);
+        EXPECT_DOUBLE_EQ(r.cosmp, c.atteso.cosmp);
+    }
+    // Through the conversion into an invoice, with 10 on hand and with -10.
+    for (double qgia : {10.0, -10.0}) {
+        svuota();
+        articolo(s("A"), {{s("qgia"), qgia}, {s("valgia"), 80}, {s("cosmp"), 8}});
+        RigaMagazzino r = rigaBase();
+        r.ean.clear();
+        r.quanci = 10;
+        registra(Documento::InFatturaFornitore, r);
+        EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 10, 0, 0, qgia + 10, 130, qgia > 0 ? 6.5 : 0}));
+    }
+}
+
+// A step that fails after the counters moved (the journal refuses the
+// row) leaves nothing posted, also inside the caller's document.
+TEST_F(Giacenze, NothingIsHalfPosted)
+{
+    base();
+    ASSERT_TRUE(db.script(s("CREATE TRIGGER guasto BEFORE INSERT ON movimag BEGIN SELECT RAISE(ABORT, 'guasto'); END"))
+                    .ok());
+    {
+        data::Transaction documento(db);
+        ASSERT_TRUE(documento.ok());
+        auto e = registraRiga(db, Documento::EditorFatture, chiave(), rigaBase(), {});
+        EXPECT_FALSE(e.ok());
+        EXPECT_EQ(contatori(s("A")).qgia, 10);
+        EXPECT_EQ(contatoriEan(s("E1")).egia, 10);
+    }
+    EXPECT_EQ(contatori(s("A")).qgia, 10);
+}
+
+// Zeroing with "Movimenti" only: on hand = inventory, value = inventory
+// at the last cost; items without barcodes too.  With both: all 0.
+TEST_F(Giacenze, Zeroing)
+{
+    struct Caso {
+        bool inventario, movimenti;
+        ContatoriArticolo a, b;
+        ContatoriBarcode e;
+    };
+    const Caso casi[] = {
+        {false, true, {3, 0, 0, 0, 3, 12, 4}, {2, 0, 0, 0, 2, 10, 5}, {1, 0, 0, 0, 1, ""}},
+        {true, true, {0, 0, 0, 0, 0, 0, 4}, {0, 0, 0, 0, 0, 0, 5}, {0, 0, 0, 0, 0, ""}},
+        {true, false, {0, 5, 1, 1, 6, 24, 4}, {0, 1, 1, 0, 2, 10, 5}, {0, 4, 1, 2, 3, ""}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(std::to_string(c.inventario) + std::to_string(c.movimenti));
+        svuota();
+        articolo(s("A"), {{s("qinv"), 3}, {s("qacq"), 5}, {s("qven"), 1}, {s("qres"), 1}, {s("qgia"), 6},
+                          {s("valgia"), 99}, {s("cosmp"), 7}, {s("cofart"), 4}});
+        articolo(s("B"), {{s("qinv"), 2}, {s("qacq"), 1}, {s("qven"), 1}, {s("qgia"), QVariant()}, {s("cofart"), 5}});
+        barcode(s("E1"), s("A"), {{s("einv"), 1}, {s("eacq"), 4}, {s("eres"), 1}, {s("even"), 2}, {s("egia"), 3}});
+        QList<std::pair<int, int>> passi;
+        auto fatto = azzeramento_giacenze(db, c.inventario, c.movimenti,
+                                          [&](int f, int t) { passi.append({f, t}); });
+        ASSERT_TRUE(fatto.ok()) << fatto.error().toStdString();
+        EXPECT_EQ(contatori(s("A")), c.a);
+        ContatoriArticolo b = c.b;
+        if (!c.movimenti)
+            b.qgia = 0, b.valgia = 0;     // B's empty on-hand counts as 0
+        EXPECT_EQ(contatori(s("B")), b);
+        EXPECT_EQ(contatoriEan(s("E1")), c.e);
+        ASSERT_FALSE(passi.isEmpty());
+        EXPECT_EQ(passi.last().first, passi.last().second);
+    }
+}
+
+// The recount rebuilds the purchases from the converted supplier documents
+// of the company within the dates; a second run changes nothing.
+TEST_F(Giacenze, RecountOfPurchases)
+{
+    base();
+    articolo(s("B"), {{s("qacq"), 9}, {s("qgia"), 9}, {s("cosmp"), 2}});
+    // A has 10 on hand, 4 of them from purchases.
+    ASSERT_TRUE(db.exec(s("UPDATE articoli SET qacq = ? WHERE codart = ?"), {4, s("A")}).ok());
+    ASSERT_TRUE(db.exec(s("UPDATE codean SET eacq = ? WHERE eanare = ?"), {4, s("E1")}).ok());
+    auto assenti = ricalcolo_acquisti(db, 1, {}, {});
+    EXPECT_FALSE(assenti.ok());
+    ASSERT_TRUE(db.script(s("CREATE TABLE testao (codutente INTEGER, anno INTEGER, numero INTEGER, dataor TEXT, "
+                            "fl1ts TEXT);"
+                            "CREATE TABLE ordini (codutente INTEGER, bannoc INTEGER, bnumer INTEGER, bns TEXT, "
+                            "articoli TEXT, eanrig TEXT, quantita REAL);"))
+                    .ok());
+    // Company 1: two converted documents of 2026, one not converted, one
+    // of 2025; company 2: one.
+    const QVariantList testate[] = {
+        {1, 2026, 1, s("2026-02-01"), s("E")}, {1, 2026, 2, s("2026-03-01"), s("E")},
+        {1, 2026, 3, s("2026-03-01"), s("")},  {2, 2026, 1, s("2026-03-01"), s("E")},
+        {1, 2026, 4, s("2025-12-01"), s("E")},
+    };
+    for (const QVariantList &t : testate)
+        ASSERT_TRUE(db.exec(s("INSERT INTO testao VALUES (?, ?, ?, ?, ?)"), t).ok());
+    const QVariantList righe[] = {
+        {1, 2026, 1, s("A"), s("E1"), 2},   {1, 2026, 2, s("a "), s(""), 3},     // the code as typed
+        {1, 2026, 3, s("A"), s("E1"), 100}, {2, 2026, 1, s("A"), s("E1"), 100},
+        {1, 2026, 4, s("A"), s("E1"), 100}, {1, 2026, 2, s("ZZ"), s("E9"), 1},   // neither exists
+    };
+    for (const QVariantList &r : righe)
+        ASSERT_TRUE(db.exec(s("INSERT INTO ordini (codutente, bannoc, bnumer, articoli, eanrig, quantita) "
+                              "VALUES (?, ?, ?, ?, ?, ?)"),
+                            r)
+                        .ok());
+    for (int giro = 0; giro < 2; ++giro) {
+        SCOPED_TRACE(giro);
+        auto fatto = ricalcolo_acquisti(db, 1, QDate(2026, 1, 1), QDate(2026, 12, 31));
+        ASSERT_TRUE(fatto.ok()) << fatto.error().toStdString();
+        EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 5, 0, 0, 11, 88, 8}));
+        EXPECT_EQ(contatori(s("B")), (ContatoriArticolo{0, 0, 0, 0, 0, 0, 2}));
+        EXPECT_EQ(contatoriEan(s("E1")), (ContatoriBarcode{0, 2, 0, 0, 8, ""}));
+    }
+    // Without dates the older document counts too.
+    ASSERT_TRUE(ricalcolo_acquisti(db, 1, {}, {}).ok());
+    EXPECT_EQ(contatori(s("A")).qacq, 105);
+}
+
+TEST_F(Giacenze, NegativeAverageCostRepair)
+{
+    articolo(s("A"), {{s("qgia"), 3}, {s("valgia"), -5}, {s("cosmp"), -1}, {s("cofart"), 2.125}});
+    auto fatto = correzione_cmp(db);
+    ASSERT_TRUE(fatto.ok()) << fatto.error().toStdString();
+    EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 0, 0, 0, 3, 6.38, 2.125}));
+}
+
+} // namespace
