@@ -4,7 +4,9 @@
 // current item code (`codice_articolo`), the item calling convention
 // (`chiamante_articoli`), the barcode with its check result (`codice_ean`,
 // `errore_ean`), the VAT code (`codice_iva`) and the supplier's name
-// (`descrizione_fornitore`) are the ones the other subsystems already keep.
+// (`descrizione_fornitore`) are the ones the other subsystems already keep,
+// and so is the model of the current barcode (`colore_articolo`, with the
+// models window that writes it).
 
 #include "core/contesto.h"
 #include "core/fixedtext.h"
@@ -25,7 +27,6 @@ struct ContestoArticoli {
     FixedText<2> numero_etichette;
     int imballo_articolo = 0;
     FixedText<1> modo_ean;
-    FixedText<15> colore_articolo;
     FixedText<3> taglia_articolo;
     FixedText<15> codice_articolo_al;
     // "1" when the item card was opened from a supplier document's line

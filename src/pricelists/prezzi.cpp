@@ -16,4 +16,6 @@ Result<std::optional<data::Row>> rigaListino(const data::Database &db, const QSt
     return db.first(sql, {data::rtrim(codlis), data::rtrim(codart), data.toString(Qt::ISODate)});
 }
 
+double prezzoDaRicarico(double costo, double ricarico) { return costo + costo * ricarico / 100; }
+
 } // namespace vesk::pricelists

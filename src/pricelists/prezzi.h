@@ -18,4 +18,8 @@ namespace vesk::pricelists {
 Result<std::optional<data::Row>> rigaListino(const data::Database &db, const QString &codlis, const QString &codart,
                                              QDate data = {});
 
+// The price an item gets in a list from its cost and the list's markup
+// (per cent): cost + cost × markup / 100, not rounded.
+double prezzoDaRicarico(double costo, double ricarico);
+
 } // namespace vesk::pricelists

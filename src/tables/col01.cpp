@@ -32,6 +32,7 @@ void col01::mostraRiga(const data::Row &riga)
 {
     // The item card stores the model last chosen here.
     contesto<ContestoTabelle>().codice_colore = int(riga.integer(QStringLiteral("codcol")));
+    contesto<ContestoTabelle>().colore_articolo = riga.text(QStringLiteral("dsccolore"));
 }
 
 } // namespace vesk

@@ -3,10 +3,12 @@
 // database starts with.
 
 #include "admin/admin.h"
+#include "items/articoli.h"
 #include "items/barcode.h"
 #include "items/codici_articolo.h"
 #include "items/costo.h"
 #include "items/items.h"
+#include "pricelists/pricelists.h"
 #include "tables/tables.h"
 #include "testbase.h"
 
@@ -24,6 +26,7 @@ protected:
         Schema schema;
         admin::registerTables(schema);
         tables::registerTables(schema);
+        pricelists::registerTables(schema);
         items::registerTables(schema);
         auto aperto = Database::open(test::home() + QStringLiteral("/articoli.db"), OpenMode::Create);
         ASSERT_TRUE(aperto.ok()) << aperto.error().toStdString();
@@ -266,4 +269,38 @@ TEST(CostoFinito, ABoxThatIsNoNumberStopsItAndIsNamed)
     negativo.scontoMerce = QStringLiteral("5+-5");
     const auto esito = items::calcola(negativo, items::CostoMedio::SegueFinito);
     EXPECT_EQ(esito.casella, items::CasellaCosto::ScontoMerce);
+}
+
+TEST_F(ArchivioArticoli, AnItemIsDeletedWithItsBarcodesAndListRowsOnlyWhenUnmoved)
+{
+    const auto riga = [&](const char *tabella, const char *colonna, const char *codice, const char *altro,
+                          const QVariant &valore) {
+        ASSERT_TRUE(db.insert(QString::fromLatin1(tabella), {{QString::fromLatin1(colonna), QString::fromLatin1(codice)},
+                                                             {QString::fromLatin1(altro), valore}})
+                        .ok());
+    };
+    riga("articoli", "codart", "MOSSO", "qacq", 5);
+    riga("articoli", "codart", "FERMO", "qgia", QVariant());      // an empty counter counts as 0
+    riga("codean", "codare", "MOSSO", "eanare", QStringLiteral("8001234567897"));
+    riga("codean", "codare", "FERMO", "eanare", QStringLiteral("2000000000015"));
+    riga("codean", "codare", "FERMO", "eanare", QStringLiteral("2000000000022"));
+    riga("listi01", "codart", "FERMO", "codlis", QStringLiteral("001"));
+    riga("listi01", "codart", "MOSSO", "codlis", QStringLiteral("001"));
+
+    auto mosso = items::eliminaArticolo(db, QStringLiteral("MOSSO"));
+    ASSERT_TRUE(mosso.ok());
+    EXPECT_EQ(*mosso, items::Eliminazione::Movimentato);
+    EXPECT_EQ(*db.count(QStringLiteral("codean"), {{QStringLiteral("codare"), QStringLiteral("MOSSO")}}), 1);
+
+    // A blank-padded code, as the windows hand it, finds the item.
+    auto fermo = items::eliminaArticolo(db, QStringLiteral("FERMO          "));
+    ASSERT_TRUE(fermo.ok());
+    EXPECT_EQ(*fermo, items::Eliminazione::Eliminato);
+    EXPECT_EQ(*db.count(QStringLiteral("articoli")), 1);
+    EXPECT_EQ(*db.count(QStringLiteral("codean")), 1);
+    EXPECT_EQ(*db.count(QStringLiteral("listi01")), 1);
+
+    auto ancora = items::eliminaArticolo(db, QStringLiteral("FERMO"));
+    ASSERT_TRUE(ancora.ok());
+    EXPECT_EQ(*ancora, items::Eliminazione::Scomparso);
 }

@@ -54,6 +54,7 @@ TEST_F(Modelli, NewModelsTakeTheNextCodeAndHandItToTheItemCard)
     EXPECT_EQ(elenco(g->DBCombo1), (QStringList{QStringLiteral("BLU"), QStringLiteral("ROSSO")}));
     scegli(g->DBCombo1, QStringLiteral("ROSSO"));
     EXPECT_EQ(contesto<ContestoTabelle>().codice_colore, 1);
+    EXPECT_EQ(contesto<ContestoTabelle>().colore_articolo.value(), QStringLiteral("ROSSO").leftJustified(15));
 }
 
 TEST_F(Modelli, RenameKeepsTheCodeAndAnEmptyNameIsRefused)

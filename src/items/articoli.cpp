@@ -1,0 +1,33 @@
+#include "items/articoli.h"
+
+namespace vesk::items {
+
+using namespace vesk::data;
+
+Result<Eliminazione> eliminaArticolo(const Database &db, const QString &codart)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto riga = db.first(QStringLiteral("SELECT COALESCE(qgia, 0) AS qgia, COALESCE(qven, 0) AS qven, "
+                                        "COALESCE(qacq, 0) AS qacq FROM articoli WHERE codart = ?"),
+                         {codart});
+    if (!riga)
+        return riga.failure();
+    if (!riga->has_value())
+        return Eliminazione::Scomparso;
+    for (const char *contatore : {"qgia", "qven", "qacq"})
+        if ((**riga).real(QString::fromLatin1(contatore)) != 0)
+            return Eliminazione::Movimentato;
+    for (const char *tabella : {"codean", "listi01", "articoli"}) {
+        const QString t = QString::fromLatin1(tabella);
+        const QString colonna = t == QStringLiteral("codean") ? QStringLiteral("codare") : QStringLiteral("codart");
+        if (auto r = db.remove(t, {{colonna, codart}}); !r)
+            return r.failure();
+    }
+    if (auto fatto = tx.commit(); !fatto)
+        return fatto.failure();
+    return Eliminazione::Eliminato;
+}
+
+} // namespace vesk::items

@@ -1,0 +1,22 @@
+#pragma once
+// What the item windows do to a whole item: delete it with everything that
+// names it.
+
+#include "data/database.h"
+
+namespace vesk::items {
+
+inline const QString DomandaEliminaArticolo = QStringLiteral("Sei sicuro di voler cancellare questo Articolo ...");
+inline const QString ArticoloMovimentato =
+    QStringLiteral("Questo Articolo  non può essere eliminato perchè è movimentato ...");
+inline const QString ArticoloScomparso =
+    QStringLiteral("ATTENZIONE !!! L'articolo non è più in archivio: è stato eliminato da un'altra postazione.");
+
+enum class Eliminazione { Eliminato, Movimentato, Scomparso };
+
+// Deletes the item `codart` with its barcodes and its sales price-list
+// rows, in one transaction, unless its quantity on hand, sold or
+// purchased is not 0 (an empty counter counts as 0).
+Result<Eliminazione> eliminaArticolo(const data::Database &db, const QString &codart);
+
+} // namespace vesk::items
