@@ -15,6 +15,9 @@ data::TableDecl tabellaCodean();
 // Table `movimag`: what the posting of each document line moved in stock,
 // so that it can be taken back exactly.
 data::TableDecl tabellaMovimenti();
+// Table `ordean`: how an order line is split over the barcodes of its
+// item, with the quantity ordered and confirmed of each.
+data::TableDecl tabellaOrdean();
 
 // Declares every table of this folder.
 void registerTables(data::Schema &schema);

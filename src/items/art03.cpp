@@ -1,0 +1,353 @@
+#include "items/art03.h"
+
+#include "admin/contesto_admin.h"
+#include "core/contesto.h"
+#include "core/formato.h"
+#include "core/kit.h"
+#include "core/messaggi.h"
+#include "core/tasti.h"
+#include "items/articoli.h"
+#include "items/contesto_articoli.h"
+#include "items/modifica_articolo.h"
+#include "suppliers/contesto_fornitori.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace vesk {
+
+using namespace vesk::data;
+
+namespace {
+
+const QString DescrizioneMancante = QStringLiteral("ATTENZIONE !!!.Il Descrizione articolo deve essere inserito !!!");
+const QString FornitoreMancante = QStringLiteral("ATTENZIONE !!!. Il fornitore non è stato inserito ...");
+const QString DataRegistrazioneErrata = QStringLiteral("La data registrazione inserita non è corretta !!!");
+
+// The row of `combo` whose code is `codice`, trailing blanks aside; -1 for
+// none.
+int rigaDelCodice(const QComboBox *combo, const QString &codice)
+{
+    const QString cercato = codice.trimmed();
+    if (cercato.isEmpty())
+        return -1;
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemData(i).toString().trimmed() == cercato)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+art03::art03(QWidget *parent) : SchedaArticoloComune(Uso::Modifica, nome, parent)
+{
+    setWindowTitle(QStringLiteral("Modifica  Articoli"));
+    ultdatavenw = kit::casella(frameControllo, u"ultdatavenw");
+    ultdatavenw->setReadOnly(true);
+    kit::righe(grigliaControllo_, {{QStringLiteral("Data Ult.Vend."), ultdatavenw}});
+    codpriw = kit::casella(frameArticolo, u"codpriw");
+    codpriw->setReadOnly(true);
+    kit::righe(grigliaArticolo_, {{QStringLiteral("Codice"), codpriw}});
+    maiGialle_ << ultdatavenw << codartcl2w << codpriw;
+
+    Command1 = kit::pulsanteImmagine(this, u"Command1", QStyle::SP_FileDialogDetailedView,
+                                     QStringLiteral("Codici a barre"));
+    Command6 = kit::pulsante(this, u"Command6", QStringLiteral("Elimina"), QStringLiteral("Elimina Articolo"));
+    pulsanti_->insertWidget(pulsanti_->indexOf(Cmdann), Command1);
+    pulsanti_->insertWidget(pulsanti_->indexOf(Cmdann), Command6);
+
+    connect(Cmdann, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command6, &QPushButton::clicked, this, &art03::elimina);
+    connect(Command1, &QPushButton::clicked, this, &art03::codiciBarre);
+    kit::ordineTab({codarw, desarw, DBCombo2, imbarw, Annocw, DBCombo1, Option1, Option2, slottw, Option3, Option4,
+                    Option5, DBCombo5, DBCombo3, DBCombo4, pri, sec, codpriw, DBCombo6, umpriw, qinvw, qacqw, qvenw,
+                    qgiaw, qresw, valgiaw, cosmpw, cosbaw, sco1w, sco2w, sco3w, smw, conaiw, cosfiw, scominw,
+                    qtariow, dtregw, ultdatavenw, artfow, codartcliw, codartcl2w, Command2, Command1, Command5,
+                    Command6, Cmdann});
+}
+
+art03::~art03() = default;
+
+bool art03::carica()
+{
+    if (!apriArchivio() || !riempiListe())
+        return false;
+    codice_ = contesto().codice_articolo.trimmed();
+    auto riga = db_.first(QStringLiteral("SELECT * FROM articoli WHERE codart = ?"), {codice_});
+    if (!riga) {
+        errore(riga.error());
+        return false;
+    }
+    // Deleted by another desktop since the list showed it.
+    if (!*riga) {
+        errore(items::ArticoloScomparso);
+        return false;
+    }
+    mostra(**riga);
+    preparaTasti();
+    SchedaArticoloComune::chiaro();
+    desarw->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+// Every box shows its field; the combos and options show the item's
+// choices, which become the card's own.
+void art03::mostra(const Row &r)
+{
+    const auto testo = [&r](const char *campo) { return r.text(QString::fromLatin1(campo)); };
+    const auto nullo = [&r](const char *campo) { return r.isNull(QString::fromLatin1(campo)); };
+    campi_.carica(r);
+    codarw->setText(codice_.leftJustified(15, QLatin1Char(' ')));
+    if (!nullo("annoco") && r.integer(QStringLiteral("annoco")) == 0)
+        Annocw->clear();
+    const std::pair<QLineEdit *, const char *> contatori[] = {
+        {qinvw, "qinv"}, {qacqw, "qacq"}, {qvenw, "qven"}, {qgiaw, "qgia"}, {qresw, "qres"}, {valgiaw, "valgia"}};
+    for (const auto &[casella, campo] : contatori)
+        casella->setText(testoCampo(r.value(QString::fromLatin1(campo)), Formato::Numero));
+    // The costs in their mask; an item with no average cost shows 0.
+    for (const auto &[casella, campo] : {std::pair{cosbaw, "cobart"}, std::pair{cosfiw, "cofart"}})
+        casella->setText(nullo(campo) ? QString() : formatta(r.real(QString::fromLatin1(campo)), MascheraCosto));
+    cosmpw->setText(formatta(r.real(QStringLiteral("cosmp")), MascheraCosto));
+    conaiw->setText(nullo("conai") ? QString() : formatta(r.real(QStringLiteral("conai")), items::MascheraConai));
+    smw->setText(testo("scomag"));
+    ultdatavenw->setText(nullo("ultdataven") ? QString() : dataBreve(testo("ultdataven").left(10)));
+
+    umAcquisto_ = testo("umart").trimmed();
+    umVendita_ = testo("umvrt").trimmed();
+    codiceIva_ = testo("ivart").trimmed();
+    DBCombo1->setCurrentIndex(rigaDelCodice(DBCombo1, umAcquisto_));
+    DBCombo5->setCurrentIndex(rigaDelCodice(DBCombo5, umVendita_));
+    DBCombo4->setCurrentIndex(rigaDelCodice(DBCombo4, codiceIva_));
+    fornitore_ = testo("desfor");
+    DBCombo3->setEditText(fornitore_.trimmed());
+    gruppo_ = testo("desgru");
+    DBCombo2->setEditText(gruppo_.trimmed());
+    flag_ = testo("fl2art");
+
+    listino_ = testo("tipart");
+    if (listino_ == QLatin1String("1"))
+        Option1->setChecked(true);
+    else if (listino_ == QLatin1String("2"))
+        Option2->setChecked(true);
+    gestione_ = testo("tipges");
+    if (gestione_ == QLatin1String("M"))
+        Option4->setChecked(true);
+    else if (gestione_ == QLatin1String("D"))
+        Option3->setChecked(true);
+    else if (gestione_ == QLatin1String("E"))
+        Option5->setChecked(true);
+
+    // An empty kind selects neither option and is saved as 0.
+    prisec_ = 0;
+    primario_.clear();
+    DBCombo6->setCurrentIndex(-1);
+    DBCombo6->setEnabled(false);
+    if (nullo("prisec"))
+        return;
+    if (r.integer(QStringLiteral("prisec")) == 1) {
+        pri->setChecked(true);
+        primario();
+        return;
+    }
+    sec->setChecked(true);
+    secondario();
+    primario_ = testo("codarpri").trimmed();
+    codpriw->setText(primario_);
+    umpriw->setText(testo("umpri"));
+    DBCombo6->setCurrentIndex(rigaDelCodice(DBCombo6, primario_));
+}
+
+void art03::chiaro()
+{
+    SchedaArticoloComune::chiaro();
+    contro();
+}
+
+// A registration date that is not a date is reported, and stays as typed.
+void art03::contro()
+{
+    if (controllando_ || scheda::vuoto(dtregw->text()) || leggiData(dtregw->text().trimmed()))
+        return;
+    controllando_ = true;
+    messaggio(DataRegistrazioneErrata, Icona::Informazione);
+    controllando_ = false;
+}
+
+void art03::scegliPrimario(int indice)
+{
+    SchedaArticoloComune::scegliPrimario(indice);
+    if (indice >= 0)
+        codpriw->setText(primario_);
+}
+
+bool art03::eventFilter(QObject *obj, QEvent *ev)
+{
+    // Leaving the registration date checks it.
+    if (obj == dtregw && ev->type() == QEvent::FocusOut) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(ev)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            contro();
+    }
+    return SchedaArticoloComune::eventFilter(obj, ev);
+}
+
+// The checks of the save in their order, then the boxes read back; the
+// values to write, or nothing once the refusal was shown.
+std::optional<Values> art03::leggiArticolo()
+{
+    if (scheda::vuoto(desarw->text())) {
+        ferma(DescrizioneMancante);
+        coloraGiallo(desarw);
+        return std::nullopt;
+    }
+    const auto no = [this](const QString &testo) {
+        ferma(testo);
+        return std::nullopt;
+    };
+    if (scheda::vuoto(codarw->text()))
+        return no(scheda::MancaCodice);
+    if (scheda::vuoto(codiceIva_))
+        return no(scheda::MancaIva);
+    const auto finito = leggiNumero(cosfiw->text());
+    if (!finito) {
+        kit::rifiuta(this, scheda::nonNumero(QStringLiteral("Costo Finito")), cosfiw);
+        return std::nullopt;
+    }
+    if (*finito == 0)
+        return no(scheda::CostoZero);
+    if (scheda::vuoto(fornitore_.left(2)))
+        return no(FornitoreMancante);
+    if (scheda::vuoto(umAcquisto_))
+        return no(scheda::MancaUnita);
+
+    // The levy and the average cost are the card's own boxes: an empty one
+    // is 0.
+    const auto numero = [this](QLineEdit *casella, const QString &etichetta) -> std::optional<double> {
+        if (scheda::vuoto(casella->text()))
+            return 0.0;
+        const auto n = leggiNumero(casella->text());
+        if (!n)
+            kit::rifiuta(this, scheda::nonNumero(etichetta), casella);
+        return n;
+    };
+    const auto conai = numero(conaiw, QStringLiteral("Conai"));
+    if (!conai)
+        return std::nullopt;
+    const auto medio = numero(cosmpw, QStringLiteral("C.M.P."));
+    if (!medio)
+        return std::nullopt;
+
+    const Lettura letta = campi_.leggi();
+    if (!letta.ok()) {
+        kit::rifiuta(this, letta.errore, letta.casella);
+        return std::nullopt;
+    }
+    Values valori;
+    for (const auto &campo : letta.valori) {
+        // An empty registration date keeps the stored one.
+        if (campo.first == QLatin1String("datreg") && campo.second.isNull())
+            continue;
+        valori.append(campo);
+    }
+    if (const QVariant data = letta.valore(QStringLiteral("datreg")); !data.isNull())
+        valori.append({QStringLiteral("datval"), data});
+    valori += Values{{QStringLiteral("umart"), umAcquisto_},
+                     {QStringLiteral("umvrt"), umVendita_},
+                     {QStringLiteral("ivart"), codiceIva_},
+                     {QStringLiteral("conai"), *conai},
+                     {QStringLiteral("scomag"), smw->text()},
+                     {QStringLiteral("cosmp"), *medio},
+                     {QStringLiteral("tipart"), listino_},
+                     {QStringLiteral("tipges"), gestione_},
+                     {QStringLiteral("desfor"), fornitore_.left(35)},
+                     {QStringLiteral("desgru"), gruppo_.left(20)},
+                     {QStringLiteral("fl2art"), flag_},
+                     {QStringLiteral("codarpri"), prisec_ == 2 ? primario_ : QString()},
+                     {QStringLiteral("prisec"), prisec_}};
+    return valori;
+}
+
+// The item row, its barcodes and its list rows in one transaction; the
+// item's colour is left as stored, since the card does not show it.
+void art03::creo()
+{
+    const auto valori = leggiArticolo();
+    if (!valori)
+        return;
+    items::DatiRipetuti ripetuti;
+    ripetuti.desart = desarw->text().trimmed();
+    ripetuti.codafo = artfow->text().trimmed();
+    ripetuti.desfor = fornitore_.left(45).trimmed();
+    ripetuti.umvrt = umVendita_;
+    ripetuti.tipges = gestione_;
+    ripetuti.desgru = gruppo_.left(20).trimmed();
+    for (const auto &[campo, valore] : *valori)
+        if (campo == QLatin1String("imbart"))
+            ripetuti.imbart = valore;
+    ripetuti.ivart = codiceIva_;
+    const auto esito = items::modificaArticolo(db_, codice_, *valori, ripetuti);
+    if (!esito) {
+        errore(scheda::DatiErrati + QLatin1Char('\n') + esito.error());
+        return;
+    }
+    if (*esito == items::Modifica::Scomparso) {
+        errore(items::ArticoloScomparso);
+        close();
+        return;
+    }
+    aggiornaChiamante();
+    close();
+}
+
+void art03::elimina()
+{
+    if (messaggio(items::DomandaEliminaArticolo, Icona::Nessuna, Pulsanti::SiNo) != Risposta::Si)
+        return;
+    const auto esito = items::eliminaArticolo(db_, codice_);
+    if (!esito) {
+        errore(items::ArticoloMovimentato + QLatin1Char('\n') + esito.error());
+        return;
+    }
+    switch (*esito) {
+    case items::Eliminazione::Movimentato:
+        errore(items::ArticoloMovimentato);
+        return;
+    case items::Eliminazione::Scomparso:
+        errore(items::ArticoloScomparso);
+        break;
+    case items::Eliminazione::Eliminato:
+        break;
+    }
+    aggiornaChiamante();
+    close();
+}
+
+// The hand-off to the barcode window: the code as typed in the code box,
+// the description, the supplier's item code and the supplier.
+void art03::codiciBarre()
+{
+    const QString codice = codarw->text();
+    contesto().codice_articolo = codice.trimmed().leftJustified(15, QLatin1Char(' '));
+    auto &articoli = contesto<ContestoArticoli>();
+    articoli.descrizione_articolo = desarw->text();
+    articoli.codice_fornitore_articolo = artfow->text();
+    contesto<ContestoFornitori>().descrizione_fornitore = fornitore_;
+    if (!scheda::vuoto(codice) && registro().registrata(scheda::Ean01))
+        registro().mostra(scheda::Ean01, this);
+}
+
+void art03::aggiornaChiamante()
+{
+    QWidget *opener = registro().apertaDa(nome);
+    if (opener && opener != this && opener->metaObject()->indexOfMethod("aggiorna()") >= 0)
+        QMetaObject::invokeMethod(opener, "aggiorna");
+}
+
+} // namespace vesk

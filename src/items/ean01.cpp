@@ -1,0 +1,507 @@
+#include "items/ean01.h"
+#include "items/ean01_modello.h"
+
+#include "admin/contesto_admin.h"
+#include "core/contesto.h"
+#include "core/formato.h"
+#include "core/kit.h"
+#include "core/messaggi.h"
+#include "core/tasti.h"
+#include "items/barcode.h"
+#include "items/contesto_articoli.h"
+#include "items/etichettatrice.h"
+#include "suppliers/contesto_fornitori.h"
+#include "tables/contesto_tabelle.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QTableView>
+
+namespace vesk {
+
+using namespace vesk::data;
+
+namespace {
+
+const QString Unico = QStringLiteral("UNICO");
+const QString Var = QStringLiteral("VAR");
+
+const QString NrENonValido =
+    QStringLiteral("ATTENZIONE !!! Il campo NrE deve contenere un numero intero da 0 a 99 ...");
+QString fattoreNonValido(const QString &campo)
+{
+    return QStringLiteral("ATTENZIONE !!! Il campo %1 deve contenere un numero maggiore o uguale a zero ...")
+        .arg(campo);
+}
+
+QString cifraErrata(const QString &digitato, const QString &corretto)
+{
+    return QStringLiteral("ATTENZIONE !!! La cifra di controllo del Codice Ean %1 non è corretta "
+                          "(il codice corretto è %2).\nSalvare il codice così come è stato digitato ?")
+        .arg(digitato, corretto);
+}
+
+QString nonEliminato(const QString &motivo)
+{
+    return QStringLiteral("ATTENZIONE !!! Il Codice Ean non è stato eliminato: %1").arg(motivo);
+}
+
+QString nonSalvato(const QString &motivo)
+{
+    return QStringLiteral("ATTENZIONE !!! Il Codice Ean non è stato salvato: %1").arg(motivo);
+}
+
+const QString NonPiuInArchivio = QStringLiteral("ATTENZIONE !!! Il Codice Ean non è più in archivio ...");
+
+// The grid's query: the columns of the old grid in their order, then the
+// rowid that the grid's edits write to.
+const QString SqlGriglia = QStringLiteral(
+    "SELECT eanare AS CodiceEan, desfor AS Fornitore, colare AS Modello, tagliare AS Taglia, einv AS Inv, "
+    "eacq AS Acq, eres AS Resi, even AS Ven, egia AS Giac, neti AS NrE, codare AS CodiceArticolo, codlis, "
+    "desart, flagean, codafo, stato, econv AS Fconv, rowid AS id FROM codean WHERE codare = ? ORDER BY eanare");
+
+// The factor typed in a box or a cell: empty is 0, otherwise a number
+// not below 0.
+std::optional<double> fattore(const QString &testo)
+{
+    if (testo.trimmed().isEmpty())
+        return 0.0;
+    auto n = leggiNumero(testo.trimmed());
+    if (!n || *n < 0)
+        return std::nullopt;
+    return n;
+}
+
+enum class Esito { Fatto, Esistente, Mancante, Movimentato, Errore };
+struct Risultato {
+    Esito esito = Esito::Fatto;
+    QString errore;
+};
+Risultato errato(const Failure &f) { return {Esito::Errore, f.text}; }
+
+// Writes the barcode `codice` of the item: the row is rewritten when it is
+// one of the item's, added when the code is free, refused when another
+// item has it.  The in-store code just proposed raises the counter in the
+// same transaction.
+Risultato scriviBarcode(const Database &db, const QString &codice, const QString &articolo, const Values &valori,
+                        bool proposto)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return errato(tx.failure());
+    auto esiste = db.first(QStringLiteral("SELECT codare FROM codean WHERE eanare = ?"), {codice});
+    if (!esiste)
+        return errato(esiste.failure());
+    if (esiste->has_value()) {
+        auto suo = db.first(QStringLiteral("SELECT 1 FROM codean WHERE eanare = ? AND codare = ?"), {codice, articolo});
+        if (!suo)
+            return errato(suo.failure());
+        if (!suo->has_value())
+            return {Esito::Esistente, {}};
+        if (auto r = db.update(QStringLiteral("codean"), valori,
+                               {{QStringLiteral("eanare"), codice}, {QStringLiteral("codare"), articolo}});
+            !r)
+            return errato(r.failure());
+    } else {
+        Values nuovo{{QStringLiteral("eanare"), codice}};
+        nuovo += valori;
+        if (auto r = db.insert(QStringLiteral("codean"), nuovo); !r)
+            return errato(r.failure());
+    }
+    if (proposto)
+        if (auto r = items::registraEanInterno(db, codice); !r)
+            return errato(r.failure());
+    if (auto r = tx.commit(); !r)
+        return errato(r.failure());
+    return {};
+}
+
+// Deletes the barcode `codice` of the item, unless it has moved.
+Risultato eliminaBarcode(const Database &db, const QString &codice, const QString &articolo)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return errato(tx.failure());
+    const QVariantList chiave{codice, articolo};
+    auto riga = db.first(QStringLiteral("SELECT egia, even, eacq FROM codean WHERE eanare = ? AND codare = ?"), chiave);
+    if (!riga)
+        return errato(riga.failure());
+    if (!riga->has_value())
+        return {Esito::Mancante, {}};
+    // An empty counter counts 0.
+    for (const char16_t *contatore : {u"egia", u"even", u"eacq"})
+        if ((**riga).real(QString::fromUtf16(contatore)) != 0)
+            return {Esito::Movimentato, {}};
+    if (auto r = db.exec(QStringLiteral("DELETE FROM codean WHERE eanare = ? AND codare = ?"), chiave); !r)
+        return errato(r.failure());
+    if (auto r = tx.commit(); !r)
+        return errato(r.failure());
+    return {};
+}
+
+// Blocks the barcode `codice` of the item when it is not blocked, and
+// unblocks it when it is; `bloccato` tells which.
+Risultato cambiaBlocco(const Database &db, const QString &codice, const QString &articolo, bool &bloccato)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return errato(tx.failure());
+    const QVariantList chiave{codice, articolo};
+    auto riga = db.first(QStringLiteral("SELECT stato FROM codean WHERE eanare = ? AND codare = ?"), chiave);
+    if (!riga)
+        return errato(riga.failure());
+    if (!riga->has_value())
+        return {Esito::Mancante, {}};
+    bloccato = (**riga).text(QStringLiteral("stato")).trimmed().isEmpty();
+    if (auto r = db.exec(QStringLiteral("UPDATE codean SET stato = ? WHERE eanare = ? AND codare = ?"),
+                         {bloccato ? QStringLiteral("A") : QStringLiteral(" "), codice, articolo});
+        !r)
+        return errato(r.failure());
+    if (auto r = tx.commit(); !r)
+        return errato(r.failure());
+    return {};
+}
+
+// Writes one field typed in the grid to the grid's row, while that row is
+// still the barcode of the item.
+Risultato scriviCampo(const Database &db, const QString &campo, const QVariant &valore, qint64 rowid,
+                      const QString &codice, const QString &articolo)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return errato(tx.failure());
+    auto r = db.exec(QStringLiteral("UPDATE codean SET ") + campo +
+                         QStringLiteral(" = ? WHERE rowid = ? AND eanare = ? AND codare = ?"),
+                     {valore, rowid, codice, articolo});
+    if (!r)
+        return errato(r.failure());
+    if (*r == 0)
+        return {Esito::Mancante, {}};
+    if (auto c = tx.commit(); !c)
+        return errato(c.failure());
+    return {};
+}
+
+// Puts every barcode of the item in the label sheets' queue.
+Status accodaEtichette(const Database &db, const QString &articolo)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    if (auto r = db.exec(QStringLiteral("UPDATE codean SET flagean = 'S' WHERE codare = ?"), {articolo}); !r)
+        return r.failure();
+    return tx.commit();
+}
+
+} // namespace
+
+ean01::~ean01() = default;
+
+// The item code as stored: without the blanks it is handed over with.
+QString ean01::articolo() const { return rtrim(contesto().codice_articolo); }
+
+bool ean01::carica()
+{
+    auto db = archivioSocieta();
+    if (!db) {
+        errore(db.error());
+        return false;
+    }
+    db_ = *db;
+    if (!riempiListe())
+        return false;
+    const auto &articoli = contesto<ContestoArticoli>();
+    contesto<ContestoAdmin>().codice_ean = QStringLiteral(" ");
+    codarw->setText(contesto().codice_articolo);
+    desarw->setText(articoli.descrizione_articolo.trimmed());
+    desforw->setText(contesto<ContestoFornitori>().descrizione_fornitore.trimmed());
+
+    auto proposta = items::proponiEanInterno(db_);
+    if (!proposta)
+        errore(proposta.error());
+    else
+        proposta_ = *proposta;
+    contesto<ContestoAdmin>().codice_ean = proposta_;
+    if (!aggiornaGriglia())
+        return false;
+    if (righe() == 0 && !proposta_.isEmpty())
+        proponi();
+    kit::adattaAllaGriglia(this, DBGrid1);
+    installaTasti(this);
+    eanw->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool ean01::riempiListe()
+{
+    const std::pair<QComboBox *, QString> liste[] = {
+        {DBCombo1, QStringLiteral("SELECT codcol, dsccolore FROM colori ORDER BY dsccolore")},
+        {DBCombo2, QStringLiteral("SELECT codfornitore, dscfornitore FROM fornitori ORDER BY dscfornitore")},
+    };
+    for (const auto &[combo, sql] : liste) {
+        if (auto r = kit::riempiCodici(combo, db_, sql); !r) {
+            errore(r.error());
+            return false;
+        }
+        combo->clearEditText();
+    }
+    return true;
+}
+
+bool ean01::aggiornaGriglia()
+{
+    auto righe = db_.query(SqlGriglia, {articolo()});
+    if (!righe) {
+        errore(righe.error());
+        return false;
+    }
+    modello_->imposta(*righe);
+    vedo();
+    return true;
+}
+
+int ean01::righe() const { return modello_->rowCount(); }
+
+QVariant ean01::valore(int riga, Colonna colonna) const { return modello_->valore(riga, colonna); }
+
+// The first barcode proposed: the in-store code, model "UNICO", size "VAR"
+// and the item's supplier.
+void ean01::proponi()
+{
+    eanw->setText(proposta_);
+    DBCombo1->setEditText(Unico);
+    tagliaw->setText(Var);
+    DBCombo2->setEditText(contesto<ContestoFornitori>().descrizione_fornitore.trimmed());
+}
+
+void ean01::sceltoColore(const QString &testo)
+{
+    colore_ = testo;
+    contesto<ContestoTabelle>().colore_articolo = testo;
+}
+
+void ean01::scegliRiga(int riga)
+{
+    if (riga < 0 || riga >= righe())
+        return;
+    scelto_ = valore(riga, CodiceEan).toString();
+    eanw->setText(scelto_);
+    contesto<ContestoAdmin>().codice_ean = scelto_;
+    const QString fornitore = valore(riga, Fornitore).toString();
+    desforw->setText(fornitore);
+    DBCombo2->setEditText(fornitore);
+    DBCombo1->setEditText(valore(riga, Modello).toString());
+    tagliaw->setText(valore(riga, Taglia).toString());
+    econvw->setText(modello_->data(modello_->index(riga, Fconv), Qt::DisplayRole).toString());
+    Command3->show();
+}
+
+void ean01::salva()
+{
+    const QString codice = eanw->text().trimmed();
+    if (codice.isEmpty())
+        return;
+    if (tagliaw->text().trimmed().isEmpty()) {
+        kit::rifiuta(this, EanTagliaMancante, tagliaw);
+        return;
+    }
+    const auto conversione = fattore(econvw->text());
+    if (!conversione) {
+        kit::rifiuta(this, fattoreNonValido(QStringLiteral("Fat.Co.")), econvw);
+        return;
+    }
+    const items::ControlloEan controllo = items::ctrean(codice);
+    auto &admin = contesto<ContestoAdmin>();
+    admin.errore_ean = controllo.errato ? QStringLiteral("E") : QStringLiteral(" ");
+    admin.codice_ean = controllo.codice;
+    if (controllo.errato &&
+        messaggio(cifraErrata(codice, controllo.codice), Icona::Domanda, Pulsanti::SiNo) != Risposta::Si)
+        return;
+
+    if (econvw->text().trimmed().isEmpty())
+        econvw->setText(QStringLiteral("0"));
+    desforw->setText(DBCombo2->currentText());
+    const auto &articoli = contesto<ContestoArticoli>();
+    const Values valori{
+        {QStringLiteral("colare"), colore_},
+        {QStringLiteral("codare"), contesto().codice_articolo.leftJustified(15, QLatin1Char(' '))},
+        {QStringLiteral("tagliare"), tagliaw->text()},
+        {QStringLiteral("codlis"), contesto().listino_corrente.value()},
+        {QStringLiteral("desart"), articoli.descrizione_articolo.value()},
+        {QStringLiteral("desfor"), desforw->text()},
+        {QStringLiteral("codafo"), articoli.codice_fornitore_articolo.value()},
+        {QStringLiteral("neti"), 1},
+        {QStringLiteral("econv"), *conversione},
+    };
+    const Risultato r = scriviBarcode(db_, codice, articolo(), valori, codice == proposta_);
+    switch (r.esito) {
+    case Esito::Fatto:
+        break;
+    case Esito::Esistente:
+        errore(EanEsistente);
+        return;
+    default:
+        errore(nonSalvato(r.errore));
+        return;
+    }
+    contesto<ContestoArticoli>().ritorno_ean = QStringLiteral("A");
+    aggiornaGriglia();
+    // The supplier stays for the next barcode of the same item.
+    for (QLineEdit *c : {eanw, tagliaw, econvw})
+        c->clear();
+    DBCombo1->setCurrentIndex(-1);
+    DBCombo1->clearEditText();
+    scelto_.clear();
+    eanw->setFocus(Qt::OtherFocusReason);
+}
+
+void ean01::elimina()
+{
+    if (scelto_.isEmpty()) {
+        errore(EanDaSelezionare);
+        return;
+    }
+    const Risultato r = eliminaBarcode(db_, scelto_, articolo());
+    switch (r.esito) {
+    case Esito::Fatto:
+        break;
+    case Esito::Movimentato:
+        errore(EanMovimentato);
+        return;
+    case Esito::Mancante:
+        errore(nonEliminato(NonPiuInArchivio));
+        aggiornaGriglia();
+        return;
+    default:
+        errore(nonEliminato(r.errore));
+        return;
+    }
+    aggiornaGriglia();
+    for (QLineEdit *c : {eanw, tagliaw})
+        c->clear();
+    for (QComboBox *c : {DBCombo1, DBCombo2}) {
+        c->setCurrentIndex(-1);
+        c->clearEditText();
+    }
+    scelto_.clear();
+    Command3->hide();
+}
+
+void ean01::bloccaSblocca()
+{
+    const QString codice = eanw->text().trimmed();
+    if (codice.isEmpty()) {
+        errore(EanDaSelezionare);
+        return;
+    }
+    bool bloccato = false;
+    const Risultato r = cambiaBlocco(db_, codice, articolo(), bloccato);
+    switch (r.esito) {
+    case Esito::Fatto:
+        break;
+    case Esito::Mancante:
+        errore(EanDaSelezionare);
+        return;
+    default:
+        errore(r.errore);
+        return;
+    }
+    aggiornaGriglia();
+    messaggio(bloccato ? EanBloccato : EanSbloccato, Icona::Nessuna);
+}
+
+void ean01::creaEan()
+{
+    auto proposta = items::proponiEanInterno(db_);
+    if (!proposta) {
+        errore(proposta.error());
+        return;
+    }
+    proposta_ = *proposta;
+    contesto<ContestoAdmin>().codice_ean = proposta_;
+    proponi();
+}
+
+// Every barcode of the item goes in the label queue first, in one
+// transaction; then each one with a count gets its label job.  A device
+// that fails stops the run with its message; the queue marks stay.
+void ean01::stampaEan()
+{
+    if (auto r = accodaEtichette(db_, articolo()); !r) {
+        errore(r.error());
+        return;
+    }
+    if (!aggiornaGriglia())
+        return;
+    auto &articoli = contesto<ContestoArticoli>();
+    for (int i = 0; i < righe(); ++i) {
+        const QString codice = valore(i, CodiceEan).toString();
+        const int copie = int(valore(i, NrE).toLongLong());
+        contesto<ContestoAdmin>().codice_ean = codice;
+        articoli.numero_etichette = QString::number(copie);
+        if (copie == 0)
+            continue;
+        const Status r = items::stampa({articolo(), codice, articoli.descrizione_articolo.trimmed(), copie});
+        if (!r) {
+            errore(r.error());
+            return;
+        }
+    }
+}
+
+bool ean01::scriviCella(int riga, int colonna, const QString &testo)
+{
+    if (riga < 0 || riga >= righe() || (colonna != NrE && colonna != Fconv))
+        return false;
+    QVariant nuovo;
+    QString campo;
+    if (colonna == NrE) {
+        bool ok = false;
+        const int n = testo.trimmed().toInt(&ok);
+        if (!ok || n < 0 || n > 99) {
+            errore(NrENonValido);
+            return false;
+        }
+        nuovo = n;
+        campo = QStringLiteral("neti");
+    } else {
+        const auto n = fattore(testo);
+        if (!n) {
+            errore(fattoreNonValido(QStringLiteral("Fconv")));
+            return false;
+        }
+        nuovo = *n;
+        campo = QStringLiteral("econv");
+    }
+    const Risultato r = scriviCampo(db_, campo, nuovo, modello_->id(riga), valore(riga, CodiceEan).toString(),
+                                    articolo());
+    if (r.esito != Esito::Fatto) {
+        errore(r.esito == Esito::Mancante ? NonPiuInArchivio : r.errore);
+        if (r.esito == Esito::Mancante)
+            aggiornaGriglia();
+        return false;
+    }
+    modello_->cambia(riga, colonna, nuovo);
+    return true;
+}
+
+// Whichever way the window closes, the window that opened it comes back,
+// refreshed when it can be.
+void ean01::closeEvent(QCloseEvent *ev)
+{
+    auto &articoli = contesto<ContestoArticoli>();
+    if (articoli.da_ordine == QStringLiteral("1"))
+        articoli.descrizione_articolo = desarw->text();
+    if (QWidget *opener = registro().apertaDa(nome); opener && opener != this) {
+        if (opener->metaObject()->indexOfMethod("aggiorna()") >= 0)
+            QMetaObject::invokeMethod(opener, "aggiorna");
+        opener->raise();
+        opener->activateWindow();
+    }
+    QWidget::closeEvent(ev);
+}
+
+} // namespace vesk

@@ -1,0 +1,62 @@
+#pragma once
+// ean02 - "Altri  Codici  Ean ": how one order line is split over the
+// barcodes of its item, with the quantity ordered and confirmed of each.
+
+#include "core/registro.h"
+#include "data/database.h"
+#include "items/righe_ean.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class QStandardItem;
+class QStandardItemModel;
+class QTableView;
+
+namespace vesk {
+
+class ean02 : public QWidget, public Caricabile {
+    Q_OBJECT
+    VESK_FINESTRA(ean02)
+public:
+    explicit ean02(QWidget *parent = nullptr);
+    ~ean02() override;
+
+    // The line named by the working context, and its rows.
+    bool carica() override;
+
+    QLineEdit *codarw = nullptr, *desarw = nullptr;
+    QTableView *DBGrid1 = nullptr;
+    QPushButton *Command2 = nullptr;        // confirms and closes
+
+    enum Colonna { CodiceEan, Colore, Taglia, QOrd, QCon, Codare, NumeroColonne };
+
+    int righe() const;
+    QString testo(int riga, int colonna) const;
+    // The operator picks a row: its barcode and colour become the current
+    // ones.
+    void scegli(int riga);
+    // The button: closes the window unless every ordered quantity is 0.
+    void conferma();
+
+protected:
+    void closeEvent(QCloseEvent *ev) override;
+
+private:
+    void costruisci();
+    bool vedo();
+    void cellaCambiata(QStandardItem *cella);
+    // The total of the ordered quantities as stored, handed back.
+    std::optional<qint64> totale();
+    // The closing check: a split whose ordered quantities are all 0 is
+    // removed.
+    void verifica();
+
+    data::Database db_;
+    QStandardItemModel *modello_ = nullptr;
+    items::RigaOrdine riga_;
+    bool inCarico_ = false;
+};
+
+} // namespace vesk

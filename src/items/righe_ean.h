@@ -1,0 +1,47 @@
+#pragma once
+// The split of one order line over the barcodes of its item (table
+// `ordean`): the rows of the line, the total of the ordered quantities,
+// and the removal of a split whose quantities are all zero.
+
+#include "data/database.h"
+#include "data/decimal.h"
+
+#include <optional>
+
+namespace vesk::items {
+
+inline const QString QuantitaTutteZero = QStringLiteral("ATTENZIONE !!!! La Quantità sono tutte a zero ...");
+
+// The order line whose split is shown, and the total handed back: the
+// values the window that opens the split sets before and reads after.
+struct ContestoRigaOrdine {
+    int riga_selezionata = 0;       // `bns` of the line
+    qint64 quantita_riga = 0;       // total of the ordered quantities
+};
+
+// The key of one order line.
+struct RigaOrdine {
+    int codutente = 0;
+    int bannoc = 0;
+    int bnumer = 0;
+    int bns = 0;
+};
+
+// The line's rows in barcode order.  Columns: id (rowid), CodiceEan,
+// Colore, Taglia, Q_Ord, Q_con, codare.
+Result<data::Rows> righeEan(const data::Database &db, const RigaOrdine &riga);
+
+// The ordered quantities added from 0, the running total rounded to a whole
+// number (halves to the even one) after each row.  Each quantity is taken
+// exactly as stored; an empty one counts as 0.
+qint64 totaleOrdinato(const QList<Decimal> &quantita);
+
+// Writes the ordered or the confirmed quantity (`qord`, `qcon`) of the
+// row `id` of the line.  A row that moved to another line is not touched.
+Status scriviQuantitaEan(const data::Database &db, const RigaOrdine &riga, qint64 id, const QString &campo,
+                         Decimal quantita);
+
+// Deletes every row of the line, in one transaction.
+Status eliminaRigheEan(const data::Database &db, const RigaOrdine &riga);
+
+} // namespace vesk::items
