@@ -202,30 +202,10 @@ bool art03::eventFilter(QObject *obj, QEvent *ev)
 // values to write, or nothing once the refusal was shown.
 std::optional<Values> art03::leggiArticolo()
 {
-    if (scheda::vuoto(desarw->text())) {
-        ferma(DescrizioneMancante);
-        coloraGiallo(desarw);
+    if (!controlliIniziali(DescrizioneMancante) ||
+        !controlla(scheda::vuoto(fornitore_.left(2)), FornitoreMancante) ||
+        !controlla(scheda::vuoto(umAcquisto_), scheda::MancaUnita))
         return std::nullopt;
-    }
-    const auto no = [this](const QString &testo) {
-        ferma(testo);
-        return std::nullopt;
-    };
-    if (scheda::vuoto(codarw->text()))
-        return no(scheda::MancaCodice);
-    if (scheda::vuoto(codiceIva_))
-        return no(scheda::MancaIva);
-    const auto finito = leggiNumero(cosfiw->text());
-    if (!finito) {
-        kit::rifiuta(this, scheda::nonNumero(QStringLiteral("Costo Finito")), cosfiw);
-        return std::nullopt;
-    }
-    if (*finito == 0)
-        return no(scheda::CostoZero);
-    if (scheda::vuoto(fornitore_.left(2)))
-        return no(FornitoreMancante);
-    if (scheda::vuoto(umAcquisto_))
-        return no(scheda::MancaUnita);
 
     // The levy and the average cost are the card's own boxes: an empty one
     // is 0.
@@ -343,11 +323,6 @@ void art03::codiciBarre()
         registro().mostra(scheda::Ean01, this);
 }
 
-void art03::aggiornaChiamante()
-{
-    QWidget *opener = registro().apertaDa(nome);
-    if (opener && opener != this && opener->metaObject()->indexOfMethod("aggiorna()") >= 0)
-        QMetaObject::invokeMethod(opener, "aggiorna");
-}
+void art03::aggiornaChiamante() { registro().aggiornaChiHaAperto(nome); }
 
 } // namespace vesk

@@ -119,30 +119,10 @@ void art03a::valoriIniziali()
 // values to write, or nothing once the refusal was shown.
 std::optional<Values> art03a::leggiArticolo()
 {
-    const auto no = [this](const QString &testo) {
-        ferma(testo);
+    if (!controlliIniziali(MancaDescrizione) ||
+        !controlla(scheda::vuoto(umAcquisto_) || scheda::vuoto(umVendita_), scheda::MancaUnita) ||
+        !controlla(scheda::vuoto(fornitore_.left(2)), MancaFornitore))
         return std::nullopt;
-    };
-    if (scheda::vuoto(desarw->text())) {
-        ferma(MancaDescrizione);
-        coloraGiallo(desarw);
-        return std::nullopt;
-    }
-    if (scheda::vuoto(codarw->text()))
-        return no(scheda::MancaCodice);
-    if (scheda::vuoto(codiceIva_))
-        return no(scheda::MancaIva);
-    const auto finito = leggiNumero(cosfiw->text());
-    if (!finito) {
-        kit::rifiuta(this, scheda::nonNumero(QStringLiteral("Costo Finito")), cosfiw);
-        return std::nullopt;
-    }
-    if (*finito == 0)
-        return no(scheda::CostoZero);
-    if (scheda::vuoto(umAcquisto_) || scheda::vuoto(umVendita_))
-        return no(scheda::MancaUnita);
-    if (scheda::vuoto(fornitore_.left(2)))
-        return no(MancaFornitore);
 
     const Lettura letta = campi_.leggi();
     if (!letta.ok()) {

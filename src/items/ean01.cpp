@@ -495,12 +495,8 @@ void ean01::closeEvent(QCloseEvent *ev)
     auto &articoli = contesto<ContestoArticoli>();
     if (articoli.da_ordine == QStringLiteral("1"))
         articoli.descrizione_articolo = desarw->text();
-    if (QWidget *opener = registro().apertaDa(nome); opener && opener != this) {
-        if (opener->metaObject()->indexOfMethod("aggiorna()") >= 0)
-            QMetaObject::invokeMethod(opener, "aggiorna");
-        opener->raise();
-        opener->activateWindow();
-    }
+    registro().aggiornaChiHaAperto(nome);
+    registro().tornaAChiHaAperto(nome);
     QWidget::closeEvent(ev);
 }
 

@@ -226,10 +226,7 @@ void ean02::verifica()
 void ean02::closeEvent(QCloseEvent *ev)
 {
     verifica();
-    if (QWidget *opener = registro().apertaDa(nome); opener && opener != this) {
-        opener->raise();
-        opener->activateWindow();
-    }
+    registro().tornaAChiHaAperto(nome);
     QWidget::closeEvent(ev);
 }
 

@@ -22,10 +22,13 @@ struct Passaggio {
     QVariantList parametri;
 };
 
-// Runs each step over its table range by range; the total is the rows of
-// every step.
+// Runs each step over its table range by range, all in one transaction;
+// the total is the rows of every step.
 Status esegui(const Database &db, const QList<Passaggio> &passaggi, const Progresso &progresso)
 {
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
     struct Estensione {
         qint64 minimo = 0, massimo = -1, righe = 0;
     };
@@ -64,6 +67,8 @@ Status esegui(const Database &db, const QList<Passaggio> &passaggi, const Progre
             avanza(std::min(fatto, totale));
         }
     }
+    if (auto chiuso = tx.commit(); !chiuso)
+        return chiuso;
     avanza(totale);
     return {};
 }
@@ -98,12 +103,7 @@ Status azzeramento_giacenze(const Database &db, bool inventario, bool movimenti,
         codean.chop(2);
         passaggi.append({QStringLiteral("codean"), codean + QStringLiteral(" WHERE rowid BETWEEN ? AND ?"), {}});
     }
-    Transaction tx(db);
-    if (!tx.ok())
-        return tx.failure();
-    if (auto s = esegui(db, passaggi, progresso); !s)
-        return s;
-    return tx.commit();
+    return esegui(db, passaggi, progresso);
 }
 
 Status ricalcolo_acquisti(const Database &db, int societa, QDate daData, QDate aData, const Progresso &progresso)
@@ -153,12 +153,7 @@ Status ricalcolo_acquisti(const Database &db, int societa, QDate daData, QDate a
          QStringLiteral("UPDATE articoli SET valgia = qgia * COALESCE(cosmp, 0) WHERE rowid BETWEEN ?5 AND ?6"),
          filtro},
     };
-    Transaction tx(db);
-    if (!tx.ok())
-        return tx.failure();
-    if (auto s = esegui(db, passaggi, progresso); !s)
-        return s;
-    return tx.commit();
+    return esegui(db, passaggi, progresso);
 }
 
 Result<bool> correzione_cmp(const Database &db) { return sistemaCostiNegativi(db); }

@@ -5,6 +5,7 @@
 #include "core/formato.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
+#include "core/tasti.h"
 #include "items/cella_invio.h"
 #include "items/contesto_articoli.h"
 #include "pricelists/prezzi.h"
@@ -289,22 +290,16 @@ void lis05::elabora()
 // its editor, which runs the same action after storing the value.
 bool lis05::eventFilter(QObject *obj, QEvent *ev)
 {
-    if (obj == DBGrid1 && ev->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent *>(ev)->key();
-        if ((tasto == Qt::Key_Return || tasto == Qt::Key_Enter)) {
-            prezzo();
-            return true;
-        }
+    if (obj == DBGrid1 && eInvio(ev)) {
+        prezzo();
+        return true;
     }
     return QWidget::eventFilter(obj, ev);
 }
 
 void lis05::closeEvent(QCloseEvent *ev)
 {
-    if (QWidget *opener = registro().apertaDa(nome); opener && opener != this) {
-        opener->raise();
-        opener->activateWindow();
-    }
+    registro().tornaAChiHaAperto(nome);
     QWidget::closeEvent(ev);
 }
 

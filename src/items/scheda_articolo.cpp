@@ -3,6 +3,7 @@
 #include "items/scheda_articolo.h"
 
 #include "core/contesto.h"
+#include "core/formato.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/schema_programma.h"
@@ -303,6 +304,31 @@ void SchedaArticoloComune::ferma(const QString &testo)
     chiaro();
 }
 
+bool SchedaArticoloComune::controlliIniziali(const QString &descrizioneMancante)
+{
+    if (scheda::vuoto(desarw->text())) {
+        ferma(descrizioneMancante);
+        coloraGiallo(desarw);
+        return false;
+    }
+    if (!controlla(scheda::vuoto(codarw->text()), scheda::MancaCodice) ||
+        !controlla(scheda::vuoto(codiceIva_), scheda::MancaIva))
+        return false;
+    const auto finito = leggiNumero(cosfiw->text());
+    if (!finito) {
+        kit::rifiuta(this, scheda::nonNumero(QStringLiteral("Costo Finito")), cosfiw);
+        return false;
+    }
+    return controlla(*finito == 0, scheda::CostoZero);
+}
+
+bool SchedaArticoloComune::controlla(bool manca, const QString &testo)
+{
+    if (manca)
+        ferma(testo);
+    return !manca;
+}
+
 QLineEdit *SchedaArticoloComune::casellaCosto(items::CasellaCosto casella) const
 {
     switch (casella) {
@@ -412,10 +438,7 @@ void SchedaArticoloComune::secondario()
 // Whichever way the card closes, the window that opened it comes back.
 void SchedaArticoloComune::closeEvent(QCloseEvent *ev)
 {
-    if (QWidget *opener = registro().apertaDa(nome_); opener && opener != this) {
-        opener->raise();
-        opener->activateWindow();
-    }
+    registro().tornaAChiHaAperto(nome_);
     QWidget::closeEvent(ev);
 }
 

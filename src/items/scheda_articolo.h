@@ -113,6 +113,14 @@ protected:
     void secondario();
     // Shows `testo` as an error and resets the highlights.
     void ferma(const QString &testo);
+    // The checks both cards make first, in their order: the description
+    // (refused in the card's own words, the box yellow), the code, the VAT
+    // code, a final cost that is a number other than 0.  False once the
+    // refusal was shown.
+    bool controlliIniziali(const QString &descrizioneMancante);
+    // One check of the save: when `manca`, `testo` is shown; true when it
+    // passed.
+    bool controlla(bool manca, const QString &testo);
     // The box that holds the cost field `casella`.
     QLineEdit *casellaCosto(items::CasellaCosto casella) const;
 

@@ -380,16 +380,7 @@ TEST_F(GestioneBarcode, OnlyTheLabelCountAndTheFactorAreTypedInTheGrid)
     EXPECT_EQ(m->data(m->index(r, ean01::Fconv), Qt::DisplayRole).toString(), QStringLiteral("0,5"));
 
     // Through the grid's own editor, as the user types.
-    const QModelIndex cella = m->index(r, ean01::NrE);
-    w->DBGrid1->setCurrentIndex(cella);
-    w->DBGrid1->edit(cella);
-    auto *editor = w->DBGrid1->viewport()->findChild<QLineEdit *>();
-    ASSERT_TRUE(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, QStringLiteral("7"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The grid commits a cell's edit once the key has been handled.
-    QCoreApplication::processEvents();
+    scriviCella(w->DBGrid1, r, ean01::NrE, QStringLiteral("7"));
     EXPECT_EQ(ean(QStringLiteral("8001234567897"))->integer(QStringLiteral("neti")), 7);
 }
 

@@ -65,19 +65,6 @@ protected:
             .valueOr(-1);
     }
 
-    static void scriviCella(QTableView *g, int riga, int colonna, const QString &testo)
-    {
-        const QModelIndex i = g->model()->index(riga, colonna);
-        g->setCurrentIndex(i);
-        g->edit(i);
-        auto *editor = g->viewport()->findChild<QLineEdit *>();
-        ASSERT_TRUE(editor) << "cella non modificabile";
-        editor->selectAll();
-        QTest::keyClicks(editor, testo);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        eliminaChiuse();
-    }
 };
 
 TEST_F(SplitEan, MostraLeRigheDellaRigaInOrdineDiBarcode)

@@ -109,20 +109,6 @@ protected:
         return r.ok() && r->has_value() ? (**r).real(QStringLiteral("przart")) : -1;
     }
 
-    // Types into a cell through the grid's own editor and presses Enter.
-    static void scriviCella(QTableView *g, int riga, int colonna, const QString &testo)
-    {
-        const QModelIndex i = g->model()->index(riga, colonna);
-        g->setCurrentIndex(i);
-        g->edit(i);
-        auto *editor = g->viewport()->findChild<QLineEdit *>();
-        ASSERT_TRUE(editor) << "cella non modificabile";
-        editor->selectAll();
-        QTest::keyClicks(editor, testo);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        eliminaChiuse();
-    }
 
     static void clicRiga(QTableView *g, int riga)
     {

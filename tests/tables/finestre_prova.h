@@ -14,6 +14,7 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QTableView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -75,6 +76,22 @@ protected:
     {
         casella->clear();
         QTest::keyClicks(casella, testo);
+    }
+
+    // Types into a cell of `g` through the grid's own editor and presses
+    // Enter; the grid commits the edit once the key has been handled.
+    static void scriviCella(QTableView *g, int riga, int colonna, const QString &testo)
+    {
+        const QModelIndex i = g->model()->index(riga, colonna);
+        g->setCurrentIndex(i);
+        g->edit(i);
+        auto *editor = g->viewport()->findChild<QLineEdit *>();
+        ASSERT_TRUE(editor) << "cella non modificabile";
+        editor->selectAll();
+        QTest::keyClicks(editor, testo);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        eliminaChiuse();
     }
 
     // Types over the text of an editable combo.
