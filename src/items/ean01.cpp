@@ -7,6 +7,7 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
+#include "items/articoli.h"
 #include "items/barcode.h"
 #include "items/contesto_articoli.h"
 #include "items/etichettatrice.h"
@@ -75,7 +76,7 @@ std::optional<double> fattore(const QString &testo)
     return n;
 }
 
-enum class Esito { Fatto, Esistente, Mancante, Movimentato, Errore };
+enum class Esito { Fatto, Esistente, Mancante, Movimentato, ArticoloScomparso, Errore };
 struct Risultato {
     Esito esito = Esito::Fatto;
     QString errore;
@@ -92,6 +93,12 @@ Risultato scriviBarcode(const Database &db, const QString &codice, const QString
     Transaction tx(db);
     if (!tx.ok())
         return errato(tx.failure());
+    // An item deleted meanwhile from another desktop gets no barcode.
+    auto articoloEsiste = db.first(QStringLiteral("SELECT 1 FROM articoli WHERE codart = ?"), {articolo});
+    if (!articoloEsiste)
+        return errato(articoloEsiste.failure());
+    if (!articoloEsiste->has_value())
+        return {Esito::ArticoloScomparso, {}};
     auto esiste = db.first(QStringLiteral("SELECT codare FROM codean WHERE eanare = ?"), {codice});
     if (!esiste)
         return errato(esiste.failure());
@@ -342,6 +349,9 @@ void ean01::salva()
         break;
     case Esito::Esistente:
         errore(EanEsistente);
+        return;
+    case Esito::ArticoloScomparso:
+        errore(items::ArticoloScomparso);
         return;
     default:
         errore(nonSalvato(r.errore));

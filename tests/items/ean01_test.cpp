@@ -159,6 +159,16 @@ TEST_F(GestioneBarcode, AnItemWithoutBarcodesGetsTheInStoreProposalAndSavesIt)
     EXPECT_TRUE(test::mancanti().isEmpty());
 }
 
+TEST_F(GestioneBarcode, NoBarcodeIsSavedForAnItemDeletedMeanwhile)
+{
+    ean01 *w = finestra();
+    ASSERT_TRUE(db.remove(QStringLiteral("articoli"), {{QStringLiteral("codart"), QStringLiteral("A1")}}).ok());
+    test::attendi(QStringLiteral("non è più in archivio"));
+    clic(w->Command2);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_FALSE(ean(QStringLiteral("2000000000015")).has_value());
+}
+
 TEST_F(GestioneBarcode, CreaEanOnAnItemWithBarcodesStartsFromTheFirstInStoreCode)
 {
     barcode(QStringLiteral("8001234567897"), QStringLiteral("A1"));
