@@ -24,15 +24,17 @@ int byteOf(char16_t u)
 QByteArray toCp1252(const QString &text, bool *ok)
 {
     bool good = true;
-    QByteArray out;
-    out.reserve(text.size());
+    // One byte per character, written in place: the exchange files run to
+    // hundreds of megabytes.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *p = out.data();
     for (QChar c : text) {
         int b = byteOf(c.unicode());
         if (b < 0) {
             good = false;
             b = '?';
         }
-        out.append(char(b));
+        *p++ = char(b);
     }
     if (ok)
         *ok = good;

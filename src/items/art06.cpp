@@ -7,6 +7,7 @@
 #include "core/tasti.h"
 #include "items/articoli.h"
 #include "items/contesto_articoli.h"
+#include "items/trasmissione_variazioni.h"
 #include "suppliers/contesto_fornitori.h"
 
 #include <QApplication>
@@ -137,11 +138,8 @@ void art06::costruisciPulsanti()
     Command7 = kit::pulsante(this, u"Command7", QStringLiteral("Gestione Listini"), QStringLiteral("Gestione Listini"));
     Command8 = kit::pulsante(this, u"Command8", QStringLiteral("Listini Fornitori"), QStringLiteral("Listini Fornitori"));
     Command9 = kit::pulsante(this, u"Command9", QStringLiteral("Uscita"), QStringLiteral("Uscita programma"));
-    // The shops' item changes come with their own window; until then the
-    // button is there but does nothing.
     Command10 = kit::pulsanteImmagine(this, u"Command10", QStyle::SP_DriveNetIcon,
                                       QStringLiteral("Trasmissione variazioni articoli ai punti vendita"));
-    Command10->setEnabled(false);
     for (QPushButton *p : {Command1, command2, Command3, Command4, Command5, Command6, Command7, Command8})
         pulsanti()->addWidget(p);
     pulsanti()->addStretch();
@@ -156,6 +154,7 @@ void art06::costruisciPulsanti()
     connect(Command6, &QPushButton::clicked, this, &art06::elimina);
     connect(Command7, &QPushButton::clicked, this, &art06::gestioneListini);
     connect(Command9, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command10, &QPushButton::clicked, this, [this] { items::trasmettiVariazioniPuntiVendita(this); });
 }
 
 bool art06::carica()

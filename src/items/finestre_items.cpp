@@ -11,6 +11,9 @@
 #include "items/art06.h"
 #include "items/ean01.h"
 #include "items/lis01.h"
+#include "items/Printfrm.h"
+#include "items/printcopia.h"
+#include "items/printpreview.h"
 
 namespace vesk::items {
 
@@ -24,6 +27,9 @@ void registerWindows(Registro &r)
     r.registra<art06>();
     r.registra<ean01>();
     r.registra<lis01>();
+    r.registra<Printfrm>();
+    r.registra<printpreview>();
+    r.registra<printcopia>();
 }
 
 } // namespace vesk::items

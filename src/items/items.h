@@ -18,6 +18,9 @@ data::TableDecl tabellaMovimenti();
 // Table `ordean`: how an order line is split over the barcodes of its
 // item, with the quantity ordered and confirmed of each.
 data::TableDecl tabellaOrdean();
+// Table `pv`: the shops, which receive the item-change files; its rows come
+// with the firm's database, no window writes it.
+data::TableDecl tabellaPv();
 
 // Declares every table of this folder.
 void registerTables(data::Schema &schema);

@@ -1,6 +1,7 @@
 // The tables that go with the items: the groups and units the item cards
 // choose from, the barcodes of each item with their own stock counters,
-// and the record of what each document line moved in stock.
+// the record of what each document line moved in stock, and the shops
+// that receive the item changes.
 
 #include "items/items.h"
 
@@ -149,6 +150,21 @@ TableDecl tabellaOrdean()
                   {QStringLiteral("codutente"), QStringLiteral("bannoc"), QStringLiteral("bnumer"),
                    QStringLiteral("bns"), QStringLiteral("eanare")},
                   true}};
+    return t;
+}
+
+TableDecl tabellaPv()
+{
+    TableDecl t;
+    t.name = QStringLiteral("pv");
+    t.columns = {
+        // The shop's code and the start of its item-change file names.
+        text(QStringLiteral("codice"), 10).detta(QStringLiteral("Codice")),
+        text(QStringLiteral("prefisso"), 10).detta(QStringLiteral("Prefisso")),
+        // "1": the shop receives the item-change files.
+        text(QStringLiteral("flag"), 1).detta(QStringLiteral("Abilitato")),
+    };
+    t.indexes = {{QStringLiteral("primary"), {QStringLiteral("codice")}, true}};
     return t;
 }
 

@@ -1,0 +1,201 @@
+// The item list's transmission button against a local FTP server with
+// explicit TLS: the question, the masked password box, the shops' files
+// on the server, and what stays in the shop folder after a refused login
+// or a missing customers' area.
+
+#include "tables/finestre_prova.h"
+
+#include "core/credenziali.h"
+#include "core/ftp.h"
+#include "items/art06.h"
+#include "items/variazioni.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace vesk;
+using namespace vesk::prove_tabelle;
+
+namespace {
+
+const QString UtenteVariazioni = QStringLiteral("negozi");
+const QString PasswordVariazioni = QStringLiteral("k3v9x2pq");
+
+// A python with pyftpdlib and pyOpenSSL, or empty.
+QString pythonFtpVariazioni()
+{
+    for (const QString &python :
+         {QStandardPaths::findExecutable(QStringLiteral("python3")), QStringLiteral("/usr/bin/python3")}) {
+        if (python.isEmpty() || !QFile::exists(python))
+            continue;
+        QProcess prova;
+        prova.start(python, {QStringLiteral("-c"), QStringLiteral("import pyftpdlib, OpenSSL")});
+        if (prova.waitForFinished(10000) && prova.exitStatus() == QProcess::NormalExit && prova.exitCode() == 0)
+            return python;
+    }
+    return {};
+}
+
+class TrasmissioneVariazioni : public FinestreTabelle {
+protected:
+    void SetUp() override
+    {
+        python_ = pythonFtpVariazioni();
+        if (python_.isEmpty())
+            GTEST_SKIP() << "python3 con pyftpdlib e pyOpenSSL non disponibile";
+        FinestreTabelle::SetUp();
+        ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("home/www/clienti/articoli")));
+        avviaServer();
+        inserisci(QStringLiteral("codean"), {{QStringLiteral("eanare"), QStringLiteral("8001234567897")},
+                                             {QStringLiteral("codare"), QStringLiteral("A1")},
+                                             {QStringLiteral("desart"), QStringLiteral("CAFFÈ")}});
+        inserisci(QStringLiteral("listi01"), {{QStringLiteral("codlis"), QStringLiteral("1")},
+                                              {QStringLiteral("codart"), QStringLiteral("A1")},
+                                              {QStringLiteral("przpub"), 2.5}});
+        for (const auto &[codice, prefisso] : {std::pair{"12", "0"}, std::pair{"7", "A"}})
+            inserisci(QStringLiteral("pv"), {{QStringLiteral("codice"), QString::fromLatin1(codice)},
+                                             {QStringLiteral("prefisso"), QString::fromLatin1(prefisso)},
+                                             {QStringLiteral("flag"), QStringLiteral("1")}});
+        impostaServer(QStringLiteral("www/clienti/articoli/"));
+    }
+
+    void TearDown() override
+    {
+        if (server_.state() != QProcess::NotRunning) {
+            server_.kill();
+            server_.waitForFinished(10000);
+        }
+        FinestreTabelle::TearDown();
+    }
+
+    void avviaServer()
+    {
+        const QString script = qEnvironmentVariable("VESK_FIXTURES") + QStringLiteral("/ftp_server.py");
+        server_.start(python_, {script, QStringLiteral("--home"), remoto(), QStringLiteral("--utente"), UtenteVariazioni,
+                                QStringLiteral("--password"), PasswordVariazioni, QStringLiteral("--porta"),
+                                QStringLiteral("0"), QStringLiteral("--cert"), cert(), QStringLiteral("--key"),
+                                dir_.filePath(QStringLiteral("key.pem")), QStringLiteral("--tls"), QStringLiteral("1")});
+        ASSERT_TRUE(server_.waitForStarted(10000));
+        while (!server_.canReadLine())
+            ASSERT_TRUE(server_.waitForReadyRead(15000)) << server_.readAllStandardError().toStdString();
+        const QByteArray riga = server_.readLine().trimmed();
+        ASSERT_TRUE(riga.startsWith("PORTA ")) << riga.toStdString();
+        porta_ = riga.mid(6).toInt();
+    }
+
+    void impostaServer(const QString &cartella)
+    {
+        ftp::Server s;
+        s.nome = items::ServerVariazioni;
+        s.host = QStringLiteral("127.0.0.1");
+        s.porta = porta_;
+        s.utente = UtenteVariazioni;
+        s.cartella = cartella;
+        s.ca = cert();
+        ftp::salvaImpostazioni(s);
+    }
+
+    QString remoto() const { return dir_.filePath(QStringLiteral("home")); }
+    QString cert() const { return dir_.filePath(QStringLiteral("cert.pem")); }
+    QStringList arrivati() const
+    {
+        return QDir(remoto() + QStringLiteral("/www/clienti/articoli")).entryList(QDir::Files, QDir::Name);
+    }
+    QStringList locali() const { return QDir(items::cartellaVariazioni()).entryList(QDir::Files, QDir::Name); }
+
+    // Clicks the transmission button of the item list.
+    void trasmetti()
+    {
+        auto *w = apri<art06>(QStringLiteral("art06"));
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(w->Command10->isEnabled());
+        clic(w->Command10);
+    }
+
+    // The masked box, when it comes, is answered with `password`.
+    void rispondiPassword(const QString &password)
+    {
+        QTimer::singleShot(0, [this, password] {
+            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!box || box->objectName() != QStringLiteral("passwordVariazioni")) {
+                rispondiPassword(password);
+                return;
+            }
+            auto *casella = box->findChild<QLineEdit *>(QStringLiteral("passw"));
+            EXPECT_EQ(casella->echoMode(), QLineEdit::Password);
+            casella->setText(password);
+            chiesta_ = true;
+            box->accept();
+        });
+    }
+
+    QString python_;
+    QTemporaryDir dir_;
+    QProcess server_;
+    int porta_ = 0;
+    bool chiesta_ = false;
+};
+
+TEST_F(TrasmissioneVariazioni, SendsEveryShopCopyAndKeepsTheTypedPassword)
+{
+    // A file of the folder that is not this run's stays where it is.
+    ASSERT_TRUE(QDir().mkpath(items::cartellaVariazioni()));
+    QFile estraneo(items::cartellaVariazioni() + QStringLiteral("/099.202001010000.txt"));
+    ASSERT_TRUE(estraneo.open(QIODevice::WriteOnly));
+    estraneo.close();
+
+    test::attendi(items::DomandaVariazioni, Risposta::Si);
+    test::attendi(items::TrasferimentoEffettuato);
+    rispondiPassword(PasswordVariazioni);
+    trasmetti();
+    EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(chiesta_);
+    EXPECT_EQ(test::ricevuti().last().titolo, items::TitoloVariazioni);
+
+    const QStringList server = arrivati();
+    ASSERT_EQ(server.size(), 2) << server.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(server.at(0).startsWith(QStringLiteral("012.")));
+    EXPECT_TRUE(server.at(1).startsWith(QStringLiteral("A7.")));   // a letter prefix is sent too
+    QFile copia(remoto() + QStringLiteral("/www/clienti/articoli/") + server.at(0));
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(copia.readAll().startsWith("A1             ;CAFF\xc8"));
+    EXPECT_EQ(locali(), QStringList{QStringLiteral("099.202001010000.txt")});
+    auto salvata = credenziali::leggi(QStringLiteral("ftp/") + items::ServerVariazioni);
+    ASSERT_TRUE(salvata.ok());
+    EXPECT_EQ(*salvata, PasswordVariazioni);
+}
+
+TEST_F(TrasmissioneVariazioni, RefusedLoginAndMissingAreaKeepTheFiles)
+{
+    ASSERT_TRUE(credenziali::scrivi(QStringLiteral("ftp/") + items::ServerVariazioni, QStringLiteral("sbagliata")).ok());
+    test::attendi(items::DomandaVariazioni, Risposta::Si);
+    test::attendi(items::ConnessioneNonDisponibile);
+    trasmetti();
+    EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(test::ricevuti().last().testo.contains(QStringLiteral("sbagliata")));
+    EXPECT_EQ(locali().size(), 3);
+    EXPECT_TRUE(arrivati().isEmpty());
+
+    ASSERT_TRUE(credenziali::scrivi(QStringLiteral("ftp/") + items::ServerVariazioni, PasswordVariazioni).ok());
+    impostaServer(QStringLiteral("www/altro/articoli/"));
+    test::attendi(items::DomandaVariazioni, Risposta::Si);
+    test::attendi(items::AreaClientiNonTrovata);
+    trasmetti();
+    EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(arrivati().isEmpty());
+    // The older run's copies stay and are not sent by the newer run either.
+    EXPECT_GE(locali().size(), 3);
+
+    // "No" to the question: nothing is written.
+    QDir(items::cartellaVariazioni()).removeRecursively();
+    test::attendi(items::DomandaVariazioni, Risposta::No);
+    trasmetti();
+    EXPECT_TRUE(locali().isEmpty());
+}
+
+} // namespace
