@@ -1,5 +1,7 @@
 #include "core/messaggi.h"
 
+#include "core/contesto.h"
+
 #include "data/database.h"
 
 #include <QFileDialog>
@@ -106,5 +108,16 @@ QString scegliFile(const DialogoFile &d, QWidget *genitore)
 
 void impostaRisponditore(Risponditore r) { risponditore() = std::move(r); }
 void togliRisponditore() { risponditore().reset(); }
+
+bool apriArchivioSocieta(data::Database &db)
+{
+    auto aperto = archivioSocieta();
+    if (!aperto) {
+        errore(aperto.error());
+        return false;
+    }
+    db = *aperto;
+    return true;
+}
 
 } // namespace vesk

@@ -4,6 +4,10 @@
 // program's title.
 
 #include <QString>
+
+namespace vesk::data {
+class Database;
+}
 #include <functional>
 
 class QWidget;
@@ -59,5 +63,8 @@ struct Risponditore {
 };
 void impostaRisponditore(Risponditore r);
 void togliRisponditore();
+
+// Opens the company database into `db`; false once the failure was shown.
+bool apriArchivioSocieta(data::Database &db);
 
 } // namespace vesk

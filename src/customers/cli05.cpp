@@ -121,12 +121,8 @@ void cli05::collega()
 
 bool cli05::carica()
 {
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
+    if (!apriArchivioSocieta(db_))
         return false;
-    }
-    db_ = *db;
     OpzioniTasti tasti;
     tasti.f3 = [this](QWidget *casella) {
         if (casella == grdw || casella == codw || casella == sodw)

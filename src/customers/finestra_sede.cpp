@@ -129,12 +129,8 @@ bool FinestraSede::prepara()
     sede_ = c.codice_sede;
     agente_ = contesto<ContestoFornitori>().codice_agente;
     nome_ = contesto<ContestoClienti>().descrizione_cliente.value();
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
+    if (!apriArchivioSocieta(db_))
         return false;
-    }
-    db_ = *db;
     installaTasti(this);
     // Installed after the shared filter, so the window sees Enter first.
     for (QWidget *w : catena_)

@@ -223,12 +223,8 @@ bool prt06::carica()
     contesto<ContestoFornitori>().codice_agente = 0;
     DBCombo1->hide();
     Label4->hide();
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
+    if (!apriArchivioSocieta(db_))
         return false;
-    }
-    db_ = *db;
     auto agenti = db_.query(QStringLiteral("SELECT codage, dscagente FROM agenti ORDER BY dscagente, codage"));
     if (!agenti) {
         errore(agenti.error());

@@ -186,12 +186,8 @@ void SchedaBreve::collegaComuni()
 
 bool SchedaBreve::apriArchivio()
 {
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
+    if (!apriArchivioSocieta(db_))
         return false;
-    }
-    db_ = *db;
     const std::pair<QComboBox *, QString> liste[] = {
         {DBCombo2, QStringLiteral("SELECT tcod, tdsc FROM tabsca ORDER BY tdsc, tcod")},
         {DBCombo6, QStringLiteral("SELECT tcod, tdsc FROM tabsca ORDER BY tdsc, tcod")},

@@ -89,12 +89,8 @@ void Printfrm::costruisci()
 
 bool Printfrm::carica()
 {
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
+    if (!apriArchivioSocieta(db_))
         return false;
-    }
-    db_ = *db;
     if (auto r = kit::riempiCodici(
             DBCombo1, db_, QStringLiteral("SELECT codfornitore, dscfornitore FROM fornitori ORDER BY dscfornitore"));
         !r) {

@@ -212,12 +212,8 @@ QString ean01::articolo() const { return rtrim(contesto().codice_articolo); }
 
 bool ean01::carica()
 {
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
+    if (!apriArchivioSocieta(db_))
         return false;
-    }
-    db_ = *db;
     if (!riempiListe())
         return false;
     const auto &articoli = contesto<ContestoArticoli>();

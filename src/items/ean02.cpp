@@ -102,12 +102,8 @@ void ean02::costruisci()
 
 bool ean02::carica()
 {
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
+    if (!apriArchivioSocieta(db_))
         return false;
-    }
-    db_ = *db;
     riga_ = {contesto().codice_societa, contesto().anno_lavoro, contesto().numero_documento,
              contesto<items::ContestoRigaOrdine>().riga_selezionata};
     codarw->setText(rtrim(contesto().codice_articolo));

@@ -144,12 +144,8 @@ void lis04::costruisci()
 
 bool lis04::carica()
 {
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
+    if (!apriArchivioSocieta(db_))
         return false;
-    }
-    db_ = *db;
     // The item as the item list handed it over; later choices there do not
     // change what this window shows or writes.
     codice_ = rtrim(contesto().codice_articolo);

@@ -105,12 +105,8 @@ void lis05::costruisci()
 
 bool lis05::carica()
 {
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
+    if (!apriArchivioSocieta(db_))
         return false;
-    }
-    db_ = *db;
     // The item as the item list handed it over when the window opened.
     const auto &a = contesto<ContestoArticoli>();
     articolo_.codice = rtrim(contesto().codice_articolo);

@@ -38,12 +38,8 @@ void printpreview::costruisci()
 
 bool printpreview::carica()
 {
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
+    if (!apriArchivioSocieta(db_))
         return false;
-    }
-    db_ = *db;
     return true;
 }
 

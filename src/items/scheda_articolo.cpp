@@ -250,12 +250,8 @@ void SchedaArticoloComune::collega()
 
 bool SchedaArticoloComune::apriArchivio()
 {
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
+    if (!apriArchivioSocieta(db_))
         return false;
-    }
-    db_ = *db;
     return true;
 }
 

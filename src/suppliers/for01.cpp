@@ -223,12 +223,8 @@ void for01::collega()
 
 bool for01::carica()
 {
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
+    if (!apriArchivioSocieta(db_))
         return false;
-    }
-    db_ = *db;
     OpzioniTasti tasti;
     tasti.f3 = [this](QWidget *casella) {
         if (casella == grdw || casella == codw || casella == sodw)

@@ -1,4 +1,5 @@
 #include "core/ftp.h"
+#include "server_ftp.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,26 +15,6 @@ namespace {
 const QString Utente = QStringLiteral("vesk");
 const QString Password = QStringLiteral("Segreta-7Qx!");
 const QString Host = QStringLiteral("127.0.0.1");
-
-// A python able to run the test server (pyftpdlib and pyOpenSSL), or
-// empty.  The first python3 on the path may be a private one without the
-// system's packages, so the system's is tried too.
-QString pythonConFtp()
-{
-    static const QString trovato = [] {
-        QStringList candidati{QStandardPaths::findExecutable(QStringLiteral("python3")), QStringLiteral("/usr/bin/python3")};
-        for (const QString &python : candidati) {
-            if (python.isEmpty() || !QFile::exists(python))
-                continue;
-            QProcess prova;
-            prova.start(python, {QStringLiteral("-c"), QStringLiteral("import pyftpdlib, OpenSSL")});
-            if (prova.waitForFinished(10000) && prova.exitStatus() == QProcess::NormalExit && prova.exitCode() == 0)
-                return python;
-        }
-        return QString();
-    }();
-    return trovato;
-}
 
 QByteArray leggi(const QString &file)
 {
@@ -57,39 +38,13 @@ QByteArray datiBinari()
     return dati.repeated(40) + "\r\nfine\n";
 }
 
-// The local server, in a folder of its own: home/ (with arrivi/ and
-// arrivi/sotto/) served to Utente, and the certificate it made.
-class ServerFtp {
+// The local server with home/arrivi and home/arrivi/sotto, served to
+// Utente.
+class ServerFtp : public test::ServerFtp {
 public:
-    ~ServerFtp() { ferma(); }
-
     void avvia(bool tls)
     {
-        ASSERT_TRUE(dir_.isValid());
-        ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("home/arrivi/sotto")));
-        const QString script = qEnvironmentVariable("VESK_FIXTURES") + QStringLiteral("/ftp_server.py");
-        ASSERT_TRUE(QFile::exists(script)) << "manca " << script.toStdString();
-        processo_.start(pythonConFtp(),
-                        {script, QStringLiteral("--home"), home(), QStringLiteral("--utente"), Utente, QStringLiteral("--password"), Password,
-                         QStringLiteral("--porta"), QStringLiteral("0"), QStringLiteral("--cert"), cert(), QStringLiteral("--key"),
-                         dir_.filePath(QStringLiteral("key.pem")), QStringLiteral("--tls"), tls ? QStringLiteral("1") : QStringLiteral("0")});
-        ASSERT_TRUE(processo_.waitForStarted(10000));
-        while (!processo_.canReadLine()) {
-            if (!processo_.waitForReadyRead(15000))
-                FAIL() << "il server FTP non risponde: " << processo_.readAllStandardError().toStdString();
-        }
-        const QByteArray riga = processo_.readLine().trimmed();
-        ASSERT_TRUE(riga.startsWith("PORTA ")) << riga.toStdString();
-        porta_ = riga.mid(6).toInt();
-        ASSERT_GT(porta_, 0);
-    }
-
-    void ferma()
-    {
-        if (processo_.state() == QProcess::NotRunning)
-            return;
-        processo_.kill();
-        processo_.waitForFinished(10000);
+        test::ServerFtp::avvia(Utente, Password, tls, {QStringLiteral("arrivi/sotto")});
     }
 
     ftp::Server server(bool tls) const
@@ -97,7 +52,7 @@ public:
         ftp::Server s;
         s.nome = QStringLiteral("prova");
         s.host = Host;
-        s.porta = porta_;
+        s.porta = porta();
         s.utente = Utente;
         s.cartella = QStringLiteral("arrivi");
         s.inChiaro = !tls;
@@ -106,21 +61,13 @@ public:
         s.attesa = 5;
         return s;
     }
-
-    QString home() const { return dir_.filePath(QStringLiteral("home")); }
-    QString cert() const { return dir_.filePath(QStringLiteral("cert.pem")); }
-
-private:
-    QTemporaryDir dir_;
-    QProcess processo_;
-    int porta_ = 0;
 };
 
 class Ftp : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (pythonConFtp().isEmpty())
+        if (test::ServerFtp::python().isEmpty())
             GTEST_SKIP() << "python3 con pyftpdlib e pyOpenSSL non disponibile";
         ASSERT_TRUE(locale_.isValid());
     }

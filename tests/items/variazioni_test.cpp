@@ -9,13 +9,11 @@
 #include "core/ftp.h"
 #include "items/art06.h"
 #include "items/variazioni.h"
+#include "server_ftp.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace vesk;
@@ -26,31 +24,14 @@ namespace {
 const QString UtenteVariazioni = QStringLiteral("negozi");
 const QString PasswordVariazioni = QStringLiteral("k3v9x2pq");
 
-// A python with pyftpdlib and pyOpenSSL, or empty.
-QString pythonFtpVariazioni()
-{
-    for (const QString &python :
-         {QStandardPaths::findExecutable(QStringLiteral("python3")), QStringLiteral("/usr/bin/python3")}) {
-        if (python.isEmpty() || !QFile::exists(python))
-            continue;
-        QProcess prova;
-        prova.start(python, {QStringLiteral("-c"), QStringLiteral("import pyftpdlib, OpenSSL")});
-        if (prova.waitForFinished(10000) && prova.exitStatus() == QProcess::NormalExit && prova.exitCode() == 0)
-            return python;
-    }
-    return {};
-}
-
 class TrasmissioneVariazioni : public FinestreTabelle {
 protected:
     void SetUp() override
     {
-        python_ = pythonFtpVariazioni();
-        if (python_.isEmpty())
+        if (test::ServerFtp::python().isEmpty())
             GTEST_SKIP() << "python3 con pyftpdlib e pyOpenSSL non disponibile";
         FinestreTabelle::SetUp();
-        ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("home/www/clienti/articoli")));
-        avviaServer();
+        server_.avvia(UtenteVariazioni, PasswordVariazioni, true, {QStringLiteral("www/clienti/articoli")});
         inserisci(QStringLiteral("codean"), {{QStringLiteral("eanare"), QStringLiteral("8001234567897")},
                                              {QStringLiteral("codare"), QStringLiteral("A1")},
                                              {QStringLiteral("desart"), QStringLiteral("CAFFÈ")}});
@@ -66,26 +47,8 @@ protected:
 
     void TearDown() override
     {
-        if (server_.state() != QProcess::NotRunning) {
-            server_.kill();
-            server_.waitForFinished(10000);
-        }
+        server_.ferma();
         FinestreTabelle::TearDown();
-    }
-
-    void avviaServer()
-    {
-        const QString script = qEnvironmentVariable("VESK_FIXTURES") + QStringLiteral("/ftp_server.py");
-        server_.start(python_, {script, QStringLiteral("--home"), remoto(), QStringLiteral("--utente"), UtenteVariazioni,
-                                QStringLiteral("--password"), PasswordVariazioni, QStringLiteral("--porta"),
-                                QStringLiteral("0"), QStringLiteral("--cert"), cert(), QStringLiteral("--key"),
-                                dir_.filePath(QStringLiteral("key.pem")), QStringLiteral("--tls"), QStringLiteral("1")});
-        ASSERT_TRUE(server_.waitForStarted(10000));
-        while (!server_.canReadLine())
-            ASSERT_TRUE(server_.waitForReadyRead(15000)) << server_.readAllStandardError().toStdString();
-        const QByteArray riga = server_.readLine().trimmed();
-        ASSERT_TRUE(riga.startsWith("PORTA ")) << riga.toStdString();
-        porta_ = riga.mid(6).toInt();
     }
 
     void impostaServer(const QString &cartella)
@@ -93,15 +56,14 @@ protected:
         ftp::Server s;
         s.nome = items::ServerVariazioni;
         s.host = QStringLiteral("127.0.0.1");
-        s.porta = porta_;
+        s.porta = server_.porta();
         s.utente = UtenteVariazioni;
         s.cartella = cartella;
-        s.ca = cert();
+        s.ca = server_.cert();
         ftp::salvaImpostazioni(s);
     }
 
-    QString remoto() const { return dir_.filePath(QStringLiteral("home")); }
-    QString cert() const { return dir_.filePath(QStringLiteral("cert.pem")); }
+    QString remoto() const { return server_.home(); }
     QStringList arrivati() const
     {
         return QDir(remoto() + QStringLiteral("/www/clienti/articoli")).entryList(QDir::Files, QDir::Name);
@@ -134,10 +96,7 @@ protected:
         });
     }
 
-    QString python_;
-    QTemporaryDir dir_;
-    QProcess server_;
-    int porta_ = 0;
+    test::ServerFtp server_;
     bool chiesta_ = false;
 };
 
