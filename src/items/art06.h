@@ -4,6 +4,7 @@
 // the roads to the item cards, the barcodes and the item's price lists.
 
 #include "core/elenco.h"
+#include "items/strada_barcode.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,11 +14,8 @@ class QTableView;
 namespace vesk {
 
 inline const QString ArticoloNonScelto = QStringLiteral("ATTENZIONE !!!. Selezionare prima un articolo ...");
-inline const QString FornitoreArticoloMancante = QStringLiteral("ATTENZIONE !!!. Il Fornitore non è stato inserito !!!");
-// The barcode window and the price-list windows word the same refusal
-// differently.
-inline const QString DescrizioneMancanteBarcode =
-    QStringLiteral("ATTENZIONE !!!.La Descrizione articolo deve essere inserito !!!");
+// The barcode window (items/strada_barcode.h) and the price-list windows
+// word the same refusal differently.
 inline const QString DescrizioneMancanteListini =
     QStringLiteral("ATTENZIONE !!!.La Descrizione articolo deve essere inserita !!!");
 

@@ -3,6 +3,9 @@
 #include "items/items.h"
 
 #include "core/registro.h"
+#include "items/Art14.h"
+#include "items/Art14b.h"
+#include "items/Art14c.h"
 #include "items/art03.h"
 #include "items/art03a.h"
 #include "items/ean02.h"
@@ -11,6 +14,10 @@
 #include "items/art06.h"
 #include "items/ean01.h"
 #include "items/lis01.h"
+#include "items/lis02.h"
+#include "items/art09.h"
+#include "items/lis02a.h"
+#include "items/art09a.h"
 #include "items/Printfrm.h"
 #include "items/printcopia.h"
 #include "items/printpreview.h"
@@ -27,9 +34,16 @@ void registerWindows(Registro &r)
     r.registra<art06>();
     r.registra<ean01>();
     r.registra<lis01>();
+    r.registra<lis02>();
+    r.registra<art09>();
+    r.registra<lis02a>();
+    r.registra<art09a>();
     r.registra<Printfrm>();
     r.registra<printpreview>();
     r.registra<printcopia>();
+    r.registra<Art14>();
+    r.registra<Art14b>();
+    r.registra<Art14c>();
 }
 
 } // namespace vesk::items

@@ -1,0 +1,139 @@
+#include "core/xlsx.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <xlsxwriter.h>
+
+#include <cstdio>
+
+namespace vesk {
+
+namespace {
+
+// The file-level faults in the user's words; the others are faults of the
+// data written, named by the library's own text.
+QString testoErrore(lxw_error codice, const QString &percorso)
+{
+    switch (codice) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return QStringLiteral("Impossibile scrivere il file %1").arg(QDir::toNativeSeparators(percorso));
+    default:
+        return QStringLiteral("Errore nella scrittura del file %1: %2")
+            .arg(QDir::toNativeSeparators(percorso), QString::fromUtf8(lxw_strerror(codice)));
+    }
+}
+
+bool dentroFoglio(int riga, int colonna)
+{
+    return riga >= 1 && riga <= LXW_ROW_MAX && colonna >= 1 && colonna <= LXW_COL_MAX;
+}
+
+} // namespace
+
+void FoglioXlsx::scrivi(int riga, int colonna, const QString &testo)
+{
+    if (!dentroFoglio(riga, colonna)) {
+        cartella_.segnaErrore(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE);
+        return;
+    }
+    if (testo.isEmpty())
+        return;
+    const QByteArray utf8 = testo.toUtf8();
+    cartella_.segnaErrore(worksheet_write_string(foglio_, lxw_row_t(riga - 1), lxw_col_t(colonna - 1),
+                                                 utf8.constData(), nullptr));
+}
+
+void FoglioXlsx::scrivi(int riga, int colonna, double numero)
+{
+    if (!dentroFoglio(riga, colonna)) {
+        cartella_.segnaErrore(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE);
+        return;
+    }
+    cartella_.segnaErrore(worksheet_write_number(foglio_, lxw_row_t(riga - 1), lxw_col_t(colonna - 1), numero,
+                                                 nullptr));
+}
+
+Result<std::unique_ptr<CartellaXlsx>> CartellaXlsx::crea(const QString &percorso)
+{
+    const QFileInfo destinazione(percorso);
+    const QFileInfo cartella(destinazione.absolutePath());
+    if (!cartella.isDir())
+        return fail(QStringLiteral("La cartella %1 non esiste").arg(QDir::toNativeSeparators(cartella.filePath())),
+                    Causa::IO);
+    // The temporary name sits beside the target, so the final rename stays
+    // on one file system and replaces the old file in one step.
+    QTemporaryFile riserva(cartella.filePath() + QStringLiteral("/.") + destinazione.fileName()
+                           + QStringLiteral(".XXXXXX"));
+    riserva.setAutoRemove(false);
+    if (!riserva.open())
+        return fail(QStringLiteral("Impossibile scrivere nella cartella %1")
+                        .arg(QDir::toNativeSeparators(cartella.filePath())),
+                    Causa::IO);
+    std::unique_ptr<CartellaXlsx> c(new CartellaXlsx);
+    c->percorso_ = destinazione.absoluteFilePath();
+    c->temporaneo_ = riserva.fileName();
+    riserva.close();
+    c->cartella_ = workbook_new(QFile::encodeName(c->temporaneo_).constData());
+    if (!c->cartella_)
+        return fail(testoErrore(LXW_ERROR_MEMORY_MALLOC_FAILED, percorso));
+    return c;
+}
+
+CartellaXlsx::~CartellaXlsx()
+{
+    if (cartella_) {
+        // Never finished: the library still owns its memory and the
+        // temporary file; closing frees both, the file is then removed.
+        workbook_close(cartella_);
+        QFile::remove(temporaneo_);
+    }
+}
+
+FoglioXlsx *CartellaXlsx::aggiungiFoglio(const QString &nome)
+{
+    if (!cartella_)
+        return nullptr;
+    const QByteArray utf8 = nome.toUtf8();
+    if (workbook_validate_sheet_name(cartella_, utf8.constData()) != LXW_NO_ERROR)
+        return nullptr;
+    lxw_worksheet *foglio = workbook_add_worksheet(cartella_, utf8.constData());
+    if (!foglio)
+        return nullptr;
+    fogli_.push_back(std::unique_ptr<FoglioXlsx>(new FoglioXlsx(*this, foglio)));
+    return fogli_.back().get();
+}
+
+void CartellaXlsx::segnaErrore(int codice)
+{
+    if (errore_ == LXW_NO_ERROR)
+        errore_ = codice;
+}
+
+Status CartellaXlsx::chiudi()
+{
+    if (!cartella_)
+        return fail(QStringLiteral("Il file %1 è già stato chiuso").arg(QDir::toNativeSeparators(percorso_)));
+    if (fogli_.empty())
+        aggiungiFoglio(QStringLiteral("Foglio1"));
+    const lxw_error chiusura = workbook_close(cartella_);
+    cartella_ = nullptr;
+    const lxw_error errore = errore_ != LXW_NO_ERROR ? lxw_error(errore_) : chiusura;
+    if (errore != LXW_NO_ERROR) {
+        QFile::remove(temporaneo_);
+        return fail(testoErrore(errore, percorso_), Causa::IO);
+    }
+    if (std::rename(QFile::encodeName(temporaneo_).constData(), QFile::encodeName(percorso_).constData()) != 0) {
+        QFile::remove(temporaneo_);
+        return fail(testoErrore(LXW_ERROR_CREATING_XLSX_FILE, percorso_), Causa::IO);
+    }
+    return {};
+}
+
+} // namespace vesk

@@ -1,0 +1,245 @@
+#include "items/art09a.h"
+
+#include "items/strada_barcode.h"
+
+#include "core/contesto.h"
+#include "core/formato.h"
+#include "core/kit.h"
+#include "core/messaggi.h"
+#include "core/stampanti.h"
+#include "core/tasti.h"
+#include "items/art06.h"
+#include "items/contesto_articoli.h"
+#include "items/stampa_scorta.h"
+#include "suppliers/contesto_fornitori.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableView>
+
+namespace vesk {
+
+using namespace vesk::data;
+
+namespace {
+
+// The items at or below their minimum stock (an empty counter counts 0),
+// then the selection, each part switched on by a bound flag.
+const QString CondizioneScorta = QStringLiteral(
+    "COALESCE(scomin, 0) <> 0 AND COALESCE(scomin, 0) >= COALESCE(qgia, 0)"
+    " AND (? = 0 OR codart >= ?) AND (? = 0 OR codart <= ?) AND (? = 0 OR tipart = ?)"
+    " AND (? = 0 OR desfor = ?)");
+
+// The field each search box starts the list at, in the boxes' order.
+const QString CampiRicerca[] = {QStringLiteral("codart"), QStringLiteral("desfor"), QStringLiteral("desart")};
+
+QList<RicercaElenco> ricercheArt09a()
+{
+    using Finestra = art09a;
+    return {{{VESK_CASELLA(codw), {}, u"Per Codice"}, CampiRicerca[0]},
+            {{VESK_CASELLA(forw), {}, u"Ricerca per Fornitore"}, CampiRicerca[1]},
+            {{VESK_CASELLA(ricw), {}, u"Ricerca alfabetica"}, CampiRicerca[2]}};
+}
+
+QString parolaSelezione(const QString &posizione)
+{
+    if (posizione == QStringLiteral("1"))
+        return QStringLiteral(" Listino");
+    if (posizione == QStringLiteral("2"))
+        return QStringLiteral(" No Listino ");
+    return QStringLiteral(" T U T T I ");
+}
+
+QString totale(Decimal v) { return formatta(v, QStringLiteral("###,##0.00")); }
+
+} // namespace
+
+DefinizioneElenco art09a::definizione(const art09a *w)
+{
+    DefinizioneElenco d;
+    d.tabella = QStringLiteral("articoli");
+    d.condizione = CondizioneScorta;
+    d.parametri = [w] { return w->parametri(); };
+    d.colonne = {{QStringLiteral("codart"), QStringLiteral("Codice"), 1500},
+                 {QStringLiteral("desart"), QStringLiteral("Descrizione"), 3000},
+                 {QStringLiteral("umart"), QStringLiteral("UM"), 350},
+                 {QStringLiteral("desfor"), QStringLiteral("Fornitore"), 2500},
+                 {QStringLiteral("qinv"), QStringLiteral("Q_Inv"), 700},
+                 {QStringLiteral("qacq"), QStringLiteral("Q_acq"), 700},
+                 {QStringLiteral("qres"), QStringLiteral("Q_res"), 700},
+                 {QStringLiteral("qven"), QStringLiteral("Q_ven"), 700},
+                 {QStringLiteral("qgia"), QStringLiteral("Q_gia"), 700},
+                 {QStringLiteral("scomin"), QStringLiteral("ScortaM"), 800},
+                 {QStringLiteral("ivart"), QStringLiteral("Iva"), 300},
+                 {QStringLiteral("valgia"), QStringLiteral("Valore"), 1000}};
+    d.ordine = QStringLiteral("codart");
+    d.margine = 250;
+    return d;
+}
+
+art09a::art09a(QWidget *parent) : FinestraElenco(definizione(this), ricercheArt09a(), parent)
+{
+    setWindowTitle(QStringLiteral("Controllo Giacenze"));
+    costruisciRicerche();
+    flex1 = griglia();
+    auto *titolo = kit::etichetta(this, u"Label1", QStringLiteral("Giacenze Articoli"));
+    QFont f = titolo->font();
+    f.setBold(true);
+    titolo->setFont(f);
+    deslisw = kit::casellaGrigia(this, u"deslisw");
+    deslisw->setFocusPolicy(Qt::NoFocus);
+    auto *intestazione = new QHBoxLayout;
+    intestazione->addWidget(titolo);
+    intestazione->addWidget(deslisw, 1);
+    corpo()->insertLayout(0, intestazione);
+
+    auto *totali = new QHBoxLayout;
+    const std::pair<QLineEdit **, std::pair<const char16_t *, QString>> caselle[] = {
+        {&tgiaw, {u"tgiaw", QStringLiteral("Giacenze")}},
+        {&tacqw, {u"tacqw", QStringLiteral("Acquisti")}},
+        {&tresw, {u"tresw", QStringLiteral("Resi")}},
+        {&tvenw, {u"tvenw", QStringLiteral("Vendite")}}};
+    for (const auto &[membro, dati] : caselle) {
+        auto *cornice = kit::cornice(this, u"", dati.second);
+        cornice->setObjectName(QStringLiteral("Frame") + dati.second);
+        *membro = kit::casellaGrigia(cornice, dati.first);
+        (*membro)->setAlignment(Qt::AlignRight);
+        (new QHBoxLayout(cornice))->addWidget(*membro);
+        totali->addWidget(cornice);
+    }
+    corpo()->insertLayout(corpo()->count() - 1, totali);
+
+    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Uscita"), QStringLiteral("Uscita programma"));
+    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Barcode"), QStringLiteral("Codici a Barre"));
+    Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Stampa"), QStringLiteral("Stampa"));
+    pulsanti()->addWidget(Command3);
+    pulsanti()->addWidget(Command4);
+    pulsanti()->addStretch();
+    pulsanti()->addWidget(Command1);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command3, &QPushButton::clicked, this, &art09a::barcode);
+    connect(Command4, &QPushButton::clicked, this, &art09a::stampa);
+}
+
+bool art09a::carica()
+{
+    contesto().tabella_lavoro = QStringLiteral("articoli");
+    ricerca_ = -1;
+    mostraSelezione();
+    return FinestraElenco::carica();
+}
+
+void art09a::seleziona(const items::SelezioneGiacenze &selezione)
+{
+    selezione_ = selezione;
+    for (QLineEdit *box : {codw, forw, ricw}) {
+        const QSignalBlocker blocco(box);
+        box->clear();
+        coloreNormale(box);
+    }
+    ricerca_ = -1;
+    mostraSelezione();
+    cerca(0);
+    // The list as the selection gives it: no search typed yet.
+    ricerca_ = -1;
+    coloreNormale(codw);
+}
+
+QVariantList art09a::parametri() const
+{
+    const items::SelezioneGiacenze &s = selezione_;
+    const QString dal = rtrim(s.dal);
+    const bool conAl = !s.al.isEmpty() && !s.al.startsWith(QLatin1Char(' '));
+    const QString posizione = s.posizione.trimmed();
+    const bool perPosizione = posizione == QStringLiteral("1") || posizione == QStringLiteral("2");
+    const bool perFornitore = !rtrim(s.fornitore).isEmpty();
+    return {dal.isEmpty() ? 0 : 1, dal, conAl ? 1 : 0, rtrim(s.al), perPosizione ? 1 : 0, posizione,
+            perFornitore ? 1 : 0, rtrim(s.fornitore)};
+}
+
+items::CondizioneGiacenze art09a::condizioneCorrente() const
+{
+    items::CondizioneGiacenze c{QLatin1Char('(') + CondizioneScorta + QLatin1Char(')'), parametri()};
+    if (ricerca_ >= 0) {
+        if (const QVariant dal = valoreRicerca(ricerca_); dal.isValid()) {
+            c.sql += QStringLiteral(" AND ") + CampiRicerca[ricerca_] + QStringLiteral(" >= ?");
+            c.valori << dal;
+        }
+    }
+    return c;
+}
+
+void art09a::mostraSelezione()
+{
+    // The price list another window chose last is not this list's: the
+    // description stays blank.
+    deslisw->setText(QString(25, QLatin1Char(' ')) + parolaSelezione(selezione_.posizione.trimmed()));
+}
+
+void art09a::primaDellaRicerca(int i)
+{
+    ricerca_ = i;
+    for (QLineEdit *box : {codw, forw, ricw})
+        coloreNormale(box);
+    coloraGiallo(casellaRicerca(i));
+}
+
+void art09a::dopoLettura() { caltot(); }
+
+// The totals of the rows shown, summed exactly and rounded when shown.
+void art09a::caltot()
+{
+    for (QLineEdit *box : {tgiaw, tacqw, tvenw, tresw})
+        box->clear();
+    if (modello()->rowCount() == 0)
+        return;
+    auto db = archivioSocieta();
+    if (!db)
+        return;
+    const auto t = items::totaliGiacenze(*db, condizioneCorrente());
+    if (!t)
+        return;
+    tgiaw->setText(totale(t->giacenza));
+    tacqw->setText(totale(t->acquisti));
+    tvenw->setText(totale(t->vendite));
+    tresw->setText(totale(t->resi));
+}
+
+void art09a::barcode()
+{
+    const auto riga = rigaCorrente();
+    if (!riga) {
+        messaggio(ArticoloNonScelto, Icona::Errore);
+        return;
+    }
+    apriBarcodeArticolo(this, *riga);
+}
+
+void art09a::stampa()
+{
+    // Every row shown, not only the pages read so far.
+    while (modello()->canFetchMore({}))
+        modello()->fetchMore({});
+    QList<Row> righe;
+    righe.reserve(modello()->rowCount());
+    for (int r = 0; r < modello()->rowCount(); ++r)
+        righe.append(modello()->riga(r));
+    auto lavoro = apriStampante(QString(), LavoroStampa{QStringLiteral("CONTROLLO GIACENZE"), 1});
+    if (!lavoro) {
+        messaggio(lavoro.error(), Icona::Avviso);
+        return;
+    }
+    Stampa &s = **lavoro;
+    items::stampaScortaMinima(s, righe, selezione_.posizione,
+                              contesto().descrizione_societa.value(), QDate::currentDate());
+    if (auto fatto = s.fine(); !fatto)
+        messaggio(fatto.error(), Icona::Errore);
+}
+
+} // namespace vesk

@@ -1,0 +1,94 @@
+#pragma once
+// The item pickers "Gestione Articolo" (Art14, Art14b, Art14c): a list of
+// barcode rows searched by code, description, barcode or supplier name.
+// Enter hands the chosen item back to the window that opened the picker
+// only, through the receiver that window passed, and sets the current
+// item in the working context (code, barcode, colour, size).
+//
+// A caller opens a picker with its class's `apri`:
+//
+//     Art14::apri(this, codar1w->text(), [this](const SceltaArticolo &s) {
+//         codar1w->setText(s.codice);
+//         desar1w->setText(s.descrizione);
+//     }, dataDocumento);
+
+#include "core/elenco.h"
+
+#include <QDate>
+#include <functional>
+
+class QLineEdit;
+class QTabWidget;
+class QTableView;
+
+namespace vesk {
+
+// What a picker hands back: the chosen barcode row with its item, priced
+// from the current list at the caller's date.
+struct SceltaArticolo {
+    QString codice;             // item code
+    // The list row's description when the item is in the current list,
+    // else the item card's.
+    QString descrizione;
+    QString ean;                // the barcode of the row chosen (empty when it has none)
+    QString colore;             // colour or model of that barcode
+    QString taglia;             // size of that barcode
+    QString fornitore;          // supplier name of that barcode
+    QString iva;                // VAT code: the list row's, else the item's
+    QString um;                 // unit: the list row's, else the item's
+    // Whether the current list has a row for the item at the date; without
+    // one, the price is 0 and description, VAT code and unit are the item's.
+    bool inListino = false;
+    double prezzo = 0;          // list price `przart`
+    double sconto = 0;          // promotion discount `scopro` of the list row
+    double costo = 0;           // the item's last cost `cofart` (0 when the item card is missing)
+};
+
+using RicevitoreArticolo = std::function<void(const SceltaArticolo &)>;
+
+// The hand-back record read back from the row a picker hands over (the
+// form every picker's receiver gets through `apriScelta`).
+SceltaArticolo sceltaArticoloDaRiga(const data::Row &riga);
+
+class SceltaArticoli : public FinestraScelta {
+    Q_OBJECT
+public:
+    // Lists from the code in the working context (`codice_articolo`).
+    bool carica() override;
+
+    // The date the price is taken at (today when invalid).
+    void impostaData(QDate data) { data_ = data; }
+
+    QTabWidget *SSTab1 = nullptr;
+    QLineEdit *codarw = nullptr;
+    QLineEdit *desarw = nullptr;
+    QLineEdit *eanw = nullptr;          // not in Art14b
+    QLineEdit *forw = nullptr;          // not in Art14b
+    QTableView *flex1 = nullptr;
+    QTableView *flex2 = nullptr;        // the "Listini" page: the same rows
+
+protected:
+    // Which boxes a picker has.
+    enum class Caselle { Tutte, CodiceDescrizione };
+    SceltaArticoli(DefinizioneElenco definizione, Caselle caselle, QWidget *parent = nullptr);
+
+    // Opens picker `nome` for `apertaDa`, starting from `daCodice`; the
+    // choice goes to `ricevi` only, priced at `data`.
+    static QWidget *apriPicker(const QString &nome, QWidget *apertaDa, const QString &daCodice,
+                               RicevitoreArticolo ricevi, QDate data);
+
+    // The search boxes in the order the base numbers them.
+    enum Ricerca { PerCodice, PerDescrizione, PerEan, PerFornitore };
+
+    void rigaConfermata(const data::Row &riga) override;
+    void esc() override;
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+
+private:
+    QDate data_;
+};
+
+// The columns and searches of the pickers, shared by the three classes.
+DefinizioneElenco elencoArticoli(bool conFornitore);
+
+} // namespace vesk

@@ -1,0 +1,40 @@
+#pragma once
+// What the stock selection hands to the stock list: the item range, the
+// supplier, the price-list position and the stock condition.  The list,
+// its print and its export read the same items through one condition.
+
+#include "data/database.h"
+
+#include <QVariantList>
+
+namespace vesk::items {
+
+struct SelezioneGiacenze {
+    QString dal;            // first item code; empty: from the first
+    QString al;             // last item code; empty (or starting with a blank): to the last
+    QString fornitore;      // the supplier's name the items keep; empty: any
+    QString posizione = QStringLiteral(" ");   // " " all, "1" in the price list, "2" out of it
+    QString stato = QStringLiteral("4");       // "4" all, "5" with stock, "6" without
+};
+
+// A WHERE condition on `articoli` (without the keyword) and its bound
+// values.
+struct CondizioneGiacenze {
+    QString sql;
+    QVariantList valori;
+};
+CondizioneGiacenze condizioneGiacenze(const SelezioneGiacenze &selezione);
+
+// The columns of the stock list, in its order, for the list, the print
+// and the export.
+inline const QString ColonneGiacenze = QStringLiteral(
+    "codart AS Codice, desart AS Descrizione, umart AS UM, imbart AS Imb, desfor AS Fornitore, qinv AS Q_Inv, "
+    "qacq AS Q_acq, qres AS Q_res, qven AS Q_ven, qgia AS Q_gia, ivart AS Iva, valgia AS Valore");
+
+// The totals of the rows the list shows, summed exactly (four decimals).
+struct TotaliGiacenze {
+    Decimal giacenza, acquisti, vendite, resi;
+};
+Result<TotaliGiacenze> totaliGiacenze(const data::Database &db, const CondizioneGiacenze &condizione);
+
+} // namespace vesk::items

@@ -1,0 +1,22 @@
+#pragma once
+// The road from an item list to the barcode window: the row's item is
+// handed over, a row without supplier or description is refused, and a
+// barcode window left open for another item loads again for this one.
+
+#include "data/database.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace vesk {
+
+inline const QString FornitoreArticoloMancante = QStringLiteral("ATTENZIONE !!!. Il Fornitore non è stato inserito !!!");
+inline const QString DescrizioneMancanteBarcode =
+    QStringLiteral("ATTENZIONE !!!.La Descrizione articolo deve essere inserito !!!");
+
+// Opens `ean01` for the item of `riga` (columns codart, desart, desfor),
+// with `lista` as its opener.
+void apriBarcodeArticolo(QWidget *lista, const data::Row &riga);
+
+} // namespace vesk
