@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -303,6 +304,31 @@ void FinestraElenco::cerca(int i)
     primaDellaRicerca(i);
     ricercaAttiva_ = i;
     rileggi();
+}
+
+void FinestraElenco::rileggiSulPosto(const QString &chiave)
+{
+    const QModelIndex attuale = griglia_->currentIndex();
+    const int riga = attuale.isValid() ? attuale.row() : -1;
+    const int colonna = attuale.isValid() ? attuale.column() : 0;
+    const QString codice = riga >= 0 ? modello_->riga(riga).text(chiave) : QString();
+    const int scorrimento = griglia_->verticalScrollBar()->value();
+    rileggi();
+    if (riga < 0)
+        return;
+    // The pages up to the row shown before are read again, then the row
+    // of the same key (or the one now in its place) becomes current.
+    while (modello_->rowCount() <= riga && modello_->canFetchMore({}))
+        modello_->fetchMore({});
+    int trovata = -1;
+    for (int r = std::max(0, riga - 1); r < std::min(modello_->rowCount(), riga + 2) && trovata < 0; ++r)
+        if (modello_->riga(r).text(chiave) == codice)
+            trovata = r;
+    if (trovata < 0)
+        trovata = std::min(riga, modello_->rowCount() - 1);
+    if (trovata >= 0)
+        griglia_->setCurrentIndex(modello_->index(trovata, colonna));
+    griglia_->verticalScrollBar()->setValue(scorrimento);
 }
 
 void FinestraElenco::rileggi()

@@ -124,6 +124,10 @@ public:
     void cerca(int i);
     // Reads the list again with the current search.
     void rileggi();
+    // The same, keeping the place: the row of the same key (column
+    // `chiave`, or the row now in its place) stays current and the grid
+    // keeps its scroll.
+    void rileggiSulPosto(const QString &chiave);
 
 protected:
     FinestraElenco(DefinizioneElenco definizione, QList<RicercaElenco> ricerche, QWidget *parent = nullptr);

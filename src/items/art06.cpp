@@ -233,28 +233,8 @@ void art06::dopoLettura() { flex1->viewport()->update(); }
 
 void art06::aggiorna()
 {
-    const QModelIndex attuale = flex1->currentIndex();
-    const int riga = attuale.isValid() ? attuale.row() : -1;
-    const int colonna = attuale.isValid() ? attuale.column() : 0;
-    const QString codice = riga >= 0 ? modello()->riga(riga).text(QStringLiteral("codart")) : QString();
-    const int scorrimento = flex1->verticalScrollBar()->value();
     marcaSecondari_ = false;
-    rileggi();
-    if (riga < 0)
-        return;
-    // The pages up to the row shown before are read again, then the row
-    // of the same item (or the one now in its place) becomes current.
-    while (modello()->rowCount() <= riga && modello()->canFetchMore({}))
-        modello()->fetchMore({});
-    int trovata = -1;
-    for (int r = std::max(0, riga - 1); r < std::min(modello()->rowCount(), riga + 2) && trovata < 0; ++r)
-        if (modello()->riga(r).text(QStringLiteral("codart")) == codice)
-            trovata = r;
-    if (trovata < 0)
-        trovata = std::min(riga, modello()->rowCount() - 1);
-    if (trovata >= 0)
-        flex1->setCurrentIndex(modello()->index(trovata, colonna));
-    flex1->verticalScrollBar()->setValue(scorrimento);
+    rileggiSulPosto(QStringLiteral("codart"));
 }
 
 // ---------------------------------------------------------------- choice
