@@ -34,17 +34,23 @@ CondizioneGiacenze condizioneGiacenze(const SelezioneGiacenze &s)
 
 Result<TotaliGiacenze> totaliGiacenze(const Database &db, const CondizioneGiacenze &condizione)
 {
-    auto righe = db.query(QStringLiteral("SELECT qgia, qacq, qven, qres FROM articoli WHERE ") + condizione.sql,
-                          condizione.valori);
-    if (!righe)
-        return righe.failure();
+    // Quantities are stored with four decimals: each is taken as a whole
+    // number of ten-thousandths and summed as such, so the total is exact
+    // (and the rounding mode never meets a half).
+    auto riga = db.first(QStringLiteral("SELECT SUM(CAST(ROUND(COALESCE(qgia, 0) * 10000) AS INTEGER)), "
+                                        "SUM(CAST(ROUND(COALESCE(qacq, 0) * 10000) AS INTEGER)), "
+                                        "SUM(CAST(ROUND(COALESCE(qven, 0) * 10000) AS INTEGER)), "
+                                        "SUM(CAST(ROUND(COALESCE(qres, 0) * 10000) AS INTEGER)) FROM articoli WHERE ") +
+                             condizione.sql,
+                         condizione.valori);
+    if (!riga)
+        return riga.failure();
     TotaliGiacenze t;
-    for (const Row &r : *righe) {
-        t.giacenza += r.decimal(QStringLiteral("qgia"));
-        t.acquisti += r.decimal(QStringLiteral("qacq"));
-        t.vendite += r.decimal(QStringLiteral("qven"));
-        t.resi += r.decimal(QStringLiteral("qres"));
-    }
+    if (!riga->has_value())
+        return t;
+    Decimal *totali[] = {&t.giacenza, &t.acquisti, &t.vendite, &t.resi};
+    for (int c = 0; c < 4; ++c)
+        *totali[c] = Decimal::fromUnits((**riga).value(c).toLongLong());
     return t;
 }
 
