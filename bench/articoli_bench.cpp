@@ -13,6 +13,7 @@
 #include "data/database.h"
 #include "data/schema.h"
 #include "items/art06.h"
+#include "ricerche_banco.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -25,7 +26,6 @@ using namespace vesk;
 namespace {
 
 constexpr int Articoli = 100000;
-const char *const Iniziali[] = {"A", "M", "R", "C", "V"};
 
 QString archivio() { return percorsi::risolvi(QStringLiteral("azienda1.db")); }
 
@@ -54,68 +54,23 @@ void creaArticoli()
     contesto().percorso_archivio = QStringLiteral("azienda1.db");
 }
 
-void BM_RicercaArt06(benchmark::State &state)
-{
-    auto *w = registro().mostra<art06>(QStringLiteral("art06"));
-    if (!w) {
-        state.SkipWithError("art06 did not open");
-        return;
-    }
-    int i = 0;
-    for (auto _ : state) {
-        w->ricw->setText(QString::fromLatin1(Iniziali[i++ % 5]));
-        QApplication::processEvents();
-    }
-    registro().chiudiTutte();
-}
+void BM_RicercaArt06(benchmark::State &state) { banco::digita(state, QStringLiteral("art06"), &art06::ricw); }
 BENCHMARK(BM_RicercaArt06)->Unit(benchmark::kMillisecond);
-
-void ricercaNuda(benchmark::State &state, const char *sql)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(archivio().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    int i = 0;
-    for (auto _ : state) {
-        sqlite3_bind_text(st, 1, Iniziali[i++ % 5], -1, SQLITE_STATIC);
-        qint64 letti = 0;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            letti += sqlite3_column_bytes(st, 0);
-        benchmark::DoNotOptimize(letti);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-}
 
 void BM_RicercaArticoliNuda(benchmark::State &state)
 {
-    ricercaNuda(state, "SELECT codart, desart, umart, imbart, ivart, codafo, desfor, cofart, desgru, prisec, codarpri "
+    banco::ricercaNuda(state, archivio(), "SELECT codart, desart, umart, imbart, ivart, codafo, desfor, cofart, desgru, prisec, codarpri "
                        "FROM articoli WHERE desart >= ? ORDER BY desart");
 }
 BENCHMARK(BM_RicercaArticoliNuda)->Unit(benchmark::kMillisecond);
 
 void BM_RicercaArticoliNudaPagina(benchmark::State &state)
 {
-    ricercaNuda(state, "SELECT codart, desart, umart, imbart, ivart, codafo, desfor, cofart, desgru, prisec, codarpri "
+    banco::ricercaNuda(state, archivio(), "SELECT codart, desart, umart, imbart, ivart, codafo, desfor, cofart, desgru, prisec, codarpri "
                        "FROM articoli WHERE desart >= ? ORDER BY desart LIMIT 200");
 }
 BENCHMARK(BM_RicercaArticoliNudaPagina)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    qputenv("VESK_HOME", dir.path().toUtf8());
-    QApplication app(argc, argv);
-    creaArticoli();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    registro().chiudiTutte();
-    data::Database::closeAll();
-    return 0;
-}
+int main(int argc, char **argv) { return banco::esegui(argc, argv, creaArticoli); }

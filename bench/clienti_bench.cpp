@@ -12,6 +12,7 @@
 #include "customers/cli03.h"
 #include "data/database.h"
 #include "data/schema.h"
+#include "ricerche_banco.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -24,7 +25,6 @@ using namespace vesk;
 namespace {
 
 constexpr int Clienti = 20000;
-const char *const Iniziali[] = {"A", "M", "R", "C", "V"};
 
 QString archivio() { return percorsi::risolvi(QStringLiteral("azienda1.db")); }
 
@@ -48,58 +48,17 @@ void creaClienti()
     contesto().percorso_archivio = QStringLiteral("azienda1.db");
 }
 
-void BM_RicercaCli03(benchmark::State &state)
-{
-    auto *w = registro().mostra<cli03>(QStringLiteral("cli03"));
-    if (!w) {
-        state.SkipWithError("cli03 did not open");
-        return;
-    }
-    int i = 0;
-    for (auto _ : state) {
-        w->ricw->setText(QString::fromLatin1(Iniziali[i++ % 5]));
-        QApplication::processEvents();
-    }
-    registro().chiudiTutte();
-}
+void BM_RicercaCli03(benchmark::State &state) { banco::digita(state, QStringLiteral("cli03"), &cli03::ricw); }
 BENCHMARK(BM_RicercaCli03)->Unit(benchmark::kMillisecond);
 
 void BM_RicercaNuda(benchmark::State &state)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(archivio().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db,
+    banco::ricercaNuda(state, archivio(),
                        "SELECT codcliente, dsccliente, indirizzo, codlis, piva, telefono1, agente, stato FROM clienti "
-                       "WHERE dsccliente >= ? ORDER BY dsccliente",
-                       -1, &st, nullptr);
-    int i = 0;
-    for (auto _ : state) {
-        sqlite3_bind_text(st, 1, Iniziali[i++ % 5], -1, SQLITE_STATIC);
-        qint64 letti = 0;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            letti += sqlite3_column_int(st, 0);
-        benchmark::DoNotOptimize(letti);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
+                       "WHERE dsccliente >= ? ORDER BY dsccliente");
 }
 BENCHMARK(BM_RicercaNuda)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    qputenv("VESK_HOME", dir.path().toUtf8());
-    QApplication app(argc, argv);
-    creaClienti();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    registro().chiudiTutte();
-    data::Database::closeAll();
-    return 0;
-}
+int main(int argc, char **argv) { return banco::esegui(argc, argv, creaClienti); }

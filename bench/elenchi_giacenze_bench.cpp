@@ -16,6 +16,7 @@
 #include "items/Art14.h"
 #include "items/art09.h"
 #include "items/selezione_giacenze.h"
+#include "ricerche_banco.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -28,7 +29,6 @@ using namespace vesk;
 namespace {
 
 constexpr int Articoli = 100000;
-const char *const Iniziali[] = {"A", "M", "R", "C", "V"};
 
 QString archivio() { return percorsi::risolvi(QStringLiteral("azienda1.db")); }
 
@@ -58,40 +58,13 @@ void creaArchivio()
     contesto().percorso_archivio = QStringLiteral("azienda1.db");
 }
 
-void BM_RicercaArt14(benchmark::State &state)
-{
-    auto *w = registro().mostra<Art14>(QStringLiteral("Art14"));
-    if (!w) {
-        state.SkipWithError("Art14 did not open");
-        return;
-    }
-    int i = 0;
-    for (auto _ : state) {
-        w->desarw->setText(QString::fromLatin1(Iniziali[i++ % 5]));
-        QApplication::processEvents();
-    }
-    registro().chiudiTutte();
-}
+void BM_RicercaArt14(benchmark::State &state) { banco::digita(state, QStringLiteral("Art14"), &Art14::desarw); }
 BENCHMARK(BM_RicercaArt14)->Unit(benchmark::kMillisecond);
 
 void BM_RicercaBarcodeNuda(benchmark::State &state)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(archivio().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT codare, desart, eanare, desfor FROM codean WHERE desart >= ? ORDER BY desart", -1,
-                       &st, nullptr);
-    int i = 0;
-    for (auto _ : state) {
-        sqlite3_bind_text(st, 1, Iniziali[i++ % 5], -1, SQLITE_STATIC);
-        qint64 letti = 0;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            letti += sqlite3_column_bytes(st, 0);
-        benchmark::DoNotOptimize(letti);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
+    banco::ricercaNuda(state, archivio(),
+                       "SELECT codare, desart, eanare, desfor FROM codean WHERE desart >= ? ORDER BY desart");
 }
 BENCHMARK(BM_RicercaBarcodeNuda)->Unit(benchmark::kMillisecond);
 
@@ -135,17 +108,4 @@ BENCHMARK(BM_GiacenzeNude)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dir;
-    qputenv("VESK_HOME", dir.path().toUtf8());
-    QApplication app(argc, argv);
-    creaArchivio();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    registro().chiudiTutte();
-    data::Database::closeAll();
-    return 0;
-}
+int main(int argc, char **argv) { return banco::esegui(argc, argv, creaArchivio); }
