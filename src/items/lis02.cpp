@@ -211,12 +211,10 @@ bool lis02::confermaFornitore()
     }
     std::optional<Row> trovato;
     if (numero) {
-        auto db = archivioSocieta();
-        if (!db) {
-            errore(db.error());
+        Database db;
+        if (!apriArchivioSocieta(db))
             return false;
-        }
-        auto riga = db->first(QStringLiteral("SELECT * FROM fornitori WHERE codfornitore = ?"), {codice});
+        auto riga = items::fornitoreDaCodice(db, codice);
         if (!riga) {
             errore(riga.error());
             return false;
@@ -245,8 +243,7 @@ void lis02::giacenze()
     items::SelezioneGiacenze scelta = selezione_;
     scelta.dal = codiceArticoloLis02(codar1w->text());
     scelta.al = codiceArticoloLis02(codar2w->text());
-    if (!scelta.dal.isEmpty() && !scelta.al.isEmpty() && !scelta.al.startsWith(QLatin1Char(' ')) &&
-        scelta.al < scelta.dal) {
+    if (!items::intervalloArticoliValido(scelta.dal, scelta.al)) {
         kit::rifiuta(this, IntervalloArticoliErrato, codar2w);
         return;
     }

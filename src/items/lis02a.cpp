@@ -184,12 +184,10 @@ bool lis02a::anagr()
         return true;
     }
     fornitoreTrovato_.reset();
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
+    Database db;
+    if (!apriArchivioSocieta(db))
         return false;
-    }
-    auto riga = db->first(QStringLiteral("SELECT * FROM fornitori WHERE codfornitore = ?"), {codice});
+    auto riga = items::fornitoreDaCodice(db, codice);
     if (!riga) {
         errore(riga.error());
         return false;
@@ -250,8 +248,7 @@ void lis02a::conferma()
         return;
     const QString dal = rtrim(codar1w->text());
     const QString al = codar2w->text();
-    if (!dal.isEmpty() && !al.isEmpty() && !al.startsWith(QLatin1Char(' ')) &&
-        rtrim(al).compare(dal, Qt::CaseInsensitive) < 0) {
+    if (!items::intervalloArticoliValido(dal, al)) {
         kit::rifiuta(this, IntervalloScortaErrato, codar2w);
         return;
     }

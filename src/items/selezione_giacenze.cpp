@@ -4,6 +4,19 @@ namespace vesk::items {
 
 using namespace vesk::data;
 
+bool intervalloArticoliValido(const QString &dal, const QString &al)
+{
+    const QString da = rtrim(dal);
+    if (da.isEmpty() || al.isEmpty() || al.startsWith(QLatin1Char(' ')))
+        return true;
+    return rtrim(al).compare(da, Qt::CaseInsensitive) >= 0;
+}
+
+Result<std::optional<Row>> fornitoreDaCodice(const Database &db, qint64 codice)
+{
+    return db.first(QStringLiteral("SELECT * FROM fornitori WHERE codfornitore = ?"), {codice});
+}
+
 CondizioneGiacenze condizioneGiacenze(const SelezioneGiacenze &s)
 {
     CondizioneGiacenze c;

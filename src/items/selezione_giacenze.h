@@ -17,6 +17,14 @@ struct SelezioneGiacenze {
     QString stato = QStringLiteral("4");       // "4" all, "5" with stock, "6" without
 };
 
+// Whether `al` may close an item range opened by `dal`: either is empty,
+// `al` starts with a blank (no upper bound), or it does not sort before
+// `dal` (codes compare without regard to case, as the database does).
+bool intervalloArticoliValido(const QString &dal, const QString &al);
+
+// The supplier whose code is `codice`; none when no supplier has it.
+Result<std::optional<data::Row>> fornitoreDaCodice(const data::Database &db, qint64 codice);
+
 // A WHERE condition on `articoli` (without the keyword) and its bound
 // values.
 struct CondizioneGiacenze {

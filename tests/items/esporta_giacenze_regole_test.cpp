@@ -144,3 +144,17 @@ TEST_F(EsportaGiacenze, CartellaCheNonSiPuoScrivere)
 }
 
 } // namespace prova_esporta
+
+TEST(SelezioneGiacenze, ARangeIsRefusedOnlyWhenItsLastCodeSortsBeforeTheFirst)
+{
+    struct Caso {
+        const char *dal, *al;
+        bool valido;
+    } casi[] = {
+        {"", "B", true},  {"B", "", true},   {"B", " A", true},  // a leading blank: no upper bound
+        {"B", "A", false}, {"b", "B", true},  {"B   ", "B", true}, {"A10", "A9", true},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(items::intervalloArticoliValido(QString::fromLatin1(c.dal), QString::fromLatin1(c.al)), c.valido)
+            << c.dal << " / " << c.al;
+}
