@@ -250,9 +250,48 @@ std::optional<Row> FinestraElenco::rigaCorrente() const
     return modello_->riga(i.row());
 }
 
-// The list's query: its columns, table, search field and order are names
-// of our declarations, each quoted (and refused when it is not a plain
-// name); every value is bound.
+// Columns, table, search field and order are names of our declarations,
+// each quoted (and refused when it is not a plain name); every value is
+// bound.
+Result<CondizioneSql> FinestraElenco::condizioneMostrata() const
+{
+    CondizioneSql c;
+    QStringList condizioni;
+    if (!def_.condizione.isEmpty()) {
+        condizioni << QLatin1Char('(') + def_.condizione + QLatin1Char(')');
+        if (def_.parametri)
+            c.valori += def_.parametri();
+    }
+    if (ricercaAttiva_ >= 0) {
+        // An empty box starts the list at its first row.
+        if (const QVariant dal = valoreRicerca(ricercaAttiva_); dal.isValid()) {
+            auto campo = quotaNome(ricerche_.at(ricercaAttiva_).campo);
+            if (!campo)
+                return campo.failure();
+            condizioni << *campo + QStringLiteral(" >= ?");
+            c.valori << dal;
+        }
+    }
+    // A list with no condition at all shows every row.
+    c.sql = condizioni.isEmpty() ? QStringLiteral("1") : condizioni.join(QStringLiteral(" AND "));
+    return c;
+}
+
+Result<QString> FinestraElenco::ordineAttivo() const
+{
+    const QString ordine = ricercaAttiva_ >= 0 ? ricerche_.at(ricercaAttiva_).campo : def_.ordine;
+    if (ordine.isEmpty())
+        return QString();
+    auto campo = quotaNome(ordine);
+    if (!campo)
+        return campo.failure();
+    // The row id settles ties, so pages read one after the other never
+    // repeat or skip a row.
+    return QString(QStringLiteral(" ORDER BY ") + *campo + QStringLiteral(", rowid"));
+}
+
+// The list's query: its columns, its condition and the search's, in the
+// order of the search (or its first one); every value is bound.
 Result<QString> FinestraElenco::sqlRicerca(QVariantList &parametri) const
 {
     QStringList nomi;
@@ -264,37 +303,15 @@ Result<QString> FinestraElenco::sqlRicerca(QVariantList &parametri) const
     auto tabella = quotaNome(def_.tabella);
     if (!tabella)
         return tabella.failure();
-    QString sql = QStringLiteral("SELECT ") + campi->join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + *tabella;
-    QStringList condizioni;
-    if (!def_.condizione.isEmpty()) {
-        condizioni << QLatin1Char('(') + def_.condizione + QLatin1Char(')');
-        if (def_.parametri)
-            parametri += def_.parametri();
-    }
-    QString ordine = def_.ordine;
-    if (ricercaAttiva_ >= 0) {
-        const RicercaElenco &r = ricerche_.at(ricercaAttiva_);
-        // An empty box starts the list at its first row.
-        if (const QVariant dal = valoreRicerca(ricercaAttiva_); dal.isValid()) {
-            auto campo = quotaNome(r.campo);
-            if (!campo)
-                return campo.failure();
-            condizioni << *campo + QStringLiteral(" >= ?");
-            parametri << dal;
-        }
-        ordine = r.campo;
-    }
-    if (!condizioni.isEmpty())
-        sql += QStringLiteral(" WHERE ") + condizioni.join(QStringLiteral(" AND "));
-    if (!ordine.isEmpty()) {
-        auto campo = quotaNome(ordine);
-        if (!campo)
-            return campo.failure();
-        // The row id settles ties, so pages read one after the other never
-        // repeat or skip a row.
-        sql += QStringLiteral(" ORDER BY ") + *campo + QStringLiteral(", rowid");
-    }
-    return sql;
+    auto condizione = condizioneMostrata();
+    if (!condizione)
+        return condizione.failure();
+    auto ordine = ordineAttivo();
+    if (!ordine)
+        return ordine.failure();
+    parametri += condizione->valori;
+    return QString(QStringLiteral("SELECT ") + campi->join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + *tabella +
+                   QStringLiteral(" WHERE ") + condizione->sql + *ordine);
 }
 
 void FinestraElenco::cerca(int i)
@@ -349,6 +366,12 @@ void FinestraElenco::rileggi()
     }
     vedo();
     dopoLettura();
+}
+
+void FinestraElenco::daCapo()
+{
+    ricercaAttiva_ = -1;
+    rileggi();
 }
 
 void FinestraElenco::vedo()

@@ -124,6 +124,12 @@ public:
     void cerca(int i);
     // Reads the list again with the current search.
     void rileggi();
+    // Reads the list again in its first order, with no search (a window
+    // whose selection changed).
+    void daCapo();
+    // The condition of the rows shown (the list's own and the search's),
+    // for the totals, prints and exports that follow them.
+    Result<data::CondizioneSql> condizioneMostrata() const;
     // The same, keeping the place: the row of the same key (column
     // `chiave`, or the row now in its place) stays current and the grid
     // keeps its scroll.
@@ -147,6 +153,9 @@ protected:
     // The value search box `i` starts the list at (invalid when it is
     // empty or searches nothing).
     QVariant valoreRicerca(int i) const;
+    // The field the list is in before any search, for a window whose
+    // order is chosen by the user (read at the next reading).
+    void impostaOrdine(const QString &campo) { def_.ordine = campo; }
     // A click on a row.
     virtual void rigaCliccata(const data::Row &riga) { Q_UNUSED(riga); }
     // Enter or a double click on a row.
@@ -167,6 +176,7 @@ protected:
 private:
     void vedo();
     Result<QString> sqlRicerca(QVariantList &parametri) const;
+    Result<QString> ordineAttivo() const;
 
     DefinizioneElenco def_;
     QList<RicercaElenco> ricerche_;

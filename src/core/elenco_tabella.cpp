@@ -126,7 +126,7 @@ QString testoStampa(const QVariant &valore, bool spazioSegno)
     if (tipo != QMetaType::LongLong && tipo != QMetaType::Int && tipo != QMetaType::Double)
         return valore.toString();
     const double v = valore.toDouble();
-    QString t = QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    QString t = numeroComeMemorizzato(v);
     if (spazioSegno && v >= 0)
         t.prepend(QLatin1Char(' '));
     return t;

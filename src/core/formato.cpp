@@ -95,6 +95,11 @@ QString formatta(double v, const QString &mask) { return formattaVerificato(v, m
 
 QString formatta(Decimal v, const QString &mask) { return formattaVerificato(v, mask).valueOr(SegnoFuoriFormato); }
 
+QString numeroComeMemorizzato(double v)
+{
+    return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 QString dataBreve(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 QString dataBreve(const QString &iso)

@@ -31,6 +31,9 @@ QString formatta(Decimal v, const QString &mask);
 Result<QString> formattaVerificato(double v, const QString &mask);
 Result<QString> formattaVerificato(Decimal v, const QString &mask);
 
+// A number as stored, with a decimal comma and no grouping ("1234,5").
+QString numeroComeMemorizzato(double v);
+
 // Short date: day/month/four-digit year.
 QString dataBreve(const QDate &d);
 // The same from a stored ISO date; empty when there is none.

@@ -67,6 +67,12 @@ private:
 
 using Rows = QList<Row>;
 
+// A WHERE condition (without the keyword) and its bound values.
+struct CondizioneSql {
+    QString sql;
+    QVariantList valori;
+};
+
 // A prepared statement stepped by hand, for long reads.  Bound values stay
 // as given until reset.  A value that cannot be bound (a type the layer
 // does not know, an amount fuori intervallo) makes the next step fail.

@@ -1,5 +1,6 @@
 #include "items/Printfrm.h"
 
+#include "suppliers/definizioni_fornitori.h"
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
@@ -91,9 +92,7 @@ bool Printfrm::carica()
 {
     if (!apriArchivioSocieta(db_))
         return false;
-    if (auto r = kit::riempiCodici(
-            DBCombo1, db_, QStringLiteral("SELECT codfornitore, dscfornitore FROM fornitori ORDER BY dscfornitore"));
-        !r) {
+    if (auto r = kit::riempiCodici(DBCombo1, db_, suppliers::FornitoriPerNome); !r) {
         errore(r.error());
         return false;
     }

@@ -1,4 +1,5 @@
 #include "items/art09.h"
+#include "items/elenco_giacenze.h"
 
 #include "items/strada_barcode.h"
 
@@ -140,7 +141,6 @@ art09::art09(QWidget *parent) : FinestraElenco(definizione(this), ricercheArt09(
 bool art09::carica()
 {
     contesto().tabella_lavoro = QStringLiteral("articoli");
-    ricerca_ = -1;
     deslisw->setText(testoSelezioneArt09(selezione_.posizione));
     return FinestraElenco::carica();
 }
@@ -161,21 +161,6 @@ QVariantList art09::condizione() const
             s.stato, s.stato};
 }
 
-items::CondizioneGiacenze art09::condizioneMostrata() const
-{
-    items::CondizioneGiacenze c = items::condizioneGiacenze(selezione_);
-    if (ricerca_ < 0)
-        return c;
-    const QVariant dal = valoreRicerca(ricerca_);
-    if (!dal.isValid())
-        return c;
-    static const QString campi[] = {QStringLiteral(" AND desart >= ?"), QStringLiteral(" AND codart >= ?"),
-                                    QStringLiteral(" AND desfor >= ?")};
-    c.sql += campi[ricerca_];
-    c.valori << dal;
-    return c;
-}
-
 // The list as on opening: the search boxes emptied (their texts no
 // longer apply), from the first row of the selection in code order.
 void art09::ricostruisci()
@@ -194,7 +179,6 @@ void art09::ricostruisci()
 
 void art09::primaDellaRicerca(int i)
 {
-    ricerca_ = i;
     if (ricostruendo_)
         return;
     for (QLineEdit *box : {ricw, codw, forw})
@@ -213,26 +197,13 @@ void art09::dopoLettura()
 // list with no rows shows none.
 void art09::mostraTotali()
 {
-    QLineEdit *caselle[] = {tgiaw, tacqw, tvenw, tresw};
-    if (modello()->rowCount() == 0) {
-        for (QLineEdit *c : caselle)
-            c->clear();
-        return;
-    }
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
-        return;
-    }
-    const auto totali = items::totaliGiacenze(*db, condizioneMostrata());
-    if (!totali) {
-        errore(totali.error());
-        return;
-    }
-    tgiaw->setText(formatta(totali->giacenza, MascheraImporto));
-    tacqw->setText(formatta(totali->acquisti, MascheraImporto));
-    tvenw->setText(formatta(totali->vendite, MascheraImporto));
-    tresw->setText(formatta(totali->resi, MascheraImporto));
+    const auto totali = items::totaliMostrati(*this);
+    const std::pair<QLineEdit *, Decimal> caselle[] = {{tgiaw, totali ? totali->giacenza : Decimal()},
+                                                       {tacqw, totali ? totali->acquisti : Decimal()},
+                                                       {tvenw, totali ? totali->vendite : Decimal()},
+                                                       {tresw, totali ? totali->resi : Decimal()}};
+    for (const auto &[casella, valore] : caselle)
+        casella->setText(totali ? formatta(valore, MascheraImporto) : QString());
 }
 
 void art09::aggiorna()
@@ -261,7 +232,11 @@ void art09::stampa()
         errore(db.error());
         return;
     }
-    if (Status s = items::stampaGiacenze(*db, selezione_, contesto().descrizione_societa.value()); !s)
+    const auto condizione = items::condizioneMostrata(*this);
+    if (!condizione)
+        return;
+    if (Status s = items::stampaGiacenze(*db, *condizione, selezione_.posizione, contesto().descrizione_societa.value());
+        !s)
         messaggio(s.error(), Icona::Errore);
 }
 
@@ -272,7 +247,10 @@ void art09::esporta()
         errore(db.error());
         return;
     }
-    const auto percorso = items::esportaGiacenze(*db, selezione_);
+    const auto condizione = items::condizioneMostrata(*this);
+    if (!condizione)
+        return;
+    const auto percorso = items::esportaGiacenze(*db, *condizione);
     if (!percorso) {
         messaggio(percorso.error(), Icona::Errore);
         return;

@@ -26,9 +26,6 @@ public:
     // Takes the dialog's choices and lists them anew.
     void seleziona(const items::SelezioneGiacenze &selezione);
     const items::SelezioneGiacenze &selezione() const { return selezione_; }
-    // The selection narrowed by the search shown: the rows the grid and
-    // the totals cover.
-    items::CondizioneGiacenze condizioneMostrata() const;
 
     // Reads the list again with the search and the row it shows; the item
     // card calls it after a save.
@@ -80,7 +77,6 @@ private:
     void mostraTotali();
 
     items::SelezioneGiacenze selezione_;
-    int ricerca_ = -1;
     bool ricostruendo_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "items/art09a.h"
 
+#include "items/elenco_giacenze.h"
 #include "items/strada_barcode.h"
 
 #include "core/contesto.h"
@@ -130,7 +131,6 @@ art09a::art09a(QWidget *parent) : FinestraElenco(definizione(this), ricercheArt0
 bool art09a::carica()
 {
     contesto().tabella_lavoro = QStringLiteral("articoli");
-    ricerca_ = -1;
     mostraSelezione();
     return FinestraElenco::carica();
 }
@@ -143,11 +143,9 @@ void art09a::seleziona(const items::SelezioneGiacenze &selezione)
         box->clear();
         coloreNormale(box);
     }
-    ricerca_ = -1;
     mostraSelezione();
     cerca(0);
     // The list as the selection gives it: no search typed yet.
-    ricerca_ = -1;
     coloreNormale(codw);
 }
 
@@ -163,18 +161,6 @@ QVariantList art09a::parametri() const
             perFornitore ? 1 : 0, rtrim(s.fornitore)};
 }
 
-items::CondizioneGiacenze art09a::condizioneCorrente() const
-{
-    items::CondizioneGiacenze c{QLatin1Char('(') + CondizioneScorta + QLatin1Char(')'), parametri()};
-    if (ricerca_ >= 0) {
-        if (const QVariant dal = valoreRicerca(ricerca_); dal.isValid()) {
-            c.sql += QStringLiteral(" AND ") + CampiRicerca[ricerca_] + QStringLiteral(" >= ?");
-            c.valori << dal;
-        }
-    }
-    return c;
-}
-
 void art09a::mostraSelezione()
 {
     // The price list another window chose last is not this list's: the
@@ -184,7 +170,6 @@ void art09a::mostraSelezione()
 
 void art09a::primaDellaRicerca(int i)
 {
-    ricerca_ = i;
     for (QLineEdit *box : {codw, forw, ricw})
         coloreNormale(box);
     coloraGiallo(casellaRicerca(i));
@@ -195,20 +180,13 @@ void art09a::dopoLettura() { caltot(); }
 // The totals of the rows shown, summed exactly and rounded when shown.
 void art09a::caltot()
 {
-    for (QLineEdit *box : {tgiaw, tacqw, tvenw, tresw})
-        box->clear();
-    if (modello()->rowCount() == 0)
-        return;
-    auto db = archivioSocieta();
-    if (!db)
-        return;
-    const auto t = items::totaliGiacenze(*db, condizioneCorrente());
-    if (!t)
-        return;
-    tgiaw->setText(totale(t->giacenza));
-    tacqw->setText(totale(t->acquisti));
-    tvenw->setText(totale(t->vendite));
-    tresw->setText(totale(t->resi));
+    const auto t = items::totaliMostrati(*this);
+    const std::pair<QLineEdit *, Decimal> caselle[] = {{tgiaw, t ? t->giacenza : Decimal()},
+                                                       {tacqw, t ? t->acquisti : Decimal()},
+                                                       {tvenw, t ? t->vendite : Decimal()},
+                                                       {tresw, t ? t->resi : Decimal()}};
+    for (const auto &[casella, valore] : caselle)
+        casella->setText(t ? totale(valore) : QString());
 }
 
 void art09a::barcode()

@@ -23,10 +23,6 @@ public:
     void seleziona(const items::SelezioneGiacenze &selezione);
     const items::SelezioneGiacenze &selezione() const { return selezione_; }
 
-    // The condition of the rows shown: the minimum stock, the selection
-    // and the search being typed.
-    items::CondizioneGiacenze condizioneCorrente() const;
-
     QLineEdit *deslisw = nullptr;       // the selection
     QLineEdit *codw = nullptr;          // "Per Codice"
     QLineEdit *forw = nullptr;          // "Ricerca per Fornitore"
@@ -56,7 +52,6 @@ private:
     void mostraSelezione();
 
     items::SelezioneGiacenze selezione_;
-    int ricerca_ = -1;
 };
 
 } // namespace vesk

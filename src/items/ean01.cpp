@@ -1,4 +1,5 @@
 #include "items/ean01.h"
+#include "suppliers/definizioni_fornitori.h"
 #include "items/ean01_modello.h"
 
 #include "admin/contesto_admin.h"
@@ -242,7 +243,7 @@ bool ean01::riempiListe()
 {
     const std::pair<QComboBox *, QString> liste[] = {
         {DBCombo1, QStringLiteral("SELECT codcol, dsccolore FROM colori ORDER BY dsccolore")},
-        {DBCombo2, QStringLiteral("SELECT codfornitore, dscfornitore FROM fornitori ORDER BY dscfornitore")},
+        {DBCombo2, suppliers::FornitoriPerNome},
     };
     for (const auto &[combo, sql] : liste) {
         if (auto r = kit::riempiCodici(combo, db_, sql); !r) {

@@ -3,6 +3,7 @@
 #include "items/ean01.h"
 #include "items/ean01_modello.h"
 
+#include "core/formato.h"
 #include "core/kit.h"
 #include "core/tasti.h"
 
@@ -82,7 +83,7 @@ QVariant ModelloBarcode::data(const QModelIndex &i, int role) const
     if (v.isNull())
         return QString();
     if (numerica(i.column()))
-        return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+        return numeroComeMemorizzato(v.toDouble());
     return v.toString();
 }
 

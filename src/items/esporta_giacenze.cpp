@@ -34,18 +34,17 @@ void scriviNumero(FoglioXlsx &foglio, int riga, int colonna, const QVariant &val
 
 } // namespace
 
-Result<QString> esportaGiacenze(const Database &db, const SelezioneGiacenze &s)
+Result<QString> esportaGiacenze(const Database &db, const CondizioneGiacenze &condizione)
 {
     const QString percorso = percorsi::daWindows(FileGiacenze);
     // The folder is the program's own: made when missing, so only a folder
     // that cannot be written stops the export.
     QDir().mkpath(QFileInfo(percorso).absolutePath());
-    return esportaGiacenze(db, s, percorso);
+    return esportaGiacenze(db, condizione, percorso);
 }
 
-Result<QString> esportaGiacenze(const Database &db, const SelezioneGiacenze &s, const QString &percorso)
+Result<QString> esportaGiacenze(const Database &db, const CondizioneGiacenze &condizione, const QString &percorso)
 {
-    const CondizioneGiacenze condizione = condizioneGiacenze(s);
     auto righe = db.query(QStringLiteral("SELECT ") + ColonneEsportate + QStringLiteral(" FROM articoli WHERE ")
                               + condizione.sql + QStringLiteral(" ORDER BY codart"),
                           condizione.valori);

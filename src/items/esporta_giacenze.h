@@ -17,8 +17,10 @@ inline const QString TitoloGiacenze = QStringLiteral("Giacenze Articoli");
 // Writes the workbook and returns its path.  A failure (the folder cannot
 // be written, the database cannot be read) is the Italian text to show in
 // place of "Elaborazione terminata".
-Result<QString> esportaGiacenze(const data::Database &db, const SelezioneGiacenze &s);
+// `condizione` selects the items (the rows the list shows).
+Result<QString> esportaGiacenze(const data::Database &db, const CondizioneGiacenze &condizione);
 // The same into the workbook at `percorso` (tests, other folders).
-Result<QString> esportaGiacenze(const data::Database &db, const SelezioneGiacenze &s, const QString &percorso);
+Result<QString> esportaGiacenze(const data::Database &db, const CondizioneGiacenze &condizione,
+                                const QString &percorso);
 
 } // namespace vesk::items

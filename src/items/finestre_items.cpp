@@ -17,6 +17,8 @@
 #include "items/lis02.h"
 #include "items/art09.h"
 #include "items/lis02a.h"
+#include "items/art17.h"
+#include "items/art18.h"
 #include "items/art09a.h"
 #include "items/Printfrm.h"
 #include "items/printcopia.h"
@@ -37,6 +39,8 @@ void registerWindows(Registro &r)
     r.registra<lis02>();
     r.registra<art09>();
     r.registra<lis02a>();
+    r.registra<art17>();
+    r.registra<art18>();
     r.registra<art09a>();
     r.registra<Printfrm>();
     r.registra<printpreview>();

@@ -2,6 +2,7 @@
 
 #include "items/scheda_articolo.h"
 
+#include "suppliers/definizioni_fornitori.h"
 #include "core/contesto.h"
 #include "core/formato.h"
 #include "core/kit.h"
@@ -261,7 +262,7 @@ bool SchedaArticoloComune::riempiListe()
         {DBCombo2, QStringLiteral("SELECT codgru, dscgruppo FROM gruppi ORDER BY dscgruppo")},
         {DBCombo1, QStringLiteral("SELECT coduni, dscunita FROM unitam ORDER BY dscunita")},
         {DBCombo5, QStringLiteral("SELECT coduni, dscunita FROM unitam ORDER BY dscunita")},
-        {DBCombo3, QStringLiteral("SELECT codfornitore, dscfornitore FROM fornitori ORDER BY dscfornitore")},
+        {DBCombo3, suppliers::FornitoriPerNome},
         {DBCombo4, QStringLiteral("SELECT codali, dscaliquo FROM aliquote ORDER BY dscaliquo")},
         {DBCombo6, QStringLiteral("SELECT codart, desart FROM articoli ORDER BY desart")},
     };

@@ -53,7 +53,7 @@ Result<TotaliGiacenze> totaliGiacenze(const Database &db, const CondizioneGiacen
     auto riga = db.first(QStringLiteral("SELECT SUM(CAST(ROUND(COALESCE(qgia, 0) * 10000) AS INTEGER)), "
                                         "SUM(CAST(ROUND(COALESCE(qacq, 0) * 10000) AS INTEGER)), "
                                         "SUM(CAST(ROUND(COALESCE(qven, 0) * 10000) AS INTEGER)), "
-                                        "SUM(CAST(ROUND(COALESCE(qres, 0) * 10000) AS INTEGER)) FROM articoli WHERE ") +
+                                        "SUM(CAST(ROUND(COALESCE(qres, 0) * 10000) AS INTEGER)), COUNT(*) FROM articoli WHERE ") +
                              condizione.sql,
                          condizione.valori);
     if (!riga)
@@ -64,6 +64,7 @@ Result<TotaliGiacenze> totaliGiacenze(const Database &db, const CondizioneGiacen
     Decimal *totali[] = {&t.giacenza, &t.acquisti, &t.vendite, &t.resi};
     for (int c = 0; c < 4; ++c)
         *totali[c] = Decimal::fromUnits((**riga).value(c).toLongLong());
+    t.articoli = (**riga).value(4).toLongLong();
     return t;
 }
 

@@ -27,10 +27,7 @@ Result<std::optional<data::Row>> fornitoreDaCodice(const data::Database &db, qin
 
 // A WHERE condition on `articoli` (without the keyword) and its bound
 // values.
-struct CondizioneGiacenze {
-    QString sql;
-    QVariantList valori;
-};
+using CondizioneGiacenze = data::CondizioneSql;
 CondizioneGiacenze condizioneGiacenze(const SelezioneGiacenze &selezione);
 
 // The columns of the stock list, in its order, for the list, the print
@@ -42,6 +39,7 @@ inline const QString ColonneGiacenze = QStringLiteral(
 // The totals of the rows the list shows, summed exactly (four decimals).
 struct TotaliGiacenze {
     Decimal giacenza, acquisti, vendite, resi;
+    qint64 articoli = 0;
 };
 Result<TotaliGiacenze> totaliGiacenze(const data::Database &db, const CondizioneGiacenze &condizione);
 

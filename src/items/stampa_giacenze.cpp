@@ -197,9 +197,8 @@ void totali(Stampa &s, Cursore &c, const Totali &t)
 
 } // namespace
 
-Result<QList<RigaStampaGiacenze>> righeStampaGiacenze(const Database &db, const SelezioneGiacenze &s)
+Result<QList<RigaStampaGiacenze>> righeStampaGiacenze(const Database &db, const CondizioneGiacenze &condizione)
 {
-    const CondizioneGiacenze condizione = condizioneGiacenze(s);
     auto righe = db.query(QStringLiteral("SELECT ") + ColonneGiacenze + QStringLiteral(" FROM articoli WHERE ")
                               + condizione.sql + QStringLiteral(" ORDER BY codart"),
                           condizione.valori);
@@ -251,9 +250,10 @@ Status disegnaGiacenze(Stampa &stampa, const QList<RigaStampaGiacenze> &righe, c
     return stampa.fine();
 }
 
-Status stampaGiacenze(const Database &db, const SelezioneGiacenze &s, const QString &intestazione)
+Status stampaGiacenze(const Database &db, const CondizioneGiacenze &condizione, const QString &posizione,
+                      const QString &intestazione)
 {
-    auto righe = righeStampaGiacenze(db, s);
+    auto righe = righeStampaGiacenze(db, condizione);
     if (!righe)
         return righe.failure();
     auto stampa = apriStampante(QString(), LavoroStampa{QStringLiteral("Controllo Giacenze")});
@@ -261,7 +261,7 @@ Status stampaGiacenze(const Database &db, const SelezioneGiacenze &s, const QStr
         return stampa.failure();
     TestataGiacenze testata;
     testata.societa = intestazione;
-    testata.posizione = s.posizione;
+    testata.posizione = posizione;
     return disegnaGiacenze(**stampa, *righe, testata);
 }
 

@@ -33,15 +33,18 @@ struct TestataGiacenze {
     QDate oggi = QDate::currentDate();
 };
 
-// The items of the selection, in code order, as the print reads them.
-Result<QList<RigaStampaGiacenze>> righeStampaGiacenze(const data::Database &db, const SelezioneGiacenze &s);
+// The items `condizione` selects (the rows the list shows), in code
+// order, as the print reads them.
+Result<QList<RigaStampaGiacenze>> righeStampaGiacenze(const data::Database &db, const CondizioneGiacenze &condizione);
 
 // Draws the whole document on `stampa` (scale, pages, totals) and ends it.
 Status disegnaGiacenze(Stampa &stampa, const QList<RigaStampaGiacenze> &righe, const TestataGiacenze &testata);
 
-// Prints the selection's items on the current printer; `intestazione` is
-// the company's description.  No printer installed gives the standard
+// Prints the items `condizione` selects on the current printer;
+// `posizione` is the selection's price-list position, `intestazione` the
+// company's description.  No printer installed gives the standard
 // message's text as the failure.
-Status stampaGiacenze(const data::Database &db, const SelezioneGiacenze &s, const QString &intestazione);
+Status stampaGiacenze(const data::Database &db, const CondizioneGiacenze &condizione, const QString &posizione,
+                      const QString &intestazione);
 
 } // namespace vesk::items

@@ -39,7 +39,7 @@ QString comeMemorizzato(const Row &r, const QString &campo)
     if (v.isNull())
         return QString();
     if (v.typeId() == QMetaType::Double)
-        return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+        return numeroComeMemorizzato(v.toDouble());
     return v.toString();
 }
 

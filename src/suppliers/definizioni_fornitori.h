@@ -1,6 +1,6 @@
 #pragma once
 // The refusal texts of the supplier and agent tables, shared by their
-// declarations and their windows.
+// declarations and their windows, and the supplier list of the combos.
 
 #include <QString>
 
@@ -10,5 +10,9 @@ inline const QString RifiutoFornitore =
     QStringLiteral("Questo Fornitore non può essere eliminato perchè ha dei movimenti in scadenze ...");
 inline const QString RifiutoAgente =
     QStringLiteral("Questo Agente non può essere eliminato perchè ha dei movimenti in scadenze ...");
+
+// The suppliers for a combo: code handed back, name shown, by name.
+inline const QString FornitoriPerNome =
+    QStringLiteral("SELECT codfornitore, dscfornitore FROM fornitori ORDER BY dscfornitore");
 
 } // namespace vesk::suppliers

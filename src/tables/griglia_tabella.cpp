@@ -36,7 +36,7 @@ QString testoCella(const QVariant &v, Kind kind)
         return {};
     switch (kind) {
     case Kind::Real:
-        return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+        return numeroComeMemorizzato(v.toDouble());
     case Kind::Date:
         return dataBreve(v.toString());
     default:

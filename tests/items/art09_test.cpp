@@ -6,6 +6,8 @@
 
 #include "tables/finestre_prova.h"
 
+#include "core/xlsx_prova.h"
+
 #include "admin/comandi.h"
 #include "items/art09.h"
 #include "items/strada_barcode.h"
@@ -418,11 +420,19 @@ TEST_F(GiacenzeArt09, ExportWritesTheWorkbookAndOpensIt)
     art09::apriFoglio = [&aperto](const QString &percorso) { aperto = percorso; };
     art09 *w = elencoDopo([](lis02 *d) { clic(d->Option1); });
     ASSERT_TRUE(w);
+    // The workbook holds the rows shown, after the search.
+    scrivi(w->codw, QStringLiteral("A002"));
+    ASSERT_EQ(codici(w), codiciArt09("A003 B002"));
     test::attendi(QStringLiteral("Elaborazione terminata"));
     clic(w->Command2);
     art09::apriFoglio = {};
     EXPECT_TRUE(aperto.endsWith(QStringLiteral("giacenze.xlsx"))) << aperto.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(aperto));
+    ASSERT_TRUE(QFileInfo::exists(aperto));
+    const QMap<QString, QString> foglio = prova_xlsx::celle(aperto);
+    EXPECT_EQ(foglio.value(QStringLiteral("A2")), QStringLiteral("codice"));
+    EXPECT_EQ(foglio.value(QStringLiteral("A3")), QStringLiteral("A003"));
+    EXPECT_EQ(foglio.value(QStringLiteral("A4")), QStringLiteral("B002"));
+    EXPECT_FALSE(foglio.contains(QStringLiteral("A5")));
     EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(u'|').toStdString();
 }
 

@@ -96,7 +96,7 @@ TEST_F(EsportaGiacenze, CelleDegliArticoliSelezionati)
     };
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.nome);
-        auto scritto = esportaGiacenze(db, caso.selezione, percorso());
+        auto scritto = esportaGiacenze(db, condizioneGiacenze(caso.selezione), percorso());
         ASSERT_TRUE(scritto.ok()) << scritto.error().toStdString();
         EXPECT_EQ(*scritto, percorso());
         EXPECT_EQ(nomiFogli(percorso()), QStringList{s("Foglio1")});
@@ -110,7 +110,7 @@ TEST_F(EsportaGiacenze, NellaCartellaDatiUnFileNuovoOgniVolta)
 {
     base();
     const QString atteso = percorsi::cartellaDati() + s("/vesk/giacenze.xlsx");
-    auto prima = esportaGiacenze(db, SelezioneGiacenze{});
+    auto prima = esportaGiacenze(db, condizioneGiacenze(SelezioneGiacenze{}));
     ASSERT_TRUE(prima.ok()) << prima.error().toStdString();
     EXPECT_EQ(*prima, atteso);
     EXPECT_EQ(celle(atteso).value(s("A5")), s("C"));
@@ -118,7 +118,7 @@ TEST_F(EsportaGiacenze, NellaCartellaDatiUnFileNuovoOgniVolta)
     // A narrower export leaves no row of the longer one behind.
     SelezioneGiacenze soloA;
     soloA.al = s("A");
-    auto seconda = esportaGiacenze(db, soloA);
+    auto seconda = esportaGiacenze(db, condizioneGiacenze(soloA));
     ASSERT_TRUE(seconda.ok()) << seconda.error().toStdString();
     const QMap<QString, QString> c = celle(atteso);
     EXPECT_EQ(c.value(s("A3")), s("A"));
@@ -134,11 +134,11 @@ TEST_F(EsportaGiacenze, CartellaCheNonSiPuoScrivere)
     QFile intralcio(test::home() + s("/vesk"));
     ASSERT_TRUE(intralcio.open(QIODevice::WriteOnly));
     intralcio.close();
-    auto r = esportaGiacenze(db, SelezioneGiacenze{});
+    auto r = esportaGiacenze(db, condizioneGiacenze(SelezioneGiacenze{}));
     ASSERT_FALSE(r.ok());
     EXPECT_FALSE(r.error().isEmpty());
 
-    auto proc = esportaGiacenze(db, SelezioneGiacenze{}, s("/proc/giacenze.xlsx"));
+    auto proc = esportaGiacenze(db, condizioneGiacenze(SelezioneGiacenze{}), s("/proc/giacenze.xlsx"));
     ASSERT_FALSE(proc.ok());
     EXPECT_EQ(proc.error(), s("Impossibile scrivere nella cartella /proc"));
 }

@@ -258,7 +258,7 @@ TEST_F(StampaGiacenzeStampante, SullaStampanteCorrente)
     SelezioneGiacenze sel;
     sel.stato = s("5");
     sel.posizione = s("1");
-    ASSERT_TRUE(stampaGiacenze(db, sel, s("DITTA PROVA")).ok());
+    ASSERT_TRUE(stampaGiacenze(db, condizioneGiacenze(sel), sel.posizione, s("DITTA PROVA")).ok());
     ASSERT_EQ(stampanti->lavori().size(), 1);
     const Registrazione &reg = *stampanti->lavori().first();
     EXPECT_TRUE(reg.finita);
@@ -276,7 +276,7 @@ TEST_F(StampaGiacenzeStampante, NessunaStampante)
 {
     sostituisciStampanti(std::make_unique<StampantiRegistrate>());
     articolo(s("A"), 5);
-    auto r = stampaGiacenze(db, SelezioneGiacenze{}, s("DITTA"));
+    auto r = stampaGiacenze(db, condizioneGiacenze(SelezioneGiacenze{}), s(" "), s("DITTA"));
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error(), MessaggioNessunaStampante);
 }
