@@ -100,6 +100,16 @@ QString numeroComeMemorizzato(double v)
     return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+QString valoreComeMemorizzato(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return QString();
+    const int tipo = v.typeId();
+    if (tipo == QMetaType::Double || tipo == QMetaType::LongLong || tipo == QMetaType::Int)
+        return numeroComeMemorizzato(v.toDouble());
+    return v.toString();
+}
+
 QString dataBreve(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 QString dataBreve(const QString &iso)

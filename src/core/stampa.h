@@ -29,6 +29,10 @@ namespace vesk {
 // The face, size and style of the text being printed, with the face named
 // as the prints name it ("times new roman", "courier new", ...).  A job
 // starts in Arial 10, as a Windows printer did.
+// The two faces of the program's prints.
+inline const QString TimesNewRoman = QStringLiteral("times new roman");
+inline const QString CourierNew = QStringLiteral("courier new");
+
 struct Carattere {
     QString nome = QStringLiteral("arial");
     double punti = 10;

@@ -23,6 +23,7 @@
 #include "items/Printfrm.h"
 #include "items/printcopia.h"
 #include "items/printpreview.h"
+// price lists: headers
 
 namespace vesk::items {
 
@@ -48,6 +49,10 @@ void registerWindows(Registro &r)
     r.registra<Art14>();
     r.registra<Art14b>();
     r.registra<Art14c>();
+    // price lists: register and header editors
+    // price lists: contents and row editor
+    // price lists: adders and pickers
+    // price lists: print
 }
 
 } // namespace vesk::items

@@ -61,17 +61,6 @@ constexpr std::array<CellaInventario, 8> Intestazioni = {{{10, 90, u"Codice"},
                                                           {340, 400, u" EAN"},
                                                           {400, 440, u"Quantità"}}};
 
-const QString TimesNewRoman = QStringLiteral("times new roman");
-
-QString comeMemorizzato(const QVariant &v)
-{
-    if (!v.isValid() || v.isNull())
-        return QString();
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
-        return numeroComeMemorizzato(v.toDouble());
-    return v.toString();
-}
-
 class StampaInventario {
 public:
     StampaInventario(Stampa &s, const QString &societa, const QDate &oggi) : s_(s), societa_(societa.left(25)), oggi_(oggi)
@@ -174,7 +163,7 @@ private:
         cella(10, y, 90, fine, r.text(QStringLiteral("codart")));
         cella(90, y, 220, fine, r.text(QStringLiteral("desart")));
         cella(220, y, 235, fine, r.text(QStringLiteral("umart")));
-        cella(235, y, 255, fine, comeMemorizzato(r.value(QStringLiteral("imbart"))));
+        cella(235, y, 255, fine, valoreComeMemorizzato(r.value(QStringLiteral("imbart"))));
         ++articoliPagina_;
         s_.impostaDimensione(8);
         if (codici.isEmpty()) {
@@ -186,7 +175,7 @@ private:
             const double cima = i == 0 ? y : rigaSuccessiva();
             const double fondo = cima + MisureInventario::AltezzaRiga;
             cella(255, cima, 310, fondo, b.fornitore.left(17));
-            cella(310, cima, 340, fondo, comeMemorizzato(b.giacenza));
+            cella(310, cima, 340, fondo, valoreComeMemorizzato(b.giacenza));
             cella(340, cima, 400, fondo, b.ean);
             s_.linea(10, cima, 10, fondo);
             cella(400, cima, 440, fondo);

@@ -4,6 +4,17 @@ namespace vesk::items {
 
 using namespace vesk::data;
 
+QString testoSelezioneStampa(const QString &posizione)
+{
+    if (posizione == QStringLiteral(" ") || posizione.isEmpty())
+        return QStringLiteral("Selezione Articoli :  T U T T I ");
+    if (posizione == QStringLiteral("1"))
+        return QStringLiteral("Selezione Articoli :  Listino ");
+    if (posizione == QStringLiteral("2"))
+        return QStringLiteral("Selezione Articoli :  No Listino ");
+    return QString();
+}
+
 bool intervalloArticoliValido(const QString &dal, const QString &al)
 {
     const QString da = rtrim(dal);

@@ -17,6 +17,10 @@ struct SelezioneGiacenze {
     QString stato = QStringLiteral("4");       // "4" all, "5" with stock, "6" without
 };
 
+// The selection line of the stock prints: "Selezione Articoli :  " and the
+// price-list position (" " or empty: every item, "1", "2").
+QString testoSelezioneStampa(const QString &posizione);
+
 // Whether `al` may close an item range opened by `dal`: either is empty,
 // `al` starts with a blank (no upper bound), or it does not sort before
 // `dal` (codes compare without regard to case, as the database does).

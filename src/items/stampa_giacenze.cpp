@@ -49,17 +49,6 @@ QString semplice(Decimal v)
     return testoStampa(QVariant(v.toDouble()), true);
 }
 
-QString selezione(const QString &posizione)
-{
-    if (posizione == QStringLiteral(" "))
-        return QStringLiteral("Selezione Articoli :  T U T T I ");
-    if (posizione == QStringLiteral("1"))
-        return QStringLiteral("Selezione Articoli :  Listino ");
-    if (posizione == QStringLiteral("2"))
-        return QStringLiteral("Selezione Articoli :  No Listino ");
-    return {};
-}
-
 // The vertical position after the text just ended, as a whole unit.
 double rigaDopoTesto(const Stampa &s)
 {
@@ -92,7 +81,7 @@ void testap(Stampa &s, Cursore &c, const TestataGiacenze &t)
     s.impostaGrassetto(false);
     s.impostaPosizione(35, c.riga_stampa + 5);
     s.scrivi(dataBreve(t.oggi));
-    s.impostaCarattere(QStringLiteral("times new roman"));
+    s.impostaCarattere(TimesNewRoman);
     s.riquadro(100, c.riga_stampa, 300, c.riga_successiva);
     s.impostaDimensione(14);
     s.impostaGrassetto(true);
@@ -107,7 +96,7 @@ void testap(Stampa &s, Cursore &c, const TestataGiacenze &t)
     c.riga_successiva = c.riga_stampa + 20;
     s.riquadro(10, c.riga_stampa, 300, c.riga_successiva);
     s.impostaPosizione(15, c.riga_stampa + 5);
-    s.scrivi(selezione(t.posizione));
+    s.scrivi(testoSelezioneStampa(t.posizione));
     s.riquadro(300, c.riga_stampa, 445, c.riga_successiva);
     s.impostaPosizione(350, c.riga_stampa + 5);
     s.scriviRiga(QStringLiteral("Pagina:     ") + testoStampa(QVariant(c.pagina_stampa), true));

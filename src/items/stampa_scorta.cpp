@@ -2,6 +2,7 @@
 
 #include "core/formato.h"
 #include "core/stampa.h"
+#include "items/selezione_giacenze.h"
 
 #include <array>
 #include <cmath>
@@ -29,30 +30,6 @@ constexpr std::array<CellaScorta, 10> Celle = {{{10, 70, u"Codice"},
                                                 {345, 375, u"Q_Ven"},
                                                 {375, 405, u"Q_Gia"},
                                                 {405, 445, u"Valore"}}};
-
-const QString TimesNewRoman = QStringLiteral("times new roman");
-
-// A value as stored: an empty one prints nothing.
-QString comeMemorizzato(const Row &r, const QString &campo)
-{
-    const QVariant v = r.value(campo);
-    if (v.isNull())
-        return QString();
-    if (v.typeId() == QMetaType::Double)
-        return numeroComeMemorizzato(v.toDouble());
-    return v.toString();
-}
-
-QString selezione(const QString &posizione)
-{
-    if (posizione == QStringLiteral(" ") || posizione.isEmpty())
-        return QStringLiteral("Selezione Articoli :  T U T T I ");
-    if (posizione == QStringLiteral("1"))
-        return QStringLiteral("Selezione Articoli :  Listino ");
-    if (posizione == QStringLiteral("2"))
-        return QStringLiteral("Selezione Articoli :  No Listino ");
-    return QString();
-}
 
 class StampaScorta {
 public:
@@ -116,7 +93,7 @@ private:
         const double banda2 = std::round(s_.posizioneY() + 5);
         cella(10, banda2, 300, banda2 + 20);
         s_.impostaPosizione(15, banda2 + 5);
-        s_.scrivi(selezione(posizione_));
+        s_.scrivi(testoSelezioneStampa(posizione_));
         cella(300, banda2, 445, banda2 + 20);
         s_.impostaPosizione(350, banda2 + 5);
         s_.scriviRiga(QStringLiteral("Pagina:") + QString::number(s_.pagina()));
@@ -139,12 +116,12 @@ private:
                                  r.text(QStringLiteral("desart")),
                                  r.text(QStringLiteral("desfor")).left(20),
                                  r.text(QStringLiteral("umart")),
-                                 comeMemorizzato(r, QStringLiteral("qinv")),
-                                 comeMemorizzato(r, QStringLiteral("qacq")),
-                                 comeMemorizzato(r, QStringLiteral("qres")),
-                                 comeMemorizzato(r, QStringLiteral("qven")),
-                                 comeMemorizzato(r, QStringLiteral("qgia")),
-                                 comeMemorizzato(r, QStringLiteral("valgia"))};
+                                 valoreComeMemorizzato(r.value(QStringLiteral("qinv"))),
+                                 valoreComeMemorizzato(r.value(QStringLiteral("qacq"))),
+                                 valoreComeMemorizzato(r.value(QStringLiteral("qres"))),
+                                 valoreComeMemorizzato(r.value(QStringLiteral("qven"))),
+                                 valoreComeMemorizzato(r.value(QStringLiteral("qgia"))),
+                                 valoreComeMemorizzato(r.value(QStringLiteral("valgia")))};
         for (size_t i = 0; i < Celle.size(); ++i) {
             cella(Celle[i].da, y, Celle[i].a, y + MisureScorta::AltezzaRiga);
             s_.impostaPosizione(Celle[i].da + 2, y + 2);

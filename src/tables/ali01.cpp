@@ -7,9 +7,9 @@ namespace vesk {
 
 namespace {
 
-tables::ImpostazioneGriglia configurazione()
+ImpostazioneGriglia configurazione()
 {
-    tables::ImpostazioneGriglia i;
+    ImpostazioneGriglia i;
     i.titolo = QStringLiteral("Aliquote Iva");
     i.tabella = tables::tabellaAliquote();
     i.ordine = QStringLiteral("codali");

@@ -1,11 +1,11 @@
 #pragma once
 // ali01 - "Aliquote Iva": the grid of the VAT codes.
 
-#include "tables/griglia_tabella.h"
+#include "core/griglia_tabella.h"
 
 namespace vesk {
 
-class ali01 : public tables::GrigliaTabella {
+class ali01 : public GrigliaTabella {
     Q_OBJECT
     VESK_FINESTRA(ali01)
 public:

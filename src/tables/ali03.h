@@ -1,11 +1,11 @@
 #pragma once
 // ali03 - "Tabella Documenti Abilitati": the grid of the document types.
 
-#include "tables/griglia_tabella.h"
+#include "core/griglia_tabella.h"
 
 namespace vesk {
 
-class ali03 : public tables::GrigliaTabella {
+class ali03 : public GrigliaTabella {
     Q_OBJECT
     VESK_FINESTRA(ali03)
 public:

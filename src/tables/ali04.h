@@ -3,14 +3,14 @@
 // price list that the confirm writes into every band.  Every band written
 // gets its combined percentage `perceri`.
 
-#include "tables/griglia_tabella.h"
+#include "core/griglia_tabella.h"
 
 class QComboBox;
 class QLabel;
 
 namespace vesk {
 
-class ali04 : public tables::GrigliaTabella {
+class ali04 : public GrigliaTabella {
     Q_OBJECT
     VESK_FINESTRA(ali04)
 public:

@@ -6,9 +6,9 @@ namespace vesk {
 
 namespace {
 
-tables::ImpostazioneGriglia configurazioneAli05()
+ImpostazioneGriglia configurazioneAli05()
 {
-    tables::ImpostazioneGriglia i;
+    ImpostazioneGriglia i;
     i.titolo = QStringLiteral("Gestione Reparti");
     i.tabella = tables::tabellaReparti();
     i.campi = {QStringLiteral("codice"), QStringLiteral("descrizione")};

@@ -1,11 +1,11 @@
 #pragma once
 // ali05 - "Gestione Reparti": the grid of the departments.
 
-#include "tables/griglia_tabella.h"
+#include "core/griglia_tabella.h"
 
 namespace vesk {
 
-class ali05 : public tables::GrigliaTabella {
+class ali05 : public GrigliaTabella {
     Q_OBJECT
     VESK_FINESTRA(ali05)
 public:

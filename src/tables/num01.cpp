@@ -7,9 +7,9 @@ namespace vesk {
 
 namespace {
 
-tables::ImpostazioneGriglia configurazione(const QString &tabella)
+ImpostazioneGriglia configurazione(const QString &tabella)
 {
-    tables::ImpostazioneGriglia i;
+    ImpostazioneGriglia i;
     i.titolo = QStringLiteral("Numeratori");
     i.tabella = tabella == QLatin1String("numeri") ? tables::tabellaNumeri() : tables::tabellaPregistri();
     i.filtro = QStringLiteral(" WHERE codutente = ? AND anno = ?");

@@ -3,11 +3,11 @@
 // pnu01 - "Numeratori": the same for the register series of the
 // accounting year.
 
-#include "tables/griglia_tabella.h"
+#include "core/griglia_tabella.h"
 
 namespace vesk {
 
-class num01 : public tables::GrigliaTabella {
+class num01 : public GrigliaTabella {
     Q_OBJECT
     VESK_FINESTRA(num01)
 public:

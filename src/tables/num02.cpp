@@ -3,7 +3,7 @@
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
-#include "tables/griglia_tabella.h"
+#include "core/griglia_tabella.h"
 #include "tables/numerazione.h"
 #include "tables/riferimento.h"
 

@@ -4,7 +4,7 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
-#include "tables/griglia_tabella.h"
+#include "core/griglia_tabella.h"
 #include "tables/listini_fornitori.h"
 
 #include <QHBoxLayout>

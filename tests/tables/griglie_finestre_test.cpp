@@ -31,7 +31,7 @@ namespace {
 
 QString t(const char16_t *s) { return QString::fromUtf16(s); }
 
-template <class T = tables::GrigliaTabella>
+template <class T = GrigliaTabella>
 T *mostrata(const QString &nome)
 {
     auto *w = registro().mostra<T>(nome);

@@ -6,7 +6,7 @@
 #include "data/schema.h"
 #include "tables/listini_fornitori.h"
 #include "tables/listino_provvigioni.h"
-#include "tables/righe_griglia.h"
+#include "core/righe_griglia.h"
 #include "tables/tables.h"
 #include "tables/testata_listino.h"
 #include "testbase.h"

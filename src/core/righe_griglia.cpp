@@ -1,10 +1,10 @@
-#include "tables/righe_griglia.h"
+#include "core/righe_griglia.h"
 
 #include "core/tabella_gestita.h"
 
 #include <algorithm>
 
-namespace vesk::tables {
+namespace vesk {
 
 using namespace vesk::data;
 
@@ -197,4 +197,4 @@ Status eliminaRigaGriglia(const Database &db, const TableDecl &tabella, qint64 r
     return tx.commit();
 }
 
-} // namespace vesk::tables
+} // namespace vesk

@@ -1,4 +1,4 @@
-#include "tables/griglia_tabella.h"
+#include "core/griglia_tabella.h"
 
 #include "core/kit.h"
 
@@ -24,7 +24,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace vesk::tables {
+namespace vesk {
 
 using namespace vesk::data;
 
@@ -230,14 +230,14 @@ GrigliaTabella::GrigliaTabella(ImpostazioneGriglia impostazione, QWidget *parent
     Command1 = kit::pulsanteImmagine(this, u"Command1", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
     Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label2);
-    layout->addWidget(DBGrid1, 1);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(Command1);
-    pulsanti->addWidget(Command2);
-    layout->addLayout(pulsanti);
+    corpo_ = new QVBoxLayout(this);
+    corpo_->addWidget(Label2);
+    corpo_->addWidget(DBGrid1, 1);
+    pulsanti_ = new QHBoxLayout;
+    pulsanti_->addStretch();
+    pulsanti_->addWidget(Command1);
+    pulsanti_->addWidget(Command2);
+    corpo_->addLayout(pulsanti_);
 
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
@@ -246,6 +246,20 @@ GrigliaTabella::GrigliaTabella(ImpostazioneGriglia impostazione, QWidget *parent
 }
 
 GrigliaTabella::~GrigliaTabella() = default;
+
+int GrigliaTabella::rigaCorrente() const
+{
+    const QModelIndex i = DBGrid1->currentIndex();
+    return i.isValid() && i.row() < righe() ? i.row() : -1;
+}
+
+void GrigliaTabella::vaiARiga(int riga)
+{
+    if (riga < 0 || riga >= DBGrid1->model()->rowCount())
+        return;
+    const QModelIndex attuale = DBGrid1->currentIndex();
+    DBGrid1->setCurrentIndex(DBGrid1->model()->index(riga, attuale.isValid() ? attuale.column() : 0));
+}
 
 bool GrigliaTabella::carica()
 {
@@ -430,4 +444,4 @@ bool GrigliaTabella::eventFilter(QObject *obj, QEvent *ev)
     return QWidget::eventFilter(obj, ev);
 }
 
-} // namespace vesk::tables
+} // namespace vesk

@@ -10,15 +10,17 @@
 
 #include "core/registro.h"
 #include "data/schema.h"
-#include "tables/righe_griglia.h"
+#include "core/righe_griglia.h"
 
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableView;
+class QVBoxLayout;
 
-namespace vesk::tables {
+namespace vesk {
 
 class ModelloGriglia;
 
@@ -69,6 +71,10 @@ public:
     bool chiediEliminazione(int riga);
     // Reads the rows again.
     bool aggiorna();
+    // The row under the grid's cursor (-1 when none, or on the empty last
+    // line), and moving the cursor to a row.
+    int rigaCorrente() const;
+    void vaiARiga(int riga);
 
 protected:
     explicit GrigliaTabella(ImpostazioneGriglia impostazione, QWidget *parent = nullptr);
@@ -93,6 +99,10 @@ protected:
     }
 
     const data::Database &database() const { return db_; }
+    // The window's column (label, grid, buttons) and its row of buttons,
+    // where a window adds search boxes or buttons of its own.
+    QVBoxLayout *corpo() const { return corpo_; }
+    QHBoxLayout *pulsanti() const { return pulsanti_; }
     ImpostazioneGriglia &impostazione() { return imp_; }
 
     void closeEvent(QCloseEvent *ev) override;
@@ -107,6 +117,8 @@ private:
     data::Database db_;
     ModelloGriglia *modello_ = nullptr;
     bool inSalvataggio_ = false;
+    QVBoxLayout *corpo_ = nullptr;
+    QHBoxLayout *pulsanti_ = nullptr;
 };
 
-} // namespace vesk::tables
+} // namespace vesk

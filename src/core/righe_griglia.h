@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace vesk::tables {
+namespace vesk {
 
 inline const QString MessaggioChiaveDoppia =
     QStringLiteral("ATTENZIONE !!! Esiste già una riga con questo codice: la riga non è stata registrata");
@@ -56,4 +56,4 @@ Result<RigaScritta> scriviRigaGriglia(const data::Database &db, const data::Tabl
 Status eliminaRigaGriglia(const data::Database &db, const data::TableDecl &tabella, qint64 rowid,
                           const ControlliGriglia &controlli = {});
 
-} // namespace vesk::tables
+} // namespace vesk

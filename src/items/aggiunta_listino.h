@@ -1,0 +1,25 @@
+#pragma once
+// Adding items to a price list: the sales rows (`listi01`) or the supplier
+// rows (`listi02`), one new row per item, refused when the item is already
+// in the list with the same validity date.
+
+#include "data/database.h"
+
+#include <QDate>
+
+namespace vesk::items {
+
+inline const QString ArticoloGiaInListino =
+    QStringLiteral("L'Articolo è gia presente nel listino con la stessa data di validità !!!");
+
+enum class RigheListino { Vendita, Fornitore };
+
+// Inserts the item `codart` into the list `codlis` with the validity date
+// `validita`, copying the item's data as the list kind asks, in one
+// transaction; the row inserted (codlis, codart, datval and the rest), or
+// the refusal ArticoloGiaInListino when the list holds the item with that
+// date, or the item no longer exists.
+Result<data::Row> aggiungiArticoloAListino(const data::Database &db, RigheListino tipo, const QString &codlis,
+                                           const QDate &validita, const QString &codart);
+
+} // namespace vesk::items

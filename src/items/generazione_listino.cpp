@@ -1,0 +1,1 @@
+#include "items/generazione_listino.h"

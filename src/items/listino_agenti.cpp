@@ -1,0 +1,1 @@
+#include "items/listino_agenti.h"

@@ -1,0 +1,1 @@
+#include "items/righe_listino_vendita.h"

@@ -1,0 +1,1 @@
+#include "pricelists/testata_listini.h"
