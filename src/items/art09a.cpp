@@ -16,9 +16,7 @@
 
 #include <QDate>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -89,32 +87,11 @@ art09a::art09a(QWidget *parent) : FinestraElenco(definizione(this), ricercheArt0
     setWindowTitle(QStringLiteral("Controllo Giacenze"));
     costruisciRicerche();
     flex1 = griglia();
-    auto *titolo = kit::etichetta(this, u"Label1", QStringLiteral("Giacenze Articoli"));
-    QFont f = titolo->font();
-    f.setBold(true);
-    titolo->setFont(f);
-    deslisw = kit::casellaGrigia(this, u"deslisw");
-    deslisw->setFocusPolicy(Qt::NoFocus);
-    auto *intestazione = new QHBoxLayout;
-    intestazione->addWidget(titolo);
-    intestazione->addWidget(deslisw, 1);
-    corpo()->insertLayout(0, intestazione);
-
-    auto *totali = new QHBoxLayout;
-    const std::pair<QLineEdit **, std::pair<const char16_t *, QString>> caselle[] = {
-        {&tgiaw, {u"tgiaw", QStringLiteral("Giacenze")}},
-        {&tacqw, {u"tacqw", QStringLiteral("Acquisti")}},
-        {&tresw, {u"tresw", QStringLiteral("Resi")}},
-        {&tvenw, {u"tvenw", QStringLiteral("Vendite")}}};
-    for (const auto &[membro, dati] : caselle) {
-        auto *cornice = kit::cornice(this, u"", dati.second);
-        cornice->setObjectName(QStringLiteral("Frame") + dati.second);
-        *membro = kit::casellaGrigia(cornice, dati.first);
-        (*membro)->setAlignment(Qt::AlignRight);
-        (new QHBoxLayout(cornice))->addWidget(*membro);
-        totali->addWidget(cornice);
-    }
-    corpo()->insertLayout(corpo()->count() - 1, totali);
+    deslisw = items::intestazioneGiacenze(this, corpo());
+    items::totaliGiacenze(this, corpo(), {{&tgiaw, u"tgiaw", QStringLiteral("Giacenze")},
+                                          {&tacqw, u"tacqw", QStringLiteral("Acquisti")},
+                                          {&tresw, u"tresw", QStringLiteral("Resi")},
+                                          {&tvenw, u"tvenw", QStringLiteral("Vendite")}});
 
     Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Uscita"), QStringLiteral("Uscita programma"));
     Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Barcode"), QStringLiteral("Codici a Barre"));

@@ -3,6 +3,7 @@
 #include "core/tasti.h"
 #include "core/contesto.h"
 #include "core/kit.h"
+#include "items/elenco_giacenze.h"
 #include "core/messaggi.h"
 #include "items/art18.h"
 #include "suppliers/contesto_fornitori.h"
@@ -63,12 +64,7 @@ art17::art17(QWidget *parent) : QWidget(parent)
     fornitore->addWidget(new QLabel(QStringLiteral("Selezione Fornitore"), this));
     fornitore->addWidget(DBCombo2, 1);
 
-    Command1 = kit::pulsanteImmagine(this, u"Command1", QStyle::SP_DialogApplyButton, QStringLiteral("Visualizza Listino"));
-    Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(Command1);
-    pulsanti->addStretch();
-    pulsanti->addWidget(Command2);
+    QHBoxLayout *pulsanti = items::pulsantiSelezione(this, Command1, Command2);
 
     auto *v = new QVBoxLayout(this);
     v->addWidget(Label1, 0, Qt::AlignHCenter);

@@ -14,9 +14,7 @@
 
 #include <QDate>
 #include <QEvent>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -62,30 +60,9 @@ art18::art18(QWidget *parent) : FinestraElenco(definizione(this), ricercheArt18(
     setWindowTitle(QStringLiteral("Controllo Giacenze"));
     costruisciRicerche();
     flex1 = griglia();
-    auto *titolo = kit::etichetta(this, u"Label1", QStringLiteral("Giacenze Articoli"));
-    QFont f = titolo->font();
-    f.setBold(true);
-    titolo->setFont(f);
-    deslisw = kit::casellaGrigia(this, u"deslisw");
-    deslisw->setFocusPolicy(Qt::NoFocus);
-    auto *intestazione = new QHBoxLayout;
-    intestazione->addWidget(titolo);
-    intestazione->addWidget(deslisw, 1);
-    corpo()->insertLayout(0, intestazione);
-
-    auto *totali = new QHBoxLayout;
-    const std::pair<QLineEdit **, std::pair<const char16_t *, QString>> caselle[] = {
-        {&tacqw, {u"tacqw", QStringLiteral("Numero Articoli")}}, {&tgiaw, {u"tgiaw", QStringLiteral("Giacenze")}}};
-    int n = 0;
-    for (const auto &[membro, dati] : caselle) {
-        auto *cornice = kit::cornice(this, u"", dati.second);
-        cornice->setObjectName(QStringLiteral("Frame") + QString::number(++n));
-        *membro = kit::casellaGrigia(cornice, dati.first);
-        (*membro)->setAlignment(Qt::AlignRight);
-        (new QHBoxLayout(cornice))->addWidget(*membro);
-        totali->addWidget(cornice);
-    }
-    corpo()->insertLayout(corpo()->count() - 1, totali);
+    deslisw = items::intestazioneGiacenze(this, corpo());
+    items::totaliGiacenze(this, corpo(), {{&tacqw, u"tacqw", QStringLiteral("Numero Articoli")},
+                                          {&tgiaw, u"tgiaw", QStringLiteral("Giacenze")}});
 
     Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Barcode"), QStringLiteral("Codici a Barre"));
     Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Stampa"), QStringLiteral("Stampa ordine"));

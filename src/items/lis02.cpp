@@ -3,6 +3,7 @@
 #include "core/contesto.h"
 #include "core/elenco.h"
 #include "core/kit.h"
+#include "items/elenco_giacenze.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
 #include "items/Art14.h"
@@ -94,16 +95,11 @@ lis02::lis02(QWidget *parent) : QWidget(parent)
     for (QRadioButton *o : {Option4, Option5, Option6})
         stato->addWidget(o, 0, Qt::AlignLeft);
 
-    Command1 = kit::pulsanteImmagine(this, u"Command1", QStyle::SP_DialogApplyButton, QStringLiteral("Visualizza Listino"));
-    Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
+    QHBoxLayout *pulsanti = items::pulsantiSelezione(this, Command1, Command2);
 
     auto *opzioni = new QHBoxLayout;
     opzioni->addWidget(Frame3);
     opzioni->addWidget(Frame4);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(Command1);
-    pulsanti->addStretch();
-    pulsanti->addWidget(Command2);
     auto *v = new QVBoxLayout(this);
     v->addWidget(Label2, 0, Qt::AlignHCenter);
     v->addWidget(Frame1);

@@ -3,6 +3,7 @@
 #include "core/contesto.h"
 #include "core/elenco.h"
 #include "core/kit.h"
+#include "items/elenco_giacenze.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
 #include "items/art09a.h"
@@ -87,12 +88,7 @@ lis02a::lis02a(QWidget *parent) : QWidget(parent)
     for (QRadioButton *o : {Option3, Option1, Option2})
         opzioni->addWidget(o);
 
-    Command1 = kit::pulsanteImmagine(this, u"Command1", QStyle::SP_DialogApplyButton, QStringLiteral("Visualizza Listino"));
-    Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(Command1);
-    pulsanti->addStretch();
-    pulsanti->addWidget(Command2);
+    QHBoxLayout *pulsanti = items::pulsantiSelezione(this, Command1, Command2);
 
     auto *v = new QVBoxLayout(this);
     v->addWidget(Label1, 0, Qt::AlignHCenter);
