@@ -23,6 +23,16 @@
 #include "items/Printfrm.h"
 #include "items/printcopia.h"
 #include "items/printpreview.h"
+#include "items/art12.h"
+#include "items/art13.h"
+#include "items/lis06.h"
+#include "items/lis07.h"
+#include "items/prt12.h"
+#include "items/riga_listino.h"
+#include "items/lis08.h"
+#include "items/ORD08.h"
+#include "items/ord12.h"
+// commission pickers: includes
 // price lists: headers
 
 namespace vesk::items {
@@ -49,10 +59,18 @@ void registerWindows(Registro &r)
     r.registra<Art14>();
     r.registra<Art14b>();
     r.registra<Art14c>();
-    // price lists: register and header editors
-    // price lists: contents and row editor
-    // price lists: adders and pickers
-    // price lists: print
+    r.registra<lis06>();
+    r.registra<lis07>();
+    r.registra<lis07a>();
+    r.registra<art12>();
+    r.registra<art13>();
+    r.registra<Art15>();
+    r.registra<Art15f>();
+    r.registra<lis08>();
+    r.registra<ORD08>();
+    r.registra<ord12>();
+    r.registra<prt12>();
+    // commission pickers: register
 }
 
 } // namespace vesk::items

@@ -52,14 +52,14 @@ struct CellaInventario {
     const char16_t *intestazione;
 };
 
-constexpr std::array<CellaInventario, 8> Intestazioni = {{{10, 90, u"Codice"},
-                                                          {90, 220, u" Descrizione"},
-                                                          {220, 235, u"UM"},
-                                                          {235, 255, u"IMB"},
-                                                          {255, 310, u"Fornitore"},
-                                                          {310, 340, u"Giac."},
-                                                          {340, 400, u" EAN"},
-                                                          {400, 440, u"Quantità"}}};
+constexpr std::array<CellaInventario, 8> IntestazioniInventario = {{{10, 90, u"Codice"},
+                                                                    {90, 220, u" Descrizione"},
+                                                                    {220, 235, u"UM"},
+                                                                    {235, 255, u"IMB"},
+                                                                    {255, 310, u"Fornitore"},
+                                                                    {310, 340, u"Giac."},
+                                                                    {340, 400, u" EAN"},
+                                                                    {400, 440, u"Quantità"}}};
 
 class StampaInventario {
 public:
@@ -134,7 +134,7 @@ private:
 
         intestazioni_ = std::round(s_.posizioneY()) + 15;
         s_.impostaDimensione(8);
-        for (const CellaInventario &c : Intestazioni)
+        for (const CellaInventario &c : IntestazioniInventario)
             cella(c.da, intestazioni_, c.a, intestazioni_ + MisureInventario::AltezzaRiga,
                   QString::fromUtf16(c.intestazione));
         s_.impostaGrassetto(false);

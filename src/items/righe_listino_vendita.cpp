@@ -1,1 +1,82 @@
 #include "items/righe_listino_vendita.h"
+
+#include "data/decimal.h"
+
+namespace vesk::items {
+
+using namespace vesk::data;
+
+namespace {
+
+QVariant dataRigaListino(const QDate &d) { return d.isValid() ? QVariant(d) : QVariant(); }
+
+} // namespace
+
+Status aggiornaCostiListino(const Database &db, const QString &codlis)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    // One look-up of the item per row; rows without an item are not joined.
+    auto n = db.exec(QStringLiteral("UPDATE listi01 SET cofart = a.cofart FROM articoli a "
+                                    "WHERE a.codart = listi01.codart AND listi01.codlis = ?"),
+                     {codlis});
+    if (!n)
+        return n.failure();
+    return tx.commit();
+}
+
+std::optional<double> margineListino(double prezzo, double costo)
+{
+    if (prezzo == 0)
+        return std::nullopt;
+    return arrotonda((prezzo - costo) / prezzo * 100, 4);
+}
+
+CalcoloPrezzo calcolaPrezzoListino(double costo, double ricarico, double sconto, double costoArticolo)
+{
+    CalcoloPrezzo c;
+    c.prezzo = arrotonda(costo + arrotonda(costo * ricarico / 100, 4), 4);
+    c.margine = margineListino(c.prezzo, costo);
+    if (sconto != 0) {
+        c.prezzoPromo = arrotonda(c.prezzo - arrotonda(c.prezzo * sconto / 100, 4), 4);
+        if (costoArticolo != 0 && *c.prezzoPromo != 0)
+            c.marginePromo = arrotonda((*c.prezzoPromo - costoArticolo) / costoArticolo * 100, 4);
+    }
+    return c;
+}
+
+Result<std::optional<Row>> leggiRigaListino(const Database &db, const ChiaveRigaListino &chiave)
+{
+    return db.first(QStringLiteral("SELECT rowid AS id, * FROM listi01 WHERE codlis = ? AND codart = ? "
+                                   "AND datval IS ?"),
+                    {chiave.codlis, chiave.codart, dataRigaListino(chiave.datval)});
+}
+
+Status salvaRigaListino(const Database &db, const ChiaveRigaListino &chiave, const ValoriRigaListino &valori)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto riga = leggiRigaListino(db, chiave);
+    if (!riga)
+        return riga.failure();
+    if (!riga->has_value())
+        return fail(QStringLiteral("La riga del listino non è più in archivio."));
+    Values set = {{QStringLiteral("desart"), valori.desart},
+                  {QStringLiteral("umart"), valori.umart},
+                  {QStringLiteral("ricart"), valori.ricart},
+                  {QStringLiteral("przart"), valori.przart},
+                  {QStringLiteral("imbart"), valori.imbart ? QVariant(*valori.imbart) : QVariant()},
+                  {QStringLiteral("ivart"), valori.ivart}};
+    if (valori.data.isValid()) {
+        set.append({QStringLiteral("datreg"), valori.data});
+        set.append({QStringLiteral("datval"), valori.data});
+    }
+    auto n = db.update(QStringLiteral("listi01"), set, {{QStringLiteral("rowid"), (**riga).value(QStringLiteral("id"))}});
+    if (!n)
+        return n.failure();
+    return tx.commit();
+}
+
+} // namespace vesk::items

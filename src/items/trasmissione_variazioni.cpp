@@ -18,9 +18,6 @@
 
 namespace vesk::items {
 
-namespace {
-
-// The password of `server`, asked in a masked box; empty when cancelled.
 QString chiediPasswordVariazioni(const ftp::Server &server, QWidget *genitore)
 {
     QDialog box(genitore);
@@ -39,6 +36,8 @@ QString chiediPasswordVariazioni(const ftp::Server &server, QWidget *genitore)
         return {};
     return passw->text();
 }
+
+namespace {
 
 void segnalaVariazioni(const QString &testo, Icona icona, QWidget *genitore)
 {

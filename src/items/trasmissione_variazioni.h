@@ -3,9 +3,19 @@
 // button runs it: the question, the export, the FTP upload to the maker's
 // server and the messages of each outcome under the title "Zeviv".
 
+#include <QString>
+
 class QWidget;
 
+namespace vesk::ftp {
+struct Server;
+}
+
 namespace vesk::items {
+
+// The password of the FTP `server`, asked in a masked box (object name
+// "passwordVariazioni"); empty when cancelled.
+QString chiediPasswordVariazioni(const ftp::Server &server, QWidget *genitore);
 
 // Runs the whole transmission; `genitore` is the window the boxes belong to.
 // The FTP password comes from the credential store; when there is none it is

@@ -1,0 +1,141 @@
+// The rows of a sales price list: the cost refresh of a whole list, the
+// row editor's price computation, and saving one row by list, item and
+// validity date.
+
+#include "items/righe_listino_vendita.h"
+
+#include "magazzino_prova.h"
+
+using namespace vesk;
+using namespace vesk::data;
+using vesk::test::MagazzinoProva;
+
+namespace {
+
+class RigheListinoVendita : public MagazzinoProva {
+protected:
+    void riga(const QString &codlis, const QString &codart, const QVariant &datval, const Values &campi = {})
+    {
+        Values v{{QStringLiteral("codlis"), codlis}, {QStringLiteral("codart"), codart},
+                 {QStringLiteral("datval"), datval},  {QStringLiteral("desart"), QString(QStringLiteral("RIGA ") + codart)},
+                 {QStringLiteral("cofart"), 1.0},     {QStringLiteral("przart"), 2.0},
+                 {QStringLiteral("fl2art"), QStringLiteral("X")}};
+        unisci(v, campi);
+        ASSERT_TRUE(db.insert(QStringLiteral("listi01"), v).ok());
+    }
+
+    Row letta(const QString &codlis, const QString &codart, const QString &datval)
+    {
+        auto r = db.first(QStringLiteral("SELECT * FROM listi01 WHERE codlis = ? AND codart = ? AND datval IS ?"),
+                          {codlis, codart, datval.isEmpty() ? QVariant() : QVariant(datval)});
+        EXPECT_TRUE(r.ok() && r->has_value()) << codart.toStdString() << " " << datval.toStdString();
+        return r && r->has_value() ? **r : Row();
+    }
+};
+
+} // namespace
+
+TEST_F(RigheListinoVendita, CostRefreshTakesTheItemsCostOnlyInTheListAndKeepsRowsOfMissingItems)
+{
+    articolo(QStringLiteral("A1"), {{QStringLiteral("cofart"), 7.5}});
+    articolo(QStringLiteral("A2"), {{QStringLiteral("cofart"), 3.25}});
+    riga(QStringLiteral("001"), QStringLiteral("A1"), QStringLiteral("2024-01-01"));
+    riga(QStringLiteral("001"), QStringLiteral("A1"), QStringLiteral("2025-01-01"));
+    riga(QStringLiteral("001"), QStringLiteral("A2"), QVariant());
+    riga(QStringLiteral("001"), QStringLiteral("GONE"), QStringLiteral("2024-01-01"), {{QStringLiteral("cofart"), 9.0}});
+    riga(QStringLiteral("002"), QStringLiteral("A1"), QStringLiteral("2024-01-01"));
+
+    ASSERT_TRUE(items::aggiornaCostiListino(db, QStringLiteral("001")).ok());
+
+    struct Caso {
+        const char *codlis, *codart, *datval;
+        double costo;
+    };
+    for (const Caso &c : {Caso{"001", "A1", "2024-01-01", 7.5}, Caso{"001", "A1", "2025-01-01", 7.5},
+                          Caso{"001", "A2", "", 3.25}, Caso{"001", "GONE", "2024-01-01", 9.0},
+                          Caso{"002", "A1", "2024-01-01", 1.0}}) {
+        const Row r = letta(QString::fromLatin1(c.codlis), QString::fromLatin1(c.codart), QString::fromLatin1(c.datval));
+        EXPECT_DOUBLE_EQ(r.real(QStringLiteral("cofart")), c.costo) << c.codlis << " " << c.codart << " " << c.datval;
+    }
+}
+
+TEST_F(RigheListinoVendita, PriceComputationKeepsTheTypedDecimalsOfTheMarkup)
+{
+    struct Caso {
+        double costo, ricarico, sconto, costoArticolo;
+        double prezzo;
+        std::optional<double> margine, promo, marginePromo;
+    };
+    const Caso casi[] = {
+        {10, 30, 0, 0, 13, 23.0769, std::nullopt, std::nullopt},
+        {10, 12.5, 0, 0, 11.25, 11.1111, std::nullopt, std::nullopt},
+        {10, 13.5, 0, 0, 11.35, 11.8943, std::nullopt, std::nullopt},
+        {0, 30, 0, 0, 0, std::nullopt, std::nullopt, std::nullopt},
+        {10, 30, 10, 10, 13, 23.0769, 11.7, 17.0},
+        {10, 30, 10, 0, 13, 23.0769, 11.7, std::nullopt},
+        {10, -100, 10, 5, 0, std::nullopt, 0.0, std::nullopt},
+    };
+    for (const Caso &c : casi) {
+        const auto r = items::calcolaPrezzoListino(c.costo, c.ricarico, c.sconto, c.costoArticolo);
+        SCOPED_TRACE(testing::Message() << c.costo << " " << c.ricarico << " " << c.sconto);
+        EXPECT_DOUBLE_EQ(r.prezzo, c.prezzo);
+        ASSERT_EQ(r.margine.has_value(), c.margine.has_value());
+        if (c.margine) {
+            EXPECT_DOUBLE_EQ(*r.margine, *c.margine);
+        }
+        ASSERT_EQ(r.prezzoPromo.has_value(), c.promo.has_value());
+        if (c.promo) {
+            EXPECT_DOUBLE_EQ(*r.prezzoPromo, *c.promo);
+        }
+        ASSERT_EQ(r.marginePromo.has_value(), c.marginePromo.has_value());
+        if (c.marginePromo) {
+            EXPECT_DOUBLE_EQ(*r.marginePromo, *c.marginePromo);
+        }
+    }
+}
+
+TEST_F(RigheListinoVendita, SavingWritesOnlyTheChosenDatesRowAndKeepsItsFlag)
+{
+    riga(QStringLiteral("001"), QStringLiteral("A1"), QStringLiteral("2024-01-01"),
+         {{QStringLiteral("przpro"), 5.0}, {QStringLiteral("desfor"), QStringLiteral("ROSSI")}});
+    riga(QStringLiteral("001"), QStringLiteral("A1"), QStringLiteral("2025-01-01"));
+
+    items::ValoriRigaListino v;
+    v.desart = QStringLiteral("NUOVA");
+    v.umart = QStringLiteral("KG");
+    v.ivart = QStringLiteral("10");
+    v.ricart = 12.5;
+    v.przart = 11.25;
+    v.imbart = 6;
+    v.data = QDate(2024, 6, 1);
+    ASSERT_TRUE(items::salvaRigaListino(db, {QStringLiteral("001"), QStringLiteral("A1"), QDate(2024, 1, 1)}, v).ok());
+
+    const Row scritta = letta(QStringLiteral("001"), QStringLiteral("A1"), QStringLiteral("2024-06-01"));
+    EXPECT_EQ(scritta.text(QStringLiteral("desart")), QStringLiteral("NUOVA"));
+    EXPECT_EQ(scritta.text(QStringLiteral("umart")), QStringLiteral("KG"));
+    EXPECT_EQ(scritta.text(QStringLiteral("ivart")), QStringLiteral("10"));
+    EXPECT_DOUBLE_EQ(scritta.real(QStringLiteral("ricart")), 12.5);
+    EXPECT_DOUBLE_EQ(scritta.real(QStringLiteral("przart")), 11.25);
+    EXPECT_EQ(scritta.integer(QStringLiteral("imbart")), 6);
+    EXPECT_EQ(scritta.text(QStringLiteral("datreg")).left(10), QStringLiteral("2024-06-01"));
+    EXPECT_EQ(scritta.text(QStringLiteral("fl2art")), QStringLiteral("X"));
+    EXPECT_DOUBLE_EQ(scritta.real(QStringLiteral("przpro")), 5.0);
+    EXPECT_EQ(scritta.text(QStringLiteral("desfor")), QStringLiteral("ROSSI"));
+    const Row altra = letta(QStringLiteral("001"), QStringLiteral("A1"), QStringLiteral("2025-01-01"));
+    EXPECT_EQ(altra.text(QStringLiteral("desart")), QStringLiteral("RIGA A1"));
+
+    // No date typed: the row keeps its dates.
+    v.data = QDate();
+    v.desart = QStringLiteral("ANCORA");
+    ASSERT_TRUE(items::salvaRigaListino(db, {QStringLiteral("001"), QStringLiteral("A1"), QDate(2024, 6, 1)}, v).ok());
+    EXPECT_EQ(letta(QStringLiteral("001"), QStringLiteral("A1"), QStringLiteral("2024-06-01")).text(QStringLiteral("desart")),
+              QStringLiteral("ANCORA"));
+
+    // A date the list already holds for the item is refused, nothing written.
+    v.data = QDate(2025, 1, 1);
+    EXPECT_FALSE(items::salvaRigaListino(db, {QStringLiteral("001"), QStringLiteral("A1"), QDate(2024, 6, 1)}, v).ok());
+    EXPECT_EQ(letta(QStringLiteral("001"), QStringLiteral("A1"), QStringLiteral("2025-01-01")).text(QStringLiteral("desart")),
+              QStringLiteral("RIGA A1"));
+    // A row no longer on file.
+    EXPECT_FALSE(items::salvaRigaListino(db, {QStringLiteral("001"), QStringLiteral("A1"), QDate(2023, 1, 1)}, v).ok());
+}
