@@ -35,6 +35,7 @@ void registraFinestre()
     suppliers::registerWindows(registro());
     customers::registerWindows(registro());
     items::registerWindows(registro());
+    sales::invoicing::registerWindows(registro());
 }
 
 void registraTutto()

@@ -394,6 +394,10 @@ Result<Database> Database::openImpl(const QString &path, OpenMode mode, bool cac
     int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (mode == OpenMode::Create)
         flags |= SQLITE_OPEN_CREATE;
+    // A connection is only ever used by the thread that opened it, so the
+    // library's per-call locking is left out (it cost a lock and an unlock
+    // on every column read).
+    flags |= SQLITE_OPEN_NOMUTEX;
     sqlite3 *db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {

@@ -32,7 +32,8 @@
 #include "items/lis08.h"
 #include "items/ORD08.h"
 #include "items/ord12.h"
-// commission pickers: includes
+#include "items/Art16.h"
+#include "items/lis09.h"
 // price lists: headers
 
 namespace vesk::items {
@@ -70,7 +71,8 @@ void registerWindows(Registro &r)
     r.registra<ORD08>();
     r.registra<ord12>();
     r.registra<prt12>();
-    // commission pickers: register
+    r.registra<lis09>();
+    r.registra<Art16>();
 }
 
 } // namespace vesk::items

@@ -17,6 +17,9 @@ struct ContestoFornitori {
     // The supplier card's own agent and price list, "0" and 0 for none.
     int codice_agente_fornitore = 0;
     FixedText<2> listino_fornitore;
+    // The description of the sales list chosen last in the commission
+    // windows and their list picker.
+    FixedText<25> descrizione_listino;
 };
 
 } // namespace vesk

@@ -331,21 +331,33 @@ TEST_F(Agenti, EachWindowActsOnTheAgentChosenInIt)
 
 TEST_F(Agenti, ProvvigioniWaitsForItsWindow)
 {
-    auto *g = qobject_cast<ute02 *>(apri<GestioneAgente>(TipiAgente[0].gestione));
-    ASSERT_TRUE(g);
-    EXPECT_EQ(g->Command2->text(), QStringLiteral("Provvigioni"));
-    EXPECT_EQ(g->Command2->toolTip(), QStringLiteral("Aggiorna dati utente"));
-    EXPECT_FALSE(g->Command2->isEnabled());
-    auto *n = qobject_cast<ute02a *>(inserimento(TipiAgente[0]));
-    ASSERT_TRUE(n);
-    EXPECT_EQ(n->Command1->text(), QStringLiteral("Provvigioni"));
-    EXPECT_EQ(n->Command1->toolTip(), QStringLiteral("Registra Utente"));
-    EXPECT_FALSE(n->Command1->isEnabled());
+    // The commission window is there: both buttons are enabled; without
+    // it they are not.
+    for (bool registrata : {true, false}) {
+        SCOPED_TRACE(registrata);
+        if (!registrata) {
+            // Only the agents' windows, without the commission one.
+            registro().chiudiTutte();
+            eliminaChiuse();
+            registro().svuota();
+            registro().registra<ute02>();
+            registro().registra<ute02a>();
+        }
+        auto *g = qobject_cast<ute02 *>(apri<GestioneAgente>(TipiAgente[0].gestione));
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->Command2->text(), QStringLiteral("Provvigioni"));
+        EXPECT_EQ(g->Command2->toolTip(), QStringLiteral("Aggiorna dati utente"));
+        EXPECT_EQ(g->Command2->isEnabled(), registrata);
+        auto *n = qobject_cast<ute02a *>(inserimento(TipiAgente[0]));
+        ASSERT_TRUE(n);
+        EXPECT_EQ(n->Command1->text(), QStringLiteral("Provvigioni"));
+        EXPECT_EQ(n->Command1->toolTip(), QStringLiteral("Registra Utente"));
+        EXPECT_EQ(n->Command1->isEnabled(), registrata);
+    }
 }
 
 TEST_F(Agenti, ProvvigioniOpensTheCommissionsOfTheChosenAgent)
 {
-    registraFinta(FinestraProvvigioni);
     inserisciAgente(TipiAgente[0], 1, QStringLiteral("ROSSI"));
     inserisciAgente(TipiAgente[0], 2, QStringLiteral("VERDI"));
     auto *g = qobject_cast<ute02 *>(apri<GestioneAgente>(TipiAgente[0].gestione));

@@ -16,3 +16,14 @@ data::TableDecl tabellaFatmo();
 void registerTables(data::Schema &schema);
 
 } // namespace vesk::sales::invoicing
+
+namespace vesk {
+class Registro;
+}
+
+namespace vesk::sales::invoicing {
+
+// Registers every window of this folder.
+void registerWindows(Registro &registro);
+
+} // namespace vesk::sales::invoicing

@@ -1,0 +1,318 @@
+#include "sales/invoicing/age03.h"
+
+#include "core/contesto.h"
+#include "core/elenco.h"
+#include "core/formato.h"
+#include "core/kit.h"
+#include "core/messaggi.h"
+#include "core/tasti.h"
+#include "customers/contesto_clienti.h"
+#include "customers/scheda_cliente.h"
+#include "suppliers/contesto_fornitori.h"
+#include "pricelists/testata_listini.h"
+#include "sales/invoicing/age01.h"
+#include "sales/invoicing/age01b.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+using namespace vesk::data;
+using sales::invoicing::SelezioneFatturato;
+
+namespace {
+
+const QString FinestraClienti = QStringLiteral("cli04");
+
+// A whole number typed in a box: empty is 0, anything else not a whole
+// number is refused.
+std::optional<qint64> intero(const QLineEdit *box)
+{
+    const QString t = box->text().trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+// A typed date bound: none when the box is empty; a date typed as
+// day/month/year, never six or eight bare digits.
+std::optional<std::optional<QDate>> limiteData(const QLineEdit *box)
+{
+    const QString t = box->text().trimmed();
+    if (t.isEmpty())
+        return std::optional<QDate>();
+    bool cifre = false;
+    t.toLongLong(&cifre);
+    if (cifre)
+        return std::nullopt;
+    auto d = leggiData(t);
+    if (!d)
+        return std::nullopt;
+    return std::optional<QDate>(*d);
+}
+
+} // namespace
+
+age03::age03(QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Fatturato Agenti"));
+    DBCombo1 = kit::combo(this, u"DBCombo1");
+    auto *agente = new QHBoxLayout;
+    agente->addWidget(kit::etichetta(this, u"Label1", QStringLiteral("Agente")));
+    agente->addWidget(DBCombo1, 1);
+
+    Frame1 = kit::cornice(this, u"Frame1", QStringLiteral("Selezione Cliente"));
+    codcliw = kit::casella(Frame1, u"codcliw", 10);
+    descliw = kit::casella(Frame1, u"descliw", 45);
+    indirw = kit::casellaGrigia(Frame1, u"indirw");
+    capw = kit::casellaGrigia(Frame1, u"capw");
+    localiw = kit::casellaGrigia(Frame1, u"localiw");
+    auto *cliente = new QGridLayout(Frame1);
+    cliente->addWidget(codcliw, 0, 0);
+    cliente->addWidget(descliw, 0, 1, 1, 2);
+    cliente->addWidget(indirw, 1, 0, 1, 3);
+    cliente->addWidget(capw, 2, 0);
+    cliente->addWidget(localiw, 2, 1, 1, 2);
+
+    Frame2 = kit::cornice(this, u"Frame2", QStringLiteral("Selezione Numeri e Date"));
+    data1w = kit::casella(Frame2, u"data1w", 10);
+    data2w = kit::casella(Frame2, u"data2w", 10);
+    numer1w = kit::casella(Frame2, u"numer1w", 10);
+    numer2w = kit::casella(Frame2, u"numer2w", 10);
+    Annow = kit::casella(Frame2, u"Annow", 4);
+    auto *limiti = new QGridLayout(Frame2);
+    kit::righe(limiti, {{QStringLiteral("Dalla Data"), data1w}, {QStringLiteral("Alla Data"), data2w}});
+    kit::righe(limiti, {{QStringLiteral("Dal Numero"), numer1w}, {QStringLiteral("Al Numero"), numer2w},
+                        {QStringLiteral("Anno"), Annow}}, 2);
+
+    Frame3 = kit::cornice(this, u"Frame3", QStringLiteral("Calcolo provviggione"));
+    Option1 = kit::opzione(Frame3, u"Option1", QStringLiteral("Da listini"));
+    Option2 = kit::opzione(Frame3, u"Option2", QStringLiteral("Da tabella"));
+    auto *calcolo = new QHBoxLayout(Frame3);
+    calcolo->addWidget(Option1);
+    calcolo->addWidget(Option2);
+
+    Command1 = kit::pulsanteImmagine(this, u"Command1", QStyle::SP_DialogApplyButton, QStringLiteral("Conferma"));
+    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Uscita"));
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(Command1);
+    pulsanti->addStretch();
+    pulsanti->addWidget(Command3);
+
+    auto *v = new QVBoxLayout(this);
+    v->addLayout(agente);
+    v->addWidget(Frame1);
+    v->addWidget(Frame2);
+    v->addWidget(Frame3);
+    v->addLayout(pulsanti);
+
+    kit::ordineTab({DBCombo1, codcliw, descliw, data1w, data2w, numer1w, numer2w, Annow, Option1, Option2, Command1,
+                    Command3});
+    for (QWidget *w : {static_cast<QWidget *>(codcliw), static_cast<QWidget *>(descliw),
+                       static_cast<QWidget *>(data1w), static_cast<QWidget *>(data2w),
+                       static_cast<QWidget *>(numer1w), static_cast<QWidget *>(numer2w),
+                       static_cast<QWidget *>(Command1)})
+        w->installEventFilter(this);
+
+    connect(DBCombo1, &QComboBox::activated, this, &age03::agenteScelto);
+    connect(Command1, &QPushButton::clicked, this, &age03::conferma);
+    connect(Command3, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool age03::carica()
+{
+    // The year shown is the working year's; the selection travels to the
+    // report, the working year stays as it is.
+    const int anno = contesto().anno_lavoro != 0 ? contesto().anno_lavoro : QDate::currentDate().year();
+    Annow->setText(QString::number(anno));
+    codcliw->setText(QStringLiteral("0"));
+    Option1->setChecked(true);
+    contesto().numero_documento = 0;
+    Contesto::alzaSlot(contesto().flag_chiamante, 27);
+    agente_ = 0;
+    descrizioneAgente_.clear();
+    Database db;
+    if (!apriArchivioSocieta(db))
+        return false;
+    // Every agent, blocked ones included.
+    if (Status s = kit::riempiCodici(DBCombo1, db, QStringLiteral("SELECT codage, dscagente FROM agenti ORDER BY dscagente"));
+        !s) {
+        errore(s.error());
+        return false;
+    }
+    return true;
+}
+
+void age03::agenteScelto(int indice)
+{
+    if (indice < 0)
+        return;
+    coloraVerdeChiaro(DBCombo1);
+    agente_ = DBCombo1->itemData(indice).toInt();
+    descrizioneAgente_ = DBCombo1->itemText(indice);
+    contesto<ContestoFornitori>().codice_agente = agente_;
+    contesto<ContestoFornitori>().descrizione_agente = descrizioneAgente_;
+}
+
+bool age03::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (ev->type() == QEvent::FocusIn) {
+        for (QLineEdit *box : {data1w, data2w, numer1w, numer2w})
+            if (box == obj)
+                coloraVerdeChiaro(box);
+            else
+                coloreNormale(box);
+    }
+    if (ev->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(obj, ev);
+    const auto *tasto = static_cast<QKeyEvent *>(ev);
+    if (tasto->key() == Qt::Key_F3 && (obj == codcliw || obj == descliw)) {
+        apriClienti(static_cast<QLineEdit *>(obj));
+        return true;
+    }
+    if (!eInvio(ev))
+        return QWidget::eventFilter(obj, ev);
+    if (obj == codcliw) {
+        cercaCliente();
+        descliw->setFocus();
+        return true;
+    }
+    const std::pair<QObject *, QWidget *> catena[] = {
+        {data1w, data2w}, {data2w, numer1w}, {numer1w, numer2w}, {numer2w, Command1}};
+    for (const auto &[da, a] : catena)
+        if (obj == da) {
+            a->setFocus();
+            return true;
+        }
+    if (obj == Command1) {
+        conferma();
+        return true;
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+void age03::cercaCliente()
+{
+    const auto codice = intero(codcliw);
+    contesto().codice_cliente = codice ? int(*codice) : 0;
+    if (!codice || *codice == 0)
+        return;
+    Database db;
+    if (!apriArchivioSocieta(db))
+        return;
+    auto trovato = db.first(QStringLiteral("SELECT codcliente, dsccliente, indirizzo, cap, citta FROM clienti "
+                                           "WHERE codcliente = ?"),
+                            {*codice});
+    if (!trovato) {
+        errore(trovato.error());
+        return;
+    }
+    // Not found: the boxes stay as they are, with no message.
+    if (*trovato)
+        mostraCliente(**trovato);
+}
+
+void age03::apriClienti(QLineEdit *da)
+{
+    if (da == codcliw) {
+        contesto<ContestoClienti>().descrizione_cliente = QString();
+        const auto codice = intero(codcliw);
+        contesto().codice_cliente = codice ? int(*codice) : 0;
+    } else {
+        contesto<ContestoClienti>().descrizione_cliente = descliw->text();
+        contesto().codice_cliente = 0;
+    }
+    apriScelta(FinestraClienti, this, [this](const Row &scelta) { mostraCliente(scelta); });
+}
+
+void age03::mostraCliente(const Row &cliente)
+{
+    codcliw->setText(QString::number(cliente.integer(QStringLiteral("codcliente"))));
+    descliw->setText(cliente.text(QStringLiteral("dsccliente")));
+    indirw->setText(cliente.text(QStringLiteral("indirizzo")));
+    capw->setText(cliente.text(QStringLiteral("cap")));
+    localiw->setText(cliente.text(QStringLiteral("citta")));
+}
+
+// The selection as the boxes give it now; a refusal shows its message and
+// gives nothing.  Each empty box is no bound, at every confirmation.
+std::optional<SelezioneFatturato> age03::selezione()
+{
+    if (agente_ == 0) {
+        messaggio(AgenteNonSelezionato, Icona::Informazione);
+        return std::nullopt;
+    }
+    SelezioneFatturato s;
+    s.agente = agente_;
+    s.descrizioneAgente = descrizioneAgente_;
+    for (auto [box, limite] : {std::pair{data1w, &s.dal}, std::pair{data2w, &s.al}}) {
+        const auto d = limiteData(box);
+        if (!d) {
+            messaggio(pricelists::MessaggioDataErrata, Icona::Informazione);
+            return std::nullopt;
+        }
+        *limite = *d;
+    }
+    const auto anno = intero(Annow);
+    const auto dal = intero(numer1w);
+    const auto al = intero(numer2w);
+    for (auto [valore, box] : {std::pair{&anno, Annow}, std::pair{&dal, numer1w}, std::pair{&al, numer2w}})
+        if (!*valore) {
+            kit::rifiuta(this, NumeroNonIntero, box, Icona::Informazione);
+            return std::nullopt;
+        }
+    s.anno = int(*anno);
+    s.numeroDal = *dal;
+    s.numeroAl = *al;
+    const auto cliente = intero(codcliw);
+    if (!cliente) {
+        messaggio(customers::ClienteNonTrovato, Icona::Errore);
+        return std::nullopt;
+    }
+    s.cliente = int(*cliente);
+    if (s.cliente != 0) {
+        Database db;
+        if (!apriArchivioSocieta(db))
+            return std::nullopt;
+        auto n = db.count(QStringLiteral("clienti"), {{QStringLiteral("codcliente"), s.cliente}});
+        if (!n) {
+            errore(n.error());
+            return std::nullopt;
+        }
+        if (*n == 0) {
+            messaggio(customers::ClienteNonTrovato, Icona::Errore);
+            return std::nullopt;
+        }
+    }
+    s.daTabella = Option2->isChecked();
+    return s;
+}
+
+void age03::conferma()
+{
+    const auto s = selezione();
+    if (!s)
+        return;
+    contesto().codice_cliente = s->cliente;
+    if (s->daTabella) {
+        if (auto *report = registro().mostra<age01b>(this))
+            report->seleziona(*s);
+    } else if (auto *report = registro().mostra<age01>(this)) {
+        report->seleziona(*s);
+    }
+}
+
+} // namespace vesk

@@ -1,0 +1,21 @@
+// Every window of this folder, registered by its class.
+
+#include "sales/invoicing/invoicing.h"
+
+#include "core/registro.h"
+#include "sales/invoicing/age01.h"
+#include "sales/invoicing/age01b.h"
+#include "sales/invoicing/age03.h"
+// turnover: includes
+
+namespace vesk::sales::invoicing {
+
+void registerWindows(Registro &r)
+{
+    r.registra<age03>();
+    r.registra<age01>();
+    r.registra<age01b>();
+    // turnover: register
+}
+
+} // namespace vesk::sales::invoicing

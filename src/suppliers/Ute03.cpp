@@ -1,0 +1,300 @@
+#include "suppliers/Ute03.h"
+
+#include "core/contesto.h"
+#include "core/formato.h"
+#include "core/griglia_tabella.h"
+#include "core/kit.h"
+#include "core/messaggi.h"
+#include "core/tasti.h"
+#include "suppliers/contesto_fornitori.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace vesk {
+
+using namespace vesk::data;
+
+namespace suppliers {
+
+Result<std::optional<Row>> leggiListino(const Database &db, const QString &codice)
+{
+    if (codice.trimmed().isEmpty())
+        return std::optional<Row>();
+    return db.first(QStringLiteral("SELECT codlis, dsclistino FROM listini WHERE codlis = ?"), {codice.trimmed()});
+}
+
+} // namespace suppliers
+
+using namespace vesk::suppliers;
+
+DefinizioneElenco Ute03::definizione(const Ute03 *w)
+{
+    DefinizioneElenco d;
+    d.tabella = QStringLiteral("provvigioni");
+    d.condizione = QStringLiteral("codage = ?");
+    d.parametri = [w] { return QVariantList{w->agente_}; };
+    d.colonne = {{QStringLiteral("codlis"), QStringLiteral("Listino"), 600},
+                 {QStringLiteral("dsclistino"), QStringLiteral("Descrizione"), 4000},
+                 {QStringLiteral("provvi"), QStringLiteral("Perc"), 800, Formato::Testo, valoreComeMemorizzato},
+                 {QStringLiteral("codage"), QStringLiteral("Agente"), 1000}};
+    d.ordine = QStringLiteral("codlis");
+    d.griglia = QStringLiteral("DBGrid1");
+    return d;
+}
+
+Ute03::Ute03(QWidget *parent) : FinestraElenco(definizione(this), {}, parent)
+{
+    setWindowTitle(QStringLiteral("Provvigioni Agente"));
+    DBGrid1 = griglia();
+    Label2 = kit::etichetta(this, u"Label2", QString());
+    corpo()->insertWidget(0, Label2);
+
+    codlisw = kit::casella(this, u"codlisw", 3);
+    deslisw = kit::casellaGrigia(this, u"deslisw");
+    deslisw->setFocusPolicy(Qt::NoFocus);
+    provviw = kit::casella(this, u"provviw");
+    auto *caselle = new QGridLayout;
+    const QList<std::pair<QString, QWidget *>> voci = {{QStringLiteral("Listino"), codlisw},
+                                                       {QStringLiteral(" Descrizione Listino"), deslisw},
+                                                       {QStringLiteral(" % Provvig."), provviw}};
+    for (int i = 0; i < voci.size(); ++i) {
+        caselle->addWidget(new QLabel(voci.at(i).first, this), 0, i);
+        caselle->addWidget(voci.at(i).second, 1, i);
+    }
+    caselle->setColumnStretch(1, 1);
+    corpo()->insertLayout(corpo()->indexOf(DBGrid1) + 1, caselle);
+
+    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Elimina"));
+    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Articoli"));
+    Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
+    pulsanti()->addWidget(Command3);
+    pulsanti()->addWidget(Command1);
+    pulsanti()->addStretch();
+    pulsanti()->addWidget(Command2);
+    connect(Command3, &QPushButton::clicked, this, &Ute03::elimina);
+    connect(Command1, &QPushButton::clicked, this, &Ute03::articoli);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    codlisw->installEventFilter(this);
+    provviw->installEventFilter(this);
+    kit::ordineTab({codlisw, provviw, DBGrid1});
+}
+
+bool Ute03::carica()
+{
+    // The agent is this window's own for its whole life: windows opened
+    // later may hand another one over.
+    const auto &fornitori = contesto<ContestoFornitori>();
+    agente_ = fornitori.codice_agente;
+    Label2->setText(fornitori.descrizione_agente.trimmed());
+    // The session's price list is left as it is: opening this window
+    // chooses no list.
+    Command3->setVisible(false);
+    if (!FinestraElenco::carica())
+        return false;
+    codlisw->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void Ute03::impostaListino(const QString &codice, const QString &descrizione)
+{
+    listino_ = codice.trimmed();
+    descrizioneListino_ = descrizione.trimmed();
+    contesto().listino_corrente = listino_;
+    contesto<ContestoFornitori>().descrizione_listino = descrizioneListino_;
+}
+
+void Ute03::svuota()
+{
+    codlisw->clear();
+    deslisw->clear();
+    provviw->clear();
+    kit::chiaro(this);
+    codlisw->setFocus(Qt::OtherFocusReason);
+}
+
+void Ute03::scegliListino()
+{
+    contesto().listino_corrente = codlisw->text();
+    apriScelta(SceltaListino, this, [this](const Row &riga) {
+        codlisw->setText(riga.text(QStringLiteral("codlis")).trimmed());
+        deslisw->setText(riga.text(QStringLiteral("dsclistino")).trimmed());
+        impostaListino(codlisw->text(), deslisw->text());
+        provviw->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void Ute03::cercaListino()
+{
+    Database db;
+    if (!apriArchivioSocieta(db))
+        return;
+    auto trovato = leggiListino(db, codlisw->text());
+    if (!trovato) {
+        errore(trovato.error());
+        return;
+    }
+    if (!*trovato) {
+        kit::rifiuta(this, ListinoNonInArchivio, codlisw);
+        return;
+    }
+    const Row &r = **trovato;
+    codlisw->setText(r.text(QStringLiteral("codlis")).trimmed());
+    deslisw->setText(r.text(QStringLiteral("dsclistino")).trimmed());
+    impostaListino(codlisw->text(), deslisw->text());
+    provviw->setFocus(Qt::OtherFocusReason);
+}
+
+void Ute03::salva()
+{
+    Database db;
+    if (!apriArchivioSocieta(db))
+        return;
+    // The row is the one of the list in the box now, which must be on file.
+    auto trovato = leggiListino(db, codlisw->text());
+    if (!trovato) {
+        errore(trovato.error());
+        return;
+    }
+    if (!*trovato) {
+        kit::rifiuta(this, ListinoNonInArchivio, codlisw);
+        return;
+    }
+    const auto percentuale = leggiImporto(provviw->text());
+    if (!percentuale) {
+        kit::rifiuta(this, PercentualeNonValida, provviw);
+        return;
+    }
+    const QString codice = (*trovato)->text(QStringLiteral("codlis")).trimmed();
+    const QString descrizione = (*trovato)->text(QStringLiteral("dsclistino")).trimmed();
+    Status scritto = [&]() -> Status {
+        Transaction tx(db);
+        if (!tx.ok())
+            return tx.failure();
+        auto r = db.exec(QStringLiteral("INSERT INTO provvigioni (codage, codlis, dsclistino, provvi) VALUES (?, ?, ?, ?) "
+                                        "ON CONFLICT (codage, codlis) DO UPDATE SET dsclistino = excluded.dsclistino, "
+                                        "provvi = excluded.provvi"),
+                         {agente_, codice, descrizione, QVariant::fromValue(*percentuale)});
+        if (!r)
+            return r.failure();
+        return tx.commit();
+    }();
+    if (!scritto) {
+        errore(scritto.error());
+        return;
+    }
+    // "Articoli" after a save opens the items of the list just saved.
+    impostaListino(codice, descrizione);
+    rileggi();
+    svuota();
+}
+
+void Ute03::elimina()
+{
+    if (scelta_.isEmpty())
+        return;
+    if (messaggio(DomandaEliminaRiga, Icona::Domanda, Pulsanti::SiNo) != Risposta::Si)
+        return;
+    Database db;
+    if (!apriArchivioSocieta(db))
+        return;
+    Status fatto = [&]() -> Status {
+        Transaction tx(db);
+        if (!tx.ok())
+            return tx.failure();
+        auto r = db.exec(QStringLiteral("DELETE FROM provvigioni WHERE codage = ? AND codlis = ?"), {agente_, scelta_});
+        if (!r)
+            return r.failure();
+        return tx.commit();
+    }();
+    if (!fatto) {
+        errore(fatto.error());
+        return;
+    }
+    scelta_.clear();
+    Command3->setVisible(false);
+    rileggi();
+    svuota();
+}
+
+void Ute03::articoli()
+{
+    if (!codlisw->text().trimmed().isEmpty()) {
+        Database db;
+        if (!apriArchivioSocieta(db))
+            return;
+        auto trovato = leggiListino(db, codlisw->text());
+        if (!trovato) {
+            errore(trovato.error());
+            return;
+        }
+        if (!*trovato) {
+            kit::rifiuta(this, ListinoNonInArchivio, codlisw);
+            return;
+        }
+        impostaListino((*trovato)->text(QStringLiteral("codlis")), (*trovato)->text(QStringLiteral("dsclistino")));
+    }
+    if (listino_.isEmpty()) {
+        messaggio(SelezionareListino, Icona::Errore);
+        return;
+    }
+    // The items' window reads the agent and the list once, as it opens.
+    contesto<ContestoFornitori>().codice_agente = agente_;
+    contesto().listino_corrente = listino_;
+    contesto<ContestoFornitori>().descrizione_listino = descrizioneListino_;
+    registro().chiudi(QStringLiteral("Ute04"));
+    registro().mostra(QStringLiteral("Ute04"), this);
+}
+
+void Ute03::rigaCliccata(const Row &riga)
+{
+    const QString codice = riga.text(QStringLiteral("codlis")).trimmed();
+    if (codice.isEmpty())
+        return;
+    impostaListino(codice, riga.text(QStringLiteral("dsclistino")));
+    scelta_ = codice;
+    codlisw->setText(codice);
+    deslisw->setText(riga.text(QStringLiteral("dsclistino")).trimmed());
+    provviw->setText(valoreComeMemorizzato(riga.value(QStringLiteral("provvi"))));
+    Command3->setVisible(true);
+}
+
+bool Ute03::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (obj == codlisw && ev->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(ev)->key() == Qt::Key_F3) {
+        scegliListino();
+        return true;
+    }
+    if (eInvio(ev)) {
+        if (obj == codlisw) {
+            if (codlisw->text().trimmed().isEmpty())
+                scegliListino();
+            else
+                cercaListino();
+            return true;
+        }
+        if (obj == provviw) {
+            salva();
+            return true;
+        }
+    }
+    return FinestraElenco::eventFilter(obj, ev);
+}
+
+void Ute03::closeEvent(QCloseEvent *ev)
+{
+    // Back to the agents, however the window closes (not when the program
+    // closes every window).
+    if (registro().aperta(nome) == this)
+        registro().mostra(FinestraAgenti);
+    FinestraElenco::closeEvent(ev);
+}
+
+} // namespace vesk

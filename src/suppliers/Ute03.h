@@ -1,0 +1,82 @@
+#pragma once
+// Ute03 - "Provvigioni Agente": an agent's commission percentage on each
+// sales price list.  The grid shows the agent's rows; the boxes below it
+// take a list code and a percentage, Enter in the percentage saves, a row
+// clicked can be deleted, and "Articoli" opens the item exceptions of a
+// list (Ute04).  The window works on the agent it was opened for.
+
+#include "core/elenco.h"
+
+class QLineEdit;
+class QPushButton;
+class QLabel;
+
+namespace vesk {
+
+namespace suppliers {
+inline const QString ListinoNonInArchivio = QStringLiteral("ATTENZIONE ! ! ! . Il Listino non è in archivio !!!");
+inline const QString PercentualeNonValida =
+    QStringLiteral("ATTENZIONE ! ! ! . La percentuale deve essere un numero !!!");
+inline const QString SelezionareListino = QStringLiteral("ATTENZIONE ! ! ! . Selezionare prima un Listino !!!");
+// The pickers of lists and of a list's items, built elsewhere.
+inline const QString SceltaListino = QStringLiteral("lis09");
+inline const QString SceltaArticoloListino = QStringLiteral("Art16");
+inline const QString FinestraAgenti = QStringLiteral("ute02");
+
+// The list of code `codice`, as `listini` holds it (code and description);
+// nothing when there is none.
+Result<std::optional<data::Row>> leggiListino(const data::Database &db, const QString &codice);
+} // namespace suppliers
+
+class Ute03 : public FinestraElenco {
+    Q_OBJECT
+    VESK_FINESTRA(Ute03)
+public:
+    explicit Ute03(QWidget *parent = nullptr);
+
+    bool carica() override;
+
+    QLabel *Label2 = nullptr;
+    QTableView *DBGrid1 = nullptr;
+    QLineEdit *codlisw = nullptr;       // "Listino"
+    QLineEdit *deslisw = nullptr;       // " Descrizione Listino"
+    QLineEdit *provviw = nullptr;       // " % Provvig."
+    QPushButton *Command3 = nullptr;    // "Elimina"
+    QPushButton *Command1 = nullptr;    // "Articoli"
+    QPushButton *Command2 = nullptr;    // exit
+
+    int agente() const { return agente_; }
+
+    // F3 or Enter in an empty list box: the list picker.
+    void scegliListino();
+    // Enter in a filled list box: the list's description, then the
+    // percentage.
+    void cercaListino();
+    // Enter in the percentage: the row of the list in the box, added or
+    // replaced, in one transaction.
+    void salva();
+    // Command3: the row clicked in the grid, once the user says so.
+    void elimina();
+    // Command1: the items of the list in the box, or of the list chosen
+    // last.
+    void articoli();
+
+protected:
+    void rigaCliccata(const data::Row &riga) override;
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+    void closeEvent(QCloseEvent *ev) override;
+
+private:
+    static DefinizioneElenco definizione(const Ute03 *w);
+    // The list now chosen, and its description for the items' window.
+    void impostaListino(const QString &codice, const QString &descrizione);
+    void svuota();
+
+    int agente_ = 0;
+    QString listino_;
+    QString descrizioneListino_;
+    // The key of the row clicked in the grid, the one "Elimina" deletes.
+    QString scelta_;
+};
+
+} // namespace vesk

@@ -1,0 +1,76 @@
+#pragma once
+// Ute04 - "Provvigioni Agente": an agent's commissions on single items of
+// one sales price list (a minimum price, three percentages and three
+// prices).  The grid shows the agent's rows of the list; the boxes below
+// it take an item of the list and its values, Enter walks through them
+// and in the last one saves; a row clicked can be deleted.  The window
+// works on the agent and the list it was opened for.
+
+#include "core/elenco.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vesk {
+
+namespace suppliers {
+inline const QString ArticoloNonNelListino = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
+} // namespace suppliers
+
+class Ute04 : public FinestraElenco {
+    Q_OBJECT
+    VESK_FINESTRA(Ute04)
+public:
+    explicit Ute04(QWidget *parent = nullptr);
+
+    bool carica() override;
+
+    QLabel *Label2 = nullptr;
+    QTableView *DBGrid1 = nullptr;
+    QLineEdit *codarw = nullptr;        // "    Articolo"
+    QLineEdit *desarw = nullptr;        // " Descrizione Articolo"
+    QLineEdit *premiw = nullptr;        // "Prz_ Min"
+    QLineEdit *pro1w = nullptr;         // "Perc1"
+    QLineEdit *pre1w = nullptr;         // "Prz_1"
+    QLineEdit *pro2w = nullptr;         // "Perc2"
+    QLineEdit *pre2w = nullptr;         // "Prz_2"
+    QLineEdit *pro3w = nullptr;         // "Perc3"
+    QLineEdit *pre3w = nullptr;         // "Prz_3"
+    QPushButton *Command3 = nullptr;    // "Elimina"
+    QPushButton *Command2 = nullptr;    // exit
+
+    int agente() const { return agente_; }
+    const QString &listino() const { return listino_; }
+
+    // F3 or Enter in an empty item box: the picker of the list's items.
+    void scegliArticolo();
+    // Enter in a filled item box: the item's description, then the
+    // minimum price.
+    void cercaArticolo();
+    // Enter in the last price: the row of the item in the box, added or
+    // replaced, in one transaction.
+    void salva();
+    // Command3: the row clicked in the grid, once the user says so.
+    void elimina();
+
+protected:
+    void rigaCliccata(const data::Row &riga) override;
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+
+private:
+    static DefinizioneElenco definizione(const Ute04 *w);
+    // The seven boxes of amounts and percentages, in Enter order.
+    QList<QLineEdit *> valori() const;
+    void svuota();
+
+    int agente_ = 0;
+    QString listino_;
+    QString descrizioneListino_;
+    // The item whose description the description box shows.
+    QString descritto_;
+    // The key of the row clicked in the grid, the one "Elimina" deletes.
+    QString scelta_;
+};
+
+} // namespace vesk
