@@ -242,6 +242,17 @@ QVariant FinestraElenco::valoreRicerca(int i) const
     return valoreDaTesto(ricerche_.at(i).casella, caselle_.at(i)->text());
 }
 
+QList<Row> FinestraElenco::righeMostrate() const
+{
+    while (modello_->canFetchMore({}))
+        modello_->fetchMore({});
+    QList<Row> righe;
+    righe.reserve(modello_->rowCount());
+    for (int r = 0; r < modello_->rowCount(); ++r)
+        righe.append(modello_->riga(r));
+    return righe;
+}
+
 std::optional<Row> FinestraElenco::rigaCorrente() const
 {
     const QModelIndex i = griglia_->currentIndex();

@@ -120,6 +120,8 @@ public:
     QTabWidget *schede() const { return schede_; }
     // The row under the grid's cursor, if any.
     std::optional<data::Row> rigaCorrente() const;
+    // Every row the list shows, the pages not read yet included.
+    QList<data::Row> righeMostrate() const;
     // Starts the list at the text of search box `i` (as its typing does).
     void cerca(int i);
     // Reads the list again with the current search.

@@ -166,25 +166,11 @@ void art09a::caltot()
         casella->setText(t ? totale(valore) : QString());
 }
 
-void art09a::barcode()
-{
-    const auto riga = rigaCorrente();
-    if (!riga) {
-        messaggio(ArticoloNonScelto, Icona::Errore);
-        return;
-    }
-    apriBarcodeArticolo(this, *riga);
-}
+void art09a::barcode() { apriBarcodeArticolo(this, rigaCorrente()); }
 
 void art09a::stampa()
 {
-    // Every row shown, not only the pages read so far.
-    while (modello()->canFetchMore({}))
-        modello()->fetchMore({});
-    QList<Row> righe;
-    righe.reserve(modello()->rowCount());
-    for (int r = 0; r < modello()->rowCount(); ++r)
-        righe.append(modello()->riga(r));
+    const QList<Row> righe = righeMostrate();
     auto lavoro = apriStampante(QString(), LavoroStampa{QStringLiteral("CONTROLLO GIACENZE"), 1});
     if (!lavoro) {
         messaggio(lavoro.error(), Icona::Avviso);

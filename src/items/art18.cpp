@@ -134,25 +134,11 @@ void art18::caltot()
     tgiaw->setText(t ? formatta(t->giacenza, MascheraImporto) : QString());
 }
 
-void art18::barcode()
-{
-    const auto riga = rigaCorrente();
-    if (!riga) {
-        messaggio(ArticoloNonScelto, Icona::Errore);
-        return;
-    }
-    apriBarcodeArticolo(this, *riga);
-}
+void art18::barcode() { apriBarcodeArticolo(this, rigaCorrente()); }
 
 void art18::stampa()
 {
-    // Every row shown, not only the pages read so far.
-    while (modello()->canFetchMore({}))
-        modello()->fetchMore({});
-    QList<Row> righe;
-    righe.reserve(modello()->rowCount());
-    for (int r = 0; r < modello()->rowCount(); ++r)
-        righe.append(modello()->riga(r));
+    const QList<Row> righe = righeMostrate();
     const auto condizione = items::condizioneMostrata(*this);
     if (!condizione)
         return;

@@ -3,6 +3,7 @@
 #include "core/contesto.h"
 #include "core/messaggi.h"
 #include "core/registro.h"
+#include "items/art06.h"
 #include "items/contesto_articoli.h"
 #include "suppliers/contesto_fornitori.h"
 
@@ -25,6 +26,15 @@ void apriBarcodeArticolo(QWidget *lista, const data::Row &riga)
     }
     registro().chiudi(QStringLiteral("ean01"));
     registro().mostra(QStringLiteral("ean01"), lista);
+}
+
+void apriBarcodeArticolo(QWidget *lista, const std::optional<data::Row> &riga)
+{
+    if (!riga) {
+        messaggio(ArticoloNonScelto, Icona::Errore);
+        return;
+    }
+    apriBarcodeArticolo(lista, *riga);
 }
 
 } // namespace vesk

@@ -18,5 +18,8 @@ inline const QString DescrizioneMancanteBarcode =
 // Opens `ean01` for the item of `riga` (columns codart, desart, desfor),
 // with `lista` as its opener.
 void apriBarcodeArticolo(QWidget *lista, const data::Row &riga);
+// The same for the list's current row; with none, the message that an
+// item must be chosen first.
+void apriBarcodeArticolo(QWidget *lista, const std::optional<data::Row> &riga);
 
 } // namespace vesk

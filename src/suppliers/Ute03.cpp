@@ -122,12 +122,27 @@ void Ute03::svuota()
 void Ute03::scegliListino()
 {
     contesto().listino_corrente = codlisw->text();
-    apriScelta(SceltaListino, this, [this](const Row &riga) {
-        codlisw->setText(riga.text(QStringLiteral("codlis")).trimmed());
-        deslisw->setText(riga.text(QStringLiteral("dsclistino")).trimmed());
-        impostaListino(codlisw->text(), deslisw->text());
-        provviw->setFocus(Qt::OtherFocusReason);
-    });
+    apriScelta(SceltaListino, this, [this](const Row &riga) { listinoScelto(riga); });
+}
+
+void Ute03::listinoScelto(const Row &riga)
+{
+    codlisw->setText(riga.text(QStringLiteral("codlis")).trimmed());
+    deslisw->setText(riga.text(QStringLiteral("dsclistino")).trimmed());
+    impostaListino(codlisw->text(), deslisw->text());
+    provviw->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<Row> Ute03::listinoInArchivio(const Database &db)
+{
+    auto trovato = leggiListino(db, codlisw->text());
+    if (!trovato) {
+        errore(trovato.error());
+        return std::nullopt;
+    }
+    if (!*trovato)
+        kit::rifiuta(this, ListinoNonInArchivio, codlisw);
+    return *trovato;
 }
 
 void Ute03::cercaListino()
@@ -135,20 +150,8 @@ void Ute03::cercaListino()
     Database db;
     if (!apriArchivioSocieta(db))
         return;
-    auto trovato = leggiListino(db, codlisw->text());
-    if (!trovato) {
-        errore(trovato.error());
-        return;
-    }
-    if (!*trovato) {
-        kit::rifiuta(this, ListinoNonInArchivio, codlisw);
-        return;
-    }
-    const Row &r = **trovato;
-    codlisw->setText(r.text(QStringLiteral("codlis")).trimmed());
-    deslisw->setText(r.text(QStringLiteral("dsclistino")).trimmed());
-    impostaListino(codlisw->text(), deslisw->text());
-    provviw->setFocus(Qt::OtherFocusReason);
+    if (const auto r = listinoInArchivio(db))
+        listinoScelto(*r);
 }
 
 void Ute03::salva()
@@ -157,22 +160,16 @@ void Ute03::salva()
     if (!apriArchivioSocieta(db))
         return;
     // The row is the one of the list in the box now, which must be on file.
-    auto trovato = leggiListino(db, codlisw->text());
-    if (!trovato) {
-        errore(trovato.error());
+    const auto trovato = listinoInArchivio(db);
+    if (!trovato)
         return;
-    }
-    if (!*trovato) {
-        kit::rifiuta(this, ListinoNonInArchivio, codlisw);
-        return;
-    }
     const auto percentuale = leggiImporto(provviw->text());
     if (!percentuale) {
         kit::rifiuta(this, PercentualeNonValida, provviw);
         return;
     }
-    const QString codice = (*trovato)->text(QStringLiteral("codlis")).trimmed();
-    const QString descrizione = (*trovato)->text(QStringLiteral("dsclistino")).trimmed();
+    const QString codice = trovato->text(QStringLiteral("codlis")).trimmed();
+    const QString descrizione = trovato->text(QStringLiteral("dsclistino")).trimmed();
     Status scritto = [&]() -> Status {
         Transaction tx(db);
         if (!tx.ok())

@@ -67,6 +67,11 @@ protected:
     void closeEvent(QCloseEvent *ev) override;
 
 private:
+    // The list of `riga` into the boxes, as the list chosen.
+    void listinoScelto(const data::Row &riga);
+    // The list whose code is in the box; none (after the message) when it
+    // is not on file or cannot be read.
+    std::optional<data::Row> listinoInArchivio(const data::Database &db);
     static DefinizioneElenco definizione(const Ute03 *w);
     // The list now chosen, and its description for the items' window.
     void impostaListino(const QString &codice, const QString &descrizione);
