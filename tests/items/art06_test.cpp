@@ -339,10 +339,7 @@ TEST_F(ElencoArt06, MenuEntryGestioneArticoliOpensTheDialog)
     contesto().abilita_tutto = QStringLiteral("Si");
     QMainWindow principale;
     costruisciComandi(&principale, comandiMain());
-    QAction *voce = nullptr;
-    for (QAction *a : principale.findChildren<QAction *>())
-        if (a->objectName() == QStringLiteral("mnucoli"))
-            voce = a;
+    QAction *voce = azioneMenu(principale, QStringLiteral("mnucoli"));
     ASSERT_TRUE(voce);
     EXPECT_EQ(voce->text(), QStringLiteral("&Gestione Articoli"));
     ASSERT_TRUE(voce->isEnabled());

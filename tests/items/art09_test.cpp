@@ -442,10 +442,7 @@ TEST_F(GiacenzeArt09, MenuEntryGiacenzeArticoliOpensTheDialog)
     contesto().abilita_tutto = QStringLiteral("Si");
     QMainWindow principale;
     costruisciComandi(&principale, comandiMain());
-    QAction *voce = nullptr;
-    for (QAction *a : principale.findChildren<QAction *>())
-        if (a->objectName() == QStringLiteral("mnugiac"))
-            voce = a;
+    QAction *voce = azioneMenu(principale, QStringLiteral("mnugiac"));
     ASSERT_TRUE(voce);
     EXPECT_EQ(voce->text(), QStringLiteral("&Giacenze Articoli"));
     ASSERT_TRUE(voce->isEnabled());

@@ -451,10 +451,7 @@ TEST_F(EtichetteBarcode, MenuEntryStampaCodiciABarreOpensTheLabelWindow)
     contesto().abilita_tutto = QStringLiteral("Si");
     QMainWindow principale;
     costruisciComandi(&principale, comandiMain());
-    QAction *voce = nullptr;
-    for (QAction *a : principale.findChildren<QAction *>())
-        if (a->objectName() == QStringLiteral("mnusta"))
-            voce = a;
+    QAction *voce = azioneMenu(principale, QStringLiteral("mnusta"));
     ASSERT_TRUE(voce);
     EXPECT_EQ(voce->text(), QStringLiteral("&Stampa Codici a Barre"));
     ASSERT_TRUE(voce->isEnabled());

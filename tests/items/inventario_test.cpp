@@ -425,10 +425,7 @@ TEST_F(Inventario, TheMenuEntryOpensTheDialog)
     contesto().abilita_tutto = QStringLiteral("Si");
     QMainWindow principale;
     costruisciComandi(&principale, comandiMain());
-    QAction *voce = nullptr;
-    for (QAction *a : principale.findChildren<QAction *>())
-        if (a->objectName() == QStringLiteral("stalisart"))
-            voce = a;
+    QAction *voce = azioneMenu(principale, QStringLiteral("stalisart"));
     ASSERT_TRUE(voce);
     EXPECT_EQ(voce->text(), QStringLiteral("&Stampa Lista Articoli per Rilevazione dati"));
     ASSERT_TRUE(voce->isEnabled());

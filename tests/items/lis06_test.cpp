@@ -155,10 +155,7 @@ TEST_F(RegistroListini, TheMenuEntryOpensTheRegister)
     contesto().abilita_tutto = QStringLiteral("Si");
     QMainWindow principale;
     costruisciComandi(&principale, comandiMain());
-    QAction *voce = nullptr;
-    for (QAction *a : principale.findChildren<QAction *>())
-        if (a->objectName() == QStringLiteral("crealis"))
-            voce = a;
+    QAction *voce = azioneMenu(principale, QStringLiteral("crealis"));
     ASSERT_TRUE(voce);
     ASSERT_TRUE(voce->isEnabled());
     voce->trigger();

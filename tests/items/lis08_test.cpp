@@ -259,10 +259,7 @@ TEST_F(Lis08Prova, TheMenuEntriesOpenThePickers)
     QMainWindow principale;
     costruisciComandi(&principale, comandiMain());
     for (const auto &[voce, nome] : {std::pair{"geslis", lis08::nome}, std::pair{"mgeslf", ORD08::nome}}) {
-        QAction *azione = nullptr;
-        for (QAction *a : principale.findChildren<QAction *>())
-            if (a->objectName() == QString::fromLatin1(voce))
-                azione = a;
+        QAction *azione = azioneMenu(principale, QString::fromLatin1(voce));
         ASSERT_TRUE(azione) << voce;
         EXPECT_EQ(azione->text(), QStringLiteral("&Articoli"));
         ASSERT_TRUE(azione->isEnabled()) << voce;

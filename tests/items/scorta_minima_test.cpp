@@ -452,10 +452,7 @@ TEST_F(ScortaMinima, TheMenuEntryOpensTheDialog)
     contesto().abilita_tutto = QStringLiteral("Si");
     QMainWindow principale;
     costruisciComandi(&principale, comandiMain());
-    QAction *voce = nullptr;
-    for (QAction *a : principale.findChildren<QAction *>())
-        if (a->objectName() == QStringLiteral("ctrsm"))
-            voce = a;
+    QAction *voce = azioneMenu(principale, QStringLiteral("ctrsm"));
     ASSERT_TRUE(voce);
     EXPECT_EQ(voce->text(), QStringLiteral("Controllo Articoli Scorta Minima"));
     ASSERT_TRUE(voce->isEnabled());

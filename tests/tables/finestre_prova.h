@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QTableView>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -112,6 +113,15 @@ protected:
         for (int i = 0; i < combo->count(); ++i)
             out << combo->itemText(i);
         return out;
+    }
+
+    // The action of `finestra`'s menus named `nome` (null when missing).
+    static QAction *azioneMenu(const QWidget &finestra, const QString &nome)
+    {
+        for (QAction *a : finestra.findChildren<QAction *>())
+            if (a->objectName() == nome)
+                return a;
+        return nullptr;
     }
 
     // The yellow boxes among `caselle`, by name.

@@ -301,10 +301,7 @@ TEST_F(FatturatoAgenti, TheMenuEntryWantsACompany)
     contesto().abilita_tutto = sa("Si");
     QMainWindow principale;
     costruisciComandi(&principale, comandiMain());
-    QAction *voce = nullptr;
-    for (QAction *a : principale.findChildren<QAction *>())
-        if (a->objectName() == sa("fatage"))
-            voce = a;
+    QAction *voce = azioneMenu(principale, sa("fatage"));
     ASSERT_TRUE(voce);
     EXPECT_EQ(voce->text(), sa("&Fatturato per Agente"));
     ASSERT_TRUE(voce->isEnabled());
