@@ -8,17 +8,69 @@
 #include <QUrl>
 
 #include <algorithm>
+// The calls go through the table below, not through the library's
+// type-checking macros.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 namespace vesk::ftp {
 namespace {
 
-// libcurl's global state is set up once per process, before the first
-// handle; a function-local static makes that safe from any thread.
-void inizializzaCurl()
+// libcurl and the libraries it needs (TLS, Kerberos, LDAP, SSH...) are
+// loaded the first time a transfer is prepared, not when the program
+// starts: most sessions never send a file, and loading them all cost a
+// good part of the start-up.
+struct Libcurl {
+    CURLcode (*global_init)(long) = nullptr;
+    CURL *(*easy_init)() = nullptr;
+    void (*easy_cleanup)(CURL *) = nullptr;
+    CURLcode (*easy_setopt)(CURL *, CURLoption, ...) = nullptr;
+    CURLcode (*easy_perform)(CURL *) = nullptr;
+    CURLcode (*easy_getinfo)(CURL *, CURLINFO, ...) = nullptr;
+    const char *(*easy_strerror)(CURLcode) = nullptr;
+    curl_slist *(*slist_append)(curl_slist *, const char *) = nullptr;
+    void (*slist_free_all)(curl_slist *) = nullptr;
+    bool pronta = false;
+};
+
+template <class F>
+bool simbolo(void *libreria, const char *nome, F &funzione)
 {
-    static const bool pronto = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    Q_UNUSED(pronto);
+    funzione = reinterpret_cast<F>(dlsym(libreria, nome));
+    return funzione != nullptr;
+}
+
+Libcurl carica()
+{
+    Libcurl l;
+    void *libreria = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!libreria)
+        libreria = dlopen("libcurl-gnutls.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!libreria)
+        return l;
+    // The library stays loaded for the rest of the process.
+    const bool tutte = simbolo(libreria, "curl_global_init", l.global_init) &&
+                       simbolo(libreria, "curl_easy_init", l.easy_init) &&
+                       simbolo(libreria, "curl_easy_cleanup", l.easy_cleanup) &&
+                       simbolo(libreria, "curl_easy_setopt", l.easy_setopt) &&
+                       simbolo(libreria, "curl_easy_perform", l.easy_perform) &&
+                       simbolo(libreria, "curl_easy_getinfo", l.easy_getinfo) &&
+                       simbolo(libreria, "curl_easy_strerror", l.easy_strerror) &&
+                       simbolo(libreria, "curl_slist_append", l.slist_append) &&
+                       simbolo(libreria, "curl_slist_free_all", l.slist_free_all);
+    // libcurl's global state is set up once per process, before the
+    // first handle.
+    l.pronta = tutte && l.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return l;
+}
+
+// Loaded once per process; a function-local static makes that safe from
+// any thread.
+const Libcurl &libcurl()
+{
+    static const Libcurl libreria = carica();
+    return libreria;
 }
 
 bool haCaratteriDiControllo(const QString &testo)
@@ -172,54 +224,54 @@ struct Client::Stato {
     void prepara(const QByteArray &indirizzo)
     {
         erroreCurl[0] = '\0';
-        curl_easy_setopt(curl, CURLOPT_URL, indirizzo.constData());
-        curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
-        curl_easy_setopt(curl, CURLOPT_UPLOAD, 0L);
-        curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 0L);
-        curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
-        curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(-1));
-        curl_easy_setopt(curl, CURLOPT_READFUNCTION, nullptr);
-        curl_easy_setopt(curl, CURLOPT_READDATA, nullptr);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, scarta);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
+        libcurl().easy_setopt(curl, CURLOPT_URL, indirizzo.constData());
+        libcurl().easy_setopt(curl, CURLOPT_NOBODY, 0L);
+        libcurl().easy_setopt(curl, CURLOPT_UPLOAD, 0L);
+        libcurl().easy_setopt(curl, CURLOPT_DIRLISTONLY, 0L);
+        libcurl().easy_setopt(curl, CURLOPT_QUOTE, nullptr);
+        libcurl().easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(-1));
+        libcurl().easy_setopt(curl, CURLOPT_READFUNCTION, nullptr);
+        libcurl().easy_setopt(curl, CURLOPT_READDATA, nullptr);
+        libcurl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, scarta);
+        libcurl().easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
     }
 
     void configura()
     {
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, erroreCurl);
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
-        curl_easy_setopt(curl, CURLOPT_USERNAME, utente.constData());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+        libcurl().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        libcurl().easy_setopt(curl, CURLOPT_ERRORBUFFER, erroreCurl);
+        libcurl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+        libcurl().easy_setopt(curl, CURLOPT_USERNAME, utente.constData());
+        libcurl().easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
         const long secondi = std::max(1, server.attesa);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, secondi);
-        curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, secondi);
+        libcurl().easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, secondi);
+        libcurl().easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, secondi);
         // A transfer that stalls for that long counts as a broken line.
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, secondi);
-        curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_NONE));
-        curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+        libcurl().easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        libcurl().easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, secondi);
+        libcurl().easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_NONE));
+        libcurl().easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
         if (server.inChiaro) {
-            curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_NONE));
+            libcurl().easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_NONE));
             return;
         }
         // Explicit TLS on the control and the data connections, for the
         // whole session, with the certificate and the host name checked.
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-        curl_easy_setopt(curl, CURLOPT_FTP_SSL_CCC, long(CURLFTPSSL_CCC_NONE));
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        libcurl().easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        libcurl().easy_setopt(curl, CURLOPT_FTP_SSL_CCC, long(CURLFTPSSL_CCC_NONE));
+        libcurl().easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        libcurl().easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
         // The extra certificates of a server with its own; the system's
         // certificate folder stays trusted.
         if (!ca.isEmpty())
-            curl_easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
+            libcurl().easy_setopt(curl, CURLOPT_CAINFO, ca.constData());
     }
 
     // What libcurl said, with the password taken out in case a server
     // echoed it back.
     QString dettaglio(CURLcode codice) const
     {
-        QString testo = erroreCurl[0] ? QString::fromUtf8(erroreCurl) : QString::fromUtf8(curl_easy_strerror(codice));
+        QString testo = erroreCurl[0] ? QString::fromUtf8(erroreCurl) : QString::fromUtf8(libcurl().easy_strerror(codice));
         if (!password.isEmpty())
             testo.replace(QString::fromUtf8(password), QStringLiteral("***"));
         return testo;
@@ -262,12 +314,12 @@ struct Client::Stato {
     }
 
     // Runs the prepared request; the connection stays open for the next.
-    CURLcode esegui() { return curl_easy_perform(curl); }
+    CURLcode esegui() { return libcurl().easy_perform(curl); }
 
     Status entra(const QString &cartellaAssoluta)
     {
         prepara(url(cartellaAssoluta));
-        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        libcurl().easy_setopt(curl, CURLOPT_NOBODY, 1L);
         const CURLcode codice = esegui();
         if (codice != CURLE_OK)
             return errore(codice, cartellaAssoluta);
@@ -291,12 +343,12 @@ struct Client::Stato {
 
 Client::Client(Server server, QString password) : s_(std::make_unique<Stato>())
 {
-    inizializzaCurl();
     s_->server = std::move(server);
     s_->utente = s_->server.utente.toUtf8();
     s_->password = password.toUtf8();
     s_->ca = QFile::encodeName(s_->server.ca);
-    s_->curl = curl_easy_init();
+    // Without the library no handle is made, and connecting says so.
+    s_->curl = libcurl().pronta ? libcurl().easy_init() : nullptr;
     if (s_->curl)
         s_->configura();
 }
@@ -304,7 +356,7 @@ Client::Client(Server server, QString password) : s_(std::make_unique<Stato>())
 Client::~Client()
 {
     if (s_->curl)
-        curl_easy_cleanup(s_->curl);
+        libcurl().easy_cleanup(s_->curl);
     s_->password.fill('\0');
 }
 
@@ -322,12 +374,12 @@ Status Client::connetti()
     // A login first, at the folder the server starts in, to learn where
     // that is; then the configured folder, relative to it.
     s_->prepara(s_->radice());
-    curl_easy_setopt(s_->curl, CURLOPT_NOBODY, 1L);
+    libcurl().easy_setopt(s_->curl, CURLOPT_NOBODY, 1L);
     const CURLcode codice = s_->esegui();
     if (codice != CURLE_OK)
         return s_->errore(codice, s_->server.cartella);
     const char *iniziale = nullptr;
-    curl_easy_getinfo(s_->curl, CURLINFO_FTP_ENTRY_PATH, &iniziale);
+    libcurl().easy_getinfo(s_->curl, CURLINFO_FTP_ENTRY_PATH, &iniziale);
     const QString base = unisci(QStringLiteral("/"), iniziale ? QString::fromUtf8(iniziale) : QString()).value_or(QStringLiteral("/"));
     const std::optional<QString> cartella = unisci(base, s_->server.cartella);
     if (!cartella)
@@ -354,9 +406,9 @@ Result<QStringList> Client::elenca()
         return p.failure();
     QByteArray elenco;
     s_->prepara(s_->url(s_->cartella));
-    curl_easy_setopt(s_->curl, CURLOPT_DIRLISTONLY, 1L);
-    curl_easy_setopt(s_->curl, CURLOPT_WRITEFUNCTION, scriviInArray);
-    curl_easy_setopt(s_->curl, CURLOPT_WRITEDATA, &elenco);
+    libcurl().easy_setopt(s_->curl, CURLOPT_DIRLISTONLY, 1L);
+    libcurl().easy_setopt(s_->curl, CURLOPT_WRITEFUNCTION, scriviInArray);
+    libcurl().easy_setopt(s_->curl, CURLOPT_WRITEDATA, &elenco);
     const CURLcode codice = s_->esegui();
     if (codice != CURLE_OK)
         return s_->errore(codice, s_->cartella);
@@ -382,10 +434,10 @@ Status Client::carica(const QString &fileLocale, const QString &nomeRemoto)
         return fail(QStringLiteral("Impossibile leggere il file %1: %2").arg(fileLocale, file.errorString()), Causa::IO);
     FileLocale locale{&file};
     s_->prepara(s_->url(s_->cartella, nomeRemoto));
-    curl_easy_setopt(s_->curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(s_->curl, CURLOPT_READFUNCTION, leggiDaFile);
-    curl_easy_setopt(s_->curl, CURLOPT_READDATA, &locale);
-    curl_easy_setopt(s_->curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
+    libcurl().easy_setopt(s_->curl, CURLOPT_UPLOAD, 1L);
+    libcurl().easy_setopt(s_->curl, CURLOPT_READFUNCTION, leggiDaFile);
+    libcurl().easy_setopt(s_->curl, CURLOPT_READDATA, &locale);
+    libcurl().easy_setopt(s_->curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
     const CURLcode codice = s_->esegui();
     if (locale.guasto)
         return fail(QStringLiteral("Impossibile leggere il file %1: %2").arg(fileLocale, file.errorString()), Causa::IO);
@@ -408,8 +460,8 @@ Status Client::scarica(const QString &nomeRemoto, const QString &fileLocale)
         return fail(QStringLiteral("Impossibile scrivere il file %1: %2").arg(fileLocale, file.errorString()), Causa::IO);
     FileLocale locale{&file};
     s_->prepara(s_->url(s_->cartella, nomeRemoto));
-    curl_easy_setopt(s_->curl, CURLOPT_WRITEFUNCTION, scriviInFile);
-    curl_easy_setopt(s_->curl, CURLOPT_WRITEDATA, &locale);
+    libcurl().easy_setopt(s_->curl, CURLOPT_WRITEFUNCTION, scriviInFile);
+    libcurl().easy_setopt(s_->curl, CURLOPT_WRITEDATA, &locale);
     const CURLcode codice = s_->esegui();
     if (locale.guasto) {
         const QString motivo = file.errorString();
@@ -434,13 +486,13 @@ Status Client::elimina(const QString &nomeRemoto)
     // libcurl sends the quoted command right after the login, before it
     // moves to the URL's folder: the file goes by its full path.
     const QByteArray comando = "DELE " + (s_->cartella + nomeRemoto).toUtf8();
-    curl_slist *comandi = curl_slist_append(nullptr, comando.constData());
+    curl_slist *comandi = libcurl().slist_append(nullptr, comando.constData());
     s_->prepara(s_->url(s_->cartella));
-    curl_easy_setopt(s_->curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(s_->curl, CURLOPT_QUOTE, comandi);
+    libcurl().easy_setopt(s_->curl, CURLOPT_NOBODY, 1L);
+    libcurl().easy_setopt(s_->curl, CURLOPT_QUOTE, comandi);
     const CURLcode codice = s_->esegui();
-    curl_easy_setopt(s_->curl, CURLOPT_QUOTE, nullptr);
-    curl_slist_free_all(comandi);
+    libcurl().easy_setopt(s_->curl, CURLOPT_QUOTE, nullptr);
+    libcurl().slist_free_all(comandi);
     if (codice != CURLE_OK)
         return s_->errore(codice, s_->cartella, nomeRemoto);
     return {};
