@@ -135,6 +135,8 @@ QLabel *etichetta(QWidget *genitore, QStringView nome, const QString &testo)
     return nominato(new QLabel(testo, genitore), nome);
 }
 
+QLabel *didascalia(QWidget *genitore, const QString &testo) { return new QLabel(testo, genitore); }
+
 QPushButton *pulsante(QWidget *genitore, QStringView nome, const QString &didascalia, const QString &suggerimento,
                       QStyle::StandardPixmap figura)
 {
@@ -224,6 +226,18 @@ void righe(QGridLayout *g, const QList<std::pair<QString, QWidget *>> &voci, int
         g->addWidget(l, riga, colonna);
         g->addWidget(w, riga, colonna + 1);
         ++riga;
+    }
+}
+
+void colonne(QGridLayout *g, const QList<std::pair<QString, QWidget *>> &voci)
+{
+    const int riga = g->rowCount() == 1 && g->count() == 0 ? 0 : g->rowCount();
+    for (int i = 0; i < voci.size(); ++i) {
+        const auto &[testo, w] = voci.at(i);
+        auto *l = new QLabel(testo, w->parentWidget());
+        l->setBuddy(w);
+        g->addWidget(l, riga, i);
+        g->addWidget(w, riga + 1, i);
     }
 }
 

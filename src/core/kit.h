@@ -46,6 +46,8 @@ QPlainTextEdit *casellaNote(QWidget *genitore, QStringView nome, int massimo = 0
 // leaving it, at most `massimo` characters (0: no limit).
 void preparaNote(QPlainTextEdit *casella, int massimo);
 QLabel *etichetta(QWidget *genitore, QStringView nome, const QString &testo);
+// A caption beside or above a box, which no code reads again.
+QLabel *didascalia(QWidget *genitore, const QString &testo);
 // A button with a caption; with no caption it shows `figura` and says
 // what it does in its tooltip.
 QPushButton *pulsante(QWidget *genitore, QStringView nome, const QString &didascalia, const QString &suggerimento = {},
@@ -77,6 +79,8 @@ void adattaAllaGriglia(QWidget *finestra, QTableView *griglia);
 void ordineTab(const QList<QWidget *> &ordine);
 // Appends rows of "label  box" to `g`, from `colonna` on.
 void righe(QGridLayout *g, const QList<std::pair<QString, QWidget *>> &voci, int colonna = 0);
+// Puts each box of `voci` in a column of its own on `g`, under its label.
+void colonne(QGridLayout *g, const QList<std::pair<QString, QWidget *>> &voci);
 
 // Every input box of `finestra` back to its normal colour.
 void chiaro(QWidget *finestra);

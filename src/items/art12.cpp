@@ -104,14 +104,14 @@ art12::art12(QWidget *parent) : GrigliaTabella(configurazione(), parent)
     Command2->hide();
 
     auto *testa = new QHBoxLayout;
-    testa->addWidget(new QLabel(QStringLiteral("   Listino Selezionato"), this));
+    testa->addWidget(kit::didascalia(this, QStringLiteral("   Listino Selezionato")));
     testa->addWidget(deslisw, 1);
     auto *ricerche = new QHBoxLayout;
     for (const auto &[etichetta, casella] : {std::pair{QStringLiteral("Per Codice"), codw},
                                              std::pair{QStringLiteral("Ricerca alfabetica"), ricw},
                                              std::pair{QStringLiteral("Ricerca per Fornitore"), forw},
                                              std::pair{QStringLiteral("Ric.x art.For."), gruw}}) {
-        ricerche->addWidget(new QLabel(etichetta, this));
+        ricerche->addWidget(kit::didascalia(this, etichetta));
         ricerche->addWidget(casella);
         casella->installEventFilter(this);
     }

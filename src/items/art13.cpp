@@ -106,10 +106,10 @@ art13::art13(QWidget *parent) : QWidget(parent)
                               {QStringLiteral("Valido dal"), datpriw},
                               {QStringLiteral(" Al"), datprfw}});
     auto *listino = new QHBoxLayout;
-    listino->addWidget(new QLabel(QStringLiteral("Listino"), this));
+    listino->addWidget(kit::didascalia(this, QStringLiteral("Listino")));
     listino->addWidget(codlisw);
     listino->addWidget(deslisw, 1);
-    listino->addWidget(new QLabel(QStringLiteral("Anno"), this));
+    listino->addWidget(kit::didascalia(this, QStringLiteral("Anno")));
     listino->addWidget(Annocw);
     auto *cornici = new QHBoxLayout;
     cornici->addWidget(prezzo);

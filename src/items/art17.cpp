@@ -61,7 +61,7 @@ art17::art17(QWidget *parent) : QWidget(parent)
 
     DBCombo2 = kit::combo(this, u"DBCombo2");
     auto *fornitore = new QHBoxLayout;
-    fornitore->addWidget(new QLabel(QStringLiteral("Selezione Fornitore"), this));
+    fornitore->addWidget(kit::didascalia(this, QStringLiteral("Selezione Fornitore")));
     fornitore->addWidget(DBCombo2, 1);
 
     QHBoxLayout *pulsanti = items::pulsantiSelezione(this, Command1, Command2);

@@ -57,13 +57,13 @@ lis02::lis02(QWidget *parent) : QWidget(parent)
     codar2w = kit::casella(Frame1, u"codar2w", 15);
     desar2w = kit::casella(Frame1, u"desar2w");
     auto *articoli = new QGridLayout(Frame1);
-    articoli->addWidget(new QLabel(QStringLiteral("Dall'Articolo"), Frame1), 0, 0);
+    articoli->addWidget(kit::didascalia(Frame1, QStringLiteral("Dall'Articolo")), 0, 0);
     articoli->addWidget(codar1w, 0, 1);
-    articoli->addWidget(new QLabel(QStringLiteral("Descrizione"), Frame1), 0, 2);
+    articoli->addWidget(kit::didascalia(Frame1, QStringLiteral("Descrizione")), 0, 2);
     articoli->addWidget(desar1w, 0, 3);
-    articoli->addWidget(new QLabel(QStringLiteral("All'Articolo"), Frame1), 1, 0);
+    articoli->addWidget(kit::didascalia(Frame1, QStringLiteral("All'Articolo")), 1, 0);
     articoli->addWidget(codar2w, 1, 1);
-    articoli->addWidget(new QLabel(QStringLiteral("Descrizione"), Frame1), 1, 2);
+    articoli->addWidget(kit::didascalia(Frame1, QStringLiteral("Descrizione")), 1, 2);
     articoli->addWidget(desar2w, 1, 3);
 
     Frame2 = kit::cornice(this, u"Frame2", QStringLiteral("Selezione Fornitore"));

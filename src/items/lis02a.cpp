@@ -74,9 +74,9 @@ lis02a::lis02a(QWidget *parent) : QWidget(parent)
         {{QStringLiteral("Dall'Articolo"), {codar1w, desar1w}}, {QStringLiteral("All'Articolo"), {codar2w, desar2w}}}};
     for (int i = 0; i < 2; ++i) {
         const auto &[testo, caselle] = intervallo.at(size_t(i));
-        g2->addWidget(new QLabel(testo, Frame2), i, 0);
+        g2->addWidget(kit::didascalia(Frame2, testo), i, 0);
         g2->addWidget(caselle.first, i, 1);
-        g2->addWidget(new QLabel(QStringLiteral("Descrizione"), Frame2), i, 2);
+        g2->addWidget(kit::didascalia(Frame2, QStringLiteral("Descrizione")), i, 2);
         g2->addWidget(caselle.second, i, 3);
     }
 

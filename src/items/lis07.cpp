@@ -61,7 +61,7 @@ lis07::lis07(bool nuovo, QWidget *parent) : QWidget(parent), nuovo_(nuovo)
     const auto conSuggerimento = [this](QWidget *casella, const QString &testo) {
         auto *riga = new QHBoxLayout;
         riga->addWidget(casella);
-        riga->addWidget(new QLabel(testo, this));
+        riga->addWidget(kit::didascalia(this, testo));
         return riga;
     };
     campi->addRow(QStringLiteral("Codice"), conSuggerimento(codlisw, QStringLiteral("Es: 01,02, A1,B1 ecc.")));

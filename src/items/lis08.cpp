@@ -129,9 +129,9 @@ lis08::lis08(QWidget *parent) : SceltaListino(elencoLis08(), QStringLiteral("art
     data1w = kit::casella(this, u"data1w", 10);
     data2w = kit::casella(this, u"data2w", 10);
     const int colonna = barra()->columnCount();
-    barra()->addWidget(new QLabel(QStringLiteral("Valido dal"), this), 0, colonna);
+    barra()->addWidget(kit::didascalia(this, QStringLiteral("Valido dal")), 0, colonna);
     barra()->addWidget(data1w, 1, colonna);
-    barra()->addWidget(new QLabel(QStringLiteral(" Al"), this), 0, colonna + 1);
+    barra()->addWidget(kit::didascalia(this, QStringLiteral(" Al")), 0, colonna + 1);
     barra()->addWidget(data2w, 1, colonna + 1);
     Command3 = kit::pulsanteImmagine(this, u"Command3", QStyle::SP_FileDialogDetailedView,
                                      QStringLiteral("Crea  Listini"));

@@ -106,7 +106,7 @@ ord12::ord12(QWidget *parent) : GrigliaTabella(impostazioneOrd12(), parent)
     deslisw->setFocusPolicy(Qt::NoFocus);
     Label6 = kit::etichetta(this, u"Label6", QString());
     auto *intestazione = new QHBoxLayout;
-    intestazione->addWidget(new QLabel(QStringLiteral("   Listino Selezionato"), this));
+    intestazione->addWidget(kit::didascalia(this, QStringLiteral("   Listino Selezionato")));
     intestazione->addWidget(deslisw, 1);
     intestazione->addWidget(Label6);
     corpo()->insertLayout(0, intestazione);
@@ -117,7 +117,7 @@ ord12::ord12(QWidget *parent) : GrigliaTabella(impostazioneOrd12(), parent)
         QLineEdit *box = kit::casella(this, r.nome);
         this->*(r.casella) = box;
         ricerche_ << box;
-        barra->addWidget(new QLabel(r.etichetta, this), 0, i);
+        barra->addWidget(kit::didascalia(this, r.etichetta), 0, i);
         barra->addWidget(box, 1, i);
         connect(box, &QLineEdit::textChanged, this, [this, i] { cerca(i); });
     }

@@ -64,10 +64,7 @@ Ute03::Ute03(QWidget *parent) : FinestraElenco(definizione(this), {}, parent)
     const QList<std::pair<QString, QWidget *>> voci = {{QStringLiteral("Listino"), codlisw},
                                                        {QStringLiteral(" Descrizione Listino"), deslisw},
                                                        {QStringLiteral(" % Provvig."), provviw}};
-    for (int i = 0; i < voci.size(); ++i) {
-        caselle->addWidget(new QLabel(voci.at(i).first, this), 0, i);
-        caselle->addWidget(voci.at(i).second, 1, i);
-    }
+    kit::colonne(caselle, voci);
     caselle->setColumnStretch(1, 1);
     corpo()->insertLayout(corpo()->indexOf(DBGrid1) + 1, caselle);
 

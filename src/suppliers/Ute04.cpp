@@ -80,10 +80,7 @@ Ute04::Ute04(QWidget *parent) : FinestraElenco(definizione(this), {}, parent)
         {QStringLiteral("Prz_1"), pre1w},         {QStringLiteral("Perc2"), pro2w},
         {QStringLiteral("Prz_2"), pre2w},         {QStringLiteral("Perc3"), pro3w},
         {QStringLiteral("Prz_3"), pre3w}};
-    for (int i = 0; i < voci.size(); ++i) {
-        caselle->addWidget(new QLabel(voci.at(i).first, this), 0, i);
-        caselle->addWidget(voci.at(i).second, 1, i);
-    }
+    kit::colonne(caselle, voci);
     caselle->setColumnStretch(1, 1);
     corpo()->insertLayout(corpo()->indexOf(DBGrid1) + 1, caselle);
 
