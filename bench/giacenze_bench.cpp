@@ -176,7 +176,6 @@ void BM_GiacenzeServizio(benchmark::State &state)
 {
     servizio(state, vendite(), [](const Database &db) {
         items::OpzioniDocumento opzioni;
-        opzioni.listino = QStringLiteral("001");
         opzioni.data = QDate(2026, 3, 1);
         for (int d = 0; d < Documenti; ++d) {
             Transaction documento(db);

@@ -4,6 +4,7 @@
 #include "core/registro.h"
 #include "core/schema_programma.h"
 #include "customers/customers.h"
+#include "documents/documents.h"
 #include "items/items.h"
 #include "pricelists/pricelists.h"
 #include "sales/delivery/delivery.h"
@@ -23,6 +24,7 @@ void registraTabelle()
     pricelists::registerTables(s);
     customers::registerTables(s);
     items::registerTables(s);
+    documents::registerTables(s);
     sales::orders::registerTables(s);
     sales::delivery::registerTables(s);
     sales::invoicing::registerTables(s);

@@ -4,8 +4,6 @@
 
 #include "items/giacenze.h"
 
-#include "pricelists/prezzi.h"
-
 #include <array>
 
 namespace vesk::items {
@@ -22,6 +20,23 @@ const std::array<QString, 10> &nomiMovimenti()
         QStringLiteral("carico_quantita"),   QStringLiteral("carico_costi"),     QStringLiteral("carico_inventario"),
         QStringLiteral("storno_inventario"),
     };
+    return nomi;
+}
+
+const std::array<QString, 17> &nomiDocumenti()
+{
+    static const std::array<QString, 17> nomi = {
+        QStringLiteral("BollaDaOrdine"),          QStringLiteral("FatturaImmediata"),
+        QStringLiteral("NotaCreditoDaFattura"),   QStringLiteral("EditorBolle"),
+        QStringLiteral("EditorFatture"),          QStringLiteral("EditorNoteCredito"),
+        QStringLiteral("Resi"),                   QStringLiteral("RigaOrdineFornitore"),
+        QStringLiteral("RigaBollaFornitore"),     QStringLiteral("RigaFatturaFornitore"),
+        QStringLiteral("OrdineInBollaFornitore"), QStringLiteral("InFatturaFornitore"),
+        QStringLiteral("ImportBolleInFattura"),   QStringLiteral("ConfermaFatturaFornitore"),
+        QStringLiteral("CancellaFatturaFornitore"), QStringLiteral("CancellaBollaFornitore"),
+        QStringLiteral("Inventario"),
+    };
+    static_assert(17 == size_t(Documento::Inventario) + 1);
     return nomi;
 }
 
@@ -142,20 +157,45 @@ Effetto effettoDaRiga(const Row &r)
 
 QVariantList chiaveParametri(const ChiaveRiga &k) { return {k.tabdoc, k.codute, k.anno, k.numero, k.riga}; }
 
-Status scriviGiornale(const Database &db, const ChiaveRiga &k, const QString &v, const Effetto &e)
+// The document a journal row belongs to: its kind, date and party.
+struct Origine {
+    Documento documento;
+    const OpzioniDocumento &opzioni;
+};
+
+// Writes one journal row; `stornata` marks the line as taken back (a row
+// that moved nothing).
+Status scriviGiornale(const Database &db, const ChiaveRiga &k, const QString &v, const Effetto &e, const Origine &o,
+                      bool stornata = false)
 {
     static const QString sql = QStringLiteral(
         "INSERT OR REPLACE INTO movimag (tabdoc, codute, anno, numero, riga, voce, movimento, quantita, fattore, "
-        "variante, codart, eanare, qinv, qacq, qven, qres, qgia, valgia, einv, eacq, eres, even, egia) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "variante, codart, eanare, qinv, qacq, qven, qres, qgia, valgia, einv, eacq, eres, even, egia, datadoc, "
+        "tipodoc, parte, stornata) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     QVariantList p = chiaveParametri(k);
     p << v << e.movimento << e.quantita << double(e.fattore) << e.variante << e.codart << e.eanare << e.qinv << e.qacq
-      << e.qven << e.qres << e.qgia << e.valgia << e.einv << e.eacq << e.eres << e.even << e.egia;
+      << e.qven << e.qres << e.qgia << e.valgia << e.einv << e.eacq << e.eres << e.even << e.egia
+      << (o.opzioni.data.isValid() ? QVariant(o.opzioni.data.toString(Qt::ISODate)) : QVariant())
+      << nomeDocumento(o.documento) << o.opzioni.parte << (stornata ? QStringLiteral("S") : QString());
     auto fatto = db.exec(sql, p);
     if (!fatto)
         return fatto.failure();
     return {};
 }
+
+const QString CancellaRiga = QStringLiteral(
+    "DELETE FROM movimag WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ? AND riga = ?");
+
+// The line's journal rows give way to the one mark that it was taken back.
+Status segnaStornata(const Database &db, const ChiaveRiga &k, const Origine &o)
+{
+    if (auto fatto = db.exec(CancellaRiga, chiaveParametri(k)); !fatto)
+        return fatto.failure();
+    return scriviGiornale(db, k, QStringLiteral("Q"), Effetto{}, o, true);
+}
+
+bool rigaStornata(const Row &r) { return r.text(QStringLiteral("stornata")) == QStringLiteral("S"); }
 
 // The barcode row of the line, when there is one.
 struct Barcode {
@@ -232,6 +272,17 @@ double quantitaDaPostare(const RigaMagazzino &riga, const Regola &regola)
 } // namespace
 
 QString nomeMovimento(Movimento m) { return nomiMovimenti().at(size_t(m)); }
+
+QString nomeDocumento(Documento d) { return nomiDocumenti().at(size_t(d)); }
+
+std::optional<Documento> documentoDaNome(const QString &nome)
+{
+    const auto &nomi = nomiDocumenti();
+    for (size_t i = 0; i < nomi.size(); ++i)
+        if (nomi[i] == nome)
+            return Documento(i);
+    return std::nullopt;
+}
 
 std::optional<Movimento> movimentoDaNome(const QString &nome)
 {
@@ -342,8 +393,7 @@ Result<bool> daRegistrare(const Database &db, Documento d, const RigaMagazzino &
     return true;
 }
 
-Result<float> fattore_conversione(const Database &db, Fattore variante, const QString &codart, const FontiFattore &fonti,
-                                  const OpzioniDocumento &opzioni)
+float fattore_conversione(Fattore variante, const FontiFattore &fonti)
 {
     float f = 1;
     // A source gives the factor only when it holds one (not empty, not 0).
@@ -351,28 +401,18 @@ Result<float> fattore_conversione(const Database &db, Fattore variante, const QS
         if (v != 0)
             f = float(v);
     };
-    const auto listino = [&]() -> Status {
-        auto r = pricelists::rigaListino(db, opzioni.listino, codart, opzioni.data);
-        if (!r)
-            return r.failure();
-        if (r->has_value())
-            prendi((**r).real(QStringLiteral("FConv")));
-        return {};
-    };
     switch (variante) {
     case Fattore::Nessuno:
-        return 1.0f;
+        break;
     case Fattore::F1:
     case Fattore::F3:
         prendi(fonti.econv);
-        if (auto s = listino(); !s)
-            return s.failure();
+        prendi(fonti.fconvListino);
         break;
     case Fattore::F2:
         prendi(fonti.econv);
         if (fonti.secondario)
-            if (auto s = listino(); !s)
-                return s.failure();
+            prendi(fonti.fconvListino);
         break;
     case Fattore::F4:
         if (fonti.secondario)
@@ -382,11 +422,26 @@ Result<float> fattore_conversione(const Database &db, Fattore variante, const QS
         if (fonti.secondario)
             prendi(fonti.fconvArticolo);
         prendi(fonti.econv);
-        if (auto s = listino(); !s)
-            return s.failure();
+        prendi(fonti.fconvListino);
         break;
     }
     return f;
+}
+
+bool fattoreDaListino(Fattore variante, bool secondario)
+{
+    switch (variante) {
+    case Fattore::F1:
+    case Fattore::F3:
+    case Fattore::F5:
+        return true;
+    case Fattore::F2:
+        return secondario;
+    case Fattore::Nessuno:
+    case Fattore::F4:
+        break;
+    }
+    return false;
 }
 
 Result<std::optional<ArticoloMosso>> trova_primario(const Database &db, const QString &codart)
@@ -419,7 +474,7 @@ Costo calcola_cmp(FormaCmp forma, double valgia, double qgia, double cosmp, doub
 }
 
 Result<Effetto> aggiorna_giacenze(const Database &db, const RigaMagazzino &riga, const Regola &regola,
-                                  const OpzioniDocumento &opzioni)
+                                  const OpzioniDocumento &)
 {
     Effetto e;
     QString codice = riga.articolo;
@@ -454,11 +509,8 @@ Result<Effetto> aggiorna_giacenze(const Database &db, const RigaMagazzino &riga,
 
     if (articolo && vendita(m)) {
         const bool secondario = articolo->prisec == 2;
-        auto f = fattore_conversione(db, regola.fattore, riga.articolo, {ean ? ean->econv : 0, secondario, articolo->fconv},
-                                     opzioni);
-        if (!f)
-            return f.failure();
-        e.fattore = *f;
+        e.fattore = fattore_conversione(regola.fattore,
+                                        {ean ? ean->econv : 0, secondario, articolo->fconv, riga.fconvListino});
         if (secondario && regola.secondario != Secondario::Nessuno) {
             auto p = leggiArticolo(db, articolo->codarpri);
             if (!p)
@@ -562,7 +614,7 @@ Result<Effetto> registraRiga(const Database &db, Documento d, const ChiaveRiga &
     }
     // Recorded also when nothing moved, so that removing the line later
     // takes back nothing rather than applying the removal rule.
-    if (auto s = scriviGiornale(db, chiave, v, e); !s)
+    if (auto s = scriviGiornale(db, chiave, v, e, {d, opzioni}); !s)
         return s.failure();
     if (auto s = tx.commit(); !s)
         return s.failure();
@@ -583,15 +635,13 @@ Status stornaRiga(const Database &db, Documento d, const ChiaveRiga &chiave, con
     if (!giornale)
         return giornale.failure();
     if (!giornale->isEmpty()) {
+        // Taken back before: the mark says so, and nothing moves again.
         const bool etichetta = passo && accodaEtichetta(passo->regola.movimento);
         const bool cmp = passo && ricalcolaCmp(passo->regola.movimento);
         for (const Row &r : std::as_const(*giornale))
-            if (auto s = annulla(db, effettoDaRiga(r), etichetta, cmp); !s)
-                return s;
-        static const QString cancella = QStringLiteral(
-            "DELETE FROM movimag WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ? AND riga = ?");
-        if (auto fatto = db.exec(cancella, chiaveParametri(chiave)); !fatto)
-            return fatto.failure();
+            if (!rigaStornata(r))
+                if (auto s = annulla(db, effettoDaRiga(r), etichetta, cmp); !s)
+                    return s;
     } else if (passo) {
         // A line posted before the journal was kept: the removal rule on
         // the line as stored.
@@ -602,6 +652,73 @@ Status stornaRiga(const Database &db, Documento d, const ChiaveRiga &chiave, con
             if (auto fatto = aggiorna_giacenze(db, rigaSalvata, passo->regola, opzioni); !fatto)
                 return fatto.failure();
     }
+    if (auto s = segnaStornata(db, chiave, {d, opzioni}); !s)
+        return s;
+    return tx.commit();
+}
+
+Result<StatoGiornale> statoGiornale(const Database &db, const ChiaveRiga &chiave)
+{
+    static const QString sql = QStringLiteral(
+        "SELECT MIN(COALESCE(stornata, '') = 'S') AS stornata FROM movimag "
+        "WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ? AND riga = ?");
+    auto r = db.first(sql, chiaveParametri(chiave));
+    if (!r)
+        return r.failure();
+    if (!r->has_value() || (**r).isNull(QStringLiteral("stornata")))
+        return StatoGiornale::Sconosciuta;
+    return (**r).integer(QStringLiteral("stornata")) != 0 ? StatoGiornale::Stornata : StatoGiornale::Registrata;
+}
+
+Result<QList<int>> righeRegistrate(const Database &db, const ChiaveRiga &documento)
+{
+    static const QString sql = QStringLiteral(
+        "SELECT DISTINCT riga FROM movimag WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ? "
+        "AND COALESCE(stornata, '') <> 'S' ORDER BY riga");
+    auto righe = db.query(sql, {documento.tabdoc, documento.codute, documento.anno, documento.numero});
+    if (!righe)
+        return righe.failure();
+    QList<int> numeri;
+    numeri.reserve(righe->size());
+    for (const Row &r : std::as_const(*righe))
+        numeri.append(int(r.integer(QStringLiteral("riga"))));
+    return numeri;
+}
+
+Status spostaRegistrazione(const Database &db, const ChiaveRiga &da, const ChiaveRiga &a)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto occupata = statoGiornale(db, a);
+    if (!occupata)
+        return occupata.failure();
+    if (*occupata == StatoGiornale::Registrata)
+        return fail(QStringLiteral("ATTENZIONE !!! La riga %1 del documento %2 ha già un movimento di magazzino")
+                        .arg(a.riga)
+                        .arg(a.numero));
+    if (auto fatto = db.exec(CancellaRiga, chiaveParametri(a)); !fatto)
+        return fatto.failure();
+    // The mark left behind keeps `da` from being taken back again.
+    static const QString leggi = QStringLiteral(
+        "SELECT datadoc, tipodoc, parte FROM movimag WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ? "
+        "AND riga = ? AND COALESCE(stornata, '') <> 'S' LIMIT 1");
+    auto origine = db.first(leggi, chiaveParametri(da));
+    if (!origine)
+        return origine.failure();
+    if (!origine->has_value())
+        return tx.commit();
+    static const QString sposta = QStringLiteral(
+        "UPDATE movimag SET tabdoc = ?, codute = ?, anno = ?, numero = ?, riga = ? "
+        "WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ? AND riga = ?");
+    if (auto fatto = db.exec(sposta, chiaveParametri(a) + chiaveParametri(da)); !fatto)
+        return fatto.failure();
+    OpzioniDocumento o;
+    o.data = QDate::fromString((**origine).text(QStringLiteral("datadoc")), Qt::ISODate);
+    o.parte = (**origine).integer(QStringLiteral("parte"));
+    const Documento d = documentoDaNome((**origine).text(QStringLiteral("tipodoc"))).value_or(Documento::BollaDaOrdine);
+    if (auto s = scriviGiornale(db, da, QStringLiteral("Q"), Effetto{}, {d, o}, true); !s)
+        return s;
     return tx.commit();
 }
 

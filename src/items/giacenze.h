@@ -14,6 +14,9 @@
 // Every function joins the caller's transaction (a savepoint when one is
 // open): a document's postings are written with the document, and nothing
 // is half-posted when a step fails.  Empty counters count as 0.
+//
+// The service reads no price list: the conversion factor a list gives a
+// sale line is looked up by the document and handed in with the line.
 
 #include "data/database.h"
 
@@ -138,15 +141,22 @@ struct RigaMagazzino {
     QString bflag2;             // goods discount as typed
     double prezzo = 0;          // unit value (inventory lines)
     QString bflag1;             // "E": an inventory line already posted
+    // The factor the document's price list gives the line's item (its
+    // `fconv` in force at the document's date); 0 or empty: none.
+    double fconvListino = 0;
 };
 
 // What the document tells the service; never read from the working context.
 struct OpzioniDocumento {
-    QString listino;            // the document's price list
-    QDate data;                 // the document's date (the list factor in force)
+    QDate data;                 // the document's date, kept in the journal
+    qint64 parte = 0;           // the customer or supplier, kept in the journal
     bool magazzino = true;      // the document type moves stock (`maga` "SI")
     bool convertito = false;    // the source order was already converted
 };
+
+// The document kinds by name, as the journal keeps them.
+QString nomeDocumento(Documento d);
+std::optional<Documento> documentoDaNome(const QString &nome);
 
 // The key of a document line in the journal.
 struct ChiaveRiga {
@@ -181,9 +191,12 @@ struct FontiFattore {
     double econv = 0;           // the line's barcode `econv`
     bool secondario = false;    // the item is secondary (`prisec` 2)
     double fconvArticolo = 0;   // the item's own `fconv`
+    double fconvListino = 0;    // the document's list row `fconv` for the item
 };
-Result<float> fattore_conversione(const data::Database &db, Fattore variante, const QString &codart,
-                                  const FontiFattore &fonti, const OpzioniDocumento &opzioni);
+float fattore_conversione(Fattore variante, const FontiFattore &fonti);
+// Whether a variant consults the price list for an item that is (or is
+// not) secondary: the document looks the list factor up only then.
+bool fattoreDaListino(Fattore variante, bool secondario);
 
 // The item whose counters a sale of `codart` moves: the item itself, or
 // the primary a secondary item names.  No value when the item (or its
@@ -217,11 +230,31 @@ Result<Effetto> registraRiga(const data::Database &db, Documento d, const Chiave
                              const RigaMagazzino &riga, const OpzioniDocumento &opzioni = {});
 
 // Removing a line of document `d`: takes back exactly what the journal
-// says the line moved and deletes the journal rows.  A line posted before
-// the journal existed is taken back by the document's removal rule
-// applied to the stored line (when its gate lets it).
+// says the line moved, and leaves in the journal the mark that the line
+// was taken back, so a second removal moves nothing.  A line the journal
+// knows nothing of (posted before the journal existed) is taken back by
+// the document's removal rule applied to the stored line (when its gate
+// lets it), and marked the same way.
 Status stornaRiga(const data::Database &db, Documento d, const ChiaveRiga &chiave, const RigaMagazzino &rigaSalvata,
                   const OpzioniDocumento &opzioni = {});
+
+// What the journal knows of a line.
+enum class StatoGiornale {
+    Sconosciuta,    // nothing: never posted through the journal
+    Registrata,     // its posting is in the journal (possibly of nothing)
+    Stornata,       // it was taken back
+};
+Result<StatoGiornale> statoGiornale(const data::Database &db, const ChiaveRiga &chiave);
+
+// The lines of a document (table, company, year, number of `documento`;
+// its `riga` is not read) whose postings are in the journal, in order.
+Result<QList<int>> righeRegistrate(const data::Database &db, const ChiaveRiga &documento);
+
+// Hands the posting of line `da` to line `a` (a line converted into
+// another document): the goods stay moved once, and taking back `a` later
+// takes back what `da` moved.  An error when `a` already holds a posting.
+// `da` is left unknown to the journal.
+Status spostaRegistrazione(const data::Database &db, const ChiaveRiga &da, const ChiaveRiga &a);
 
 // Whole-table operations.  Each runs in one transaction and reports its
 // progress as (done, total).

@@ -119,11 +119,22 @@ TableDecl tabellaMovimenti()
         real(QStringLiteral("eres")).daZero(),
         real(QStringLiteral("even")).daZero(),
         real(QStringLiteral("egia")).daZero(),
+        // The document the posting belongs to: its date, its kind (the
+        // name of the stock rule it was posted by) and its party (the
+        // customer or supplier code), for stock at a date and statistics.
+        date(QStringLiteral("datadoc")),
+        text(QStringLiteral("tipodoc"), 30),
+        integer(QStringLiteral("parte")),
+        // "S": the line was taken back; the row moved nothing and stays
+        // only so that a second removal moves nothing either.
+        text(QStringLiteral("stornata"), 1),
     };
     t.indexes = {{QStringLiteral("primary"),
                   {QStringLiteral("tabdoc"), QStringLiteral("codute"), QStringLiteral("anno"), QStringLiteral("numero"),
                    QStringLiteral("riga"), QStringLiteral("voce")},
-                  true}};
+                  true},
+                 // Stock at a date and the statistics read an item's postings.
+                 {QStringLiteral("articolo"), {QStringLiteral("codart"), QStringLiteral("datadoc")}, false}};
     return t;
 }
 

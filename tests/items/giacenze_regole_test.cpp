@@ -107,13 +107,56 @@ TEST_F(Giacenze, EachDocumentPostsItsKindAndTakesItBack)
         EXPECT_EQ(riga(s("articoli"), s("codart"), s("A")).real(s("cofart")), c.cofart);
 
         storna(c.documento, r);
-        ContatoriArticolo dopo = contatori(s("A"));
-        dopo.cosmp = 8;     // the average cost is recomputed, not restored
-        EXPECT_EQ(dopo, inizio);
+        // Value and quantity back to 80 and 10: the average cost, where the
+        // posting had changed it, is recomputed to 8 by the reversal.
+        EXPECT_EQ(contatori(s("A")), inizio);
         ContatoriBarcode edopo = contatoriEan(s("E1"));
         edopo.flagean.clear();
         EXPECT_EQ(edopo, einizio);
-        EXPECT_EQ(righeGiornale(), 0);
+        // The journal keeps only the mark that the line was taken back.
+        EXPECT_EQ(righeGiornale(), 1);
+        EXPECT_EQ(*statoGiornale(db, chiave()), StatoGiornale::Stornata);
+    }
+}
+
+// The average cost after reversals that do not bring the stock back where
+// it was: each reversal recomputes it from the value and quantity left.
+TEST_F(Giacenze, TheAverageCostAfterReversals)
+{
+    struct Passo {
+        Documento documento;
+        int numero;         // the document's line key
+        double quantita;
+        double costof;
+        bool storno;
+        ContatoriArticolo atteso;
+    };
+    // 10 on hand worth 80 (8 each).
+    const Passo passi[] = {
+        // 4 bought at 5: 14 worth 100.
+        {Documento::RigaOrdineFornitore, 1, 4, 5, false, {0, 4, 0, 0, 14, 100, arrotonda(100.0 / 14, 4)}},
+        // 7 sold at the average cost: 7 worth 50, the cost unchanged.
+        {Documento::EditorFatture, 2, 7, 0, false, {0, 4, 7, 0, 7, 50, arrotonda(100.0 / 14, 4)}},
+        // The purchase taken back: 3 worth 30, 10 each.
+        {Documento::RigaOrdineFornitore, 1, 4, 5, true, {0, 0, 7, 0, 3, 30, 10}},
+        // 3 bought at 2: 6 worth 36; 3 sold: 3 worth 18.
+        {Documento::RigaOrdineFornitore, 3, 3, 2, false, {0, 3, 7, 0, 6, 36, 6}},
+        {Documento::EditorFatture, 4, 3, 0, false, {0, 3, 10, 0, 3, 18, 6}},
+        // The second purchase taken back leaves nothing on hand: the cost
+        // stays as it was.
+        {Documento::RigaOrdineFornitore, 3, 3, 2, true, {0, 0, 10, 0, 0, 12, 6}},
+    };
+    base();
+    for (const Passo &p : passi) {
+        SCOPED_TRACE(p.numero);
+        RigaMagazzino r = rigaBase();
+        r.quantita = r.quanci = p.quantita;
+        r.costof = p.costof;
+        if (p.storno)
+            storna(p.documento, r, {}, p.numero);
+        else
+            registra(p.documento, r, {}, p.numero);
+        EXPECT_EQ(contatori(s("A")), p.atteso);
     }
 }
 
@@ -162,39 +205,38 @@ TEST_F(Giacenze, TheGatesOfEachDocument)
     EXPECT_EQ(contatori(s("A")).qgia, 10);
 }
 
-TEST_F(Giacenze, TheConversionFactorBySource)
+TEST(Fattore, TheConversionFactorBySource)
 {
-    articolo(s("A"));
-    listino(s("001"), s("A"), 12);
-    OpzioniDocumento o;
-    o.listino = s("001");
-    OpzioniDocumento senzaListino;
     struct Caso {
         Fattore variante;
-        FontiFattore fonti;
-        const OpzioniDocumento *opzioni;
+        FontiFattore fonti;     // econv, secondary, own fconv, list fconv
         float atteso;
     };
     const Caso casi[] = {
-        {Fattore::F1, {6, false, 0}, &senzaListino, 6},
-        {Fattore::F1, {6, false, 0}, &o, 12},          // the list wins
-        {Fattore::F1, {0, false, 0}, &senzaListino, 1}, // econv 0 is no factor
-        {Fattore::F2, {6, false, 0}, &o, 6},            // the list only for a secondary item
-        {Fattore::F2, {6, true, 0}, &o, 12},
-        {Fattore::F3, {0, false, 0}, &o, 12},
-        {Fattore::F4, {6, false, 3}, &o, 1},            // own factor of a secondary item only
-        {Fattore::F4, {6, true, 3}, &o, 3},
-        {Fattore::F5, {0, true, 3}, &senzaListino, 3},
-        {Fattore::F5, {6, true, 3}, &senzaListino, 6},
-        {Fattore::F5, {6, true, 3}, &o, 12},
-        {Fattore::Nessuno, {6, true, 3}, &o, 1},
+        {Fattore::F1, {6, false, 0, 0}, 6},
+        {Fattore::F1, {6, false, 0, 12}, 12},   // the list wins
+        {Fattore::F1, {0, false, 0, 0}, 1},     // econv 0 is no factor
+        {Fattore::F2, {6, false, 0, 12}, 6},    // the list only for a secondary item
+        {Fattore::F2, {6, true, 0, 12}, 12},
+        {Fattore::F3, {0, false, 0, 12}, 12},
+        {Fattore::F4, {6, false, 3, 12}, 1},    // own factor of a secondary item only
+        {Fattore::F4, {6, true, 3, 12}, 3},
+        {Fattore::F5, {0, true, 3, 0}, 3},
+        {Fattore::F5, {6, true, 3, 0}, 6},
+        {Fattore::F5, {6, true, 3, 12}, 12},
+        {Fattore::Nessuno, {6, true, 3, 12}, 1},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(int(c.variante));
-        auto f = fattore_conversione(db, c.variante, s("A"), c.fonti, *c.opzioni);
-        ASSERT_TRUE(f.ok()) << f.error().toStdString();
-        EXPECT_EQ(*f, c.atteso);
+        EXPECT_EQ(fattore_conversione(c.variante, c.fonti), c.atteso);
     }
+    // Which variants make the document look the list factor up.
+    EXPECT_TRUE(fattoreDaListino(Fattore::F1, false));
+    EXPECT_TRUE(fattoreDaListino(Fattore::F5, false));
+    EXPECT_FALSE(fattoreDaListino(Fattore::F2, false));
+    EXPECT_TRUE(fattoreDaListino(Fattore::F2, true));
+    EXPECT_FALSE(fattoreDaListino(Fattore::F4, true));
+    EXPECT_FALSE(fattoreDaListino(Fattore::Nessuno, true));
 }
 
 // A delivery-note line of 3 on a barcode with econv 6 moves 18; with a
@@ -212,20 +254,18 @@ TEST_F(Giacenze, TheFactorMultipliesTheSale)
         svuota();
         articolo(s("A"), {{s("qgia"), 100}, {s("valgia"), 250}, {s("cosmp"), 2.5}});
         barcode(s("E1"), s("A"), {{s("econv"), c.econv}, {s("egia"), 100}});
-        if (c.fconvListino != 0)
-            listino(s("001"), s("A"), c.fconvListino);
         OpzioniDocumento o;
-        o.listino = s("001");
         RigaMagazzino r;
         r.articolo = s("A");
         r.ean = s("E1");
         r.quantita = 3;
+        r.fconvListino = c.fconvListino;
         const Effetto e = registra(Documento::BollaDaOrdine, r, o);
         EXPECT_EQ(e.fattore, float(c.mosse / 3));
         EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 0, c.mosse, 0, 100 - c.mosse, 250 - 2.5 * c.mosse, 2.5}));
         EXPECT_EQ(contatoriEan(s("E1")), (ContatoriBarcode{0, 0, 0, c.mosse, 100 - c.mosse, ""}));
-        // The removal takes back the same 18 or 36, whatever the list says now.
-        ASSERT_TRUE(db.exec(s("DELETE FROM listi01")).ok());
+        // The removal takes back the same 18 or 36, whatever the line says now.
+        r.fconvListino = 0;
         storna(Documento::BollaDaOrdine, r, o);
         EXPECT_EQ(contatori(s("A")).qgia, 100);
         EXPECT_EQ(contatoriEan(s("E1")).egia, 100);
@@ -353,15 +393,19 @@ TEST_F(Giacenze, ReSavingMovesOnlyTheDifference)
         r.quantita = r.quanci = 3;
         registra(d, r);
         const ContatoriArticolo conTre = contatori(s("A"));
-        EXPECT_DOUBLE_EQ(std::abs(conCinque.qgia - conTre.qgia), 2);
-        EXPECT_DOUBLE_EQ(std::abs(conTre.qgia - 10), 3);
+        // A sale goes out, a credit note and a purchase come in: the
+        // signed change follows the kind.
+        const double verso = d == Documento::EditorFatture ? -1 : 1;
+        EXPECT_DOUBLE_EQ(conTre.qgia - conCinque.qgia, -2 * verso);
+        EXPECT_DOUBLE_EQ(conTre.qgia - 10, 3 * verso);
         EXPECT_EQ(righeGiornale(), 1);
     }
 }
 
-// A line removed takes back its quantity as posted, never rounded; a line
-// posted before the journal falls back to the removal rule, unrounded too.
-TEST_F(Giacenze, RemovalsAreNotRounded)
+// A line removed takes back its quantity as posted, never rounded, and a
+// second removal moves nothing; a line posted before the journal falls
+// back to the removal rule, unrounded too, once.
+TEST_F(Giacenze, RemovalsAreNotRoundedAndHappenOnce)
 {
     base();
     RigaMagazzino r = rigaBase();
@@ -370,10 +414,21 @@ TEST_F(Giacenze, RemovalsAreNotRounded)
     EXPECT_EQ(contatori(s("A")).qgia, 7.5);
     storna(Documento::EditorFatture, r);
     EXPECT_EQ(contatori(s("A")).qgia, 10);
-    // No journal row: the invoice editor's removal of 2.5 at cost 8.
     storna(Documento::EditorFatture, r);
-    EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 0, -2.5, 0, 12.5, 100, 8}));
-    EXPECT_EQ(contatoriEan(s("E1")).egia, 12.5);
+    EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 0, 0, 0, 10, 80, 8}));
+    EXPECT_EQ(contatoriEan(s("E1")).egia, 10);
+    // Line 2 was never posted through the journal: the invoice editor's
+    // removal of 2.5 at cost 8, and nothing the second time.
+    EXPECT_EQ(*statoGiornale(db, chiave(2)), StatoGiornale::Sconosciuta);
+    for (int volta = 0; volta < 2; ++volta) {
+        storna(Documento::EditorFatture, r, {}, 2);
+        EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 0, -2.5, 0, 12.5, 100, 8}));
+        EXPECT_EQ(contatoriEan(s("E1")).egia, 12.5);
+    }
+    // Posted again after the removal: it moves like a new line.
+    registra(Documento::EditorFatture, r);
+    EXPECT_EQ(contatori(s("A")).qgia, 10);
+    EXPECT_EQ(*statoGiornale(db, chiave()), StatoGiornale::Registrata);
 }
 
 // Removing a credit-note line moves the value as well, so the value stays

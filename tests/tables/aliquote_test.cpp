@@ -1,6 +1,6 @@
 #include "admin/contesto_admin.h"
 #include "core/contesto.h"
-#include "admin/riepiloghi.h"
+#include "documents/riepiloghi.h"
 #include "data/cursor.h"
 #include "data/schema.h"
 #include "tables/tables.h"
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace vesk;
+using namespace vesk::documents;
 using namespace vesk::data;
 
 namespace {

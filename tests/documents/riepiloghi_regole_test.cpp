@@ -1,12 +1,13 @@
 #include "admin/contesto_admin.h"
 #include "core/contesto.h"
-#include "admin/riepiloghi.h"
+#include "documents/riepiloghi.h"
 #include "data/database.h"
 #include "testbase.h"
 
 #include <gtest/gtest.h>
 
 using namespace vesk;
+using namespace vesk::documents;
 using namespace vesk::data;
 
 namespace {

@@ -1,10 +1,10 @@
-#include "admin/riepiloghi.h"
+#include "documents/riepiloghi.h"
 
 #include "admin/contesto_admin.h"
 #include "core/percorsi.h"
 #include "data/database.h"
 
-namespace vesk {
+namespace vesk::documents {
 namespace {
 
 const QString troppeAliquote = QStringLiteral("ATTENZIONE !!! Il documento ha più di sette aliquote IVA diverse");
@@ -113,4 +113,4 @@ Status civagen(RiepilogoIva &r, const TabellaAliquote &aliquote)
     return {};
 }
 
-} // namespace vesk
+} // namespace vesk::documents

@@ -11,9 +11,9 @@
 #include <QString>
 #include <array>
 
-namespace vesk {
+namespace vesk::data { class Database; }
 
-namespace data { class Database; }
+namespace vesk::documents {
 
 // Slots 1..7 are used; element 0 never is.  An empty slot has the code "  ".
 struct RiepilogoIva {
@@ -71,4 +71,4 @@ Result<QString> civagen(RiepilogoIva &riepilogo, const TabellaAliquote &aliquote
 // description from `descrizione_iva_omaggio`.
 Status civagen(RiepilogoIva &riepilogo, const TabellaAliquote &aliquote);
 
-} // namespace vesk
+} // namespace vesk::documents

@@ -1,0 +1,63 @@
+#pragma once
+// The shared layouts of the documents: one header table and one line
+// table per kind of document, each declared from the common columns below
+// with the fields of its own added.
+//
+// A header is keyed by company, year and number; a line by the same three
+// and its line number `bns`.  A line is an item line ("AR") or a note line
+// ("NO"), and a sale, free goods or goods discount ("V", "O", "S").  The
+// sales documents (`testa`/`movimenti`, `bolte`/`bolmo`, `fatte`/`fatmo`,
+// `reste`/`resmo`, `invte`/`invmo`) use the sales form; the supplier
+// documents (`testao`/`ordini`, `testaof`/`ordinif`) the purchase form,
+// whose party is a supplier and whose lines carry the company in
+// `codutente` and the received quantity and purchase costs.
+
+#include "data/schema.h"
+
+namespace vesk::documents {
+
+enum class Lato {
+    Vendita,    // the party is a customer
+    Acquisto,   // the party is a supplier
+};
+
+// Line types and kinds.
+inline const QString RigaArticolo = QStringLiteral("AR");
+inline const QString RigaNota = QStringLiteral("NO");
+
+// The common header columns of a document (key first).
+QList<data::Column> colonneTestata(Lato lato);
+// The common line columns of a document (key first).
+QList<data::Column> colonneRiga(Lato lato);
+
+// A header table: the common columns, then `proprie`; the unique key
+// "primary" on company, year and number.  A column of `proprie` that has
+// the name of a common one replaces it in its place.
+data::TableDecl tabellaTestata(const QString &nome, Lato lato, const QList<data::Column> &proprie);
+// A line table: the common columns, then `proprie`; the unique key
+// "primary" on company, year, number and line number.
+data::TableDecl tabellaRighe(const QString &nome, Lato lato, const QList<data::Column> &proprie);
+
+// How the rules of this folder reach the two tables of a kind of
+// document: their names and the columns of their keys.
+struct Disposizione {
+    QString testata;                                    // "testa", "bolte", ...
+    QString righe;                                      // "movimenti", "bolmo", ...
+    Lato lato = Lato::Vendita;
+    QString societa = QStringLiteral("codutente");      // header's company
+    QString anno = QStringLiteral("anno");
+    QString numero = QStringLiteral("numero");
+    QString societaRiga = QStringLiteral("codute");     // line's company
+    QString annoRiga = QStringLiteral("bannoc");
+    QString numeroRiga = QStringLiteral("bnumer");
+    QString riga = QStringLiteral("bns");
+    QString data = QStringLiteral("dataor");            // document date
+    QString parte = QStringLiteral("cliente");          // customer or supplier code
+    QString listino = QStringLiteral("codlis");         // price list (empty: none)
+};
+
+// The layout of a kind of document whose tables follow the sales or the
+// purchase form.
+Disposizione disposizione(const QString &testata, const QString &righe, Lato lato = Lato::Vendita);
+
+} // namespace vesk::documents

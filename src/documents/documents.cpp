@@ -1,0 +1,43 @@
+#include "documents/documents.h"
+
+namespace vesk::documents {
+
+using namespace vesk::data;
+
+TableDecl tabellaConversioni()
+{
+    TableDecl t;
+    t.name = QStringLiteral("conversioni");
+    t.store = Store::Company;
+    t.columns = {
+        // The source line: its line table, company, year, number and line.
+        text(QStringLiteral("tabori"), 10),
+        integer(QStringLiteral("codute")),
+        integer(QStringLiteral("annori")),
+        integer(QStringLiteral("numori")),
+        integer(QStringLiteral("rigaori")),
+        // The line it became.
+        text(QStringLiteral("tabdst"), 10),
+        integer(QStringLiteral("annodst")),
+        integer(QStringLiteral("numdst")),
+        integer(QStringLiteral("rigadst")),
+        // "S": the later line holds the source's stock posting, and gives
+        // it back when it is removed; "N": it posted by its own rule.
+        text(QStringLiteral("spostata"), 1),
+    };
+    t.indexes = {
+        {QStringLiteral("primary"),
+         {QStringLiteral("tabori"), QStringLiteral("codute"), QStringLiteral("annori"), QStringLiteral("numori"),
+          QStringLiteral("rigaori")},
+         true},
+        {QStringLiteral("destinazione"),
+         {QStringLiteral("codute"), QStringLiteral("tabdst"), QStringLiteral("annodst"), QStringLiteral("numdst"),
+          QStringLiteral("rigadst")},
+         true},
+    };
+    return t;
+}
+
+void registerTables(Schema &schema) { schema.add(tabellaConversioni()); }
+
+} // namespace vesk::documents

@@ -1,0 +1,19 @@
+#pragma once
+// The document core: the shared layouts of the document tables, the one
+// save of a document, the states, stock by document, the price of a line
+// and the VAT summary.  Rules only: no window lives here.
+
+#include "data/schema.h"
+
+namespace vesk::documents {
+
+// Table `conversioni`: each line converted into a line of a later
+// document (order -> delivery note -> invoice, invoice -> credit note,
+// supplier order -> delivery note -> invoice), once per source line, and
+// whether the later line took over the source's stock posting.
+data::TableDecl tabellaConversioni();
+
+// Declares every table of this folder.
+void registerTables(data::Schema &schema);
+
+} // namespace vesk::documents

@@ -1,0 +1,291 @@
+#include "documents/magazzino_documento.h"
+
+#include "pricelists/prezzi.h"
+
+#include <QSet>
+
+namespace vesk::documents {
+
+using namespace vesk::data;
+
+namespace {
+
+items::ChiaveRiga chiaveOrigine(int societa, const RigaOrigine &o)
+{
+    return {o.tabella, societa, o.anno, int(o.numero), o.riga};
+}
+
+items::OpzioniDocumento opzioni(const DocumentoMagazzino &d)
+{
+    items::OpzioniDocumento o;
+    o.data = d.data;
+    o.parte = d.parte;
+    o.magazzino = d.magazzino;
+    o.convertito = d.convertito;
+    return o;
+}
+
+// The conversion whose destination is line `riga` of the document.
+struct Conversione {
+    RigaOrigine origine;
+    bool spostata = false;      // the destination took over the source's posting
+};
+
+Result<std::optional<Conversione>> conversioneVerso(const Database &db, const DocumentoMagazzino &d, int riga)
+{
+    static const QString sql = QStringLiteral(
+        "SELECT tabori, annori, numori, rigaori, spostata FROM conversioni "
+        "WHERE codute = ? AND tabdst = ? AND annodst = ? AND numdst = ? AND rigadst = ?");
+    auto r = db.first(sql, {d.societa, d.tabellaRighe, d.anno, d.numero, riga});
+    if (!r)
+        return r.failure();
+    if (!r->has_value())
+        return std::optional<Conversione>();
+    const Row &x = **r;
+    return std::optional<Conversione>(Conversione{
+        {x.text(QStringLiteral("tabori")), int(x.integer(QStringLiteral("annori"))), x.integer(QStringLiteral("numori")),
+         int(x.integer(QStringLiteral("rigaori")))},
+        x.text(QStringLiteral("spostata")) == QStringLiteral("S")});
+}
+
+Status dimenticaConversione(const Database &db, int societa, const RigaOrigine &o)
+{
+    static const QString sql = QStringLiteral(
+        "DELETE FROM conversioni WHERE tabori = ? AND codute = ? AND annori = ? AND numori = ? AND rigaori = ?");
+    if (auto fatto = db.exec(sql, {o.tabella, societa, o.anno, o.numero, o.riga}); !fatto)
+        return fatto.failure();
+    return {};
+}
+
+Status ricordaConversione(const Database &db, const DocumentoMagazzino &d, int riga, const RigaOrigine &o,
+                          bool spostata)
+{
+    static const QString sql = QStringLiteral(
+        "INSERT OR REPLACE INTO conversioni (tabori, codute, annori, numori, rigaori, tabdst, annodst, numdst, "
+        "rigadst, spostata) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    auto fatto = db.exec(sql, {o.tabella, d.societa, o.anno, o.numero, o.riga, d.tabellaRighe, d.anno, d.numero, riga,
+                               spostata ? QStringLiteral("S") : QStringLiteral("N")});
+    if (!fatto)
+        return fatto.failure();
+    return {};
+}
+
+// The line with its list factor, when the document's rule asks for one.
+Result<items::RigaMagazzino> conFattore(const Database &db, const DocumentoMagazzino &d, items::RigaMagazzino riga,
+                                        bool storno)
+{
+    const auto &regole = items::regoleDocumento(d.regola);
+    const std::optional<items::Passo> &passo = storno ? regole.storno : regole.registrazione;
+    if (!passo || d.listino.trimmed().isEmpty() || rtrim(riga.articolo).isEmpty())
+        return riga;
+    const items::Fattore f = passo->regola.fattore;
+    // Only F2 depends on the item being secondary; every other variant
+    // either always or never reads the list.
+    bool secondario = false;
+    if (f == items::Fattore::F2) {
+        auto p = db.first(QStringLiteral("SELECT prisec FROM articoli WHERE codart = ?"), {riga.articolo});
+        if (!p)
+            return p.failure();
+        secondario = p->has_value() && (**p).integer(QStringLiteral("prisec")) == 2;
+    }
+    if (!items::fattoreDaListino(f, secondario))
+        return riga;
+    auto fconv = fattoreListino(db, d, riga.articolo);
+    if (!fconv)
+        return fconv.failure();
+    riga.fconvListino = *fconv;
+    return riga;
+}
+
+Status stornaPerRegola(const Database &db, const DocumentoMagazzino &d, int riga, const items::RigaMagazzino &salvata)
+{
+    const items::ChiaveRiga chiave = chiaveRiga(d, riga);
+    auto noto = items::statoGiornale(db, chiave);
+    if (!noto)
+        return noto.failure();
+    items::RigaMagazzino dati = salvata;
+    if (*noto == items::StatoGiornale::Sconosciuta) {
+        // Taken back by the rule on the stored line: the list factor too.
+        auto f = conFattore(db, d, salvata, true);
+        if (!f)
+            return f.failure();
+        dati = *f;
+    }
+    return items::stornaRiga(db, d.regola, chiave, dati, opzioni(d));
+}
+
+} // namespace
+
+items::ChiaveRiga chiaveRiga(const DocumentoMagazzino &d, int riga)
+{
+    return {d.tabellaRighe, d.societa, d.anno, int(d.numero), riga};
+}
+
+Result<double> fattoreListino(const Database &db, const DocumentoMagazzino &d, const QString &codart)
+{
+    auto r = pricelists::rigaListino(db, d.listino, codart, d.data);
+    if (!r)
+        return r.failure();
+    return r->has_value() ? (**r).real(QStringLiteral("FConv")) : 0.0;
+}
+
+Result<std::optional<RigaOrigine>> convertitaIn(const Database &db, int societa, const RigaOrigine &o)
+{
+    static const QString sql = QStringLiteral(
+        "SELECT tabdst, annodst, numdst, rigadst FROM conversioni "
+        "WHERE tabori = ? AND codute = ? AND annori = ? AND numori = ? AND rigaori = ?");
+    auto r = db.first(sql, {o.tabella, societa, o.anno, o.numero, o.riga});
+    if (!r)
+        return r.failure();
+    if (!r->has_value())
+        return std::optional<RigaOrigine>();
+    const Row &x = **r;
+    return std::optional<RigaOrigine>(RigaOrigine{x.text(QStringLiteral("tabdst")),
+                                                  int(x.integer(QStringLiteral("annodst"))),
+                                                  x.integer(QStringLiteral("numdst")),
+                                                  int(x.integer(QStringLiteral("rigadst")))});
+}
+
+Status registraRiga(const Database &db, const DocumentoMagazzino &d, const RigaDaRegistrare &riga)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    const items::ChiaveRiga chiave = chiaveRiga(d, riga.riga);
+    bool spostata = false;
+    if (riga.origine) {
+        const RigaOrigine questa{d.tabellaRighe, d.anno, d.numero, riga.riga};
+        auto gia = convertitaIn(db, d.societa, *riga.origine);
+        if (!gia)
+            return gia.failure();
+        if (gia->has_value() && **gia != questa)
+            return fail(QStringLiteral("ATTENZIONE !!! La riga %1 del documento %2/%3 è già stata convertita: "
+                                       "non è stato salvato nulla")
+                            .arg(riga.origine->riga)
+                            .arg(riga.origine->numero)
+                            .arg(riga.origine->anno));
+        if (!gia->has_value()) {
+            // The source's posting, when it has one, moves to this line.
+            const items::ChiaveRiga sorgente = chiaveOrigine(d.societa, *riga.origine);
+            auto stato = items::statoGiornale(db, sorgente);
+            if (!stato)
+                return stato.failure();
+            if (*stato == items::StatoGiornale::Registrata) {
+                if (auto s = items::spostaRegistrazione(db, sorgente, chiave); !s)
+                    return s;
+                spostata = true;
+            }
+        }
+    }
+    if (!riga.origine) {
+        // A converted line saved again posts by its own rule from now on:
+        // removing it later takes that back, not the source's posting.
+        auto conv = conversioneVerso(db, d, riga.riga);
+        if (!conv)
+            return conv.failure();
+        if (conv->has_value() && (**conv).spostata)
+            if (auto s = ricordaConversione(db, d, riga.riga, (**conv).origine, false); !s)
+                return s;
+    }
+    if (!spostata) {
+        auto dati = conFattore(db, d, riga.dati, false);
+        if (!dati)
+            return dati.failure();
+        if (auto e = items::registraRiga(db, d.regola, chiave, *dati, opzioni(d)); !e)
+            return e.failure();
+    }
+    if (riga.origine)
+        if (auto s = ricordaConversione(db, d, riga.riga, *riga.origine, spostata); !s)
+            return s;
+    return tx.commit();
+}
+
+Status stornaRiga(const Database &db, const DocumentoMagazzino &d, int riga, const items::RigaMagazzino &salvata)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto conv = conversioneVerso(db, d, riga);
+    if (!conv)
+        return conv.failure();
+    if (conv->has_value() && (**conv).spostata) {
+        // The way back: the source line gets its posting again.
+        if (auto s = items::spostaRegistrazione(db, chiaveRiga(d, riga), chiaveOrigine(d.societa, (**conv).origine)); !s)
+            return s;
+    } else if (auto s = stornaPerRegola(db, d, riga, salvata); !s) {
+        return s;
+    }
+    if (conv->has_value())
+        if (auto s = dimenticaConversione(db, d.societa, (**conv).origine); !s)
+            return s;
+    return tx.commit();
+}
+
+namespace {
+
+// The lines the journal or the conversions know for the document.
+Result<QSet<int>> righeNote(const Database &db, const DocumentoMagazzino &d)
+{
+    auto registrate = items::righeRegistrate(db, chiaveRiga(d, 0));
+    if (!registrate)
+        return registrate.failure();
+    QSet<int> note(registrate->begin(), registrate->end());
+    static const QString sql = QStringLiteral(
+        "SELECT rigadst FROM conversioni WHERE codute = ? AND tabdst = ? AND annodst = ? AND numdst = ?");
+    auto convertite = db.query(sql, {d.societa, d.tabellaRighe, d.anno, d.numero});
+    if (!convertite)
+        return convertite.failure();
+    for (const Row &r : std::as_const(*convertite))
+        note.insert(int(r.integer(QStringLiteral("rigadst"))));
+    return note;
+}
+
+} // namespace
+
+Status registraDocumento(const Database &db, const DocumentoMagazzino &d, const QList<RigaDaRegistrare> &righe,
+                         bool complete)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    if (complete) {
+        auto note = righeNote(db, d);
+        if (!note)
+            return note.failure();
+        for (const RigaDaRegistrare &r : righe)
+            note->remove(r.riga);
+        QList<int> via(note->begin(), note->end());
+        std::sort(via.begin(), via.end());
+        for (int n : std::as_const(via))
+            if (auto s = stornaRiga(db, d, n, {}); !s)
+                return s;
+    }
+    for (const RigaDaRegistrare &r : righe)
+        if (auto s = registraRiga(db, d, r); !s)
+            return s;
+    return tx.commit();
+}
+
+Status stornaDocumento(const Database &db, const DocumentoMagazzino &d,
+                       const QList<std::pair<int, items::RigaMagazzino>> &salvate)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto note = righeNote(db, d);
+    if (!note)
+        return note.failure();
+    for (const auto &[n, dati] : salvate) {
+        note->remove(n);
+        if (auto s = stornaRiga(db, d, n, dati); !s)
+            return s;
+    }
+    QList<int> altre(note->begin(), note->end());
+    std::sort(altre.begin(), altre.end());
+    for (int n : std::as_const(altre))
+        if (auto s = stornaRiga(db, d, n, {}); !s)
+            return s;
+    return tx.commit();
+}
+
+} // namespace vesk::documents

@@ -1,0 +1,597 @@
+#include "documents/salvataggio.h"
+
+#include "tables/numerazione.h"
+
+#include <QSet>
+#include <cmath>
+
+namespace vesk::documents {
+
+using namespace vesk::data;
+
+namespace {
+
+const QString ListinoInesistente = QStringLiteral("ATTENZIONE ! ! ! . Il Listino non è in archivio !!!");
+
+// The largest amount a real column takes: what an exact amount holds.
+constexpr double ImportoMassimo = 922337203685477.0;
+
+// "a = ? AND b = ? AND c = ?" over our own declared names.
+Result<QString> condizione(const QStringList &campi)
+{
+    auto nomi = quotaNomi(campi);
+    if (!nomi)
+        return nomi.failure();
+    for (QString &n : *nomi)
+        n += QStringLiteral(" = ?");
+    return nomi->join(QStringLiteral(" AND "));
+}
+
+QStringList campiTestata(const Disposizione &d) { return {d.societa, d.anno, d.numero}; }
+QStringList campiDocumentoRighe(const Disposizione &d) { return {d.societaRiga, d.annoRiga, d.numeroRiga}; }
+QStringList campiRiga(const Disposizione &d) { return campiDocumentoRighe(d) << d.riga; }
+QVariantList valoriChiave(const ChiaveDocumento &k) { return {k.societa, k.anno, k.numero}; }
+
+Values chiaveTestata(const Disposizione &d, const ChiaveDocumento &k)
+{
+    return {{d.societa, k.societa}, {d.anno, k.anno}, {d.numero, k.numero}};
+}
+
+Values chiaveRigaValori(const Disposizione &d, const ChiaveDocumento &k, int riga)
+{
+    return {{d.societaRiga, k.societa}, {d.annoRiga, k.anno}, {d.numeroRiga, k.numero}, {d.riga, riga}};
+}
+
+Result<std::optional<Row>> leggiRiga(const Database &db, const Disposizione &d, const ChiaveDocumento &k, int riga)
+{
+    auto dove = condizione(campiRiga(d));
+    auto tabella = quotaNome(d.righe);
+    if (!dove || !tabella)
+        return (!dove ? dove : tabella).failure();
+    return db.first(QStringLiteral("SELECT * FROM ") + *tabella + QStringLiteral(" WHERE ") + *dove,
+                    valoriChiave(k) << riga);
+}
+
+bool dataValida(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return true;
+    if (v.metaType().id() == QMetaType::QDate)
+        return v.toDate().isValid();
+    const QString t = v.toString().trimmed();
+    return t.isEmpty() || QDate::fromString(t.left(10), Qt::ISODate).isValid();
+}
+
+QString nomeCampo(const Column &c) { return c.intestazione(); }
+
+Status controllaValore(const Column &c, const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (c.kind) {
+    case Kind::Date:
+    case Kind::DateTime:
+        if (!dataValida(v))
+            return fail(MessaggioDataErrata);
+        return {};
+    case Kind::Text:
+        if (c.width > 0 && rtrim(v.toString()).size() > c.width)
+            return fail(QStringLiteral("ATTENZIONE !!! Il campo %1 è più lungo di %2 caratteri")
+                            .arg(nomeCampo(c))
+                            .arg(c.width));
+        return {};
+    case Kind::Integer: {
+        bool ok = false;
+        const double x = v.toDouble(&ok);
+        if (!ok || !std::isfinite(x) || x != std::floor(x))
+            return fail(QStringLiteral("ATTENZIONE !!! Il campo %1 deve essere un numero intero").arg(nomeCampo(c)));
+        if (x < double(c.minimo()) || x > double(c.massimo()))
+            return fail(QStringLiteral("ATTENZIONE !!! Il valore del campo %1 è fuori dai limiti (da %2 a %3)")
+                            .arg(nomeCampo(c))
+                            .arg(c.minimo())
+                            .arg(c.massimo()));
+        return {};
+    }
+    case Kind::Real: {
+        if (v.metaType() == QMetaType::fromType<Decimal>()) {
+            if (!v.value<Decimal>().isValid())
+                return fail(QStringLiteral("ATTENZIONE !!! Il valore del campo %1 è fuori dai limiti").arg(nomeCampo(c)));
+            return {};
+        }
+        bool ok = false;
+        const double x = v.toDouble(&ok);
+        if (!ok || !std::isfinite(x))
+            return fail(QStringLiteral("ATTENZIONE !!! Il campo %1 deve essere un numero").arg(nomeCampo(c)));
+        if (std::fabs(x) > ImportoMassimo || (!c.negativi && x < 0))
+            return fail(QStringLiteral("ATTENZIONE !!! Il valore del campo %1 è fuori dai limiti").arg(nomeCampo(c)));
+        return {};
+    }
+    }
+    return {};
+}
+
+// The stock's view of a stored line.
+items::RigaMagazzino rigaMagazzino(const Row &r)
+{
+    items::RigaMagazzino m;
+    // Each table has only some of these fields: a missing one is empty.
+    const auto valore = [&](const char *campo) {
+        const QString nome = QString::fromLatin1(campo);
+        return r.has(nome) ? r.value(nome) : QVariant();
+    };
+    const auto testo = [&](const char *campo) { return valore(campo).toString(); };
+    const auto numero = [&](const char *campo) { return valore(campo).toDouble(); };
+    m.articolo = testo("articoli");
+    m.ean = testo("eanrig");
+    m.tipmov = r.has(QStringLiteral("tipmov")) ? testo("tipmov") : RigaArticolo;
+    m.quantita = numero("quantita");
+    m.quanci = numero("quanci");
+    m.costof = numero("costof");
+    m.costob = numero("costob");
+    m.sc1ord = numero("sc1ord");
+    m.sc2ord = numero("sc2ord");
+    m.sc3ord = numero("sc3ord");
+    m.conai = numero("conai");
+    m.bflag2 = testo("bflag2");
+    m.prezzo = numero("prezzo");
+    m.bflag1 = testo("bflag1");
+    return m;
+}
+
+// Whether a line's stock posting is the same before and after a save.
+bool stessoMovimento(const Row &prima, const Row &dopo)
+{
+    static const QStringList campi = {
+        QStringLiteral("articoli"), QStringLiteral("eanrig"), QStringLiteral("tipmov"), QStringLiteral("quantita"),
+        QStringLiteral("quanci"),   QStringLiteral("costof"), QStringLiteral("costob"), QStringLiteral("sc1ord"),
+        QStringLiteral("sc2ord"),   QStringLiteral("sc3ord"), QStringLiteral("conai"),  QStringLiteral("bflag2"),
+        QStringLiteral("prezzo"),   QStringLiteral("bflag1"),
+    };
+    for (const QString &c : campi)
+        if (prima.has(c) && prima.value(c) != dopo.value(c))
+            return false;
+    return true;
+}
+
+QString testoNumero(const ChiaveDocumento &k) { return QString::number(k.numero) + QLatin1Char('/') + QString::number(k.anno); }
+
+Failure scomparso(const ChiaveDocumento &k)
+{
+    return fail(QStringLiteral("ATTENZIONE !!! Il documento %1 non è più in archivio: non è stato salvato nulla")
+                    .arg(testoNumero(k)),
+                Causa::Scomparsa);
+}
+
+// The document as the stock sees it, from its stored header.
+DocumentoMagazzino documentoMagazzino(const Disposizione &d, const ChiaveDocumento &k, const Row &testata,
+                                      items::Documento regola, bool movimenta, bool convertito)
+{
+    DocumentoMagazzino m;
+    m.regola = regola;
+    m.tabellaRighe = d.righe;
+    m.societa = k.societa;
+    m.anno = k.anno;
+    m.numero = k.numero;
+    m.data = QDate::fromString(testata.text(d.data).left(10), Qt::ISODate);
+    m.parte = testata.integer(d.parte);
+    if (!d.listino.isEmpty())
+        m.listino = rtrim(testata.text(d.listino));
+    m.magazzino = movimenta;
+    m.convertito = convertito;
+    return m;
+}
+
+// The skip rules' notice for an item line whose item or barcode is not on
+// file (empty when both are there, or the line names neither).
+Result<QString> avvisoRiga(const Database &db, int numero, const items::RigaMagazzino &m)
+{
+    if (rtrim(m.tipmov).compare(RigaArticolo, Qt::CaseInsensitive) != 0)
+        return QString();
+    const QString codice = rtrim(m.articolo), ean = rtrim(m.ean);
+    if (codice.isEmpty() && ean.isEmpty())
+        return QString();
+    static const QString sql = QStringLiteral(
+        "SELECT EXISTS (SELECT 1 FROM articoli WHERE codart = ?1) AS articolo, "
+        "EXISTS (SELECT 1 FROM codean WHERE eanare = ?2) AS ean");
+    auto r = db.first(sql, {codice, ean});
+    if (!r)
+        return r.failure();
+    if (!codice.isEmpty() && (**r).integer(QStringLiteral("articolo")) == 0)
+        return QStringLiteral("Riga %1: l'articolo %2 non esiste, il magazzino non è stato movimentato")
+            .arg(numero)
+            .arg(codice);
+    if (!ean.isEmpty() && (**r).integer(QStringLiteral("ean")) == 0)
+        return QStringLiteral("Riga %1: il codice Ean %2 non esiste, il suo magazzino non è stato movimentato")
+            .arg(numero)
+            .arg(ean);
+    return QString();
+}
+
+class Salvatore {
+public:
+    Salvatore(const Database &db, const SalvataggioDocumento &s) : db_(db), s_(s), d_(s.disposizione) {}
+
+    Result<EsitoSalvataggio> esegui()
+    {
+        if (auto c = controlla(); !c)
+            return c.failure();
+        Transaction tx(db_);
+        if (!tx.ok())
+            return tx.failure();
+        esito_.chiave = s_.chiave;
+        if (auto n = numera(); !n)
+            return n.failure();
+        if (auto t = scriviTestata(); !t)
+            return t.failure();
+        if (auto r = scriviRighe(); !r)
+            return r.failure();
+        for (const PassoDocumento *p : {&s_.totali, &s_.dopo})
+            if (*p)
+                if (auto f = (*p)(db_, esito_.chiave); !f)
+                    return f.failure();
+        if (auto c = tx.commit(); !c)
+            return c.failure();
+        return esito_;
+    }
+
+private:
+    Status controlla() const
+    {
+        if (s_.testata) {
+            if (s_.testata->isEmpty() && !s_.nuovo)
+                return fail(QStringLiteral("Nessun campo della testata da salvare"));
+            for (const auto &[campo, valore] : *s_.testata)
+                if (campo == d_.data && !dataValida(valore))
+                    return fail(MessaggioDataErrata);
+            if (s_.dichiarazioneTestata)
+                if (auto c = controllaValori(*s_.dichiarazioneTestata, *s_.testata); !c)
+                    return c;
+        }
+        if (s_.dichiarazioneTestata)
+            if (auto c = controllaValori(*s_.dichiarazioneTestata, s_.stato); !c)
+                return c;
+        for (const RigaDocumento &r : s_.righe) {
+            if (r.numero < 0)
+                return fail(QStringLiteral("ATTENZIONE !!! Numero di riga non valido: %1").arg(r.numero));
+            if (s_.dichiarazioneRighe)
+                if (auto c = controllaValori(*s_.dichiarazioneRighe, r.campi); !c)
+                    return fail(QStringLiteral("Riga %1: ").arg(r.numero) + c.error());
+            if (r.origine && !s_.magazzino)
+                return fail(QStringLiteral("Una riga convertita richiede la regola di magazzino del documento"));
+        }
+        return {};
+    }
+
+    Status numera()
+    {
+        ChiaveDocumento &k = esito_.chiave;
+        if (s_.nuovo && s_.fonte == FonteNumero::Massimo) {
+            auto tabella = quotaNome(d_.testata);
+            auto numero = quotaNome(d_.numero);
+            auto dove = condizione({d_.societa, d_.anno});
+            if (!tabella || !numero || !dove)
+                return fail(QStringLiteral("Nome di tabella non valido"));
+            auto r = db_.first(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 AS n FROM %2 WHERE %3")
+                                   .arg(*numero, *tabella, *dove),
+                               {k.societa, k.anno});
+            if (!r)
+                return r.failure();
+            k.numero = (**r).integer(QStringLiteral("n"));
+        } else if (s_.nuovo && s_.fonte == FonteNumero::Numeratore) {
+            auto n = tables::assegna(db_, {k.societa, s_.serie, k.anno});
+            if (!n)
+                return n.failure();
+            if (!n->has_value())
+                return fail(QStringLiteral("ATTENZIONE !!! Manca il numeratore %1 dell'anno %2: il documento non è "
+                                           "stato salvato")
+                                .arg(rtrim(s_.serie))
+                                .arg(k.anno));
+            k.numero = **n;
+        }
+        if (k.numero < 1 || k.numero > tables::NumeroMassimo)
+            return fail(QStringLiteral("ATTENZIONE !!! Il numero del documento deve essere tra 1 e %1")
+                            .arg(tables::NumeroMassimo));
+        return {};
+    }
+
+    Status scriviTestata()
+    {
+        const ChiaveDocumento &k = esito_.chiave;
+        auto esistente = leggiTestata(db_, d_, k);
+        if (!esistente)
+            return esistente.failure();
+        if (s_.nuovo) {
+            if (esistente->has_value())
+                return fail(!s_.numeroInUso.isEmpty()
+                                ? s_.numeroInUso
+                                : QStringLiteral("ATTENZIONE !!! Il numero %1 è già in uso: il documento non è stato "
+                                                 "salvato")
+                                      .arg(testoNumero(k)));
+            Values v = chiaveTestata(d_, k);
+            v += s_.testata.value_or(Values{});
+            v += s_.stato;
+            if (auto r = db_.insert(d_.testata, v); !r)
+                return r.failure();
+            if (s_.fonte == FonteNumero::Dato && !s_.serie.isEmpty())
+                if (auto r = tables::registra(db_, {k.societa, s_.serie, k.anno}, k.numero); !r)
+                    return r.failure();
+        } else {
+            if (!esistente->has_value())
+                return scomparso(k);
+            const Stato stato = statoDi(d_.testata, **esistente);
+            if (!consentita(stato, s_.azione))
+                return rifiuto(stato, s_.azione);
+            // A header save never writes a status: only `stato` moves it,
+            // and only as far as the state allows.
+            Values v;
+            for (const auto &campo : s_.testata.value_or(Values{}))
+                if (!campoDiStato(d_.testata, campo.first))
+                    v.append(campo);
+            v += s_.stato;
+            if (!v.isEmpty())
+                if (auto r = db_.update(d_.testata, v, chiaveTestata(d_, k)); !r)
+                    return r.failure();
+        }
+        if (s_.testata)
+            if (auto l = controllaListino(); !l)
+                return l;
+        auto letta = leggiTestata(db_, d_, k);
+        if (!letta)
+            return letta.failure();
+        testata_ = **letta;
+        return {};
+    }
+
+    Status controllaListino() const
+    {
+        if (d_.listino.isEmpty())
+            return {};
+        for (const auto &[campo, valore] : *s_.testata) {
+            if (campo != d_.listino)
+                continue;
+            const QString codice = rtrim(valore.toString());
+            // "000" is the web list, which needs no header.
+            if (codice.isEmpty() || codice == QStringLiteral("000"))
+                return {};
+            auto r = db_.first(QStringLiteral("SELECT 1 FROM listini WHERE codlis = ?"), {codice});
+            if (!r)
+                return r.failure();
+            if (!r->has_value())
+                return fail(ListinoInesistente);
+        }
+        return {};
+    }
+
+    Status scriviRighe()
+    {
+        const ChiaveDocumento &k = esito_.chiave;
+        if (s_.righe.isEmpty() && s_.rimosse.isEmpty() && !s_.righeComplete)
+            return {};
+        if (s_.magazzino)
+            magazzino_ = documentoMagazzino(d_, k, testata_, *s_.magazzino, s_.movimentaMagazzino,
+                                            s_.origineConvertita);
+        QList<int> via = s_.rimosse;
+        if (s_.righeComplete && !s_.nuovo) {
+            auto stored = numeriRighe();
+            if (!stored)
+                return stored.failure();
+            QSet<int> date;
+            for (const RigaDocumento &r : s_.righe)
+                date.insert(r.numero);
+            for (int n : std::as_const(*stored))
+                if (!date.contains(n) && !via.contains(n))
+                    via.append(n);
+        }
+        for (int n : std::as_const(via))
+            if (auto r = rimuovi(n); !r)
+                return r;
+        for (const RigaDocumento &r : s_.righe)
+            if (auto w = scrivi(r); !w)
+                return w;
+        return {};
+    }
+
+    Result<QList<int>> numeriRighe() const
+    {
+        auto dove = condizione(campiDocumentoRighe(d_));
+        auto tabella = quotaNome(d_.righe);
+        auto riga = quotaNome(d_.riga);
+        if (!dove || !tabella || !riga)
+            return fail(QStringLiteral("Nome di tabella non valido"));
+        auto righe = db_.query(QStringLiteral("SELECT %1 AS n FROM %2 WHERE %3 ORDER BY %1").arg(*riga, *tabella, *dove),
+                               valoriChiave(esito_.chiave));
+        if (!righe)
+            return righe.failure();
+        QList<int> n;
+        for (const Row &r : std::as_const(*righe))
+            n.append(int(r.integer(QStringLiteral("n"))));
+        return n;
+    }
+
+    Status rimuovi(int n)
+    {
+        const ChiaveDocumento &k = esito_.chiave;
+        auto salvata = leggiRiga(db_, d_, k, n);
+        if (!salvata)
+            return salvata.failure();
+        if (!salvata->has_value())
+            return fail(QStringLiteral("ATTENZIONE !!! La riga %1 non è più in archivio: non è stato salvato nulla")
+                            .arg(n),
+                        Causa::Scomparsa);
+        if (magazzino_)
+            if (auto s = stornaRiga(db_, *magazzino_, n, rigaMagazzino(**salvata)); !s)
+                return s;
+        if (auto r = db_.remove(d_.righe, chiaveRigaValori(d_, k, n)); !r)
+            return r.failure();
+        return {};
+    }
+
+    Result<int> prossimoNumero()
+    {
+        if (prossimo_ == 0) {
+            auto tabella = quotaNome(d_.righe);
+            auto riga = quotaNome(d_.riga);
+            auto dove = condizione(campiDocumentoRighe(d_));
+            if (!tabella || !riga || !dove)
+                return fail(QStringLiteral("Nome di tabella non valido"));
+            auto r = db_.first(QStringLiteral("SELECT COALESCE(MAX(%1), 0) AS n FROM %2 WHERE %3")
+                                   .arg(*riga, *tabella, *dove),
+                               valoriChiave(esito_.chiave));
+            if (!r)
+                return r.failure();
+            prossimo_ = (**r).integer(QStringLiteral("n")) + 1;
+        }
+        if (prossimo_ > tables::NumeroMassimo)
+            return fail(QStringLiteral("ATTENZIONE !!! Il documento ha raggiunto il numero massimo di righe"));
+        return int(prossimo_++);
+    }
+
+    Status scrivi(const RigaDocumento &r)
+    {
+        const ChiaveDocumento &k = esito_.chiave;
+        int n = r.numero;
+        std::optional<Row> prima;
+        if (n == 0) {
+            auto nuovo = prossimoNumero();
+            if (!nuovo)
+                return nuovo.failure();
+            n = *nuovo;
+        } else if (!s_.nuovo) {
+            auto letta = leggiRiga(db_, d_, k, n);
+            if (!letta)
+                return letta.failure();
+            prima = *letta;
+        }
+        if (prima) {
+            if (!r.campi.isEmpty())
+                if (auto u = db_.update(d_.righe, r.campi, chiaveRigaValori(d_, k, n)); !u)
+                    return u.failure();
+        } else {
+            if (auto i = db_.insert(d_.righe, chiaveRigaValori(d_, k, n) + r.campi); !i)
+                return i.failure();
+            if (r.numero != 0 && n >= prossimo_ && prossimo_ != 0)
+                prossimo_ = n + 1;
+        }
+        esito_.righe.append(n);
+        if (!magazzino_)
+            return {};
+        auto dopo = leggiRiga(db_, d_, k, n);
+        if (!dopo)
+            return dopo.failure();
+        if (prima && !r.origine && stessoMovimento(*prima, **dopo))
+            return {};
+        const items::RigaMagazzino m = rigaMagazzino(**dopo);
+        if (auto s = registraRiga(db_, *magazzino_, {n, m, r.origine}); !s)
+            return s;
+        auto avviso = avvisoRiga(db_, n, m);
+        if (!avviso)
+            return avviso.failure();
+        if (!avviso->isEmpty())
+            esito_.avvisi.append(*avviso);
+        return {};
+    }
+
+    const Database &db_;
+    const SalvataggioDocumento &s_;
+    const Disposizione &d_;
+    EsitoSalvataggio esito_;
+    Row testata_;
+    std::optional<DocumentoMagazzino> magazzino_;
+    qint64 prossimo_ = 0;
+};
+
+} // namespace
+
+Result<std::optional<Row>> leggiTestata(const Database &db, const Disposizione &d, const ChiaveDocumento &k)
+{
+    auto dove = condizione(campiTestata(d));
+    auto tabella = quotaNome(d.testata);
+    if (!dove || !tabella)
+        return (!dove ? dove : tabella).failure();
+    return db.first(QStringLiteral("SELECT * FROM ") + *tabella + QStringLiteral(" WHERE ") + *dove, valoriChiave(k));
+}
+
+Status controllaValori(const TableDecl &t, const Values &valori)
+{
+    for (const auto &[campo, valore] : valori) {
+        const Column *c = t.column(campo);
+        if (!c)
+            return fail(QStringLiteral("La tabella %1 non ha il campo %2").arg(t.name, campo));
+        if (auto s = controllaValore(*c, valore); !s)
+            return s;
+    }
+    return {};
+}
+
+Result<EsitoSalvataggio> salva(const Database &db, const SalvataggioDocumento &s)
+{
+    return Salvatore(db, s).esegui();
+}
+
+Status elimina(const Database &db, const EliminazioneDocumento &e)
+{
+    const Disposizione &d = e.disposizione;
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto testata = leggiTestata(db, d, e.chiave);
+    if (!testata)
+        return testata.failure();
+    if (!testata->has_value())
+        return fail(QStringLiteral("ATTENZIONE !!! Il documento %1 non è più in archivio").arg(testoNumero(e.chiave)),
+                    Causa::Scomparsa);
+    const Stato stato = statoDi(d.testata, **testata);
+    if (!consentita(stato, Azione::Elimina))
+        return rifiuto(stato, Azione::Elimina);
+    auto dove = condizione(campiDocumentoRighe(d));
+    auto tabella = quotaNome(d.righe);
+    auto riga = quotaNome(d.riga);
+    if (!dove || !tabella || !riga)
+        return fail(QStringLiteral("Nome di tabella non valido"));
+    if (e.magazzino) {
+        auto righe = db.query(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3").arg(*tabella, *dove, *riga),
+                              valoriChiave(e.chiave));
+        if (!righe)
+            return righe.failure();
+        QList<std::pair<int, items::RigaMagazzino>> salvate;
+        for (const Row &r : std::as_const(*righe))
+            salvate.append({int(r.integer(d.riga)), rigaMagazzino(r)});
+        const DocumentoMagazzino m =
+            documentoMagazzino(d, e.chiave, **testata, *e.magazzino, e.movimentaMagazzino, false);
+        if (auto s = stornaDocumento(db, m, salvate); !s)
+            return s;
+    }
+    if (auto r = db.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(*tabella, *dove), valoriChiave(e.chiave)); !r)
+        return r.failure();
+    if (auto r = db.remove(d.testata, chiaveTestata(d, e.chiave)); !r)
+        return r.failure();
+    if (!e.serie.isEmpty())
+        if (auto r = tables::rilascia(db, {e.chiave.societa, e.serie, e.chiave.anno}, e.chiave.numero); !r)
+            return r.failure();
+    if (e.dopo)
+        if (auto s = e.dopo(db, e.chiave); !s)
+            return s;
+    return tx.commit();
+}
+
+Status cambiaStato(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave, const QString &campo,
+                   const QString &valore, Azione azione)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto testata = leggiTestata(db, d, chiave);
+    if (!testata)
+        return testata.failure();
+    if (!testata->has_value())
+        return fail(QStringLiteral("ATTENZIONE !!! Il documento %1 non è più in archivio").arg(testoNumero(chiave)),
+                    Causa::Scomparsa);
+    const Stato stato = statoDi(d.testata, **testata);
+    if (!consentita(stato, azione))
+        return rifiuto(stato, azione);
+    if (auto r = db.update(d.testata, {{campo, valore}}, chiaveTestata(d, chiave)); !r)
+        return r.failure();
+    return tx.commit();
+}
+
+} // namespace vesk::documents

@@ -1,0 +1,114 @@
+#pragma once
+// The one save of a document.  One confirmation of the user writes, in one
+// write transaction: the number (given, the highest of the company and
+// year plus one, or the next of the type's numerator), the header (a new
+// one refused when its number is in use), the lines (added, changed,
+// removed, found by their number), the status guard, the stock postings,
+// the totals and whatever further step the caller adds (a source order
+// marked delivered).  A failing step leaves nothing written; the result
+// says what happened and the window shows it once the transaction has
+// closed.  Deleting a document and moving its status are here too.
+
+#include "documents/disposizione.h"
+#include "documents/magazzino_documento.h"
+#include "documents/stati.h"
+
+#include <functional>
+#include <optional>
+
+namespace vesk::documents {
+
+struct ChiaveDocumento {
+    int societa = 0;
+    int anno = 0;
+    qint64 numero = 0;
+    friend bool operator==(const ChiaveDocumento &, const ChiaveDocumento &) = default;
+};
+
+enum class FonteNumero {
+    Dato,           // the caller's number (a named series is raised to it)
+    Massimo,        // the highest of the company and year, plus one
+    Numeratore,     // the next number of the series
+};
+
+// A line to write: the fields given replace the stored ones.
+struct RigaDocumento {
+    int numero = 0;                     // 0: a new line after the highest
+    data::Values campi;                 // without the key fields
+    std::optional<RigaOrigine> origine; // the line of another document it is made from
+};
+
+// A step run inside the save's transaction, after the lines and stock.
+using PassoDocumento = std::function<Status(const data::Database &, const ChiaveDocumento &)>;
+
+struct SalvataggioDocumento {
+    Disposizione disposizione;
+    // The tables' declarations, when given, check every value written:
+    // dates, texts longer than their column, numbers beyond its range.
+    const data::TableDecl *dichiarazioneTestata = nullptr;
+    const data::TableDecl *dichiarazioneRighe = nullptr;
+
+    ChiaveDocumento chiave;             // the number is ignored when it is allocated
+    bool nuovo = false;                 // a new header (else the stored one is changed)
+    FonteNumero fonte = FonteNumero::Dato;
+    QString serie;                      // the numerator series of the document type
+    // The refusal of a number in use (a document's own words, if it has them).
+    QString numeroInUso;
+
+    std::optional<data::Values> testata;        // header fields; none: the header is not written
+    data::Values stato;                         // status fields to set, checked against the states
+    Azione azione = Azione::Modifica;           // what the save does to the stored document
+
+    QList<RigaDocumento> righe;
+    QList<int> rimosse;                 // line numbers to remove
+    bool righeComplete = false;         // `righe` are all the lines: every other one is removed
+
+    std::optional<items::Documento> magazzino;  // the stock rule; none: the document moves no stock
+    bool movimentaMagazzino = true;             // the document type moves stock (`maga` "SI")
+    bool origineConvertita = false;             // the source was already converted (purchase gate)
+
+    PassoDocumento totali;              // writes the totals and the VAT summary
+    PassoDocumento dopo;                // further steps of the same confirmation
+};
+
+struct EsitoSalvataggio {
+    ChiaveDocumento chiave;             // with the number given
+    QList<int> righe;                   // the numbers of the lines written, in the order given
+    // Lines posted by the skip rules: an item or barcode not on file moves
+    // nothing (or only what is there), and is named here.
+    QStringList avvisi;
+};
+
+inline const QString MessaggioDataErrata = QStringLiteral("La data inserita non è corretta !!!");
+
+Result<EsitoSalvataggio> salva(const data::Database &db, const SalvataggioDocumento &s);
+
+struct EliminazioneDocumento {
+    Disposizione disposizione;
+    ChiaveDocumento chiave;
+    QString serie;                      // released when it holds this number as its last
+    std::optional<items::Documento> magazzino;
+    bool movimentaMagazzino = true;
+    PassoDocumento dopo;
+};
+
+// Deletes a document: the guard, its stock taken back, its lines, its
+// header, the numerator; nothing when the header is not there.
+Status elimina(const data::Database &db, const EliminazioneDocumento &e);
+
+// Moves a stored document's status field to `valore`, when its state
+// allows `azione` (a delivery note making its order "B").  A document not
+// on file is an error.
+Status cambiaStato(const data::Database &db, const Disposizione &d, const ChiaveDocumento &chiave,
+                   const QString &campo, const QString &valore, Azione azione);
+
+// The stored header of a document, or none.
+Result<std::optional<data::Row>> leggiTestata(const data::Database &db, const Disposizione &d,
+                                              const ChiaveDocumento &chiave);
+
+// Each value of `valori` against its column of `t`: a date that is not a
+// date, a text longer than its column, a number that is not one or lies
+// beyond the column's range, a field the table does not have.
+Status controllaValori(const data::TableDecl &t, const data::Values &valori);
+
+} // namespace vesk::documents
