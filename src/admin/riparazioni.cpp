@@ -89,7 +89,9 @@ Result<bool> sistemaCostiNegativi(const Database &db)
     auto registrata = registraArrotonda(db);
     if (!registrata)
         return fail(registrata.error());
-    // An empty cost is not below 0 and an empty quantity not above 0; an
+    // A whole-table repair, not a posting: no document line moved these
+    // goods, so the stock service and its journal are not involved.  An
+    // empty cost is not below 0 and an empty quantity not above 0; an
     // empty last cost leaves both results empty.
     return riparaSeNonVuota(db, QStringLiteral("articoli"),
                             QStringLiteral("UPDATE articoli SET cosmp = cofart, "
