@@ -7,6 +7,7 @@
 //   only the difference moves.
 // Every run starts from a fresh copy of the same database.
 
+#include "copie_banco.h"
 #include "data/database.h"
 #include "data/schema.h"
 #include "documents/documents.h"
@@ -162,33 +163,15 @@ const QString &salvati()
 
 void BM_SalvaDocumenti(benchmark::State &state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        Database db = *Database::open(modello().copia(modello().path));
-        state.ResumeTiming();
-        if (!salvaTutti(db, true))
-            state.SkipWithError("the save failed");
-        state.PauseTiming();
-        db = Database();
-        Database::closeAll();
-        state.ResumeTiming();
-    }
+    banco::suCopia(state, [] { return modello().copia(modello().path); },
+                   [](const Database &db) { return salvaTutti(db, true); });
 }
 
 void BM_RisalvaDocumenti(benchmark::State &state)
 {
     const QString origine = salvati();
-    for (auto _ : state) {
-        state.PauseTiming();
-        Database db = *Database::open(modello().copia(origine));
-        state.ResumeTiming();
-        if (!salvaTutti(db, false))
-            state.SkipWithError("the save failed");
-        state.PauseTiming();
-        db = Database();
-        Database::closeAll();
-        state.ResumeTiming();
-    }
+    banco::suCopia(state, [&] { return modello().copia(origine); },
+                   [](const Database &db) { return salvaTutti(db, false); });
 }
 
 // Hand-written: per note the numerator, the header, ten lines and ten
@@ -314,24 +297,16 @@ void risalvaNudi(sqlite3 *db)
         sqlite3_finalize(st);
 }
 
-template <class F>
-void nudo(benchmark::State &state, const QString &origine, F lavoro)
+void BM_SalvaDocumentiNudi(benchmark::State &state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString path = modello().copia(origine);
-        sqlite3 *db = nullptr;
-        sqlite3_open(QFile::encodeName(path).constData(), &db);
-        state.ResumeTiming();
-        lavoro(db);
-        state.PauseTiming();
-        sqlite3_close(db);
-        state.ResumeTiming();
-    }
+    banco::suCopiaNuda(state, [] { return modello().copia(modello().path); }, documentiNudi);
 }
 
-void BM_SalvaDocumentiNudi(benchmark::State &state) { nudo(state, modello().path, documentiNudi); }
-void BM_RisalvaDocumentiNudi(benchmark::State &state) { nudo(state, salvati(), risalvaNudi); }
+void BM_RisalvaDocumentiNudi(benchmark::State &state)
+{
+    const QString origine = salvati();
+    banco::suCopiaNuda(state, [&] { return modello().copia(origine); }, risalvaNudi);
+}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 //   whole-table updates.
 // Every run starts from a fresh copy of the same database.
 
+#include "copie_banco.h"
 #include "data/database.h"
 #include "data/schema.h"
 #include "items/giacenze.h"
@@ -113,33 +114,13 @@ int articolo(int d, int r) { return int((qint64(d) * RighePerDocumento + r) * 79
 template <class F>
 void grezzo(benchmark::State &state, const Modello &modello, F lavoro)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString path = modello.copia();
-        sqlite3 *db = nullptr;
-        sqlite3_open(QFile::encodeName(path).constData(), &db);
-        state.ResumeTiming();
-        lavoro(db);
-        state.PauseTiming();
-        sqlite3_close(db);
-        state.ResumeTiming();
-    }
+    banco::suCopiaNuda(state, [&] { return modello.copia(); }, lavoro);
 }
 
 template <class F>
 void servizio(benchmark::State &state, const Modello &modello, F lavoro)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        Database db = *Database::open(modello.copia());
-        state.ResumeTiming();
-        if (!lavoro(db))
-            state.SkipWithError("the run failed");
-        state.PauseTiming();
-        db = Database();
-        Database::closeAll();
-        state.ResumeTiming();
-    }
+    banco::suCopia(state, [&] { return modello.copia(); }, lavoro);
 }
 
 void BM_GiacenzeRaw(benchmark::State &state)

@@ -28,22 +28,6 @@ Colonne colonne(const Database &db)
     return c;
 }
 
-Schema programma()
-{
-    Schema schema;
-    admin::registerTables(schema);
-    tables::registerTables(schema);
-    suppliers::registerTables(schema);
-    pricelists::registerTables(schema);
-    customers::registerTables(schema);
-    items::registerTables(schema);
-    documents::registerTables(schema);
-    sales::orders::registerTables(schema);
-    sales::delivery::registerTables(schema);
-    sales::invoicing::registerTables(schema);
-    return schema;
-}
-
 Database apri(const char *nome)
 {
     auto db = Database::open(test::home() + QLatin1Char('/') + t(nome), OpenMode::Create);
@@ -64,7 +48,7 @@ TEST(Disposizione, NoColumnIsRenamedDroppedOrRetyped)
 {
     const Colonne vecchie = colonne(prima());
     Database nuovo = apri("nuovo.db");
-    ASSERT_TRUE(bringUpToDate(nuovo, programma(), Store::Company).ok());
+    ASSERT_TRUE(bringUpToDate(nuovo, test::schemaDocumenti(), Store::Company).ok());
     const Colonne nuove = colonne(nuovo);
     ASSERT_EQ(vecchie.size(), 7);
     for (auto tabella = vecchie.begin(); tabella != vecchie.end(); ++tabella)
@@ -84,7 +68,7 @@ TEST(Disposizione, AnOlderDatabaseUpgradesWithNothingLost)
                         .ok());
     ASSERT_TRUE(db.exec(t("INSERT INTO movimag (tabdoc, riga, qgia) VALUES ('bolmo', 1, -4)")).ok());
     const Colonne vecchie = colonne(db);
-    auto fatto = bringUpToDate(db, programma(), Store::Company);
+    auto fatto = bringUpToDate(db, test::schemaDocumenti(), Store::Company);
     ASSERT_TRUE(fatto.ok()) << fatto.error().toStdString();
     const Colonne dopo = colonne(db);
     for (auto tabella = vecchie.begin(); tabella != vecchie.end(); ++tabella)

@@ -15,24 +15,29 @@
 
 namespace vesk::test {
 
+// Every table the documents refer to, as the program declares them.
+inline data::Schema schemaDocumenti()
+{
+    data::Schema schema;
+    admin::registerTables(schema);
+    tables::registerTables(schema);
+    suppliers::registerTables(schema);
+    pricelists::registerTables(schema);
+    customers::registerTables(schema);
+    items::registerTables(schema);
+    documents::registerTables(schema);
+    sales::orders::registerTables(schema);
+    sales::delivery::registerTables(schema);
+    sales::invoicing::registerTables(schema);
+    return schema;
+}
+
 class DocumentiProva : public MagazzinoProva {
 protected:
     void SetUp() override
     {
         MagazzinoProva::SetUp();
-        // Every table the documents refer to, as the program declares them.
-        data::Schema schema;
-        admin::registerTables(schema);
-        tables::registerTables(schema);
-        suppliers::registerTables(schema);
-        pricelists::registerTables(schema);
-        customers::registerTables(schema);
-        items::registerTables(schema);
-        documents::registerTables(schema);
-        sales::orders::registerTables(schema);
-        sales::delivery::registerTables(schema);
-        sales::invoicing::registerTables(schema);
-        auto pronto = data::bringUpToDate(db, schema, data::Store::Company);
+        auto pronto = data::bringUpToDate(db, schemaDocumenti(), data::Store::Company);
         ASSERT_TRUE(pronto.ok()) << pronto.error().toStdString();
         testa = sales::orders::tabellaTesta();
         movimenti = sales::orders::tabellaMovimenti();
