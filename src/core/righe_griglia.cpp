@@ -2,7 +2,9 @@
 
 #include "core/tabella_gestita.h"
 
+#include <QDate>
 #include <algorithm>
+#include <cmath>
 
 namespace vesk {
 
@@ -95,6 +97,52 @@ QString messaggioTroppoLungo(const Column &c)
         .arg(c.intestazione(), numero(c.width));
 }
 
+QString messaggioNonNumero(const Column &c)
+{
+    return QStringLiteral("ATTENZIONE !!! Il campo %1 deve contenere un numero").arg(c.intestazione());
+}
+
+QString messaggioImportoFuoriLimiti(const Column &c)
+{
+    return QStringLiteral("ATTENZIONE !!! Il valore del campo %1 è fuori dai limiti").arg(c.intestazione());
+}
+
+namespace {
+
+// The largest amount a real column takes: what an exact amount holds.
+constexpr double ImportoMassimo = 922337203685477.0;
+
+Status controllaNumero(const Column &c, const QVariant &valore)
+{
+    if (valore.metaType() == QMetaType::fromType<Decimal>()) {
+        const Decimal d = valore.value<Decimal>();
+        if (!d.isValid())
+            return fail(messaggioImportoFuoriLimiti(c));
+        if (!c.negativi && d < Decimal())
+            return fail(messaggioNegativo(c));
+        return {};
+    }
+    bool ok = false;
+    const double x = valore.toDouble(&ok);
+    if (!ok || !std::isfinite(x))
+        return fail(messaggioNonNumero(c));
+    if (std::fabs(x) > ImportoMassimo)
+        return fail(messaggioImportoFuoriLimiti(c));
+    if (!c.negativi && x < 0)
+        return fail(messaggioNegativo(c));
+    return {};
+}
+
+bool dataValida(const QVariant &valore)
+{
+    if (valore.metaType().id() == QMetaType::QDate || valore.metaType().id() == QMetaType::QDateTime)
+        return valore.toDate().isValid();
+    const QString t = valore.toString().trimmed();
+    return t.isEmpty() || QDate::fromString(t.left(10), Qt::ISODate).isValid();
+}
+
+} // namespace
+
 Status controllaValore(const Column &c, const QVariant &valore)
 {
     if (valore.isNull() || !valore.isValid())
@@ -112,11 +160,11 @@ Status controllaValore(const Column &c, const QVariant &valore)
         return {};
     }
     case Kind::Real:
-        if (!c.negativi && valore.toDouble() < 0)
-            return fail(messaggioNegativo(c));
-        return {};
+        return controllaNumero(c, valore);
     case Kind::Date:
     case Kind::DateTime:
+        if (!dataValida(valore))
+            return fail(MessaggioDataNonCorretta);
         return {};
     }
     return {};

@@ -19,10 +19,15 @@ QString messaggioCampoMancante(const data::Column &c);
 QString messaggioFuoriLimiti(const data::Column &c);
 QString messaggioNegativo(const data::Column &c);
 QString messaggioTroppoLungo(const data::Column &c);
+QString messaggioNonNumero(const data::Column &c);
+QString messaggioImportoFuoriLimiti(const data::Column &c);
+inline const QString MessaggioDataNonCorretta = QStringLiteral("La data inserita non è corretta !!!");
 
 // Whether `valore` fits the column's declaration: a text within its width
 // (trailing blanks aside), a whole number within the column's 16 or 32
-// bits, no number below 0 in a column of counts, rates or numbers.
+// bits, a finite number that an exact amount can hold (an amount too), no
+// number below 0 in a column of counts, rates or numbers, a date that is
+// a date (ISO text or a date value).
 Status controllaValore(const data::Column &c, const QVariant &valore);
 // Every value of `valori` fits its column, and no column of the table's
 // unique key is left empty.

@@ -1,9 +1,9 @@
 #include "documents/salvataggio.h"
 
+#include "core/righe_griglia.h"
 #include "tables/numerazione.h"
 
 #include <QSet>
-#include <cmath>
 
 namespace vesk::documents {
 
@@ -12,9 +12,6 @@ using namespace vesk::data;
 namespace {
 
 const QString ListinoInesistente = QStringLiteral("ATTENZIONE ! ! ! . Il Listino non è in archivio !!!");
-
-// The largest amount a real column takes: what an exact amount holds.
-constexpr double ImportoMassimo = 922337203685477.0;
 
 // "a = ? AND b = ? AND c = ?" over our own declared names.
 Result<QString> condizione(const QStringList &campi)
@@ -52,62 +49,10 @@ Result<std::optional<Row>> leggiRiga(const Database &db, const Disposizione &d, 
                     valoriChiave(k) << riga);
 }
 
+// A date box's value: empty, or a date.
 bool dataValida(const QVariant &v)
 {
-    if (!v.isValid() || v.isNull())
-        return true;
-    if (v.metaType().id() == QMetaType::QDate)
-        return v.toDate().isValid();
-    const QString t = v.toString().trimmed();
-    return t.isEmpty() || QDate::fromString(t.left(10), Qt::ISODate).isValid();
-}
-
-QString nomeCampo(const Column &c) { return c.intestazione(); }
-
-Status controllaValore(const Column &c, const QVariant &v)
-{
-    if (!v.isValid() || v.isNull())
-        return {};
-    switch (c.kind) {
-    case Kind::Date:
-    case Kind::DateTime:
-        if (!dataValida(v))
-            return fail(MessaggioDataErrata);
-        return {};
-    case Kind::Text:
-        if (c.width > 0 && rtrim(v.toString()).size() > c.width)
-            return fail(QStringLiteral("ATTENZIONE !!! Il campo %1 è più lungo di %2 caratteri")
-                            .arg(nomeCampo(c))
-                            .arg(c.width));
-        return {};
-    case Kind::Integer: {
-        bool ok = false;
-        const double x = v.toDouble(&ok);
-        if (!ok || !std::isfinite(x) || x != std::floor(x))
-            return fail(QStringLiteral("ATTENZIONE !!! Il campo %1 deve essere un numero intero").arg(nomeCampo(c)));
-        if (x < double(c.minimo()) || x > double(c.massimo()))
-            return fail(QStringLiteral("ATTENZIONE !!! Il valore del campo %1 è fuori dai limiti (da %2 a %3)")
-                            .arg(nomeCampo(c))
-                            .arg(c.minimo())
-                            .arg(c.massimo()));
-        return {};
-    }
-    case Kind::Real: {
-        if (v.metaType() == QMetaType::fromType<Decimal>()) {
-            if (!v.value<Decimal>().isValid())
-                return fail(QStringLiteral("ATTENZIONE !!! Il valore del campo %1 è fuori dai limiti").arg(nomeCampo(c)));
-            return {};
-        }
-        bool ok = false;
-        const double x = v.toDouble(&ok);
-        if (!ok || !std::isfinite(x))
-            return fail(QStringLiteral("ATTENZIONE !!! Il campo %1 deve essere un numero").arg(nomeCampo(c)));
-        if (std::fabs(x) > ImportoMassimo || (!c.negativi && x < 0))
-            return fail(QStringLiteral("ATTENZIONE !!! Il valore del campo %1 è fuori dai limiti").arg(nomeCampo(c)));
-        return {};
-    }
-    }
-    return {};
+    return !v.isValid() || v.isNull() || controllaValore(column(QString(), Kind::Date), v).ok();
 }
 
 // The stock's view of a stored line.
@@ -242,7 +187,7 @@ private:
                 return fail(QStringLiteral("Nessun campo della testata da salvare"));
             for (const auto &[campo, valore] : *s_.testata)
                 if (campo == d_.data && !dataValida(valore))
-                    return fail(MessaggioDataErrata);
+                    return fail(MessaggioDataNonCorretta);
             if (s_.dichiarazioneTestata)
                 if (auto c = controllaValori(*s_.dichiarazioneTestata, *s_.testata); !c)
                     return c;
@@ -517,7 +462,7 @@ Status controllaValori(const TableDecl &t, const Values &valori)
         const Column *c = t.column(campo);
         if (!c)
             return fail(QStringLiteral("La tabella %1 non ha il campo %2").arg(t.name, campo));
-        if (auto s = controllaValore(*c, valore); !s)
+        if (auto s = vesk::controllaValore(*c, valore); !s)
             return s;
     }
     return {};

@@ -12,6 +12,7 @@
 #include "documents/disposizione.h"
 #include "documents/magazzino_documento.h"
 #include "documents/stati.h"
+#include "core/righe_griglia.h"
 
 #include <functional>
 #include <optional>
@@ -79,7 +80,6 @@ struct EsitoSalvataggio {
     QStringList avvisi;
 };
 
-inline const QString MessaggioDataErrata = QStringLiteral("La data inserita non è corretta !!!");
 
 Result<EsitoSalvataggio> salva(const data::Database &db, const SalvataggioDocumento &s);
 
