@@ -9,8 +9,8 @@ set(VESK_QT_DEFINES
 # The folders under src/ and the folders each may use.  A folder's rules
 # library (vesk_<folder>) sees the rules of the folders listed here; its
 # windows library (vesk_<folder>_finestre) sees those, its own rules and
-# the framework's windows.  Windows of another folder are reached through
-# the window registry only.  A folder missing here, or a link or include
+# the windows of the folders listed here.  Windows of a folder above or
+# beside are reached through the window registry only.  A folder missing here, or a link or include
 # that the table does not allow, stops the configuration.
 set(VESK_CARTELLE data core admin tables suppliers pricelists customers items documents sales_orders sales_delivery sales_invoicing)
 set(VESK_USA_data)
@@ -77,7 +77,10 @@ function(vesk_controlla_dipendenze cartella finestre)
     if(NOT altra IN_LIST ammesse)
       message(FATAL_ERROR "vesk_${cartella}: may not link ${dep} (folder ${altra} is not below ${cartella})")
     endif()
-    if(dep MATCHES "_finestre$" AND NOT (finestre AND (altra STREQUAL cartella OR altra STREQUAL "core")))
+    # Windows may use the windows of the folders below (a shared window
+    # piece lives with the data it shows; an editor opens a lower picker
+    # with a typed call); rules never link windows.
+    if(dep MATCHES "_finestre$" AND NOT finestre)
       message(FATAL_ERROR "vesk_${cartella}: may not link the windows library ${dep}")
     endif()
   endforeach()

@@ -19,7 +19,7 @@ Result<Database> apriMaster(QStringList *ricreate)
         return db;
     auto r = bringUpToDate(*db, schemaProgramma(), Store::Master);
     if (!r)
-        return fail(r.error());
+        return r.failure();
     if (ricreate)
         *ricreate = r->createdTables;
     return db;
@@ -29,7 +29,7 @@ Result<std::optional<Operatore>> leggiOperatore(const Database &master, int codo
 {
     auto r = master.first(QStringLiteral("SELECT * FROM operatori WHERE codope = ?"), {codope});
     if (!r)
-        return fail(r.error());
+        return r.failure();
     if (!r->has_value())
         return std::optional<Operatore>();
     const Row &row = **r;
@@ -46,7 +46,7 @@ Result<std::optional<Societa>> leggiSocieta(const Database &master, int codute)
 {
     auto r = master.first(QStringLiteral("SELECT * FROM \"società\" WHERE codute = ?"), {codute});
     if (!r)
-        return fail(r.error());
+        return r.failure();
     if (!r->has_value())
         return std::optional<Societa>();
     const Row &row = **r;
@@ -59,7 +59,7 @@ Status registraAccesso(const Database &master, const SceltaAccesso &s, int annoC
 {
     Transaction tx(master);
     if (!tx.ok())
-        return fail(tx.error());
+        return tx.failure();
     const Values chiave = {{QStringLiteral("codope"), s.codope}, {QStringLiteral("codute"), s.codute}};
     const Values campi = {{QStringLiteral("operatore"), s.operatore},
                           {QStringLiteral("desute"), FixedText<30>(s.desute).value()},
@@ -67,29 +67,29 @@ Status registraAccesso(const Database &master, const SceltaAccesso &s, int annoC
                           {QStringLiteral("annoy"), s.anno}};
     auto n = master.count(QStringLiteral("inizio"), chiave);
     if (!n)
-        return fail(n.error());
+        return n.failure();
     if (*n > 0) {
         auto u = master.update(QStringLiteral("inizio"), campi, chiave);
         if (!u)
-            return fail(u.error());
+            return u.failure();
     } else {
         auto i = master.insert(QStringLiteral("inizio"), campi + chiave);
         if (!i)
-            return fail(i.error());
+            return i.failure();
     }
     if (rinnovo) {
         auto h = master.update(QStringLiteral("operatori"), {{QStringLiteral("password"), rinnovo->nuovo}},
                                {{QStringLiteral("codope"), s.codope}, {QStringLiteral("password"), rinnovo->vecchio}});
         if (!h)
-            return fail(h.error());
+            return h.failure();
     }
     auto anni = master.count(QStringLiteral("anni"), {{QStringLiteral("anno"), annoCorrente}});
     if (!anni)
-        return fail(anni.error());
+        return anni.failure();
     if (*anni == 0) {
         auto i = master.insert(QStringLiteral("anni"), {{QStringLiteral("anno"), annoCorrente}});
         if (!i)
-            return fail(i.error());
+            return i.failure();
     }
     return tx.commit();
 }

@@ -74,7 +74,7 @@ Result<QStringList> inserisco_nuovi_campi(const Database &db)
     QStringList eseguite;
     Transaction tx(db);
     if (!tx.ok())
-        return fail(tx.error());
+        return tx.failure();
     // Pass 1: tables that are missing get the field of their first row.
     auto tabelle = db.tables();
     if (!tabelle)
@@ -112,7 +112,7 @@ Result<QStringList> inserisco_nuovi_campi(const Database &db)
     }
     auto ok = tx.commit();
     if (!ok)
-        return fail(ok.error());
+        return ok.failure();
     return eseguite;
 }
 
@@ -120,10 +120,10 @@ Result<QStringList> aggiornaArchivioSocieta(const QString &percorso, const Schem
 {
     auto db = Database::open(percorsi::risolvi(percorso));
     if (!db)
-        return fail(db.error());
+        return db.failure();
     auto dichiarate = bringUpToDate(*db, schema, Store::Company);
     if (!dichiarate)
-        return fail(dichiarate.error());
+        return dichiarate.failure();
     return inserisco_nuovi_campi(*db);
 }
 

@@ -30,7 +30,7 @@ Status preparaAnniSocieta(const Database &db)
     soloAnni.add(tabellaAnniSocieta());
     auto fatto = bringUpToDate(db, soloAnni, Store::Company);
     if (!fatto)
-        return fail(fatto.error());
+        return fatto.failure();
     return {};
 }
 

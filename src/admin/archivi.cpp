@@ -85,7 +85,7 @@ Status copia(const QString &sorgente, const QString &destinazione, const QString
 
     auto da = Database::openSeparate(sorgente, OpenMode::ReadOnly);
     if (!da)
-        return fail(da.error());
+        return da.failure();
     // A hidden name that the archive lists do not show.
     QTemporaryFile temporaneo(bersaglio.absolutePath() + QStringLiteral("/.") + bersaglio.fileName() +
                               QStringLiteral(".XXXXXX.tmp"));
@@ -96,7 +96,7 @@ Status copia(const QString &sorgente, const QString &destinazione, const QString
     {
         auto a = Database::openSeparate(temporaneo.fileName(), OpenMode::Existing);
         if (!a)
-            return fail(a.error());
+            return a.failure();
         auto fatto = backup(*da, *a);
         if (!fatto)
             return fail(QStringLiteral("Attenzione !!! Copia non riuscita: %1").arg(fatto.error()));

@@ -15,21 +15,21 @@ Result<qint64> cancellaOrdiniChiusi(const Database &db, int societa, int anno)
 {
     Transaction tx(db);
     if (!tx.ok())
-        return fail(tx.error());
+        return tx.failure();
     // Lines first: they are found through the headers about to go.  A Null
     // state compares as unknown, so headers without one are not chosen.
     auto righe = db.exec(QStringLiteral("DELETE FROM movimenti WHERE codute = ? AND bannoc = ? AND bnumer IN "
                                         "(SELECT numero FROM testa WHERE codutente = ? AND anno = ? AND flagfa <> ?)"),
                          {societa, anno, societa, anno, Aperto});
     if (!righe)
-        return fail(righe.error());
+        return righe.failure();
     auto testate = db.exec(QStringLiteral("DELETE FROM testa WHERE codutente = ? AND anno = ? AND flagfa <> ?"),
                            {societa, anno, Aperto});
     if (!testate)
-        return fail(testate.error());
+        return testate.failure();
     auto fatto = tx.commit();
     if (!fatto)
-        return fail(fatto.error());
+        return fatto.failure();
     return *testate;
 }
 

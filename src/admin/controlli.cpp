@@ -77,10 +77,10 @@ Result<bool> esisteAliquota(const data::Database &db, const QString &codice)
 {
     auto cursore = data::Cursor::open(db, QStringLiteral("aliquote"), QStringLiteral("codali"));
     if (!cursore)
-        return fail(cursore.error());
+        return cursore.failure();
     auto trovato = cursore->seek({codice});
     if (!trovato)
-        return fail(trovato.error());
+        return trovato.failure();
     return *trovato;
 }
 
@@ -89,10 +89,10 @@ Status ctraliquota()
     ContestoAdmin &c = contesto<ContestoAdmin>();
     auto db = archivioSocieta();
     if (!db)
-        return fail(db.error());
+        return db.failure();
     auto esiste = esisteAliquota(*db, c.codice_iva.value());
     if (!esiste)
-        return fail(esiste.error());
+        return esiste.failure();
     if (!*esiste)
         c.errore_iva = QStringLiteral("S");
     return {};
@@ -113,7 +113,7 @@ Status ctrdata()
     if (!data) {
         // The refused text stays in the box's variable, with its slashes.
         c.data_digitata = conBarre(c.data_digitata.value().leftJustified(10, QLatin1Char(' ')), contesto().anno_lavoro);
-        return fail(data.error());
+        return data.failure();
     }
     c.data_normalizzata = *data;
     c.data_digitata = QString();

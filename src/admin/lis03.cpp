@@ -62,7 +62,7 @@ void lis03::esegui(QPushButton *pulsante, const std::function<Result<bool>(const
     ProgressBar1->show();
     ProgressBar1->repaint();
     auto db = Database::open(percorsi::risolvi(contesto().percorso_archivio.trimmed()));
-    Result<bool> fatto = db ? riparazione(*db) : Result<bool>(fail(db.error()));
+    Result<bool> fatto = db ? riparazione(*db) : Result<bool>(db.failure());
     if (!fatto) {
         ProgressBar1->hide();
         errore(QStringLiteral("Attenzione !!! Nessuna modifica è stata fatta: %1").arg(fatto.error()));
@@ -89,7 +89,7 @@ void lis03::pagamenti()
     esegui(Command6, [societa, anno](const Database &db) -> Result<bool> {
         auto cambiati = aggiornaPagamentiFatture(db, societa, anno);
         if (!cambiati)
-            return fail(cambiati.error());
+            return cambiati.failure();
         // Hidden also when the year had no document.
         return true;
     });

@@ -43,21 +43,21 @@ Result<int> ricostruisciStampanti(const Database &master, const QStringList &nom
 {
     Transaction tx(master);
     if (!tx.ok())
-        return fail(tx.error());
+        return tx.failure();
     auto del = master.exec(QStringLiteral("DELETE FROM stampanti"));
     if (!del)
-        return fail(del.error());
+        return del.failure();
     int posizione = 0;
     for (int i = 0; i < nomi.size(); ++i) {
         auto r = master.insert(QStringLiteral("stampanti"), {{QStringLiteral("codice"), i}, {QStringLiteral("descrizione"), nomi[i]}});
         if (!r)
-            return fail(r.error());
+            return r.failure();
         if (!corrente.isEmpty() && nomi[i] == corrente)
             posizione = i;
     }
     auto ok = tx.commit();
     if (!ok)
-        return fail(ok.error());
+        return ok.failure();
     return posizione;
 }
 

@@ -91,7 +91,7 @@ Result<bool> amministratoreCollegato(const Database &master)
         return false;
     auto op = leggiOperatore(master, codice);
     if (!op)
-        return fail(op.error());
+        return op.failure();
     return op->has_value() && eAmministratore((*op)->desope);
 }
 
@@ -99,14 +99,14 @@ Result<bool> operatoreUsato(const Database &master, int codice)
 {
     auto societa = master.query(QStringLiteral("SELECT DISTINCT database FROM \"società\""));
     if (!societa)
-        return fail(societa.error());
+        return societa.failure();
     for (const Row &s : *societa) {
         const QString file = percorsi::risolvi(s.text(QStringLiteral("database")));
         if (file.isEmpty() || !QFileInfo(file).isFile())
             continue;
         auto db = Database::open(file);
         if (!db)
-            return fail(db.error());
+            return db.failure();
         auto tabelle = db->tables();
         if (!tabelle)
             return tabelle.failure();
@@ -118,7 +118,7 @@ Result<bool> operatoreUsato(const Database &master, int codice)
                 continue;
             auto n = db->count(tabella, {{QStringLiteral("commesso"), codice}});
             if (!n)
-                return fail(n.error());
+                return n.failure();
             if (*n > 0)
                 return true;
         }
@@ -130,23 +130,23 @@ Status eliminaOperatore(const Database &master, int codice)
 {
     auto op = leggiOperatore(master, codice);
     if (!op)
-        return fail(op.error());
+        return op.failure();
     if (codice == contesto().codice_operatore || (op->has_value() && eAmministratore((*op)->desope)))
         return fail(MsgOperatoreProtetto);
     auto usato = operatoreUsato(master, codice);
     if (!usato)
-        return fail(usato.error());
+        return usato.failure();
     if (*usato)
         return fail(MsgOperatoreNonEliminabile);
     Transaction tx(master);
     if (!tx.ok())
-        return fail(tx.error());
+        return tx.failure();
     auto tolto = ArchivioTabella(master, definizioneOperatori()).elimina(codice, schemaProgramma());
     if (!tolto)
         return tolto;
     auto scelte = master.remove(QStringLiteral("inizio"), {{QStringLiteral("codope"), codice}});
     if (!scelte)
-        return fail(scelte.error());
+        return scelte.failure();
     return tx.commit();
 }
 

@@ -102,7 +102,7 @@ Result<std::optional<QString>> descrizioneSottoconto(const Database &db, int cod
                                      "AND sottoco = ? AND stato = ?"),
                       {codiceSocieta, gruppo, conto, sottoconto, QStringLiteral("S")});
     if (!r)
-        return fail(r.error());
+        return r.failure();
     if (!r->has_value())
         return std::optional<QString>();
     return std::optional<QString>((*r)->text(QStringLiteral("descrizione")));

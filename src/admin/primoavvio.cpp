@@ -37,13 +37,13 @@ Status creaMaster(const QString &percorso, const DatiPrimoAvvio &d, const QStrin
 {
     auto db = Database::openSeparate(percorso, OpenMode::Create);
     if (!db)
-        return fail(db.error());
+        return db.failure();
     auto schema = bringUpToDate(*db, schemaProgramma(), Store::Master);
     if (!schema)
-        return fail(schema.error());
+        return schema.failure();
     Transaction tx(*db);
     if (!tx.ok())
-        return fail(tx.error());
+        return tx.failure();
     Values operatore = {{QStringLiteral("codope"), 1},
                         {QStringLiteral("desope"), d.nomeOperatore.trimmed()},
                         {QStringLiteral("password"), d.iterazioniPassword > 0 ? hashPassword(d.password, d.iterazioniPassword)
@@ -52,17 +52,17 @@ Status creaMaster(const QString &percorso, const DatiPrimoAvvio &d, const QStrin
         operatore.append({f, QStringLiteral("Si")});
     auto r = db->insert(QStringLiteral("operatori"), operatore);
     if (!r)
-        return fail(r.error());
+        return r.failure();
     r = db->insert(QStringLiteral("società"), {{QStringLiteral("codute"), 1},
                                                {QStringLiteral("desute"), d.nomeSocieta.trimmed()},
                                                {QStringLiteral("database"), archivio}});
     if (!r)
-        return fail(r.error());
+        return r.failure();
     const int anno = QDate::currentDate().year();
     for (int a = anno - 1; a <= anno + 1; ++a) {
         r = db->insert(QStringLiteral("anni"), {{QStringLiteral("anno"), a}});
         if (!r)
-            return fail(r.error());
+            return r.failure();
     }
     return tx.commit();
 }
@@ -71,16 +71,16 @@ Status creaSocieta(const QString &percorso, const QString &nomeSocieta)
 {
     auto db = Database::openSeparate(percorso, OpenMode::Create);
     if (!db)
-        return fail(db.error());
+        return db.failure();
     auto schema = bringUpToDate(*db, schemaProgramma(), Store::Company);
     if (!schema)
-        return fail(schema.error());
+        return schema.failure();
     auto campi = inserisco_nuovi_campi(*db);
     if (!campi)
-        return fail(campi.error());
+        return campi.failure();
     auto riga = db->insert(QStringLiteral("utenti"), rigaInizialeUtenti(nomeSocieta.trimmed()));
     if (!riga)
-        return fail(riga.error());
+        return riga.failure();
     return {};
 }
 

@@ -34,7 +34,7 @@ Result<bool> haRighe(const Database &db, const QString &tabella)
         return nome.failure();
     auto r = db.first(QStringLiteral("SELECT 1 FROM ") + *nome + QStringLiteral(" LIMIT 1"));
     if (!r)
-        return fail(r.error());
+        return r.failure();
     return r->has_value();
 }
 
@@ -43,18 +43,18 @@ Result<bool> riparaSeNonVuota(const Database &db, const QString &tabella, const 
 {
     Transaction tx(db);
     if (!tx.ok())
-        return fail(tx.error());
+        return tx.failure();
     auto righe = haRighe(db, tabella);
     if (!righe)
-        return fail(righe.error());
+        return righe.failure();
     if (!*righe)
         return false;
     auto fatto = db.exec(sql, valori);
     if (!fatto)
-        return fail(fatto.error());
+        return fatto.failure();
     auto chiuso = tx.commit();
     if (!chiuso)
-        return fail(chiuso.error());
+        return chiuso.failure();
     return true;
 }
 
@@ -88,7 +88,7 @@ Result<bool> sistemaCostiNegativi(const Database &db)
 {
     auto registrata = registraArrotonda(db);
     if (!registrata)
-        return fail(registrata.error());
+        return registrata.failure();
     // A whole-table repair, not a posting: no document line moved these
     // goods, so the stock service and its journal are not involved.  An
     // empty cost is not below 0 and an empty quantity not above 0; an
@@ -104,15 +104,15 @@ Result<qint64> aggiornaPagamentiFatture(const Database &db, int societa, int ann
 {
     Transaction tx(db);
     if (!tx.ok())
-        return fail(tx.error());
+        return tx.failure();
     auto fatto = db.exec(QStringLiteral("UPDATE fatte SET codpagamento = c.codpagamento FROM clienti AS c "
                                         "WHERE c.codcliente = fatte.cliente AND fatte.codutente = ? AND fatte.anno = ?"),
                          {societa, anno});
     if (!fatto)
-        return fail(fatto.error());
+        return fatto.failure();
     auto chiuso = tx.commit();
     if (!chiuso)
-        return fail(chiuso.error());
+        return chiuso.failure();
     return *fatto;
 }
 

@@ -83,7 +83,7 @@ Result<bool> caricaSocietaPrincipale(const Database &db, int codice)
 {
     auto r = rigaUtenti(db, codice);
     if (!r)
-        return fail(r.error());
+        return r.failure();
     if (!r->has_value())
         return false;
     const Row &row = **r;
@@ -120,7 +120,7 @@ Result<bool> caricaSocietaContabile(const Database &db, int codice)
 {
     auto r = rigaUtenti(db, codice);
     if (!r)
-        return fail(r.error());
+        return r.failure();
     if (!r->has_value())
         return false;
     const Row &row = **r;
@@ -179,7 +179,7 @@ Status caricaParametri(const Database &db, int codiceSocieta)
 {
     auto r = db.first(QStringLiteral("SELECT gesart FROM parametri WHERE tipo = ?"), {chiaveParametri(codiceSocieta)});
     if (!r)
-        return fail(r.error());
+        return r.failure();
     if (r->has_value())
         contesto().gestione_articoli = (*r)->text(QStringLiteral("gesart"));
     return {};

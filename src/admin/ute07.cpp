@@ -419,7 +419,7 @@ void ute07::conferma()
                       {QStringLiteral("passm"), QString()}};
 
     auto db = archivio();
-    auto master = db ? apriMaster() : Result<Database>(fail(db.error()));
+    auto master = db ? apriMaster() : Result<Database>(db.failure());
     if (!master) {
         errore(master.error());
         return;

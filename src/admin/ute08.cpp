@@ -208,7 +208,7 @@ void ute08::sedi()
 void ute08::nuovo()
 {
     auto db = archivioSocieta();
-    auto master = db ? apriMaster() : Result<Database>(fail(db.error()));
+    auto master = db ? apriMaster() : Result<Database>(db.failure());
     if (!master) {
         errore(master.error());
         return;
@@ -233,7 +233,7 @@ void ute08::elimina()
     if (messaggio(MsgElimina, Icona::Nessuna, Pulsanti::SiNo) != Risposta::Si)
         return;
     auto db = archivioSocieta();
-    auto master = db ? apriMaster() : Result<Database>(fail(db.error()));
+    auto master = db ? apriMaster() : Result<Database>(db.failure());
     if (!master) {
         errore(master.error());
         return;

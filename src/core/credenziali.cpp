@@ -118,12 +118,12 @@ QString chiavePosta(int codiceSocieta) { return QStringLiteral("mail/%1").arg(co
 Result<QString> leggi(const QString &chiave)
 {
     if (auto libero = nessunaScritturaAperta(); !libero)
-        return fail(libero.error());
+        return libero.failure();
     if (auto dalKeyring = leggiKeyring(chiave); dalKeyring && !dalKeyring->isEmpty())
         return *dalKeyring;
     auto voci = carica();
     if (!voci)
-        return fail(voci.error());
+        return voci.failure();
     return voci->value(chiave).toString();
 }
 
@@ -142,7 +142,7 @@ Status scriviFile(const QString &chiave, const QString &segreto)
 {
     auto voci = carica();
     if (!voci)
-        return fail(voci.error());
+        return voci.failure();
     if (segreto.isEmpty()) {
         if (!voci->contains(chiave))
             return {};

@@ -81,7 +81,7 @@ Status ModelloElenco::leggiPagina()
     if (!pagina) {
         finito_ = true;
         errore_ = pagina.error();
-        return fail(pagina.error());
+        return pagina.failure();
     }
     finito_ = pagina->size() < RighePerPagina;
     righe_ += *pagina;

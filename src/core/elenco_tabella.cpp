@@ -172,7 +172,7 @@ Result<QList<QStringList>> ElencoTabella::righe() const
     data::Transaction lettura(db_, data::Transaction::Read);
     auto r = db_.query(testi_.sql);
     if (!r)
-        return fail(r.error());
+        return r.failure();
     out.reserve(r->size());
     for (const data::Row &riga : *r)
         out.append(testi_.celle(riga));

@@ -260,7 +260,7 @@ Result<ElencoClienti> prt06::clienti() const
     data::Transaction lettura(db_, data::Transaction::Read);
     auto righe = db_.query(sql, valori);
     if (!righe)
-        return fail(righe.error());
+        return righe.failure();
     ElencoClienti out;
     out.celle.reserve(righe->size());
     for (const data::Row &r : *righe) {

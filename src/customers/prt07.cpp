@@ -150,7 +150,7 @@ Result<QList<Etichetta>> prt07::etichette() const
 {
     auto db = archivioSocieta();
     if (!db)
-        return fail(db.error());
+        return db.failure();
     // The bounds are compared as the database compares names, both
     // inclusive; an empty upper bound leaves the range open.
     QString sql = QStringLiteral("SELECT dsccliente, indirizzo, cap, citta, provincia FROM clienti WHERE dsccliente >= ?");
@@ -163,7 +163,7 @@ Result<QList<Etichetta>> prt07::etichette() const
     data::Transaction lettura(*db, data::Transaction::Read);
     auto righe = db->query(sql, valori);
     if (!righe)
-        return fail(righe.error());
+        return righe.failure();
     QList<Etichetta> out;
     for (const data::Row &r : *righe)
         out.append({fissoPrt07(r, QStringLiteral("dsccliente"), 30), fissoPrt07(r, QStringLiteral("indirizzo"), 30),

@@ -58,7 +58,7 @@ Result<TabellaAliquote> TabellaAliquote::carica()
 {
     auto db = data::Database::open(percorsi::risolvi(contesto().percorso_archivio.trimmed()));
     if (!db)
-        return fail(db.error());
+        return db.failure();
     return carica(*db);
 }
 
@@ -66,7 +66,7 @@ Result<TabellaAliquote> TabellaAliquote::carica(const data::Database &db)
 {
     auto righe = db.query(QStringLiteral("SELECT codali, perce, dscaliquo FROM aliquote"));
     if (!righe)
-        return fail(righe.error());
+        return righe.failure();
     TabellaAliquote tabella;
     for (const data::Row &r : std::as_const(*righe))
         tabella.righe_.insert(chiave(r.text(QStringLiteral("codali"))),
@@ -109,7 +109,7 @@ Status civagen(RiepilogoIva &r, const TabellaAliquote &aliquote)
         c.descrizione_iva_omaggio = a->dscaliquo;
     auto esito = civagen(r, aliquote, {c.codice_iva.value(), Decimal::fromDouble(c.importo_iva), c.tipo_riga.value()});
     if (!esito)
-        return fail(esito.error());
+        return esito.failure();
     return {};
 }
 

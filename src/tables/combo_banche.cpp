@@ -11,10 +11,10 @@ Status riempiBanche(QComboBox *combo)
     combo->clear();
     auto banche = ArchivioTabella::apri(definizioneBanche());
     if (!banche)
-        return fail(banche.error());
+        return banche.failure();
     auto elenco = banche->elenco();
     if (!elenco)
-        return fail(elenco.error());
+        return elenco.failure();
     for (const VoceTabella &v : std::as_const(*elenco))
         combo->addItem(v.descrizione, v.codice);
     combo->setCurrentIndex(-1);

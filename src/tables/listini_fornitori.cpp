@@ -22,7 +22,7 @@ Result<QString> proponiCodiceListino(const Database &db)
 {
     auto righe = db.query(QStringLiteral("SELECT codlis FROM fistini ORDER BY codlis"));
     if (!righe)
-        return fail(righe.error());
+        return righe.failure();
     if (righe->isEmpty())
         return QStringLiteral("01");
     QSet<QString> presenti;
@@ -53,7 +53,7 @@ Result<bool> listinoHaRighe(const Database &db, const QString &codice)
         return righe;
     auto n = db.count(QStringLiteral("listi02"), {{QStringLiteral("codlis"), codice}});
     if (!n)
-        return fail(n.error());
+        return n.failure();
     return *n > 0;
 }
 
@@ -61,17 +61,17 @@ Status eliminaListino(const Database &db, const QString &codice)
 {
     Transaction tx(db);
     if (!tx.ok())
-        return fail(tx.error());
+        return tx.failure();
     auto n = db.remove(QStringLiteral("fistini"), {{QStringLiteral("codlis"), codice}});
     if (!n)
-        return fail(n.error());
+        return n.failure();
     auto conRighe = db.hasTable(QStringLiteral("listi02"));
     if (!conRighe)
         return conRighe.failure();
     if (*conRighe) {
         auto righe = db.remove(QStringLiteral("listi02"), {{QStringLiteral("codlis"), codice}});
         if (!righe)
-            return fail(righe.error());
+            return righe.failure();
     }
     return tx.commit();
 }

@@ -25,7 +25,7 @@ Status scrivi(const Database &db, const Serie &s, qint64 numero)
     auto n = db.exec(QStringLiteral("UPDATE %1 SET ultnum = ? WHERE codutente = ? AND tipo = ? AND anno = ?").arg(*t),
                      QVariantList{numero} + chiave(s));
     if (!n)
-        return fail(n.error());
+        return n.failure();
     return {};
 }
 
@@ -39,7 +39,7 @@ Result<std::optional<qint64>> ultimoNumero(const Database &db, const Serie &seri
     auto riga = db.first(QStringLiteral("SELECT ultnum FROM %1 WHERE codutente = ? AND tipo = ? AND anno = ?").arg(*t),
                          chiave(serie));
     if (!riga)
-        return fail(riga.error());
+        return riga.failure();
     if (!*riga)
         return std::optional<qint64>();
     return std::optional<qint64>((*riga)->integer(QStringLiteral("ultnum")));
@@ -49,7 +49,7 @@ Result<std::optional<qint64>> proponi(const Database &db, const Serie &serie)
 {
     auto ultimo = ultimoNumero(db, serie);
     if (!ultimo)
-        return fail(ultimo.error());
+        return ultimo.failure();
     if (!*ultimo)
         return std::optional<qint64>();
     if (**ultimo >= NumeroMassimo)
@@ -63,20 +63,20 @@ Result<bool> registra(const Database &db, const Serie &serie, qint64 numero, Reg
         return fail(MessaggioNumeriEsauriti);
     Transaction tx(db);
     if (!tx.ok())
-        return fail(tx.error());
+        return tx.failure();
     auto ultimo = ultimoNumero(db, serie);
     if (!ultimo)
-        return fail(ultimo.error());
+        return ultimo.failure();
     if (!*ultimo)
         return false;
     if (modo == Registrazione::Sempre || numero > **ultimo) {
         auto fatto = scrivi(db, serie, numero);
         if (!fatto)
-            return fail(fatto.error());
+            return fatto.failure();
     }
     auto fine = tx.commit();
     if (!fine)
-        return fail(fine.error());
+        return fine.failure();
     return true;
 }
 
@@ -84,20 +84,20 @@ Result<bool> rilascia(const Database &db, const Serie &serie, qint64 numero)
 {
     Transaction tx(db);
     if (!tx.ok())
-        return fail(tx.error());
+        return tx.failure();
     auto ultimo = ultimoNumero(db, serie);
     if (!ultimo)
-        return fail(ultimo.error());
+        return ultimo.failure();
     if (!*ultimo)
         return false;
     if (**ultimo == numero && numero > 0) {
         auto fatto = scrivi(db, serie, numero - 1);
         if (!fatto)
-            return fail(fatto.error());
+            return fatto.failure();
     }
     auto fine = tx.commit();
     if (!fine)
-        return fail(fine.error());
+        return fine.failure();
     return true;
 }
 
@@ -105,18 +105,18 @@ Result<std::optional<qint64>> assegna(const Database &db, const Serie &serie)
 {
     Transaction tx(db);
     if (!tx.ok())
-        return fail(tx.error());
+        return tx.failure();
     auto numero = proponi(db, serie);
     if (!numero)
-        return fail(numero.error());
+        return numero.failure();
     if (!*numero)
         return std::optional<qint64>();
     auto fatto = scrivi(db, serie, **numero);
     if (!fatto)
-        return fail(fatto.error());
+        return fatto.failure();
     auto fine = tx.commit();
     if (!fine)
-        return fail(fine.error());
+        return fine.failure();
     return *numero;
 }
 
@@ -128,16 +128,16 @@ Result<int> apriSerie(const Database &db, const QString &tabellaSerie, int socie
 {
     Transaction tx(db);
     if (!tx.ok())
-        return fail(tx.error());
+        return tx.failure();
     auto tipi = db.query(QStringLiteral("SELECT tipo, descrizione FROM numtipo ORDER BY tipo"));
     if (!tipi)
-        return fail(tipi.error());
+        return tipi.failure();
     int aggiunte = 0;
     for (const Row &t : *tipi) {
         const Serie serie{societa, t.text(QStringLiteral("tipo")), anno, tabellaSerie};
         auto ultimo = ultimoNumero(db, serie);
         if (!ultimo)
-            return fail(ultimo.error());
+            return ultimo.failure();
         if (*ultimo)
             continue;
         auto n = db.insert(serie.tabella, {{QStringLiteral("codutente"), societa},
@@ -146,12 +146,12 @@ Result<int> apriSerie(const Database &db, const QString &tabellaSerie, int socie
                                            {QStringLiteral("descrizione"), t.text(QStringLiteral("descrizione"))},
                                            {QStringLiteral("ultnum"), 0}});
         if (!n)
-            return fail(n.error());
+            return n.failure();
         ++aggiunte;
     }
     auto fine = tx.commit();
     if (!fine)
-        return fail(fine.error());
+        return fine.failure();
     return aggiunte;
 }
 

@@ -234,7 +234,7 @@ Result<std::optional<TipoDocumento>> tipoDocumento(const Database &db, const QSt
 {
     auto riga = db.first(QStringLiteral("SELECT * FROM tipodoc WHERE coddoc = ?"), {rtrim(codice)});
     if (!riga)
-        return fail(riga.error());
+        return riga.failure();
     if (!*riga)
         return std::optional<TipoDocumento>();
     const Row &r = **riga;

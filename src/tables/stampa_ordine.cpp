@@ -87,7 +87,7 @@ Result<std::optional<OrdineStampa>> leggiOrdine(const Database &db, int societa,
     auto ordine = db.first(QStringLiteral("SELECT * FROM testa WHERE codutente = ? AND numero = ? AND anno = ?"),
                            {societa, numero, anno});
     if (!ordine)
-        return fail(ordine.error());
+        return ordine.failure();
     if (!*ordine)
         return std::optional<OrdineStampa>();
     OrdineStampa o;
@@ -99,7 +99,7 @@ Result<std::optional<OrdineStampa>> leggiOrdine(const Database &db, int societa,
                                          "AND bnumer = ? AND bannoc = ? ORDER BY rowid"),
                           {societa, numero, anno});
     if (!righe)
-        return fail(righe.error());
+        return righe.failure();
     o.righe = *righe;
     struct Lettura {
         std::optional<Row> *dove;
@@ -121,7 +121,7 @@ Result<std::optional<OrdineStampa>> leggiOrdine(const Database &db, int societa,
             continue;
         auto r = db.first(l.sql, l.parametri);
         if (!r)
-            return fail(r.error());
+            return r.failure();
         *l.dove = *r;
     }
     return std::optional<OrdineStampa>(std::move(o));
