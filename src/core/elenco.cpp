@@ -1,5 +1,7 @@
 #include "core/elenco.h"
 
+#include "core/avvisi.h"
+
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/tasti.h"
@@ -228,7 +230,18 @@ bool FinestraElenco::carica()
     dopoLettura();
     // The list opens wide enough to show every column whole.
     kit::adattaAllaGriglia(this, griglia_);
+    if (!segue_) {
+        segue_ = true;
+        seguiModifiche(this, QStringList(def_.segue) << def_.tabella, [this] { modificheAltrui(); });
+    }
     return true;
+}
+
+void FinestraElenco::modificheAltrui()
+{
+    if (def_.colonne.isEmpty())
+        return;
+    rileggiSulPosto(def_.chiave.isEmpty() ? def_.colonne.first().campo : def_.chiave);
 }
 
 QLineEdit *FinestraElenco::casellaRicerca(int i) const { return caselle_.value(i); }

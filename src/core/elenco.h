@@ -62,6 +62,11 @@ struct DefinizioneElenco {
     // Which database: the company database of the working context unless
     // this gives another.
     std::function<Result<data::Database>()> database = {};
+    // The list reads its rows again, keeping its place on the row of the
+    // same `chiave` (empty: the first column's field), whenever a save
+    // commits a write to its table or to one of these.
+    QStringList segue;
+    QString chiave;
 };
 
 // The read-only model over the rows of a list: the query is read again a
@@ -172,6 +177,9 @@ protected:
     // Esc in a search box or in the grid: nothing, unless the window says
     // otherwise.
     virtual void esc() {}
+    // Another save wrote the rows the list shows: it reads them again on
+    // its place, unless the window says otherwise.
+    virtual void modificheAltrui();
 
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
@@ -191,6 +199,7 @@ private:
     QVBoxLayout *corpo_ = nullptr;
     QTabWidget *schede_ = nullptr;
     int ricercaAttiva_ = -1;
+    bool segue_ = false;
 };
 
 // What receives a picker's choice.

@@ -24,9 +24,22 @@ QStringList Registro::nomi() const
     return out;
 }
 
-QWidget *Registro::mostra(const QString &nome, QWidget *apertaDa)
+QWidget *Registro::mostra(const QString &nome, QWidget *apertaDa) { return mostraPreparata(nome, apertaDa, {}); }
+
+QWidget *Registro::mostraPreparata(const QString &nome, QWidget *apertaDa,
+                                   const std::function<bool(QWidget *)> &prepara)
 {
     if (QWidget *w = aperta(nome)) {
+        if (prepara) {
+            // Open for another row: it takes the new one and loads again.
+            if (!prepara(w))
+                return nullptr;
+            aperte_[nome].apertaDa = apertaDa;
+            if (auto *c = dynamic_cast<Caricabile *>(w); c && !c->carica()) {
+                w->close();
+                return nullptr;
+            }
+        }
         w->show();
         w->raise();
         w->activateWindow();
@@ -47,6 +60,11 @@ QWidget *Registro::mostra(const QString &nome, QWidget *apertaDa)
         if (a != aperte_.end() && (a->second.finestra.isNull() || a->second.finestra == w))
             aperte_.erase(a);
     });
+    if (prepara && !prepara(w)) {
+        aperte_.erase(nome);
+        w->deleteLater();
+        return nullptr;
+    }
     if (auto *c = dynamic_cast<Caricabile *>(w)) {
         if (!c->carica()) {
             aperte_.erase(nome);

@@ -22,6 +22,17 @@ public:
     virtual bool carica() = 0;
 };
 
+// A window opened for a given row: it receives the row's key (and whatever
+// else it needs, such as whom to return to) as a typed argument before its
+// load, instead of reading hand-offs from the working context.
+template <class A>
+class ApertaCon {
+public:
+    virtual ~ApertaCon() = default;
+    // Takes the argument; false refuses the opening (after saying why).
+    virtual bool apri(const A &argomento) = 0;
+};
+
 // Gives a window class its name, written once: `VESK_FINESTRA(pag01)` in
 // the class makes `pag01::nome` the name it is registered and shown by.
 #define VESK_FINESTRA(classe) \
@@ -39,6 +50,19 @@ public:
     // Shows the window `nome`; returns it, or nullptr when it is not
     // registered or its load refused.
     QWidget *mostra(const QString &nome, QWidget *apertaDa = nullptr);
+    // The same, handing the window a typed argument before its load: a
+    // window of a folder above is opened by name with an argument whose
+    // type lives in a lower folder's rules.  A window already open takes
+    // the new argument and loads again.  Nothing opens when the window
+    // does not take that type of argument or refuses it.
+    template <class A>
+    QWidget *mostraCon(const QString &nome, QWidget *apertaDa, const A &argomento)
+    {
+        return mostraPreparata(nome, apertaDa, [&argomento](QWidget *w) {
+            auto *c = dynamic_cast<ApertaCon<A> *>(w);
+            return c && c->apri(argomento);
+        });
+    }
     // Shows the window `nome` behind `davanti`, which stays in front with
     // its focus where it was: the user goes on typing where he was.
     QWidget *mostraDietro(const QString &nome, QWidget *davanti);
@@ -69,8 +93,15 @@ public:
     void registra() { registra(T::nome, [] { return new T; }); }
     template <class T>
     T *mostra(QWidget *apertaDa = nullptr) { return qobject_cast<T *>(mostra(T::nome, apertaDa)); }
+    // `registro().mostra<art13>(this, ChiaveRigaListino{...})`.
+    template <class T, class A>
+    T *mostra(QWidget *apertaDa, const A &argomento)
+    {
+        return qobject_cast<T *>(mostraCon(T::nome, apertaDa, argomento));
+    }
 
 private:
+    QWidget *mostraPreparata(const QString &nome, QWidget *apertaDa, const std::function<bool(QWidget *)> &prepara);
     // Places a new window centred over the main window (the open window
     // with a menu bar), or over the screen when none is open, one step
     // down and right of any open window already in that place.

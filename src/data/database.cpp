@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <cmath>
+#include <map>
 #include <sqlite3.h>
 #include <atomic>
 
@@ -63,12 +65,65 @@ public:
     }
 
     int depth = 0;
+    // The tables written since the last announcement.
+    QSet<QString> scritte;
+
+    // After a write outside any transaction, or the commit of the
+    // outermost one: the tables written are announced; a rollback
+    // forgets them.
+    void annuncia()
+    {
+        if (depth != 0 || scritte.isEmpty())
+            return;
+        QStringList tabelle(scritte.begin(), scritte.end());
+        scritte.clear();
+        annunciaModifiche(path_, tabelle);
+    }
 
 private:
     sqlite3 *db_;
     QString path_;
     QHash<QString, sqlite3_stmt *> cache_;
 };
+
+namespace {
+
+// Every row inserted, changed or deleted names its table here.
+void segnaScrittura(void *conn, int, const char *, const char *tabella, sqlite3_int64)
+{
+    static_cast<Connection *>(conn)->scritte.insert(QString::fromUtf8(tabella));
+}
+
+struct Osservatori {
+    int prossimo = 1;
+    std::map<int, OsservatoreModifiche> tutti;
+};
+
+Osservatori &osservatori()
+{
+    static Osservatori o;
+    return o;
+}
+
+} // namespace
+
+int osservaModifiche(OsservatoreModifiche o)
+{
+    Osservatori &t = osservatori();
+    const int id = t.prossimo++;
+    t.tutti.emplace(id, std::move(o));
+    return id;
+}
+
+void smettiDiOsservare(int id) { osservatori().tutti.erase(id); }
+
+void annunciaModifiche(const QString &percorso, const QStringList &tabelle)
+{
+    // A copy: an observer may stop observing while it is told.
+    const auto tutti = osservatori().tutti;
+    for (const auto &[id, o] : tutti)
+        o(percorso, tabelle);
+}
 
 namespace {
 
@@ -406,6 +461,7 @@ Result<Database> Database::openImpl(const QString &path, OpenMode mode, bool cac
         return guasto(rc, fi.absoluteFilePath(), {}, motore, Aprire);
     }
     auto conn = std::make_shared<Connection>(db, fi.absoluteFilePath());
+    sqlite3_update_hook(db, segnaScrittura, conn.get());
     sqlite3_busy_timeout(db, 5000);
     sqlite3_extended_result_codes(db, 1);
     // Reading the schema tells a database from any other file.
@@ -510,7 +566,9 @@ Result<qint64> Database::exec(const QString &sql, const QVariantList &params) co
         return err;
     }
     sqlite3_reset(s);
-    return qint64(sqlite3_changes64(conn_->db()));
+    const qint64 cambiate = sqlite3_changes64(conn_->db());
+    conn_->annuncia();
+    return cambiate;
 }
 
 Status Database::script(const QString &sql) const
@@ -522,6 +580,7 @@ Status Database::script(const QString &sql) const
         sqlite3_free(err);
         return f;
     }
+    conn_->annuncia();
     return {};
 }
 
@@ -691,6 +750,7 @@ Status Transaction::commit()
     conn_->depth = depth_ - 1;
     if (counted_)
         --scrittureAperte;
+    conn_->annuncia();
     return {};
 }
 
@@ -701,6 +761,7 @@ void Transaction::rollback()
     Q_ASSERT(conn_->depth == depth_);
     if (depth_ == 1) {
         sqlite3_exec(conn_->db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        conn_->scritte.clear();
     } else {
         QByteArray n = QByteArray::number(depth_);
         QByteArray sql = "ROLLBACK TO vesk_" + n + "; RELEASE vesk_" + n;

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -182,6 +183,15 @@ private:
     QString error_;
     Causa causa_ = Causa::Altro;
 };
+
+// Change notices: once a write transaction commits (or a write outside
+// any transaction ends), the observers hear the file and the tables its
+// rows were written in, so the lists and editors showing them read them
+// again.  A transaction rolled back announces nothing.
+using OsservatoreModifiche = std::function<void(const QString &percorso, const QStringList &tabelle)>;
+int osservaModifiche(OsservatoreModifiche osservatore);
+void smettiDiOsservare(int id);
+void annunciaModifiche(const QString &percorso, const QStringList &tabelle);
 
 // The write transactions (and write savepoints) open in this process right
 // now.  Message boxes check it: a box shown while one is open would hold

@@ -282,7 +282,6 @@ void art03::creo()
         close();
         return;
     }
-    aggiornaChiamante();
     close();
 }
 
@@ -305,7 +304,6 @@ void art03::elimina()
     case items::Eliminazione::Eliminato:
         break;
     }
-    aggiornaChiamante();
     close();
 }
 
@@ -322,7 +320,5 @@ void art03::codiciBarre()
     if (!scheda::vuoto(codice) && registro().registrata(scheda::Ean01))
         registro().mostra(scheda::Ean01, this);
 }
-
-void art03::aggiornaChiamante() { registro().aggiornaChiHaAperto(nome); }
 
 } // namespace vesk

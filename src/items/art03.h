@@ -39,8 +39,6 @@ private:
     void mostra(const data::Row &riga);
     std::optional<data::Values> leggiArticolo();
     void contro();
-    // The window that opened the card redraws what it shows.
-    void aggiornaChiamante();
 
     QString codice_;        // the item edited, as it was when the card opened
     QString flag_;          // `fl2art`, written back as loaded

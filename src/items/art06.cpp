@@ -237,6 +237,8 @@ void art06::aggiorna()
     rileggiSulPosto(QStringLiteral("codart"));
 }
 
+void art06::modificheAltrui() { aggiorna(); }
+
 // ---------------------------------------------------------------- choice
 
 void art06::rigaCliccata(const Row &riga)

@@ -45,9 +45,9 @@ public:
     void seleziona(const SelezioneArticoli &selezione);
     const SelezioneArticoli &selezione() const { return selezione_; }
 
-    // Reads the list again with the search and the row it shows; the item
-    // cards and the barcode window call it after a save.
-    Q_INVOKABLE void aggiorna();
+    // Reads the list again with the search and the row it shows (after a
+    // delete here, and after every save of an item elsewhere).
+    void aggiorna();
 
     QLabel *Label1 = nullptr;           // "Articoli selezionati"
     QLineEdit *deslisw = nullptr;       // the list's heading
@@ -89,6 +89,7 @@ protected:
     void rigaCliccata(const data::Row &riga) override;
     void rigaConfermata(const data::Row &riga) override;
     void primaDellaRicerca(int i) override;
+    void modificheAltrui() override;
     void dopoLettura() override;
     bool eventFilter(QObject *obj, QEvent *ev) override;
 

@@ -206,11 +206,6 @@ void art09::mostraTotali()
         casella->setText(totali ? formatta(valore, MascheraImporto) : QString());
 }
 
-void art09::aggiorna()
-{
-    rileggiSulPosto(QStringLiteral("codart"));
-}
-
 void art09::cambia()
 {
     selezione_.posizione = selezione_.posizione == QStringLiteral("1") ? QStringLiteral("2") : QStringLiteral("1");

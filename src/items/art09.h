@@ -27,10 +27,6 @@ public:
     void seleziona(const items::SelezioneGiacenze &selezione);
     const items::SelezioneGiacenze &selezione() const { return selezione_; }
 
-    // Reads the list again with the search and the row it shows; the item
-    // card calls it after a save.
-    Q_INVOKABLE void aggiorna();
-
     QLabel *Label1 = nullptr;           // "Giacenze Articoli"
     QLineEdit *deslisw = nullptr;       // the selection text
     QLineEdit *ricw = nullptr;          // "Ricerca alfabetica"

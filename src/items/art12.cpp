@@ -1,5 +1,7 @@
 #include "items/art12.h"
 
+#include "core/avvisi.h"
+
 #include "admin/contesto_admin.h"
 #include "core/contesto.h"
 #include "core/kit.h"
@@ -83,6 +85,9 @@ QDate dataDi(const QVariant &v)
 
 art12::art12(QWidget *parent) : GrigliaTabella(configurazione(), parent)
 {
+    // A row saved by the row editor, or an item changed elsewhere, is
+    // shown again on its place.
+    seguiModifiche(this, {QStringLiteral("listi01"), QStringLiteral("articoli")}, [this] { aggiorna(); });
     deslisw = kit::casellaGrigia(this, u"deslisw");
     deslisw->setReadOnly(true);
     codw = kit::casella(this, u"codw", 15);

@@ -325,21 +325,13 @@ void art13::salva()
         return;
     }
     contesto<ContestoFornitori>().filtro_lista = QStringLiteral(" ");
-    aggiornaAltre();
+    tornaIndietro();
     close();
 }
 
-void art13::aggiornaAltre()
-{
-    registro().aggiornaChiHaAperto(nome);
-    registro().tornaAChiHaAperto(nome);
-    const QString chiamante = contesto().chiamante_articoli.trimmed();
-    const QString lista = chiamante == QStringLiteral("L")   ? QStringLiteral("art06")
-                          : chiamante == QStringLiteral("G") ? QStringLiteral("art09")
-                                                             : QString();
-    if (QWidget *w = lista.isEmpty() ? nullptr : registro().aperta(lista))
-        QMetaObject::invokeMethod(w, "aggiorna");
-}
+// The lists showing the row read it again from the change notice of the
+// save; the user goes back where he came from.
+void art13::tornaIndietro() { registro().tornaAChiHaAperto(nome); }
 
 void art13::elimina()
 {
@@ -350,7 +342,7 @@ void art13::elimina()
         messaggio(esito.error(), Icona::Errore);
         return;
     }
-    aggiornaAltre();
+    tornaIndietro();
     close();
 }
 

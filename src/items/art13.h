@@ -81,8 +81,8 @@ private:
     void elimina();
     void barcode();
     void ivaScelta(int indice);
-    // The opener and the item lists see the change.
-    void aggiornaAltre();
+    // Back to the window that opened the row editor.
+    void tornaIndietro();
 
     data::Database db_;
     items::ChiaveRigaListino chiave_;

@@ -12,6 +12,8 @@
 #include "suppliers/contesto_fornitori.h"
 
 #include <QRadioButton>
+#include "core/avvisi.h"
+
 #include <functional>
 
 namespace prova_art03 {
@@ -23,11 +25,10 @@ const QString Art03 = QStringLiteral("art03");
 const QString Fornitore = QStringLiteral("FORNITORE UNO");
 const QString Fornitore45 = QStringLiteral("FORNITORE DI VITI E BULLONI PER FERRAMENTA SPA");
 
-// An opener the card refreshes after a save or a delete.
+// A window showing items: it hears each committed change of them.
 class Elenco : public QWidget {
-    Q_OBJECT
 public:
-    Q_INVOKABLE void aggiorna() { ++aggiornamenti; }
+    Elenco() { seguiModifiche(this, {QStringLiteral("articoli")}, [this] { ++aggiornamenti; }); }
     int aggiornamenti = 0;
 };
 
@@ -201,6 +202,7 @@ TEST_F(ModificaArticolo, ASaveCarriesTheItemIntoItsBarcodesAndListRowsOnly)
     salva(w);
     EXPECT_TRUE(test::ricevuti().isEmpty()) << (ultimo() ? ultimo()->testo.toStdString() : std::string());
     EXPECT_FALSE(eAperta(Art03));
+    QCoreApplication::processEvents();
     EXPECT_EQ(elenco.aggiornamenti, 1);
 
     const data::Row a = voce(QStringLiteral("A100"));
@@ -340,6 +342,7 @@ TEST_F(ModificaArticolo, DeleteAsksIsRefusedWhileMovedAndTakesBarcodesAndListRow
     clic(w->Command6);
     eliminaChiuse();
     EXPECT_FALSE(eAperta(Art03));
+    QCoreApplication::processEvents();
     EXPECT_EQ(elenco.aggiornamenti, 1);
     for (const auto &[tabella, colonna] : {std::pair{"articoli", "codart"}, std::pair{"codean", "codare"},
                                            std::pair{"listi01", "codart"}}) {

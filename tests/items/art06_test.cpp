@@ -306,7 +306,7 @@ TEST_F(ElencoArt06, CambiaSwitchesThePriceListPositionAndBuildsTheListAnew)
     EXPECT_EQ(codici(w), codiciArt06("B001"));
 }
 
-TEST_F(ElencoArt06, AggiornaKeepsTheSearchAndTheRow)
+TEST_F(ElencoArt06, AChangeNoticeKeepsTheSearchAndTheRow)
 {
     art06 *w = elenco();
     ASSERT_TRUE(w);
@@ -314,7 +314,8 @@ TEST_F(ElencoArt06, AggiornaKeepsTheSearchAndTheRow)
     scegliRiga(w, QStringLiteral("A002"));
     ASSERT_TRUE(db.exec(QStringLiteral("UPDATE articoli SET desart = 'LAMA' WHERE codart = 'A002'")));
     articolo(u"C001", u"BB", u"1", 1, u"COLORI", u"ROSSI SPA", u"R2");
-    ASSERT_TRUE(QMetaObject::invokeMethod(w, "aggiorna"));
+    // The change notice of the writes above reads the list again.
+    QCoreApplication::processEvents();
     EXPECT_EQ(codici(w), codiciArt06("C001 A003 A002 B001"));
     EXPECT_EQ(w->ricw->text(), QStringLiteral("B"));
     EXPECT_EQ(w->modello()->riga(w->flex1->currentIndex().row()).text(QStringLiteral("codart")), QStringLiteral("A002"));

@@ -399,7 +399,7 @@ TEST_F(GiacenzeArt09, BarcodeRefusesIncompleteItemsAndHandsTheItemOver)
     EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(u'|').toStdString();
 }
 
-TEST_F(GiacenzeArt09, AggiornaKeepsTheSearchAndTheRow)
+TEST_F(GiacenzeArt09, AChangeNoticeKeepsTheSearchAndTheRow)
 {
     art09 *w = elenco();
     ASSERT_TRUE(w);
@@ -407,7 +407,8 @@ TEST_F(GiacenzeArt09, AggiornaKeepsTheSearchAndTheRow)
     scegliRiga(w, QStringLiteral("B002"));
     ASSERT_TRUE(db.exec(QStringLiteral("UPDATE articoli SET qgia = 3 WHERE codart = 'B002'")));
     articolo(u"C001", u"BB", u"1", u"ROSSI SPA", 1, 0, 0, 0);
-    ASSERT_TRUE(QMetaObject::invokeMethod(w, "aggiorna"));
+    // The change notice of the writes above reads the list again.
+    QCoreApplication::processEvents();
     EXPECT_EQ(codici(w), codiciArt09("C001 A003 B002 A002 B001"));
     EXPECT_EQ(w->ricw->text(), QStringLiteral("B"));
     EXPECT_EQ(w->modello()->riga(w->flex1->currentIndex().row()).text(QStringLiteral("codart")), QStringLiteral("B002"));

@@ -150,6 +150,7 @@ TEST_F(Art13, SaveWritesTheRowKeepsItsFlagAndGoesBackToTheContents)
     scrivi(w->datvalw, QStringLiteral("01/06/2026"));
     clic(w->Command2);
     eliminaChiuse();
+    avvisiConsegnati();
     EXPECT_FALSE(eAperta(QStringLiteral("art13")));
 
     EXPECT_FALSE(rigaListino(QStringLiteral("001"), QStringLiteral("A1"), QStringLiteral("2026-01-01")));
@@ -196,6 +197,7 @@ TEST_F(Art13, DeleteAsksAndRemovesTheChosenRow)
     test::attendi(items::DomandaEliminaArticoloListino, Risposta::Si);
     clic(w->Command6);
     eliminaChiuse();
+    avvisiConsegnati();
     EXPECT_FALSE(eAperta(QStringLiteral("art13")));
     EXPECT_FALSE(rigaListino(QStringLiteral("001"), QStringLiteral("A1"), QStringLiteral("2026-01-01")));
     EXPECT_TRUE(rigaListino(QStringLiteral("001"), QStringLiteral("A1"), QStringLiteral("2025-01-01")));

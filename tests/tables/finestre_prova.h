@@ -47,6 +47,9 @@ protected:
 
     // Windows closed by the program are deleted by the event loop.
     static void eliminaChiuse() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // The change notices of the saves reach the windows that follow them
+    // once the event that saved has finished.
+    static void avvisiConsegnati() { QCoreApplication::processEvents(); }
 
     template <class T>
     static T *apri(const QString &nome)
