@@ -295,6 +295,24 @@ TEST_F(GiacenzeArt09, F3InTheItemBoxesOpensTheItemPickersForTheDialog)
     EXPECT_EQ(d->codar2w->text(), QStringLiteral("A003"));
     EXPECT_EQ(d->desar2w->text(), QStringLiteral("BETA"));
     EXPECT_TRUE(d->codar1w->text() == QStringLiteral("A002"));
+
+    // The pickers price from the session's current list: an item in it
+    // comes back with the list row's description.
+    contesto().listino_corrente = QStringLiteral("005");
+    inserisci(QStringLiteral("listi01"), {{QStringLiteral("codlis"), QStringLiteral("005")},
+                                          {QStringLiteral("codart"), QStringLiteral("A003")},
+                                          {QStringLiteral("desart"), QStringLiteral("BETA DI LISTINO")}});
+    scrivi(d->codar1w, QStringLiteral("A003"));
+    QTest::keyClick(d->codar1w, Qt::Key_F3);
+    p = qobject_cast<FinestraElenco *>(registro().aperta(QStringLiteral("Art14")));
+    ASSERT_TRUE(p);
+    ASSERT_GT(p->modello()->rowCount(), 0);
+    p->griglia()->setFocus();
+    p->griglia()->setCurrentIndex(p->modello()->index(0, 0));
+    invio(p->griglia());
+    eliminaChiuse();
+    EXPECT_EQ(d->codar1w->text(), QStringLiteral("A003"));
+    EXPECT_EQ(d->desar1w->text(), QStringLiteral("BETA DI LISTINO"));
 }
 
 TEST_F(GiacenzeArt09, SearchesStartAtTheTypedTextAndWidenAgain)
