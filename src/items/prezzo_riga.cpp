@@ -107,14 +107,7 @@ Result<std::optional<double>> costoFornitore(const Database &db, const QString &
     if (!*riga)
         return std::optional<double>();
     const Row &l = **riga;
-    CostoAcquisto c;
-    c.base = l.real(QStringLiteral("cobart"));
-    c.sconto1 = l.real(QStringLiteral("sc1art"));
-    c.sconto2 = l.real(QStringLiteral("sc2art"));
-    c.sconto3 = l.real(QStringLiteral("sc3art"));
-    c.scontoMerce = l.text(QStringLiteral("scomag"));
-    c.conai = l.real(QStringLiteral("conan"));
-    auto netto = costoFinito(c);
+    auto netto = costoFinito(costoDiRigaFornitore([&l](const QString &campo) { return l.value(campo); }));
     if (!netto)
         return netto.failure();
     return std::optional<double>(*netto);
