@@ -1,8 +1,9 @@
 // The shops' work file of 500,000 records (50,000 items, 2 barcodes and 5
-// price-list rows each) written by the export, against one hand-written
-// query through the raw SQLite C API whose rows are formatted by hand into
-// a file with the same bytes.  The two files are compared after the
-// measures: a difference fails the run.
+// price-list rows each, one per list, all in force) written by the export,
+// against one hand-written query (the same rows in force) through the raw
+// SQLite C API whose rows are formatted by hand into a file with the same
+// bytes.  The two files are compared after the measures: a difference
+// fails the run.
 
 #include "data/database.h"
 #include "data/schema.h"
@@ -98,7 +99,7 @@ void BM_VariazioniExport(benchmark::State &state)
 {
     auto db = data::Database::open(archivio);
     for (auto _ : state) {
-        auto n = items::scriviFileLavoro(*db, fileLayer);
+        auto n = items::scriviFileLavoro(*db, fileLayer, QDate::currentDate());
         if (!n) {
             state.SkipWithError(n.error().toUtf8().constData());
             break;
@@ -152,8 +153,12 @@ void BM_VariazioniRaw(benchmark::State &state)
         "listi01.imbart, listi01.ivart, listi01.fl1art, listi01.fl2art, listi01.fl3art, listi01.desfor, "
         "listi01.desgru, listi01.dessot, listi01.tipges, listi01.tipart, listi01.ricart, listi01.colore, "
         "listi01.przpu2, listi01.przpub, listi01.codrep, listi01.przsal, listi01.data1, listi01.data2 "
-        "FROM codean INNER JOIN listi01 ON (listi01.codart = codean.codare)",
+        "FROM codean INNER JOIN (SELECT * FROM (SELECT *, rowid AS idriga, ROW_NUMBER() OVER (PARTITION BY "
+        "codlis, codart ORDER BY COALESCE(datval, '') DESC, rowid DESC) AS vigore FROM listi01 WHERE "
+        "(datval IS NULL OR datval <= ?)) WHERE vigore = 1) listi01 ON (listi01.codart = codean.codare)",
         -1, &st, nullptr);
+    const QByteArray oggi = QDate::currentDate().toString(Qt::ISODate).toLatin1();
+    sqlite3_bind_text(st, 1, oggi.constData(), int(oggi.size()), SQLITE_TRANSIENT);
     const QByteArray percorso = fileRaw.toUtf8();
     for (auto _ : state) {
         FILE *out = std::fopen(percorso.constData(), "wb");

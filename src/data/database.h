@@ -68,7 +68,8 @@ private:
 
 using Rows = QList<Row>;
 
-// A WHERE condition (without the keyword) and its bound values.
+// A piece of SQL and its bound values: a WHERE condition (without the
+// keyword), or a table expression in parentheses to read FROM.
 struct CondizioneSql {
     QString sql;
     QVariantList valori;

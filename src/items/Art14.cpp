@@ -4,9 +4,10 @@ namespace vesk {
 
 Art14::Art14(QWidget *parent) : SceltaArticoli(elencoArticoli(true), Caselle::Tutte, parent) {}
 
-Art14 *Art14::apri(QWidget *opener, const QString &daCodice, RicevitoreArticolo ricevi, QDate data)
+Art14 *Art14::apri(QWidget *opener, const QString &daCodice, RicevitoreArticolo ricevi, const QString &codlis,
+                  QDate data)
 {
-    return qobject_cast<Art14 *>(apriPicker(nome, opener, daCodice, std::move(ricevi), data));
+    return qobject_cast<Art14 *>(apriPicker(nome, opener, daCodice, std::move(ricevi), codlis, data));
 }
 
 } // namespace vesk

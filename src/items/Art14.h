@@ -14,9 +14,11 @@ class Art14 : public SceltaArticoli {
 public:
     explicit Art14(QWidget *parent = nullptr);
 
-    // Opens the picker for `opener` from `daCodice`; the choice, priced at
-    // `data` (today when invalid), goes to `ricevi` only.
-    static Art14 *apri(QWidget *opener, const QString &daCodice, RicevitoreArticolo ricevi, QDate data = {});
+    // Opens the picker for `opener` from `daCodice`; the choice, priced
+    // from the opener's sales list `codlis` at `data` (today when invalid),
+    // goes to `ricevi` only.
+    static Art14 *apri(QWidget *opener, const QString &daCodice, RicevitoreArticolo ricevi, const QString &codlis,
+                       QDate data = {});
 };
 
 } // namespace vesk

@@ -15,9 +15,10 @@ DefinizioneElenco elencoArt14b()
 
 Art14b::Art14b(QWidget *parent) : SceltaArticoli(elencoArt14b(), Caselle::CodiceDescrizione, parent) {}
 
-Art14b *Art14b::apri(QWidget *opener, const QString &daCodice, RicevitoreArticolo ricevi, QDate data)
+Art14b *Art14b::apri(QWidget *opener, const QString &daCodice, RicevitoreArticolo ricevi, const QString &codlis,
+                    QDate data)
 {
-    return qobject_cast<Art14b *>(apriPicker(nome, opener, daCodice, std::move(ricevi), data));
+    return qobject_cast<Art14b *>(apriPicker(nome, opener, daCodice, std::move(ricevi), codlis, data));
 }
 
 } // namespace vesk

@@ -14,7 +14,8 @@ public:
     explicit Art14b(QWidget *parent = nullptr);
 
     // As Art14::apri.
-    static Art14b *apri(QWidget *opener, const QString &daCodice, RicevitoreArticolo ricevi, QDate data = {});
+    static Art14b *apri(QWidget *opener, const QString &daCodice, RicevitoreArticolo ricevi, const QString &codlis,
+                        QDate data = {});
 };
 
 } // namespace vesk

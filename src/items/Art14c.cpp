@@ -1,32 +1,30 @@
 #include "items/Art14c.h"
 
-#include "core/contesto.h"
-
 namespace vesk {
 
-namespace {
-
-// Only the barcodes of items that have a row in the current list, unless
+// Only the barcodes of items that have a row in the opener's list, unless
 // the supplier search is the one in use.
-DefinizioneElenco elencoArt14c(const bool *perFornitore)
+DefinizioneElenco Art14c::elenco(const Art14c *picker)
 {
     DefinizioneElenco d = elencoArticoli(true);
     d.condizione = QStringLiteral("? <> 0 OR codare IN (SELECT codart FROM listi01 WHERE codlis = ?)");
-    d.parametri = [perFornitore] {
-        return QVariantList{*perFornitore ? 1 : 0, contesto().listino_corrente.trimmed()};
+    d.parametri = [picker] {
+        return QVariantList{picker->perFornitore_ ? 1 : 0, picker->listino().trimmed()};
     };
     return d;
 }
 
-} // namespace
+Art14c::Art14c(QWidget *parent) : SceltaArticoli(elenco(this), Caselle::Tutte, parent) {}
 
-Art14c::Art14c(QWidget *parent) : SceltaArticoli(elencoArt14c(&perFornitore_), Caselle::Tutte, parent) {}
-
-Art14c *Art14c::apri(QWidget *opener, const QString &daCodice, RicevitoreArticolo ricevi, QDate data)
+Art14c *Art14c::apri(QWidget *opener, const QString &daCodice, RicevitoreArticolo ricevi, const QString &codlis,
+                     QDate data)
 {
-    return qobject_cast<Art14c *>(apriPicker(nome, opener, daCodice, std::move(ricevi), data));
+    return qobject_cast<Art14c *>(apriPicker(nome, opener, daCodice, std::move(ricevi), codlis, data));
 }
 
 void Art14c::primaDellaRicerca(int i) { perFornitore_ = i == PerFornitore; }
+
+// The list was read at loading, before the opener named its list.
+void Art14c::listinoCambiato() { rileggi(); }
 
 } // namespace vesk

@@ -52,6 +52,18 @@ std::optional<ScontoMerce> leggiScontoMerce(const QString &testo)
     return ScontoMerce{parteSconto(cinque.left(piu)), parteSconto(cinque.mid(piu + 1))};
 }
 
+CostoAcquisto costoDiRigaFornitore(const std::function<QVariant(const QString &)> &campo)
+{
+    CostoAcquisto c;
+    c.base = campo(QStringLiteral("cobart")).toDouble();
+    c.sconto1 = campo(QStringLiteral("sc1art")).toDouble();
+    c.sconto2 = campo(QStringLiteral("sc2art")).toDouble();
+    c.sconto3 = campo(QStringLiteral("sc3art")).toDouble();
+    c.scontoMerce = campo(QStringLiteral("scomag")).toString();
+    c.conai = campo(QStringLiteral("conan")).toDouble();
+    return c;
+}
+
 Result<double> costoFinito(const CostoAcquisto &costo)
 {
     double c = costo.base;

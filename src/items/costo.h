@@ -8,6 +8,8 @@
 #include "data/result.h"
 
 #include <QString>
+#include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace vesk::items {
@@ -34,6 +36,10 @@ struct ScontoMerce {
 // a whole number, halves to even.  None when no "+" is there ("", "SM",
 // "OM", "12345+1").
 std::optional<ScontoMerce> leggiScontoMerce(const QString &testo);
+
+// The cost fields of a supplier-list row (cobart, sc1art, sc2art, sc3art,
+// scomag, conan), each read through `campo`.
+CostoAcquisto costoDiRigaFornitore(const std::function<QVariant(const QString &)> &campo);
 
 // The final cost, rounded to 5 decimals as the cards show it.  A goods
 // discount with nothing paid leaves the cost as it is; one with a negative

@@ -165,10 +165,12 @@ void lis02::f3(QWidget *casella)
             codice->setText(rtrim(s.codice));
             descrizione->setText(rtrim(s.descrizione));
         };
+        // The pickers price from the session's current list.
+        const QString codlis = contesto().listino_corrente.value();
         if (casella == codar1w)
-            Art14::apri(this, da, ricevi);
+            Art14::apri(this, da, ricevi, codlis);
         else
-            Art14b::apri(this, da, ricevi);
+            Art14b::apri(this, da, ricevi, codlis);
         return;
     }
     if (casella == codforw) {

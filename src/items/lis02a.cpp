@@ -6,6 +6,8 @@
 #include "items/elenco_giacenze.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
+#include "items/Art14.h"
+#include "items/Art14b.h"
 #include "items/art09a.h"
 #include "items/contesto_articoli.h"
 #include "suppliers/contesto_fornitori.h"
@@ -198,14 +200,15 @@ bool lis02a::anagr()
     return true;
 }
 
-// The picker's row names the item; its description is the item's own.
-void lis02a::articoloScelto(QLineEdit *codice, QLineEdit *descrizione, const Row &scelta)
+// The picker's choice names the item; without a description of its own
+// it takes the item card's.
+void lis02a::articoloScelto(QLineEdit *codice, QLineEdit *descrizione, const SceltaArticolo &scelta)
 {
-    const QString codart = scelta.text(QStringLiteral("codart"));
-    codice->setText(rtrim(codart));
-    QString testo = scelta.text(QStringLiteral("desart"));
+    const QString codart = rtrim(scelta.codice);
+    codice->setText(codart);
+    QString testo = scelta.descrizione;
     if (auto db = archivioSocieta(); testo.isEmpty() && db) {
-        auto r = db->first(QStringLiteral("SELECT desart FROM articoli WHERE codart = ?"), {rtrim(codart)});
+        auto r = db->first(QStringLiteral("SELECT desart FROM articoli WHERE codart = ?"), {codart});
         if (r && *r)
             testo = (**r).text(QStringLiteral("desart"));
     }
@@ -229,11 +232,15 @@ void lis02a::f3(QWidget *casella)
         return;
     QLineEdit *codice = primo ? codar1w : codar2w;
     QLineEdit *descrizione = primo ? desar1w : desar2w;
-    contesto().codice_articolo = codice->text().leftJustified(15, QLatin1Char(' '), true);
-    apriScelta(primo ? QStringLiteral("Art14") : QStringLiteral("Art14b"), this,
-               [this, codice, descrizione](const Row &r) {
-                   articoloScelto(codice, descrizione, r);
-               });
+    const QString da = codice->text().leftJustified(15, QLatin1Char(' '), true);
+    contesto().codice_articolo = da;
+    auto ricevi = [this, codice, descrizione](const SceltaArticolo &s) { articoloScelto(codice, descrizione, s); };
+    // The pickers price from the session's current list.
+    const QString codlis = contesto().listino_corrente.value();
+    if (primo)
+        Art14::apri(this, da, ricevi, codlis);
+    else
+        Art14b::apri(this, da, ricevi, codlis);
 }
 
 void lis02a::conferma()

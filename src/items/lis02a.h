@@ -17,6 +17,8 @@ class QRadioButton;
 
 namespace vesk {
 
+struct SceltaArticolo;
+
 inline const QString FornitoreInesistenteScorta = QStringLiteral("ATTENZIONE !!!. Il Fornitore indicato non esiste ...");
 inline const QString CodiceFornitoreScortaErrato =
     QStringLiteral("ATTENZIONE !!!. Il Codice Fornitore deve essere un numero !!!");
@@ -65,7 +67,7 @@ private:
     void f3(QWidget *casella);
     void mostraFornitore(const QVariant &codice, const QString &nome, const QString &indirizzo,
                          const QString &cap, const QString &citta);
-    void articoloScelto(QLineEdit *codice, QLineEdit *descrizione, const data::Row &scelta);
+    void articoloScelto(QLineEdit *codice, QLineEdit *descrizione, const SceltaArticolo &scelta);
 
     items::SelezioneGiacenze selezione_;
     // The supplier code the name in the selection belongs to; none while

@@ -3,6 +3,7 @@
 #include "core/cp1252.h"
 #include "data/decimal.h"
 #include "items/variazioni.h"
+#include "pricelists/prezzi.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -15,13 +16,14 @@ using namespace vesk::data;
 
 namespace {
 
-// The list's rows with the item's stock; `esiste` tells the rows whose item
-// is in `articoli` from those that are left out.  The condition and the
-// order are added from the fixed fragments below.
+// The list's rows in force (read from the table expression that follows)
+// with the item's stock; `esiste` tells the rows whose item is in
+// `articoli` from those that are left out.  The search and the order are
+// added from the fixed fragments below.
 const QString SelezioneAgenti = QStringLiteral(
     "SELECT l.codart, l.desart, l.imbart, l.umart, l.ivart, l.przart, l.desgru, l.desfor, a.qgia, "
-    "a.codart IS NOT NULL AS esiste "
-    "FROM listi01 l LEFT JOIN articoli a ON a.codart = l.codart WHERE l.codlis = ?");
+    "a.codart IS NOT NULL AS esiste FROM ");
+const QString UnioneArticoliAgenti = QStringLiteral(" l LEFT JOIN articoli a ON a.codart = l.codart");
 
 // Text cut to `larghezza` characters and blank-padded to it.
 QString testoFisso(const QString &testo, int larghezza) { return testo.left(larghezza).leftJustified(larghezza); }
@@ -110,15 +112,17 @@ Result<FileListinoAgenti> scriviFileListinoAgenti(const Database &db, const QStr
 {
     if (!campoRicercaAgenti(campo))
         return fail(QStringLiteral("ATTENZIONE !!! Campo di ricerca non ammesso: %1").arg(campo));
+    // Each item once, with its row in force on the day of the run.
     // `campo` is one of our own field names (checked above).
-    QString sql = SelezioneAgenti;
-    QVariantList parametri{codlis};
+    const CondizioneSql inVigore = pricelists::righeInVigore(codlis, adesso.date());
+    QString sql = SelezioneAgenti + inVigore.sql + UnioneArticoliAgenti;
+    QVariantList parametri = inVigore.valori;
     if (!campo.isEmpty()) {
-        sql += QStringLiteral(" AND l.") + campo + QStringLiteral(" >= ?");
+        sql += QStringLiteral(" WHERE l.") + campo + QStringLiteral(" >= ?");
         parametri << valore;
     }
     sql += QStringLiteral(" ORDER BY l.") + (campo.isEmpty() ? QStringLiteral("codart") : campo) +
-           QStringLiteral(", l.rowid");
+           QStringLiteral(", l.idriga");
 
     Transaction lettura(db, Transaction::Read);
     if (!lettura.ok())

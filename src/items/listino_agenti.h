@@ -1,5 +1,5 @@
 #pragma once
-// The agents' web price list: the rows of a sales list written, one
+// The agents' web price list: the rows in force of a sales list written, one
 // semicolon-separated line per row whose item exists, in Windows-1252 to
 // the file "A020000.<yyyyMMddHHmm>.txt" of the shop folder, and the upload
 // of exactly that file to the maker's server, each step told as a status
@@ -47,10 +47,11 @@ struct FileListinoAgenti {
     qint64 righe = 0;       // lines written (rows whose item exists)
 };
 
-// Writes the file for list `codlis` as the contents window shows it: with
-// `campo` one of campoRicercaAgenti() and `valore` the text typed in its
-// search box, the rows whose field is >= the text, in that field's order
-// (code order without a search).  Creates the shop folder when missing; a
+// Writes the file for list `codlis` as the contents window shows it, each
+// item once with its row in force on the day of `adesso`: with `campo` one
+// of campoRicercaAgenti() and `valore` the text typed in its search box,
+// the rows whose field is >= the text, in that field's order (code order
+// without a search).  Creates the shop folder when missing; a
 // file of the same minute is replaced.  No row: nothing is written and the
 // path is empty.  A refused line leaves no file.
 Result<FileListinoAgenti> scriviFileListinoAgenti(const data::Database &db, const QString &codlis,

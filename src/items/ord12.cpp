@@ -215,14 +215,8 @@ void ord12::calcola()
     const int r = rigaCorrente();
     if (r < 0)
         return;
-    items::CostoAcquisto c;
-    c.base = valore(r, QStringLiteral("cobart")).toDouble();
-    c.sconto1 = valore(r, QStringLiteral("sc1art")).toDouble();
-    c.sconto2 = valore(r, QStringLiteral("sc2art")).toDouble();
-    c.sconto3 = valore(r, QStringLiteral("sc3art")).toDouble();
-    c.scontoMerce = valore(r, QStringLiteral("scomag")).toString();
-    c.conai = valore(r, QStringLiteral("conan")).toDouble();
-    auto netto = items::costoFinito(c);
+    auto netto =
+        items::costoFinito(items::costoDiRigaFornitore([this, r](const QString &campo) { return valore(r, campo); }));
     if (!netto) {
         messaggio(netto.error(), Icona::Errore);
         return;

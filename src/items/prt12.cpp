@@ -6,6 +6,7 @@
 #include "core/stampa.h"
 #include "core/stampanti.h"
 #include "items/stampa_listino.h"
+#include "pricelists/prezzi.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -86,10 +87,13 @@ void prt12::leggi()
         return;
     }
     const QString ordine = Option2->isChecked() ? QStringLiteral("desart") : QStringLiteral("codart");
-    // `ordine` is one of the two fixed field names above.
-    auto righe = db->query(QStringLiteral("SELECT codart, desart, umart, przart, ivart FROM listi01 WHERE codlis = ? "
-                                          "ORDER BY ") + ordine,
-                           {codlis_});
+    // Each item once, with its row in force today; items of the same
+    // description in the order their rows were entered.  `ordine` is one of
+    // the two fixed field names above.
+    const data::CondizioneSql inVigore = pricelists::righeInVigore(codlis_, QDate::currentDate());
+    auto righe = db->query(QStringLiteral("SELECT codart, desart, umart, przart, ivart FROM ") + inVigore.sql +
+                               QStringLiteral(" l ORDER BY ") + ordine + QStringLiteral(", idriga"),
+                           inVigore.valori);
     if (!righe) {
         messaggio(righe.error(), Icona::Errore);
         return;

@@ -1,7 +1,8 @@
 #pragma once
-// prt12 - "Listini": the print of one sales price list, every row of the
-// list handed over by the picker, in item-code or description order, on
-// the printer current when it starts.  Printing closes the window.
+// prt12 - "Listini": the print of one sales price list, the list handed
+// over by the picker, each item once with its row in force today, in
+// item-code or description order, on the printer current when it starts.
+// Printing closes the window.
 
 #include "core/registro.h"
 #include "data/database.h"

@@ -6,7 +6,7 @@
 #include "core/messaggi.h"
 #include "core/tasti.h"
 #include "items/contesto_articoli.h"
-#include "pricelists/prezzi.h"
+#include "items/prezzo_riga.h"
 #include "tables/contesto_tabelle.h"
 
 #include <QKeyEvent>
@@ -21,8 +21,6 @@ namespace vesk {
 using namespace vesk::data;
 
 namespace {
-
-const QString ArticoloInesistente = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
 
 // The names of the row a picker hands over, in this order.
 const QStringList &campiScelta()
@@ -104,7 +102,7 @@ SceltaArticoli::SceltaArticoli(DefinizioneElenco definizione, Caselle caselle, Q
 }
 
 QWidget *SceltaArticoli::apriPicker(const QString &nome, QWidget *apertaDa, const QString &daCodice,
-                                    RicevitoreArticolo ricevi, QDate data)
+                                    RicevitoreArticolo ricevi, const QString &codlis, QDate data)
 {
     contesto().codice_articolo = daCodice.trimmed().leftJustified(15, QLatin1Char(' '));
     QWidget *w = apriScelta(nome, apertaDa, [ricevi = std::move(ricevi)](const Row &riga) {
@@ -112,8 +110,17 @@ QWidget *SceltaArticoli::apriPicker(const QString &nome, QWidget *apertaDa, cons
             ricevi(sceltaArticoloDaRiga(riga));
     });
     if (auto *p = qobject_cast<SceltaArticoli *>(w))
-        p->impostaData(data);
+        p->impostaListino(codlis, data);
     return w;
+}
+
+void SceltaArticoli::impostaListino(const QString &codlis, QDate data)
+{
+    data_ = data;
+    if (codlis == codlis_)
+        return;
+    codlis_ = codlis;
+    listinoCambiato();
 }
 
 // The list starts at the code the opener handed in (every row when it is
@@ -131,67 +138,51 @@ bool SceltaArticoli::carica()
 }
 
 // The chosen row's barcode makes the current item (its code, colour and
-// size); the item is priced from the current list at the caller's date,
+// size); the item is priced from the opener's list at the opener's date,
 // or described by its card when the list has no row for it.  A barcode
-// deleted meanwhile, or an item found nowhere, hands nothing back.
+// deleted meanwhile is told and hands nothing back; a row without barcode
+// whose item is found nowhere hands nothing back either.
 void SceltaArticoli::rigaConfermata(const Row &riga)
 {
-    SceltaArticolo s;
-    s.codice = riga.text(QStringLiteral("codare")).trimmed();
-    s.descrizione = riga.text(QStringLiteral("desart")).trimmed();
-    s.ean = riga.text(QStringLiteral("eanare")).trimmed();
+    const QString ean = riga.text(QStringLiteral("eanare")).trimmed();
     auto db = archivioSocieta();
     if (!db) {
         errore(db.error());
         close();
         return;
     }
-    if (!s.ean.isEmpty()) {
-        auto codean = db->first(QStringLiteral("SELECT codare, colare, tagliare, desfor FROM codean WHERE eanare = ?"),
-                                {s.ean});
-        if (!codean || !*codean) {
-            errore(codean ? ArticoloInesistente : codean.error());
-            close();
-            return;
-        }
-        const Row &r = **codean;
-        s.codice = r.text(QStringLiteral("codare")).trimmed();
-        s.colore = r.text(QStringLiteral("colare")).trimmed();
-        s.taglia = r.text(QStringLiteral("tagliare")).trimmed();
-        s.fornitore = r.text(QStringLiteral("desfor")).trimmed();
+    const items::RichiestaPrezzo richiesta{riga.text(QStringLiteral("codare")).trimmed(), ean, codlis_, data_};
+    auto prezzo = items::prezzoArticolo(*db, richiesta);
+    if (!prezzo) {
+        if (!ean.isEmpty() || prezzo.causa() != Causa::Scomparsa)
+            errore(prezzo.error());
+        close();
+        return;
+    }
+    const items::PrezzoArticolo &p = *prezzo;
+    SceltaArticolo s;
+    s.codice = p.codart.trimmed();
+    if (!ean.isEmpty()) {
+        s.ean = ean;
+        s.colore = p.colore.trimmed();
+        s.taglia = p.taglia.trimmed();
+        s.fornitore = p.fornitore.trimmed();
         contesto<ContestoAdmin>().codice_ean = s.ean;
         contesto<ContestoTabelle>().colore_articolo = s.colore;
         contesto<ContestoArticoli>().taglia_articolo = s.taglia;
     } else {
+        // A row without barcode keeps the colour and size of the last
+        // choice, and shows its own supplier.
         s.fornitore = riga.text(QStringLiteral("desfor")).trimmed();
     }
+    s.descrizione = p.descrizione.trimmed();
+    s.iva = p.iva.trimmed();
+    s.um = p.um.trimmed();
+    s.inListino = p.inListino;
+    s.prezzo = p.prezzo.toDouble();
+    s.sconto = p.sconto.toDouble();
+    s.costo = p.costo;
     contesto().codice_articolo = s.codice.leftJustified(15, QLatin1Char(' '));
-
-    auto articolo = db->first(QStringLiteral("SELECT desart, ivart, umart, cofart FROM articoli WHERE codart = ?"),
-                              {s.codice});
-    auto listino = pricelists::rigaListino(*db, contesto().listino_corrente.value(), s.codice, data_);
-    if (!articolo || !listino) {
-        errore(!articolo ? articolo.error() : listino.error());
-        close();
-        return;
-    }
-    if (*articolo)
-        s.costo = (*articolo)->real(QStringLiteral("cofart"));
-    if (const auto &l = *listino) {
-        s.inListino = true;
-        s.descrizione = l->text(QStringLiteral("desart")).trimmed();
-        s.iva = l->text(QStringLiteral("ivart")).trimmed();
-        s.um = l->text(QStringLiteral("umart")).trimmed();
-        s.prezzo = l->real(QStringLiteral("przart"));
-        s.sconto = l->real(QStringLiteral("scopro"));
-    } else if (const auto &a = *articolo) {
-        s.descrizione = a->text(QStringLiteral("desart")).trimmed();
-        s.iva = a->text(QStringLiteral("ivart")).trimmed();
-        s.um = a->text(QStringLiteral("umart")).trimmed();
-    } else {
-        close();
-        return;
-    }
     contesto<ContestoArticoli>().descrizione_articolo = s.descrizione;
     consegna(rigaDaScelta(s));
     close();

@@ -2,15 +2,16 @@
 // The item pickers "Gestione Articolo" (Art14, Art14b, Art14c): a list of
 // barcode rows searched by code, description, barcode or supplier name.
 // Enter hands the chosen item back to the window that opened the picker
-// only, through the receiver that window passed, and sets the current
-// item in the working context (code, barcode, colour, size).
+// only, through the receiver that window passed, priced from the sales
+// list that window named, and sets the current item in the working
+// context (code, barcode, colour, size).
 //
 // A caller opens a picker with its class's `apri`:
 //
 //     Art14::apri(this, codar1w->text(), [this](const SceltaArticolo &s) {
 //         codar1w->setText(s.codice);
 //         desar1w->setText(s.descrizione);
-//     }, dataDocumento);
+//     }, codiceListino, dataDocumento);
 
 #include "core/elenco.h"
 
@@ -24,10 +25,10 @@ class QTableView;
 namespace vesk {
 
 // What a picker hands back: the chosen barcode row with its item, priced
-// from the current list at the caller's date.
+// from the opener's list at the opener's date (see items::prezzoArticolo).
 struct SceltaArticolo {
     QString codice;             // item code
-    // The list row's description when the item is in the current list,
+    // The list row's description when the item is in the opener's list,
     // else the item card's.
     QString descrizione;
     QString ean;                // the barcode of the row chosen (empty when it has none)
@@ -36,7 +37,7 @@ struct SceltaArticolo {
     QString fornitore;          // supplier name of that barcode
     QString iva;                // VAT code: the list row's, else the item's
     QString um;                 // unit: the list row's, else the item's
-    // Whether the current list has a row for the item at the date; without
+    // Whether the opener's list has a row for the item at the date; without
     // one, the price is 0 and description, VAT code and unit are the item's.
     bool inListino = false;
     double prezzo = 0;          // list price `przart`
@@ -56,8 +57,10 @@ public:
     // Lists from the code in the working context (`codice_articolo`).
     bool carica() override;
 
-    // The date the price is taken at (today when invalid).
-    void impostaData(QDate data) { data_ = data; }
+    // The sales list the choice is priced from, and the date the price is
+    // taken at (today when invalid), as the opener gives them.
+    void impostaListino(const QString &codlis, QDate data);
+    const QString &listino() const { return codlis_; }
 
     QTabWidget *SSTab1 = nullptr;
     QLineEdit *codarw = nullptr;
@@ -73,9 +76,12 @@ protected:
     SceltaArticoli(DefinizioneElenco definizione, Caselle caselle, QWidget *parent = nullptr);
 
     // Opens picker `nome` for `apertaDa`, starting from `daCodice`; the
-    // choice goes to `ricevi` only, priced at `data`.
+    // choice goes to `ricevi` only, priced from list `codlis` at `data`.
     static QWidget *apriPicker(const QString &nome, QWidget *apertaDa, const QString &daCodice,
-                               RicevitoreArticolo ricevi, QDate data);
+                               RicevitoreArticolo ricevi, const QString &codlis, QDate data);
+    // After the opener named another list (a picker whose rows depend on
+    // the list reads them again).
+    virtual void listinoCambiato() {}
 
     // The search boxes in the order the base numbers them.
     enum Ricerca { PerCodice, PerDescrizione, PerEan, PerFornitore };
@@ -85,6 +91,7 @@ protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
+    QString codlis_;
     QDate data_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/cp1252.h"
 #include "core/percorsi.h"
+#include "pricelists/prezzi.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +15,9 @@ using namespace vesk::data;
 
 namespace {
 
-// Every barcode of every item paired with every price-list row of the
-// same item, in the order the database gives them.
+// Every barcode of every item paired with the price-list rows of the same
+// item in force (one per list), in the order the database gives them.
+// The rows in force are read from a table expression named `listi01`.
 const QString QueryVariazioni = QStringLiteral(
     "SELECT "
     "codean.codare AS codicearticolo, codean.desart AS descrizione, codean.eanare AS codiceean, "
@@ -26,7 +28,8 @@ const QString QueryVariazioni = QStringLiteral(
     "listi01.tipart AS tipart, listi01.ricart AS ricarica, listi01.colore AS colore, listi01.przpu2 AS przpu2,"
     "listi01.przpub AS przpub, listi01.codrep AS codicereparto,listi01.przsal AS przsal, listi01.data1 AS data1,"
     "listi01.data2 AS data2 "
-    "FROM codean INNER JOIN listi01 ON (listi01.codart = codean.codare) ");
+    "FROM codean INNER JOIN ");
+const QString UnioneVariazioni = QStringLiteral(" listi01 ON (listi01.codart = codean.codare) ");
 
 // Columns of the query, by position.
 enum ColonnaPv {
@@ -199,15 +202,17 @@ bool nomeSemplicePv(const QString &t)
 
 QString cartellaVariazioni() { return percorsi::daWindows(QStringLiteral("C:\\vesk\\variazioni")); }
 
-Result<qint64> scriviFileLavoro(const Database &db, const QString &percorso)
+Result<qint64> scriviFileLavoro(const Database &db, const QString &percorso, QDate data)
 {
     // One snapshot of the two tables for the whole file.
     Transaction lettura(db, Transaction::Read);
     if (!lettura.ok())
         return lettura.failure();
-    auto st = db.prepare(QueryVariazioni);
+    const CondizioneSql inVigore = pricelists::righeInVigoreOgniListino(data);
+    auto st = db.prepare(QueryVariazioni + inVigore.sql + UnioneVariazioni);
     if (!st)
         return st.failure();
+    st->bindAll(inVigore.valori);
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("ATTENZIONE !!! Impossibile scrivere il file %1: %2").arg(percorso, file.errorString()),
@@ -268,7 +273,7 @@ Result<FilesVariazioni> creaFilesVariazioni(const Database &db, const QDateTime 
     if (!QDir().mkpath(files.cartella))
         return fail(QStringLiteral("ATTENZIONE !!! Impossibile creare la cartella %1.").arg(files.cartella), Causa::IO);
     files.lavoro = files.cartella + QLatin1Char('/') + FileLavoroVariazioni;
-    auto record = scriviFileLavoro(db, files.lavoro);
+    auto record = scriviFileLavoro(db, files.lavoro, adesso.date());
     if (!record)
         return record.failure();
     files.record = *record;

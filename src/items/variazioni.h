@@ -1,6 +1,7 @@
 #pragma once
 // The item changes for the shops: one fixed-width record per barcode and
-// price-list row of every item, written in Windows-1252 to the work file
+// price-list row in force of every item (each list's row in force on the
+// day of the export), written in Windows-1252 to the work file
 // "variazioni.txt" and copied once for every enabled shop of `pv`, in the
 // folder vesk/variazioni of the data folder; then the shops' copies are
 // uploaded to the maker's server and, once every copy is there, the files
@@ -35,11 +36,12 @@ inline const QString FileLavoroVariazioni = QStringLiteral("variazioni.txt");
 QString cartellaVariazioni();
 
 // Writes the work file at `percorso`: one record per row of the export
-// query, each ending in CR LF.  The file is replaced only when every record
+// query, with the price-list rows in force on `data` (today when invalid),
+// each ending in CR LF.  The file is replaced only when every record
 // was written; a value that is not a number where one is wanted, that is too
 // wide for its field or has no Windows-1252 byte refuses the whole file with
 // the item and the field named.  Returns the number of records.
-Result<qint64> scriviFileLavoro(const data::Database &db, const QString &percorso);
+Result<qint64> scriviFileLavoro(const data::Database &db, const QString &percorso, QDate data = {});
 
 // What one export wrote.
 struct FilesVariazioni {

@@ -2,18 +2,63 @@
 
 namespace vesk::pricelists {
 
+namespace {
+
+// The row in force of a list and an item, read by `sql` (one of sqlRigaInVigore's).
+Result<std::optional<data::Row>> rigaInVigore(const data::Database &db, const QString &sql, const QString &codlis,
+                                              const QString &codart, QDate data)
+{
+    return db.first(sql, {data::rtrim(codlis), data::rtrim(codart), dataVigore(data)});
+}
+
+// `tabella` is one of our own dated list tables.
+QString sqlRigaInVigore(const QString &tabella)
+{
+    return QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE codlis = ? AND codart = ? AND ") +
+           CondizioneVigore + QStringLiteral(" ORDER BY ") + OrdineVigore + QStringLiteral(" LIMIT 1");
+}
+
+// The rows in force as a table expression: every row that may be in force
+// numbered within its partition in the order of OrdineVigore, the first of
+// each kept.
+QString sqlRigheInVigore(const QString &partizione, const QString &condizione)
+{
+    return QStringLiteral("(SELECT * FROM (SELECT *, rowid AS idriga, ROW_NUMBER() OVER (PARTITION BY ") + partizione +
+           QStringLiteral(" ORDER BY ") + OrdineVigore + QStringLiteral(") AS vigore FROM listi01 WHERE ") +
+           condizione + CondizioneVigore + QStringLiteral(") WHERE vigore = 1)");
+}
+
+} // namespace
+
+QString dataVigore(QDate data)
+{
+    return (data.isValid() ? data : QDate::currentDate()).toString(Qt::ISODate);
+}
+
 Result<std::optional<data::Row>> rigaListino(const data::Database &db, const QString &codlis, const QString &codart,
                                              QDate data)
 {
-    if (!data.isValid())
-        data = QDate::currentDate();
-    // The latest date first; a row without a date (valid from the start)
-    // comes after every dated one.  The unique key leaves no tie among
-    // dated rows.
-    static const QString sql = QStringLiteral(
-        "SELECT * FROM listi01 WHERE codlis = ? AND codart = ? AND (datval IS NULL OR datval <= ?) "
-        "ORDER BY COALESCE(datval, '') DESC, rowid DESC LIMIT 1");
-    return db.first(sql, {data::rtrim(codlis), data::rtrim(codart), data.toString(Qt::ISODate)});
+    static const QString sql = sqlRigaInVigore(QStringLiteral("listi01"));
+    return rigaInVigore(db, sql, codlis, codart, data);
+}
+
+Result<std::optional<data::Row>> rigaListinoFornitore(const data::Database &db, const QString &codlis,
+                                                      const QString &codart, QDate data)
+{
+    static const QString sql = sqlRigaInVigore(QStringLiteral("listi02"));
+    return rigaInVigore(db, sql, codlis, codart, data);
+}
+
+data::CondizioneSql righeInVigore(const QString &codlis, QDate data)
+{
+    static const QString sql = sqlRigheInVigore(QStringLiteral("codart"), QStringLiteral("codlis = ? AND "));
+    return {sql, {data::rtrim(codlis), dataVigore(data)}};
+}
+
+data::CondizioneSql righeInVigoreOgniListino(QDate data)
+{
+    static const QString sql = sqlRigheInVigore(QStringLiteral("codlis, codart"), QString());
+    return {sql, {dataVigore(data)}};
 }
 
 double prezzoDaRicarico(double costo, double ricarico) { return costo + costo * ricarico / 100; }

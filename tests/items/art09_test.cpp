@@ -65,6 +65,19 @@ protected:
                    {QStringLiteral("qinv"), 0}, {QStringLiteral("valgia"), 0}});
     }
 
+    // F3 in `casella`, then Enter on the first row of the picker `nome`.
+    static void scegliPrimo(QLineEdit *casella, const QString &nome)
+    {
+        QTest::keyClick(casella, Qt::Key_F3);
+        auto *p = qobject_cast<FinestraElenco *>(registro().aperta(nome));
+        ASSERT_TRUE(p);
+        ASSERT_GT(p->modello()->rowCount(), 0);
+        p->griglia()->setFocus();
+        p->griglia()->setCurrentIndex(p->modello()->index(0, 0));
+        invio(p->griglia());
+        eliminaChiuse();
+    }
+
     lis02 *dialogo()
     {
         lis02 *d = apri<lis02>(QStringLiteral("lis02"));
@@ -284,17 +297,21 @@ TEST_F(GiacenzeArt09, F3InTheItemBoxesOpensTheItemPickersForTheDialog)
     inserisci(QStringLiteral("codean"),
               {{QStringLiteral("eanare"), QStringLiteral("8000000000017")}, {QStringLiteral("codare"), QStringLiteral("A003")}});
     scrivi(d->codar2w, QStringLiteral("A003"));
-    QTest::keyClick(d->codar2w, Qt::Key_F3);
-    auto *p = qobject_cast<FinestraElenco *>(registro().aperta(QStringLiteral("Art14b")));
-    ASSERT_TRUE(p);
-    ASSERT_GT(p->modello()->rowCount(), 0);
-    p->griglia()->setFocus();
-    p->griglia()->setCurrentIndex(p->modello()->index(0, 0));
-    invio(p->griglia());
-    eliminaChiuse();
+    scegliPrimo(d->codar2w, QStringLiteral("Art14b"));
     EXPECT_EQ(d->codar2w->text(), QStringLiteral("A003"));
     EXPECT_EQ(d->desar2w->text(), QStringLiteral("BETA"));
     EXPECT_TRUE(d->codar1w->text() == QStringLiteral("A002"));
+
+    // The pickers price from the session's current list: an item in it
+    // comes back with the list row's description.
+    contesto().listino_corrente = QStringLiteral("005");
+    inserisci(QStringLiteral("listi01"), {{QStringLiteral("codlis"), QStringLiteral("005")},
+                                          {QStringLiteral("codart"), QStringLiteral("A003")},
+                                          {QStringLiteral("desart"), QStringLiteral("BETA DI LISTINO")}});
+    scrivi(d->codar1w, QStringLiteral("A003"));
+    scegliPrimo(d->codar1w, QStringLiteral("Art14"));
+    EXPECT_EQ(d->codar1w->text(), QStringLiteral("A003"));
+    EXPECT_EQ(d->desar1w->text(), QStringLiteral("BETA DI LISTINO"));
 }
 
 TEST_F(GiacenzeArt09, SearchesStartAtTheTypedTextAndWidenAgain)

@@ -142,6 +142,28 @@ TEST_F(ListinoAgenti, RowsOfTheListAndSearchInTheGridOrderOnlyForExistingItems)
     EXPECT_EQ(leggiFileAgenti(vuoto->percorso), QByteArray());
 }
 
+// An item with rows of several dates is written once, with its row in
+// force on the day of the run; an item whose rows are all later is left out.
+TEST_F(ListinoAgenti, AnItemIsWrittenOnceWithItsRowInForce)
+{
+    articolo(sa("A1"));
+    articolo(sa("B2"));
+    rigaListino(sa("000"), sa("A1"), {{sa("datval"), sa("2026-01-01")}, {sa("przart"), 1.0}});
+    rigaListino(sa("000"), sa("A1"), {{sa("datval"), sa("2026-12-12")}, {sa("przart"), 2.0}});
+    rigaListino(sa("000"), sa("A1"), {{sa("datval"), sa("2026-12-13")}, {sa("przart"), 3.0}});
+    rigaListino(sa("000"), sa("B2"), {{sa("datval"), sa("2027-01-01")}, {sa("przart"), 4.0}});
+    for (const char *campo : {"", "codart"}) {
+        SCOPED_TRACE(campo);
+        auto f = scriviFileListinoAgenti(db, sa("000"), sa(campo), QString(), AdessoAgenti);
+        ASSERT_TRUE(f.ok()) << f.error().toStdString();
+        EXPECT_EQ(f->righe, 1);
+        const auto r = righe(*f);
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_EQ(r.at(0).mid(11, 15).trimmed(), QByteArray("A1"));
+        EXPECT_TRUE(r.at(0).contains(";000002000;")) << r.at(0).toStdString();
+    }
+}
+
 TEST_F(ListinoAgenti, ATextTheFileCannotHoldRefusesTheFileNamingTheItem)
 {
     articolo(sa("A1"));

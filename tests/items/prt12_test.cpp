@@ -40,14 +40,16 @@ protected:
         sostituisciStampanti(nullptr);
     }
 
-    void riga(const QString &codlis, const QString &codart, const QString &desart, double prezzo)
+    void riga(const QString &codlis, const QString &codart, const QString &desart, double prezzo,
+              const QDate &validita = {})
     {
         inserisci(sp("listi01"), {{sp("codlis"), codlis},
                                   {sp("codart"), codart},
                                   {sp("desart"), desart},
                                   {sp("umart"), sp("PZ")},
                                   {sp("ivart"), sp("22")},
-                                  {sp("przart"), prezzo}});
+                                  {sp("przart"), prezzo},
+                                  {sp("datval"), validita.isValid() ? QVariant(validita) : QVariant()}});
     }
 
     // The window as the picker shows it for list `codlis`.
@@ -122,6 +124,25 @@ TEST_F(StampaListino, PrintsTheListInTheChosenOrderAndCloses)
     EXPECT_EQ(prezzi, QStringList({sp("     12,5"), sp("     5,00")}));
     eliminaChiuse();
     EXPECT_FALSE(eAperta(prt12::nome));
+}
+
+// An item with rows of several dates prints once, with its row in force
+// today; a row dated later is not yet in force.
+TEST_F(StampaListino, AnItemPrintsOnceWithItsRowInForceToday)
+{
+    const QDate oggi = QDate::currentDate();
+    riga(sp("000"), sp("A1"), sp("ALFA VECCHIO"), 5, oggi.addDays(-60));
+    riga(sp("000"), sp("A1"), sp("ALFA IN VIGORE"), 6, oggi);
+    riga(sp("000"), sp("A1"), sp("ALFA FUTURO"), 7, oggi.addDays(1));
+    riga(sp("000"), sp("B2"), sp("BETA"), 1);
+    riga(sp("000"), sp("C3"), sp("GAMMA FUTURO"), 1, oggi.addDays(30));
+    prt12 *w = apri(sp("000"), sp("WEB"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(codici(w), QStringList({sp("A1"), sp("B2")}));
+    clic(w->Option2);
+    EXPECT_EQ(codici(w), QStringList({sp("A1"), sp("B2")}));
+    EXPECT_EQ(w->righe().first().text(sp("desart")), sp("ALFA IN VIGORE"));
+    EXPECT_EQ(w->righe().first().real(sp("przart")), 6);
 }
 
 TEST_F(StampaListino, ThirtyFiveLinesAPageAndNoPageWithTheHeaderAlone)

@@ -1,7 +1,8 @@
 // The item pickers Art14, Art14b and Art14c driven as a user drives them:
 // their searches at each keystroke, the choice handed back only to the
-// window that opened the picker, priced from the list at the opener's
-// date, the barcode of the row chosen, a barcode deleted meanwhile, Esc.
+// window that opened the picker, priced from the list the opener named at
+// the opener's date (never from the session's list), the barcode of the
+// row chosen, a barcode deleted meanwhile, Esc.
 
 #include "tables/finestre_prova.h"
 
@@ -24,6 +25,8 @@ const QString Ean1 = QStringLiteral("8001111111111");
 const QString Ean2 = QStringLiteral("8001111111112");
 const QString Ean8 = QStringLiteral("12345670");
 const QString EanC = QStringLiteral("8002222222222");
+// The list the openers price from.
+const QString Listino = QStringLiteral("001");
 
 // A window that opens a picker and keeps what comes back.
 struct Chiamante {
@@ -41,7 +44,8 @@ protected:
     void SetUp() override
     {
         FinestreTabelle::SetUp();
-        contesto().listino_corrente = QStringLiteral("001");
+        // The openers name their list; the session's is another one.
+        contesto().listino_corrente = QStringLiteral("002");
         contesto<ContestoTabelle>().colore_articolo = QStringLiteral("PRIMA");
         contesto<ContestoArticoli>().taglia_articolo = QStringLiteral("XX");
         articolo(u"A001", u"ALFA", u"22", u"PZ", 10);
@@ -109,7 +113,7 @@ protected:
 TEST_F(SceltaArticoliProva, EachBoxStartsTheListAtItsTextAndDeletingWidensAgain)
 {
     Chiamante c;
-    Art14 *w = Art14::apri(c.finestra.get(), QStringLiteral("A002"), c.ricevitore());
+    Art14 *w = Art14::apri(c.finestra.get(), QStringLiteral("A002"), c.ricevitore(), Listino);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Gestione Articolo"));
     ASSERT_EQ(w->SSTab1->count(), 3);
@@ -157,7 +161,7 @@ TEST_F(SceltaArticoliProva, EachBoxStartsTheListAtItsTextAndDeletingWidensAgain)
 TEST_F(SceltaArticoliProva, ReducedPickerSearchesCodeAndDescriptionOnly)
 {
     Chiamante c;
-    Art14b *w = Art14b::apri(c.finestra.get(), QString(), c.ricevitore());
+    Art14b *w = Art14b::apri(c.finestra.get(), QString(), c.ricevitore(), Listino);
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->eanw);
     EXPECT_FALSE(w->forw);
@@ -194,8 +198,7 @@ TEST_F(SceltaArticoliProva, ListPickerListsTheListsItemsExceptBySupplier)
     Chiamante c;
     for (const Caso &k : casi) {
         SCOPED_TRACE(QString(k.listino + QLatin1Char('/') + k.testo).toStdString());
-        contesto().listino_corrente = k.listino;
-        Art14c *w = Art14c::apri(c.finestra.get(), QString(), c.ricevitore());
+        Art14c *w = Art14c::apri(c.finestra.get(), QString(), c.ricevitore(), k.listino);
         ASSERT_TRUE(w);
         QLineEdit *box = w->*k.casella;
         box->setText(QStringLiteral("?"));
@@ -235,10 +238,10 @@ TEST_F(SceltaArticoliProva, EnterHandsTheChosenRowOnlyToTheOpenerPricedAtItsDate
         Chiamante altra, chiede;
         auto apri = [&k](Chiamante &ch) -> SceltaArticoli * {
             if (k.picker == Art14::nome)
-                return Art14::apri(ch.finestra.get(), QString(), ch.ricevitore(), k.data);
+                return Art14::apri(ch.finestra.get(), QString(), ch.ricevitore(), Listino, k.data);
             if (k.picker == Art14b::nome)
-                return Art14b::apri(ch.finestra.get(), QString(), ch.ricevitore(), k.data);
-            return Art14c::apri(ch.finestra.get(), QString(), ch.ricevitore(), k.data);
+                return Art14b::apri(ch.finestra.get(), QString(), ch.ricevitore(), Listino, k.data);
+            return Art14c::apri(ch.finestra.get(), QString(), ch.ricevitore(), Listino, k.data);
         };
         contesto<ContestoTabelle>().colore_articolo = QStringLiteral("PRIMA");
         apri(altra);
@@ -270,7 +273,7 @@ TEST_F(SceltaArticoliProva, EnterHandsTheChosenRowOnlyToTheOpenerPricedAtItsDate
 TEST_F(SceltaArticoliProva, DeletedBarcodeHandsNothingBackAndClosedOpenerGetsNothing)
 {
     Chiamante c;
-    Art14 *w = Art14::apri(c.finestra.get(), QStringLiteral("A002"), c.ricevitore());
+    Art14 *w = Art14::apri(c.finestra.get(), QStringLiteral("A002"), c.ricevitore(), Listino);
     ASSERT_TRUE(w);
     ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM codean WHERE eanare = ?"), {Ean8}).ok());
     test::attendi(QStringLiteral("ATTENZIONE !!!! Articolo inesistente ..."));
@@ -282,7 +285,7 @@ TEST_F(SceltaArticoliProva, DeletedBarcodeHandsNothingBackAndClosedOpenerGetsNot
 
     // The opener closed while its picker stayed open: the choice goes nowhere.
     Chiamante andata;
-    QPointer<Art14> aperto = Art14::apri(andata.finestra.get(), QString(), andata.ricevitore());
+    QPointer<Art14> aperto = Art14::apri(andata.finestra.get(), QString(), andata.ricevitore(), Listino);
     ASSERT_TRUE(aperto);
     andata.finestra.reset();
     eliminaChiuse();
@@ -306,7 +309,7 @@ TEST_F(SceltaArticoliProva, EscClosesFromCodeDescriptionAndGridOnly)
     };
     Chiamante c;
     for (const Caso &k : casi) {
-        Art14 *w = Art14::apri(c.finestra.get(), QString(), c.ricevitore());
+        Art14 *w = Art14::apri(c.finestra.get(), QString(), c.ricevitore(), Listino);
         ASSERT_TRUE(w);
         QWidget *dove = k.casella ? static_cast<QWidget *>(w->*k.casella) : w->flex1;
         dove->setFocus();

@@ -115,6 +115,27 @@ TEST_F(Variazioni, RecordsByteForByte)
     EXPECT_EQ(byte.size(), 2 * 342 + 2 * 341 + 4 * 2);
 }
 
+// An item with rows of several dates in one list gives one record per
+// barcode and list, with the list's row in force on the day of the export;
+// a list whose rows are all later gives none.
+TEST_F(Variazioni, EachListGivesItsRowInForceOnce)
+{
+    barcode(sv("12345670"), sv("A1"));
+    rigaListino(sv("1"), sv("A1"), {{sv("datval"), sv("2024-01-01")}, {sv("cobart"), 1.0}});
+    rigaListino(sv("1"), sv("A1"), {{sv("datval"), sv("2024-03-05")}, {sv("cobart"), 2.0}});
+    rigaListino(sv("1"), sv("A1"), {{sv("datval"), sv("2024-03-06")}, {sv("cobart"), 3.0}});
+    rigaListino(sv("2"), sv("A1"), {{sv("cobart"), 4.0}});
+    rigaListino(sv("3"), sv("A1"), {{sv("datval"), sv("2025-01-01")}, {sv("cobart"), 5.0}});
+    puntoVendita("12", "0");
+    auto files = creaFilesVariazioni(db, AdessoPv);
+    ASSERT_TRUE(files.ok()) << files.error().toStdString();
+    EXPECT_EQ(files->record, 2);
+    QStringList costi;
+    for (const QString &r : record())
+        costi << r.mid(256, 15).trimmed();   // field 18, the gross cost
+    EXPECT_EQ(costi, QStringList({sv("2"), sv("4")}));
+}
+
 TEST_F(Variazioni, ShopFileNames)
 {
     struct Caso {

@@ -92,3 +92,60 @@ TEST_F(PrezziListino, OneRowPerListItemAndDate)
     EXPECT_FALSE(doppia.ok()) << "a second price for the same list, item and date";
     EXPECT_EQ(prezzo(QStringLiteral("001"), QStringLiteral("ART1"), QDate(2026, 2, 1)), 10);
 }
+
+// The rows in force of a whole list are, item by item, the rows the single
+// lookup gives: undated rows, several dates, rows not yet valid, two
+// undated rows, and the rows of another list, at dates around each of them.
+TEST_F(PrezziListino, TheRowsInForceOfAListAreTheRowsOfTheLookup)
+{
+    riga(QStringLiteral("001"), QStringLiteral("ART1"), QVariant(), 5);
+    riga(QStringLiteral("001"), QStringLiteral("ART1"), QStringLiteral("2026-01-01"), 10);
+    riga(QStringLiteral("001"), QStringLiteral("ART1"), QStringLiteral("2026-06-01"), 12);
+    riga(QStringLiteral("001"), QStringLiteral("ART2"), QStringLiteral("2026-03-01"), 7);    // not valid before
+    riga(QStringLiteral("001"), QStringLiteral("ART3"), QVariant(), 1);                      // two undated rows:
+    riga(QStringLiteral("001"), QStringLiteral("ART3"), QVariant(), 2);                      // the later one
+    riga(QStringLiteral("001"), QStringLiteral("ART4"), QStringLiteral("2027-01-01"), 9);    // only in the future
+    riga(QStringLiteral("002"), QStringLiteral("ART1"), QStringLiteral("2025-01-01"), 99);
+    riga(QStringLiteral("002"), QStringLiteral("ART5"), QStringLiteral("2026-01-01"), 50);
+    const QStringList listini = {QStringLiteral("001"), QStringLiteral("002")};
+    const QStringList articoli = {QStringLiteral("ART1"), QStringLiteral("ART2"), QStringLiteral("ART3"),
+                                  QStringLiteral("ART4"), QStringLiteral("ART5")};
+
+    // Each item's price in force, as rigaListino finds it (the prices of
+    // one item differ, so the price names the row).
+    auto attese = [&](const QString &listino, QDate data) {
+        QMap<QString, double> prezzi;
+        for (const QString &articolo : articoli)
+            if (const double p = prezzo(listino, articolo, data); p >= 0)
+                prezzi.insert(articolo, p);
+        return prezzi;
+    };
+    auto lette = [&](const CondizioneSql &espressione, const QString &listino) {
+        QMap<QString, double> prezzi;
+        // `idriga` is the rowid of the row in force.
+        auto r = db.query(QStringLiteral("SELECT l.codlis, l.codart, l.przart, t.przart AS prezzoriga FROM ") +
+                              espressione.sql + QStringLiteral(" l JOIN listi01 t ON t.rowid = l.idriga"),
+                          espressione.valori);
+        EXPECT_TRUE(r.ok()) << r.error().toStdString();
+        for (const Row &x : r.valueOr({})) {
+            if (x.text(QStringLiteral("codlis")) != listino)
+                continue;
+            EXPECT_FALSE(prezzi.contains(x.text(QStringLiteral("codart")))) << "an item twice";
+            EXPECT_EQ(x.real(QStringLiteral("przart")), x.real(QStringLiteral("prezzoriga")));
+            prezzi.insert(x.text(QStringLiteral("codart")), x.real(QStringLiteral("przart")));
+        }
+        return prezzi;
+    };
+    for (const QDate &data : {QDate(2025, 6, 1), QDate(2026, 1, 1), QDate(2026, 2, 28), QDate(2026, 3, 1),
+                              QDate(2026, 6, 1), QDate(2030, 1, 1)}) {
+        for (const QString &listino : listini) {
+            SCOPED_TRACE(listino.toStdString() + " " + data.toString(Qt::ISODate).toStdString());
+            const auto attesa = attese(listino, data);
+            EXPECT_EQ(lette(pricelists::righeInVigore(listino, data), listino), attesa);
+            EXPECT_EQ(lette(pricelists::righeInVigoreOgniListino(data), listino), attesa);
+        }
+    }
+    // Without a date: today's rows; a list code with trailing blanks is the list.
+    EXPECT_EQ(lette(pricelists::righeInVigore(QStringLiteral("001 "), QDate()), QStringLiteral("001")),
+              attese(QStringLiteral("001"), QDate::currentDate()));
+}
