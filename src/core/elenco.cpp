@@ -4,6 +4,7 @@
 
 #include "core/contesto.h"
 #include "core/kit.h"
+#include "core/tabella_gestita.h"
 #include "core/tasti.h"
 
 #include <QGridLayout>
@@ -234,6 +235,38 @@ bool FinestraElenco::carica()
         segue_ = true;
         seguiModifiche(this, QStringList(def_.segue) << def_.tabella, [this] { modificheAltrui(); });
     }
+    return true;
+}
+
+std::optional<Row> FinestraElenco::rigaScelta() const
+{
+    if (auto r = rigaCorrente())
+        return r;
+    if (modello_->rowCount() > 0)
+        return modello_->riga(0);
+    return std::nullopt;
+}
+
+bool FinestraElenco::eliminaConDomanda(const EliminazioneElenco &e)
+{
+    if (messaggio(e.domanda, e.icona, Pulsanti::SiNo) != Risposta::Si)
+        return false;
+    auto db = def_.database ? def_.database() : archivioSocieta();
+    if (!db) {
+        errore(db.error());
+        return false;
+    }
+    const Status fatto = e.elimina(*db);
+    if (!fatto) {
+        const Causa causa = fatto.causa();
+        const bool riferita = causa == Causa::Riferita || causa == Causa::Scomparsa;
+        messaggio(e.rifiuto.isEmpty() ? fatto.error()
+                  : riferita          ? e.rifiuto
+                                      : testoRifiuto(fatto.failure(), e.rifiuto, db->path()),
+                  Icona::Errore);
+        return false;
+    }
+    dopoEliminazione();
     return true;
 }
 

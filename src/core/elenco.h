@@ -12,6 +12,7 @@
 // knows who opened it.
 
 #include "core/campi.h"
+#include "core/messaggi.h"
 #include "core/registro.h"
 #include "data/database.h"
 
@@ -44,6 +45,18 @@ struct RicercaElenco {
     // The field it positions the list on; empty for a box that only takes
     // its place in the Enter chain and searches nothing.
     QString campo;
+};
+
+// The delete of a list whose rows have a card: the Yes/No question, the
+// delete rule (in a transaction of its own, refusing a row that other rows
+// still name with Causa::Riferita), and the words for that refusal.
+struct EliminazioneElenco {
+    QString domanda;
+    Icona icona = Icona::Nessuna;
+    std::function<Status(const data::Database &db)> elimina;
+    // Shown when rows still refer to the row (or it is gone); empty: the
+    // rule's own text.  Any other failure says its real cause.
+    QString rifiuto;
 };
 
 struct DefinizioneElenco {
@@ -177,6 +190,16 @@ protected:
     // Esc in a search box or in the grid: nothing, unless the window says
     // otherwise.
     virtual void esc() {}
+    // The row the card and delete buttons act on: the one under the
+    // cursor, else the list's first.
+    std::optional<data::Row> rigaScelta() const;
+    // Asks, deletes through the rule and reads the list again on its
+    // place; a refusal is shown in the rule's words.  False when nothing
+    // was deleted.
+    bool eliminaConDomanda(const EliminazioneElenco &e);
+    // After a delete: the list read again from its start, nothing chosen,
+    // unless the window says otherwise.
+    virtual void dopoEliminazione() { rileggi(); }
     // Another save wrote the rows the list shows: it reads them again on
     // its place, unless the window says otherwise.
     virtual void modificheAltrui();

@@ -58,30 +58,18 @@ QString testoFiltroCli03(const QString &filtro)
 // Deletes the customer `codice` with its delivery sites, all or nothing,
 // unless rows declared as its referrers still name it; a refusal is the
 // text to show.
-std::optional<QString> eliminaClienteCli03(qint64 codice)
+Status eliminaClienteCli03(const Database &db, qint64 codice)
 {
-    DefinizioneTabella def{QStringLiteral("clienti"), QStringLiteral("codcliente"),
-                           QStringLiteral("dsccliente"), 45, 2147483647, std::nullopt, QString()};
-    auto archivio = ArchivioTabella::apri(def);
-    if (!archivio)
-        return archivio.error();
-    Status fatto;
-    {
-        Transaction tx(archivio->database());
-        if (!tx.ok())
-            return testoRifiuto(tx.failure(), RifiutoCliente, contesto().percorso_archivio.trimmed());
-        fatto = archivio->elimina(codice, schemaProgramma());
-        if (fatto) {
-            auto sedi = archivio->database().remove(QStringLiteral("sedi"), {{QStringLiteral("codcliente"), codice}});
-            fatto = sedi ? tx.commit() : Status(sedi.failure());
-        }
-    }
-    if (fatto)
-        return std::nullopt;
-    const Failure errore = fatto.failure();
-    if (errore.causa == Causa::Riferita || errore.causa == Causa::Scomparsa)
-        return RifiutoCliente;
-    return testoRifiuto(errore, RifiutoCliente, contesto().percorso_archivio.trimmed());
+    const DefinizioneTabella def{QStringLiteral("clienti"), QStringLiteral("codcliente"),
+                                 QStringLiteral("dsccliente"), 45, 2147483647, std::nullopt, QString()};
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    if (auto fatto = ArchivioTabella(db, def).elimina(codice, schemaProgramma()); !fatto)
+        return fatto;
+    if (auto sedi = db.remove(QStringLiteral("sedi"), {{QStringLiteral("codcliente"), codice}}); !sedi)
+        return sedi.failure();
+    return tx.commit();
 }
 
 } // namespace
@@ -335,14 +323,9 @@ void cli03::elimina()
     if (!scegliRigaAttuale())
         return;
     const qint64 codice = contesto().codice_cliente;
-    if (messaggio(DomandaCancellaCliente, Icona::Nessuna, Pulsanti::SiNo) != Risposta::Si)
-        return;
-    if (const auto rifiuto = eliminaClienteCli03(codice)) {
-        messaggio(*rifiuto, Icona::Errore);
-        return;
-    }
-    contesto().codice_cliente = 0;
-    rileggi();
+    if (eliminaConDomanda({DomandaCancellaCliente, Icona::Nessuna,
+                           [codice](const Database &db) { return eliminaClienteCli03(db, codice); }, RifiutoCliente}))
+        contesto().codice_cliente = 0;
 }
 
 void cli03::dopoUltimaRicerca() { Command4->setFocus(Qt::OtherFocusReason); }

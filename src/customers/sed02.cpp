@@ -132,21 +132,11 @@ void sed02::elimina()
         messaggio(SedeNonScelta, Icona::Errore);
         return;
     }
-    if (messaggio(DomandaEliminaSede, Icona::Domanda, Pulsanti::SiNo) != Risposta::Si)
-        return;
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
-        return;
-    }
-    const Status fatto = eliminaSede(*db, schemaProgramma(), cliente_, sede_);
-    if (!fatto) {
-        const Causa causa = fatto.causa();
-        const bool rifiutata = causa == Causa::Riferita || causa == Causa::Scomparsa;
-        errore(rifiutata ? RifiutoSede : testoRifiuto(fatto.failure(), RifiutoSede, db->path()));
-        return;
-    }
-    rileggi();
+    eliminaConDomanda({DomandaEliminaSede, Icona::Domanda,
+                       [cliente = cliente_, sede = sede_](const Database &db) {
+                           return eliminaSede(db, schemaProgramma(), cliente, sede);
+                       },
+                       RifiutoSede});
 }
 
 } // namespace vesk

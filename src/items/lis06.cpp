@@ -104,17 +104,8 @@ void lis06::elimina()
         messaggio(MessaggioListinoNonScelto, Icona::Errore);
         return;
     }
-    if (messaggio(DomandaEliminaListino, Icona::Nessuna, Pulsanti::SiNo) != Risposta::Si)
-        return;
-    auto db = archivioSocieta();
-    if (!db) {
-        messaggio(db.error(), Icona::Errore);
-        return;
-    }
-    auto fatto = eliminaListinoVendita(*db, *scelto_);
-    if (!fatto)
-        messaggio(fatto.error(), Icona::Errore);
-    rileggi();
+    eliminaConDomanda({DomandaEliminaListino, Icona::Nessuna,
+                       [codice = *scelto_](const data::Database &db) { return eliminaListinoVendita(db, codice); }, QString()});
 }
 
 } // namespace vesk

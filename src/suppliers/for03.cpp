@@ -43,21 +43,12 @@ QString testoStatoFor03(const QString &filtro)
 }
 
 // Deletes the supplier `codice` and nothing else, unless rows declared as
-// its referrers still name it; a refusal is the text to show.
-std::optional<QString> eliminaFornitoreFor03(qint64 codice)
+// its referrers still name it.
+Status eliminaFornitoreFor03(const Database &db, qint64 codice)
 {
-    DefinizioneTabella def{QStringLiteral("fornitori"), QStringLiteral("codfornitore"),
-                           QStringLiteral("dscfornitore"), 45, 2147483647, std::nullopt, QString()};
-    auto archivio = ArchivioTabella::apri(def);
-    if (!archivio)
-        return archivio.error();
-    const Status fatto = archivio->elimina(codice, schemaProgramma());
-    if (fatto)
-        return std::nullopt;
-    const Failure errore = fatto.failure();
-    if (errore.causa == Causa::Riferita || errore.causa == Causa::Scomparsa)
-        return suppliers::RifiutoFornitore;
-    return testoRifiuto(errore, suppliers::RifiutoFornitore, contesto().percorso_archivio.trimmed());
+    const DefinizioneTabella def{QStringLiteral("fornitori"), QStringLiteral("codfornitore"),
+                                 QStringLiteral("dscfornitore"), 45, 2147483647, std::nullopt, QString()};
+    return ArchivioTabella(db, def).elimina(codice, schemaProgramma());
 }
 
 } // namespace
@@ -167,15 +158,6 @@ void for03::cambia()
     leggi();
 }
 
-std::optional<Row> for03::rigaAttuale() const
-{
-    if (auto r = rigaCorrente())
-        return r;
-    if (modello()->rowCount() > 0)
-        return modello()->riga(0);
-    return std::nullopt;
-}
-
 void for03::scegli(const Row &riga)
 {
     contesto().codice_fornitore = int(riga.integer(QStringLiteral("codfornitore")));
@@ -203,7 +185,7 @@ void for03::apriScheda()
 
 void for03::visualizza()
 {
-    if (auto r = rigaAttuale())
+    if (auto r = rigaScelta())
         scegli(*r);
     apriScheda();
 }
@@ -233,7 +215,7 @@ void for03::esci()
 
 void for03::elimina()
 {
-    const auto riga = rigaAttuale();
+    const auto riga = rigaScelta();
     if (riga)
         scegli(*riga);
     const qint64 codice = contesto().codice_fornitore;
@@ -241,16 +223,15 @@ void for03::elimina()
         messaggio(MessaggioFornitoreNonScelto, Icona::Errore);
         return;
     }
-    if (messaggio(DomandaCancellaFornitore, Icona::Nessuna, Pulsanti::SiNo) != Risposta::Si)
-        return;
     // With an empty list the code is the supplier chosen elsewhere, which
     // is not among the rows listed here: it is refused.
-    const auto rifiuto = riga ? eliminaFornitoreFor03(codice) : std::optional<QString>(suppliers::RifiutoFornitore);
-    if (rifiuto) {
-        messaggio(*rifiuto, Icona::Errore);
-        return;
-    }
-    leggi();
+    eliminaConDomanda({DomandaCancellaFornitore, Icona::Nessuna,
+                       [listato = riga.has_value(), codice](const Database &db) -> Status {
+                           if (!listato)
+                               return fail(suppliers::RifiutoFornitore, Causa::Riferita);
+                           return eliminaFornitoreFor03(db, codice);
+                       },
+                       suppliers::RifiutoFornitore});
 }
 
 void for03::dopoUltimaRicerca() { Command4->setFocus(Qt::OtherFocusReason); }

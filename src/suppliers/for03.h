@@ -58,13 +58,15 @@ protected:
     void primaDellaRicerca(int i) override;
     void dopoUltimaRicerca() override;
     bool eventFilter(QObject *obj, QEvent *ev) override;
+    // After a delete or a save elsewhere: the status listing or the last
+    // search, as `leggi` reads them.
+    void modificheAltrui() override { leggi(); }
+    void dopoEliminazione() override { leggi(); }
 
 private:
     static DefinizioneElenco definizione(const for03 *w);
     // The values of the status condition "? = 1 OR stato = ?".
     QVariantList condizioneStato() const;
-    // The row the buttons act on: the grid's current row, else the first.
-    std::optional<data::Row> rigaAttuale() const;
     void scegli(const data::Row &riga);
     void apriScheda();
     void mostraStato();

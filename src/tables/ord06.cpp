@@ -123,18 +123,8 @@ void ord06::elimina()
         messaggio(MessaggioListinoNonScelto, Icona::Errore);
         return;
     }
-    if (messaggio(QStringLiteral("Sei sicuro di voler eliminare questo Listino ..."), Icona::Nessuna, Pulsanti::SiNo)
-        != Risposta::Si)
-        return;
-    auto db = archivioSocieta();
-    if (!db) {
-        messaggio(db.error(), Icona::Errore);
-        return;
-    }
-    auto fatto = tables::eliminaListino(*db, *scelto_);
-    if (!fatto)
-        messaggio(fatto.error(), Icona::Errore);
-    rileggi();
+    eliminaConDomanda({QStringLiteral("Sei sicuro di voler eliminare questo Listino ..."), Icona::Nessuna,
+                       [codice = *scelto_](const data::Database &db) { return tables::eliminaListino(db, codice); }, QString()});
 }
 
 } // namespace vesk
