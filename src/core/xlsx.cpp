@@ -1,5 +1,7 @@
 #include "core/xlsx.h"
 
+#include <cmath>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +32,48 @@ QString testoErrore(lxw_error codice, const QString &percorso)
     }
 }
 
+// Whether a character may stand in a workbook's text: XML allows tab,
+// line feed and carriage return among the control characters, and never
+// U+FFFE, U+FFFF or half a surrogate pair.
+bool ammesso(char32_t c)
+{
+    if (c < 0x20)
+        return c == u'\t' || c == u'\n' || c == u'\r';
+    return c != 0xFFFE && c != 0xFFFF && !(c >= 0xD800 && c <= 0xDFFF);
+}
+
+bool esadecimale(QChar c) { return c.isDigit() || (c.toUpper() >= u'A' && c.toUpper() <= u'F'); }
+
+} // namespace
+
+QString testoPerCartella(const QString &testo)
+{
+    QString out;
+    out.reserve(testo.size());
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const QChar c = testo[i];
+        if (c.isHighSurrogate() && i + 1 < testo.size() && testo[i + 1].isLowSurrogate()) {
+            out += c;
+            out += testo[++i];
+        } else if (ammesso(c.unicode())) {
+            out += c;
+        }
+    }
+    // A spreadsheet reads "_xHHHH_" as the character HHHH: a text that
+    // holds it literally gets its "_" written as "_x005F_".
+    for (qsizetype i = out.indexOf(QStringLiteral("_x")); i >= 0; i = out.indexOf(QStringLiteral("_x"), i + 1)) {
+        const bool codice = i + 6 < out.size() && esadecimale(out[i + 2]) && esadecimale(out[i + 3]) &&
+                            esadecimale(out[i + 4]) && esadecimale(out[i + 5]) && out[i + 6] == u'_';
+        if (codice) {
+            out.insert(i, QStringLiteral("_x005F"));
+            i += 6;
+        }
+    }
+    return out;
+}
+
+namespace {
+
 bool dentroFoglio(int riga, int colonna)
 {
     return riga >= 1 && riga <= LXW_ROW_MAX && colonna >= 1 && colonna <= LXW_COL_MAX;
@@ -43,9 +87,9 @@ void FoglioXlsx::scrivi(int riga, int colonna, const QString &testo)
         cartella_.segnaErrore(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE);
         return;
     }
-    if (testo.isEmpty())
+    const QByteArray utf8 = testoPerCartella(testo).toUtf8();
+    if (utf8.isEmpty())
         return;
-    const QByteArray utf8 = testo.toUtf8();
     cartella_.segnaErrore(worksheet_write_string(foglio_, lxw_row_t(riga - 1), lxw_col_t(colonna - 1),
                                                  utf8.constData(), nullptr));
 }
@@ -56,6 +100,10 @@ void FoglioXlsx::scrivi(int riga, int colonna, double numero)
         cartella_.segnaErrore(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE);
         return;
     }
+    // A number a workbook cannot hold (not a number, infinite) leaves its
+    // cell empty rather than writing text no program reads back.
+    if (!std::isfinite(numero))
+        return;
     cartella_.segnaErrore(worksheet_write_number(foglio_, lxw_row_t(riga - 1), lxw_col_t(colonna - 1), numero,
                                                  nullptr));
 }

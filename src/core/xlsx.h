@@ -19,10 +19,16 @@ namespace vesk {
 
 class CartellaXlsx;
 
+// A text as a workbook holds it: the characters XML refuses (control
+// characters other than tab and line ends, U+FFFE, U+FFFF, half a
+// surrogate pair) are dropped, and a literal "_xHHHH_" keeps its meaning.
+QString testoPerCartella(const QString &testo);
+
 // One sheet of a workbook; it lives as long as its workbook.
 class FoglioXlsx {
 public:
-    // A text (an empty one leaves the cell empty) or a number.  A cell
+    // A text (an empty one leaves the cell empty; see testoPerCartella) or
+    // a number (one that is not finite leaves the cell empty).  A cell
     // beyond the sheet's limits makes the workbook fail when closed.
     void scrivi(int riga, int colonna, const QString &testo);
     void scrivi(int riga, int colonna, double numero);

@@ -86,4 +86,31 @@ inline QMap<QString, QString> celle(const QString &file, int numero = 1)
     return out;
 }
 
+// Whether a part of the zip is well-formed XML, as every reader demands.
+inline bool xmlValido(const QString &file, const QString &nome)
+{
+    QXmlStreamReader x(parte(file, nome));
+    while (!x.atEnd())
+        x.readNext();
+    return !x.hasError();
+}
+
+// A text as a spreadsheet program shows it: "_xHHHH_" is the character
+// HHHH.
+inline QString comeMostrato(const QString &testo)
+{
+    QString out;
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        bool ok = false;
+        const uint c = testo.mid(i + 2, 4).toUInt(&ok, 16);
+        if (testo.mid(i, 2) == QStringLiteral("_x") && i + 6 < testo.size() && testo[i + 6] == u'_' && ok) {
+            out += QChar(c);
+            i += 6;
+        } else {
+            out += testo[i];
+        }
+    }
+    return out;
+}
+
 } // namespace vesk::prova_xlsx

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
 
 using namespace vesk;
 using namespace vesk::prova_xlsx;
@@ -65,6 +67,49 @@ TEST_F(Xlsx, CelleTestoENumeroRilette)
     EXPECT_EQ(celle(file(), 1), attese);
     EXPECT_EQ(celle(file(), 2), (QMap<QString, QString>{{QStringLiteral("A1"), QStringLiteral("7")}}));
     EXPECT_EQ(fileNellaCartella(), QStringList{QStringLiteral("prova.xlsx")});
+}
+
+// Texts a workbook cannot hold as they are: characters XML refuses are
+// dropped, a literal "_xHHHH_" keeps its meaning, and a number that is not
+// finite leaves its cell empty; the file reads back whole.
+TEST_F(Xlsx, TestiENumeriCheUnaCartellaNonReggeComeSono)
+{
+    auto c = CartellaXlsx::crea(file());
+    ASSERT_TRUE(c.ok()) << c.error().toStdString();
+    FoglioXlsx *f = (*c)->aggiungiFoglio(QStringLiteral("Foglio1"));
+    struct Caso {
+        QString scritto;
+        QString mostrato;   // empty: no cell
+    };
+    const QChar metaCoppia(char16_t(0xD800));
+    const Caso casi[] = {
+        {QStringLiteral("A") + QChar(char16_t(0xFFFE)) + QStringLiteral("B") + QChar(char16_t(0xFFFF)), QStringLiteral("AB")},
+        {QStringLiteral("RIGA\x01UNO\tDUE\nTRE"), QStringLiteral("RIGAUNO\tDUE\nTRE")},
+        {QStringLiteral("MEZZA") + metaCoppia, QStringLiteral("MEZZA")},
+        {QStringLiteral("_x0041_"), QStringLiteral("_x0041_")},
+        {QStringLiteral("COD_x00ZZ_ E _x12"), QStringLiteral("COD_x00ZZ_ E _x12")},
+        {QString(QChar(char16_t(0xFFFF))), QString()},
+    };
+    int riga = 0;
+    for (const Caso &k : casi)
+        f->scrivi(++riga, 1, k.scritto);
+    f->scrivi(1, 2, std::nan(""));
+    f->scrivi(2, 2, std::numeric_limits<double>::infinity());
+    f->scrivi(3, 2, 2.5);
+    ASSERT_TRUE((*c)->chiudi().ok());
+
+    ASSERT_TRUE(xmlValido(file(), QStringLiteral("xl/sharedStrings.xml")));
+    ASSERT_TRUE(xmlValido(file(), QStringLiteral("xl/worksheets/sheet1.xml")));
+    const QMap<QString, QString> lette = celle(file());
+    riga = 0;
+    for (const Caso &k : casi) {
+        const QString rif = QStringLiteral("A%1").arg(++riga);
+        EXPECT_EQ(lette.contains(rif), !k.mostrato.isEmpty()) << rif.toStdString();
+        EXPECT_EQ(comeMostrato(lette.value(rif)), k.mostrato) << rif.toStdString();
+    }
+    EXPECT_FALSE(lette.contains(QStringLiteral("B1")));
+    EXPECT_FALSE(lette.contains(QStringLiteral("B2")));
+    EXPECT_EQ(lette.value(QStringLiteral("B3")), QStringLiteral("2.5"));
 }
 
 TEST_F(Xlsx, IlFileNuovoSostituisceIlVecchioSoloAllaChiusura)
