@@ -16,6 +16,7 @@
 #include "suppliers/contesto_fornitori.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -250,11 +251,15 @@ void art09::esporta()
         messaggio(percorso.error(), Icona::Errore);
         return;
     }
-    if (apriFoglio)
-        apriFoglio(*percorso);
+    // The user is told where the workbook is, and whether it could be
+    // opened for him.
+    const bool aperto = apriFoglio ? apriFoglio(*percorso) : QDesktopServices::openUrl(QUrl::fromLocalFile(*percorso));
+    const QString salvato = QStringLiteral("Elaborazione terminata\nIl foglio è stato salvato in ") +
+                            QDir::toNativeSeparators(*percorso);
+    if (aperto)
+        messaggio(salvato, Icona::Informazione);
     else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(*percorso));
-    messaggio(QStringLiteral("Elaborazione terminata"), Icona::Informazione);
+        messaggio(salvato + QStringLiteral("\nma non è stato possibile aprirlo"), Icona::Avviso);
 }
 
 } // namespace vesk

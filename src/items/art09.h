@@ -59,7 +59,7 @@ public:
 
     // How the written workbook is opened (the desktop's spreadsheet
     // program; tests put their own).
-    static inline std::function<void(const QString &percorso)> apriFoglio;
+    static inline std::function<bool(const QString &percorso)> apriFoglio;
 
 protected:
     void primaDellaRicerca(int i) override;

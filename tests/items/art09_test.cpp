@@ -435,14 +435,23 @@ TEST_F(GiacenzeArt09, AChangeNoticeKeepsTheSearchAndTheRow)
 TEST_F(GiacenzeArt09, ExportWritesTheWorkbookAndOpensIt)
 {
     QString aperto;
-    art09::apriFoglio = [&aperto](const QString &percorso) { aperto = percorso; };
+    art09::apriFoglio = [&aperto](const QString &percorso) {
+        aperto = percorso;
+        return true;
+    };
     art09 *w = elencoDopo([](lis02 *d) { clic(d->Option1); });
     ASSERT_TRUE(w);
     // The workbook holds the rows shown, after the search.
     scrivi(w->codw, QStringLiteral("A002"));
     ASSERT_EQ(codici(w), codiciArt09("A003 B002"));
-    test::attendi(QStringLiteral("Elaborazione terminata"));
+    test::attendi(QStringLiteral("Elaborazione terminata\nIl foglio è stato salvato in "));
     clic(w->Command2);
+    EXPECT_TRUE(test::ricevuti().last().testo.endsWith(QDir::toNativeSeparators(aperto)));
+    // A workbook that cannot be opened is said so, with where it is.
+    art09::apriFoglio = [](const QString &) { return false; };
+    test::attendi(QStringLiteral("ma non è stato possibile aprirlo"));
+    clic(w->Command2);
+    EXPECT_EQ(test::ricevuti().last().icona, Icona::Avviso);
     art09::apriFoglio = {};
     EXPECT_TRUE(aperto.endsWith(QStringLiteral("giacenze.xlsx"))) << aperto.toStdString();
     ASSERT_TRUE(QFileInfo::exists(aperto));
