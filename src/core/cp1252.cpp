@@ -72,4 +72,22 @@ bool fitsCp1252(const QString &text)
     return true;
 }
 
+bool haControlli(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control)
+            return true;
+    return false;
+}
+
+QString senzaControlli(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        if (c.category() != QChar::Other_Control)
+            out += c;
+    return out;
+}
+
 } // namespace vesk

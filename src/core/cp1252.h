@@ -13,4 +13,11 @@ QByteArray toCp1252(const QString &text, bool *ok = nullptr);
 QString fromCp1252(const QByteArray &bytes, bool *ok = nullptr);
 bool fitsCp1252(const QString &text);
 
+// The one rule of every field written to an exchange file or to a
+// device's command stream: control characters (tab and line ends among
+// them) would split a record or start a command.  `haControlli` tells a
+// field that holds one (to refuse it); `senzaControlli` removes them.
+bool haControlli(const QString &text);
+QString senzaControlli(const QString &text);
+
 } // namespace vesk

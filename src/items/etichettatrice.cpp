@@ -13,6 +13,12 @@ namespace {
 // it does not fit.
 Result<QString> campo(const QString &testo, int larghezza, const QString &nome)
 {
+    // A line end in a code would end the field and pass the rest to the
+    // printer as commands of its own.
+    if (haControlli(testo))
+        return fail(QStringLiteral("ATTENZIONE !!!. %1 \"%2\" contiene caratteri di controllo: l'etichetta non è "
+                                   "stata stampata.")
+                        .arg(nome, senzaControlli(testo)));
     if (testo.size() > larghezza)
         return fail(QStringLiteral("ATTENZIONE !!!. %1 \"%2\" è più lungo di %3 caratteri: l'etichetta non è stata "
                                    "stampata.")

@@ -81,7 +81,7 @@ Result<QByteArray> rigaListinoAgenti(const Row &riga, const QDate &oggi)
                                                       {"Gruppo", riga.text(QStringLiteral("desgru"))},
                                                       {"Fornitore", riga.text(QStringLiteral("desfor"))}};
     for (const auto &[campo, testo] : testi) {
-        if (testo.contains(QLatin1Char(';')) || testo.contains(QLatin1Char('\r')) || testo.contains(QLatin1Char('\n')))
+        if (testo.contains(QLatin1Char(';')) || haControlli(testo))
             return fail(QStringLiteral("ATTENZIONE !!! L'articolo %1 ha nel campo %2 un carattere che il file degli "
                                        "agenti non ammette (\";\" o un a capo).")
                             .arg(codart.trimmed(), QString::fromLatin1(campo)));

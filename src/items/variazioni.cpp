@@ -157,7 +157,7 @@ Status componiRecordPv(const QVariant valori[], QString &record)
             if (t.size() < c.larghezza)
                 t = t.rightJustified(c.larghezza, QLatin1Char('0'));
         } else {
-            t = testoValorePv(v, c.tipo);
+            t = senzaControlli(testoValorePv(v, c.tipo));
         }
         if (t.size() > c.larghezza)
             return fail(rifiutoPv(valori, QStringLiteral("%1 \"%2\" è più lungo di %3 caratteri")
@@ -171,7 +171,7 @@ Status componiRecordPv(const QVariant valori[], QString &record)
         record += QLatin1Char(';');
     }
     // The last field is the colour's initial, with no separator.
-    const QString colore = valori[CColore].toString();
+    const QString colore = senzaControlli(valori[CColore].toString());
     if (!colore.isEmpty()) {
         if (!fitsCp1252(colore.left(1)))
             return fail(rifiutoPv(valori, QStringLiteral("il colore \"%1\" contiene caratteri che il file non può "

@@ -47,6 +47,11 @@ TEST(Etichettatrice, CountAndShortCodesKeepTheirFields)
         {{QStringLiteral("A"), QStringLiteral("8001234567897"), QStringLiteral("X"), 100}, "tra 1 e 99"},
         {{QStringLiteral("1234567890123456"), QStringLiteral("8001234567897"), QStringLiteral("X"), 1}, "più lungo"},
         {{QStringLiteral("A"), QStringLiteral("8001234567897"), QStringLiteral("CAFFÈ ☕"), 1}, "caratteri"},
+        // A code that would end its field and pass a quantity and an end
+        // of format to the printer as commands of their own.
+        {{QStringLiteral("A\r\nQ0099\r\nE"), QStringLiteral("8001234567897"), QStringLiteral("X"), 1},
+         "caratteri di controllo"},
+        {{QStringLiteral("A"), QStringLiteral("8001234567897"), QStringLiteral("VITE\tM4"), 1}, "caratteri di controllo"},
     };
     for (const Caso &c : rifiutate) {
         auto r = items::lavoroEtichetta(c.etichetta);

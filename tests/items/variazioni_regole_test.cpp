@@ -118,6 +118,22 @@ TEST_F(Variazioni, RecordsByteForByte)
 // An item with rows of several dates in one list gives one record per
 // barcode and list, with the list's row in force on the day of the export;
 // a list whose rows are all later gives none.
+// A line end or a tab in a text field would split the shop's record in
+// two: the file writer removes control characters from every field.
+TEST_F(Variazioni, ControlCharactersNeverSplitARecord)
+{
+    barcode(sv("2000000000015"), sv("B1"), {{sv("desart"), sv("VITE\tM4\r\nLUNGA")}});
+    rigaListino(sv("1"), sv("B1"), {{sv("desfor"), sv("ROSSI\r\nSPA")}, {sv("colore"), sv("\nROSSO")}});
+    puntoVendita("12", "0");
+    auto files = creaFilesVariazioni(db, AdessoPv);
+    ASSERT_TRUE(files.ok()) << files.error().toStdString();
+    const QStringList righe = record();
+    ASSERT_EQ(righe.size(), 1);
+    EXPECT_TRUE(righe[0].contains(fv("VITEM4LUNGA", 30))) << righe[0].toStdString();
+    EXPECT_TRUE(righe[0].contains(fv("ROSSISPA", 35))) << righe[0].toStdString();
+    EXPECT_TRUE(righe[0].endsWith(QLatin1Char('R')));
+}
+
 TEST_F(Variazioni, EachListGivesItsRowInForceOnce)
 {
     barcode(sv("12345670"), sv("A1"));
