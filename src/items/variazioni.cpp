@@ -38,7 +38,10 @@ enum ColonnaPv {
     CData2,
 };
 
-enum class TipoPv { Valore, Ean, Data };
+// How a field's value is read: a description (cut to the field's width,
+// as the shops' file always cut it), a code or number (refused when it is
+// too long: cut, it would mean something else), the barcode, a date.
+enum class TipoPv { Testo, Valore, Ean, Data };
 
 // One fixed-width field of the record: its column, its width, whether an
 // empty (null) value is written "0", and how its value is read.
@@ -55,7 +58,7 @@ struct CampoPv {
 constexpr int SenzaColonnaPv = -1;
 constexpr CampoPv CampiPv[] = {
     {CArticolo, 15, true, TipoPv::Valore, "codice articolo"},
-    {CDescrizione, 30, false, TipoPv::Valore, "descrizione"},
+    {CDescrizione, 30, false, TipoPv::Testo, "descrizione"},
     {CUm, 2, false, TipoPv::Valore, "unità di misura"},
     {CEan, 13, false, TipoPv::Ean, "barcode"},
     {CImballo, 15, true, TipoPv::Valore, "imballo"},
@@ -63,9 +66,9 @@ constexpr CampoPv CampiPv[] = {
     {CFl1, 1, false, TipoPv::Valore, "flag 1"},
     {CFl2, 1, true, TipoPv::Valore, "flag 2"},
     {CFl3, 2, false, TipoPv::Valore, "flag 3"},
-    {CFornitore, 35, false, TipoPv::Valore, "fornitore"},
-    {CGruppo, 35, false, TipoPv::Valore, "gruppo"},
-    {CSottogruppo, 35, false, TipoPv::Valore, "sottogruppo"},
+    {CFornitore, 35, false, TipoPv::Testo, "fornitore"},
+    {CGruppo, 35, false, TipoPv::Testo, "gruppo"},
+    {CSottogruppo, 35, false, TipoPv::Testo, "sottogruppo"},
     {CTipges, 1, false, TipoPv::Valore, "tipo gestione"},
     {CTipart, 1, false, TipoPv::Valore, "tipo articolo"},
     {CRicarica, 15, true, TipoPv::Valore, "ricarico"},
@@ -158,6 +161,8 @@ Status componiRecordPv(const QVariant valori[], QString &record)
                 t = t.rightJustified(c.larghezza, QLatin1Char('0'));
         } else {
             t = senzaControlli(testoValorePv(v, c.tipo));
+            if (c.tipo == TipoPv::Testo)
+                t.truncate(c.larghezza);
         }
         if (t.size() > c.larghezza)
             return fail(rifiutoPv(valori, QStringLiteral("%1 \"%2\" è più lungo di %3 caratteri")

@@ -213,7 +213,6 @@ TEST_F(Variazioni, RefusalsKeepTheLastFiles)
         {"12A4", {}, "non è un numero"},
         {"12345678901234", {}, "più lungo di 13"},
         {"", {}, "non è un numero"},
-        {"555", {{sv("desart"), QString(31, QLatin1Char('D'))}}, "descrizione"},
         {"556", {{sv("codafo"), sv("12345678901234567")}}, "più lungo di 16"},
         {"557", {{sv("desart"), sv("CAFFÈ ☕")}}, "caratteri"},
     };
@@ -227,11 +226,29 @@ TEST_F(Variazioni, RefusalsKeepTheLastFiles)
         EXPECT_EQ(cartella(), primaCartella);
         ASSERT_TRUE(db.exec(sv("DELETE FROM codean WHERE eanare = ?"), {sv(c.ean)}).ok());
     }
-    // A supplier's name wider than its 35 characters in the list row.
-    ASSERT_TRUE(db.exec(sv("UPDATE listi01 SET desfor = ? WHERE codlis = '1'"), {QString(36, QLatin1Char('X'))}).ok());
+    // A code too long for its field (the unit of measure) is refused: cut,
+    // it would name another unit.
+    ASSERT_TRUE(db.exec(sv("UPDATE listi01 SET umart = 'PZZ' WHERE codlis = '1'")).ok());
     auto largo = creaFilesVariazioni(db, AdessoPv);
     ASSERT_FALSE(largo.ok());
-    EXPECT_TRUE(largo.error().contains(sv("fornitore"))) << largo.error().toStdString();
+    EXPECT_TRUE(largo.error().contains(sv("unità di misura"))) << largo.error().toStdString();
+}
+
+// Descriptions, supplier and group names longer than their fields are cut
+// to them, as the shops' file always cut them, and the file is written.
+TEST_F(Variazioni, LongTextsAreCutToTheirFields)
+{
+    barcode(sv("2000000000015"), sv("B1"), {{sv("desart"), QString(40, QLatin1Char('D'))}});
+    rigaListino(sv("1"), sv("B1"), {{sv("desfor"), QString(45, QLatin1Char('F'))}, {sv("desgru"), QString(36, QLatin1Char('G'))}});
+    puntoVendita("12", "0");
+    auto files = creaFilesVariazioni(db, AdessoPv);
+    ASSERT_TRUE(files.ok()) << files.error().toStdString();
+    const QStringList righe = record();
+    ASSERT_EQ(righe.size(), 1);
+    EXPECT_TRUE(righe[0].startsWith(fv("B1", 15) + QString(30, QLatin1Char('D')) + QLatin1Char(';')));
+    EXPECT_TRUE(righe[0].contains(QString(35, QLatin1Char('F')) + QLatin1Char(';')));
+    EXPECT_TRUE(righe[0].contains(QString(35, QLatin1Char('G')) + QLatin1Char(';')));
+    EXPECT_EQ(righe[0].size(), 341);
 }
 
 TEST_F(Variazioni, NothingToSendOrNowhereToWrite)
