@@ -139,8 +139,18 @@ void Printfrm::anteprima()
         anteprima->mostraPagina(*pagina);
 }
 
+// Every supplier's queue goes: the user is told how much first.
 void Printfrm::elimina()
 {
+    auto coda = items::contaCoda(db_);
+    if (!coda) {
+        errore(coda.error());
+        return;
+    }
+    if (coda->barcode == 0)
+        return;
+    if (messaggio(items::domandaSvuotaCoda(*coda), Icona::Domanda, Pulsanti::SiNo) != Risposta::Si)
+        return;
     auto tolte = items::svuotaCoda(db_);
     if (!tolte) {
         errore(tolte.error());

@@ -240,6 +240,23 @@ Status togliDallaCoda(const Database &db, const QList<PaginaEtichette> &pagine)
     return tx.commit();
 }
 
+Result<CodaEtichette> contaCoda(const Database &db)
+{
+    auto r = db.first(QStringLiteral("SELECT COUNT(*) AS barcode, COALESCE(SUM(MAX(COALESCE(neti, 0), 0)), 0) AS etichette "
+                                     "FROM codean WHERE flagean = 'S'"));
+    if (!r)
+        return r.failure();
+    return CodaEtichette{(**r).integer(QStringLiteral("barcode")), (**r).integer(QStringLiteral("etichette"))};
+}
+
+QString domandaSvuotaCoda(const CodaEtichette &coda)
+{
+    return QStringLiteral("ATTENZIONE !!! Sei sicuro di voler eliminare dalla stampa %1 codici Ean (%2 etichette) "
+                          "di tutti i fornitori ?")
+        .arg(coda.barcode)
+        .arg(coda.etichette);
+}
+
 Result<qint64> svuotaCoda(const Database &db)
 {
     Transaction tx(db);

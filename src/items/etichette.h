@@ -91,4 +91,14 @@ Status togliDallaCoda(const data::Database &db, const QList<PaginaEtichette> &pa
 // Empties the whole queue, every supplier; returns the rows taken out.
 Result<qint64> svuotaCoda(const data::Database &db);
 
+// What the queue holds for every supplier: how many barcodes and how many
+// labels they ask for.
+struct CodaEtichette {
+    qint64 barcode = 0;
+    qint64 etichette = 0;
+};
+Result<CodaEtichette> contaCoda(const data::Database &db);
+// The question asked before the whole queue is emptied.
+QString domandaSvuotaCoda(const CodaEtichette &coda);
+
 } // namespace vesk::items

@@ -396,9 +396,15 @@ TEST_F(EtichetteBarcode, UnoPerPaginaPrintsEachRowOnASheetOfItsOwn)
 TEST_F(EtichetteBarcode, EliminaEmptiesTheQueueOfEverySupplier)
 {
     barcode(codiceEt(1), QStringLiteral("R1"), 2);
-    barcode(codiceEt(2), QStringLiteral("B1"), 2, FornitoreBianchiEt);
+    barcode(codiceEt(2), QStringLiteral("B1"), 3, FornitoreBianchiEt);
     Printfrm *w = finestra();
     ASSERT_TRUE(w);
+    // Asked first, saying how much goes; No keeps the queue.
+    const QString domanda = QStringLiteral("eliminare dalla stampa 2 codici Ean (5 etichette) di tutti i fornitori");
+    test::attendi(domanda, Risposta::No);
+    clic(w->Command3);
+    EXPECT_EQ(inCoda().size(), 2);
+    test::attendi(domanda, Risposta::Si);
     test::attendi(PrintfrmCodaSvuotata);
     clic(w->Command3);
     eliminaChiuse();
