@@ -6,6 +6,7 @@
 
 #include "data/database.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace vesk::data {
@@ -20,6 +21,7 @@ struct Column {
     bool negativi = true;   // false: a count, rate or number that is never below 0
     QString etichetta;      // the short Italian heading grids and messages show
     bool zero = false;      // a new row holds 0 here unless given a value
+    qint64 tetto = 0;       // the largest value a user may give (0: the bits')
 
     // The same column as a 16-bit integer (the old layouts' "integer").
     Column corto() const
@@ -42,6 +44,13 @@ struct Column {
         c.zero = true;
         return c;
     }
+    // The same column taking at most `massimo` from the user.
+    Column limitato(qint64 valore) const
+    {
+        Column c = *this;
+        c.tetto = valore;
+        return c;
+    }
     // The same column with its heading.
     Column detta(const QString &testo) const
     {
@@ -51,7 +60,11 @@ struct Column {
     }
     // The smallest and largest value an integer column holds.
     qint64 minimo() const { return negativi ? -(qint64(1) << (bits - 1)) : 0; }
-    qint64 massimo() const { return (qint64(1) << (bits - 1)) - 1; }
+    qint64 massimo() const
+    {
+        const qint64 bitsMassimo = (qint64(1) << (bits - 1)) - 1;
+        return tetto > 0 ? std::min(tetto, bitsMassimo) : bitsMassimo;
+    }
     // The heading: the given one, else the field's name.
     QString intestazione() const { return etichetta.isEmpty() ? name : etichetta; }
 };

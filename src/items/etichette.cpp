@@ -44,6 +44,9 @@ void aggiungiEtichette(PaginaEtichette &pagina, const Row &r, qint64 richieste)
 {
     const EtichettaPagina e = etichettaDi(r);
     const qint64 posto = EtichettePerPagina - pagina.etichette.size();
+    // A count above a page (stored before counts were capped) prints one
+    // page of it and leaves the queue, rather than printing it forever.
+    richieste = std::min<qint64>(richieste, EtichettePerPagina);
     const qint64 prese = std::clamp<qint64>(richieste, 0, posto);
     for (qint64 i = 0; i < prese; ++i)
         pagina.etichette.append(e);

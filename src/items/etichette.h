@@ -7,6 +7,7 @@
 
 #include "core/stampa.h"
 #include "data/database.h"
+#include "items/items.h"
 
 #include <QList>
 #include <QPointF>
@@ -17,7 +18,6 @@ class QPaintDevice;
 
 namespace vesk::items {
 
-inline constexpr int EtichettePerPagina = 20;
 inline constexpr int EtichettePerColonna = 5;
 // The page in drawing units (screen pixels of the preview): it is laid
 // out across this width on paper.

@@ -5,6 +5,10 @@
 
 namespace vesk::items {
 
+// Labels on one sheet of the barcode-label print, and so the most a
+// barcode may ask for at a time.
+inline constexpr int EtichettePerPagina = 20;
+
 // Table `articoli`: one row per item, keyed by its code.
 data::TableDecl tabellaArticoli();
 // Tables `gruppi` and `unitam`: the item groups and the units of measure.

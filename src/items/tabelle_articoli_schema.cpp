@@ -69,7 +69,9 @@ TableDecl tabellaCodean()
         real(QStringLiteral("egia")).daZero().detta(QStringLiteral("Giacenza")),
         // Labels to print per run; "S" in `flagean` queues the barcode for
         // the label sheets; "A" in `stato` blocks it.
-        integer(QStringLiteral("neti")).positivo().detta(QStringLiteral("Etichette")),
+        // At most a page of labels: a larger count would never leave the
+        // queue, each sheet printing one page of it again.
+        integer(QStringLiteral("neti")).positivo().limitato(EtichettePerPagina).detta(QStringLiteral("Etichette")),
         text(QStringLiteral("flagean"), 1),
         text(QStringLiteral("stato"), 1),
         // Units of the item moved per unit sold with this barcode; 0 or

@@ -15,6 +15,8 @@
 #include "items/printpreview.h"
 #include "suppliers/contesto_fornitori.h"
 
+#include "core/righe_griglia.h"
+#include "core/schema_programma.h"
 #include <QAction>
 #include <QComboBox>
 #include <QMainWindow>
@@ -209,6 +211,22 @@ TEST_F(EtichetteBarcode, LongTextsAreCutToTheirWidths)
     EXPECT_EQ(e.riga_descrizione, QStringLiteral("CAMICIA A QUADRI /BLU /XX"));
 }
 
+// A count above a page: typed, it is refused by its column (at most a
+// page); stored before, it prints one page and leaves the queue, instead
+// of printing a page of it on every sheet.
+TEST_F(EtichetteBarcode, AtMostAPageOfLabelsPerBarcode)
+{
+    const data::Column *neti = schemaProgramma().table(QStringLiteral("codean"))->column(QStringLiteral("neti"));
+    ASSERT_TRUE(neti);
+    EXPECT_TRUE(controllaValore(*neti, 20).ok());
+    EXPECT_EQ(controllaValore(*neti, 21).error(), messaggioFuoriLimiti(*neti));
+    barcode(codiceEt(1), QStringLiteral("R1"), 25);
+    auto pagina = items::raccogliPagina(db, FornitoreRossiEt, false, items::Raccolta::PaginaPiena);
+    ASSERT_TRUE(pagina.ok());
+    EXPECT_EQ(pagina->etichette.size(), items::EtichettePerPagina);
+    EXPECT_EQ(pagina->codiciStampati, QStringList{codiceEt(1)});
+}
+
 TEST_F(EtichetteBarcode, ACodeThatIsNotThirteenDigitsGetsItsTextAndNoBars)
 {
     barcode(QStringLiteral("12345"), QStringLiteral("R1"), 1);
@@ -389,8 +407,9 @@ TEST_F(EtichetteBarcode, UnoPerPaginaPrintsEachRowOnASheetOfItsOwn)
     EXPECT_EQ(r.testiPagina(1).size(), 4 * 3);
     EXPECT_EQ(r.testiPagina(2).size(), 4 * 20);
     EXPECT_EQ(r.testiPagina(3).size(), 4 * 2);
-    // The row cut at 20 labels stays queued.
-    EXPECT_EQ(inCoda(), QStringList{codiceEt(3)});
+    // The row asking more than a page prints one page and leaves the
+    // queue, like the others.
+    EXPECT_TRUE(inCoda().isEmpty());
 }
 
 TEST_F(EtichetteBarcode, EliminaEmptiesTheQueueOfEverySupplier)
