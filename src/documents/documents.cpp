@@ -1,5 +1,10 @@
 #include "documents/documents.h"
 
+#include "customers/definizioni_sedi.h"
+#include "pricelists/pricelists.h"
+#include "suppliers/definizioni_fornitori.h"
+#include "tables/definizioni.h"
+
 namespace vesk::documents {
 
 using namespace vesk::data;
@@ -39,5 +44,16 @@ TableDecl tabellaConversioni()
 }
 
 void registerTables(Schema &schema) { schema.add(tabellaConversioni()); }
+
+void dichiaraRiferimentiVendita(Schema &schema, const QString &testata, const QString &righe)
+{
+    schema.addReferrer(QStringLiteral("sedi"), {testata, {QStringLiteral("cliente"), QStringLiteral("codsede")},
+                                                customers::RifiutoSede});
+    schema.addReferrer(QStringLiteral("listini"), {testata, {QStringLiteral("codlis")}, pricelists::RifiutoListino});
+    schema.addReferrer(QStringLiteral("tabsca"), {testata, {QStringLiteral("codpagamento")}, tables::RifiutoPagamento});
+    schema.addReferrer(QStringLiteral("agenti"), {testata, {QStringLiteral("agente")}, suppliers::RifiutoAgente});
+    schema.addReferrer(QStringLiteral("reparti"), {testata, {QStringLiteral("codrep")}, tables::RifiutoReparto});
+    schema.addReferrer(QStringLiteral("aliquote"), {righe, {QStringLiteral("iva")}, tables::RifiutoAliquota});
+}
 
 } // namespace vesk::documents

@@ -16,4 +16,10 @@ data::TableDecl tabellaConversioni();
 // Declares every table of this folder.
 void registerTables(data::Schema &schema);
 
+// Declares what a sales document (header `testata`, lines `righe`) names
+// in the master and reference tables, so none of those rows is deleted
+// while a document names it: its customer's delivery site, price list,
+// payment term, agent and department, and each line's VAT code.
+void dichiaraRiferimentiVendita(data::Schema &schema, const QString &testata, const QString &righe);
+
 } // namespace vesk::documents

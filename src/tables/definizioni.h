@@ -15,6 +15,10 @@ inline const QString RifiutoBanca =
     QStringLiteral("Questo Banca/Cassa non può essere eliminato perchè ha dei movimenti in scadenze ...");
 inline const QString RifiutoCategoria =
     QStringLiteral("Questa Categoria non può essere eliminato perchè ha dei movimenti in scadenze ...");
+inline const QString RifiutoAliquota =
+    QStringLiteral("ATTENZIONE !!! Questo codice Iva non può essere eliminato perchè è usato nei documenti ...");
+inline const QString RifiutoReparto =
+    QStringLiteral("ATTENZIONE !!! Questo Reparto non può essere eliminato perchè è usato nei documenti ...");
 inline const QString CassaFissa =
     QStringLiteral("La Cassa non può essere eliminata perchè è un codice fisso ...");
 

@@ -308,6 +308,11 @@ TEST_F(Sedi, DeleteAsksAndIsRefusedWhileADocumentNamesTheSite)
     inserisci(QStringLiteral("fatte"), {{QStringLiteral("codutente"), 1}, {QStringLiteral("anno"), 2026},
                                         {QStringLiteral("numero"), 1}, {QStringLiteral("cliente"), 8},
                                         {QStringLiteral("codsede"), 2}});
+    // Site 3 is named only by a delivery note.
+    sede(7, 3, QStringLiteral("DEPOSITO"));
+    inserisci(QStringLiteral("bolte"), {{QStringLiteral("codutente"), 1}, {QStringLiteral("anno"), 2026},
+                                        {QStringLiteral("numero"), 1}, {QStringLiteral("cliente"), 7},
+                                        {QStringLiteral("codsede"), 3}});
     auto *w = apri<sed02>(Sed02);
 
     // No site chosen: the warning comes before any question.
@@ -322,9 +327,10 @@ TEST_F(Sedi, DeleteAsksAndIsRefusedWhileADocumentNamesTheSite)
         qint64 restano;
     };
     const Caso casi[] = {
-        {QStringLiteral("NEGOZIO"), Risposta::No, false, 2},
-        {QStringLiteral("MAGAZZINO"), Risposta::Si, true, 2},    // an order names it
-        {QStringLiteral("NEGOZIO"), Risposta::Si, false, 1},     // an invoice names site 2 of another customer
+        {QStringLiteral("NEGOZIO"), Risposta::No, false, 3},
+        {QStringLiteral("MAGAZZINO"), Risposta::Si, true, 3},    // an order names it
+        {QStringLiteral("DEPOSITO"), Risposta::Si, true, 3},     // a delivery note names it
+        {QStringLiteral("NEGOZIO"), Risposta::Si, false, 2},     // an invoice names site 2 of another customer
     };
     for (const Caso &caso : casi) {
         clicRiga(w, caso.riga);
@@ -335,7 +341,7 @@ TEST_F(Sedi, DeleteAsksAndIsRefusedWhileADocumentNamesTheSite)
         EXPECT_TRUE(test::mancanti().isEmpty()) << caso.riga.toStdString();
         EXPECT_EQ(sediDi(7), caso.restano) << caso.riga.toStdString();
     }
-    EXPECT_EQ(nomiElencati(w), QStringList{QStringLiteral("MAGAZZINO")});
+    EXPECT_EQ(nomiElencati(w), (QStringList{QStringLiteral("DEPOSITO"), QStringLiteral("MAGAZZINO")}));
     EXPECT_EQ(w->sede(), 0);
     EXPECT_EQ(sediDi(8), 1);
     // Deleting a site that an invoice names is refused the same way.

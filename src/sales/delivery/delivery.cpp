@@ -1,7 +1,6 @@
 #include "sales/delivery/delivery.h"
 
-#include "suppliers/definizioni_fornitori.h"
-#include "tables/definizioni.h"
+#include "documents/documents.h"
 #include "tables/riferimento.h"
 
 namespace vesk::sales::delivery {
@@ -10,10 +9,9 @@ void registerTables(data::Schema &schema)
 {
     schema.add(tabellaBolte());
     schema.add(tabellaBolmo());
-    // A delivery note names its payment term and its document type.
-    schema.addReferrer(QStringLiteral("tabsca"), {QStringLiteral("bolte"), {QStringLiteral("codpagamento")}, tables::RifiutoPagamento});
+    documents::dichiaraRiferimentiVendita(schema, QStringLiteral("bolte"), QStringLiteral("bolmo"));
+    // A delivery note names its document type.
     schema.addReferrer(QStringLiteral("tipodoc"), {QStringLiteral("bolte"), {QStringLiteral("tipodoc")}, tables::RifiutoTipoUsato});
-    schema.addReferrer(QStringLiteral("agenti"), {QStringLiteral("bolte"), {QStringLiteral("agente")}, suppliers::RifiutoAgente});
 }
 
 } // namespace vesk::sales::delivery
