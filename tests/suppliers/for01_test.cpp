@@ -367,9 +367,9 @@ TEST_F(SchedaFornitore, BadInputIsRefusedWithItsBoxAndNothingWritten)
         scrivi(w->desforw, QString::fromLatin1(c.nome));
         if (c.pagamento)
             scegli(w->DBCombo2, QStringLiteral("RIMESSA DIRETTA"));
-        scrivi(w->grdw, QString::fromLatin1(c.gruppo));
-        scrivi(w->codw, QString::fromLatin1(c.conto));
-        scrivi(w->sodw, QString::fromLatin1(c.sottoconto));
+        scrivi(w->contropartita.grdw, QString::fromLatin1(c.gruppo));
+        scrivi(w->contropartita.codw, QString::fromLatin1(c.conto));
+        scrivi(w->contropartita.sodw, QString::fromLatin1(c.sottoconto));
         if (!c.messaggio.isEmpty())
             test::attendi(c.messaggio);
         salva(w);
@@ -389,7 +389,7 @@ TEST_F(SchedaFornitore, BadInputIsRefusedWithItsBoxAndNothingWritten)
         if (QLatin1String(c.casella) == QLatin1String("DBCombo2"))
             EXPECT_EQ(w->DBCombo2->palette().color(QPalette::Button), VerdeChiaro);
         else
-            EXPECT_EQ(gialle({w->desforw, w->grdw, w->codw, w->sodw}), QStringList{QString::fromLatin1(c.casella)});
+            EXPECT_EQ(gialle({w->desforw, w->contropartita.grdw, w->contropartita.codw, w->contropartita.sodw}), QStringList{QString::fromLatin1(c.casella)});
         registro().chiudiTutte();
         eliminaChiuse();
     }
@@ -398,19 +398,19 @@ TEST_F(SchedaFornitore, BadInputIsRefusedWithItsBoxAndNothingWritten)
 TEST_F(SchedaFornitore, EnterInTheSubAccountShowsTheCounterAccountAndThePickerFillsIt)
 {
     for01 *w = scheda(0);
-    scrivi(w->grdw, QStringLiteral("60"));
-    scrivi(w->codw, QStringLiteral("1"));
-    scrivi(w->sodw, QStringLiteral("1"));
-    QTest::keyClick(w->sodw, Qt::Key_Return);
-    EXPECT_EQ(w->desdw->text(), QStringLiteral("MERCI C/ACQUISTI"));
+    scrivi(w->contropartita.grdw, QStringLiteral("60"));
+    scrivi(w->contropartita.codw, QStringLiteral("1"));
+    scrivi(w->contropartita.sodw, QStringLiteral("1"));
+    QTest::keyClick(w->contropartita.sodw, Qt::Key_Return);
+    EXPECT_EQ(w->contropartita.desdw->text(), QStringLiteral("MERCI C/ACQUISTI"));
 
     // Enter from the e-mail box goes to the payment list on the other tab.
     w->naziow->setFocus();
     QTest::keyClick(w->naziow, Qt::Key_Return);
     EXPECT_EQ(w->SSTab1->currentIndex(), 1);
 
-    w->grdw->clear();
-    QTest::keyClick(w->grdw, Qt::Key_F3);
+    w->contropartita.grdw->clear();
+    QTest::keyClick(w->contropartita.grdw, Qt::Key_F3);
     auto *picker = qobject_cast<FinestraScelta *>(registro().aperta(QStringLiteral("pco07")));
     ASSERT_TRUE(picker);
     QTableView *griglia = picker->griglia();
@@ -423,10 +423,10 @@ TEST_F(SchedaFornitore, EnterInTheSubAccountShowsTheCounterAccountAndThePickerFi
     griglia->setCurrentIndex(griglia->model()->index(trovata, 0));
     QTest::keyClick(griglia, Qt::Key_Return);
     eliminaChiuse();
-    EXPECT_EQ(w->grdw->text(), QStringLiteral("60"));
-    EXPECT_EQ(w->codw->text(), QStringLiteral("2"));
-    EXPECT_EQ(w->sodw->text(), QStringLiteral("1"));
-    EXPECT_EQ(w->desdw->text(), QStringLiteral("SPESE DI TRASPORTO"));
+    EXPECT_EQ(w->contropartita.grdw->text(), QStringLiteral("60"));
+    EXPECT_EQ(w->contropartita.codw->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->contropartita.sodw->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->contropartita.desdw->text(), QStringLiteral("SPESE DI TRASPORTO"));
 }
 
 namespace {
