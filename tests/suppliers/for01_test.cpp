@@ -6,7 +6,9 @@
 #include "tables/finestre_prova.h"
 
 #include "admin/ute07.h"
+#include "core/campi.h"
 #include "core/elenco.h"
+#include "core/tabella_gestita.h"
 #include "suppliers/definizioni_fornitori.h"
 #include "suppliers/for01.h"
 #include "suppliers/scheda_fornitore.h"
@@ -427,6 +429,74 @@ TEST_F(SchedaFornitore, EnterInTheSubAccountShowsTheCounterAccountAndThePickerFi
     EXPECT_EQ(w->contropartita.codw->text(), QStringLiteral("2"));
     EXPECT_EQ(w->contropartita.sodw->text(), QStringLiteral("1"));
     EXPECT_EQ(w->contropartita.desdw->text(), QStringLiteral("SPESE DI TRASPORTO"));
+}
+
+TEST_F(SchedaFornitore, AStoredCodeGoneFromItsTableShowsNothingAndIsReportedWhenSaving)
+{
+    struct Caso {
+        const char *colonna;
+        QVariant codice;
+        const char *casella;
+        QString messaggio;
+    };
+    const Caso casi[] = {
+        {"codpagamento", 9, "DBCombo2", codiceScomparso(QStringLiteral("Pagamento"), 9)},
+        {"agefor", 4, "DBCombo1", codiceScomparso(QStringLiteral("Agente"), 4)},
+        {"codlif", QStringLiteral("ZZ"), "DBCombo3", codiceScomparso(QStringLiteral("Listino"), QStringLiteral("ZZ"))},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.colonna);
+        ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM fornitori")).ok());
+        data::Values riga{{QStringLiteral("codfornitore"), 3}, {QStringLiteral("dscfornitore"), QStringLiteral("NERI")}};
+        if (QLatin1String(c.colonna) != QLatin1String("codpagamento"))
+            riga.append({QStringLiteral("codpagamento"), 1});
+        riga.append({QString::fromLatin1(c.colonna), c.codice});
+        inserisci(QStringLiteral("fornitori"), riga);
+        for01 *w = scheda(3);
+        auto *combo = w->findChild<QComboBox *>(QString::fromLatin1(c.casella));
+        ASSERT_TRUE(combo);
+        EXPECT_EQ(combo->currentIndex(), -1);
+        test::attendi(c.messaggio);
+        salva(w);
+        ASSERT_TRUE(eAperta(For01));
+        EXPECT_TRUE(eGiallo(combo));
+        EXPECT_EQ(fornitore(3)->value(QString::fromLatin1(c.colonna)).toString(), c.codice.toString());
+        registro().chiudiTutte();
+        eliminaChiuse();
+    }
+}
+
+TEST_F(SchedaFornitore, ATermAddedMeanwhileJoinsTheListAndTheChoiceStays)
+{
+    for01 *w = compilata(QStringLiteral("ROSSI"));
+    {
+        data::Transaction tx(db);
+        ASSERT_TRUE(db.insert(QStringLiteral("tabsca"), {{QStringLiteral("tcod"), 3},
+                                                         {QStringLiteral("tdsc"), QStringLiteral("ASSEGNO")}}).ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    avvisiConsegnati();
+    EXPECT_EQ(elenco(w->DBCombo2),
+              (QStringList{QStringLiteral("ASSEGNO"), QStringLiteral("BONIFICO 30 GG"), QStringLiteral("RIMESSA DIRETTA")}));
+    EXPECT_EQ(w->DBCombo2->currentText(), QStringLiteral("BONIFICO 30 GG"));
+    scegli(w->DBCombo2, QStringLiteral("ASSEGNO"));
+    salva(w);
+    EXPECT_EQ(fornitore(1)->integer(QStringLiteral("codpagamento")), 3);
+}
+
+TEST_F(SchedaFornitore, ASupplierDeletedByAnotherDesktopIsNotWrittenBack)
+{
+    inserisci(QStringLiteral("fornitori"), {{QStringLiteral("codfornitore"), 5},
+                                            {QStringLiteral("dscfornitore"), QStringLiteral("NERI")},
+                                            {QStringLiteral("codpagamento"), 1}});
+    for01 *w = scheda(5);
+    ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM fornitori WHERE codfornitore = 5")).ok());
+    scrivi(w->desforw, QStringLiteral("NERI SPA"));
+    test::attendi(MessaggioRigaScomparsa);
+    salva(w);
+    EXPECT_TRUE(eAperta(For01));
+    EXPECT_EQ(righe(QStringLiteral("fornitori")), 0);
+    EXPECT_EQ(w->desforw->text(), QStringLiteral("NERI SPA"));
 }
 
 namespace {
