@@ -413,7 +413,7 @@ void aggiungiRiga(QGridLayout *g, const Campo &c, QWidget *w, QHBoxLayout *&line
 
 } // namespace
 
-void Campi::disponi(QBoxLayout *v, QTabWidget *schede)
+void Campi::disponi(QBoxLayout *v, QTabWidget *schede, const QStringList &pagine)
 {
     QWidget *finestra = v->parentWidget();
     auto *testa = new QGridLayout;
@@ -431,6 +431,8 @@ void Campi::disponi(QBoxLayout *v, QTabWidget *schede)
         }
         return g;
     };
+    for (const QString &pagina : pagine)
+        grigliaPagina(pagina);
     for (const Voce &voce : voci_) {
         const Campo &c = voce.campo;
         QGridLayout *g = grigliaPagina(c.pagina);
@@ -543,10 +545,17 @@ Status Campi::riempiCombo(Voce &v)
         return {};
     const Sorgente &s = *v.campo.sorgente;
     const QVariant scelto = combo->currentIndex() >= 0 ? combo->currentData() : QVariant();
+    const QString ordine = s.inOrdineDiInserimento ? QStringLiteral("rowid") : QStringLiteral("%1, %2").arg(s.descrizione, s.codice);
+    const QString testo = combo->isEditable() ? combo->currentText() : QString();
     if (auto r = kit::riempiCodici(combo, *db_,
-                                   QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %2, %1").arg(s.codice, s.descrizione, s.tabella));
+                                   QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %4").arg(s.codice, s.descrizione, s.tabella, ordine));
         !r)
         return r;
+    if (combo->isEditable()) {
+        // A typed text stays as typed.
+        combo->setEditText(testo);
+        return {};
+    }
     // What the box showed stays; a code that was missing and is back
     // shows again.
     if (!nessunCodice(scelto))
@@ -603,6 +612,12 @@ void Campi::mostraCodice(QWidget *casella, const QVariant &codice) const
         return;
     const int i = nessunCodice(codice) ? -1 : indiceCodice(c, codice);
     c->setCurrentIndex(i);
+    if (c->isEditable()) {
+        // What one may type needs no row of the table.
+        if (i < 0)
+            c->setEditText(codice.toString());
+        return;
+    }
     v->mancante = i < 0 && !nessunCodice(codice) ? codice : QVariant();
 }
 

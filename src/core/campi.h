@@ -62,6 +62,7 @@ struct Sorgente {
     QString tabella;
     QString codice;
     QString descrizione;
+    bool inOrdineDiInserimento = false;     // the order the rows were written in
 };
 
 struct Campo {
@@ -138,6 +139,13 @@ struct Campo {
         sorgente = Sorgente{tabella.toString(), codice.toString(), descrizione.toString()};
         return *this;
     }
+    // The combo keeps its table's rows in the order they were written.
+    Campo &inOrdineDiInserimento()
+    {
+        if (sorgente)
+            sorgente->inOrdineDiInserimento = true;
+        return *this;
+    }
     Campo &conScelta(std::function<void(QWidget *finestra)> apri) { scelta = std::move(apri); return *this; }
     Campo &conInvio(std::function<void()> fai) { dopoInvio = std::move(fai); return *this; }
 
@@ -179,9 +187,10 @@ public:
 
     // Lays the card out on `v`: the rows with no page as "label  box"
     // rows, then `schede` (when given) with one page per page name in the
-    // order the table first names it, each holding its rows; the rows of a
-    // frame go into a frame placed where its first row falls.
-    void disponi(QBoxLayout *v, QTabWidget *schede = nullptr);
+    // order the table first names it (those in `pagine` first, in that
+    // order), each holding its rows; the rows of a frame go into a frame
+    // placed where its first row falls.
+    void disponi(QBoxLayout *v, QTabWidget *schede = nullptr, const QStringList &pagine = {});
     // Rows of "label  box" for every field, appended to `g`.
     void disponi(QGridLayout *g) const;
     // The frame `nome` that disponi made.
@@ -216,7 +225,8 @@ public:
     // Every box bound to a column shows that column of `riga`.
     void carica(const data::Row &riga) const;
     // Shows `valore` in the box of `colonna`, as carica does; a code its
-    // combo's table no longer holds shows nothing and is remembered.
+    // combo's table no longer holds shows nothing and is remembered (a
+    // combo one may type into shows the text instead).
     void mostra(const QString &colonna, const QVariant &valore) const;
     // Shows the code `codice` in the code combo `casella`, as mostra does.
     void mostraCodice(QWidget *casella, const QVariant &codice) const;
