@@ -22,4 +22,23 @@ Result<std::optional<QString>> descrizioneSottoconto(const data::Database &db, i
 // "123456", "2.5").
 QString cifre(double numero);
 
+inline const QString ContropartitaNonNumerica =
+    QStringLiteral("ATTENZIONE !!! La Contropartita deve contenere solo numeri (gruppo, conto e sottoconto) !!!");
+
+// The counter-account of a customer or supplier: 0, 0, 0 for none.
+struct Contropartita {
+    int gruppo = 0;
+    int conto = 0;
+    double sottoconto = 0;
+    bool nessuna() const { return gruppo == 0 && conto == 0 && sottoconto == 0; }
+};
+
+// The number typed in a counter-account box: blank is 0; digits only for
+// the group and the account, digits with a decimal point or comma for
+// the sub-account; anything else is no number.
+std::optional<double> numeroContropartita(const QString &testo, bool decimali);
+
+// "ATTENZIONE !!! La Contropartita 60.1.9 non è un sottoconto del Piano dei conti !!!"
+QString contropartitaInesistente(const Contropartita &c);
+
 } // namespace vesk::pconti

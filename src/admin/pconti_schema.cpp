@@ -4,6 +4,7 @@
 
 #include "admin/pconti.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace vesk::pconti {
@@ -113,6 +114,25 @@ QString cifre(double numero)
     if (std::abs(numero) < 1e15 && numero == double(qint64(numero)))
         return QString::number(qint64(numero));
     return QString::number(numero, 'g', 15);
+}
+
+std::optional<double> numeroContropartita(const QString &testo, bool decimali)
+{
+    const QString t = testo.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    static const QRegularExpression intero(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression decimale(QStringLiteral("^[0-9]+([.,][0-9]+)?$"));
+    if (!(decimali ? decimale : intero).match(t).hasMatch())
+        return std::nullopt;
+    QString numero = t;
+    return numero.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+QString contropartitaInesistente(const Contropartita &c)
+{
+    return QStringLiteral("ATTENZIONE !!! La Contropartita %1.%2.%3 non è un sottoconto del Piano dei conti !!!")
+        .arg(QString::number(c.gruppo), QString::number(c.conto), cifre(c.sottoconto));
 }
 
 } // namespace vesk::pconti

@@ -1,15 +1,23 @@
 #include "core/campi.h"
 
+#include "core/avvisi.h"
 #include "core/formato.h"
 #include "core/kit.h"
+#include "core/messaggi.h"
 #include "core/tabella_gestita.h"
+#include "core/tasti.h"
 #include "data/decimal.h"
 #include "data/schema.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QBoxLayout>
+#include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <cmath>
@@ -156,6 +164,12 @@ Esito leggiValore(const Campo &c, const QWidget *w)
 
 } // namespace
 
+QString codiceScomparso(const QString &campo, const QVariant &codice)
+{
+    return QStringLiteral("ATTENZIONE !!! Il codice %1 del campo %2 non esiste più in archivio")
+        .arg(codice.toString().trimmed(), campo);
+}
+
 QString testoCampo(const QVariant &valore, Formato formato)
 {
     if (!valore.isValid() || valore.isNull())
@@ -206,12 +220,75 @@ void limitiDallaColonna(Campo &c, const data::Column &col)
 
 } // namespace
 
+Campo Campo::riquadro(std::function<QWidget *(QWidget *genitore)> costruisci, QStringView pagina)
+{
+    Campo c;
+    c.crea = [costruisci = std::move(costruisci)](QWidget *, QWidget *genitore) { return costruisci(genitore); };
+    c.pezzo = true;
+    c.pagina = pagina.toString();
+    return c;
+}
+
+namespace {
+
+// Whether nothing is chosen: no value, a blank text or the code 0.
+bool nessunCodice(const QVariant &codice)
+{
+    const QString t = codice.toString().trimmed();
+    return !codice.isValid() || codice.isNull() || t.isEmpty() || t == QLatin1String("0");
+}
+
+// The item of `combo` whose code is `codice` and whose text is not blank.
+int indiceCodice(const QComboBox *combo, const QVariant &codice)
+{
+    const QString cercato = codice.toString().trimmed();
+    for (int k = 0; k < combo->count(); ++k)
+        if (combo->itemData(k).toString().trimmed() == cercato && !combo->itemText(k).trimmed().isEmpty())
+            return k;
+    return -1;
+}
+
+// A box that is typed into (a line, a note box or a combo), as opposed to
+// a check box or a piece.
+bool siScrive(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
+           || qobject_cast<const QComboBox *>(w);
+}
+
+// A double click in an empty box of a row with a picker opens the picker.
+class DoppioClic : public QObject {
+public:
+    DoppioClic(QObject *genitore, QWidget *finestra, std::function<void(QWidget *)> apri)
+        : QObject(genitore), finestra_(finestra), apri_(std::move(apri))
+    {
+    }
+
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        if (ev->type() != QEvent::MouseButtonDblClick || valoreNumerico(testoDi(qobject_cast<QWidget *>(obj))) != 0)
+            return false;
+        apri_(finestra_);
+        return true;
+    }
+
+private:
+    QWidget *finestra_;
+    std::function<void(QWidget *)> apri_;
+};
+
+} // namespace
+
 void Campi::crea(QWidget *finestra, QList<Campo> tabella, const data::TableDecl *dichiarazione, QWidget *genitore)
 {
     if (!genitore)
         genitore = finestra;
     for (Campo &c : tabella) {
         QWidget *w = c.crea(finestra, genitore);
+        if (c.pezzo) {
+            voci_.append({std::move(c), w, {}});
+            continue;
+        }
         w->setObjectName(c.nome);
         const data::Column *col =
             dichiarazione && !c.colonna.isEmpty() ? dichiarazione->column(c.colonna) : nullptr;
@@ -226,12 +303,19 @@ void Campi::crea(QWidget *finestra, QList<Campo> tabella, const data::TableDecl 
                 l->setMaxLength(larghezza);
             if (c.formato == Formato::Password)
                 l->setEchoMode(QLineEdit::Password);
+            if (c.solaLettura)
+                l->setReadOnly(true);
         } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
             kit::preparaNote(p, larghezza);
+            p->setReadOnly(c.solaLettura);
         } else if (auto *s = qobject_cast<QCheckBox *>(w)) {
             s->setText(c.etichetta);
+        } else if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit() && larghezza > 0) {
+            combo->lineEdit()->setMaxLength(larghezza);
         }
-        voci_.append({std::move(c), w});
+        if (c.solaLettura)
+            w->setFocusPolicy(Qt::NoFocus);
+        voci_.append({std::move(c), w, {}});
     }
 }
 
@@ -239,14 +323,15 @@ QList<QWidget *> Campi::caselle() const
 {
     QList<QWidget *> out;
     for (const Voce &v : voci_)
-        out.append(v.casella);
+        if (!v.campo.pezzo)
+            out.append(v.casella);
     return out;
 }
 
 QWidget *Campi::casella(QStringView nome) const
 {
     for (const Voce &v : voci_)
-        if (v.campo.nome == nome)
+        if (!v.campo.pezzo && v.campo.nome == nome)
             return v.casella;
     return nullptr;
 }
@@ -256,6 +341,14 @@ const Campo *Campi::campoDi(const QWidget *casella) const
     for (const Voce &v : voci_)
         if (v.casella == casella)
             return &v.campo;
+    return nullptr;
+}
+
+const Campi::Voce *Campi::voceDi(const QWidget *casella) const
+{
+    for (const Voce &v : voci_)
+        if (v.casella == casella)
+            return &v;
     return nullptr;
 }
 
@@ -288,14 +381,101 @@ void Campi::affianca(QGridLayout *g, int riga, int colonna, QWidget *casella) co
     g->addWidget(casella, riga, colonna + 1);
 }
 
+namespace {
+
+// One row of a card's grid: a piece across both columns, a check box in
+// the box column, or the label and the box; a row beside the one before
+// joins its line.
+void aggiungiRiga(QGridLayout *g, const Campo &c, QWidget *w, QHBoxLayout *&linea)
+{
+    if (c.accanto && linea) {
+        linea->addWidget(w);
+        return;
+    }
+    linea = nullptr;
+    const int riga = g->rowCount() == 1 && g->count() == 0 ? 0 : g->rowCount();
+    if (c.pezzo) {
+        g->addWidget(w, riga, 0, 1, 2);
+        return;
+    }
+    if (qobject_cast<QCheckBox *>(w)) {
+        g->addWidget(w, riga, 1);
+        return;
+    }
+    auto *l = new QLabel(c.etichetta, g->parentWidget());
+    l->setBuddy(w);
+    g->addWidget(l, riga, 0);
+    linea = new QHBoxLayout;
+    linea->setContentsMargins(0, 0, 0, 0);
+    linea->addWidget(w);
+    g->addLayout(linea, riga, 1);
+}
+
+} // namespace
+
+void Campi::disponi(QBoxLayout *v, QTabWidget *schede, const QStringList &pagine)
+{
+    QWidget *finestra = v->parentWidget();
+    auto *testa = new QGridLayout;
+    v->addLayout(testa);
+    std::map<QString, QGridLayout *> griglie;
+    std::map<QString, QHBoxLayout *> linee;
+    const auto grigliaPagina = [&](const QString &pagina) -> QGridLayout * {
+        if (pagina.isEmpty() || !schede)
+            return testa;
+        auto &g = griglie[pagina];
+        if (!g) {
+            auto *p = new QWidget(schede);
+            g = new QGridLayout(p);
+            schede->addTab(p, pagina);
+        }
+        return g;
+    };
+    for (const QString &pagina : pagine)
+        grigliaPagina(pagina);
+    for (const Voce &voce : voci_) {
+        const Campo &c = voce.campo;
+        QGridLayout *g = grigliaPagina(c.pagina);
+        QString chiave = c.pagina;
+        if (!c.cornice.isEmpty()) {
+            chiave = c.cornice;
+            auto &cornice = cornici_[c.cornice];
+            if (!cornice) {
+                cornice = kit::cornice(g->parentWidget() ? g->parentWidget() : finestra, c.cornice, c.titoloCornice);
+                new QGridLayout(cornice);
+                aggiungiRiga(g, Campo::riquadro({}), cornice, linee[c.pagina]);
+            }
+            g = static_cast<QGridLayout *>(cornice->layout());
+        }
+        aggiungiRiga(g, c, voce.casella, linee[chiave]);
+    }
+    if (schede) {
+        v->addWidget(schede);
+        for (const auto &[pagina, g] : griglie)
+            g->setRowStretch(g->rowCount(), 1);
+    }
+}
+
 void Campi::disponi(QGridLayout *g) const
 {
-    for (const Voce &v : voci_) {
-        if (qobject_cast<QCheckBox *>(v.casella))
-            g->addWidget(v.casella, g->rowCount(), 1);
-        else
-            kit::righe(g, {{v.campo.etichetta, v.casella}});
-    }
+    QHBoxLayout *linea = nullptr;
+    for (const Voce &v : voci_)
+        aggiungiRiga(g, v.campo, v.casella, linea);
+}
+
+QGroupBox *Campi::cornice(QStringView nome) const
+{
+    const auto i = cornici_.find(nome.toString());
+    return i == cornici_.end() ? nullptr : i->second.data();
+}
+
+QList<QWidget *> Campi::catena() const
+{
+    QList<QWidget *> out;
+    for (const Voce &v : voci_)
+        if (!v.campo.pezzo && !v.campo.solaLettura && siScrive(v.casella))
+            out.append(v.casella);
+    return out;
 }
 
 void Campi::ordineTab(QWidget *prima) const
@@ -303,13 +483,116 @@ void Campi::ordineTab(QWidget *prima) const
     QList<QWidget *> ordine;
     if (prima)
         ordine.append(prima);
-    ordine += caselle();
+    for (const Voce &v : voci_)
+        if (!v.campo.pezzo && !v.campo.solaLettura)
+            ordine.append(v.casella);
     kit::ordineTab(ordine);
+}
+
+void Campi::vaiA(QWidget *casella) const
+{
+    for (QWidget *w = casella->parentWidget(); w; w = w->parentWidget()) {
+        auto *pile = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+        if (pile && pile->indexOf(w) >= 0)
+            pile->setCurrentWidget(w);
+    }
+    casella->setFocus(Qt::TabFocusReason);
+}
+
+bool Campi::invio(QWidget *casella)
+{
+    const Voce *v = voceDi(casella);
+    if (!v)
+        return false;
+    if (v->campo.obbligatorio && testoDi(casella).trimmed().isEmpty()) {
+        kit::rifiuta(casella->window(), QStringLiteral("ATTENZIONE !!! Il campo %1 è obbligatorio").arg(nomeCampo(v->campo)),
+                     casella);
+        return true;
+    }
+    if (v->campo.dopoInvio)
+        v->campo.dopoInvio();
+    const QList<QWidget *> ordine = catena();
+    const qsizetype i = ordine.indexOf(casella);
+    if (i >= 0 && i + 1 < ordine.size())
+        vaiA(ordine.at(i + 1));
+    else if (i + 1 == ordine.size() && finale_)
+        finale_();
+    return true;
+}
+
+void Campi::installa(QWidget *finestra) { installa(finestra, {}); }
+
+void Campi::installa(QWidget *finestra, OpzioniTasti tasti)
+{
+    tasti.invio = [this](QWidget *casella) { return invio(casella); };
+    tasti.f3 = [this, finestra, propria = std::move(tasti.f3)](QWidget *casella) {
+        const Campo *c = campoDi(casella);
+        if (c && c->scelta)
+            c->scelta(finestra);
+        else if (propria)
+            propria(casella);
+    };
+    installaTasti(finestra, std::move(tasti));
+    for (const Voce &v : voci_)
+        if (v.campo.scelta)
+            v.casella->installEventFilter(new DoppioClic(v.casella, finestra, v.campo.scelta));
+}
+
+Status Campi::riempiCombo(Voce &v)
+{
+    auto *combo = qobject_cast<QComboBox *>(v.casella);
+    if (!combo || !v.campo.sorgente || !db_)
+        return {};
+    const Sorgente &s = *v.campo.sorgente;
+    const QVariant scelto = combo->currentIndex() >= 0 ? combo->currentData() : QVariant();
+    const QString ordine = s.inOrdineDiInserimento ? QStringLiteral("rowid") : QStringLiteral("%1, %2").arg(s.descrizione, s.codice);
+    const QString testo = combo->isEditable() ? combo->currentText() : QString();
+    if (auto r = kit::riempiCodici(combo, *db_,
+                                   QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %4").arg(s.codice, s.descrizione, s.tabella, ordine));
+        !r)
+        return r;
+    if (combo->isEditable()) {
+        // A typed text stays as typed.
+        combo->setEditText(testo);
+        return {};
+    }
+    // What the box showed stays; a code that was missing and is back
+    // shows again.
+    if (!nessunCodice(scelto))
+        combo->setCurrentIndex(indiceCodice(combo, scelto));
+    else if (!nessunCodice(v.mancante))
+        mostraCodice(combo, v.mancante);
+    return {};
+}
+
+Status Campi::riempi(QWidget *finestra, const data::Database &db)
+{
+    db_ = db;
+    QStringList tabelle;
+    for (Voce &v : voci_) {
+        if (!v.campo.sorgente)
+            continue;
+        if (auto r = riempiCombo(v); !r)
+            return r;
+        if (!tabelle.contains(v.campo.sorgente->tabella))
+            tabelle.append(v.campo.sorgente->tabella);
+    }
+    if (!tabelle.isEmpty())
+        seguiModifiche(finestra, tabelle, [this, tabelle] {
+            for (Voce &v : voci_)
+                if (v.campo.sorgente && tabelle.contains(v.campo.sorgente->tabella))
+                    if (auto r = riempiCombo(v); !r)
+                        errore(r.error());
+        });
+    return {};
 }
 
 void Campi::azzera() const
 {
     for (const Voce &v : voci_) {
+        v.mancante = {};
+        if (v.campo.pezzo)
+            continue;
         if (auto *s = qobject_cast<QCheckBox *>(v.casella))
             s->setChecked(false);
         else if (auto *c = qobject_cast<QComboBox *>(v.casella)) {
@@ -321,6 +604,23 @@ void Campi::azzera() const
     }
 }
 
+void Campi::mostraCodice(QWidget *casella, const QVariant &codice) const
+{
+    const Voce *v = voceDi(casella);
+    auto *c = qobject_cast<QComboBox *>(casella);
+    if (!v || !c)
+        return;
+    const int i = nessunCodice(codice) ? -1 : indiceCodice(c, codice);
+    c->setCurrentIndex(i);
+    if (c->isEditable()) {
+        // What one may type needs no row of the table.
+        if (i < 0)
+            c->setEditText(codice.toString());
+        return;
+    }
+    v->mancante = i < 0 && !nessunCodice(codice) ? codice : QVariant();
+}
+
 void Campi::mostra(const QString &colonna, const QVariant &valore) const
 {
     const Voce *v = voce(colonna);
@@ -330,6 +630,10 @@ void Campi::mostra(const QString &colonna, const QVariant &valore) const
         const QString t = valore.toString().trimmed();
         s->setChecked(t == QLatin1String("1") || t.compare(QLatin1String("si"), Qt::CaseInsensitive) == 0);
     } else if (auto *c = qobject_cast<QComboBox *>(v->casella)) {
+        if (v->campo.sorgente) {
+            mostraCodice(c, valore);
+            return;
+        }
         int i = valore.isValid() ? c->findData(valore) : -1;
         if (i < 0)
             i = c->findText(valore.toString().trimmed());
@@ -352,9 +656,14 @@ Lettura Campi::leggi() const
 {
     Lettura l;
     for (const Voce &v : voci_) {
-        if (v.campo.colonna.isEmpty())
+        if (v.campo.colonna.isEmpty() || v.campo.pezzo)
             continue;
-        Esito e = leggiValore(v.campo, v.casella);
+        Esito e;
+        const auto *combo = qobject_cast<const QComboBox *>(v.casella);
+        if (combo && combo->currentIndex() < 0 && !nessunCodice(v.mancante))
+            e.errore = codiceScomparso(nomeCampo(v.campo), v.mancante);
+        else
+            e = leggiValore(v.campo, v.casella);
         if (!e.errore.isEmpty()) {
             // A refused reading gives no values at all.
             Lettura rifiuto;

@@ -66,9 +66,12 @@ private:
         switch (k->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->view()->isVisible())
+                return false;
+            // A card's Enter chain goes through its note boxes too.
+            if (o_.invio && o_.invio(box))
+                return true;
             if (o_.invioAvanza && !qobject_cast<QTextEdit *>(box) && !qobject_cast<QPlainTextEdit *>(box)) {
-                if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->view()->isVisible())
-                    return false;
                 // A Tab moves along the window's focus chain, as Enter should.
                 QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
                 QApplication::sendEvent(box, &tab);

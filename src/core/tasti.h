@@ -21,6 +21,9 @@ struct OpzioniTasti {
     // reaches it, and leave Enter alone.
     bool gialloSoloAlClic = false;
     bool invioAvanza = true;
+    // Enter in a box: true when handled (a card's Enter chain); otherwise
+    // Enter moves on as Tab does.
+    std::function<bool(QWidget *casella)> invio;
     std::function<void(QWidget *casella)> f3;
     std::function<void(QWidget *casella)> f4;
     std::function<void()> f12;

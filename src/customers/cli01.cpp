@@ -39,7 +39,6 @@ namespace {
 const QString StatoAttivo = QStringLiteral("A");
 const QString StatoSospeso = QStringLiteral("S");
 const QString SpuntaSi = QStringLiteral("S");
-const QString SuggerimentoSottoconto = QStringLiteral("Clicca qui e poi premi F3 per cercare un Sottoconto");
 const QString SuggerimentoEsterni = QStringLiteral("Cliente abilitato nella creazione dati per esterni tipo FILCONAD");
 
 } // namespace
@@ -52,11 +51,8 @@ cli01::cli01(QWidget *parent) : SchedaBreve(parent)
     campi += campiComuni();
     campi += QList<Campo>{
         {VESK_CASELLA(impbolw), u"impbol", u"Importo", Formato::Importo},
-        Campo{VESK_CASELLA(grdw), {}, u"Gruppo"}.conLarghezza(2),
-        Campo{VESK_CASELLA(codw), {}, u"Conto"}.conLarghezza(2),
-        Campo{VESK_CASELLA(sodw), {}, u"Sottoconto"}.conLarghezza(6),
-        {VESK_CASELLA(desdw), {}, u"Descrizione"},
     };
+    campi += contropartita.campi(db_);
     campi_.crea(this, campi, schemaProgramma().table(QStringLiteral("clienti")));
     costruisci();
     collega();
@@ -136,13 +132,8 @@ QWidget *cli01::costruisciFondo()
     g->addWidget(frameBolli, 0, 0, 1, 5);
     g->addWidget(new QLabel(QStringLiteral("Contropartita"), w), 1, 0);
     int colonna = 1;
-    for (QLineEdit *c : {grdw, codw, sodw}) {
-        c->setAlignment(Qt::AlignCenter);
-        c->setToolTip(SuggerimentoSottoconto);
+    for (QLineEdit *c : {contropartita.grdw, contropartita.codw, contropartita.sodw, contropartita.desdw})
         g->addWidget(c, 1, colonna++);
-    }
-    desdw->setReadOnly(true);
-    g->addWidget(desdw, 1, colonna);
     return w;
 }
 
@@ -175,13 +166,13 @@ bool cli01::carica()
         return false;
     OpzioniTasti tasti;
     tasti.f3 = [this](QWidget *casella) {
-        if (casella == grdw || casella == codw || casella == sodw)
-            apriPianoConti();
+        if (const Campo *c = campi_.campoDi(casella); c && c->scelta)
+            c->scelta(this);
     };
     installaTasti(this, tasti);
     installaCatena({desclw, codfiw, pivaw, indirw, capw, cittaw, provw, naziow, DBCombo2, tel1w, tel2w, faxw,
-                    bancaw, abiww, cabww, ccw, sconw, dtattiw, DBCombo1, DBCombo3, notew, DBCombo4, Command4, grdw,
-                    codw, sodw, passw});
+                    bancaw, abiww, cabww, ccw, sconw, dtattiw, DBCombo1, DBCombo3, notew, DBCombo4, Command4,
+                    contropartita.grdw, contropartita.codw, contropartita.sodw, passw});
     frameStato->setEnabled(false);
     framePassword->hide();
     azzera();
@@ -233,10 +224,10 @@ void cli01::mostraSpunte(const Row &riga)
     Check4->setChecked(testo("unica") == SpuntaSi);
 }
 
-void cli01::mostraContropartita(const Row &riga) { contropartita().mostra(riga, db_); }
+void cli01::mostraContropartita(const Row &riga) { contropartita.mostra(riga); }
 
 // The name of the counter-account the three boxes give.
-void cli01::anagr() { contropartita().nomina(db_); }
+void cli01::anagr() { contropartita.nomina(); }
 
 // Empties the boxes and forgets the choices; the price list stays.
 void cli01::azzera()

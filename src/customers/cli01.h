@@ -2,7 +2,7 @@
 // cli01 - "Gestione Clienti": the older one-page card of an existing
 // customer, saved with its ledger sub-account.
 
-#include "customers/contropartita.h"
+#include "admin/caselle_contropartita.h"
 #include "customers/scheda_breve.h"
 
 class QKeyEvent;
@@ -25,7 +25,7 @@ public:
     QGroupBox *frameBolli = nullptr;        // "Bolli"
     QCheckBox *Check6 = nullptr;
     QLineEdit *impbolw = nullptr;
-    QLineEdit *grdw = nullptr, *codw = nullptr, *sodw = nullptr, *desdw = nullptr;
+    CaselleContropartita contropartita;
     QGroupBox *framePassword = nullptr;     // "Password"
     QLineEdit *passw = nullptr;
     QPushButton *Command10 = nullptr;       // shows the password box
@@ -58,12 +58,10 @@ private:
     void mostraContropartita(const data::Row &riga);
     void anagr();
     // The three counter-account boxes and the name beside them.
-    customers::CaselleContropartita contropartita() const { return {grdw, codw, sodw, desdw}; }
     void azzera();
     void controllaPassword();
     bool leggiContropartita(data::Values &valori);
     data::Values spunte() const;
-    void apriPianoConti();
 
     qint64 codice_ = 0;
     QString stato_, bolli_;

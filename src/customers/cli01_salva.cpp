@@ -68,7 +68,7 @@ bool cli01::creo()
 }
 
 // The counter-account of the three boxes: numbers only, blank is 0.
-bool cli01::leggiContropartita(Values &valori) { return contropartita().leggi(this, valori); }
+bool cli01::leggiContropartita(Values &valori) { return contropartita.leggi(this, valori); }
 
 // The marks; the state and "Dsk Zezad" only when the user changed them,
 // so a value this card cannot show stays as stored.
@@ -113,14 +113,11 @@ void cli01::sedi()
     registro().mostra(QStringLiteral("sed02"), apertaDa);
 }
 
-// The ledger-account picker; its choice comes back into this card only.
-void cli01::apriPianoConti() { contropartita().scegli(this); }
-
 // Enter in the sub-account shows the account's name and moves to the save
 // button; in the password box it checks the password.
 bool cli01::eventFilter(QObject *obj, QEvent *ev)
 {
-    if (ev->type() == QEvent::KeyPress && (obj == sodw || obj == passw)) {
+    if (ev->type() == QEvent::KeyPress && (obj == contropartita.sodw || obj == passw)) {
         const int tasto = static_cast<QKeyEvent *>(ev)->key();
         if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
             if (obj == passw) {

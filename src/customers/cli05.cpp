@@ -9,7 +9,6 @@
 #include "core/tabella_gestita.h"
 #include "core/tasti.h"
 #include "customers/contesto_clienti.h"
-#include "customers/contropartita.h"
 #include "customers/scheda_cliente.h"
 #include "suppliers/contesto_fornitori.h"
 #include "suppliers/scheda_fornitore.h"
@@ -40,41 +39,12 @@ const QString NonControllato = QStringLiteral("C");
 const QString Si = QStringLiteral("S");
 const QString Tarvo = QStringLiteral("TARVO");
 
-// The light green of a payment list a save finds empty, and the light
-// yellow of the unlocked state.
-void tinta(QWidget *w, const QColor &colore, QPalette::ColorRole ruolo)
+// The light yellow of the unlocked state.
+void tinta(QWidget *w, const QColor &colore)
 {
     QPalette p = w->palette();
-    p.setColor(ruolo, colore);
-    if (ruolo == QPalette::Base)
-        p.setColor(QPalette::Button, colore);
+    p.setColor(QPalette::Window, colore);
     w->setPalette(p);
-}
-
-// A list of texts that hands back the text itself.
-Status riempiTesti(QComboBox *combo, const Database &db, const QString &sql)
-{
-    auto righe = db.query(sql);
-    if (!righe)
-        return righe.failure();
-    combo->clear();
-    for (const Row &r : *righe)
-        combo->addItem(r.value(0).toString());
-    combo->setCurrentIndex(-1);
-    combo->clearEditText();
-    return {};
-}
-
-// Shows the row whose code is `codice`, when the list has one with a
-// name; otherwise the combo stays as it is.
-void mostraCodice(QComboBox *combo, const QVariant &codice)
-{
-    const QString cercato = codice.toString().trimmed();
-    for (int k = 0; k < combo->count(); ++k)
-        if (combo->itemData(k).toString().trimmed() == cercato && !combo->itemText(k).trimmed().isEmpty()) {
-            combo->setCurrentIndex(k);
-            return;
-        }
 }
 
 } // namespace
@@ -99,41 +69,21 @@ void cli05::collega()
             *v = si ? Si : QString();
             pubblica();
         });
-    const auto scelta = [this](QComboBox *combo, auto azione) {
-        connect(combo, &QComboBox::activated, this, [this, combo, azione](int i) {
-            if (i < 0)
-                return;
-            azione(combo->itemData(i));
-            chiaro();
-            coloraGiallo(combo);
-            pubblica();
-        });
-    };
-    scelta(DBCombo1, [this](const QVariant &v) { agente_ = v.toInt(); });
-    scelta(DBCombo3, [this](const QVariant &v) { listino_ = v.toString().trimmed(); });
-    scelta(DBCombo4, [this](const QVariant &v) {
-        codfat_ = v.toInt();
-        desfat_ = DBCombo4->currentText();
-    });
-    scelta(DBCombo2, [](const QVariant &) {});
-    scelta(DBCombo6, [](const QVariant &) {});
 }
 
 bool cli05::carica()
 {
     if (!apriArchivioSocieta(db_))
         return false;
-    OpzioniTasti tasti;
-    tasti.f3 = [this](QWidget *casella) {
-        if (casella == grdw || casella == codw || casella == sodw)
-            apriPianoConti();
-    };
-    installaTasti(this, tasti);
-    // Installed after the shared filter, so the card sees Enter first.
-    for (QWidget *w : std::as_const(catena_))
-        w->installEventFilter(this);
-    if (!riempiListe())
+    campi_.installa(this);
+    // Installed after the shared filter, so the card sees Enter in the
+    // password box and on the save button first.
+    passw->installEventFilter(this);
+    Command4->installEventFilter(this);
+    if (auto r = campi_.riempi(this, db_); !r) {
+        errore(r.error());
         return false;
+    }
     frameStato->setEnabled(false);
     framePassword->hide();
     SSTab1->setCurrentIndex(2);
@@ -142,41 +92,13 @@ bool cli05::carica()
     unica_.clear();
     classe_.clear();
     affidabilita_.clear();
-    chiaro();
+    kit::chiaro(this);
     const qint64 richiesto = contesto().codice_cliente;
     if (richiesto == 0)
         nuovoCliente();
     else if (!leggiCliente(richiesto))
         return false;
     pubblica();
-    return true;
-}
-
-bool cli05::riempiListe()
-{
-    const std::pair<QComboBox *, QString> codici[] = {
-        {DBCombo2, QStringLiteral("SELECT tcod, tdsc FROM tabsca ORDER BY tdsc, tcod")},
-        {DBCombo6, QStringLiteral("SELECT tcod, tdsc FROM tabsca ORDER BY tdsc, tcod")},
-        {DBCombo4, QStringLiteral("SELECT codcliente, dsccliente FROM clienti ORDER BY dsccliente, codcliente")},
-        {DBCombo1, QStringLiteral("SELECT codage, dscagente FROM agenti ORDER BY dscagente, codage")},
-        {DBCombo3, QStringLiteral("SELECT codlis, dsclistino FROM listini ORDER BY dsclistino, codlis")},
-    };
-    for (const auto &[combo, sql] : codici)
-        if (auto r = kit::riempiCodici(combo, db_, sql); !r) {
-            errore(r.error());
-            return false;
-        }
-    for (const Visita &v : std::as_const(visite_)) {
-        // The postal codes, days and frequencies keep the order they were
-        // entered in; the other lists go by their text.
-        const bool inOrdine = v.aggiunta && v.tabella != QLatin1String("cap");
-        const QString sql = QStringLiteral("SELECT descrizione FROM %1 ORDER BY %2")
-                                .arg(v.tabella, inOrdine ? QStringLiteral("descrizione") : QStringLiteral("rowid"));
-        if (auto r = riempiTesti(v.combo, db_, sql); !r) {
-            errore(r.error());
-            return false;
-        }
-    }
     return true;
 }
 
@@ -194,7 +116,7 @@ bool cli05::leggiCliente(qint64 codice)
 {
     nuovo_ = false;
     codice_ = codice;
-    auto riga = db_.first(QStringLiteral("SELECT * FROM clienti WHERE codcliente = ?"), {codice});
+    auto riga = customers::leggiCliente(db_, codice);
     if (!riga) {
         errore(riga.error());
         return false;
@@ -219,36 +141,9 @@ void cli05::mostraCliente(const Row &riga)
             campi_.mostra(colonna, riga.value(colonna));
     if (!riga.isNull(QStringLiteral("fido")))
         fidow->setText(formatta(riga.real(QStringLiteral("fido")), QStringLiteral("###,###,##0")));
-    for (const Visita &v : std::as_const(visite_))
-        if (!riga.isNull(v.colonna))
-            v.combo->setEditText(riga.text(v.colonna));
-    mostraScelte(riga);
+    desfat_ = riga.text(QStringLiteral("desfat"));
     mostraSpunte(riga);
-    mostraContropartita(riga);
-}
-
-// The payment terms, each on its own, the price list, the agent and the
-// billing customer.
-void cli05::mostraScelte(const Row &riga)
-{
-    if (!riga.isNull(QStringLiteral("codpagamento")))
-        mostraCodice(DBCombo2, riga.value(QStringLiteral("codpagamento")));
-    if (!riga.isNull(QStringLiteral("codpagamento2")))
-        mostraCodice(DBCombo6, riga.value(QStringLiteral("codpagamento2")));
-    if (!riga.isNull(QStringLiteral("codlis"))) {
-        listino_ = riga.text(QStringLiteral("codlis")).trimmed();
-        mostraCodice(DBCombo3, listino_);
-    }
-    if (!riga.isNull(QStringLiteral("agente"))) {
-        agente_ = int(riga.integer(QStringLiteral("agente")));
-        mostraCodice(DBCombo1, agente_);
-    }
-    if (!riga.isNull(QStringLiteral("codfat"))) {
-        codfat_ = qint32(riga.integer(QStringLiteral("codfat")));
-        mostraCodice(DBCombo4, codfat_);
-    }
-    if (!riga.isNull(QStringLiteral("desfat")))
-        desfat_ = riga.text(QStringLiteral("desfat"));
+    contropartita.mostra(riga);
 }
 
 void cli05::mostraSpunte(const Row &riga)
@@ -268,11 +163,6 @@ void cli05::mostraSpunte(const Row &riga)
     topdi->setChecked(testo("disk3") == Si);
     Check4->setChecked(testo("unica") == Si);
 }
-
-void cli05::mostraContropartita(const Row &riga) { contropartita().mostra(riga, db_); }
-
-// The name of the counter-account the three boxes give.
-void cli05::anagr() { contropartita().nomina(db_); }
 
 // "A", "S" or "C": one state box ticked, the other two not.
 void cli05::impostaStato(const QString &stato)
@@ -300,41 +190,29 @@ void cli05::impostaAffidabilita(const QString &livello)
     affidabilita_ = o->text();
 }
 
-// Empties the address, tax, telephone, bank and note boxes, the first
-// payment term, the price list and the postal code, and forgets the
-// state, the price list, the agent and the billing customer.
+// Empties every box and forgets the state and the billing customer; the
+// discount starts at 0.
 void cli05::azzera()
 {
-    DBCombo2->setCurrentIndex(-1);
-    DBCombo3->setCurrentIndex(-1);
-    capw->setCurrentIndex(-1);
-    capw->clearEditText();
-    for (QLineEdit *c : {codfiw, pivaw, indirw, cittaw, provw, tel1w, tel2w, faxw, bancaw, abiww, cabww, ccw, ibanw,
-                         naziow, dtattiw})
-        c->clear();
-    notew->clear();
+    campi_.azzera();
     sconw->setText(QStringLiteral("0"));
     stato_.clear();
     disk_.clear();
     desfat_.clear();
-    listino_.clear();
-    codfat_ = 0;
-    agente_ = 0;
     pubblica();
 }
-
-void cli05::chiaro() { kit::chiaro(this); }
 
 // The customer in hand, as the other windows find it in the working
 // context.
 void cli05::pubblica()
 {
-    contesto<ContestoTabelle>().codice_pagamento = DBCombo2->currentIndex() >= 0 ? DBCombo2->currentData().toInt() : 0;
-    contesto<ContestoFornitori>().codice_agente = agente_;
+    const auto codice = [](const QComboBox *c) { return c->currentIndex() >= 0 ? c->currentData().toInt() : 0; };
+    contesto<ContestoTabelle>().codice_pagamento = codice(DBCombo2);
+    contesto<ContestoFornitori>().codice_agente = codice(DBCombo1);
     ContestoClienti &c = contesto<ContestoClienti>();
-    c.codice_pagamento2 = DBCombo6->currentIndex() >= 0 ? DBCombo6->currentData().toInt() : 0;
-    c.codice_cliente_fatturazione = codfat_;
-    c.descrizione_cliente_fatturazione = desfat_;
+    c.codice_pagamento2 = codice(DBCombo6);
+    c.codice_cliente_fatturazione = codice(DBCombo4);
+    c.descrizione_cliente_fatturazione = DBCombo4->currentIndex() >= 0 ? DBCombo4->currentText() : desfat_;
     c.classe_cliente = classe_;
     c.affidabilita_cliente = affidabilita_;
     c.flag_articolo = stato_;
@@ -357,7 +235,7 @@ void cli05::controllaPassword()
     if (!verificaPassword(passw->text().trimmed(), hashPasswordStato()))
         return;
     frameStato->setEnabled(true);
-    tinta(frameStato, QColor(255, 255, 128), QPalette::Window);
+    tinta(frameStato, QColor(255, 255, 128));
     framePassword->hide();
 }
 

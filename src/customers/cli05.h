@@ -3,13 +3,14 @@
 
 #include "core/campi.h"
 #include "core/registro.h"
-#include "customers/contropartita.h"
+#include "admin/caselle_contropartita.h"
 #include "data/database.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <optional>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -43,7 +44,6 @@ public:
     QLineEdit *indirw = nullptr, *cittaw = nullptr, *provw = nullptr, *codfiw = nullptr, *pivaw = nullptr,
               *clicliw = nullptr;
     QComboBox *capw = nullptr;
-    QGroupBox *frameTelefoni = nullptr;     // "Telefoni:"
     QLineEdit *tel1w = nullptr, *tel2w = nullptr, *faxw = nullptr;
     QComboBox *DBCombo3 = nullptr;          // "Listino"
     QComboBox *DBCombo5 = nullptr;          // "Giorno di visita"
@@ -62,7 +62,6 @@ public:
     QGroupBox *framePassword = nullptr;     // "Password"
     QLineEdit *passw = nullptr;
     // "Altri Dati"
-    QGroupBox *framePagamenti = nullptr;    // "Pagamenti"
     QComboBox *DBCombo2 = nullptr, *DBCombo6 = nullptr;     // "1°", "2°"
     QComboBox *DBCombo4 = nullptr;          // "Cliente Fatturazione"
     QComboBox *DBCombo1 = nullptr;          // "Agente"
@@ -73,11 +72,10 @@ public:
     QGroupBox *frameBolli = nullptr;
     QCheckBox *Check6 = nullptr;
     QLineEdit *impbolw = nullptr;
-    QLineEdit *grdw = nullptr, *codw = nullptr, *sodw = nullptr, *desdw = nullptr;
+    CaselleContropartita contropartita;
     QLineEdit *fidow = nullptr;
     QGroupBox *frameGestioni = nullptr;
     QCheckBox *Check3 = nullptr, *Check5 = nullptr, *topdi = nullptr, *casa = nullptr, *Check4 = nullptr;
-    QGroupBox *frameBanca = nullptr;        // "Banca:"
     QLineEdit *bancaw = nullptr, *abiww = nullptr, *cabww = nullptr, *ccw = nullptr, *ibanw = nullptr;
     QGroupBox *frameControllo = nullptr;
     QRadioButton *ok = nullptr, *nok = nullptr;             // "OK", "No OK"
@@ -108,57 +106,33 @@ protected:
     void keyPressEvent(QKeyEvent *ev) override;
 
 private:
-    struct Visita {
-        QComboBox *combo;
-        QString colonna;
-        QString tabella;
-        bool aggiunta;      // the save adds a new text to its table
-    };
-
-    void costruisci();
-    QWidget *costruisciGenerali();
+    QList<Campo> campiCliente();
+    void costruisciPulsanti(QBoxLayout *v);
     QWidget *costruisciStato(QWidget *genitore);
-    QWidget *costruisciAltriDati();
+    QWidget *costruisciDocumento(QWidget *genitore);
     QWidget *costruisciGestioni(QWidget *genitore);
-    QWidget *costruisciWeb();
     void collega();
-    bool riempiListe();
     void nuovoCliente();
     bool leggiCliente(qint64 codice);
     void mostraCliente(const data::Row &riga);
-    void mostraScelte(const data::Row &riga);
     void mostraSpunte(const data::Row &riga);
-    void mostraContropartita(const data::Row &riga);
-    void anagr();
-    // The three counter-account boxes and the name beside them.
-    customers::CaselleContropartita contropartita() const { return {grdw, codw, sodw, desdw}; }
     void azzera();
-    void chiaro();
     void pubblica();
     void impostaStato(const QString &stato);
     void impostaClasse(const QString &classe);
     void impostaAffidabilita(const QString &livello);
     void controllaPassword();
     std::optional<customers::Cliente> leggiScheda();
-    bool leggiContropartita(data::Values &valori);
-    void aggiungiScelte(data::Values &valori) const;
+    void aggiungiVisite(customers::Cliente &cliente) const;
     void aggiungiSpunte(data::Values &valori) const;
-    void invio(QWidget *casella);
-    void vaiA(QWidget *casella);
-    void apriPianoConti();
     static void riporta(QWidget *finestra);
 
     Campi campi_;
-    QList<Visita> visite_;
     data::Database db_;
     qint64 codice_ = 0;
     bool nuovo_ = false;
-    QString listino_;
-    int agente_ = 0;
-    qint32 codfat_ = 0;
     QString desfat_;
     QString stato_, classe_, affidabilita_, disk_, unica_, bolli_;
-    QList<QWidget *> catena_;
 };
 
 } // namespace vesk

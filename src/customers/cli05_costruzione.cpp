@@ -1,5 +1,5 @@
-// How the customer card is laid out: the header, the three tabs and the
-// row of buttons.
+// How the customer card is made: its field table, the pieces of options
+// it holds and the row of buttons.
 
 #include "customers/cli05.h"
 
@@ -23,53 +23,10 @@ namespace vesk {
 
 namespace {
 
-const QString SuggerimentoContropartitaCliente = QStringLiteral("Clicca qui e poi premi F3 per cercare un Sottoconto");
+const QString Generali = QStringLiteral("Dati Generali");
+const QString AltriDati = QStringLiteral("Altri Dati");
+const QString Web = QStringLiteral("WEB");
 const QString SuggerimentoExport = QStringLiteral("Cliente abilitato nella creazione dati per esterni tipo FILCONAD");
-
-// Every text box of the card.  The boxes bound to a column of `clienti`
-// take its declared width unless the card gives its own; the code, the
-// counter-account and its description are the card's own.
-QList<Campo> campiCliente()
-{
-    using Finestra = cli05;
-    return {
-        // Room for every 32-bit code: the codes go on past 999999.
-        Campo{VESK_CASELLA(Codicew), {}, u"Codice "}.conLarghezza(10),
-        {VESK_CASELLA(desclw), u"dsccliente", u"Cliente "},
-        {VESK_CASELLA(codfiw), u"codfis", u"Codice F."},
-        {VESK_CASELLA(pivaw), u"piva", u"Partita IVA"},
-        {VESK_CASELLA(indirw), u"indirizzo", u"Indirizzo"},
-        {VESK_CASELLA(cittaw), u"citta", u"Città"},
-        {VESK_CASELLA(provw), u"provincia", u"Prov."},
-        {VESK_CASELLA(clicliw), u"clicli", u"Codice Cliente"},
-        {VESK_CASELLA(tel1w), u"telefono1", u"1° Numero"},
-        {VESK_CASELLA(tel2w), u"telefono2", u"2° Numero"},
-        {VESK_CASELLA(faxw), u"fax", u"TeleFax"},
-        {VESK_CASELLA(notew), u"note", u"Note :", Formato::Note},
-        Campo{VESK_CASELLA(sconw), u"sconto", u"Sconto ", Formato::Intero}.conLarghezza(6).conLimiti(-32768, 32767),
-        Campo{VESK_CASELLA(dtattiw), u"dtatti", u"Data Attiv.", Formato::Data}.conLarghezza(10),
-        {VESK_CASELLA(impbolw), u"impbol", u"Importo", Formato::Importo},
-        {VESK_CASELLA(fidow), u"fido", u"Fido €", Formato::Importo},
-        {VESK_CASELLA(bancaw), u"banca", u"Nome"},
-        {VESK_CASELLA(abiww), u"abi", u"ABI:"},
-        {VESK_CASELLA(cabww), u"cab", u"CAB:"},
-        {VESK_CASELLA(ccw), u"cc", u"C/C:"},
-        {VESK_CASELLA(ibanw), u"iban", u"Iban"},
-        Campo{VESK_CASELLA(grdw), {}, u"Gruppo"}.conLarghezza(2),
-        Campo{VESK_CASELLA(codw), {}, u"Conto"}.conLarghezza(2),
-        Campo{VESK_CASELLA(sodw), {}, u"Sottoconto"}.conLarghezza(6),
-        {VESK_CASELLA(desdw), {}, u"Descrizione"},
-        {VESK_CASELLA(naziow), u"nazione", u"Posta elettronica normale"},
-        {VESK_CASELLA(pecw), u"pec", u"Posta Elettronica Certificata (PEC)"},
-        {VESK_CASELLA(codiceaew), u"codiceAE", u"Codice SDI"},
-    };
-}
-
-QLineEdit *solaLettura(QLineEdit *casella)
-{
-    casella->setReadOnly(true);
-    return casella;
-}
 
 void sfondo(QWidget *w, const QColor &colore)
 {
@@ -88,37 +45,117 @@ QHBoxLayout *inFila(QWidget *genitore, const QList<QWidget *> &controlli)
     return h;
 }
 
+// A list of texts one may also type into, from the visit table `tabella`.
+Campo visita(Campo c, QStringView tabella, bool inOrdine = false)
+{
+    c.inPagina(Generali).daTabella(tabella, u"descrizione", u"descrizione");
+    return inOrdine ? c.inOrdineDiInserimento() : c;
+}
+
 } // namespace
+
+// Every box of the card, in the order Enter goes through them.  The boxes
+// bound to a column of `clienti` take its declared width unless the card
+// gives its own.
+QList<Campo> cli05::campiCliente()
+{
+    using Finestra = cli05;
+    QList<Campo> campi = {
+        // Room for every 32-bit code: the codes go on past 999999.
+        Campo{VESK_CASELLA(Codicew), {}, u"Codice "}.conLarghezza(10).soloLettura(),
+        {VESK_CASELLA(desclw), u"dsccliente", u"Cliente "},
+        Campo{VESK_CASELLA(codfiw), u"codfis", u"Codice F."}.inPagina(Generali),
+        Campo{VESK_CASELLA(pivaw), u"piva", u"Partita IVA"}.inPagina(Generali),
+        Campo{VESK_CASELLA(indirw), u"indirizzo", u"Indirizzo"}.inPagina(Generali),
+        visita({VESK_CASELLA(capw), u"cap", u"C.A.P."}, u"cap", true),
+        Campo{VESK_CASELLA(cittaw), u"citta", u"Città"}.inPagina(Generali),
+        Campo{VESK_CASELLA(provw), u"provincia", u"Prov."}.inPagina(Generali),
+        Campo{VESK_CASELLA(naziow), u"nazione", u"Posta elettronica normale"}.inPagina(Web),
+        Campo{VESK_CASELLA(DBCombo2), u"codpagamento", u"1°"}
+            .inPagina(AltriDati)
+            .inCornice(u"framePagamenti", u"Pagamenti")
+            .daTabella(u"tabsca", u"tcod", u"tdsc"),
+        Campo{VESK_CASELLA(tel1w), u"telefono1", u"1° Numero"}.inPagina(Generali).inCornice(u"frameTelefoni",
+                                                                                             u"Telefoni:"),
+        Campo{VESK_CASELLA(tel2w), u"telefono2", u"2° Numero"}.inPagina(Generali).inCornice(u"frameTelefoni", {}),
+        Campo{VESK_CASELLA(faxw), u"fax", u"TeleFax"}.inPagina(Generali).inCornice(u"frameTelefoni", {}),
+        Campo{VESK_CASELLA(bancaw), u"banca", u"Nome"}.inPagina(AltriDati).inCornice(u"frameBanca", u"Banca:"),
+        Campo{VESK_CASELLA(abiww), u"abi", u"ABI:"}.inPagina(AltriDati).inCornice(u"frameBanca", {}),
+        Campo{VESK_CASELLA(cabww), u"cab", u"CAB:"}.inPagina(AltriDati).inCornice(u"frameBanca", {}),
+        Campo{VESK_CASELLA(ccw), u"cc", u"C/C:"}.inPagina(AltriDati).inCornice(u"frameBanca", {}),
+        Campo{VESK_CASELLA(ibanw), u"iban", u"Iban"}.inPagina(AltriDati).inCornice(u"frameBanca", {}),
+        Campo{VESK_CASELLA(sconw), u"sconto", u"Sconto ", Formato::Intero}
+            .conLarghezza(6)
+            .conLimiti(-32768, 32767)
+            .inPagina(AltriDati),
+        Campo{VESK_CASELLA(dtattiw), u"dtatti", u"Data Attiv.", Formato::Data}.conLarghezza(10).inPagina(AltriDati)
+            .soloLettura(),
+        Campo{VESK_CASELLA(DBCombo1), u"agente", u"Agente"}.inPagina(AltriDati).daTabella(u"agenti", u"codage",
+                                                                                            u"dscagente"),
+        Campo{VESK_CASELLA(DBCombo3), u"codlis", u"Listino"}.inPagina(Generali).daTabella(u"listini", u"codlis",
+                                                                                            u"dsclistino"),
+        Campo{VESK_CASELLA(notew), u"note", u"Note :", Formato::Note}.inPagina(AltriDati),
+        Campo{VESK_CASELLA(DBCombo4), u"codfat", u"Cliente Fatturazione"}
+            .inPagina(AltriDati)
+            .daTabella(u"clienti", u"codcliente", u"dsccliente"),
+        Campo{VESK_CASELLA(DBCombo6), u"codpagamento2", u"2°"}
+            .inPagina(AltriDati)
+            .inCornice(u"framePagamenti", {})
+            .daTabella(u"tabsca", u"tcod", u"tdsc"),
+        Campo{VESK_CASELLA(fidow), u"fido", u"Fido €", Formato::Importo}.inPagina(AltriDati),
+        Campo{VESK_CASELLA(Check6), {}, {}, Formato::Spunta}.inPagina(AltriDati).inCornice(u"frameBolli", u"Bolli"),
+        Campo{VESK_CASELLA(impbolw), u"impbol", u"Importo", Formato::Importo}.inPagina(AltriDati).inCornice(
+            u"frameBolli", {}),
+        Campo::riquadro([this](QWidget *g) { return costruisciDocumento(g); }, AltriDati),
+        visita({VESK_CASELLA(DBCombo5), u"giornov", u"Giorno di visita"}, u"giorni", true),
+        visita({VESK_CASELLA(DBCombo12), u"frequenza", u"Frequenza. Visita"}, u"frequenza", true),
+        visita({VESK_CASELLA(DBCombo7), u"tipologia", u"Tipologia cliente"}, u"tipologia"),
+        visita({VESK_CASELLA(DBCombo8), u"posizione", u"Pos.geografica"}, u"posizione"),
+        visita({VESK_CASELLA(DBCombo9), u"zona", u"Zona"}, u"zone"),
+        visita({VESK_CASELLA(DBCombo10), u"insegna", u"Insegna"}, u"insegna"),
+        visita({VESK_CASELLA(DBCombo11), u"gruppoapp", u"Gruppo di appartenenza"}, u"gruppoapp"),
+        Campo{VESK_CASELLA(clicliw), u"clicli", u"Codice Cliente"}.inPagina(Generali),
+        Campo::riquadro([this](QWidget *g) { return costruisciStato(g); }, Generali),
+        Campo{VESK_CASELLA(pecw), u"pec", u"Posta Elettronica Certificata (PEC)"}.inPagina(Web),
+        Campo{VESK_CASELLA(codiceaew), u"codiceAE", u"Codice SDI"}.inPagina(Web),
+    };
+    campi += contropartita.campi(db_, AltriDati);
+    return campi;
+}
 
 cli05::cli05(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Gestione Clienti"));
     campi_.crea(this, campiCliente(), schemaProgramma().table(QStringLiteral("clienti")));
-    costruisci();
+    // The lists of texts one may type into: new texts are added to their
+    // tables when saving.
+    for (QComboBox *c : {capw, DBCombo5, DBCombo12, DBCombo7, DBCombo8, DBCombo9, DBCombo10, DBCombo11}) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->lineEdit()->setMaxLength(customers::LunghezzaVisita);
+    }
+    auto *v = new QVBoxLayout(this);
+    SSTab1 = kit::schede(this, u"SSTab1");
+    campi_.disponi(v, SSTab1, {Generali, AltriDati, Web});
+    frameBolli = campi_.cornice(u"frameBolli");
+    Check6->setToolTip(QStringLiteral("Spuntare questo campo per calcolare in fattura l'importo bolli "));
+    Codicew->setAlignment(Qt::AlignCenter);
+    Codicew->setMaximumWidth(80);
+    pivaw->setAlignment(Qt::AlignCenter);
+    clicliw->setAlignment(Qt::AlignRight);
+    for (QLineEdit *c : {sconw, dtattiw, fidow})
+        c->setAlignment(Qt::AlignCenter);
+    costruisciPulsanti(v);
+    campi_.ordineTab();
+    // Enter in the sub-account, the last box, goes on to the save button.
+    campi_.allaFine([this] { Command4->setFocus(Qt::OtherFocusReason); });
     collega();
-    catena_ = {Codicew, desclw, codfiw,  pivaw,  indirw, capw,   cittaw,  provw,    naziow,  DBCombo2,
-               tel1w,   tel2w,  faxw,    bancaw, abiww,  cabww,  ccw,     sconw,    dtattiw, DBCombo1,
-               DBCombo3, notew, DBCombo4, Command4, grdw, codw, sodw, passw};
 }
 
 cli05::~cli05() = default;
 
-void cli05::costruisci()
+void cli05::costruisciPulsanti(QBoxLayout *v)
 {
-    auto *v = new QVBoxLayout(this);
-    Codicew->setAlignment(Qt::AlignCenter);
-    solaLettura(Codicew)->setFocusPolicy(Qt::NoFocus);
-    Codicew->setMaximumWidth(80);
-    auto *testa = new QGridLayout;
-    kit::righe(testa, {{QStringLiteral("Codice "), Codicew}, {QStringLiteral("Cliente "), desclw}});
-    v->addLayout(testa);
-
-    SSTab1 = kit::schede(this, u"SSTab1");
-    SSTab1->addTab(costruisciGenerali(), QStringLiteral("Dati Generali"));
-    SSTab1->addTab(costruisciAltriDati(), QStringLiteral("Altri Dati"));
-    SSTab1->addTab(costruisciWeb(), QStringLiteral("WEB"));
-    v->addWidget(SSTab1);
-
     Command4 = kit::pulsanteImmagine(this, u"Command4", QStyle::SP_DialogSaveButton,
                                      QStringLiteral("Aggiorna dati Cliente"));
     Command10 = kit::pulsanteImmagine(this, u"Command10", QStyle::SP_DialogYesButton, QStringLiteral("Password"));
@@ -133,57 +170,6 @@ void cli05::costruisci()
     for (QPushButton *b : {Command4, Command10, Command2, Command1, Command6})
         pulsanti->addWidget(b);
     v->addLayout(pulsanti);
-}
-
-QWidget *cli05::costruisciGenerali()
-{
-    auto *p = new QWidget(this);
-    auto *g = new QGridLayout(p);
-    capw = kit::combo(p, u"capw", true);
-    pivaw->setAlignment(Qt::AlignCenter);
-    clicliw->setAlignment(Qt::AlignRight);
-    kit::righe(g, {{QStringLiteral("Indirizzo"), indirw}, {QStringLiteral("C.A.P."), capw},
-                   {QStringLiteral("Città"), cittaw}, {QStringLiteral("Prov."), provw},
-                   {QStringLiteral("Codice F."), codfiw}, {QStringLiteral("Partita IVA"), pivaw},
-                   {QStringLiteral("Codice Cliente"), clicliw}});
-    frameTelefoni = kit::cornice(p, u"frameTelefoni", QStringLiteral("Telefoni:"));
-    kit::righe(new QGridLayout(frameTelefoni), {{QStringLiteral("1° Numero"), tel1w},
-                                                {QStringLiteral("2° Numero"), tel2w},
-                                                {QStringLiteral("TeleFax"), faxw}});
-    g->addWidget(frameTelefoni, g->rowCount(), 0, 1, 2);
-
-    DBCombo3 = kit::combo(p, u"DBCombo3");
-    DBCombo5 = kit::combo(p, u"DBCombo5", true);
-    DBCombo12 = kit::combo(p, u"DBCombo12", true);
-    DBCombo7 = kit::combo(p, u"DBCombo7", true);
-    DBCombo8 = kit::combo(p, u"DBCombo8", true);
-    DBCombo9 = kit::combo(p, u"DBCombo9", true);
-    DBCombo10 = kit::combo(p, u"DBCombo10", true);
-    DBCombo11 = kit::combo(p, u"DBCombo11", true);
-    auto *d = new QGridLayout;
-    kit::righe(d, {{QStringLiteral("Listino"), DBCombo3}, {QStringLiteral("Giorno di visita"), DBCombo5},
-                   {QStringLiteral("Frequenza. Visita"), DBCombo12}, {QStringLiteral("Tipologia cliente"), DBCombo7},
-                   {QStringLiteral("Pos.geografica"), DBCombo8}, {QStringLiteral("Zona"), DBCombo9},
-                   {QStringLiteral("Insegna"), DBCombo10}, {QStringLiteral("Gruppo di appartenenza"), DBCombo11}});
-    d->addWidget(costruisciStato(p), d->rowCount(), 0, 1, 2);
-    d->setRowStretch(d->rowCount(), 1);
-    g->addLayout(d, 0, 2, g->rowCount(), 1);
-    g->setRowStretch(g->rowCount(), 1);
-
-    visite_ = {{DBCombo7, QStringLiteral("tipologia"), QStringLiteral("tipologia"), true},
-               {DBCombo8, QStringLiteral("posizione"), QStringLiteral("posizione"), true},
-               {DBCombo9, QStringLiteral("zona"), QStringLiteral("zone"), true},
-               {DBCombo10, QStringLiteral("insegna"), QStringLiteral("insegna"), true},
-               {DBCombo11, QStringLiteral("gruppoapp"), QStringLiteral("gruppoapp"), true},
-               {capw, QStringLiteral("cap"), QStringLiteral("cap"), true},
-               {DBCombo5, QStringLiteral("giornov"), QStringLiteral("giorni"), false},
-               {DBCombo12, QStringLiteral("frequenza"), QStringLiteral("frequenza"), false}};
-    const data::TableDecl *clienti = schemaProgramma().table(QStringLiteral("clienti"));
-    for (const Visita &vi : std::as_const(visite_)) {
-        const data::Column *c = clienti ? clienti->column(vi.colonna) : nullptr;
-        vi.combo->lineEdit()->setMaxLength(c && c->width > 0 ? c->width : 20);
-    }
-    return p;
 }
 
 // The "Stato" frame with the class and reliability, locked until the
@@ -220,71 +206,30 @@ QWidget *cli05::costruisciStato(QWidget *genitore)
     framePassword = kit::cornice(w, u"framePassword", QStringLiteral("Password"));
     sfondo(framePassword, QColor(128, 255, 128));
     passw = kit::casellaPassword(framePassword, u"passw");
-    passw->setEchoMode(QLineEdit::Password);
     inFila(framePassword, {passw});
     v->addWidget(framePassword);
     return w;
 }
 
-QWidget *cli05::costruisciAltriDati()
+// The kind of document, the exports and the check of the customer.
+QWidget *cli05::costruisciDocumento(QWidget *genitore)
 {
-    auto *p = new QWidget(this);
-    auto *g = new QGridLayout(p);
-    framePagamenti = kit::cornice(p, u"framePagamenti", QStringLiteral("Pagamenti"));
-    DBCombo2 = kit::combo(framePagamenti, u"DBCombo2");
-    DBCombo6 = kit::combo(framePagamenti, u"DBCombo6");
-    kit::righe(new QGridLayout(framePagamenti), {{QStringLiteral("1°"), DBCombo2}, {QStringLiteral("2°"), DBCombo6}});
-    g->addWidget(framePagamenti, 0, 0, 1, 2);
-    DBCombo4 = kit::combo(p, u"DBCombo4");
-    DBCombo1 = kit::combo(p, u"DBCombo1");
-    sconw->setAlignment(Qt::AlignCenter);
-    solaLettura(dtattiw)->setAlignment(Qt::AlignCenter);
-    fidow->setAlignment(Qt::AlignCenter);
-    kit::righe(g, {{QStringLiteral("Cliente Fatturazione"), DBCombo4}, {QStringLiteral("Agente"), DBCombo1},
-                   {QStringLiteral("Note :"), notew}, {QStringLiteral("Sconto "), sconw},
-                   {QStringLiteral("Data Attiv."), dtattiw}, {QStringLiteral("Fido €"), fidow}});
-
-    auto *conti = new QHBoxLayout;
-    for (QLineEdit *c : {grdw, codw, sodw}) {
-        c->setToolTip(SuggerimentoContropartitaCliente);
-        c->setAlignment(Qt::AlignCenter);
-        c->setMaximumWidth(c == sodw ? 70 : 36);
-        conti->addWidget(c);
-    }
-    solaLettura(desdw)->setFocusPolicy(Qt::NoFocus);
-    desdw->setMinimumWidth(200);
-    conti->addWidget(desdw);
-    const int riga = g->rowCount();
-    g->addWidget(new QLabel(QStringLiteral("Contropartita"), p), riga, 0);
-    g->addLayout(conti, riga, 1);
-
-    frameTipoDocumento = kit::cornice(p, u"frameTipoDocumento", QStringLiteral("Tipo Documento"));
+    auto *w = new QWidget(genitore);
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    frameTipoDocumento = kit::cornice(w, u"frameTipoDocumento", QStringLiteral("Tipo Documento"));
     frameTipoDocumento->setToolTip(QStringLiteral("Tipo documento da emettere al momneto della consegna merce"));
     Option1 = kit::opzione(frameTipoDocumento, u"Option1", QStringLiteral("Bolla"));
     Option2 = kit::opzione(frameTipoDocumento, u"Option2", QStringLiteral("Fattura"));
     inFila(frameTipoDocumento, {Option1, Option2});
-    frameBolli = kit::cornice(p, u"frameBolli", QStringLiteral("Bolli"));
-    Check6 = kit::spunta(frameBolli, u"Check6", QString());
-    Check6->setToolTip(QStringLiteral("Spuntare questo campo per calcolare in fattura l'importo bolli "));
-    inFila(frameBolli, {Check6, new QLabel(QStringLiteral("Importo"), frameBolli), impbolw});
-    frameControllo = kit::cornice(p, u"frameControllo", QStringLiteral("Controllo"));
+    frameControllo = kit::cornice(w, u"frameControllo", QStringLiteral("Controllo"));
     ok = kit::opzione(frameControllo, u"ok", QStringLiteral("OK"));
     nok = kit::opzione(frameControllo, u"nok", QStringLiteral("No OK"));
     inFila(frameControllo, {ok, nok});
-    auto *destra = new QVBoxLayout;
-    for (QWidget *f : {static_cast<QWidget *>(frameTipoDocumento), static_cast<QWidget *>(frameBolli),
-                       costruisciGestioni(p), static_cast<QWidget *>(frameControllo)})
-        destra->addWidget(f);
-
-    frameBanca = kit::cornice(p, u"frameBanca", QStringLiteral("Banca:"));
-    kit::righe(new QGridLayout(frameBanca), {{QStringLiteral("Nome"), bancaw}, {QStringLiteral("ABI:"), abiww},
-                                             {QStringLiteral("CAB:"), cabww}, {QStringLiteral("C/C:"), ccw},
-                                             {QStringLiteral("Iban"), ibanw}});
-    destra->addWidget(frameBanca);
-    destra->addStretch();
-    g->addLayout(destra, 0, 2, g->rowCount(), 1);
-    g->setRowStretch(g->rowCount(), 1);
-    return p;
+    for (QWidget *f : {static_cast<QWidget *>(frameTipoDocumento), costruisciGestioni(w),
+                       static_cast<QWidget *>(frameControllo)})
+        v->addWidget(f);
+    return w;
 }
 
 QWidget *cli05::costruisciGestioni(QWidget *genitore)
@@ -305,17 +250,6 @@ QWidget *cli05::costruisciGestioni(QWidget *genitore)
     g->addWidget(casa, 1, 0);
     g->addWidget(Check4, 1, 1);
     return frameGestioni;
-}
-
-QWidget *cli05::costruisciWeb()
-{
-    auto *p = new QWidget(this);
-    auto *g = new QGridLayout(p);
-    kit::righe(g, {{QStringLiteral("Posta elettronica normale"), naziow},
-                   {QStringLiteral("Posta Elettronica Certificata (PEC)"), pecw},
-                   {QStringLiteral("Codice SDI"), codiceaew}});
-    g->setRowStretch(g->rowCount(), 1);
-    return p;
 }
 
 } // namespace vesk

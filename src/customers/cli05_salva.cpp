@@ -10,6 +10,7 @@
 #include "core/messaggi.h"
 #include "core/tabella_gestita.h"
 #include "customers/contesto_clienti.h"
+#include "customers/contropartita.h"
 #include "customers/scheda_cliente.h"
 #include "suppliers/scheda_fornitore.h"
 
@@ -67,7 +68,7 @@ bool cli05::creo()
     }
     if (DBCombo2->currentIndex() < 0 || DBCombo2->currentText().trimmed().isEmpty()) {
         messaggio(MancaPagamentoCliente, Icona::Errore);
-        chiaro();
+        kit::chiaro(this);
         coloraVerdeChiaro(DBCombo2);
         return false;
     }
@@ -106,39 +107,36 @@ std::optional<Cliente> cli05::leggiScheda()
     cliente.nuovo = nuovo_;
     cliente.nome = desclw->text();
     cliente.campi = l.valori;
-    if (!leggiContropartita(cliente.campi))
+    if (!contropartita.leggi(this, cliente.campi))
         return std::nullopt;
     predefinito(cliente.campi, QStringLiteral("dtatti"), QDate::currentDate().toString(Qt::ISODate));
-    predefinito(cliente.campi, QStringLiteral("impbol"), 0);
-    predefinito(cliente.campi, QStringLiteral("fido"), 0);
-    predefinito(cliente.campi, QStringLiteral("sconto"), 0);
-    aggiungiScelte(cliente.campi);
+    for (const char *colonna : {"impbol", "fido", "sconto", "codpagamento2", "agente", "codfat"})
+        predefinito(cliente.campi, QString::fromLatin1(colonna), 0);
+    predefinito(cliente.campi, QStringLiteral("codlis"), Vuoto);
+    const QString desfat = DBCombo4->currentIndex() >= 0 ? DBCombo4->currentText() : desfat_;
+    cliente.campi.append({QStringLiteral("desfat"), desfat.left(45).leftJustified(45)});
     aggiungiSpunte(cliente.campi);
-    for (const Visita &v : std::as_const(visite_)) {
-        const QString testo = v.combo->currentText().left(LunghezzaVisita);
-        cliente.campi.append({v.colonna, testo});
-        if (v.aggiunta)
-            cliente.visite.append({v.tabella, testo});
-    }
+    aggiungiVisite(cliente);
     return cliente;
 }
 
-// The counter-account of the three boxes: numbers only, blank is 0.
-bool cli05::leggiContropartita(Values &valori) { return contropartita().leggi(this, valori); }
-
-// The two payment terms, each from its own list's chosen row, the price
-// list, the agent and the billing customer.
-void cli05::aggiungiScelte(Values &valori) const
+// The lists one may type into are written as typed; a new text of a
+// visit table, other than the days and frequencies, joins its table.
+void cli05::aggiungiVisite(Cliente &cliente) const
 {
-    const QString desfat = DBCombo4->currentIndex() >= 0 ? DBCombo4->currentText() : desfat_;
-    valori += Values{
-        {QStringLiteral("codpagamento"), DBCombo2->currentData().toInt()},
-        {QStringLiteral("codpagamento2"), DBCombo6->currentIndex() >= 0 ? DBCombo6->currentData().toInt() : 0},
-        {QStringLiteral("codlis"), oVuoto(listino_)},
-        {QStringLiteral("agente"), agente_},
-        {QStringLiteral("codfat"), codfat_},
-        {QStringLiteral("desfat"), desfat.left(45).leftJustified(45)},
-    };
+    for (QWidget *w : campi_.caselle()) {
+        auto *combo = qobject_cast<QComboBox *>(w);
+        const Campo *c = campi_.campoDi(w);
+        if (!combo || !combo->isEditable() || !c->sorgente)
+            continue;
+        const QString testo = combo->currentText().left(LunghezzaVisita);
+        for (auto &[colonna, valore] : cliente.campi)
+            if (colonna == c->colonna)
+                valore = testo;
+        const QString &tabella = c->sorgente->tabella;
+        if (tabella != QLatin1String("giorni") && tabella != QLatin1String("frequenza"))
+            cliente.visite.append({tabella, testo});
+    }
 }
 
 void cli05::aggiungiSpunte(Values &valori) const
@@ -195,52 +193,17 @@ void cli05::sedi()
     registro().mostra(QStringLiteral("sed02"), apertaDa);
 }
 
-// The ledger-account picker; its choice comes back into this card only.
-void cli05::apriPianoConti() { contropartita().scegli(this); }
-
-// Enter moves along the card's chain across its tabs; in the sub-account
-// it shows the counter-account's name and moves to the save button; on
-// the save button it saves; in the password box it checks the password.
-void cli05::invio(QWidget *casella)
-{
-    if (casella == Command4) {
-        salva();
-        return;
-    }
-    if (casella == passw) {
-        controllaPassword();
-        return;
-    }
-    if (casella == sodw) {
-        anagr();
-        Command4->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    const qsizetype i = catena_.indexOf(casella);
-    if (i >= 0 && i + 1 < catena_.size() && catena_.at(i + 1) != grdw)
-        vaiA(catena_.at(i + 1));
-}
-
-void cli05::vaiA(QWidget *casella)
-{
-    for (int t = 0; t < SSTab1->count(); ++t)
-        if (SSTab1->widget(t)->isAncestorOf(casella))
-            SSTab1->setCurrentIndex(t);
-    casella->setFocus(Qt::TabFocusReason);
-}
-
+// Enter in the password box checks the password; Enter on the save
+// button saves.
 bool cli05::eventFilter(QObject *obj, QEvent *ev)
 {
-    auto *casella = qobject_cast<QWidget *>(obj);
-    if (ev->type() == QEvent::KeyPress && catena_.contains(casella)) {
-        const int tasto = static_cast<QKeyEvent *>(ev)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            auto *combo = qobject_cast<QComboBox *>(casella);
-            if (combo && combo->view()->isVisible())
-                return false;
-            invio(casella);
-            return true;
-        }
+    if (eInvio(ev) && obj == passw) {
+        controllaPassword();
+        return true;
+    }
+    if (eInvio(ev) && obj == Command4) {
+        salva();
+        return true;
     }
     return QWidget::eventFilter(obj, ev);
 }

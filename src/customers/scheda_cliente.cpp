@@ -60,6 +60,11 @@ Result<qint64> scriviCliente(const Database &db, const Cliente &c)
 
 } // namespace
 
+Result<std::optional<Row>> leggiCliente(const Database &db, qint64 codice)
+{
+    return db.first(QStringLiteral("SELECT * FROM clienti WHERE codcliente = ?"), {codice});
+}
+
 Result<qint64> prossimoCodiceCliente(const Database &db)
 {
     auto r = db.first(QStringLiteral("SELECT MAX(codcliente) FROM clienti WHERE codcliente <> ?"),

@@ -31,6 +31,9 @@ inline constexpr qint64 CodiceDestinazioni = 999999;
 // The longest text a visit lookup row and a customer's visit field hold.
 inline constexpr int LunghezzaVisita = 20;
 
+// The stored row of the customer `codice`, when there is one.
+Result<std::optional<data::Row>> leggiCliente(const data::Database &db, qint64 codice);
+
 // The highest customer code plus one (1 for the first), stepping over
 // CodiceDestinazioni.
 Result<qint64> prossimoCodiceCliente(const data::Database &db);

@@ -75,11 +75,18 @@ art03::art03(QWidget *parent) : SchedaArticoloComune(Uso::Modifica, nome, parent
 
 art03::~art03() = default;
 
+bool art03::apri(const items::CodiceArticolo &articolo)
+{
+    codice_ = articolo.codart.trimmed();
+    return !codice_.isEmpty();
+}
+
 bool art03::carica()
 {
     if (!apriArchivio() || !riempiListe())
         return false;
-    codice_ = contesto().codice_articolo.trimmed();
+    if (codice_.isEmpty())
+        codice_ = contesto().codice_articolo.trimmed();
     auto riga = db_.first(QStringLiteral("SELECT * FROM articoli WHERE codart = ?"), {codice_});
     if (!riga) {
         errore(riga.error());

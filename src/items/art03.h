@@ -3,21 +3,23 @@
 // counters; it saves the item with what its barcodes and price-list rows
 // repeat of it, deletes an item never moved and opens its barcodes.
 
+#include "items/codici_articolo.h"
 #include "items/scheda_articolo.h"
 
 #include <optional>
 
 namespace vesk {
 
-class art03 : public SchedaArticoloComune {
+class art03 : public SchedaArticoloComune, public ApertaCon<items::CodiceArticolo> {
     Q_OBJECT
     VESK_FINESTRA(art03)
 public:
     explicit art03(QWidget *parent = nullptr);
     ~art03() override;
 
-    // Loads the item of the current item code.
+    // Loads the item its opener gave, or else the current item code.
     bool carica() override;
+    bool apri(const items::CodiceArticolo &articolo) override;
 
     QLineEdit *ultdatavenw = nullptr;       // "Data Ult.Vend."
     QLineEdit *codpriw = nullptr;           // the primary item's code

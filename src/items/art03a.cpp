@@ -6,6 +6,8 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
+#include "core/tabella_gestita.h"
+#include "items/articoli.h"
 #include "items/codici_articolo.h"
 #include "items/contesto_articoli.h"
 #include "items/costo.h"
@@ -30,26 +32,6 @@ const QString PrimaOk = QStringLiteral("ATTENZIONE !!!. Prima devi cliccare su O
 QString codiceEsistente(const QString &codice)
 {
     return scheda::DatiErrati + QStringLiteral("\nIl codice articolo %1 esiste già in archivio.").arg(codice);
-}
-
-enum class Inserimento { Fatto, Esistente, Rifiutato };
-
-// Adds the item in one write transaction; a code already on file is
-// looked for under the write lock, so two desktops never store one code
-// twice.
-Inserimento inserisciArticolo(const Database &db, const QString &codice, const Values &valori)
-{
-    Transaction tx(db);
-    if (!tx.ok())
-        return Inserimento::Rifiutato;
-    auto esiste = db.first(QStringLiteral("SELECT codart FROM articoli WHERE codart = ?"), {codice});
-    if (!esiste)
-        return Inserimento::Rifiutato;
-    if (*esiste)
-        return Inserimento::Esistente;
-    if (!db.insert(QStringLiteral("articoli"), valori))
-        return Inserimento::Rifiutato;
-    return tx.commit() ? Inserimento::Fatto : Inserimento::Rifiutato;
 }
 
 } // namespace
@@ -154,15 +136,16 @@ void art03a::creo()
     if (!valori)
         return;
     const QString codice = codarw->text().trimmed();
-    switch (inserisciArticolo(db_, codice, *valori)) {
-    case Inserimento::Esistente:
+    // A code on file is refused as such; any other failure says its own
+    // cause, never that the code exists.
+    auto inserito = items::inserisciArticolo(db_, codice, *valori);
+    if (!inserito) {
+        errore(testoRifiuto(inserito.failure(), {}, db_.path()));
+        return;
+    }
+    if (!*inserito) {
         errore(codiceEsistente(codice));
         return;
-    case Inserimento::Rifiutato:
-        errore(scheda::DatiErrati);
-        return;
-    case Inserimento::Fatto:
-        break;
     }
     salvato();
 }

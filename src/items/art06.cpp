@@ -1,5 +1,6 @@
 #include "items/art06.h"
 
+#include "items/codici_articolo.h"
 #include "admin/contesto_admin.h"
 #include "core/contesto.h"
 #include "core/kit.h"
@@ -300,7 +301,10 @@ void art06::visualizza()
         messaggio(ArticoloNonScelto, Icona::Errore);
         return;
     }
-    apri(QStringLiteral("art03"));
+    consegnaScelta();
+    registro().chiudi(QStringLiteral("art03"));
+    registro().mostraCon(QStringLiteral("art03"), this,
+                         items::CodiceArticolo{scelta_->text(QStringLiteral("codart")).trimmed()});
 }
 
 void art06::barcode()

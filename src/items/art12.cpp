@@ -284,7 +284,7 @@ void art12::visualizza()
     if (!salvaRiga(rigaCorrente()))
         return;
     registro().chiudi(QStringLiteral("art13"));
-    registro().mostra(QStringLiteral("art13"), this);
+    registro().mostraCon(QStringLiteral("art13"), this, *chiave);
 }
 
 void art12::elimina()

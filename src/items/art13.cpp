@@ -6,7 +6,6 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
-#include "items/art12.h"
 #include "items/contesto_articoli.h"
 #include "items/listini_articolo.h"
 #include "suppliers/contesto_fornitori.h"
@@ -169,26 +168,27 @@ bool art13::carica()
     return true;
 }
 
-// The row: the current row of the contents window that opened this one,
-// or else the session's list and item (its first date).
+bool art13::apri(const items::ChiaveRigaListino &chiave)
+{
+    chiave_ = chiave;
+    data_ = true;
+    return true;
+}
+
+// The row: the one the opener gave, or else the session's list and item
+// (its first date).
 bool art13::scegliRiga()
 {
-    if (auto *contenuto = qobject_cast<art12 *>(registro().apertaDa(nome))) {
-        if (auto scelta = contenuto->rigaScelta()) {
-            chiave_ = *scelta;
-            return true;
-        }
-    }
+    if (data_)
+        return true;
     const QString codlis = contesto().listino_corrente.trimmed();
     const QString codart = contesto().codice_articolo.trimmed();
     if (codlis.isEmpty() || codart.isEmpty())
         return false;
-    auto prima = db_.first(QStringLiteral("SELECT datval FROM listi01 WHERE codlis = ? AND codart = ? "
-                                          "ORDER BY datval LIMIT 1"),
-                           {codlis, codart});
+    auto prima = items::primaRigaListino(db_, codlis, codart);
     if (!prima || !prima->has_value())
         return false;
-    chiave_ = {codlis, codart, QDate::fromString((**prima).text(QStringLiteral("datval")).left(10), Qt::ISODate)};
+    chiave_ = **prima;
     return true;
 }
 

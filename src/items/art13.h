@@ -4,7 +4,8 @@
 // price from the finished cost and the markup, the margin, the
 // promotion, the packaging, the VAT code and the unit.  Saving writes the
 // row and goes back to the window that opened it; the row can also be
-// deleted, and the item's barcodes opened.
+// deleted, and the item's barcodes opened.  Its openers hand it the row's
+// key; opened with none, it shows the session's list and item.
 
 #include "core/registro.h"
 #include "data/database.h"
@@ -29,7 +30,7 @@ inline const QString UnitaListinoMancante = QStringLiteral("ATTENZIONE !!!. L'un
 inline const QString DatiListinoNonCorretti = QStringLiteral("ATTENZIONE !!! Dati immessi non corretti ...");
 inline const QString DataListinoNonCorretta = QStringLiteral("La data registrazione inserita non è corretta !!!");
 
-class art13 : public QWidget, public Caricabile {
+class art13 : public QWidget, public Caricabile, public ApertaCon<items::ChiaveRigaListino> {
     Q_OBJECT
     VESK_FINESTRA(art13)
 public:
@@ -63,6 +64,8 @@ public:
     QPushButton *Cmdann = nullptr;
 
     bool carica() override;
+    // The row to show, given by the opener.
+    bool apri(const items::ChiaveRigaListino &chiave) override;
 
     // The row shown.
     const items::ChiaveRigaListino &chiave() const { return chiave_; }
@@ -86,6 +89,7 @@ private:
 
     data::Database db_;
     items::ChiaveRigaListino chiave_;
+    bool data_ = false;     // the opener gave the row
     QString codafo_;
     int percentualeIva_ = 0;
 };

@@ -30,4 +30,21 @@ Result<Eliminazione> eliminaArticolo(const Database &db, const QString &codart)
     return Eliminazione::Eliminato;
 }
 
+Result<bool> inserisciArticolo(const Database &db, const QString &codart, const Values &valori)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto esiste = db.first(QStringLiteral("SELECT codart FROM articoli WHERE codart = ?"), {codart});
+    if (!esiste)
+        return esiste.failure();
+    if (*esiste)
+        return false;
+    if (auto id = db.insert(QStringLiteral("articoli"), valori); !id)
+        return id.failure();
+    if (auto c = tx.commit(); !c)
+        return c.failure();
+    return true;
+}
+
 } // namespace vesk::items

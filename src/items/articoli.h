@@ -19,4 +19,10 @@ enum class Eliminazione { Eliminato, Movimentato, Scomparso };
 // purchased is not 0 (an empty counter counts as 0).
 Result<Eliminazione> eliminaArticolo(const data::Database &db, const QString &codart);
 
+// Adds the item `codart` with `valori` in one write transaction: false
+// when the code is already on file, looked for under the write lock so
+// that two desktops never store one code twice.  A failure carries the
+// data layer's cause.
+Result<bool> inserisciArticolo(const data::Database &db, const QString &codart, const data::Values &valori);
+
 } // namespace vesk::items

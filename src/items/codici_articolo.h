@@ -5,6 +5,11 @@
 
 namespace vesk::items {
 
+// The item an item card opens on, as its opener hands it over.
+struct CodiceArticolo {
+    QString codart;
+};
+
 // The largest item code the numeric mode hands out.
 inline constexpr qint64 UltimoCodiceNumerico = 2147483647;
 

@@ -87,8 +87,7 @@ void lis06::modifica()
         messaggio(MessaggioListinoNonScelto, Icona::Errore);
         return;
     }
-    // The editor reads the chosen code from this window while it loads.
-    registro().mostra(QStringLiteral("lis07"), this);
+    registro().mostraCon(QStringLiteral("lis07"), this, pricelists::CodiceListinoVendita{*scelto_});
     close();
 }
 

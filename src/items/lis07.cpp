@@ -11,9 +11,7 @@
 #include "pricelists/pricelists.h"
 
 #include <QDate>
-#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,43 +34,42 @@ constexpr Intervallo IntervalloRicarico{0.0, 99999.0};
 
 lis07::lis07(QWidget *parent) : lis07(false, parent) {}
 
+// The header's boxes, in the order Enter goes through them, each with
+// what to type beside it.
+QList<Campo> lis07::campiListino()
+{
+    using Finestra = lis07;
+    const auto suggerimento = [](const QString &testo) {
+        return Campo::riquadro([testo](QWidget *g) { return kit::didascalia(g, testo); }).accantoAlPrecedente();
+    };
+    return {
+        {VESK_CASELLA(codlisw), u"codlis", u"Codice"},
+        suggerimento(QStringLiteral("Es: 01,02, A1,B1 ecc.")),
+        {VESK_CASELLA(deslisw), u"dsclistino", u"Descrizione"},
+        Campo{VESK_CASELLA(percew), {}, u"Percentuale"}.conLarghezza(12),
+        suggerimento(QStringLiteral("% di maggiorazione sul Costo Finito in fase di calcolo automatico")),
+        Campo{VESK_CASELLA(datvalw), {}, u"Data Inizio Validità"}.conLarghezza(LarghezzaData),
+        suggerimento(QStringLiteral("GG/MM/AA")),
+        {VESK_CASELLA(notew), {}, u"N o t e", Formato::Note},
+    };
+}
+
 lis07::lis07(bool nuovo, QWidget *parent) : QWidget(parent), nuovo_(nuovo)
 {
     setWindowTitle(QStringLiteral("Listini"));
     Label9 = kit::etichetta(this, u"Label9", nuovo ? QStringLiteral("Creazione Listino") : QStringLiteral("Modifica Listino"));
     Label10 = kit::etichetta(this, u"Label10", QString());
     const data::TableDecl listini = tabellaListini();
-    const auto larghezza = [&listini](const char *colonna) { return listini.column(QLatin1String(colonna))->width; };
-    codlisw = kit::casella(this, u"codlisw", larghezza("codlis"));
-    deslisw = kit::casella(this, u"deslisw", larghezza("dsclistino"));
-    percew = kit::casella(this, u"percew", 12);
-    datvalw = kit::casella(this, u"datvalw", LarghezzaData);
-    notew = kit::casellaNote(this, u"notew");
-    for (QWidget *c : std::initializer_list<QWidget *>{codlisw, deslisw, percew, datvalw, notew})
-        c->installEventFilter(this);
+    campi_.crea(this, campiListino(), &listini);
     Command1 = kit::pulsante(this, u"Command1", nuovo ? QStringLiteral("Crea Listino Articoli") : QStringLiteral("Crea Listino"));
     Command4 = kit::pulsante(this, u"Command4", QString(), QStringLiteral("Registra Listino"), QStyle::SP_DialogSaveButton);
-    Command4->installEventFilter(this);
     Command6 = kit::pulsante(this, u"Command6", QString(), QStringLiteral("Uscita programma"), QStyle::SP_DialogCloseButton);
     ProgressBar1 = kit::avanzamento(this, u"ProgressBar1", items::FondoScalaGenerazione);
     ProgressBar1->hide();
 
-    auto *campi = new QFormLayout;
-    const auto conSuggerimento = [this](QWidget *casella, const QString &testo) {
-        auto *riga = new QHBoxLayout;
-        riga->addWidget(casella);
-        riga->addWidget(kit::didascalia(this, testo));
-        return riga;
-    };
-    campi->addRow(QStringLiteral("Codice"), conSuggerimento(codlisw, QStringLiteral("Es: 01,02, A1,B1 ecc.")));
-    campi->addRow(QStringLiteral("Descrizione"), deslisw);
-    campi->addRow(QStringLiteral("Percentuale"),
-                  conSuggerimento(percew, QStringLiteral("% di maggiorazione sul Costo Finito in fase di calcolo automatico")));
-    campi->addRow(QStringLiteral("Data Inizio Validità"), conSuggerimento(datvalw, QStringLiteral("GG/MM/AA")));
-    campi->addRow(QStringLiteral("N o t e"), notew);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label9);
-    layout->addLayout(campi);
+    campi_.disponi(layout);
     layout->addWidget(Label10);
     layout->addWidget(ProgressBar1);
     auto *pulsanti = new QHBoxLayout;
@@ -81,10 +78,20 @@ lis07::lis07(bool nuovo, QWidget *parent) : QWidget(parent), nuovo_(nuovo)
     pulsanti->addWidget(Command4);
     pulsanti->addWidget(Command6);
     layout->addLayout(pulsanti);
+    campi_.ordineTab();
+    // Enter in the notes, the last box, goes on to the save button.
+    campi_.allaFine([this] { Command4->setFocus(Qt::TabFocusReason); });
+    campi_.installa(this);
 
     connect(Command1, &QPushButton::clicked, this, &lis07::creaListino);
     connect(Command4, &QPushButton::clicked, this, &lis07::conferma);
     connect(Command6, &QPushButton::clicked, this, &lis07::uscita);
+}
+
+bool lis07::apri(const CodiceListinoVendita &listino)
+{
+    richiesto_ = data::rtrim(listino.codlis);
+    return true;
 }
 
 bool lis07::carica()
@@ -110,16 +117,15 @@ bool lis07::carica()
     return true;
 }
 
-// The header of the list chosen in lis06, as stored; a list that is not
+// The header of the list its opener gave, as stored; a list that is not
 // there opens no window, so nothing is ever saved over another header.
 bool lis07::caricaEsistente()
 {
-    auto *elenco = qobject_cast<lis06 *>(registro().apertaDa(nome));
-    if (!elenco || !elenco->scelto()) {
+    if (richiesto_.isEmpty()) {
         messaggio(MessaggioListinoNonScelto, Icona::Errore);
         return false;
     }
-    auto riga = db_.first(QStringLiteral("SELECT * FROM listini WHERE codlis = ?"), {data::rtrim(*elenco->scelto())});
+    auto riga = leggiTestataListinoVendita(db_, richiesto_);
     if (!riga || !*riga) {
         messaggio(riga ? MessaggioListinoSparito : riga.error(), Icona::Errore);
         return false;
@@ -232,26 +238,6 @@ void lis07::tornaAllElenco()
 {
     registro().mostra(lis06::nome);
     close();
-}
-
-bool lis07::eventFilter(QObject *obj, QEvent *ev)
-{
-    if (ev->type() == QEvent::FocusIn || ev->type() == QEvent::MouseButtonPress) {
-        kit::chiaro(this);
-        if (obj != Command4)
-            coloraGiallo(static_cast<QWidget *>(obj));
-    } else if (ev->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent *>(ev)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            const QList<QWidget *> ordine{codlisw, deslisw, percew, datvalw, notew, Command4};
-            const auto i = ordine.indexOf(static_cast<QWidget *>(obj));
-            if (i >= 0 && i + 1 < ordine.size()) {
-                ordine.at(i + 1)->setFocus();
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(obj, ev);
 }
 
 lis07a::lis07a(QWidget *parent) : lis07(true, parent) {}

@@ -4,6 +4,7 @@
 // lis07a - "Listini", "Creazione Listino": creates one, on a code offered
 // by the window.
 
+#include "core/campi.h"
 #include "core/registro.h"
 #include "data/database.h"
 #include "pricelists/testata_listini.h"
@@ -19,7 +20,7 @@ class QPushButton;
 
 namespace vesk {
 
-class lis07 : public QWidget, public Caricabile {
+class lis07 : public QWidget, public Caricabile, public ApertaCon<pricelists::CodiceListinoVendita> {
     Q_OBJECT
     VESK_FINESTRA(lis07)
 public:
@@ -38,6 +39,8 @@ public:
     QProgressBar *ProgressBar1 = nullptr;
 
     bool carica() override;
+    // The list to edit, handed over by its opener.
+    bool apri(const pricelists::CodiceListinoVendita &listino) override;
     // Command4: checks the boxes and writes the header, then back to lis06.
     void conferma();
     // Command1: writes the header and fills the list with its rows; the
@@ -52,7 +55,6 @@ public:
 
 protected:
     lis07(bool nuovo, QWidget *parent);
-    bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
     bool caricaEsistente();
@@ -63,7 +65,11 @@ private:
     void fineElaborazione();
     void tornaAllElenco();
 
+    QList<Campo> campiListino();
+
+    Campi campi_;
     bool nuovo_ = false;
+    QString richiesto_;     // the code the opener gave
     data::Database db_;
     std::optional<QString> codice_;
 };

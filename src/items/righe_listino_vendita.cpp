@@ -46,6 +46,20 @@ CalcoloPrezzo calcolaPrezzoListino(double costo, double ricarico, double sconto,
     return c;
 }
 
+Result<std::optional<ChiaveRigaListino>> primaRigaListino(const Database &db, const QString &codlis,
+                                                          const QString &codart)
+{
+    auto prima = db.first(QStringLiteral("SELECT datval FROM listi01 WHERE codlis = ? AND codart = ? "
+                                         "ORDER BY datval LIMIT 1"),
+                          {codlis, codart});
+    if (!prima)
+        return prima.failure();
+    if (!prima->has_value())
+        return std::optional<ChiaveRigaListino>();
+    return std::optional<ChiaveRigaListino>(ChiaveRigaListino{
+        codlis, codart, QDate::fromString((**prima).text(QStringLiteral("datval")).left(10), Qt::ISODate)});
+}
+
 Result<std::optional<Row>> leggiRigaListino(const Database &db, const ChiaveRigaListino &chiave)
 {
     return db.first(QStringLiteral("SELECT rowid AS id, * FROM listi01 WHERE codlis = ? AND codart = ? "

@@ -43,6 +43,11 @@ struct ChiaveRigaListino {
     QDate datval;           // invalid: a row without a date
 };
 
+// The row of the list `codlis` for the item `codart` with the first
+// validity date, when there is one.
+Result<std::optional<ChiaveRigaListino>> primaRigaListino(const data::Database &db, const QString &codlis,
+                                                          const QString &codart);
+
 // The row as stored, or none.
 Result<std::optional<data::Row>> leggiRigaListino(const data::Database &db, const ChiaveRigaListino &chiave);
 

@@ -25,6 +25,11 @@ Result<bool> codiceInUso(const Database &db, const QString &codice)
 
 } // namespace
 
+Result<std::optional<Row>> leggiTestataListinoVendita(const Database &db, const QString &codlis)
+{
+    return db.first(QStringLiteral("SELECT * FROM listini WHERE codlis = ?"), {rtrim(codlis)});
+}
+
 Result<QString> proponiCodiceListinoVendita(const Database &db)
 {
     auto righe = db.query(QStringLiteral("SELECT codlis FROM listini WHERE codlis IS NOT NULL ORDER BY codlis"));

@@ -42,6 +42,14 @@ struct TestataListinoVendita {
     QString note;
 };
 
+// The sales list a header editor opens on, as its opener hands it over.
+struct CodiceListinoVendita {
+    QString codlis;
+};
+
+// The stored header of the sales list `codlis`, when there is one.
+Result<std::optional<data::Row>> leggiTestataListinoVendita(const data::Database &db, const QString &codlis);
+
 // The code offered to a new list: the one after the last code in code
 // order ("001" -> "02", "09" -> "010", "AB" -> "A1"), "001" for an empty
 // table; when that one is taken (or too long), the next free one, so the

@@ -3,7 +3,9 @@
 #include "core/contesto.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
+#include "core/tabella_gestita.h"
 #include "suppliers/contesto_fornitori.h"
+#include "suppliers/scheda_fornitore.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -91,18 +93,24 @@ void for04::primaDellaRicerca(int i)
 void for04::rigaCliccata(const Row &riga) { fornitoreFor04(riga); }
 
 // The supplier's whole record goes back to the opener; a supplier gone
-// from the table meanwhile hands nothing back.
+// from the table meanwhile hands nothing back.  A read that fails says
+// why, and the picker stays open.
 void for04::rigaConfermata(const Row &riga)
 {
     fornitoreFor04(riga);
     contesto().codice_sede = 0;
     auto db = archivioSocieta();
-    if (db) {
-        auto record = db->first(QStringLiteral("SELECT * FROM fornitori WHERE codfornitore = ?"),
-                                {contesto().codice_fornitore});
-        if (record && *record)
-            consegna(**record);
+    if (!db) {
+        errore(db.error());
+        return;
     }
+    auto record = suppliers::leggiFornitore(*db, contesto().codice_fornitore);
+    if (!record) {
+        errore(testoRifiuto(record.failure(), {}, db->path()));
+        return;
+    }
+    if (*record)
+        consegna(**record);
     close();
 }
 

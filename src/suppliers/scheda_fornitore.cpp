@@ -48,23 +48,9 @@ Result<qint64> scriviFornitore(const Database &db, const Fornitore &f)
 
 } // namespace
 
-std::optional<double> numeroContropartita(const QString &testo, bool decimali)
+Result<std::optional<Row>> leggiFornitore(const Database &db, qint64 codice)
 {
-    const QString t = testo.trimmed();
-    if (t.isEmpty())
-        return 0.0;
-    static const QRegularExpression intero(QStringLiteral("^[0-9]+$"));
-    static const QRegularExpression decimale(QStringLiteral("^[0-9]+([.,][0-9]+)?$"));
-    if (!(decimali ? decimale : intero).match(t).hasMatch())
-        return std::nullopt;
-    QString numero = t;
-    return numero.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-}
-
-QString contropartitaInesistente(const Contropartita &c)
-{
-    return QStringLiteral("ATTENZIONE !!! La Contropartita %1.%2.%3 non è un sottoconto del Piano dei conti !!!")
-        .arg(QString::number(c.gruppo), QString::number(c.conto), pconti::cifre(c.sottoconto));
+    return db.first(QStringLiteral("SELECT * FROM fornitori WHERE codfornitore = ?"), {codice});
 }
 
 Result<qint64> prossimoCodiceFornitore(const Database &db)

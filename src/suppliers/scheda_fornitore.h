@@ -3,6 +3,7 @@
 // sub-account written in one transaction, the next supplier code, the
 // delete with its referrers, and the reading of the counter-account.
 
+#include "admin/pconti.h"
 #include "admin/sottoconti.h"
 #include "data/schema.h"
 
@@ -19,24 +20,11 @@ inline const QString MancaGruppoFornitori = QStringLiteral(
 inline const QString MancaContoFornitori = QStringLiteral(
     "Conto Fornitore non presente in archivio. Questo Fornitore non sarà registrato nel Piano dei conti !!!");
 inline const QString DomandaEliminaFornitore = QStringLiteral("Sei sicuro di voler cancellare questo Fornitore ...");
-inline const QString ContropartitaNonNumerica =
-    QStringLiteral("ATTENZIONE !!! La Contropartita deve contenere solo numeri (gruppo, conto e sottoconto) !!!");
-
-// The counter-account of a supplier: 0, 0, 0 for none.
-struct Contropartita {
-    int gruppo = 0;
-    int conto = 0;
-    double sottoconto = 0;
-    bool nessuna() const { return gruppo == 0 && conto == 0 && sottoconto == 0; }
-};
-
-// The number typed in a counter-account box: blank is 0; digits only for
-// the group and the account, digits with a decimal point or comma for
-// the sub-account; anything else is no number.
-std::optional<double> numeroContropartita(const QString &testo, bool decimali);
-
-// "ATTENZIONE !!! La Contropartita 60.1.9 non è un sottoconto del Piano dei conti !!!"
-QString contropartitaInesistente(const Contropartita &c);
+// The counter-account boxes of the card are the chart of accounts' own.
+using pconti::ContropartitaNonNumerica;
+using pconti::Contropartita;
+using pconti::numeroContropartita;
+using pconti::contropartitaInesistente;
 
 // A supplier as the card hands it over.
 struct Fornitore {
@@ -49,6 +37,9 @@ struct FornitoreSalvato {
     sottoconti::Parte parte;                // the sub-account asked for
     sottoconti::Registrazione sottoconto;   // what became of it
 };
+
+// The stored row of the supplier `codice`, when there is one.
+Result<std::optional<data::Row>> leggiFornitore(const data::Database &db, qint64 codice);
 
 // The highest supplier code plus one (1 for the first).
 Result<qint64> prossimoCodiceFornitore(const data::Database &db);

@@ -140,8 +140,8 @@ TEST_F(SchedaCliente, ARefusedSaveNamesTheFirstFailingCheckAndWritesNothing)
          [](cli05 *w) -> QWidget * { return w->sconw; }},
         {"data", [](cli05 *w) { w->dtattiw->setText(QStringLiteral("31/02/2024")); },
          QStringLiteral("La data inserita non è corretta !!!"), [](cli05 *w) -> QWidget * { return w->dtattiw; }},
-        {"contropartita", [](cli05 *w) { scrivi(w->grdw, QStringLiteral("A")); }, QStringLiteral("solo numeri"),
-         [](cli05 *w) -> QWidget * { return w->grdw; }},
+        {"contropartita", [](cli05 *w) { scrivi(w->contropartita.grdw, QStringLiteral("A")); }, QStringLiteral("solo numeri"),
+         [](cli05 *w) -> QWidget * { return w->contropartita.grdw; }},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);

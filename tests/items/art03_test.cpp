@@ -180,6 +180,16 @@ TEST_F(ModificaArticolo, TheCardShowsEveryFieldOfTheItem)
     EXPECT_TRUE(w->Annocw->text().isEmpty());
 }
 
+TEST_F(ModificaArticolo, TheCodeItsOpenerGivesIsTheItemShown)
+{
+    // The session names another item: the card shows the one handed over.
+    contesto().codice_articolo = QStringLiteral("A100").leftJustified(15, QLatin1Char(' '));
+    art03 *w = registro().mostra<art03>(nullptr, items::CodiceArticolo{QStringLiteral("B200")});
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->codarw->text().trimmed(), QStringLiteral("B200"));
+    EXPECT_EQ(w->desarw->text(), QStringLiteral("ALTRO ARTICOLO"));
+}
+
 TEST_F(ModificaArticolo, ASaveCarriesTheItemIntoItsBarcodesAndListRowsOnly)
 {
     Elenco elenco;

@@ -259,6 +259,22 @@ TEST_F(SchedaArticolo, ACodeOnFileIsRefusedAndTheCardStaysAsTyped)
     EXPECT_EQ(righe(QStringLiteral("articoli")), 2);
 }
 
+TEST_F(SchedaArticolo, AFailedInsertSaysItsCauseNotThatTheCodeExists)
+{
+    // The archive refuses every new item, for a reason of its own.
+    ASSERT_TRUE(db.script(QStringLiteral("CREATE TRIGGER rifiuto BEFORE INSERT ON articoli "
+                                         "BEGIN SELECT RAISE(ABORT, 'bloccato'); END;")).ok());
+    art03a *w = compilata();
+    test::attendi(QStringLiteral("Impossibile salvare"));
+    salva(w);
+    ASSERT_TRUE(eAperta(Art03a));
+    ASSERT_TRUE(ultimo());
+    EXPECT_FALSE(ultimo()->testo.contains(QStringLiteral("esiste")));
+    EXPECT_FALSE(ultimo()->testo.startsWith(DatiErrati));
+    EXPECT_EQ(righe(QStringLiteral("articoli")), 0);
+    EXPECT_EQ(w->desarw->text(), QStringLiteral("VITE 4X20"));
+}
+
 TEST_F(SchedaArticolo, UnitsSupplierAndPrimaryAreTheCardsOwnChoices)
 {
     articolo(QStringLiteral("P1"), QStringLiteral("PRIMARIO"), QStringLiteral("KG"));

@@ -640,3 +640,22 @@ TEST_F(StampaFornitori, EachSupplierPrintsTwoLinesWithItsPaymentTermsText)
     // The last supplier's payment code stays the current one.
     EXPECT_EQ(contesto<ContestoTabelle>().codice_pagamento, 5);
 }
+
+TEST_F(PickerFornitori, AFailedReadOfTheChosenSupplierIsToldAndNothingHandedBack)
+{
+    Apritore a;
+    contesto().codice_fornitore = 0;
+    contesto<ContestoFornitori>().descrizione_fornitore = QString();
+    for04 *w = a.apriPicker();
+    ASSERT_TRUE(w);
+    // The table goes away under the list already shown: the record cannot
+    // be read.
+    ASSERT_TRUE(db.exec(QStringLiteral("ALTER TABLE fornitori RENAME TO fornitori_vecchi")).ok());
+    w->flex1->setCurrentIndex(w->flex1->model()->index(0, 0));
+    test::attendi(QStringLiteral("Impossibile leggere"));
+    QTest::keyClick(w->flex1, Qt::Key_Return);
+    eliminaChiuse();
+    EXPECT_EQ(test::ricevuti().last().icona, Icona::Errore);
+    EXPECT_TRUE(eAperta(QStringLiteral("for04")));
+    EXPECT_TRUE(a.ricevuti.isEmpty());
+}

@@ -6,7 +6,9 @@
 #include "tables/finestre_prova.h"
 
 #include "admin/ute07.h"
+#include "core/campi.h"
 #include "core/elenco.h"
+#include "core/tabella_gestita.h"
 #include "suppliers/definizioni_fornitori.h"
 #include "suppliers/for01.h"
 #include "suppliers/scheda_fornitore.h"
@@ -367,9 +369,9 @@ TEST_F(SchedaFornitore, BadInputIsRefusedWithItsBoxAndNothingWritten)
         scrivi(w->desforw, QString::fromLatin1(c.nome));
         if (c.pagamento)
             scegli(w->DBCombo2, QStringLiteral("RIMESSA DIRETTA"));
-        scrivi(w->grdw, QString::fromLatin1(c.gruppo));
-        scrivi(w->codw, QString::fromLatin1(c.conto));
-        scrivi(w->sodw, QString::fromLatin1(c.sottoconto));
+        scrivi(w->contropartita.grdw, QString::fromLatin1(c.gruppo));
+        scrivi(w->contropartita.codw, QString::fromLatin1(c.conto));
+        scrivi(w->contropartita.sodw, QString::fromLatin1(c.sottoconto));
         if (!c.messaggio.isEmpty())
             test::attendi(c.messaggio);
         salva(w);
@@ -389,7 +391,7 @@ TEST_F(SchedaFornitore, BadInputIsRefusedWithItsBoxAndNothingWritten)
         if (QLatin1String(c.casella) == QLatin1String("DBCombo2"))
             EXPECT_EQ(w->DBCombo2->palette().color(QPalette::Button), VerdeChiaro);
         else
-            EXPECT_EQ(gialle({w->desforw, w->grdw, w->codw, w->sodw}), QStringList{QString::fromLatin1(c.casella)});
+            EXPECT_EQ(gialle({w->desforw, w->contropartita.grdw, w->contropartita.codw, w->contropartita.sodw}), QStringList{QString::fromLatin1(c.casella)});
         registro().chiudiTutte();
         eliminaChiuse();
     }
@@ -398,19 +400,19 @@ TEST_F(SchedaFornitore, BadInputIsRefusedWithItsBoxAndNothingWritten)
 TEST_F(SchedaFornitore, EnterInTheSubAccountShowsTheCounterAccountAndThePickerFillsIt)
 {
     for01 *w = scheda(0);
-    scrivi(w->grdw, QStringLiteral("60"));
-    scrivi(w->codw, QStringLiteral("1"));
-    scrivi(w->sodw, QStringLiteral("1"));
-    QTest::keyClick(w->sodw, Qt::Key_Return);
-    EXPECT_EQ(w->desdw->text(), QStringLiteral("MERCI C/ACQUISTI"));
+    scrivi(w->contropartita.grdw, QStringLiteral("60"));
+    scrivi(w->contropartita.codw, QStringLiteral("1"));
+    scrivi(w->contropartita.sodw, QStringLiteral("1"));
+    QTest::keyClick(w->contropartita.sodw, Qt::Key_Return);
+    EXPECT_EQ(w->contropartita.desdw->text(), QStringLiteral("MERCI C/ACQUISTI"));
 
     // Enter from the e-mail box goes to the payment list on the other tab.
     w->naziow->setFocus();
     QTest::keyClick(w->naziow, Qt::Key_Return);
     EXPECT_EQ(w->SSTab1->currentIndex(), 1);
 
-    w->grdw->clear();
-    QTest::keyClick(w->grdw, Qt::Key_F3);
+    w->contropartita.grdw->clear();
+    QTest::keyClick(w->contropartita.grdw, Qt::Key_F3);
     auto *picker = qobject_cast<FinestraScelta *>(registro().aperta(QStringLiteral("pco07")));
     ASSERT_TRUE(picker);
     QTableView *griglia = picker->griglia();
@@ -423,10 +425,78 @@ TEST_F(SchedaFornitore, EnterInTheSubAccountShowsTheCounterAccountAndThePickerFi
     griglia->setCurrentIndex(griglia->model()->index(trovata, 0));
     QTest::keyClick(griglia, Qt::Key_Return);
     eliminaChiuse();
-    EXPECT_EQ(w->grdw->text(), QStringLiteral("60"));
-    EXPECT_EQ(w->codw->text(), QStringLiteral("2"));
-    EXPECT_EQ(w->sodw->text(), QStringLiteral("1"));
-    EXPECT_EQ(w->desdw->text(), QStringLiteral("SPESE DI TRASPORTO"));
+    EXPECT_EQ(w->contropartita.grdw->text(), QStringLiteral("60"));
+    EXPECT_EQ(w->contropartita.codw->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->contropartita.sodw->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->contropartita.desdw->text(), QStringLiteral("SPESE DI TRASPORTO"));
+}
+
+TEST_F(SchedaFornitore, AStoredCodeGoneFromItsTableShowsNothingAndIsReportedWhenSaving)
+{
+    struct Caso {
+        const char *colonna;
+        QVariant codice;
+        const char *casella;
+        QString messaggio;
+    };
+    const Caso casi[] = {
+        {"codpagamento", 9, "DBCombo2", codiceScomparso(QStringLiteral("Pagamento"), 9)},
+        {"agefor", 4, "DBCombo1", codiceScomparso(QStringLiteral("Agente"), 4)},
+        {"codlif", QStringLiteral("ZZ"), "DBCombo3", codiceScomparso(QStringLiteral("Listino"), QStringLiteral("ZZ"))},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.colonna);
+        ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM fornitori")).ok());
+        data::Values riga{{QStringLiteral("codfornitore"), 3}, {QStringLiteral("dscfornitore"), QStringLiteral("NERI")}};
+        if (QLatin1String(c.colonna) != QLatin1String("codpagamento"))
+            riga.append({QStringLiteral("codpagamento"), 1});
+        riga.append({QString::fromLatin1(c.colonna), c.codice});
+        inserisci(QStringLiteral("fornitori"), riga);
+        for01 *w = scheda(3);
+        auto *combo = w->findChild<QComboBox *>(QString::fromLatin1(c.casella));
+        ASSERT_TRUE(combo);
+        EXPECT_EQ(combo->currentIndex(), -1);
+        test::attendi(c.messaggio);
+        salva(w);
+        ASSERT_TRUE(eAperta(For01));
+        EXPECT_TRUE(eGiallo(combo));
+        EXPECT_EQ(fornitore(3)->value(QString::fromLatin1(c.colonna)).toString(), c.codice.toString());
+        registro().chiudiTutte();
+        eliminaChiuse();
+    }
+}
+
+TEST_F(SchedaFornitore, ATermAddedMeanwhileJoinsTheListAndTheChoiceStays)
+{
+    for01 *w = compilata(QStringLiteral("ROSSI"));
+    {
+        data::Transaction tx(db);
+        ASSERT_TRUE(db.insert(QStringLiteral("tabsca"), {{QStringLiteral("tcod"), 3},
+                                                         {QStringLiteral("tdsc"), QStringLiteral("ASSEGNO")}}).ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    avvisiConsegnati();
+    EXPECT_EQ(elenco(w->DBCombo2),
+              (QStringList{QStringLiteral("ASSEGNO"), QStringLiteral("BONIFICO 30 GG"), QStringLiteral("RIMESSA DIRETTA")}));
+    EXPECT_EQ(w->DBCombo2->currentText(), QStringLiteral("BONIFICO 30 GG"));
+    scegli(w->DBCombo2, QStringLiteral("ASSEGNO"));
+    salva(w);
+    EXPECT_EQ(fornitore(1)->integer(QStringLiteral("codpagamento")), 3);
+}
+
+TEST_F(SchedaFornitore, ASupplierDeletedByAnotherDesktopIsNotWrittenBack)
+{
+    inserisci(QStringLiteral("fornitori"), {{QStringLiteral("codfornitore"), 5},
+                                            {QStringLiteral("dscfornitore"), QStringLiteral("NERI")},
+                                            {QStringLiteral("codpagamento"), 1}});
+    for01 *w = scheda(5);
+    ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM fornitori WHERE codfornitore = 5")).ok());
+    scrivi(w->desforw, QStringLiteral("NERI SPA"));
+    test::attendi(MessaggioRigaScomparsa);
+    salva(w);
+    EXPECT_TRUE(eAperta(For01));
+    EXPECT_EQ(righe(QStringLiteral("fornitori")), 0);
+    EXPECT_EQ(w->desforw->text(), QStringLiteral("NERI SPA"));
 }
 
 namespace {
