@@ -48,19 +48,15 @@ protected:
     void keyPressEvent(QKeyEvent *ev) override;
 
 private:
-    void costruisci();
-    QWidget *costruisciTesta();
-    QWidget *costruisciFondo();
+    QWidget *costruisciStato(QWidget *genitore);
+    QWidget *costruisciPassword(QWidget *genitore);
+    void costruisciPulsanti(QVBoxLayout *v);
     void collega();
     bool leggiCliente(qint64 codice);
     void mostraCliente(const data::Row &riga);
     void mostraSpunte(const data::Row &riga);
-    void mostraContropartita(const data::Row &riga);
-    void anagr();
-    // The three counter-account boxes and the name beside them.
     void azzera();
     void controllaPassword();
-    bool leggiContropartita(data::Values &valori);
     data::Values spunte() const;
 
     qint64 codice_ = 0;
