@@ -141,6 +141,12 @@ void cli01::collega()
     });
 }
 
+bool cli01::apri(const CodiceCliente &cliente)
+{
+    richiesto_ = cliente.codice;
+    return true;
+}
+
 bool cli01::carica()
 {
     if (!apriArchivio())
@@ -150,7 +156,7 @@ bool cli01::carica()
     framePassword->hide();
     azzera();
     chiaro();
-    return leggiCliente(contesto().codice_cliente);
+    return leggiCliente(richiesto_.value_or(contesto().codice_cliente));
 }
 
 bool cli01::leggiCliente(qint64 codice)
