@@ -47,23 +47,30 @@ cli01::cli01(QWidget *parent) : SchedaBreve(parent)
 {
     setWindowTitle(QStringLiteral("Gestione Clienti"));
     using Finestra = cli01;
-    QList<Campo> campi = {Campo{VESK_CASELLA(Codicew), {}, u"Codice "}.conLarghezza(10)};
-    campi += campiComuni();
+    QList<Campo> campi = {
+        Campo{VESK_CASELLA(Codicew), {}, u"Codice "}.conLarghezza(10).soloLettura(),
+        Campo::riquadro([this](QWidget *g) { return costruisciStato(g); }).accantoAlPrecedente(),
+        Campo::riquadro([this](QWidget *g) { return costruisciPassword(g); }),
+    };
+    campi += campiComuni(QStringLiteral("Agente"));
     campi += QList<Campo>{
-        {VESK_CASELLA(impbolw), u"impbol", u"Importo", Formato::Importo},
+        Campo{VESK_CASELLA(Check6), {}, {}, Formato::Spunta}.inCornice(u"frameBolli", u"Bolli"),
+        Campo{VESK_CASELLA(impbolw), u"impbol", u"Importo", Formato::Importo}.inCornice(u"frameBolli", {}),
     };
     campi += contropartita.campi(db_);
     campi_.crea(this, campi, schemaProgramma().table(QStringLiteral("clienti")));
-    costruisci();
+    Codicew->setAlignment(Qt::AlignCenter);
+    impbolw->setAlignment(Qt::AlignCenter);
+    Check6->setToolTip(QStringLiteral("Spuntare questo campo per calcolare in fattura l'importo bolli "));
+    auto *v = new QVBoxLayout(this);
+    disponi(v);
+    frameBolli = campi_.cornice(u"frameBolli");
+    costruisciPulsanti(v);
     collega();
 }
 
-void cli01::costruisci()
+void cli01::costruisciPulsanti(QVBoxLayout *v)
 {
-    auto *v = new QVBoxLayout(this);
-    v->addWidget(costruisciTesta());
-    disponiComuni(v, QStringLiteral("Agente"));
-    v->addWidget(costruisciFondo());
     Command4 = kit::pulsanteImmagine(this, u"Command4", QStyle::SP_DialogSaveButton,
                                      QStringLiteral("Aggiorna dati Cliente"));
     Command10 = kit::pulsanteImmagine(this, u"Command10", QStyle::SP_DialogYesButton, QStringLiteral("Password"));
@@ -78,15 +85,10 @@ void cli01::costruisci()
     v->addLayout(pulsanti);
 }
 
-// The code, the locked state, the export marks and the hidden password.
-QWidget *cli01::costruisciTesta()
+// The locked state and the export marks, beside the code.
+QWidget *cli01::costruisciStato(QWidget *genitore)
 {
-    auto *w = new QWidget(this);
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    Codicew->setReadOnly(true);
-    Codicew->setFocusPolicy(Qt::NoFocus);
-    Codicew->setAlignment(Qt::AlignCenter);
+    auto *w = new QWidget(genitore);
     frameStato = kit::cornice(w, u"frameStato", QStringLiteral("Stato"));
     Check1 = kit::spunta(frameStato, u"Check1", QStringLiteral("Sospeso"));
     Check2 = kit::spunta(frameStato, u"Check2", QStringLiteral("Attivo"));
@@ -97,44 +99,23 @@ QWidget *cli01::costruisciTesta()
     Check5 = kit::spunta(w, u"Check5", QStringLiteral("Dsk Capitale"));
     Check3->setToolTip(SuggerimentoEsterni);
     Check5->setToolTip(SuggerimentoEsterni);
-    auto *fila = new QHBoxLayout;
-    fila->addWidget(new QLabel(QStringLiteral("Codice "), w));
-    fila->addWidget(Codicew);
+    auto *fila = new QHBoxLayout(w);
+    fila->setContentsMargins(0, 0, 0, 0);
     fila->addWidget(frameStato);
     fila->addWidget(Check3);
     fila->addWidget(Check5);
     fila->addStretch();
-    v->addLayout(fila);
-    framePassword = kit::cornice(w, u"framePassword", QStringLiteral("Password"));
-    passw = kit::casellaPassword(framePassword, u"passw");
-    passw->setEchoMode(QLineEdit::Password);
-    auto *p = new QHBoxLayout(framePassword);
-    p->addWidget(passw);
-    v->addWidget(framePassword);
     return w;
 }
 
-// The stamp duty and the counter-entry account.
-QWidget *cli01::costruisciFondo()
+// The hidden password box that unlocks the state.
+QWidget *cli01::costruisciPassword(QWidget *genitore)
 {
-    auto *w = new QWidget(this);
-    auto *g = new QGridLayout(w);
-    g->setContentsMargins(0, 0, 0, 0);
-    frameBolli = kit::cornice(w, u"frameBolli", QStringLiteral("Bolli"));
-    Check6 = kit::spunta(frameBolli, u"Check6", QString());
-    Check6->setToolTip(QStringLiteral("Spuntare questo campo per calcolare in fattura l'importo bolli "));
-    impbolw->setParent(frameBolli);
-    impbolw->setAlignment(Qt::AlignCenter);
-    auto *bolli = new QHBoxLayout(frameBolli);
-    bolli->addWidget(Check6);
-    bolli->addWidget(new QLabel(QStringLiteral("Importo"), frameBolli));
-    bolli->addWidget(impbolw);
-    g->addWidget(frameBolli, 0, 0, 1, 5);
-    g->addWidget(new QLabel(QStringLiteral("Contropartita"), w), 1, 0);
-    int colonna = 1;
-    for (QLineEdit *c : {contropartita.grdw, contropartita.codw, contropartita.sodw, contropartita.desdw})
-        g->addWidget(c, 1, colonna++);
-    return w;
+    framePassword = kit::cornice(genitore, u"framePassword", QStringLiteral("Password"));
+    passw = kit::casellaPassword(framePassword, u"passw");
+    auto *p = new QHBoxLayout(framePassword);
+    p->addWidget(passw);
+    return framePassword;
 }
 
 void cli01::collega()
@@ -160,30 +141,28 @@ void cli01::collega()
     });
 }
 
+bool cli01::apri(const CodiceCliente &cliente)
+{
+    richiesto_ = cliente.codice;
+    return true;
+}
+
 bool cli01::carica()
 {
     if (!apriArchivio())
         return false;
-    OpzioniTasti tasti;
-    tasti.f3 = [this](QWidget *casella) {
-        if (const Campo *c = campi_.campoDi(casella); c && c->scelta)
-            c->scelta(this);
-    };
-    installaTasti(this, tasti);
-    installaCatena({desclw, codfiw, pivaw, indirw, capw, cittaw, provw, naziow, DBCombo2, tel1w, tel2w, faxw,
-                    bancaw, abiww, cabww, ccw, sconw, dtattiw, DBCombo1, DBCombo3, notew, DBCombo4, Command4,
-                    contropartita.grdw, contropartita.codw, contropartita.sodw, passw});
+    passw->installEventFilter(this);
     frameStato->setEnabled(false);
     framePassword->hide();
     azzera();
     chiaro();
-    return leggiCliente(contesto().codice_cliente);
+    return leggiCliente(richiesto_.value_or(contesto().codice_cliente));
 }
 
 bool cli01::leggiCliente(qint64 codice)
 {
     codice_ = codice;
-    auto riga = db_.first(QStringLiteral("SELECT * FROM clienti WHERE codcliente = ?"), {codice});
+    auto riga = customers::leggiCliente(db_, codice);
     if (!riga) {
         errore(riga.error());
         return false;
@@ -203,9 +182,9 @@ void cli01::mostraCliente(const Row &riga)
     for (const QString &colonna : riga.names())
         if (!riga.isNull(colonna))
             campi_.mostra(colonna, riga.value(colonna));
-    mostraScelte(riga);
+    desfat_ = riga.text(QStringLiteral("desfat"));
     mostraSpunte(riga);
-    mostraContropartita(riga);
+    contropartita.mostra(riga);
 }
 
 void cli01::mostraSpunte(const Row &riga)
@@ -224,27 +203,18 @@ void cli01::mostraSpunte(const Row &riga)
     Check4->setChecked(testo("unica") == SpuntaSi);
 }
 
-void cli01::mostraContropartita(const Row &riga) { contropartita.mostra(riga); }
-
-// The name of the counter-account the three boxes give.
-void cli01::anagr() { contropartita.nomina(); }
-
 // Empties the boxes and forgets the choices; the price list stays.
 void cli01::azzera()
 {
-    DBCombo2->setCurrentIndex(-1);
-    for (QLineEdit *c : {codfiw, pivaw, indirw, capw, cittaw, provw, tel1w, tel2w, faxw, bancaw, abiww, cabww, ccw,
-                         naziow, dtattiw})
-        c->clear();
-    notew->clear();
+    const int listino = DBCombo3->currentIndex();
+    campi_.azzera();
+    DBCombo3->setCurrentIndex(listino);
     sconw->setText(QStringLiteral("0"));
     stato_.clear();
     statoCambiato_ = false;
     diskCambiato_ = false;
     disk_.clear();
     desfat_.clear();
-    codfat_ = 0;
-    agente_ = 0;
     contesto<ContestoClienti>().flag_articolo = QString();
     pubblica();
 }

@@ -4,19 +4,23 @@
 
 #include "admin/caselle_contropartita.h"
 #include "customers/scheda_breve.h"
+#include "customers/scheda_cliente.h"
+
+#include <optional>
 
 class QKeyEvent;
 
 namespace vesk {
 
-class cli01 : public SchedaBreve {
+class cli01 : public SchedaBreve, public ApertaCon<customers::CodiceCliente> {
     Q_OBJECT
     VESK_FINESTRA(cli01)
 public:
     explicit cli01(QWidget *parent = nullptr);
 
-    // Loads the customer of `codice_cliente`.
+    // Loads the customer its opener gave, or else `codice_cliente`.
     bool carica() override;
+    bool apri(const customers::CodiceCliente &cliente) override;
 
     QLineEdit *Codicew = nullptr;
     QGroupBox *frameStato = nullptr;        // the state, locked until the password
@@ -48,22 +52,19 @@ protected:
     void keyPressEvent(QKeyEvent *ev) override;
 
 private:
-    void costruisci();
-    QWidget *costruisciTesta();
-    QWidget *costruisciFondo();
+    QWidget *costruisciStato(QWidget *genitore);
+    QWidget *costruisciPassword(QWidget *genitore);
+    void costruisciPulsanti(QVBoxLayout *v);
     void collega();
     bool leggiCliente(qint64 codice);
     void mostraCliente(const data::Row &riga);
     void mostraSpunte(const data::Row &riga);
-    void mostraContropartita(const data::Row &riga);
-    void anagr();
-    // The three counter-account boxes and the name beside them.
     void azzera();
     void controllaPassword();
-    bool leggiContropartita(data::Values &valori);
     data::Values spunte() const;
 
     qint64 codice_ = 0;
+    std::optional<qint64> richiesto_;   // the customer the opener gave
     QString stato_, bolli_;
     // A state or "Dsk Zezad" this card cannot show (the tabbed card's "C")
     // is written back as stored unless the user changed that box.

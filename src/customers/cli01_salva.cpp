@@ -8,6 +8,7 @@
 #include "core/elenco.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
+#include "core/tasti.h"
 #include "customers/contesto_clienti.h"
 #include "customers/scheda_cliente.h"
 #include "suppliers/scheda_fornitore.h"
@@ -49,9 +50,10 @@ bool cli01::creo()
     cliente.soloEsistente = true;
     cliente.nome = desclw->text();
     cliente.campi = l.valori;
-    if (!leggiContropartita(cliente.campi))
+    if (!contropartita.leggi(this, cliente.campi))
         return false;
-    cliente.campi += scelte() + spunte();
+    completaScelte(cliente.campi);
+    cliente.campi += spunte();
     auto esito = salvaCliente(db_, cliente, c.codice_societa, c.gruppo_clienti, c.conto_clienti);
     if (!esito) {
         if (esito.error() == ClienteNonTrovato)
@@ -66,9 +68,6 @@ bool cli01::creo()
     azzera();
     return true;
 }
-
-// The counter-account of the three boxes: numbers only, blank is 0.
-bool cli01::leggiContropartita(Values &valori) { return contropartita.leggi(this, valori); }
 
 // The marks; the state and "Dsk Zezad" only when the user changed them,
 // so a value this card cannot show stays as stored.
@@ -113,21 +112,12 @@ void cli01::sedi()
     registro().mostra(QStringLiteral("sed02"), apertaDa);
 }
 
-// Enter in the sub-account shows the account's name and moves to the save
-// button; in the password box it checks the password.
+// Enter in the password box checks the password.
 bool cli01::eventFilter(QObject *obj, QEvent *ev)
 {
-    if (ev->type() == QEvent::KeyPress && (obj == contropartita.sodw || obj == passw)) {
-        const int tasto = static_cast<QKeyEvent *>(ev)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            if (obj == passw) {
-                controllaPassword();
-            } else {
-                anagr();
-                Command4->setFocus(Qt::OtherFocusReason);
-            }
-            return true;
-        }
+    if (obj == passw && eInvio(ev)) {
+        controllaPassword();
+        return true;
     }
     return SchedaBreve::eventFilter(obj, ev);
 }

@@ -54,8 +54,13 @@ cli01a::cli01a(QWidget *parent) : SchedaBreve(parent)
     setWindowTitle(QStringLiteral("Inserimento  Clienti"));
     using Finestra = cli01a;
     // Room for every 32-bit code: the codes go on past 999999.
-    QList<Campo> campi = {Campo{VESK_CASELLA(codicew), {}, u"Codice"}.conLarghezza(10)};
-    campi += campiComuni();
+    QList<Campo> campi = {
+        Campo{VESK_CASELLA(codicew), {}, u"Codice"}.conLarghezza(10),
+        Campo::riquadro([this](QWidget *g) {
+            return Check3 = kit::spunta(g, u"Check3", QStringLiteral("Dischetto"));
+        }).accantoAlPrecedente(),
+    };
+    campi += campiComuni(QStringLiteral("Promoter/Agente"));
     campi_.crea(this, campi, schemaProgramma().table(QStringLiteral("clienti")));
     costruisci();
     collega();
@@ -65,15 +70,7 @@ void cli01a::costruisci()
 {
     sfondoRosa(this);
     auto *v = new QVBoxLayout(this);
-    Check3 = kit::spunta(this, u"Check3", QStringLiteral("Dischetto"));
-    auto *testa = new QHBoxLayout;
-    auto *codice = new QGridLayout;
-    kit::righe(codice, {{QStringLiteral("Codice"), codicew}});
-    testa->addLayout(codice);
-    testa->addStretch();
-    testa->addWidget(Check3);
-    v->addLayout(testa);
-    disponiComuni(v, QStringLiteral("Promoter/Agente"));
+    disponi(v);
     Command4 = kit::pulsanteImmagine(this, u"Command4", QStyle::SP_DialogSaveButton,
                                      QStringLiteral("Registra dati inseriti"));
     Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_FileDialogNewFolder,
@@ -101,10 +98,6 @@ bool cli01a::carica()
 {
     if (!apriArchivio())
         return false;
-    installaTasti(this);
-    installaCatena({codicew, desclw, codfiw, pivaw, indirw, capw, cittaw, provw, naziow, DBCombo2, tel1w, tel2w,
-                    faxw, bancaw, abiww, cabww, ccw, sconw, dtattiw, DBCombo1, DBCombo3, notew, DBCombo4,
-                    Command4});
     disk_.clear();
     unica_.clear();
     // The code proposed now is not reserved: the save checks it again.
@@ -114,8 +107,9 @@ bool cli01a::carica()
         return false;
     }
     contesto().codice_cliente = int(*prossimo);
-    mostraCodice(DBCombo2, contesto<ContestoTabelle>().codice_pagamento);
+    const int pagamento = contesto<ContestoTabelle>().codice_pagamento;
     azzera();
+    campi_.mostraCodice(DBCombo2, pagamento);
     Option1->setChecked(true);
     chiaro();
     return true;
@@ -125,15 +119,10 @@ bool cli01a::carica()
 // list or billing customer.
 void cli01a::azzera()
 {
+    campi_.azzera();
     codicew->setText(QString::number(contesto().codice_cliente));
-    for (QLineEdit *c : {codfiw, pivaw, indirw, capw, cittaw, provw, naziow, tel1w, tel2w, faxw, bancaw, abiww,
-                         cabww, ccw})
-        c->clear();
     sconw->setText(QStringLiteral("0"));
     dtattiw->setText(dataBreve(QDate::currentDate()));
-    listino_.clear();
-    agente_ = 0;
-    codfat_ = 0;
     desfat_.clear();
     pubblica();
 }
@@ -155,7 +144,8 @@ bool cli01a::creo()
         kit::rifiuta(this, l.errore, l.casella);
         return false;
     }
-    Values valori = l.valori + scelte();
+    Values valori = l.valori;
+    completaScelte(valori);
     valori += Values{{QStringLiteral("stato"), QStringLiteral("A")},
                      {QStringLiteral("disk"), disk_.isEmpty() ? QStringLiteral(" ") : disk_}};
     auto codice = aggiungiCliente(db_, proposto, valori);

@@ -1,4 +1,5 @@
 #include "customers/cli03.h"
+#include "customers/scheda_cliente.h"
 
 #include "core/contesto.h"
 #include "core/kit.h"
@@ -271,7 +272,7 @@ void cli03::apriScheda()
         messaggio(ClienteNonScelto, Icona::Errore);
         return;
     }
-    registro().mostra(QStringLiteral("cli05"), this);
+    registro().mostraCon(QStringLiteral("cli05"), this, customers::CodiceCliente{contesto().codice_cliente});
 }
 
 void cli03::visualizza()
@@ -291,7 +292,7 @@ void cli03::visualizzaChiudendo()
     // Until the older card is part of the program, the full card serves.
     const QString scheda = registro().registrata(SchedaRidotta) ? SchedaRidotta : QStringLiteral("cli05");
     registro().chiudi(scheda);
-    if (registro().mostra(scheda))
+    if (registro().mostraCon(scheda, nullptr, customers::CodiceCliente{contesto().codice_cliente}))
         close();
 }
 

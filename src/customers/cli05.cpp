@@ -71,6 +71,12 @@ void cli05::collega()
         });
 }
 
+bool cli05::apri(const CodiceCliente &cliente)
+{
+    richiesto_ = cliente.codice;
+    return true;
+}
+
 bool cli05::carica()
 {
     if (!apriArchivioSocieta(db_))
@@ -93,7 +99,7 @@ bool cli05::carica()
     classe_.clear();
     affidabilita_.clear();
     kit::chiaro(this);
-    const qint64 richiesto = contesto().codice_cliente;
+    const qint64 richiesto = richiesto_.value_or(contesto().codice_cliente);
     if (richiesto == 0)
         nuovoCliente();
     else if (!leggiCliente(richiesto))

@@ -3,6 +3,7 @@
 
 #include "core/campi.h"
 #include "core/registro.h"
+#include "customers/scheda_cliente.h"
 #include "admin/caselle_contropartita.h"
 #include "data/database.h"
 
@@ -27,15 +28,17 @@ namespace customers {
 struct Cliente;
 }
 
-class cli05 : public QWidget, public Caricabile {
+class cli05 : public QWidget, public Caricabile, public ApertaCon<customers::CodiceCliente> {
     Q_OBJECT
     VESK_FINESTRA(cli05)
 public:
     explicit cli05(QWidget *parent = nullptr);
     ~cli05() override;
 
-    // Loads the customer of `codice_cliente` (0: a new one).
+    // Loads the customer its opener gave, or else `codice_cliente` (0: a
+    // new one).
     bool carica() override;
+    bool apri(const customers::CodiceCliente &cliente) override;
 
     // Header
     QLineEdit *Codicew = nullptr, *desclw = nullptr;
@@ -130,6 +133,7 @@ private:
     Campi campi_;
     data::Database db_;
     qint64 codice_ = 0;
+    std::optional<qint64> richiesto_;   // the customer the opener gave
     bool nuovo_ = false;
     QString desfat_;
     QString stato_, classe_, affidabilita_, disk_, unica_, bolli_;

@@ -26,11 +26,8 @@ class SchedaBreve : public QWidget, public Caricabile {
 public:
     QLineEdit *desclw = nullptr, *codfiw = nullptr, *pivaw = nullptr, *indirw = nullptr, *capw = nullptr,
               *cittaw = nullptr, *provw = nullptr, *naziow = nullptr;
-    QGroupBox *framePagamenti = nullptr;    // "Pagamenti"
-    QComboBox *DBCombo2 = nullptr, *DBCombo6 = nullptr;     // "1°", "2°"
-    QGroupBox *frameTelefoni = nullptr;     // "Telefoni:"
+    QComboBox *DBCombo2 = nullptr, *DBCombo6 = nullptr;     // "Pagamenti": "1°", "2°"
     QLineEdit *tel1w = nullptr, *tel2w = nullptr, *faxw = nullptr;
-    QGroupBox *frameBanca = nullptr;        // "Banca:"
     QLineEdit *bancaw = nullptr, *abiww = nullptr, *cabww = nullptr, *ccw = nullptr;
     QLineEdit *sconw = nullptr, *dtattiw = nullptr;
     QComboBox *DBCombo1 = nullptr;          // agent
@@ -49,24 +46,23 @@ public:
 protected:
     explicit SchedaBreve(QWidget *parent = nullptr);
 
-    // The shared boxes, for the window's field table.
-    static QList<Campo> campiComuni();
-    // The shared rows of the window, below its code row.
-    void disponiComuni(QVBoxLayout *v, const QString &etichettaAgente);
+    // The shared rows of the window's field table, in the order Enter goes
+    // through them; the agent's list is labelled `etichettaAgente`.
+    QList<Campo> campiComuni(const QString &etichettaAgente);
+    // Lays the card out on `v` from its field table, with Tab and Enter
+    // in the table's order; Enter in the last box moves to the save button.
+    void disponi(QVBoxLayout *v);
     void collegaComuni();
-    // The company database and the five lists; false after a message.
+    // The company database, the keys and the five lists; false after a
+    // message.
     bool apriArchivio();
-    // Enter on `casella` moves along the chain; on the save button it saves.
-    void installaCatena(QList<QWidget *> catena);
+    // Enter on the save button saves.
     virtual void invioSalva() = 0;
 
-    // Shows the row of `combo` whose code is `codice`, when it has a name.
-    static void mostraCodice(QComboBox *combo, const QVariant &codice);
-    // The payment terms, price list, agent and billing customer of a
-    // stored row; nothing for a field that holds no value.
-    void mostraScelte(const data::Row &riga);
-    // The values of the lists, the document type and "Fatt.Unica".
-    data::Values scelte() const;
+    // The values of the lists a save writes besides those the field table
+    // reads (an unchosen list is written as none), the document type and
+    // "Fatt.Unica".
+    void completaScelte(data::Values &valori) const;
     // Refuses an empty name, then an empty first payment term.
     bool nomeEPagamento();
     void chiaro();
@@ -77,12 +73,11 @@ protected:
 
     Campi campi_;
     data::Database db_;
-    QString listino_;
-    int agente_ = 0;
-    qint32 codfat_ = 0;
     QString desfat_;
     QString disk_, unica_;
-    QList<QWidget *> catena_;
+
+private:
+    QWidget *costruisciDocumento(QWidget *genitore);
 };
 
 } // namespace vesk

@@ -31,6 +31,11 @@ inline constexpr qint64 CodiceDestinazioni = 999999;
 // The longest text a visit lookup row and a customer's visit field hold.
 inline constexpr int LunghezzaVisita = 20;
 
+// The customer a customer card opens on, as its opener hands it over.
+struct CodiceCliente {
+    qint64 codice = 0;
+};
+
 // The stored row of the customer `codice`, when there is one.
 Result<std::optional<data::Row>> leggiCliente(const data::Database &db, qint64 codice);
 

@@ -6,6 +6,7 @@
 #include "admin/ute08.h"
 #include "customers/cli02.h"
 #include "customers/cli03.h"
+#include "customers/scheda_cliente.h"
 #include "customers/contesto_clienti.h"
 #include "suppliers/contesto_fornitori.h"
 
@@ -53,6 +54,18 @@ QList<AperturaElenco> &apertureElenco()
     return a;
 }
 
+// A customer card standing in for itself: it takes the customer its
+// opener hands over.
+class SchedaSostituta : public QWidget, public ApertaCon<customers::CodiceCliente> {
+public:
+    bool apri(const customers::CodiceCliente &cliente) override
+    {
+        dato = cliente.codice;
+        return true;
+    }
+    qint64 dato = 0;
+};
+
 class ElenchiClienti : public FinestreTabelle {
 protected:
     void SetUp() override
@@ -65,7 +78,7 @@ protected:
             registro().registra(nome, [nome] {
                 apertureElenco().append({nome, contesto().codice_cliente,
                                    contesto<ContestoClienti>().descrizione_cliente.trimmed()});
-                auto *w = new QWidget;
+                QWidget *w = nome == QLatin1String("sed02") ? new QWidget : new SchedaSostituta;
                 w->setWindowTitle(nome);
                 return w;
             });
@@ -273,6 +286,10 @@ TEST_F(ElenchiClienti, ButtonsOpenTheirWindowForTheCurrentCustomer)
     eliminaChiuse();
     EXPECT_EQ(apertureElenco(), (QList<AperturaElenco>{{QStringLiteral("cli01"), 3, QStringLiteral("BIANCHI")}}));
     EXPECT_FALSE(eAperta(QStringLiteral("cli03")));
+    // The card was handed the customer it opens on.
+    auto *scheda = dynamic_cast<SchedaSostituta *>(registro().aperta(QStringLiteral("cli01")));
+    ASSERT_TRUE(scheda);
+    EXPECT_EQ(scheda->dato, 3);
 }
 
 TEST_F(ElenchiClienti, NuovoOpensTheCardForANewCustomerAndClosesTheList)
