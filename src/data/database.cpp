@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -65,6 +67,31 @@ public:
     }
 
     int depth = 0;
+    // How long a statement waits for another connection's lock, and since
+    // when this one is waiting.
+    int attesaMassima = 5000;
+    QElapsedTimer attesa;
+    bool inCoda = false;
+
+    // The mark beside the file that a writer is waiting for its turn: a
+    // batch that commits document after document lets it in (cediIlPasso).
+    QString segnoCoda() const { return path_ + QStringLiteral("-coda"); }
+    void mettitiInCoda()
+    {
+        if (!inCoda || !QFile::exists(segnoCoda())) {
+            QFile segno(segnoCoda());
+            (void)segno.open(QIODevice::WriteOnly);
+            inCoda = true;
+        }
+    }
+    void esciDallaCoda()
+    {
+        if (inCoda) {
+            QFile::remove(segnoCoda());
+            inCoda = false;
+        }
+    }
+
     // The tables written since the last announcement.
     QSet<QString> scritte;
 
@@ -87,6 +114,23 @@ private:
 };
 
 namespace {
+
+// Another connection holds the lock: wait a millisecond at a time (so the
+// lock is taken as soon as it is free, not at the end of a longer sleep),
+// with the mark that someone is queued, up to the connection's wait.
+int aspettaTurno(void *conn, int tentativi)
+{
+    auto *c = static_cast<Connection *>(conn);
+    if (tentativi == 0)
+        c->attesa.start();
+    if (c->attesa.elapsed() >= c->attesaMassima) {
+        c->esciDallaCoda();
+        return 0;
+    }
+    c->mettitiInCoda();
+    sqlite3_sleep(1);
+    return 1;
+}
 
 // Every row inserted, changed or deleted names its table here.
 void segnaScrittura(void *conn, int, const char *, const char *tabella, sqlite3_int64)
@@ -462,7 +506,7 @@ Result<Database> Database::openImpl(const QString &path, OpenMode mode, bool cac
     }
     auto conn = std::make_shared<Connection>(db, fi.absoluteFilePath());
     sqlite3_update_hook(db, segnaScrittura, conn.get());
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_handler(db, aspettaTurno, conn.get());
     sqlite3_extended_result_codes(db, 1);
     // Reading the schema tells a database from any other file.
     const char *const schema = "SELECT count(*) FROM sqlite_master";
@@ -491,7 +535,17 @@ void Database::close(const QString &path) { connectionCache().remove(cacheKey(pa
 QString Database::path() const { return conn_ ? conn_->path() : QString(); }
 sqlite3 *Database::handle() const { return conn_ ? conn_->db() : nullptr; }
 bool Database::inTransaction() const { return conn_ && conn_->depth > 0; }
-void Database::setBusyTimeout(int milliseconds) const { sqlite3_busy_timeout(conn_->db(), milliseconds); }
+void Database::setBusyTimeout(int milliseconds) const { conn_->attesaMassima = milliseconds; }
+
+void cediIlPasso(const Database &db)
+{
+    // A mark older than any wait was left by a program that stopped.
+    const QFileInfo segno(db.connection()->segnoCoda());
+    if (!segno.exists() || segno.lastModified().msecsTo(QDateTime::currentDateTime()) > 2 * 60000)
+        return;
+    for (int i = 0; i < 200 && QFile::exists(segno.filePath()); ++i)
+        sqlite3_sleep(1);
+}
 
 Result<Rows> Database::query(const QString &sql, const QVariantList &params) const
 {
@@ -567,6 +621,7 @@ Result<qint64> Database::exec(const QString &sql, const QVariantList &params) co
     }
     sqlite3_reset(s);
     const qint64 cambiate = sqlite3_changes64(conn_->db());
+    conn_->esciDallaCoda();
     conn_->annuncia();
     return cambiate;
 }
@@ -720,6 +775,7 @@ Transaction::Transaction(const Database &db, Kind kind) : conn_(db.conn_)
         return;
     }
     conn_->depth = depth_;
+    conn_->esciDallaCoda();
     started_ = true;
     if (kind == Write) {
         counted_ = true;

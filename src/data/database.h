@@ -145,7 +145,8 @@ public:
     Result<bool> hasTable(const QString &table) const;
     bool inTransaction() const;
     // How long a statement waits for another connection's lock before it
-    // fails as Causa::Bloccata (5 seconds unless changed).
+    // fails as Causa::Bloccata (5 seconds unless changed).  The wait polls
+    // every millisecond and leaves a mark that a writer is queued.
     void setBusyTimeout(int milliseconds) const;
 
     std::shared_ptr<Connection> connection() const { return conn_; }
@@ -184,6 +185,12 @@ private:
     QString error_;
     Causa causa_ = Causa::Altro;
 };
+
+// A batch that commits document after document calls this after each
+// commit: when another connection (another desktop) is queued for the
+// lock, it waits until that one got in (at most 0.2 seconds), so a long
+// run never starves an interactive save.
+void cediIlPasso(const Database &db);
 
 // Change notices: once a write transaction commits (or a write outside
 // any transaction ends), the observers hear the file and the tables its
