@@ -31,19 +31,6 @@ const QString DescrizioneMancante = QStringLiteral("ATTENZIONE !!!.Il Descrizion
 const QString FornitoreMancante = QStringLiteral("ATTENZIONE !!!. Il fornitore non è stato inserito ...");
 const QString DataRegistrazioneErrata = QStringLiteral("La data registrazione inserita non è corretta !!!");
 
-// The row of `combo` whose code is `codice`, trailing blanks aside; -1 for
-// none.
-int rigaDelCodice(const QComboBox *combo, const QString &codice)
-{
-    const QString cercato = codice.trimmed();
-    if (cercato.isEmpty())
-        return -1;
-    for (int i = 0; i < combo->count(); ++i)
-        if (combo->itemData(i).toString().trimmed() == cercato)
-            return i;
-    return -1;
-}
-
 } // namespace
 
 art03::art03(QWidget *parent) : SchedaArticoloComune(Uso::Modifica, nome, parent)
@@ -87,7 +74,7 @@ bool art03::carica()
         return false;
     if (codice_.isEmpty())
         codice_ = contesto().codice_articolo.trimmed();
-    auto riga = db_.first(QStringLiteral("SELECT * FROM articoli WHERE codart = ?"), {codice_});
+    auto riga = items::rigaArticolo(db_, codice_);
     if (!riga) {
         errore(riga.error());
         return false;
@@ -129,9 +116,9 @@ void art03::mostra(const Row &r)
     umAcquisto_ = testo("umart").trimmed();
     umVendita_ = testo("umvrt").trimmed();
     codiceIva_ = testo("ivart").trimmed();
-    DBCombo1->setCurrentIndex(rigaDelCodice(DBCombo1, umAcquisto_));
-    DBCombo5->setCurrentIndex(rigaDelCodice(DBCombo5, umVendita_));
-    DBCombo4->setCurrentIndex(rigaDelCodice(DBCombo4, codiceIva_));
+    campi_.mostraCodice(DBCombo1, umAcquisto_);
+    campi_.mostraCodice(DBCombo5, umVendita_);
+    campi_.mostraCodice(DBCombo4, codiceIva_);
     fornitore_ = testo("desfor");
     DBCombo3->setEditText(fornitore_.trimmed());
     gruppo_ = testo("desgru");
@@ -168,7 +155,7 @@ void art03::mostra(const Row &r)
     primario_ = testo("codarpri").trimmed();
     codpriw->setText(primario_);
     umpriw->setText(testo("umpri"));
-    DBCombo6->setCurrentIndex(rigaDelCodice(DBCombo6, primario_));
+    campi_.mostraCodice(DBCombo6, primario_);
 }
 
 void art03::chiaro()
