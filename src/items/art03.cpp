@@ -36,12 +36,15 @@ const QString DataRegistrazioneErrata = QStringLiteral("La data registrazione in
 art03::art03(QWidget *parent) : SchedaArticoloComune(Uso::Modifica, nome, parent)
 {
     setWindowTitle(QStringLiteral("Modifica  Articoli"));
-    ultdatavenw = kit::casella(frameControllo, u"ultdatavenw");
-    ultdatavenw->setReadOnly(true);
-    kit::righe(grigliaControllo_, {{QStringLiteral("Data Ult.Vend."), ultdatavenw}});
-    codpriw = kit::casella(frameArticolo, u"codpriw");
-    codpriw->setReadOnly(true);
-    kit::righe(grigliaArticolo_, {{QStringLiteral("Codice"), codpriw}});
+    // The last sale and the primary item's code only show.
+    {
+        using Finestra = art03;
+        campi_.crea(this, {Campo{VESK_CASELLA(ultdatavenw), {}, u"Data Ult.Vend."}.soloLettura()}, nullptr,
+                    frameControllo);
+        campi_.crea(this, {Campo{VESK_CASELLA(codpriw), {}, u"Codice"}.soloLettura()}, nullptr, frameArticolo);
+    }
+    campi_.affianca(grigliaControllo_, grigliaControllo_->rowCount(), 0, ultdatavenw);
+    campi_.affianca(grigliaArticolo_, grigliaArticolo_->rowCount(), 0, codpriw);
     maiGialle_ << ultdatavenw << codartcl2w << codpriw;
 
     Command1 = kit::pulsanteImmagine(this, u"Command1", QStyle::SP_FileDialogDetailedView,

@@ -47,7 +47,7 @@ Etichette etichette(SchedaArticoloComune::Uso uso)
 // Every box of the card.  Those bound to a column of `articoli` take its
 // declared width and are read back through the table; the goods discount,
 // the levy, the counters and the average cost are the card's own.
-QList<Campo> campiArticolo(const Etichette &e)
+QList<Campo> campiArticolo(const Etichette &e, SchedaArticoloComune::Uso uso)
 {
     using Finestra = SchedaArticoloComune;
     return {
@@ -63,20 +63,22 @@ QList<Campo> campiArticolo(const Etichette &e)
         Campo{VESK_CASELLA(smw), {}, u"Sconto M."}.conLarghezza(5),
         {VESK_CASELLA(conaiw), {}, u"Conai"},
         {VESK_CASELLA(cosfiw), u"cofart", u"Costo Finito", Formato::Numero},
-        {VESK_CASELLA(qinvw), {}, u"Inventario"},
-        {VESK_CASELLA(qacqw), {}, u"Acquisto"},
-        {VESK_CASELLA(qvenw), {}, u"Vendite"},
-        {VESK_CASELLA(qgiaw), {}, u"Giacenza"},
-        {VESK_CASELLA(qresw), {}, u"Resi"},
-        {VESK_CASELLA(valgiaw), {}, u"Valore Giac."},
-        {VESK_CASELLA(cosmpw), {}, e.medio},
+        Campo{VESK_CASELLA(qinvw), {}, u"Inventario"}.soloLettura(),
+        Campo{VESK_CASELLA(qacqw), {}, u"Acquisto"}.soloLettura(),
+        Campo{VESK_CASELLA(qvenw), {}, u"Vendite"}.soloLettura(),
+        Campo{VESK_CASELLA(qgiaw), {}, u"Giacenza"}.soloLettura(),
+        Campo{VESK_CASELLA(qresw), {}, u"Resi"}.soloLettura(),
+        Campo{VESK_CASELLA(valgiaw), {}, u"Valore Giac."}.soloLettura(),
+        // The average cost is kept by the card that modifies the item.
+        uso == SchedaArticoloComune::Uso::Creazione ? Campo{VESK_CASELLA(cosmpw), {}, e.medio}.soloLettura()
+                                                    : Campo{VESK_CASELLA(cosmpw), {}, e.medio},
         {VESK_CASELLA(scominw), u"scomin", u"Scorta Minima", Formato::Numero},
         {VESK_CASELLA(qtariow), u"qtario", u"Q.tà Riordino", Formato::Numero},
         {VESK_CASELLA(dtregw), u"datreg", e.data, Formato::Data},
         {VESK_CASELLA(artfow), u"codafo", u"Cod. Art.Forn."},
         {VESK_CASELLA(codartcliw), u"codartcli", u"C.Art.Clie.D."},
         {VESK_CASELLA(codartcl2w), u"codartcl2", u"C.Art.Clie.C."},
-        {VESK_CASELLA(umpriw), u"umpri", u"U.M."},
+        Campo{VESK_CASELLA(umpriw), u"umpri", u"U.M."}.soloLettura(),
         // The lists: the group and the supplier keep their descriptions,
         // the units, the VAT code and the primary item their codes; the
         // cards read them back themselves.
@@ -109,7 +111,7 @@ QGridLayout *griglia(QGroupBox *cornice, const QList<std::pair<QString, QWidget 
 SchedaArticoloComune::SchedaArticoloComune(Uso uso, const QString &nome, QWidget *parent)
     : QWidget(parent), uso_(uso), nome_(nome)
 {
-    campi_.crea(this, campiArticolo(etichette(uso)), schemaProgramma().table(QStringLiteral("articoli")));
+    campi_.crea(this, campiArticolo(etichette(uso), uso), schemaProgramma().table(QStringLiteral("articoli")));
     costruisci();
     collega();
     catena_ = {codarw, desarw, DBCombo2, imbarw, Annocw, DBCombo1, Option1, Option4, DBCombo5, DBCombo3, DBCombo4,
@@ -128,10 +130,6 @@ void SchedaArticoloComune::costruisci()
     const Etichette e = etichette(uso_);
     for (QLineEdit *c : {cosbaw, sco1w, sco2w, sco3w})
         limitaDigitazione(c, 9);
-    for (QLineEdit *c : {qinvw, qacqw, qvenw, qgiaw, qresw, valgiaw, cosmpw, umpriw})
-        c->setReadOnly(true);
-    // The average cost is kept by the card that modifies the item.
-    cosmpw->setReadOnly(uso_ == Uso::Creazione);
     slottw->setToolTip(SuggerimentoPosizione);
     smw->setToolTip(SuggerimentoSconto);
 
