@@ -31,30 +31,20 @@ const QString DescrizioneMancante = QStringLiteral("ATTENZIONE !!!.Il Descrizion
 const QString FornitoreMancante = QStringLiteral("ATTENZIONE !!!. Il fornitore non è stato inserito ...");
 const QString DataRegistrazioneErrata = QStringLiteral("La data registrazione inserita non è corretta !!!");
 
-// The row of `combo` whose code is `codice`, trailing blanks aside; -1 for
-// none.
-int rigaDelCodice(const QComboBox *combo, const QString &codice)
-{
-    const QString cercato = codice.trimmed();
-    if (cercato.isEmpty())
-        return -1;
-    for (int i = 0; i < combo->count(); ++i)
-        if (combo->itemData(i).toString().trimmed() == cercato)
-            return i;
-    return -1;
-}
-
 } // namespace
 
 art03::art03(QWidget *parent) : SchedaArticoloComune(Uso::Modifica, nome, parent)
 {
     setWindowTitle(QStringLiteral("Modifica  Articoli"));
-    ultdatavenw = kit::casella(frameControllo, u"ultdatavenw");
-    ultdatavenw->setReadOnly(true);
-    kit::righe(grigliaControllo_, {{QStringLiteral("Data Ult.Vend."), ultdatavenw}});
-    codpriw = kit::casella(frameArticolo, u"codpriw");
-    codpriw->setReadOnly(true);
-    kit::righe(grigliaArticolo_, {{QStringLiteral("Codice"), codpriw}});
+    // The last sale and the primary item's code only show.
+    {
+        using Finestra = art03;
+        campi_.crea(this, {Campo{VESK_CASELLA(ultdatavenw), {}, u"Data Ult.Vend."}.soloLettura()}, nullptr,
+                    frameControllo);
+        campi_.crea(this, {Campo{VESK_CASELLA(codpriw), {}, u"Codice"}.soloLettura()}, nullptr, frameArticolo);
+    }
+    campi_.affianca(grigliaControllo_, grigliaControllo_->rowCount(), 0, ultdatavenw);
+    campi_.affianca(grigliaArticolo_, grigliaArticolo_->rowCount(), 0, codpriw);
     maiGialle_ << ultdatavenw << codartcl2w << codpriw;
 
     Command1 = kit::pulsanteImmagine(this, u"Command1", QStyle::SP_FileDialogDetailedView,
@@ -87,7 +77,7 @@ bool art03::carica()
         return false;
     if (codice_.isEmpty())
         codice_ = contesto().codice_articolo.trimmed();
-    auto riga = db_.first(QStringLiteral("SELECT * FROM articoli WHERE codart = ?"), {codice_});
+    auto riga = items::rigaArticolo(db_, codice_);
     if (!riga) {
         errore(riga.error());
         return false;
@@ -129,9 +119,9 @@ void art03::mostra(const Row &r)
     umAcquisto_ = testo("umart").trimmed();
     umVendita_ = testo("umvrt").trimmed();
     codiceIva_ = testo("ivart").trimmed();
-    DBCombo1->setCurrentIndex(rigaDelCodice(DBCombo1, umAcquisto_));
-    DBCombo5->setCurrentIndex(rigaDelCodice(DBCombo5, umVendita_));
-    DBCombo4->setCurrentIndex(rigaDelCodice(DBCombo4, codiceIva_));
+    campi_.mostraCodice(DBCombo1, umAcquisto_);
+    campi_.mostraCodice(DBCombo5, umVendita_);
+    campi_.mostraCodice(DBCombo4, codiceIva_);
     fornitore_ = testo("desfor");
     DBCombo3->setEditText(fornitore_.trimmed());
     gruppo_ = testo("desgru");
@@ -168,7 +158,7 @@ void art03::mostra(const Row &r)
     primario_ = testo("codarpri").trimmed();
     codpriw->setText(primario_);
     umpriw->setText(testo("umpri"));
-    DBCombo6->setCurrentIndex(rigaDelCodice(DBCombo6, primario_));
+    campi_.mostraCodice(DBCombo6, primario_);
 }
 
 void art03::chiaro()

@@ -1,6 +1,5 @@
 #include "items/art13.h"
 
-#include "admin/contesto_admin.h"
 #include "core/contesto.h"
 #include "core/formato.h"
 #include "core/kit.h"
@@ -9,14 +8,9 @@
 #include "items/contesto_articoli.h"
 #include "items/listini_articolo.h"
 #include "suppliers/contesto_fornitori.h"
-#include "suppliers/definizioni_fornitori.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -38,123 +32,102 @@ std::optional<double> numero(const QLineEdit *casella)
 
 double numeroOZero(const QLineEdit *casella) { return numero(casella).value_or(0.0); }
 
-QString comeMemorizzato(const data::Row &r, const QString &campo)
+// The code chosen in a list, blanks aside; empty when nothing is chosen.
+QString codiceScelto(const QComboBox *combo)
 {
-    return r.isNull(campo) ? QString() : valoreComeMemorizzato(r.value(campo));
-}
-
-QString dataMostrata(const data::Row &r, const QString &campo)
-{
-    return r.isNull(campo) ? QString() : dataBreve(r.text(campo));
+    return combo->currentIndex() < 0 ? QString() : combo->currentData().toString().trimmed();
 }
 
 } // namespace
 
+// The editor's boxes: the list, the item and the row's two frames, in
+// the order Enter goes through them.
+QList<Campo> art13::campiRiga()
+{
+    using Finestra = art13;
+    return {
+        Campo{VESK_CASELLA(codlisw), {}, u"Listino"}.conLarghezza(3),
+        Campo{VESK_CASELLA(deslisw), {}, u"Listino"}.conLarghezza(25).accantoAlPrecedente(),
+        Campo::riquadro([](QWidget *g) { return kit::didascalia(g, QStringLiteral("Anno")); }).accantoAlPrecedente(),
+        Campo{VESK_CASELLA(Annocw), {}, u"Anno"}.conLarghezza(4).accantoAlPrecedente(),
+        Campo{VESK_CASELLA(codarw), u"codart", u"Codice"}.conLarghezza(15).soloLettura(),
+        Campo{VESK_CASELLA(desarw), u"desart", u"Descrizione Articolo"}.conLarghezza(35),
+        Campo{VESK_CASELLA(imbarw), u"imbart", u"Imballo", Formato::Intero}.conLarghezza(10),
+        Campo{VESK_CASELLA(DBCombo1), u"umart", u"Unità di misura"}.daTabella(u"unitam", u"coduni", u"dscunita"),
+        Campo{VESK_CASELLA(DBCombo2), u"desgru", u"Gruppo Merceologico"}.daTabella(u"gruppi", u"codgru",
+                                                                                    u"dscgruppo"),
+        Campo{VESK_CASELLA(DBCombo3), u"desfor", u"Fornitore"}.daTabella(u"fornitori", u"codfornitore",
+                                                                         u"dscfornitore"),
+        Campo{VESK_CASELLA(DBCombo4), u"ivart", u"Aliquota Iva"}.daTabella(u"aliquote", u"codali", u"dscaliquo"),
+        Campo{VESK_CASELLA(cosfinw), u"cofart", u"Costo fin.", Formato::Numero}
+            .conLarghezza(20)
+            .inCornice(u"Frame1", u"Prezzo di Vendita"),
+        Campo{VESK_CASELLA(ricw), u"ricart", u"Ricar.", Formato::Numero}
+            .conLarghezza(10)
+            .inCornice(u"Frame1", {})
+            .conInvio([this] { calcola(); }),
+        Campo{VESK_CASELLA(prezzow), u"przart", u"Prezzo Ven.", Formato::Numero}.conLarghezza(20).inCornice(u"Frame1", {}),
+        Campo{VESK_CASELLA(margw), {}, u"Marg."}.conLarghezza(10).inCornice(u"Frame1", {}),
+        Campo{VESK_CASELLA(datvalw), u"datval", u"Data Validità", Formato::Data}.conLarghezza(10).inCornice(u"Frame1", {}),
+        Campo{VESK_CASELLA(scoprow), u"scopro", u"Sconto", Formato::Numero}
+            .conLarghezza(10)
+            .inCornice(u"Frame2", u"Promozione")
+            .conInvio([this] { calcola(); }),
+        Campo{VESK_CASELLA(preprow), u"przpro", u"Prezzo Prom.", Formato::Numero}.conLarghezza(20).inCornice(u"Frame2", {}),
+        Campo{VESK_CASELLA(margpw), {}, u"Marg."}.conLarghezza(10).inCornice(u"Frame2", {}),
+        Campo{VESK_CASELLA(datpriw), u"datpri", u"Valido dal", Formato::Data}.conLarghezza(10).inCornice(u"Frame2", {}),
+        Campo{VESK_CASELLA(datprfw), u"datprf", u" Al", Formato::Data}.conLarghezza(10).inCornice(u"Frame2", {}),
+    };
+}
+
 art13::art13(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Gestione Listini"));
-    codarw = kit::casella(this, u"codarw", 15);
-    codarw->setReadOnly(true);
-    desarw = kit::casella(this, u"desarw", 35);
-    imbarw = kit::casella(this, u"imbarw", 10);
-    DBCombo1 = kit::combo(this, u"DBCombo1");
-    DBCombo2 = kit::combo(this, u"DBCombo2", true);
-    DBCombo3 = kit::combo(this, u"DBCombo3", true);
-    DBCombo4 = kit::combo(this, u"DBCombo4");
-    DBCombo5 = kit::combo(this, u"DBCombo5");
-    DBCombo5->hide();
-    auto *prezzo = kit::cornice(this, u"Frame1", QStringLiteral("Prezzo di Vendita"));
-    cosfinw = kit::casella(prezzo, u"cosfinw", 20);
-    ricw = kit::casella(prezzo, u"ricw", 10);
-    prezzow = kit::casella(prezzo, u"prezzow", 20);
-    margw = kit::casella(prezzo, u"margw", 10);
-    datvalw = kit::casella(prezzo, u"datvalw", 10);
-    auto *promo = kit::cornice(this, u"Frame2", QStringLiteral("Promozione"));
-    scoprow = kit::casella(promo, u"scoprow", 10);
-    preprow = kit::casella(promo, u"preprow", 20);
-    margpw = kit::casella(promo, u"margpw", 10);
-    datpriw = kit::casella(promo, u"datpriw", 10);
-    datprfw = kit::casella(promo, u"datprfw", 10);
-    codlisw = kit::casella(this, u"codlisw", 3);
-    deslisw = kit::casella(this, u"deslisw", 25);
-    Annocw = kit::casella(this, u"Annocw", 4);
+    campi_.crea(this, campiRiga());
+    // The group and the supplier are descriptions one may type.
+    for (QComboBox *c : {DBCombo2, DBCombo3}) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+    }
     Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogSaveButton, QStringLiteral("Salva"));
     Command5 = kit::pulsanteImmagine(this, u"Command5", QStyle::SP_BrowserReload, QStringLiteral("Ricalcola Prezzi/Costi"));
     Command6 = kit::pulsante(this, u"Command6", QStringLiteral("Elimina"), QStringLiteral("Elimina Articolo"));
     Command1 = kit::pulsanteImmagine(this, u"Command1", QStyle::SP_FileDialogDetailedView, QStringLiteral("Codici a barre"));
     Cmdann = kit::pulsanteImmagine(this, u"Cmdann", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
 
-    auto *articolo = new QGridLayout;
-    kit::righe(articolo, {{QStringLiteral("Codice"), codarw},
-                          {QStringLiteral("Descrizione Articolo"), desarw},
-                          {QStringLiteral("Imballo"), imbarw},
-                          {QStringLiteral("Unità di misura"), DBCombo1},
-                          {QStringLiteral("Gruppo Merceologico"), DBCombo2},
-                          {QStringLiteral("Fornitore"), DBCombo3},
-                          {QStringLiteral("Aliquota Iva"), DBCombo4}});
-    auto *griglia = new QGridLayout(prezzo);
-    kit::righe(griglia, {{QStringLiteral("Costo fin."), cosfinw},
-                         {QStringLiteral("Ricar."), ricw},
-                         {QStringLiteral("Prezzo Ven."), prezzow},
-                         {QStringLiteral("Marg."), margw},
-                         {QStringLiteral("Data Validità"), datvalw}});
-    auto *grigliaPromo = new QGridLayout(promo);
-    kit::righe(grigliaPromo, {{QStringLiteral("Sconto"), scoprow},
-                              {QStringLiteral("Prezzo Prom."), preprow},
-                              {QStringLiteral("Marg."), margpw},
-                              {QStringLiteral("Valido dal"), datpriw},
-                              {QStringLiteral(" Al"), datprfw}});
-    auto *listino = new QHBoxLayout;
-    listino->addWidget(kit::didascalia(this, QStringLiteral("Listino")));
-    listino->addWidget(codlisw);
-    listino->addWidget(deslisw, 1);
-    listino->addWidget(kit::didascalia(this, QStringLiteral("Anno")));
-    listino->addWidget(Annocw);
-    auto *cornici = new QHBoxLayout;
-    cornici->addWidget(prezzo);
-    cornici->addWidget(promo);
+    auto *tutto = new QVBoxLayout(this);
+    campi_.disponi(tutto);
     auto *bottoni = new QHBoxLayout;
     for (QPushButton *b : {Command2, Command5, Command6, Command1})
         bottoni->addWidget(b);
     bottoni->addStretch();
     bottoni->addWidget(Cmdann);
-    auto *tutto = new QVBoxLayout(this);
-    tutto->addLayout(listino);
-    tutto->addLayout(articolo);
-    tutto->addLayout(cornici);
     tutto->addLayout(bottoni);
+    campi_.ordineTab();
+    // Enter in the last box goes on to the save button.
+    campi_.allaFine([this] { Command2->setFocus(Qt::TabFocusReason); });
+    campi_.installa(this);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{ricw, scoprow, desarw})
+    for (QWidget *w : std::initializer_list<QWidget *>{desarw, ricw})
         w->installEventFilter(this);
     connect(Command5, &QPushButton::clicked, this, &art13::calcola);
     connect(Command2, &QPushButton::clicked, this, &art13::salva);
     connect(Command6, &QPushButton::clicked, this, &art13::elimina);
     connect(Command1, &QPushButton::clicked, this, &art13::barcode);
     connect(Cmdann, &QPushButton::clicked, this, &QWidget::close);
-    connect(DBCombo1, &QComboBox::activated, this, [this] {
-        chiaro();
-        coloraGiallo(DBCombo1);
-        contesto<ContestoArticoli>().unita_misura_acquisto = DBCombo1->currentData().toString();
-    });
-    connect(DBCombo2, &QComboBox::activated, this, [this] {
-        chiaro();
-        coloraGiallo(DBCombo2);
-        contesto<ContestoArticoli>().descrizione_gruppo = DBCombo2->currentText();
-    });
-    connect(DBCombo3, &QComboBox::activated, this, [this] {
-        chiaro();
-        coloraGiallo(DBCombo3);
-        contesto<ContestoFornitori>().descrizione_fornitore = DBCombo3->currentText();
-    });
-    connect(DBCombo4, &QComboBox::activated, this, &art13::ivaScelta);
+    // A VAT code chosen computes the prices again.
+    connect(DBCombo4, &QComboBox::activated, this, &art13::calcola);
 }
 
 bool art13::carica()
 {
     if (!apriArchivioSocieta(db_))
         return false;
-    if (!riempiListe())
+    if (auto r = campi_.riempi(this, db_); !r) {
+        messaggio(r.error(), Icona::Errore);
         return false;
+    }
+    campi_.azzera();
     if (!scegliRiga())
         return true;
     auto riga = items::leggiRigaListino(db_, chiave_);
@@ -192,61 +165,14 @@ bool art13::scegliRiga()
     return true;
 }
 
-bool art13::riempiListe()
-{
-    const std::pair<QComboBox *, QString> liste[] = {
-        {DBCombo1, QStringLiteral("SELECT coduni, dscunita FROM unitam ORDER BY dscunita")},
-        {DBCombo5, QStringLiteral("SELECT coduni, dscunita FROM unitam ORDER BY dscunita")},
-        {DBCombo2, QStringLiteral("SELECT codgru, dscgruppo FROM gruppi ORDER BY dscgruppo")},
-        {DBCombo3, suppliers::FornitoriPerNome},
-        {DBCombo4, QStringLiteral("SELECT codali, dscaliquo FROM aliquote ORDER BY dscaliquo")},
-    };
-    for (const auto &[combo, sql] : liste) {
-        if (auto r = kit::riempiCodici(combo, db_, sql); !r) {
-            messaggio(r.error(), Icona::Errore);
-            return false;
-        }
-        combo->setCurrentIndex(-1);
-    }
-    return true;
-}
-
+// The row's boxes as stored; the unit and the VAT code show in their
+// lists, the group and the supplier as their descriptions.
 void art13::mostraRiga(const data::Row &r)
 {
-    const QString umart = r.text(QStringLiteral("umart"));
-    const QString ivart = r.text(QStringLiteral("ivart"));
-    codarw->setText(r.text(QStringLiteral("codart")));
-    contesto<ContestoArticoli>().unita_misura_acquisto = umart;
-    contesto<ContestoAdmin>().codice_iva = ivart;
-    desarw->setText(r.text(QStringLiteral("desart")));
-    imbarw->setText(comeMemorizzato(r, QStringLiteral("imbart")));
-    datvalw->setText(dataMostrata(r, QStringLiteral("datval")));
-    DBCombo3->setEditText(r.text(QStringLiteral("desfor")));
-    contesto<ContestoFornitori>().descrizione_fornitore = r.text(QStringLiteral("desfor"));
-    DBCombo2->setEditText(r.text(QStringLiteral("desgru")));
-    cosfinw->setText(comeMemorizzato(r, QStringLiteral("cofart")));
-    ricw->setText(comeMemorizzato(r, QStringLiteral("ricart")));
-    prezzow->setText(comeMemorizzato(r, QStringLiteral("przart")));
-    scoprow->setText(comeMemorizzato(r, QStringLiteral("scopro")));
-    preprow->setText(comeMemorizzato(r, QStringLiteral("przpro")));
-    datpriw->setText(dataMostrata(r, QStringLiteral("datpri")));
-    datprfw->setText(dataMostrata(r, QStringLiteral("datprf")));
+    campi_.carica(r);
     codafo_ = r.text(QStringLiteral("codafo"));
     if (auto margine = items::margineListino(numeroOZero(prezzow), numeroOZero(cosfinw)))
         margw->setText(formatta(*margine, MascheraMargine));
-    DBCombo1->setCurrentIndex(DBCombo1->findData(umart));
-    DBCombo4->setCurrentIndex(DBCombo4->findData(ivart));
-}
-
-void art13::ivaScelta(int indice)
-{
-    chiaro();
-    coloraGiallo(DBCombo4);
-    const QString codali = DBCombo4->itemData(indice).toString();
-    contesto<ContestoAdmin>().codice_iva = codali;
-    auto perce = db_.first(QStringLiteral("SELECT perce FROM aliquote WHERE codali = ?"), {codali});
-    percentualeIva_ = perce && perce->has_value() ? arrotondaIntero((**perce).real(QStringLiteral("perce"))) : 0;
-    calcola();
 }
 
 void art13::calcola()
@@ -290,19 +216,21 @@ void art13::salva()
         return rifiuta(DescrizioneListinoMancante, desarw);
     if (codarw->text().trimmed().isEmpty())
         return rifiuta(CodiceListinoMancante);
-    if (contesto<ContestoAdmin>().codice_iva.trimmed().isEmpty())
+    const QString iva = codiceScelto(DBCombo4);
+    const QString unita = codiceScelto(DBCombo1);
+    if (iva.isEmpty())
         return rifiuta(IvaListinoMancante);
     if (numeroOZero(cosfinw) == 0)
         return rifiuta(CostoListinoZero);
     if (numeroOZero(prezzow) == 0)
         return rifiuta(PrezzoListinoZero);
-    if (contesto<ContestoArticoli>().unita_misura_acquisto.trimmed().isEmpty())
+    if (unita.isEmpty())
         return rifiuta(UnitaListinoMancante);
 
     items::ValoriRigaListino v;
     v.desart = desarw->text();
-    v.umart = contesto<ContestoArticoli>().unita_misura_acquisto.trimmed();
-    v.ivart = contesto<ContestoAdmin>().codice_iva.trimmed();
+    v.umart = unita;
+    v.ivart = iva;
     const auto ricarico = numero(ricw);
     const auto prezzo = numero(prezzow);
     const auto imballo = numero(imbarw);
@@ -351,6 +279,7 @@ void art13::barcode()
     contesto().codice_articolo = codarw->text().leftJustified(15, QLatin1Char(' '), true);
     contesto<ContestoArticoli>().descrizione_articolo = desarw->text();
     contesto<ContestoArticoli>().codice_fornitore_articolo = codafo_;
+    contesto<ContestoFornitori>().descrizione_fornitore = DBCombo3->currentText();
     if (codarw->text().trimmed().isEmpty())
         return;
     // The barcode window stores the session's list with the barcode.
@@ -361,10 +290,6 @@ void art13::barcode()
 
 bool art13::eventFilter(QObject *obj, QEvent *ev)
 {
-    if ((obj == ricw || obj == scoprow) && eInvio(ev)) {
-        calcola();
-        return true;
-    }
     if ((obj == desarw || obj == ricw) && ev->type() == QEvent::MouseButtonPress) {
         chiaro();
         coloraGiallo(static_cast<QWidget *>(obj));

@@ -7,6 +7,7 @@
 // deleted, and the item's barcodes opened.  Its openers hand it the row's
 // key; opened with none, it shows the session's list and item.
 
+#include "core/campi.h"
 #include "core/registro.h"
 #include "data/database.h"
 #include "items/righe_listino_vendita.h"
@@ -14,7 +15,6 @@
 #include <QWidget>
 
 class QComboBox;
-class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
@@ -43,7 +43,6 @@ public:
     QComboBox *DBCombo2 = nullptr;
     QComboBox *DBCombo3 = nullptr;
     QComboBox *DBCombo4 = nullptr;
-    QComboBox *DBCombo5 = nullptr;
     QLineEdit *cosfinw = nullptr;
     QLineEdit *ricw = nullptr;
     QLineEdit *prezzow = nullptr;
@@ -74,24 +73,23 @@ protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
+    QList<Campo> campiRiga();
     bool scegliRiga();
     void mostraRiga(const data::Row &r);
-    bool riempiListe();
     void calcola();
     void chiaro();
     void contro();
     void salva();
     void elimina();
     void barcode();
-    void ivaScelta(int indice);
     // Back to the window that opened the row editor.
     void tornaIndietro();
 
+    Campi campi_;
     data::Database db_;
     items::ChiaveRigaListino chiave_;
     bool data_ = false;     // the opener gave the row
     QString codafo_;
-    int percentualeIva_ = 0;
 };
 
 } // namespace vesk

@@ -47,4 +47,19 @@ Result<bool> inserisciArticolo(const Database &db, const QString &codart, const 
     return true;
 }
 
+Result<std::optional<Row>> rigaArticolo(const Database &db, const QString &codart)
+{
+    return db.first(QStringLiteral("SELECT * FROM articoli WHERE codart = ?"), {codart});
+}
+
+Result<std::optional<QString>> unitaArticolo(const Database &db, const QString &codart)
+{
+    auto riga = db.first(QStringLiteral("SELECT umart FROM articoli WHERE codart = ?"), {codart});
+    if (!riga)
+        return riga.failure();
+    if (!*riga)
+        return std::optional<QString>();
+    return std::optional<QString>((*riga)->text(QStringLiteral("umart")));
+}
+
 } // namespace vesk::items

@@ -4,6 +4,8 @@
 
 #include "data/database.h"
 
+#include <optional>
+
 namespace vesk::items {
 
 inline const QString DomandaEliminaArticolo = QStringLiteral("Sei sicuro di voler cancellare questo Articolo ...");
@@ -24,5 +26,11 @@ Result<Eliminazione> eliminaArticolo(const data::Database &db, const QString &co
 // that two desktops never store one code twice.  A failure carries the
 // data layer's cause.
 Result<bool> inserisciArticolo(const data::Database &db, const QString &codart, const data::Values &valori);
+
+// The item `codart` as stored, or none.
+Result<std::optional<data::Row>> rigaArticolo(const data::Database &db, const QString &codart);
+
+// The purchase unit of the item `codart`; none when it is not on file.
+Result<std::optional<QString>> unitaArticolo(const data::Database &db, const QString &codart);
 
 } // namespace vesk::items

@@ -2,13 +2,13 @@
 
 #include "items/scheda_articolo.h"
 
-#include "suppliers/definizioni_fornitori.h"
 #include "core/contesto.h"
 #include "core/formato.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/schema_programma.h"
 #include "core/tasti.h"
+#include "items/articoli.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
@@ -47,7 +47,7 @@ Etichette etichette(SchedaArticoloComune::Uso uso)
 // Every box of the card.  Those bound to a column of `articoli` take its
 // declared width and are read back through the table; the goods discount,
 // the levy, the counters and the average cost are the card's own.
-QList<Campo> campiArticolo(const Etichette &e)
+QList<Campo> campiArticolo(const Etichette &e, SchedaArticoloComune::Uso uso)
 {
     using Finestra = SchedaArticoloComune;
     return {
@@ -63,20 +63,31 @@ QList<Campo> campiArticolo(const Etichette &e)
         Campo{VESK_CASELLA(smw), {}, u"Sconto M."}.conLarghezza(5),
         {VESK_CASELLA(conaiw), {}, u"Conai"},
         {VESK_CASELLA(cosfiw), u"cofart", u"Costo Finito", Formato::Numero},
-        {VESK_CASELLA(qinvw), {}, u"Inventario"},
-        {VESK_CASELLA(qacqw), {}, u"Acquisto"},
-        {VESK_CASELLA(qvenw), {}, u"Vendite"},
-        {VESK_CASELLA(qgiaw), {}, u"Giacenza"},
-        {VESK_CASELLA(qresw), {}, u"Resi"},
-        {VESK_CASELLA(valgiaw), {}, u"Valore Giac."},
-        {VESK_CASELLA(cosmpw), {}, e.medio},
+        Campo{VESK_CASELLA(qinvw), {}, u"Inventario"}.soloLettura(),
+        Campo{VESK_CASELLA(qacqw), {}, u"Acquisto"}.soloLettura(),
+        Campo{VESK_CASELLA(qvenw), {}, u"Vendite"}.soloLettura(),
+        Campo{VESK_CASELLA(qgiaw), {}, u"Giacenza"}.soloLettura(),
+        Campo{VESK_CASELLA(qresw), {}, u"Resi"}.soloLettura(),
+        Campo{VESK_CASELLA(valgiaw), {}, u"Valore Giac."}.soloLettura(),
+        // The average cost is kept by the card that modifies the item.
+        uso == SchedaArticoloComune::Uso::Creazione ? Campo{VESK_CASELLA(cosmpw), {}, e.medio}.soloLettura()
+                                                    : Campo{VESK_CASELLA(cosmpw), {}, e.medio},
         {VESK_CASELLA(scominw), u"scomin", u"Scorta Minima", Formato::Numero},
         {VESK_CASELLA(qtariow), u"qtario", u"Q.tà Riordino", Formato::Numero},
         {VESK_CASELLA(dtregw), u"datreg", e.data, Formato::Data},
         {VESK_CASELLA(artfow), u"codafo", u"Cod. Art.Forn."},
         {VESK_CASELLA(codartcliw), u"codartcli", u"C.Art.Clie.D."},
         {VESK_CASELLA(codartcl2w), u"codartcl2", u"C.Art.Clie.C."},
-        {VESK_CASELLA(umpriw), u"umpri", u"U.M."},
+        Campo{VESK_CASELLA(umpriw), u"umpri", u"U.M."}.soloLettura(),
+        // The lists: the group and the supplier keep their descriptions,
+        // the units, the VAT code and the primary item their codes; the
+        // cards read them back themselves.
+        Campo{VESK_CASELLA(DBCombo2), {}, u"Gruppo Merceologico"}.daTabella(u"gruppi", u"codgru", u"dscgruppo"),
+        Campo{VESK_CASELLA(DBCombo1), {}, u"U.M. Acquisto"}.daTabella(u"unitam", u"coduni", u"dscunita"),
+        Campo{VESK_CASELLA(DBCombo5), {}, u"U.M.Vendita"}.daTabella(u"unitam", u"coduni", u"dscunita"),
+        Campo{VESK_CASELLA(DBCombo3), {}, u"Fornitore"}.daTabella(u"fornitori", u"codfornitore", u"dscfornitore"),
+        Campo{VESK_CASELLA(DBCombo4), {}, u"Aliquota Iva"}.daTabella(u"aliquote", u"codali", u"dscaliquo"),
+        Campo{VESK_CASELLA(DBCombo6), {}, u"Articolo primario"}.daTabella(u"articoli", u"codart", u"desart"),
     };
 }
 
@@ -100,7 +111,7 @@ QGridLayout *griglia(QGroupBox *cornice, const QList<std::pair<QString, QWidget 
 SchedaArticoloComune::SchedaArticoloComune(Uso uso, const QString &nome, QWidget *parent)
     : QWidget(parent), uso_(uso), nome_(nome)
 {
-    campi_.crea(this, campiArticolo(etichette(uso)), schemaProgramma().table(QStringLiteral("articoli")));
+    campi_.crea(this, campiArticolo(etichette(uso), uso), schemaProgramma().table(QStringLiteral("articoli")));
     costruisci();
     collega();
     catena_ = {codarw, desarw, DBCombo2, imbarw, Annocw, DBCombo1, Option1, Option4, DBCombo5, DBCombo3, DBCombo4,
@@ -119,18 +130,14 @@ void SchedaArticoloComune::costruisci()
     const Etichette e = etichette(uso_);
     for (QLineEdit *c : {cosbaw, sco1w, sco2w, sco3w})
         limitaDigitazione(c, 9);
-    for (QLineEdit *c : {qinvw, qacqw, qvenw, qgiaw, qresw, valgiaw, cosmpw, umpriw})
-        c->setReadOnly(true);
-    // The average cost is kept by the card that modifies the item.
-    cosmpw->setReadOnly(uso_ == Uso::Creazione);
     slottw->setToolTip(SuggerimentoPosizione);
     smw->setToolTip(SuggerimentoSconto);
 
-    DBCombo2 = kit::combo(this, u"DBCombo2", true);
-    DBCombo1 = kit::combo(this, u"DBCombo1");
-    DBCombo5 = kit::combo(this, u"DBCombo5");
-    DBCombo3 = kit::combo(this, u"DBCombo3", true);
-    DBCombo4 = kit::combo(this, u"DBCombo4");
+    // The group and the supplier are descriptions one may type.
+    for (QComboBox *c : {DBCombo2, DBCombo3}) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+    }
 
     auto *v = new QVBoxLayout(this);
     auto *testa = new QGridLayout;
@@ -200,7 +207,7 @@ void SchedaArticoloComune::costruisci()
     frameArticolo = kit::cornice(this, u"frameArticolo", QStringLiteral("Gestione Articolo"));
     pri = kit::opzione(frameArticolo, u"pri", e.primario);
     sec = kit::opzione(frameArticolo, u"sec", e.secondario);
-    DBCombo6 = kit::combo(frameArticolo, u"DBCombo6");
+    DBCombo6->setParent(frameArticolo);
     umpriw->setParent(frameArticolo);
     grigliaArticolo_ = new QGridLayout(frameArticolo);
     auto *scelta = new QHBoxLayout;
@@ -258,22 +265,12 @@ bool SchedaArticoloComune::apriArchivio()
 
 bool SchedaArticoloComune::riempiListe()
 {
-    const std::pair<QComboBox *, QString> liste[] = {
-        {DBCombo2, QStringLiteral("SELECT codgru, dscgruppo FROM gruppi ORDER BY dscgruppo")},
-        {DBCombo1, QStringLiteral("SELECT coduni, dscunita FROM unitam ORDER BY dscunita")},
-        {DBCombo5, QStringLiteral("SELECT coduni, dscunita FROM unitam ORDER BY dscunita")},
-        {DBCombo3, suppliers::FornitoriPerNome},
-        {DBCombo4, QStringLiteral("SELECT codali, dscaliquo FROM aliquote ORDER BY dscaliquo")},
-        {DBCombo6, QStringLiteral("SELECT codart, desart FROM articoli ORDER BY desart")},
-    };
-    for (const auto &[combo, sql] : liste) {
-        if (auto r = kit::riempiCodici(combo, db_, sql); !r) {
-            errore(r.error());
-            return false;
-        }
-        if (combo->isEditable())
-            combo->clearEditText();
+    if (auto r = campi_.riempi(this, db_); !r) {
+        errore(r.error());
+        return false;
     }
+    for (QComboBox *c : {DBCombo2, DBCombo3})
+        c->clearEditText();
     return true;
 }
 
@@ -407,13 +404,13 @@ void SchedaArticoloComune::scegliPrimario(int indice)
     chiaro();
     coloraGiallo(DBCombo6);
     primario_ = DBCombo6->itemData(indice).toString().trimmed();
-    auto riga = db_.first(QStringLiteral("SELECT umart FROM articoli WHERE codart = ?"), {primario_});
-    if (!riga) {
-        errore(riga.error());
+    auto unita = items::unitaArticolo(db_, primario_);
+    if (!unita) {
+        errore(unita.error());
         return;
     }
-    if (*riga)
-        umpriw->setText((*riga)->text(QStringLiteral("umart")));
+    if (*unita)
+        umpriw->setText(**unita);
 }
 
 // "Primario": no primary item is kept, not even one chosen before.

@@ -114,13 +114,13 @@ TEST_F(Art13, SaveChecksComeInOrder)
              w->desarw->clear();
              w->cosfinw->clear();
              w->prezzow->clear();
-             contesto<ContestoAdmin>().codice_iva = QString();
+             w->DBCombo4->setCurrentIndex(-1);
          },
          DescrizioneListinoMancante},
-        {"no vat", [](art13 *) { contesto<ContestoAdmin>().codice_iva = QString(); }, IvaListinoMancante},
+        {"no vat", [](art13 *w) { w->DBCombo4->setCurrentIndex(-1); }, IvaListinoMancante},
         {"no cost", [](art13 *w) { scrivi(w->cosfinw, QStringLiteral("0")); }, CostoListinoZero},
         {"no price", [](art13 *w) { w->prezzow->clear(); }, PrezzoListinoZero},
-        {"no unit", [](art13 *) { contesto<ContestoArticoli>().unita_misura_acquisto = QString(); }, UnitaListinoMancante},
+        {"no unit", [](art13 *w) { w->DBCombo1->setCurrentIndex(-1); }, UnitaListinoMancante},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -202,4 +202,23 @@ TEST_F(Art13, DeleteAsksAndRemovesTheChosenRow)
     EXPECT_FALSE(rigaListino(QStringLiteral("001"), QStringLiteral("A1"), QStringLiteral("2026-01-01")));
     EXPECT_TRUE(rigaListino(QStringLiteral("001"), QStringLiteral("A1"), QStringLiteral("2025-01-01")));
     EXPECT_EQ(contenuto->righe(), 1);
+}
+
+TEST_F(Art13, SaveWritesTheRowsOwnUnitAndVatNotWhatAnotherWindowLeft)
+{
+    art13 *w = apriEditor();
+    ASSERT_TRUE(w);
+    // Another window left its own choices in the working context.
+    contesto<ContestoArticoli>().unita_misura_acquisto = QStringLiteral("KG");
+    contesto<ContestoAdmin>().codice_iva = QStringLiteral("10");
+    scrivi(w->desarw, QStringLiteral("NUOVA"));
+    clic(w->Command2);
+    eliminaChiuse();
+    avvisiConsegnati();
+    EXPECT_FALSE(eAperta(QStringLiteral("art13")));
+    const auto r = rigaListino(QStringLiteral("001"), QStringLiteral("A1"), QStringLiteral("2026-01-01"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->text(QStringLiteral("desart")), QStringLiteral("NUOVA"));
+    EXPECT_EQ(r->text(QStringLiteral("umart")), QStringLiteral("PZ"));
+    EXPECT_EQ(r->text(QStringLiteral("ivart")), QStringLiteral("22"));
 }
