@@ -1,5 +1,6 @@
 #include "core/righe_griglia.h"
 
+#include "core/formato.h"
 #include "core/tabella_gestita.h"
 
 #include <QDate>
@@ -107,6 +108,16 @@ QString messaggioImportoFuoriLimiti(const Column &c)
     return QStringLiteral("ATTENZIONE !!! Il valore del campo %1 è fuori dai limiti").arg(c.intestazione());
 }
 
+QString messaggioNonIntero(const Column &c)
+{
+    return QStringLiteral("ATTENZIONE !!! Il campo %1 deve contenere un numero intero").arg(c.intestazione());
+}
+
+QString messaggioNonInArchivio(const Column &c)
+{
+    return QStringLiteral("ATTENZIONE !!! Il codice del campo %1 non è in archivio").arg(c.intestazione());
+}
+
 namespace {
 
 // The largest amount a real column takes: what an exact amount holds.
@@ -168,6 +179,45 @@ Status controllaValore(const Column &c, const QVariant &valore)
         return {};
     }
     return {};
+}
+
+Result<QVariant> valoreDigitato(const Column &c, const QString &testo)
+{
+    const QString t = rtrim(testo).trimmed();
+    if (t.isEmpty())
+        return QVariant();
+    QVariant valore;
+    switch (c.kind) {
+    case Kind::Integer: {
+        bool ok = false;
+        const qint64 n = t.toLongLong(&ok);
+        if (!ok)
+            return fail(messaggioNonIntero(c));
+        valore = n;
+        break;
+    }
+    case Kind::Real: {
+        auto n = leggiNumero(t);
+        if (!n)
+            return fail(messaggioNonNumero(c));
+        valore = *n;
+        break;
+    }
+    case Kind::Date:
+    case Kind::DateTime: {
+        auto d = leggiData(t);
+        if (!d)
+            return fail(MessaggioDataNonCorretta);
+        valore = d->toString(Qt::ISODate);
+        break;
+    }
+    case Kind::Text:
+        valore = rtrim(testo);
+        break;
+    }
+    if (auto adatto = controllaValore(c, valore); !adatto)
+        return adatto.failure();
+    return valore;
 }
 
 Status controllaValori(const TableDecl &tabella, const Values &valori)

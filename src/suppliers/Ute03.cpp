@@ -2,11 +2,13 @@
 
 #include "core/contesto.h"
 #include "core/formato.h"
-#include "core/griglia_tabella.h"
+#include "core/elenco.h"
+#include "core/griglia_righe.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
 #include "suppliers/contesto_fornitori.h"
+#include "suppliers/suppliers.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace vesk {
 
@@ -34,27 +37,32 @@ Result<std::optional<Row>> leggiListino(const Database &db, const QString &codic
 
 using namespace vesk::suppliers;
 
-DefinizioneElenco Ute03::definizione(const Ute03 *w)
+namespace {
+
+// The agent's rows, one per list; they are typed in the boxes below the
+// grid, never in it.
+ImpostazioneGriglia grigliaUte03()
 {
-    DefinizioneElenco d;
-    d.tabella = QStringLiteral("provvigioni");
-    d.condizione = QStringLiteral("codage = ?");
-    d.parametri = [w] { return QVariantList{w->agente_}; };
-    d.colonne = {{QStringLiteral("codlis"), QStringLiteral("Listino"), 600},
-                 {QStringLiteral("dsclistino"), QStringLiteral("Descrizione"), 4000},
-                 {QStringLiteral("provvi"), QStringLiteral("Perc"), 800, Formato::Testo, valoreComeMemorizzato},
-                 {QStringLiteral("codage"), QStringLiteral("Agente"), 1000}};
-    d.ordine = QStringLiteral("codlis");
-    d.griglia = QStringLiteral("DBGrid1");
-    return d;
+    ImpostazioneGriglia g;
+    g.tabella = tabellaProvvigioni();
+    g.campi = {QStringLiteral("codlis"), QStringLiteral("dsclistino"), QStringLiteral("provvi"), QStringLiteral("codage")};
+    g.filtro = QStringLiteral(" WHERE codage = ?");
+    g.ordine = QStringLiteral("codlis");
+    g.larghezze = {600, 4000, 800, 1000};
+    g.solaLettura = {0, 1, 2, 3};
+    g.aggiunta = false;
+    g.iconaDomanda = Icona::Domanda;
+    g.righeIntere = true;
+    return g;
 }
 
-Ute03::Ute03(QWidget *parent) : FinestraElenco(definizione(this), {}, parent)
+} // namespace
+
+Ute03::Ute03(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Provvigioni Agente"));
-    DBGrid1 = griglia();
     Label2 = kit::etichetta(this, u"Label2", QString());
-    corpo()->insertWidget(0, Label2);
+    DBGrid1 = new GrigliaRighe(grigliaUte03(), this);
 
     codlisw = kit::casella(this, u"codlisw", 3);
     deslisw = kit::casellaGrigia(this, u"deslisw");
@@ -66,18 +74,31 @@ Ute03::Ute03(QWidget *parent) : FinestraElenco(definizione(this), {}, parent)
                                                        {QStringLiteral(" % Provvig."), provviw}};
     kit::colonne(caselle, voci);
     caselle->setColumnStretch(1, 1);
-    corpo()->insertLayout(corpo()->indexOf(DBGrid1) + 1, caselle);
 
     Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Elimina"));
     Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Articoli"));
     Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
-    pulsanti()->addWidget(Command3);
-    pulsanti()->addWidget(Command1);
-    pulsanti()->addStretch();
-    pulsanti()->addWidget(Command2);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(Command3);
+    pulsanti->addWidget(Command1);
+    pulsanti->addStretch();
+    pulsanti->addWidget(Command2);
+
+    auto *corpo = new QVBoxLayout(this);
+    corpo->addWidget(Label2);
+    corpo->addWidget(DBGrid1, 1);
+    corpo->addLayout(caselle);
+    corpo->addLayout(pulsanti);
+
     connect(Command3, &QPushButton::clicked, this, &Ute03::elimina);
     connect(Command1, &QPushButton::clicked, this, &Ute03::articoli);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &i) { rigaCliccata(DBGrid1->riga(i.row())); });
+    connect(DBGrid1, &GrigliaRighe::rigaEliminata, this, [this] {
+        scelta_.clear();
+        Command3->setVisible(false);
+        svuota();
+    });
     codlisw->installEventFilter(this);
     provviw->installEventFilter(this);
     kit::ordineTab({codlisw, provviw, DBGrid1});
@@ -93,8 +114,18 @@ bool Ute03::carica()
     // The session's price list is left as it is: opening this window
     // chooses no list.
     Command3->setVisible(false);
-    if (!FinestraElenco::carica())
+    Database db;
+    if (!apriArchivioSocieta(db))
         return false;
+    DBGrid1->impostazione().parametri = {agente_};
+    if (!DBGrid1->apri(db))
+        return false;
+    DBGrid1->disponiColonne();
+    OpzioniTasti tasti;
+    tasti.invioAvanza = false;
+    tasti.griglia = DBGrid1;
+    installaTasti(this, tasti);
+    kit::adattaAllaGriglia(this, DBGrid1);
     codlisw->setFocus(Qt::OtherFocusReason);
     return true;
 }
@@ -185,7 +216,7 @@ void Ute03::salva()
     }
     // "Articoli" after a save opens the items of the list just saved.
     impostaListino(codice, descrizione);
-    rileggi();
+    DBGrid1->aggiorna();
     svuota();
 }
 
@@ -193,28 +224,12 @@ void Ute03::elimina()
 {
     if (scelta_.isEmpty())
         return;
-    if (messaggio(DomandaEliminaRiga, Icona::Domanda, Pulsanti::SiNo) != Risposta::Si)
-        return;
-    Database db;
-    if (!apriArchivioSocieta(db))
-        return;
-    Status fatto = [&]() -> Status {
-        Transaction tx(db);
-        if (!tx.ok())
-            return tx.failure();
-        auto r = db.exec(QStringLiteral("DELETE FROM provvigioni WHERE codage = ? AND codlis = ?"), {agente_, scelta_});
-        if (!r)
-            return r.failure();
-        return tx.commit();
-    }();
-    if (!fatto) {
-        errore(fatto.error());
-        return;
-    }
-    scelta_.clear();
-    Command3->setVisible(false);
-    rileggi();
-    svuota();
+    // The row clicked, whatever was typed in the boxes since.
+    for (int r = 0; r < DBGrid1->righe(); ++r)
+        if (DBGrid1->valore(r, QStringLiteral("codlis")).toString().trimmed() == scelta_) {
+            DBGrid1->chiediEliminazione(r);
+            return;
+        }
 }
 
 void Ute03::articoli()
@@ -279,7 +294,7 @@ bool Ute03::eventFilter(QObject *obj, QEvent *ev)
             return true;
         }
     }
-    return FinestraElenco::eventFilter(obj, ev);
+    return QWidget::eventFilter(obj, ev);
 }
 
 void Ute03::closeEvent(QCloseEvent *ev)
@@ -288,7 +303,7 @@ void Ute03::closeEvent(QCloseEvent *ev)
     // closes every window).
     if (registro().aperta(nome) == this)
         registro().mostra(FinestraAgenti);
-    FinestraElenco::closeEvent(ev);
+    QWidget::closeEvent(ev);
 }
 
 } // namespace vesk

@@ -5,7 +5,11 @@
 // clicked can be deleted, and "Articoli" opens the item exceptions of a
 // list (Ute04).  The window works on the agent it was opened for.
 
-#include "core/elenco.h"
+#include "core/registro.h"
+#include "data/database.h"
+
+#include <QWidget>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -28,7 +32,9 @@ inline const QString FinestraAgenti = QStringLiteral("ute02");
 Result<std::optional<data::Row>> leggiListino(const data::Database &db, const QString &codice);
 } // namespace suppliers
 
-class Ute03 : public FinestraElenco {
+class GrigliaRighe;
+
+class Ute03 : public QWidget, public Caricabile {
     Q_OBJECT
     VESK_FINESTRA(Ute03)
 public:
@@ -37,7 +43,7 @@ public:
     bool carica() override;
 
     QLabel *Label2 = nullptr;
-    QTableView *DBGrid1 = nullptr;
+    GrigliaRighe *DBGrid1 = nullptr;
     QLineEdit *codlisw = nullptr;       // "Listino"
     QLineEdit *deslisw = nullptr;       // " Descrizione Listino"
     QLineEdit *provviw = nullptr;       // " % Provvig."
@@ -62,17 +68,18 @@ public:
     void articoli();
 
 protected:
-    void rigaCliccata(const data::Row &riga) override;
     bool eventFilter(QObject *obj, QEvent *ev) override;
     void closeEvent(QCloseEvent *ev) override;
 
 private:
+    // A row clicked in the grid: its list and percentage into the boxes,
+    // and the row "Elimina" deletes.
+    void rigaCliccata(const data::Row &riga);
     // The list of `riga` into the boxes, as the list chosen.
     void listinoScelto(const data::Row &riga);
     // The list whose code is in the box; none (after the message) when it
     // is not on file or cannot be read.
     std::optional<data::Row> listinoInArchivio(const data::Database &db);
-    static DefinizioneElenco definizione(const Ute03 *w);
     // The list now chosen, and its description for the items' window.
     void impostaListino(const QString &codice, const QString &descrizione);
     void svuota();

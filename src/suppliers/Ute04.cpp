@@ -2,19 +2,23 @@
 
 #include "core/contesto.h"
 #include "core/formato.h"
-#include "core/griglia_tabella.h"
+#include "core/elenco.h"
+#include "core/griglia_righe.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
 #include "suppliers/Ute03.h"
 #include "suppliers/contesto_fornitori.h"
+#include "suppliers/suppliers.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHBoxLayout>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace vesk {
 
@@ -30,38 +34,38 @@ const QStringList ColonneValori = {QStringLiteral("premi"), QStringLiteral("pro1
 
 } // namespace
 
-DefinizioneElenco Ute04::definizione(const Ute04 *w)
+namespace {
+
+// The agent's rows of the list, one per item; they are typed in the boxes
+// below the grid, never in it.
+ImpostazioneGriglia grigliaUte04()
 {
-    DefinizioneElenco d;
-    d.tabella = QStringLiteral("provviart");
-    d.condizione = QStringLiteral("codage = ? AND codlis = ?");
-    d.parametri = [w] { return QVariantList{w->agente_, w->listino_}; };
-    const auto numero = [](const QString &campo, const QString &titolo, int twip) {
-        return ColonnaElenco{campo, titolo, twip, Formato::Testo, valoreComeMemorizzato};
-    };
-    d.colonne = {{QStringLiteral("codart"), QStringLiteral("Codice"), 1500},
-                 {QStringLiteral("desart"), QStringLiteral("Descrizione"), 3000},
-                 numero(QStringLiteral("premi"), QStringLiteral("Prz_Min"), 800),
-                 numero(QStringLiteral("pro1"), QStringLiteral("Perc1"), 600),
-                 numero(QStringLiteral("pre1"), QStringLiteral("Prz_1"), 800),
-                 numero(QStringLiteral("pro2"), QStringLiteral("Perc2"), 600),
-                 numero(QStringLiteral("pre2"), QStringLiteral("Prz_2"), 800),
-                 numero(QStringLiteral("pro3"), QStringLiteral("Perc3"), 600),
-                 numero(QStringLiteral("pre3"), QStringLiteral("Prz_3"), 800),
-                 {QStringLiteral("codlis"), QStringLiteral("Listino"), 1000},
-                 {QStringLiteral("dsclistino"), QStringLiteral("Desc. Listino"), 1000},
-                 {QStringLiteral("codage"), QStringLiteral("Agente"), 1000}};
-    d.ordine = QStringLiteral("codart");
-    d.griglia = QStringLiteral("DBGrid1");
-    return d;
+    ImpostazioneGriglia g;
+    g.tabella = tabellaProvviart();
+    g.campi = {QStringLiteral("codart"), QStringLiteral("desart")};
+    g.campi += ColonneValori;
+    g.campi += {QStringLiteral("codlis"), QStringLiteral("dsclistino"), QStringLiteral("codage")};
+    for (Column &c : g.tabella.columns)
+        if (c.name == QStringLiteral("dsclistino"))
+            c.etichetta = QStringLiteral("Desc. Listino");
+    g.filtro = QStringLiteral(" WHERE codage = ? AND codlis = ?");
+    g.ordine = QStringLiteral("codart");
+    g.larghezze = {1500, 3000, 800, 600, 800, 600, 800, 600, 800, 1000, 1000, 1000};
+    for (int i = 0; i < g.campi.size(); ++i)
+        g.solaLettura << i;
+    g.aggiunta = false;
+    g.iconaDomanda = Icona::Domanda;
+    g.righeIntere = true;
+    return g;
 }
 
-Ute04::Ute04(QWidget *parent) : FinestraElenco(definizione(this), {}, parent)
+} // namespace
+
+Ute04::Ute04(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Provvigioni Agente"));
-    DBGrid1 = griglia();
     Label2 = kit::etichetta(this, u"Label2", QString());
-    corpo()->insertWidget(0, Label2);
+    DBGrid1 = new GrigliaRighe(grigliaUte04(), this);
 
     codarw = kit::casella(this, u"codarw", 15);
     desarw = kit::casellaGrigia(this, u"desarw");
@@ -82,15 +86,28 @@ Ute04::Ute04(QWidget *parent) : FinestraElenco(definizione(this), {}, parent)
         {QStringLiteral("Prz_3"), pre3w}};
     kit::colonne(caselle, voci);
     caselle->setColumnStretch(1, 1);
-    corpo()->insertLayout(corpo()->indexOf(DBGrid1) + 1, caselle);
 
     Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Elimina"));
     Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
-    pulsanti()->addWidget(Command3);
-    pulsanti()->addStretch();
-    pulsanti()->addWidget(Command2);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(Command3);
+    pulsanti->addStretch();
+    pulsanti->addWidget(Command2);
+
+    auto *corpo = new QVBoxLayout(this);
+    corpo->addWidget(Label2);
+    corpo->addWidget(DBGrid1, 1);
+    corpo->addLayout(caselle);
+    corpo->addLayout(pulsanti);
+
     connect(Command3, &QPushButton::clicked, this, &Ute04::elimina);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &i) { rigaCliccata(DBGrid1->riga(i.row())); });
+    connect(DBGrid1, &GrigliaRighe::rigaEliminata, this, [this] {
+        scelta_.clear();
+        Command3->setVisible(false);
+        svuota();
+    });
     QList<QWidget *> ordine{codarw};
     codarw->installEventFilter(this);
     for (QLineEdit *box : valori()) {
@@ -112,8 +129,18 @@ bool Ute04::carica()
     Label2->setText(QStringLiteral("Listino  ") + contesto().listino_corrente.value() + QStringLiteral("  ") +
                     contesto<ContestoFornitori>().descrizione_listino.value());
     Command3->setVisible(false);
-    if (!FinestraElenco::carica())
+    Database db;
+    if (!apriArchivioSocieta(db))
         return false;
+    DBGrid1->impostazione().parametri = {agente_, listino_};
+    if (!DBGrid1->apri(db))
+        return false;
+    DBGrid1->disponiColonne();
+    OpzioniTasti tasti;
+    tasti.invioAvanza = false;
+    tasti.griglia = DBGrid1;
+    installaTasti(this, tasti);
+    kit::adattaAllaGriglia(this, DBGrid1);
     codarw->setFocus(Qt::OtherFocusReason);
     return true;
 }
@@ -226,7 +253,7 @@ void Ute04::salva()
         return;
     }
     contesto().codice_articolo = articolo;
-    rileggi();
+    DBGrid1->aggiorna();
     svuota();
 }
 
@@ -234,29 +261,12 @@ void Ute04::elimina()
 {
     if (scelta_.isEmpty())
         return;
-    if (messaggio(DomandaEliminaRiga, Icona::Domanda, Pulsanti::SiNo) != Risposta::Si)
-        return;
-    Database db;
-    if (!apriArchivioSocieta(db))
-        return;
-    Status fatto = [&]() -> Status {
-        Transaction tx(db);
-        if (!tx.ok())
-            return tx.failure();
-        auto e = db.exec(QStringLiteral("DELETE FROM provviart WHERE codage = ? AND codlis = ? AND codart = ?"),
-                         {agente_, listino_, scelta_});
-        if (!e)
-            return e.failure();
-        return tx.commit();
-    }();
-    if (!fatto) {
-        errore(fatto.error());
-        return;
-    }
-    scelta_.clear();
-    Command3->setVisible(false);
-    rileggi();
-    svuota();
+    // The row clicked, whatever was typed in the boxes since.
+    for (int r = 0; r < DBGrid1->righe(); ++r)
+        if (DBGrid1->valore(r, QStringLiteral("codart")).toString().trimmed() == scelta_) {
+            DBGrid1->chiediEliminazione(r);
+            return;
+        }
 }
 
 void Ute04::rigaCliccata(const Row &riga)
@@ -299,7 +309,7 @@ bool Ute04::eventFilter(QObject *obj, QEvent *ev)
             return true;
         }
     }
-    return FinestraElenco::eventFilter(obj, ev);
+    return QWidget::eventFilter(obj, ev);
 }
 
 } // namespace vesk

@@ -6,7 +6,10 @@
 // and in the last one saves; a row clicked can be deleted.  The window
 // works on the agent and the list it was opened for.
 
-#include "core/elenco.h"
+#include "core/registro.h"
+#include "data/database.h"
+
+#include <QWidget>
 
 class QLabel;
 class QLineEdit;
@@ -18,7 +21,9 @@ namespace suppliers {
 inline const QString ArticoloNonNelListino = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
 } // namespace suppliers
 
-class Ute04 : public FinestraElenco {
+class GrigliaRighe;
+
+class Ute04 : public QWidget, public Caricabile {
     Q_OBJECT
     VESK_FINESTRA(Ute04)
 public:
@@ -27,7 +32,7 @@ public:
     bool carica() override;
 
     QLabel *Label2 = nullptr;
-    QTableView *DBGrid1 = nullptr;
+    GrigliaRighe *DBGrid1 = nullptr;
     QLineEdit *codarw = nullptr;        // "    Articolo"
     QLineEdit *desarw = nullptr;        // " Descrizione Articolo"
     QLineEdit *premiw = nullptr;        // "Prz_ Min"
@@ -55,11 +60,12 @@ public:
     void elimina();
 
 protected:
-    void rigaCliccata(const data::Row &riga) override;
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
-    static DefinizioneElenco definizione(const Ute04 *w);
+    // A row clicked in the grid: its item and values into the boxes, and
+    // the row "Elimina" deletes.
+    void rigaCliccata(const data::Row &riga);
     // The seven boxes of amounts and percentages, in Enter order.
     QList<QLineEdit *> valori() const;
     void svuota();
