@@ -47,11 +47,19 @@ struct ColonnaRighe {
     RegolaColonna regola;
 };
 
+// A row as read (kept as the page read it, shared, never copied cell by
+// cell) and the cells typed over it since.
 struct RigaLetta {
     qint64 rowid = 0;           // 0: the new-row line, not yet written
-    QVariantList valori;        // as shown, typed cells included
-    QVariantList memorizzati;   // as stored
-    QList<int> cambiate;        // columns typed since the row was stored
+    Row memorizzata;            // as stored: the rowid, then the columns shown
+    QHash<int, QVariant> digitate;
+
+    QVariant valore(int colonna) const
+    {
+        auto it = digitate.constFind(colonna);
+        return it != digitate.cend() ? *it : memorizzata.value(colonna + 1);
+    }
+    bool cambiata() const { return !digitate.isEmpty(); }
 };
 
 namespace {
@@ -83,6 +91,10 @@ public:
     ModelloRighe(GrigliaRighe *griglia, QList<ColonnaRighe> colonne)
         : QAbstractTableModel(griglia), griglia_(griglia), colonne_(std::move(colonne))
     {
+        QStringList nomi{QStringLiteral("rowid")};
+        for (const ColonnaRighe &c : colonne_)
+            nomi << c.colonna.name;
+        nomi_ = std::make_shared<const QStringList>(std::move(nomi));
     }
 
     const QList<ColonnaRighe> &colonne() const { return colonne_; }
@@ -96,15 +108,12 @@ public:
         db_ = db;
         sqlPagina_ = sqlPagina;
         aggiunta_ = aggiunta;
-        auto chiavi = db_.query(sqlOrdine, parametri);
         beginResetModel();
         righe_.clear();
-        ordine_.clear();
         nuova_ = false;
-        if (chiavi)
-            for (const Row &r : *chiavi)
-                ordine_ << r.value(0).toLongLong();
-        Status letta = chiavi ? leggiPagina(false) : Status(chiavi.failure());
+        Status letta = leggiOrdine(sqlOrdine, parametri);
+        if (letta)
+            letta = leggiPagina(false);
         endResetModel();
         return letta;
     }
@@ -123,7 +132,7 @@ public:
         switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return testoCella(righe_.at(i.row()).valori.at(i.column()), c);
+            return testoCella(righe_.at(i.row()).valore(i.column()), c);
         case Qt::TextAlignmentRole:
             if (c.colonna.kind == Kind::Integer || c.colonna.kind == Kind::Real)
                 return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -133,10 +142,11 @@ public:
         }
     }
 
+    // The rows' headers are blank selectors, as in the lists.
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
         if (role != Qt::DisplayRole || o != Qt::Horizontal || section < 0 || section >= colonne_.size())
-            return QAbstractTableModel::headerData(section, o, role);
+            return {};
         return colonne_.at(section).colonna.intestazione();
     }
 
@@ -171,38 +181,32 @@ public:
     // A typed cell, not yet written.
     void cambia(int r, int colonna, const QVariant &v)
     {
-        RigaLetta &riga = righe_[r];
-        riga.valori[colonna] = v;
-        if (!riga.cambiate.contains(colonna))
-            riga.cambiate << colonna;
+        righe_[r].digitate.insert(colonna, v);
         Q_EMIT dataChanged(index(r, colonna), index(r, colonna));
     }
 
     // The row as it was written: its values are now the stored ones; a
     // new row joins the stored ones and a new empty line follows it.
-    void scritta(int r, qint64 rowid, const QVariantList &valori)
+    void scritta(int r, qint64 rowid, QVariantList valori)
     {
         RigaLetta &riga = righe_[r];
         const bool eraNuova = riga.rowid == 0;
         riga.rowid = rowid;
-        for (int i = 0; i < valori.size(); ++i)
-            riga.valori[i] = valori.at(i);
-        riga.memorizzati = riga.valori;
-        riga.cambiate.clear();
+        valori.prepend(rowid);
+        riga.memorizzata = Row(nomi_, std::move(valori));
+        riga.digitate.clear();
         Q_EMIT dataChanged(index(r, 0), index(r, columnCount() - 1));
         if (eraNuova) {
             ordine_ << rowid;
             beginInsertRows({}, int(righe_.size()), int(righe_.size()));
-            righe_.append(vuota());
+            righe_.append(RigaLetta());
             endInsertRows();
         }
     }
 
     void ripristina(int r)
     {
-        RigaLetta &riga = righe_[r];
-        riga.valori = riga.memorizzati;
-        riga.cambiate.clear();
+        righe_[r].digitate.clear();
         Q_EMIT dataChanged(index(r, 0), index(r, columnCount() - 1));
     }
 
@@ -215,13 +219,23 @@ public:
     }
 
 private:
-    RigaLetta vuota() const
+
+    // The keys of every row, in the grid's order.
+    Status leggiOrdine(const QString &sql, const QVariantList &parametri)
     {
-        RigaLetta r;
-        for (qsizetype i = 0; i < colonne_.size(); ++i)
-            r.valori.append(QVariant());
-        r.memorizzati = r.valori;
-        return r;
+        ordine_.clear();
+        auto chiavi = db_.prepare(sql);
+        if (!chiavi)
+            return chiavi.failure();
+        chiavi->bindAll(parametri);
+        for (;;) {
+            auto passo = chiavi->step();
+            if (!passo)
+                return passo.failure();
+            if (!*passo)
+                return {};
+            ordine_ << chiavi->column(0).toLongLong();
+        }
     }
 
     // The next page of rows by their keys; rows deleted meanwhile by
@@ -254,12 +268,7 @@ private:
                     --fino;
                     continue;
                 }
-                RigaLetta riga;
-                riga.rowid = it.key();
-                for (int c = 1; c < it->size(); ++c)
-                    riga.valori.append(it->value(c));
-                riga.memorizzati = riga.valori;
-                pagina.append(std::move(riga));
+                pagina.append({it.key(), *it, {}});
                 ++i;
             }
         }
@@ -271,7 +280,7 @@ private:
             beginInsertRows({}, da, da + aggiunte - 1);
         righe_.append(pagina);
         if (conNuova) {
-            righe_.append(vuota());
+            righe_.append(RigaLetta());
             nuova_ = true;
         }
         if (avvisa)
@@ -281,12 +290,25 @@ private:
 
     GrigliaRighe *griglia_;
     QList<ColonnaRighe> colonne_;
+    std::shared_ptr<const QStringList> nomi_;
     Database db_;
     QString sqlPagina_;
     bool aggiunta_ = true;
     QList<qint64> ordine_;
     QList<RigaLetta> righe_;
     bool nuova_ = false;
+};
+
+// The rows' selectors, of a fixed width: a page of rows coming in makes
+// the grid lay itself out again, and a header that measured its sections
+// each time would cost more than reading the page.
+class SelettoriRighe : public QHeaderView {
+public:
+    explicit SelettoriRighe(QWidget *genitore) : QHeaderView(Qt::Vertical, genitore) {}
+    QSize sizeHint() const override { return {kit::twip(LarghezzaSelettori), defaultSectionSize()}; }
+
+private:
+    static constexpr int LarghezzaSelettori = 300;
 };
 
 // The cell editor: a text column takes at most the column's width, and
@@ -345,6 +367,7 @@ GrigliaRighe::GrigliaRighe(ImpostazioneGriglia impostazione, QWidget *parent, QS
     modello_ = new ModelloRighe(this, std::move(colonne));
     setModel(modello_);
     setItemDelegate(new EditorRighe(this));
+    setVerticalHeader(new SelettoriRighe(this));
     // One line per row, as the old grids: a long text ends in "...".
     setWordWrap(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -360,7 +383,19 @@ GrigliaRighe::~GrigliaRighe() = default;
 bool GrigliaRighe::apri(const Database &db)
 {
     db_ = db;
-    return aggiorna();
+    if (!aggiorna())
+        return false;
+    disponiColonne();
+    return true;
+}
+
+bool GrigliaRighe::apriArchivioSocieta(const QVariantList &parametri)
+{
+    Database db;
+    if (!vesk::apriArchivioSocieta(db))
+        return false;
+    imp_.parametri = parametri;
+    return apri(db);
 }
 
 // The order query reads only the keys; a page reads its rows by key.
@@ -418,17 +453,28 @@ QVariant GrigliaRighe::valore(int riga, int colonna) const
     assicura(riga);
     if (riga < 0 || riga >= modello_->rowCount())
         return {};
-    return modello_->riga(riga).valori.value(colonna);
+    return modello_->riga(riga).valore(colonna);
 }
 
 QVariant GrigliaRighe::valore(int riga, const QString &campo) const { return valore(riga, colonna(campo)); }
+
+int GrigliaRighe::rigaDi(const QString &campo, const QString &testo) const
+{
+    for (int r = 0; r < righe(); ++r)
+        if (valore(r, campo).toString().trimmed() == testo.trimmed())
+            return r;
+    return -1;
+}
 
 Row GrigliaRighe::riga(int r) const
 {
     assicura(r);
     if (r < 0 || r >= modello_->rowCount())
         return {};
-    return Row(std::make_shared<const QStringList>(imp_.campi), modello_->riga(r).valori);
+    QVariantList valori;
+    for (int c = 0; c < modello_->columnCount(); ++c)
+        valori << modello_->riga(r).valore(c);
+    return Row(std::make_shared<const QStringList>(imp_.campi), std::move(valori));
 }
 
 bool GrigliaRighe::colonnaModificabile(int colonna) const
@@ -525,7 +571,7 @@ Status GrigliaRighe::scriviPredefinita(RigaDaScrivere &riga) const
 
 bool GrigliaRighe::salvaRiga(int riga)
 {
-    if (riga < 0 || riga >= modello_->rowCount() || modello_->riga(riga).cambiate.isEmpty())
+    if (riga < 0 || riga >= modello_->rowCount() || !modello_->riga(riga).cambiata())
         return true;
     const RigaLetta &letta = modello_->riga(riga);
     const QList<ColonnaRighe> &colonne = modello_->colonne();
@@ -536,17 +582,18 @@ bool GrigliaRighe::salvaRiga(int riga)
         if (!colonne.at(i).sql.isEmpty())
             continue;
         scritte << i;
-        r.valori.append({colonne.at(i).colonna.name, letta.valori.at(i)});
-        if (letta.cambiate.contains(i))
+        r.valori.append({colonne.at(i).colonna.name, letta.valore(i)});
+        if (letta.digitate.contains(i))
             r.cambiati << colonne.at(i).colonna.name;
     }
     const Status s = imp_.scrivi ? imp_.scrivi(db_, r) : scriviPredefinita(r);
     if (!s) {
         messaggio(s.error(), Icona::Errore);
         if (s.causa() == Causa::Scomparsa) {
-            // Not while a cell's editor is handing its text over: the
-            // rows are read again once it has closed.
-            if (state() == EditingState)
+            // Not while a cell's editor is handing its text over, nor
+            // while the cursor is moving off the row: the rows are read
+            // again once that is done.
+            if (state() == EditingState || inSalvataggio_)
                 QMetaObject::invokeMethod(this, &GrigliaRighe::aggiorna, Qt::QueuedConnection);
             else
                 aggiorna();
@@ -554,10 +601,12 @@ bool GrigliaRighe::salvaRiga(int riga)
             setCurrentIndex(modello_->index(riga, std::max(0, currentIndex().column())));
         return false;
     }
-    QVariantList valori = modello_->riga(riga).valori;
+    QVariantList valori;
+    for (int c = 0; c < colonne.size(); ++c)
+        valori << modello_->riga(riga).valore(c);
     for (int k = 0; k < scritte.size() && k < r.valori.size(); ++k)
         valori[scritte.at(k)] = r.valori.at(k).second;
-    modello_->scritta(riga, r.rowid, valori);
+    modello_->scritta(riga, r.rowid, std::move(valori));
     Q_EMIT rigaScritta(riga);
     return true;
 }
@@ -711,7 +760,7 @@ void GrigliaRighe::keyPressEvent(QKeyEvent *ev)
         chiediEliminazione(i.row());
         return;
     case Qt::Key_Escape:
-        if (!i.isValid() || modello_->riga(i.row()).cambiate.isEmpty())
+        if (!i.isValid() || !modello_->riga(i.row()).cambiata())
             break;
         ripristinaRiga(i.row());
         return;

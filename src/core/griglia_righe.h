@@ -130,9 +130,12 @@ public:
     explicit GrigliaRighe(ImpostazioneGriglia impostazione, QWidget *parent = nullptr, QStringView nome = u"DBGrid1");
     ~GrigliaRighe() override;
 
-    // Reads the rows from `db`, where the grid writes them too; false once
-    // the failure was shown.
+    // Reads the rows from `db`, where the grid writes them too, and lays
+    // out the columns; false once the failure was shown.
     bool apri(const data::Database &db);
+    // The same on the company database of the working context, the
+    // filter's values being `parametri`.
+    bool apriArchivioSocieta(const QVariantList &parametri);
     // Reads the rows again (the filter may have changed).
     bool aggiorna();
     const data::Database &database() const { return db_; }
@@ -145,6 +148,8 @@ public:
     QString campo(int colonna) const;
     QVariant valore(int riga, const QString &campo) const;
     QVariant valore(int riga, int colonna) const;
+    // The first row whose field `campo` holds `testo` (blanks aside), or -1.
+    int rigaDi(const QString &campo, const QString &testo) const;
     // The row as shown: every field by name.
     data::Row riga(int riga) const;
     // Types `testo` into a cell, as its editor does: false (after the

@@ -3,7 +3,6 @@
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
-#include "core/percorsi.h"
 #include "core/schema_programma.h"
 
 #include <QCloseEvent>
@@ -48,15 +47,9 @@ GrigliaTabella::~GrigliaTabella() = default;
 
 bool GrigliaTabella::carica()
 {
-    auto db = Database::open(percorsi::risolvi(contesto().percorso_archivio.trimmed()));
-    if (!db) {
-        messaggio(db.error(), Icona::Errore);
-        return false;
-    }
     Label2->setText(contesto().descrizione_societa.value());
-    if (!DBGrid1->apri(*db))
+    if (!DBGrid1->apriArchivioSocieta(impostazione().parametri))
         return false;
-    DBGrid1->disponiColonne();
     kit::adattaAllaGriglia(this, DBGrid1);
     return true;
 }

@@ -38,8 +38,9 @@ Status controllaValore(const data::Column &c, const QVariant &valore);
 Result<QVariant> valoreDigitato(const data::Column &c, const QString &testo);
 
 // Every value of `valori` fits its column, and no column of the table's
-// unique key is left empty.
-Status controllaValori(const data::TableDecl &tabella, const data::Values &valori);
+// unique key is left empty; without `chiaveIntera`, only those of the key
+// columns that `valori` holds (a stored row keeps the others).
+Status controllaValori(const data::TableDecl &tabella, const data::Values &valori, bool chiaveIntera = true);
 
 // The checks a grid adds to its table's own; an empty one lets all through.
 struct ControlliGriglia {
@@ -60,9 +61,11 @@ struct RigaScritta {
 };
 
 // Writes `valori` over the row `rowid` of `tabella`, or as a new row when
-// `rowid` is 0.  The row is first held to the declaration
-// (controllaValori), then to the window's check; another row with the same
-// unique key refuses it with MessaggioChiaveDoppia.
+// `rowid` is 0; a stored row keeps the fields `valori` leaves out.  The
+// row is first held to the declaration (controllaValori), then to the
+// window's check; another row with the same unique key refuses it with
+// MessaggioChiaveDoppia, and a stored row no longer there with
+// MessaggioRigaScomparsa (Causa::Scomparsa).
 Result<RigaScritta> scriviRigaGriglia(const data::Database &db, const data::TableDecl &tabella, qint64 rowid,
                                       data::Values valori, const ControlliGriglia &controlli = {});
 // Deletes the row `rowid` of `tabella`, unless its check refuses it.

@@ -298,10 +298,7 @@ ImpostazioneGriglia ean01::impostazioneGriglia()
 bool ean01::aggiornaGriglia()
 {
     DBGrid1->impostazione().parametri = {articolo()};
-    if (!DBGrid1->apri(db_))
-        return false;
-    DBGrid1->disponiColonne();
-    return true;
+    return DBGrid1->apri(db_);
 }
 
 int ean01::righe() const { return DBGrid1->righe(); }

@@ -114,13 +114,8 @@ bool Ute03::carica()
     // The session's price list is left as it is: opening this window
     // chooses no list.
     Command3->setVisible(false);
-    Database db;
-    if (!apriArchivioSocieta(db))
+    if (!DBGrid1->apriArchivioSocieta({agente_}))
         return false;
-    DBGrid1->impostazione().parametri = {agente_};
-    if (!DBGrid1->apri(db))
-        return false;
-    DBGrid1->disponiColonne();
     OpzioniTasti tasti;
     tasti.invioAvanza = false;
     tasti.griglia = DBGrid1;
@@ -222,14 +217,9 @@ void Ute03::salva()
 
 void Ute03::elimina()
 {
-    if (scelta_.isEmpty())
-        return;
     // The row clicked, whatever was typed in the boxes since.
-    for (int r = 0; r < DBGrid1->righe(); ++r)
-        if (DBGrid1->valore(r, QStringLiteral("codlis")).toString().trimmed() == scelta_) {
-            DBGrid1->chiediEliminazione(r);
-            return;
-        }
+    if (!scelta_.isEmpty())
+        DBGrid1->chiediEliminazione(DBGrid1->rigaDi(QStringLiteral("codlis"), scelta_));
 }
 
 void Ute03::articoli()

@@ -129,13 +129,8 @@ bool Ute04::carica()
     Label2->setText(QStringLiteral("Listino  ") + contesto().listino_corrente.value() + QStringLiteral("  ") +
                     contesto<ContestoFornitori>().descrizione_listino.value());
     Command3->setVisible(false);
-    Database db;
-    if (!apriArchivioSocieta(db))
+    if (!DBGrid1->apriArchivioSocieta({agente_, listino_}))
         return false;
-    DBGrid1->impostazione().parametri = {agente_, listino_};
-    if (!DBGrid1->apri(db))
-        return false;
-    DBGrid1->disponiColonne();
     OpzioniTasti tasti;
     tasti.invioAvanza = false;
     tasti.griglia = DBGrid1;
@@ -259,14 +254,9 @@ void Ute04::salva()
 
 void Ute04::elimina()
 {
-    if (scelta_.isEmpty())
-        return;
     // The row clicked, whatever was typed in the boxes since.
-    for (int r = 0; r < DBGrid1->righe(); ++r)
-        if (DBGrid1->valore(r, QStringLiteral("codart")).toString().trimmed() == scelta_) {
-            DBGrid1->chiediEliminazione(r);
-            return;
-        }
+    if (!scelta_.isEmpty())
+        DBGrid1->chiediEliminazione(DBGrid1->rigaDi(QStringLiteral("codart"), scelta_));
 }
 
 void Ute04::rigaCliccata(const Row &riga)

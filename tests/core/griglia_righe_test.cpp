@@ -8,6 +8,7 @@
 #include "core/elenco.h"
 #include "core/griglia_righe.h"
 #include "core/registro.h"
+#include "core/tabella_gestita.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -125,7 +126,6 @@ protected:
         auto *g = new GrigliaRighe(std::move(imp), finestra.get());
         (new QVBoxLayout(finestra.get()))->addWidget(g);
         EXPECT_TRUE(g->apri(db));
-        g->disponiColonne();
         finestra->resize(800, 400);
         finestra->show();
         g->setFocus();
@@ -476,4 +476,17 @@ TEST_F(GrigliaRigheProva, AWindowsOwnWriteTakesEachTypedCellAtOnce)
     // The grid reads its rows again once the cell's editor has closed.
     QApplication::processEvents();
     EXPECT_EQ(g->righe(), 2);
+}
+
+TEST_F(GrigliaRigheProva, ARowDeletedElsewhereIsToldWhenItIsLeftAndTheRowsAreReadAgain)
+{
+    auto *g = apri();
+    batti(g, 2, QStringLiteral("quantita"), QStringLiteral("5"));
+    ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM righe_prova WHERE numero = 3")));
+    test::attendi(MessaggioRigaScomparsa);
+    QTest::keyClick(g, Qt::Key_Up);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    QApplication::processEvents();
+    EXPECT_EQ(g->righe(), 2);
+    EXPECT_EQ(righeScritte().size(), 2);
 }
