@@ -11,14 +11,10 @@
 #include "suppliers/suppliers.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
-#include <QVBoxLayout>
 
 namespace vesk {
 
@@ -39,8 +35,7 @@ using namespace vesk::suppliers;
 
 namespace {
 
-// The agent's rows, one per list; they are typed in the boxes below the
-// grid, never in it.
+// The agent's rows, one per list.
 ImpostazioneGriglia grigliaUte03()
 {
     ImpostazioneGriglia g;
@@ -49,56 +44,23 @@ ImpostazioneGriglia grigliaUte03()
     g.filtro = QStringLiteral(" WHERE codage = ?");
     g.ordine = QStringLiteral("codlis");
     g.larghezze = {600, 4000, 800, 1000};
-    g.solaLettura = {0, 1, 2, 3};
-    g.aggiunta = false;
-    g.iconaDomanda = Icona::Domanda;
-    g.righeIntere = true;
     return g;
 }
 
 } // namespace
 
-Ute03::Ute03(QWidget *parent) : QWidget(parent)
+Ute03::Ute03(QWidget *parent) : FinestraProvvigioni(grigliaUte03(), QStringLiteral("codlis"), parent)
 {
-    setWindowTitle(QStringLiteral("Provvigioni Agente"));
-    Label2 = kit::etichetta(this, u"Label2", QString());
-    DBGrid1 = new GrigliaRighe(grigliaUte03(), this);
-
     codlisw = kit::casella(this, u"codlisw", 3);
     deslisw = kit::casellaGrigia(this, u"deslisw");
     deslisw->setFocusPolicy(Qt::NoFocus);
     provviw = kit::casella(this, u"provviw");
-    auto *caselle = new QGridLayout;
-    const QList<std::pair<QString, QWidget *>> voci = {{QStringLiteral("Listino"), codlisw},
-                                                       {QStringLiteral(" Descrizione Listino"), deslisw},
-                                                       {QStringLiteral(" % Provvig."), provviw}};
-    kit::colonne(caselle, voci);
-    caselle->setColumnStretch(1, 1);
-
-    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Elimina"));
     Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Articoli"));
-    Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(Command3);
-    pulsanti->addWidget(Command1);
-    pulsanti->addStretch();
-    pulsanti->addWidget(Command2);
-
-    auto *corpo = new QVBoxLayout(this);
-    corpo->addWidget(Label2);
-    corpo->addWidget(DBGrid1, 1);
-    corpo->addLayout(caselle);
-    corpo->addLayout(pulsanti);
-
-    connect(Command3, &QPushButton::clicked, this, &Ute03::elimina);
+    pulsanti()->insertWidget(1, Command1);
+    disponi({{QStringLiteral("Listino"), codlisw},
+             {QStringLiteral(" Descrizione Listino"), deslisw},
+             {QStringLiteral(" % Provvig."), provviw}});
     connect(Command1, &QPushButton::clicked, this, &Ute03::articoli);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
-    connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &i) { rigaCliccata(DBGrid1->riga(i.row())); });
-    connect(DBGrid1, &GrigliaRighe::rigaEliminata, this, [this] {
-        scelta_.clear();
-        Command3->setVisible(false);
-        svuota();
-    });
     codlisw->installEventFilter(this);
     provviw->installEventFilter(this);
     kit::ordineTab({codlisw, provviw, DBGrid1});
@@ -113,14 +75,8 @@ bool Ute03::carica()
     Label2->setText(fornitori.descrizione_agente.trimmed());
     // The session's price list is left as it is: opening this window
     // chooses no list.
-    Command3->setVisible(false);
-    if (!DBGrid1->apriArchivioSocieta({agente_}))
+    if (!leggi({agente_}))
         return false;
-    OpzioniTasti tasti;
-    tasti.invioAvanza = false;
-    tasti.griglia = DBGrid1;
-    installaTasti(this, tasti);
-    kit::adattaAllaGriglia(this, DBGrid1);
     codlisw->setFocus(Qt::OtherFocusReason);
     return true;
 }
@@ -215,13 +171,6 @@ void Ute03::salva()
     svuota();
 }
 
-void Ute03::elimina()
-{
-    // The row clicked, whatever was typed in the boxes since.
-    if (!scelta_.isEmpty())
-        DBGrid1->chiediEliminazione(DBGrid1->rigaDi(QStringLiteral("codlis"), scelta_));
-}
-
 void Ute03::articoli()
 {
     if (!codlisw->text().trimmed().isEmpty()) {
@@ -257,11 +206,10 @@ void Ute03::rigaCliccata(const Row &riga)
     if (codice.isEmpty())
         return;
     impostaListino(codice, riga.text(QStringLiteral("dsclistino")));
-    scelta_ = codice;
+    scelta(codice);
     codlisw->setText(codice);
     deslisw->setText(riga.text(QStringLiteral("dsclistino")).trimmed());
     provviw->setText(valoreComeMemorizzato(riga.value(QStringLiteral("provvi"))));
-    Command3->setVisible(true);
 }
 
 bool Ute03::eventFilter(QObject *obj, QEvent *ev)

@@ -11,14 +11,10 @@
 #include "suppliers/contesto_fornitori.h"
 #include "suppliers/suppliers.h"
 
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QHBoxLayout>
-#include <QTableView>
-#include <QVBoxLayout>
 
 namespace vesk {
 
@@ -36,37 +32,26 @@ const QStringList ColonneValori = {QStringLiteral("premi"), QStringLiteral("pro1
 
 namespace {
 
-// The agent's rows of the list, one per item; they are typed in the boxes
-// below the grid, never in it.
+// The agent's rows of the list, one per item.
 ImpostazioneGriglia grigliaUte04()
 {
     ImpostazioneGriglia g;
     g.tabella = tabellaProvviart();
-    g.campi = {QStringLiteral("codart"), QStringLiteral("desart")};
-    g.campi += ColonneValori;
-    g.campi += {QStringLiteral("codlis"), QStringLiteral("dsclistino"), QStringLiteral("codage")};
+    g.campi = QStringList{QStringLiteral("codart"), QStringLiteral("desart")} + ColonneValori +
+              QStringList{QStringLiteral("codlis"), QStringLiteral("dsclistino"), QStringLiteral("codage")};
     for (Column &c : g.tabella.columns)
         if (c.name == QStringLiteral("dsclistino"))
             c.etichetta = QStringLiteral("Desc. Listino");
     g.filtro = QStringLiteral(" WHERE codage = ? AND codlis = ?");
     g.ordine = QStringLiteral("codart");
     g.larghezze = {1500, 3000, 800, 600, 800, 600, 800, 600, 800, 1000, 1000, 1000};
-    for (int i = 0; i < g.campi.size(); ++i)
-        g.solaLettura << i;
-    g.aggiunta = false;
-    g.iconaDomanda = Icona::Domanda;
-    g.righeIntere = true;
     return g;
 }
 
 } // namespace
 
-Ute04::Ute04(QWidget *parent) : QWidget(parent)
+Ute04::Ute04(QWidget *parent) : FinestraProvvigioni(grigliaUte04(), QStringLiteral("codart"), parent)
 {
-    setWindowTitle(QStringLiteral("Provvigioni Agente"));
-    Label2 = kit::etichetta(this, u"Label2", QString());
-    DBGrid1 = new GrigliaRighe(grigliaUte04(), this);
-
     codarw = kit::casella(this, u"codarw", 15);
     desarw = kit::casellaGrigia(this, u"desarw");
     desarw->setFocusPolicy(Qt::NoFocus);
@@ -77,37 +62,11 @@ Ute04::Ute04(QWidget *parent) : QWidget(parent)
     pre2w = kit::casella(this, u"pre2w");
     pro3w = kit::casella(this, u"pro3w");
     pre3w = kit::casella(this, u"pre3w");
-    auto *caselle = new QGridLayout;
-    const QList<std::pair<QString, QWidget *>> voci = {
-        {QStringLiteral("    Articolo"), codarw}, {QStringLiteral(" Descrizione Articolo"), desarw},
-        {QStringLiteral("Prz_ Min"), premiw},     {QStringLiteral("Perc1"), pro1w},
-        {QStringLiteral("Prz_1"), pre1w},         {QStringLiteral("Perc2"), pro2w},
-        {QStringLiteral("Prz_2"), pre2w},         {QStringLiteral("Perc3"), pro3w},
-        {QStringLiteral("Prz_3"), pre3w}};
-    kit::colonne(caselle, voci);
-    caselle->setColumnStretch(1, 1);
-
-    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Elimina"));
-    Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(Command3);
-    pulsanti->addStretch();
-    pulsanti->addWidget(Command2);
-
-    auto *corpo = new QVBoxLayout(this);
-    corpo->addWidget(Label2);
-    corpo->addWidget(DBGrid1, 1);
-    corpo->addLayout(caselle);
-    corpo->addLayout(pulsanti);
-
-    connect(Command3, &QPushButton::clicked, this, &Ute04::elimina);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
-    connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &i) { rigaCliccata(DBGrid1->riga(i.row())); });
-    connect(DBGrid1, &GrigliaRighe::rigaEliminata, this, [this] {
-        scelta_.clear();
-        Command3->setVisible(false);
-        svuota();
-    });
+    disponi({{QStringLiteral("    Articolo"), codarw}, {QStringLiteral(" Descrizione Articolo"), desarw},
+             {QStringLiteral("Prz_ Min"), premiw},     {QStringLiteral("Perc1"), pro1w},
+             {QStringLiteral("Prz_1"), pre1w},         {QStringLiteral("Perc2"), pro2w},
+             {QStringLiteral("Prz_2"), pre2w},         {QStringLiteral("Perc3"), pro3w},
+             {QStringLiteral("Prz_3"), pre3w}});
     QList<QWidget *> ordine{codarw};
     codarw->installEventFilter(this);
     for (QLineEdit *box : valori()) {
@@ -128,14 +87,8 @@ bool Ute04::carica()
     descrizioneListino_ = contesto<ContestoFornitori>().descrizione_listino.trimmed();
     Label2->setText(QStringLiteral("Listino  ") + contesto().listino_corrente.value() + QStringLiteral("  ") +
                     contesto<ContestoFornitori>().descrizione_listino.value());
-    Command3->setVisible(false);
-    if (!DBGrid1->apriArchivioSocieta({agente_, listino_}))
+    if (!leggi({agente_, listino_}))
         return false;
-    OpzioniTasti tasti;
-    tasti.invioAvanza = false;
-    tasti.griglia = DBGrid1;
-    installaTasti(this, tasti);
-    kit::adattaAllaGriglia(this, DBGrid1);
     codarw->setFocus(Qt::OtherFocusReason);
     return true;
 }
@@ -252,19 +205,12 @@ void Ute04::salva()
     svuota();
 }
 
-void Ute04::elimina()
-{
-    // The row clicked, whatever was typed in the boxes since.
-    if (!scelta_.isEmpty())
-        DBGrid1->chiediEliminazione(DBGrid1->rigaDi(QStringLiteral("codart"), scelta_));
-}
-
 void Ute04::rigaCliccata(const Row &riga)
 {
     const QString codice = riga.text(QStringLiteral("codart")).trimmed();
     if (codice.isEmpty())
         return;
-    scelta_ = codice;
+    scelta(codice);
     descritto_ = codice;
     contesto().codice_articolo = codice;
     codarw->setText(codice);
@@ -272,7 +218,6 @@ void Ute04::rigaCliccata(const Row &riga)
     const auto caselle = valori();
     for (int i = 0; i < caselle.size(); ++i)
         caselle.at(i)->setText(valoreComeMemorizzato(riga.value(ColonneValori.at(i))));
-    Command3->setVisible(true);
 }
 
 bool Ute04::eventFilter(QObject *obj, QEvent *ev)

@@ -151,21 +151,7 @@ protected:
     // `tasto` in the editor, as a user does.
     static void batti(GrigliaRighe *g, int riga, const QString &campo, const QString &testo, Qt::Key tasto = Qt::Key_Return)
     {
-        const QModelIndex i = g->model()->index(riga, g->colonna(campo));
-        ASSERT_TRUE(i.isValid());
-        g->setCurrentIndex(i);
-        g->edit(i);
-        QLineEdit *editor = nullptr;
-        for (QLineEdit *e : g->viewport()->findChildren<QLineEdit *>())
-            if (e->isVisible())
-                editor = e;
-        ASSERT_TRUE(editor) << "cella non modificabile";
-        editor->selectAll();
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        QTest::keyClicks(editor, testo);
-        QTest::keyClick(editor, tasto);
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::battiCella(g, riga, g->colonna(campo), testo, tasto);
     }
 
     static QString dove(const GrigliaRighe *g)

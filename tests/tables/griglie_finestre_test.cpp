@@ -106,26 +106,7 @@ int colonnaDi(const QTableView *g, const QString &intestazione)
     return -1;
 }
 
-// Types `testo` into a cell through the grid's own editor and confirms
-// it with Enter, as a user does.
-void battiCella(QTableView *g, int riga, int colonna, const QString &testo)
-{
-    const QModelIndex i = g->model()->index(riga, colonna);
-    ASSERT_TRUE(i.isValid());
-    g->setCurrentIndex(i);
-    g->edit(i);
-    // The editor just opened: those of earlier cells are hidden.
-    QLineEdit *editor = nullptr;
-    for (QLineEdit *e : g->viewport()->findChildren<QLineEdit *>())
-        if (e->isVisible())
-            editor = e;
-    ASSERT_TRUE(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, testo);
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The editor hands its text to the grid once the key is handled.
-    QApplication::processEvents();
-}
+using test::battiCella;
 
 } // namespace
 
