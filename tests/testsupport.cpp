@@ -5,6 +5,10 @@
 #include "core/schema_programma.h"
 #include "core/stampanti.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vesk::test {
@@ -63,6 +67,28 @@ void resetServices()
 void attendi(const QString &parte, Risposta r) { copione().attesi.append({parte, r}); }
 void rispondiFile(const QString &percorso) { copione().file.append(percorso); }
 const QList<Messaggio> &ricevuti() { return copione().ricevuti; }
+
+void battiCella(QTableView *griglia, int riga, int colonna, const QString &testo, int tasto)
+{
+    const QModelIndex i = griglia->model()->index(riga, colonna);
+    ASSERT_TRUE(i.isValid());
+    griglia->setCurrentIndex(i);
+    griglia->edit(i);
+    // The editor just opened: those of earlier cells are hidden.
+    QLineEdit *editor = nullptr;
+    for (QLineEdit *e : griglia->viewport()->findChildren<QLineEdit *>())
+        if (e->isVisible())
+            editor = e;
+    ASSERT_TRUE(editor) << "cella non modificabile";
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, testo);
+    QTest::keyClick(editor, Qt::Key(tasto));
+    // The editor hands its text to the grid once the key is handled, and
+    // is deleted after.
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 QStringList mancanti()
 {

@@ -5,8 +5,10 @@
 #include "testbase.h"
 
 #include <QList>
+#include <QtCore/qnamespace.h>
 #include <QString>
 
+class QTableView;
 class QWidget;
 
 namespace vesk::test {
@@ -24,5 +26,10 @@ void rispondiFile(const QString &percorso);
 const QList<Messaggio> &ricevuti();
 // Expected boxes that never came.
 QStringList mancanti();
+
+// Types `testo` over a cell of `griglia` through the grid's own editor,
+// then presses `tasto` in the editor, as a user does; the grid has taken
+// the text when this returns.  A cell that opens no editor fails the test.
+void battiCella(QTableView *griglia, int riga, int colonna, const QString &testo, int tasto = Qt::Key_Return);
 
 } // namespace vesk::test

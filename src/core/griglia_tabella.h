@@ -1,54 +1,31 @@
 #pragma once
-// The table grid windows: one editable grid over one table, a label with
-// the company description and two buttons that both close the window.
-// Edits of a row are kept until the user leaves the row (or the window
-// closes), then written in one transaction; a value or row the table
-// refuses is reported and the row stays in edit.  The empty last line
-// takes a new row; the Delete key asks, then removes the current row.
-// Headings, cell lengths and number ranges come from the table's
-// declaration; the window opens wide enough to show every column whole.
+// The table grid windows: one line grid over one table, a label with the
+// company description and two buttons that both close the window.  Edits
+// of a row are kept until the user leaves the row (or the window closes),
+// then written in one transaction; a value or row the table refuses is
+// reported and the row stays in edit.  The empty last line takes a new
+// row; the Delete key asks, then removes the current row.  Headings, cell
+// lengths and number ranges come from the table's declaration; the window
+// opens wide enough to show every column whole.
 
+#include "core/griglia_righe.h"
 #include "core/registro.h"
-#include "data/schema.h"
-#include "core/righe_griglia.h"
 
 #include <QWidget>
 
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
-class QTableView;
 class QVBoxLayout;
 
 namespace vesk {
-
-class ModelloGriglia;
-
-inline const QString DomandaEliminaRiga =
-    QStringLiteral("ATTENZIONE ! ! !. Sei sicuro di voler cancellare questa riga...");
-
-struct ImpostazioneGriglia {
-    QString titolo;
-    data::TableDecl tabella;
-    QStringList campi;              // fields shown, in order; headings from the declaration
-    QString filtro;                 // " WHERE ..." with bound values
-    QVariantList parametri;
-    QString ordine;                 // field to order by
-    QList<int> larghezze;           // twips of the first columns
-    QList<int> nascoste;            // hidden columns
-    QList<int> solaLettura;         // columns that cannot be changed
-    bool aggiunta = true;
-    bool eliminazione = true;
-    // The Yes/No question the Delete key asks before a row goes.
-    QString domandaElimina = DomandaEliminaRiga;
-};
 
 class GrigliaTabella : public QWidget, public Caricabile {
     Q_OBJECT
 public:
     ~GrigliaTabella() override;
 
-    QTableView *DBGrid1 = nullptr;
+    GrigliaRighe *DBGrid1 = nullptr;
     QLabel *Label2 = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
@@ -56,25 +33,28 @@ public:
     bool carica() override;
 
     // The grid's rows (the empty last line excluded) and their count.
-    int righe() const;
-    QVariant valore(int riga, const QString &campo) const;
+    int righe() const { return DBGrid1->righe(); }
+    QVariant valore(int riga, const QString &campo) const { return DBGrid1->valore(riga, campo); }
     // Types `testo` into a cell, as the grid's editor does; false (after
     // the message) when the value does not fit the column.
-    bool scriviCella(int riga, const QString &campo, const QString &testo);
+    bool scriviCella(int riga, const QString &campo, const QString &testo)
+    {
+        return DBGrid1->scriviCella(riga, campo, testo);
+    }
     // Writes the row's pending edits; false (after the message) when the
     // table refuses them, and the row stays in edit.
-    bool salvaRiga(int riga);
+    bool salvaRiga(int riga) { return DBGrid1->salvaRiga(riga); }
     // Deletes the row; false (after the message) when it is refused.
-    bool eliminaRiga(int riga);
+    bool eliminaRiga(int riga) { return DBGrid1->eliminaRiga(riga); }
     // The Delete key: where the grid allows deleting and the row is a
     // stored one, asks the window's question and on Yes deletes the row.
-    bool chiediEliminazione(int riga);
+    bool chiediEliminazione(int riga) { return DBGrid1->chiediEliminazione(riga); }
     // Reads the rows again.
-    bool aggiorna();
+    bool aggiorna() { return DBGrid1->aggiorna(); }
     // The row under the grid's cursor (-1 when none, or on the empty last
     // line), and moving the cursor to a row.
-    int rigaCorrente() const;
-    void vaiARiga(int riga);
+    int rigaCorrente() const { return DBGrid1->rigaCorrente(); }
+    void vaiARiga(int riga) { DBGrid1->vaiARiga(riga); }
 
 protected:
     explicit GrigliaTabella(ImpostazioneGriglia impostazione, QWidget *parent = nullptr);
@@ -98,25 +78,16 @@ protected:
         return {};
     }
 
-    const data::Database &database() const { return db_; }
+    const data::Database &database() const { return DBGrid1->database(); }
     // The window's column (label, grid, buttons) and its row of buttons,
     // where a window adds search boxes or buttons of its own.
     QVBoxLayout *corpo() const { return corpo_; }
     QHBoxLayout *pulsanti() const { return pulsanti_; }
-    ImpostazioneGriglia &impostazione() { return imp_; }
+    ImpostazioneGriglia &impostazione() { return DBGrid1->impostazione(); }
 
     void closeEvent(QCloseEvent *ev) override;
-    bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
-    ControlliGriglia controlli();
-    void vedo();
-    void rigaCambiata(int nuova, int vecchia);
-
-    ImpostazioneGriglia imp_;
-    data::Database db_;
-    ModelloGriglia *modello_ = nullptr;
-    bool inSalvataggio_ = false;
     QVBoxLayout *corpo_ = nullptr;
     QHBoxLayout *pulsanti_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "core/righe_griglia.h"
 
+#include "core/formato.h"
 #include "core/tabella_gestita.h"
 
 #include <QDate>
@@ -12,7 +13,9 @@ using namespace vesk::data;
 
 namespace {
 
-// Whether a row other than `rowid` already holds the unique key of `valori`.
+// Whether a row other than `rowid` already holds the unique key of
+// `valori`; a key column that `valori` leaves out keeps the value the row
+// `rowid` stores.
 Result<bool> chiaveGiaUsata(const Database &db, const TableDecl &tabella, qint64 rowid, const Values &valori)
 {
     const Index *chiave = tabella.uniqueKey();
@@ -27,9 +30,15 @@ Result<bool> chiaveGiaUsata(const Database &db, const TableDecl &tabella, qint64
         auto colonna = quotaNome(c);
         if (!colonna)
             return colonna.failure();
-        condizioni << *colonna + QStringLiteral(" = ?");
         auto it = std::find_if(valori.cbegin(), valori.cend(), [&c](const auto &p) { return p.first == c; });
-        parametri << (it == valori.cend() ? QVariant() : it->second);
+        if (it == valori.cend() && rowid != 0) {
+            condizioni << *colonna + QStringLiteral(" IS (SELECT ") + *colonna + QStringLiteral(" FROM ") + *nome +
+                              QStringLiteral(" WHERE rowid = ?)");
+            parametri << rowid;
+        } else {
+            condizioni << *colonna + QStringLiteral(" = ?");
+            parametri << (it == valori.cend() ? QVariant() : it->second);
+        }
     }
     parametri << rowid;
     auto doppia = db.first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND rowid <> ?")
@@ -46,13 +55,14 @@ Status riscrivi(const Database &db, const TableDecl &tabella, qint64 rowid, cons
     auto nome = quotaNome(tabella.name);
     if (!nome)
         return nome.failure();
-    auto prima = db.first(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(*nome), {rowid});
-    if (!prima)
-        return prima.failure();
-    if (*prima && controlli.modifica) {
-        auto permessa = controlli.modifica(db, **prima, valori);
-        if (!permessa)
-            return permessa;
+    // The row as stored is read only for a check that compares with it.
+    if (controlli.modifica) {
+        auto prima = db.first(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(*nome), {rowid});
+        if (!prima)
+            return prima.failure();
+        if (*prima)
+            if (auto permessa = controlli.modifica(db, **prima, valori); !permessa)
+                return permessa;
     }
     QStringList assegna;
     QVariantList parametri;
@@ -68,6 +78,9 @@ Status riscrivi(const Database &db, const TableDecl &tabella, qint64 rowid, cons
                      parametri);
     if (!n)
         return n.failure();
+    // Another desktop deleted the row meanwhile: nothing was written.
+    if (*n == 0)
+        return fail(MessaggioRigaScomparsa, Causa::Scomparsa);
     return {};
 }
 
@@ -105,6 +118,16 @@ QString messaggioNonNumero(const Column &c)
 QString messaggioImportoFuoriLimiti(const Column &c)
 {
     return QStringLiteral("ATTENZIONE !!! Il valore del campo %1 è fuori dai limiti").arg(c.intestazione());
+}
+
+QString messaggioNonIntero(const Column &c)
+{
+    return QStringLiteral("ATTENZIONE !!! Il campo %1 deve contenere un numero intero").arg(c.intestazione());
+}
+
+QString messaggioNonInArchivio(const Column &c)
+{
+    return QStringLiteral("ATTENZIONE !!! Il codice del campo %1 non è in archivio").arg(c.intestazione());
 }
 
 namespace {
@@ -170,7 +193,46 @@ Status controllaValore(const Column &c, const QVariant &valore)
     return {};
 }
 
-Status controllaValori(const TableDecl &tabella, const Values &valori)
+Result<QVariant> valoreDigitato(const Column &c, const QString &testo)
+{
+    const QString t = rtrim(testo).trimmed();
+    if (t.isEmpty())
+        return QVariant();
+    QVariant valore;
+    switch (c.kind) {
+    case Kind::Integer: {
+        bool ok = false;
+        const qint64 n = t.toLongLong(&ok);
+        if (!ok)
+            return fail(messaggioNonIntero(c));
+        valore = n;
+        break;
+    }
+    case Kind::Real: {
+        auto n = leggiNumero(t);
+        if (!n)
+            return fail(messaggioNonNumero(c));
+        valore = *n;
+        break;
+    }
+    case Kind::Date:
+    case Kind::DateTime: {
+        auto d = leggiData(t);
+        if (!d)
+            return fail(MessaggioDataNonCorretta);
+        valore = d->toString(Qt::ISODate);
+        break;
+    }
+    case Kind::Text:
+        valore = rtrim(testo);
+        break;
+    }
+    if (auto adatto = controllaValore(c, valore); !adatto)
+        return adatto.failure();
+    return valore;
+}
+
+Status controllaValori(const TableDecl &tabella, const Values &valori, bool chiaveIntera)
 {
     for (const auto &[campo, v] : valori)
         if (const Column *c = tabella.column(campo))
@@ -181,6 +243,8 @@ Status controllaValori(const TableDecl &tabella, const Values &valori)
         return {};
     for (const QString &campo : chiave->columns) {
         auto it = std::find_if(valori.cbegin(), valori.cend(), [&campo](const auto &p) { return p.first == campo; });
+        if (it == valori.cend() && !chiaveIntera)
+            continue;
         const bool vuoto = it == valori.cend() || it->second.isNull() || rtrim(it->second.toString()).isEmpty();
         if (vuoto)
             if (const Column *c = tabella.column(campo))
@@ -192,7 +256,8 @@ Status controllaValori(const TableDecl &tabella, const Values &valori)
 Result<RigaScritta> scriviRigaGriglia(const Database &db, const TableDecl &tabella, qint64 rowid, Values valori,
                                       const ControlliGriglia &controlli)
 {
-    if (auto dichiarata = controllaValori(tabella, valori); !dichiarata)
+    // A stored row keeps the key columns the grid does not show.
+    if (auto dichiarata = controllaValori(tabella, valori, rowid == 0); !dichiarata)
         return dichiarata.failure();
     if (controlli.riga) {
         auto controllo = controlli.riga(valori);

@@ -21,6 +21,8 @@ QString messaggioNegativo(const data::Column &c);
 QString messaggioTroppoLungo(const data::Column &c);
 QString messaggioNonNumero(const data::Column &c);
 QString messaggioImportoFuoriLimiti(const data::Column &c);
+QString messaggioNonIntero(const data::Column &c);
+QString messaggioNonInArchivio(const data::Column &c);
 inline const QString MessaggioDataNonCorretta = QStringLiteral("La data inserita non è corretta !!!");
 
 // Whether `valore` fits the column's declaration: a text within its width
@@ -29,9 +31,16 @@ inline const QString MessaggioDataNonCorretta = QStringLiteral("La data inserita
 // number below 0 in a column of counts, rates or numbers, a date that is
 // a date (ISO text or a date value).
 Status controllaValore(const data::Column &c, const QVariant &valore);
+// A value typed for column `c`, read as its kind the Italian way (a
+// number "1.234,5", a date "31/12/2025" stored as ISO text) and held to
+// the column's declaration; an empty text is no value.  The refusal names
+// the column by its heading.
+Result<QVariant> valoreDigitato(const data::Column &c, const QString &testo);
+
 // Every value of `valori` fits its column, and no column of the table's
-// unique key is left empty.
-Status controllaValori(const data::TableDecl &tabella, const data::Values &valori);
+// unique key is left empty; without `chiaveIntera`, only those of the key
+// columns that `valori` holds (a stored row keeps the others).
+Status controllaValori(const data::TableDecl &tabella, const data::Values &valori, bool chiaveIntera = true);
 
 // The checks a grid adds to its table's own; an empty one lets all through.
 struct ControlliGriglia {
@@ -52,9 +61,11 @@ struct RigaScritta {
 };
 
 // Writes `valori` over the row `rowid` of `tabella`, or as a new row when
-// `rowid` is 0.  The row is first held to the declaration
-// (controllaValori), then to the window's check; another row with the same
-// unique key refuses it with MessaggioChiaveDoppia.
+// `rowid` is 0; a stored row keeps the fields `valori` leaves out.  The
+// row is first held to the declaration (controllaValori), then to the
+// window's check; another row with the same unique key refuses it with
+// MessaggioChiaveDoppia, and a stored row no longer there with
+// MessaggioRigaScomparsa (Causa::Scomparsa).
 Result<RigaScritta> scriviRigaGriglia(const data::Database &db, const data::TableDecl &tabella, qint64 rowid,
                                       data::Values valori, const ControlliGriglia &controlli = {});
 // Deletes the row `rowid` of `tabella`, unless its check refuses it.

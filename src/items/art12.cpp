@@ -55,12 +55,7 @@ ImpostazioneGriglia configurazione()
     ImpostazioneGriglia i;
     i.titolo = QStringLiteral("Articoli");
     i.tabella = pricelists::tabellaListi01();
-    for (data::Column &c : i.tabella.columns)
-        for (const auto &[campo, intestazione] : Colonne)
-            if (c.name == campo)
-                c.etichetta = intestazione;
-    for (const auto &[campo, intestazione] : Colonne)
-        i.campi << campo;
+    i.mostra(Colonne);
     i.filtro = FiltroListino;
     i.parametri = {QString()};
     i.ordine = QStringLiteral("codart");
@@ -367,8 +362,6 @@ bool art12::eventFilter(QObject *obj, QEvent *ev)
             registro().mostra(QStringLiteral("art03a"), this);
             return true;
         }
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)
-            return false;
     }
     auto *casella = qobject_cast<QLineEdit *>(obj);
     if (casella && (casella == codw || casella == ricw || casella == forw || casella == gruw)) {

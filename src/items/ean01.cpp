@@ -1,10 +1,10 @@
 #include "items/ean01.h"
 #include "suppliers/definizioni_fornitori.h"
-#include "items/ean01_modello.h"
 
 #include "admin/contesto_admin.h"
 #include "core/contesto.h"
 #include "core/formato.h"
+#include "core/griglia_righe.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
@@ -12,15 +12,14 @@
 #include "items/barcode.h"
 #include "items/contesto_articoli.h"
 #include "items/etichettatrice.h"
+#include "items/items.h"
 #include "suppliers/contesto_fornitori.h"
 #include "tables/contesto_tabelle.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QPushButton>
-#include <QTableView>
 
 namespace vesk {
 
@@ -57,13 +56,6 @@ QString nonSalvato(const QString &motivo)
 }
 
 const QString NonPiuInArchivio = QStringLiteral("ATTENZIONE !!! Il Codice Ean non è più in archivio ...");
-
-// The grid's query: the columns of the old grid in their order, then the
-// rowid that the grid's edits write to.
-const QString SqlGriglia = QStringLiteral(
-    "SELECT eanare AS CodiceEan, desfor AS Fornitore, colare AS Modello, tagliare AS Taglia, einv AS Inv, "
-    "eacq AS Acq, eres AS Resi, even AS Ven, egia AS Giac, neti AS NrE, codare AS CodiceArticolo, codlis, "
-    "desart, flagean, codafo, stato, econv AS Fconv, rowid AS id FROM codean WHERE codare = ? ORDER BY eanare");
 
 // The factor typed in a box or a cell: empty is 0, otherwise a number
 // not below 0.
@@ -173,24 +165,29 @@ Risultato cambiaBlocco(const Database &db, const QString &codice, const QString 
     return {};
 }
 
-// Writes one field typed in the grid to the grid's row, while that row is
-// still the barcode of the item.
-Risultato scriviCampo(const Database &db, const QString &campo, const QVariant &valore, qint64 rowid,
-                      const QString &codice, const QString &articolo)
+// Writes the fields typed in the grid to the grid's row, while that row
+// is still the barcode of the item.
+Status scriviCampiBarcode(const Database &db, const RigaDaScrivere &riga, const QString &articolo)
 {
+    Values campi;
+    QVariant codice;
+    for (const auto &[campo, valore] : riga.valori) {
+        if (riga.cambiati.contains(campo))
+            campi.append({campo, valore});
+        if (campo == QStringLiteral("eanare"))
+            codice = valore;
+    }
     Transaction tx(db);
     if (!tx.ok())
-        return errato(tx.failure());
-    auto r = db.exec(QStringLiteral("UPDATE codean SET ") + campo +
-                         QStringLiteral(" = ? WHERE rowid = ? AND eanare = ? AND codare = ?"),
-                     {valore, rowid, codice, articolo});
-    if (!r)
-        return errato(r.failure());
-    if (*r == 0)
-        return {Esito::Mancante, {}};
-    if (auto c = tx.commit(); !c)
-        return errato(c.failure());
-    return {};
+        return tx.failure();
+    auto n = db.update(QStringLiteral("codean"), campi,
+                       {{QStringLiteral("rowid"), riga.rowid}, {QStringLiteral("eanare"), codice},
+                        {QStringLiteral("codare"), articolo}});
+    if (!n)
+        return n.failure();
+    if (*n == 0)
+        return fail(NonPiuInArchivio, Causa::Scomparsa);
+    return tx.commit();
 }
 
 // Puts every barcode of the item in the label sheets' queue.
@@ -255,21 +252,58 @@ bool ean01::riempiListe()
     return true;
 }
 
-bool ean01::aggiornaGriglia()
+ImpostazioneGriglia ean01::impostazioneGriglia()
 {
-    auto righe = db_.query(SqlGriglia, {articolo()});
-    if (!righe) {
-        errore(righe.error());
-        return false;
-    }
-    modello_->imposta(*righe);
-    vedo();
-    return true;
+    ImpostazioneGriglia g;
+    g.tabella = items::tabellaCodean();
+    g.mostra({{QStringLiteral("eanare"), QStringLiteral("CodiceEan")}, {QStringLiteral("desfor"), QStringLiteral("Fornitore")},
+              {QStringLiteral("colare"), QStringLiteral("Modello")},   {QStringLiteral("tagliare"), QStringLiteral("Taglia")},
+              {QStringLiteral("einv"), QStringLiteral("Inv")},         {QStringLiteral("eacq"), QStringLiteral("Acq")},
+              {QStringLiteral("eres"), QStringLiteral("Resi")},        {QStringLiteral("even"), QStringLiteral("Ven")},
+              {QStringLiteral("egia"), QStringLiteral("Giac")},        {QStringLiteral("neti"), QStringLiteral("NrE")},
+              {QStringLiteral("codare"), QStringLiteral("CodiceArticolo")}, {QStringLiteral("codlis"), QStringLiteral("codlis")},
+              {QStringLiteral("desart"), QStringLiteral("desart")},    {QStringLiteral("flagean"), QStringLiteral("flagean")},
+              {QStringLiteral("codafo"), QStringLiteral("codafo")},    {QStringLiteral("stato"), QStringLiteral("stato")},
+              {QStringLiteral("econv"), QStringLiteral("Fconv")}});
+    g.filtro = QStringLiteral(" WHERE codare = ?");
+    g.ordine = QStringLiteral("eanare");
+    g.larghezze = {1700, 1800, 700, 700, 700, 700, 700, 800, 800, 400, 0, 0, 0, 0, 0, 0, 700};
+    for (int c = CodiceArticolo; c <= Stato; ++c)
+        g.nascoste << c;
+    // The code, its supplier and its model change through the boxes above.
+    for (int c = 0; c < NumeroColonne; ++c)
+        if (c != NrE && c != Fconv)
+            g.solaLettura << c;
+    g.aggiunta = false;
+    g.eliminazione = false;
+    g.righeIntere = true;
+    g.scriviOgniCella = true;
+    g.regole[QStringLiteral("neti")].lettura = [](const QString &testo) -> Result<QVariant> {
+        bool ok = false;
+        const int n = testo.trimmed().toInt(&ok);
+        if (!ok || n < 0 || n > 99)
+            return fail(NrENonValido);
+        return QVariant(n);
+    };
+    g.regole[QStringLiteral("econv")].lettura = [](const QString &testo) -> Result<QVariant> {
+        const auto n = fattore(testo);
+        if (!n)
+            return fail(fattoreNonValido(QStringLiteral("Fconv")));
+        return QVariant(*n);
+    };
+    g.scrivi = [this](const Database &db, RigaDaScrivere &riga) { return scriviCampiBarcode(db, riga, articolo()); };
+    return g;
 }
 
-int ean01::righe() const { return modello_->rowCount(); }
+bool ean01::aggiornaGriglia()
+{
+    DBGrid1->impostazione().parametri = {articolo()};
+    return DBGrid1->apri(db_);
+}
 
-QVariant ean01::valore(int riga, Colonna colonna) const { return modello_->valore(riga, colonna); }
+int ean01::righe() const { return DBGrid1->righe(); }
+
+QVariant ean01::valore(int riga, Colonna colonna) const { return DBGrid1->valore(riga, colonna); }
 
 // The first barcode proposed: the in-store code, model "UNICO", size "VAR"
 // and the item's supplier.
@@ -299,7 +333,7 @@ void ean01::scegliRiga(int riga)
     DBCombo2->setEditText(fornitore);
     DBCombo1->setEditText(valore(riga, Modello).toString());
     tagliaw->setText(valore(riga, Taglia).toString());
-    econvw->setText(modello_->data(modello_->index(riga, Fconv), Qt::DisplayRole).toString());
+    econvw->setText(DBGrid1->model()->index(riga, Fconv).data().toString());
     Command3->show();
 }
 
@@ -461,38 +495,7 @@ void ean01::stampaEan()
 
 bool ean01::scriviCella(int riga, int colonna, const QString &testo)
 {
-    if (riga < 0 || riga >= righe() || (colonna != NrE && colonna != Fconv))
-        return false;
-    QVariant nuovo;
-    QString campo;
-    if (colonna == NrE) {
-        bool ok = false;
-        const int n = testo.trimmed().toInt(&ok);
-        if (!ok || n < 0 || n > 99) {
-            errore(NrENonValido);
-            return false;
-        }
-        nuovo = n;
-        campo = QStringLiteral("neti");
-    } else {
-        const auto n = fattore(testo);
-        if (!n) {
-            errore(fattoreNonValido(QStringLiteral("Fconv")));
-            return false;
-        }
-        nuovo = *n;
-        campo = QStringLiteral("econv");
-    }
-    const Risultato r = scriviCampo(db_, campo, nuovo, modello_->id(riga), valore(riga, CodiceEan).toString(),
-                                    articolo());
-    if (r.esito != Esito::Fatto) {
-        errore(r.esito == Esito::Mancante ? NonPiuInArchivio : r.errore);
-        if (r.esito == Esito::Mancante)
-            aggiornaGriglia();
-        return false;
-    }
-    modello_->cambia(riga, colonna, nuovo);
-    return true;
+    return DBGrid1->scriviCella(riga, DBGrid1->campo(colonna), testo);
 }
 
 // Whichever way the window closes, the window that opened it comes back,

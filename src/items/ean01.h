@@ -9,13 +9,11 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QTableView;
 
 namespace vesk {
 
-namespace items {
-class ModelloBarcode;
-}
+class GrigliaRighe;
+struct ImpostazioneGriglia;
 
 inline const QString EanTagliaMancante = QStringLiteral("ATTENZIONE !!! La taglia non è stata inserita ...");
 inline const QString EanEsistente = QStringLiteral("ATTENZIONE !!! Codice Ean gia esistente ...");
@@ -50,7 +48,7 @@ public:
     QComboBox *DBCombo2 = nullptr;      // "Fornitore"
     QLineEdit *desforw = nullptr;
     QLineEdit *econvw = nullptr;        // "Fat.Co."
-    QTableView *DBGrid1 = nullptr;
+    GrigliaRighe *DBGrid1 = nullptr;
     QPushButton *Command2 = nullptr;    // save
     QPushButton *Command1 = nullptr;    // exit
     QPushButton *Command3 = nullptr;    // "Elimina"
@@ -71,7 +69,8 @@ public:
     int righe() const;
     QVariant valore(int riga, Colonna colonna) const;
     // A value typed into a cell of the grid: checked, then written to that
-    // barcode.  False (after the message) when it is refused.
+    // barcode.  False (after the message) when it is refused, and false
+    // for a column that is not typed in.
     bool scriviCella(int riga, int colonna, const QString &testo);
 
 protected:
@@ -81,13 +80,14 @@ private:
     void costruisci();
     bool riempiListe();
     bool aggiornaGriglia();
-    void vedo();
+    // The grid: the item's barcodes, with only the label count and the
+    // conversion factor typed in it, each written at once.
+    ImpostazioneGriglia impostazioneGriglia();
     void proponi();
     void sceltoColore(const QString &testo);
     QString articolo() const;
 
     data::Database db_;
-    items::ModelloBarcode *modello_ = nullptr;
     // The window's own choices: the model for the save, the in-store code
     // last proposed, and the barcode of the row last picked.
     QString colore_;

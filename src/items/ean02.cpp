@@ -2,56 +2,57 @@
 
 #include "admin/contesto_admin.h"
 #include "core/contesto.h"
-#include "core/formato.h"
+#include "core/griglia_righe.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "items/contesto_articoli.h"
+#include "items/items.h"
 #include "tables/contesto_tabelle.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace vesk {
 
 using namespace vesk::data;
 
-namespace {
-
-struct ColonnaEan02 {
-    const char16_t *intestazione;
-    int larghezza;
-    bool modificabile;
-};
-const ColonnaEan02 ColonneEan02[] = {
-    {u"CodiceEan", 1700, false}, {u"Colore", 2300, false}, {u"Taglia", 700, false},
-    {u"Q_Ord", 700, true},       {u"Q_con", 700, true},    {u"codare", 0, false},
-};
-
-constexpr int RuoloValoreEan02 = Qt::UserRole;
-constexpr int RuoloIdEan02 = Qt::UserRole + 1;
-
-// A quantity with its decimals only when it has some: "3", "2,5".
-QString testoQuantitaEan02(const QVariant &v)
+// The line's rows: only the quantities are typed, each written at once; an
+// empty quantity is 0.
+ImpostazioneGriglia ean02::impostazioneGriglia()
 {
-    if (v.isNull())
-        return {};
-    QString t = decimalValue(v).toString(4);
-    while (t.endsWith(QLatin1Char('0')))
-        t.chop(1);
-    if (t.endsWith(QLatin1Char('.')))
-        t.chop(1);
-    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+    ImpostazioneGriglia g;
+    g.tabella = items::tabellaOrdean();
+    g.mostra({{QStringLiteral("eanare"), QStringLiteral("CodiceEan")}, {QStringLiteral("colare"), QStringLiteral("Colore")},
+              {QStringLiteral("tagliare"), QStringLiteral("Taglia")}, {QStringLiteral("qord"), QStringLiteral("Q_Ord")},
+              {QStringLiteral("qcon"), QStringLiteral("Q_con")},      {QStringLiteral("codare"), QStringLiteral("codare")}});
+    g.filtro = QStringLiteral(" WHERE codutente = ? AND bannoc = ? AND bnumer = ? AND bns = ?");
+    g.ordine = QStringLiteral("eanare");
+    g.larghezze = {1700, 2300, 700, 700, 700};
+    g.nascoste = {Codare};
+    g.solaLettura = {CodiceEan, Colore, Taglia, Codare};
+    g.aggiunta = false;
+    g.eliminazione = false;
+    g.righeIntere = true;
+    g.scriviOgniCella = true;
+    for (const QString &campo : {QStringLiteral("qord"), QStringLiteral("qcon")})
+        g.regole[campo].lettura = vuotoComeZero(*g.tabella.column(campo));
+    g.scrivi = [this](const Database &db, RigaDaScrivere &riga) {
+        Transaction tx(db);
+        if (!tx.ok())
+            return Status(tx.failure());
+        for (const auto &[campo, valore] : riga.valori)
+            if (riga.cambiati.contains(campo))
+                if (auto fatto = items::scriviQuantitaEan(db, riga_, riga.rowid, campo, decimalValue(valore));
+                    !fatto)
+                    return fatto;
+        return tx.commit();
+    };
+    return g;
 }
-
-} // namespace
 
 ean02::ean02(QWidget *parent) : QWidget(parent)
 {
@@ -65,19 +66,10 @@ void ean02::costruisci()
 {
     codarw = kit::casellaGrigia(this, u"codarw");
     desarw = kit::casellaGrigia(this, u"desarw");
-    DBGrid1 = kit::griglia(this, u"DBGrid1");
+    DBGrid1 = new GrigliaRighe(impostazioneGriglia(), this);
     Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogOkButton, QStringLiteral("Conferma"));
 
-    modello_ = new QStandardItemModel(0, NumeroColonne, this);
-    for (int c = 0; c < NumeroColonne; ++c)
-        modello_->setHeaderData(c, Qt::Horizontal, QString::fromUtf16(ColonneEan02[c].intestazione));
-    DBGrid1->setModel(modello_);
-    DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::AnyKeyPressed);
-    for (int c = 0; c < NumeroColonne; ++c)
-        DBGrid1->setColumnWidth(c, kit::twip(ColonneEan02[c].larghezza));
-    DBGrid1->setColumnHidden(Codare, true);
-    kit::allargaAlleIntestazioni(DBGrid1);
+    DBGrid1->disponiColonne();
 
     auto *v = new QVBoxLayout(this);
     auto *testa = new QGridLayout;
@@ -90,13 +82,9 @@ void ean02::costruisci()
     v->addLayout(pulsanti);
     kit::adattaAllaGriglia(this, DBGrid1);
 
-    connect(modello_, &QStandardItemModel::itemChanged, this, &ean02::cellaCambiata);
     connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &i) { scegli(i.row()); });
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &attuale) {
-                if (!inCarico_)
-                    scegli(attuale.row());
-            });
+            [this](const QModelIndex &attuale) { scegli(attuale.row()); });
     connect(Command2, &QPushButton::clicked, this, &ean02::conferma);
 }
 
@@ -109,43 +97,13 @@ bool ean02::carica()
     codarw->setText(rtrim(contesto().codice_articolo));
     desarw->setText(contesto<ContestoArticoli>().descrizione_articolo.trimmed());
     contesto<ContestoArticoli>().modo_ean = QStringLiteral("N");
-    return vedo();
+    DBGrid1->impostazione().parametri = {riga_.codutente, riga_.bannoc, riga_.bnumer, riga_.bns};
+    return DBGrid1->apri(db_);
 }
 
-bool ean02::vedo()
-{
-    auto righe = items::righeEan(db_, riga_);
-    if (!righe) {
-        errore(righe.error());
-        return false;
-    }
-    inCarico_ = true;
-    modello_->setRowCount(0);
-    modello_->setRowCount(int(righe->size()));
-    const char *campi[NumeroColonne] = {"CodiceEan", "Colore", "Taglia", "Q_Ord", "Q_con", "codare"};
-    for (int r = 0; r < righe->size(); ++r) {
-        const Row &riga = righe->at(r);
-        for (int c = 0; c < NumeroColonne; ++c) {
-            const QVariant v = riga.value(QString::fromLatin1(campi[c]));
-            auto *cella = new QStandardItem(c == QOrd || c == QCon ? testoQuantitaEan02(v) : v.toString());
-            cella->setData(v, RuoloValoreEan02);
-            cella->setData(riga.integer(QStringLiteral("id")), RuoloIdEan02);
-            Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-            if (ColonneEan02[c].modificabile) {
-                f |= Qt::ItemIsEditable;
-                cella->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            }
-            cella->setFlags(f);
-            modello_->setItem(r, c, cella);
-        }
-    }
-    inCarico_ = false;
-    return true;
-}
+int ean02::righe() const { return DBGrid1->righe(); }
 
-int ean02::righe() const { return modello_->rowCount(); }
-
-QString ean02::testo(int riga, int colonna) const { return modello_->index(riga, colonna).data().toString(); }
+QString ean02::testo(int riga, int colonna) const { return DBGrid1->model()->index(riga, colonna).data().toString(); }
 
 void ean02::scegli(int riga)
 {
@@ -154,34 +112,6 @@ void ean02::scegli(int riga)
     contesto<ContestoAdmin>().codice_ean = testo(riga, CodiceEan);
     contesto<ContestoTabelle>().colore_articolo = testo(riga, Colore);
     contesto<ContestoArticoli>().modo_ean = QStringLiteral("M");
-}
-
-// A quantity is read the Italian way and stored at once; one the column
-// cannot take is refused and the cell shows the stored value again.
-void ean02::cellaCambiata(QStandardItem *cella)
-{
-    if (inCarico_ || (cella->column() != QOrd && cella->column() != QCon))
-        return;
-    const QString typed = cella->text().trimmed();
-    const auto q = typed.isEmpty() ? std::optional<Decimal>(Decimal())
-                                   : leggiImporto(typed, Intervallo{0, IntervalloImporto.massimo});
-    std::optional<QString> rifiuto;
-    if (!q) {
-        rifiuto = QStringLiteral("ATTENZIONE !!! Il campo %1 deve contenere un numero")
-                      .arg(QString::fromUtf16(ColonneEan02[cella->column()].intestazione));
-    } else {
-        const QString campo = cella->column() == QOrd ? QStringLiteral("qord") : QStringLiteral("qcon");
-        auto fatto = items::scriviQuantitaEan(db_, riga_, cella->data(RuoloIdEan02).toLongLong(), campo, *q);
-        if (!fatto)
-            rifiuto = fatto.error();
-    }
-    const QVariant mostrato = rifiuto ? cella->data(RuoloValoreEan02) : QVariant(q->toDouble());
-    inCarico_ = true;
-    cella->setData(mostrato, RuoloValoreEan02);
-    cella->setText(testoQuantitaEan02(mostrato));
-    inCarico_ = false;
-    if (rifiuto)
-        errore(*rifiuto);
 }
 
 std::optional<qint64> ean02::totale()

@@ -10,11 +10,11 @@
 
 class QLineEdit;
 class QPushButton;
-class QStandardItem;
-class QStandardItemModel;
-class QTableView;
 
 namespace vesk {
+
+class GrigliaRighe;
+struct ImpostazioneGriglia;
 
 class ean02 : public QWidget, public Caricabile {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
     bool carica() override;
 
     QLineEdit *codarw = nullptr, *desarw = nullptr;
-    QTableView *DBGrid1 = nullptr;
+    GrigliaRighe *DBGrid1 = nullptr;
     QPushButton *Command2 = nullptr;        // confirms and closes
 
     enum Colonna { CodiceEan, Colore, Taglia, QOrd, QCon, Codare, NumeroColonne };
@@ -45,8 +45,7 @@ protected:
 
 private:
     void costruisci();
-    bool vedo();
-    void cellaCambiata(QStandardItem *cella);
+    ImpostazioneGriglia impostazioneGriglia();
     // The total of the ordered quantities as stored, handed back.
     std::optional<qint64> totale();
     // The closing check: a split whose ordered quantities are all 0 is
@@ -54,9 +53,7 @@ private:
     void verifica();
 
     data::Database db_;
-    QStandardItemModel *modello_ = nullptr;
     items::RigaOrdine riga_;
-    bool inCarico_ = false;
 };
 
 } // namespace vesk

@@ -2,23 +2,21 @@
 
 #include "core/contesto.h"
 #include "core/formato.h"
+#include "core/griglia_righe.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
-#include "core/tasti.h"
-#include "items/cella_invio.h"
 #include "items/contesto_articoli.h"
 #include "items/listini_articolo.h"
+#include "pricelists/pricelists.h"
 #include "pricelists/prezzi.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -30,59 +28,57 @@ namespace {
 
 const QString MascheraPrezzoLis04 = QStringLiteral("###,###,##0.00");
 const QString MascheraRicaricoLis04 = QStringLiteral("##0.00");
-const QString DataErrataLis04 = QStringLiteral("La data inserita non è corretta !!!");
-
-// Each column: its heading, the field it shows, its width in twips, and
-// whether the operator may change it.  The list code is locked: a row is
-// never moved to another list from here.
-struct ColonnaLis04 {
-    const char16_t *intestazione;
-    const char16_t *campo;
-    int larghezza;
-    bool modificabile;
-};
-const ColonnaLis04 ColonneLis04[] = {
-    {u"Codice", u"Codice", 600, false},  {u"Descrizione", u"Descrizione", 2000, false},
-    {u"Ric", u"Ric", 600, false},        {u"DataV", u"DataV", 1000, true},
-    {u"Prezzo", u"Prezzo", 800, true},   {u"Sconto", u"Sconto", 600, true},
-    {u"PrePro", u"PrePro", 800, true},   {u"Dal", u"Dal", 800, true},
-    {u"Al", u"Al", 800, true},           {u"codart", u"codart", 0, false},
-};
-
-// The `listi01` field behind each changeable column.
-QString campoListinoLis04(int colonna)
-{
-    switch (colonna) {
-    case lis04::DataV: return QStringLiteral("datval");
-    case lis04::Prezzo: return QStringLiteral("przart");
-    case lis04::Sconto: return QStringLiteral("scopro");
-    case lis04::PrePro: return QStringLiteral("przpro");
-    case lis04::Dal: return QStringLiteral("datpri");
-    case lis04::Al: return QStringLiteral("datprf");
-    default: return {};
-    }
-}
-
-bool colonnaDataLis04(int c) { return c == lis04::DataV || c == lis04::Dal || c == lis04::Al; }
-
-// The text a cell shows for the value stored.
-QString testoCellaLis04(int colonna, const QVariant &v)
-{
-    if (v.isNull())
-        return {};
-    if (colonnaDataLis04(colonna))
-        return dataBreve(v.toString());
-    if (colonna == lis04::Ric || colonna == lis04::Sconto)
-        return formatta(v.toDouble(), MascheraRicaricoLis04);
-    if (colonna == lis04::Prezzo || colonna == lis04::PrePro)
-        return formatta(v.toDouble(), MascheraPrezzoLis04);
-    return v.toString();
-}
-
-constexpr int RuoloValoreLis04 = Qt::UserRole;
-constexpr int RuoloIdLis04 = Qt::UserRole + 1;
 
 } // namespace
+
+// The item's rows in every list with the list's description, by list and
+// validity date.  The list code is locked: a row is never moved to
+// another list from here.  Each typed cell is written at once; an empty
+// number is 0.
+ImpostazioneGriglia lis04::impostazioneGriglia()
+{
+    ImpostazioneGriglia g;
+    g.tabella = pricelists::tabellaListi01();
+    g.lette = {{data::text(QStringLiteral("descrizione_listino"), 45),
+                QStringLiteral("(SELECT dsclistino FROM listini WHERE listini.codlis = listi01.codlis)")}};
+    g.mostra({{QStringLiteral("codlis"), QStringLiteral("Codice")},
+              {QStringLiteral("descrizione_listino"), QStringLiteral("Descrizione")},
+              {QStringLiteral("ricart"), QStringLiteral("Ric")},
+              {QStringLiteral("datval"), QStringLiteral("DataV")},
+              {QStringLiteral("przart"), QStringLiteral("Prezzo")},
+              {QStringLiteral("scopro"), QStringLiteral("Sconto")},
+              {QStringLiteral("przpro"), QStringLiteral("PrePro")},
+              {QStringLiteral("datpri"), QStringLiteral("Dal")},
+              {QStringLiteral("datprf"), QStringLiteral("Al")},
+              {QStringLiteral("codart"), QStringLiteral("codart")}});
+    g.filtro = QStringLiteral(" WHERE codart = ? AND codlis IN (SELECT codlis FROM listini)");
+    g.ordine = QStringLiteral("codart, codlis, datval");
+    g.larghezze = {600, 2000, 600, 1000, 800, 600, 800, 800, 800};
+    g.nascoste = {Codart};
+    g.solaLettura = {Codice, Ric, Codart};
+    g.aggiunta = false;
+    g.eliminazione = false;
+    g.righeIntere = true;
+    g.scriviOgniCella = true;
+    for (const QString &campo : {QStringLiteral("przart"), QStringLiteral("scopro"), QStringLiteral("przpro")})
+        g.regole[campo].lettura = vuotoComeZero(*g.tabella.column(campo));
+    for (const QString &campo : {QStringLiteral("przart"), QStringLiteral("przpro")})
+        g.regole[campo].maschera = MascheraPrezzoLis04;
+    for (const QString &campo : {QStringLiteral("ricart"), QStringLiteral("scopro")})
+        g.regole[campo].maschera = MascheraRicaricoLis04;
+    g.scrivi = [this](const Database &db, RigaDaScrivere &riga) {
+        for (const auto &[campo, valore] : riga.valori)
+            if (riga.cambiati.contains(campo))
+                if (Status fatto = items::scriviCampoListino(db, codice_, riga.rowid, campo, valore); !fatto)
+                    return fatto;
+        return Status();
+    };
+    // Enter, on the grid or confirming a cell: a price of 0 is made from
+    // the row's markup.
+    g.invio = [this](int) { prezzo(); };
+    g.invioDopoCella = true;
+    return g;
+}
 
 lis04::lis04(QWidget *parent) : QWidget(parent)
 {
@@ -98,23 +94,11 @@ void lis04::costruisci()
     codarw = kit::casellaGrigia(this, u"codarw");
     desarw = kit::casellaGrigia(this, u"desarw");
     cosfiw = kit::casellaGrigia(this, u"cosfiw");
-    DBGrid1 = kit::griglia(this, u"DBGrid1");
+    DBGrid1 = new GrigliaRighe(impostazioneGriglia(), this);
+    DBGrid1->disponiColonne();
     Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Elimina"));
     Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
     Command1 = kit::pulsanteImmagine(this, u"Command1", QStyle::SP_DialogCancelButton, QStringLiteral("Uscita programma"));
-
-    modello_ = new QStandardItemModel(0, NumeroColonne, this);
-    for (int c = 0; c < NumeroColonne; ++c)
-        modello_->setHeaderData(c, Qt::Horizontal, QString::fromUtf16(ColonneLis04[c].intestazione));
-    DBGrid1->setModel(modello_);
-    DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::AnyKeyPressed);
-    DBGrid1->setItemDelegate(new items::DelegatoInvio(this, [this] { prezzo(); }));
-    DBGrid1->installEventFilter(this);
-    for (int c = 0; c < NumeroColonne; ++c)
-        DBGrid1->setColumnWidth(c, kit::twip(ColonneLis04[c].larghezza));
-    DBGrid1->setColumnHidden(Codart, true);
-    kit::allargaAlleIntestazioni(DBGrid1);
 
     auto *v = new QVBoxLayout(this);
     v->addWidget(Label1);
@@ -131,7 +115,6 @@ void lis04::costruisci()
     v->addLayout(pulsanti);
     kit::adattaAllaGriglia(this, DBGrid1);
 
-    connect(modello_, &QStandardItemModel::itemChanged, this, &lis04::cellaCambiata);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &attuale) {
                 if (!inCarico_)
@@ -158,160 +141,59 @@ bool lis04::carica()
 
 bool lis04::vedo()
 {
-    auto righe = items::righeListiniArticolo(db_, codice_);
-    if (!righe) {
-        errore(righe.error());
-        return false;
-    }
+    DBGrid1->impostazione().parametri = {codice_};
     inCarico_ = true;
-    modello_->setRowCount(0);
-    modello_->setRowCount(int(righe->size()));
-    for (int r = 0; r < righe->size(); ++r)
-        mostraRiga(r, righe->at(r));
+    const bool letta = DBGrid1->apri(db_);
     DBGrid1->clearSelection();
     DBGrid1->setCurrentIndex({});
     inCarico_ = false;
-    return true;
+    return letta;
 }
 
-void lis04::mostraRiga(int riga, const Row &r)
-{
-    for (int c = 0; c < NumeroColonne; ++c) {
-        const QVariant v = r.value(QString::fromUtf16(ColonneLis04[c].campo));
-        auto *cella = new QStandardItem(testoCellaLis04(c, v));
-        cella->setData(v, RuoloValoreLis04);
-        cella->setData(r.integer(QStringLiteral("id")), RuoloIdLis04);
-        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (ColonneLis04[c].modificabile)
-            f |= Qt::ItemIsEditable;
-        cella->setFlags(f);
-        if (c != Codice && c != Descrizione && !colonnaDataLis04(c))
-            cella->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        modello_->setItem(riga, c, cella);
-    }
-}
+int lis04::righe() const { return DBGrid1->righe(); }
 
-int lis04::righe() const { return modello_->rowCount(); }
-
-QString lis04::testo(int riga, int colonna) const { return modello_->index(riga, colonna).data().toString(); }
+QString lis04::testo(int riga, int colonna) const { return DBGrid1->model()->index(riga, colonna).data().toString(); }
 
 void lis04::seleziona(int riga)
 {
     if (riga < 0 || riga >= righe()) {
-        selezione_.reset();
+        scelta_.reset();
         return;
     }
-    const QStandardItem *data = modello_->item(riga, DataV);
-    selezione_ = Selezione{modello_->item(riga, Codice)->data(RuoloValoreLis04).toString(),
-                           QDate::fromString(data->data(RuoloValoreLis04).toString(), Qt::ISODate)};
+    scelta_ = riga;
     if (DBGrid1->currentIndex().row() != riga) {
         inCarico_ = true;
-        DBGrid1->setCurrentIndex(modello_->index(riga, Codice));
+        DBGrid1->setCurrentIndex(DBGrid1->model()->index(riga, Codice));
         inCarico_ = false;
     }
 }
 
-// A typed value is read the Italian way; a value the column cannot take is
-// refused with a message and the cell shows the stored value again.
-void lis04::cellaCambiata(QStandardItem *cella)
-{
-    if (inCarico_)
-        return;
-    const int c = cella->column();
-    const QString campo = campoListinoLis04(c);
-    if (campo.isEmpty())
-        return;
-    const QString typed = cella->text().trimmed();
-    QVariant valore;
-    if (colonnaDataLis04(c)) {
-        if (!typed.isEmpty()) {
-            const auto d = leggiData(typed);
-            if (!d) {
-                inCarico_ = true;
-                cella->setText(testoCellaLis04(c, cella->data(RuoloValoreLis04)));
-                inCarico_ = false;
-                errore(DataErrataLis04);
-                return;
-            }
-            valore = d->toString(Qt::ISODate);
-        }
-    } else {
-        const auto n = typed.isEmpty() ? std::optional<double>(0) : leggiNumero(typed, IntervalloImporto);
-        if (!n) {
-            inCarico_ = true;
-            cella->setText(testoCellaLis04(c, cella->data(RuoloValoreLis04)));
-            inCarico_ = false;
-            errore(QStringLiteral("ATTENZIONE !!! Il campo %1 deve contenere un numero")
-                       .arg(QString::fromUtf16(ColonneLis04[c].intestazione)));
-            return;
-        }
-        valore = *n;
-    }
-    scrivi(cella->row(), campo, valore);
-}
-
-// Stores one field of a row and shows it; a refusal is reported and the
-// cell shows the stored value again.
-bool lis04::scrivi(int riga, const QString &campo, const QVariant &valore)
-{
-    int c = Codice;
-    while (c < NumeroColonne && campoListinoLis04(c) != campo)
-        ++c;
-    QStandardItem *cella = modello_->item(riga, c);
-    const qint64 id = cella->data(RuoloIdLis04).toLongLong();
-    auto fatto = items::scriviCampoListino(db_, codice_, id, campo, valore);
-    const QVariant mostrato = fatto ? valore : cella->data(RuoloValoreLis04);
-    inCarico_ = true;
-    cella->setData(mostrato, RuoloValoreLis04);
-    cella->setText(testoCellaLis04(c, mostrato));
-    inCarico_ = false;
-    if (!fatto) {
-        errore(fatto.error());
-        return false;
-    }
-    // The chosen row keeps being the one "Elimina" deletes.
-    if (c == DataV && DBGrid1->currentIndex().row() == riga && selezione_)
-        selezione_->datval = QDate::fromString(valore.toString(), Qt::ISODate);
-    return true;
-}
-
 void lis04::prezzo()
 {
-    const int riga = DBGrid1->currentIndex().row();
-    if (riga < 0 || riga >= righe())
+    const int riga = DBGrid1->rigaCorrente();
+    if (riga < 0 || DBGrid1->valore(riga, Prezzo).toDouble() != 0)
         return;
-    if (modello_->item(riga, Prezzo)->data(RuoloValoreLis04).toDouble() != 0)
-        return;
-    const double ricarico = modello_->item(riga, Ric)->data(RuoloValoreLis04).toDouble();
-    scrivi(riga, QStringLiteral("przart"), pricelists::prezzoDaRicarico(costo_, ricarico));
+    const double ricarico = DBGrid1->valore(riga, Ric).toDouble();
+    DBGrid1->impostaValore(riga, QStringLiteral("przart"), pricelists::prezzoDaRicarico(costo_, ricarico));
 }
 
 void lis04::elimina()
 {
-    if (!selezione_) {
+    if (!scelta_) {
         errore(items::SelezionareListino);
         return;
     }
-    auto fatto = items::eliminaRigaListino(db_, selezione_->codlis, codice_, selezione_->datval);
+    const QString codlis = DBGrid1->valore(*scelta_, Codice).toString();
+    const QDate datval = QDate::fromString(DBGrid1->valore(*scelta_, DataV).toString().left(10), Qt::ISODate);
+    auto fatto = items::eliminaRigaListino(db_, codlis, codice_, datval);
     if (!fatto) {
         // The row stays chosen, so the operator can try again.
         errore(items::RigaListinoNonEliminata + QLatin1Char('\n') + fatto.error());
         return;
     }
     // Each deletion needs a fresh choice.
-    selezione_.reset();
+    scelta_.reset();
     vedo();
-}
-
-// Enter on the grid itself; while a cell is being typed the key goes to
-// its editor, which runs the same action after storing the value.
-bool lis04::eventFilter(QObject *obj, QEvent *ev)
-{
-    if (obj == DBGrid1 && eInvio(ev)) {
-        prezzo();
-        return true;
-    }
-    return QWidget::eventFilter(obj, ev);
 }
 
 void lis04::closeEvent(QCloseEvent *ev)

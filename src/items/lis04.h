@@ -5,18 +5,17 @@
 #include "core/registro.h"
 #include "data/database.h"
 
-#include <QDate>
 #include <QWidget>
 #include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStandardItem;
-class QStandardItemModel;
-class QTableView;
 
 namespace vesk {
+
+class GrigliaRighe;
+struct ImpostazioneGriglia;
 
 class lis04 : public QWidget, public Caricabile {
     Q_OBJECT
@@ -30,7 +29,7 @@ public:
 
     QLabel *Label1 = nullptr;               // title
     QLineEdit *codarw = nullptr, *desarw = nullptr, *cosfiw = nullptr;
-    QTableView *DBGrid1 = nullptr;
+    GrigliaRighe *DBGrid1 = nullptr;
     QPushButton *Command3 = nullptr;        // "Elimina"
     QPushButton *Command2 = nullptr;        // closes the window
     QPushButton *Command1 = nullptr;        // no action
@@ -49,26 +48,18 @@ public:
     void elimina();
 
 protected:
-    bool eventFilter(QObject *obj, QEvent *ev) override;
     void closeEvent(QCloseEvent *ev) override;
 
 private:
     void costruisci();
+    ImpostazioneGriglia impostazioneGriglia();
     bool vedo();
-    void cellaCambiata(QStandardItem *cella);
-    void mostraRiga(int riga, const data::Row &r);
-    bool scrivi(int riga, const QString &campo, const QVariant &valore);
-
-    struct Selezione {
-        QString codlis;
-        QDate datval;
-    };
 
     data::Database db_;
-    QStandardItemModel *modello_ = nullptr;
     QString codice_;
     double costo_ = 0;
-    std::optional<Selezione> selezione_;
+    // The grid's row "Elimina" acts on.
+    std::optional<int> scelta_;
     bool inCarico_ = false;
 };
 

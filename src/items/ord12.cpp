@@ -74,12 +74,7 @@ ImpostazioneGriglia impostazioneOrd12()
     ImpostazioneGriglia imp;
     imp.titolo = QStringLiteral("Articoli");
     imp.tabella = pricelists::tabellaListi02();
-    for (const auto &[campo, intestazione] : colonneOrd12()) {
-        imp.campi << campo;
-        for (Column &c : imp.tabella.columns)
-            if (c.name == campo)
-                c.etichetta = intestazione;
-    }
+    imp.mostra(colonneOrd12());
     imp.filtro = FiltroOrd12;
     imp.parametri = {QString()};
     imp.ordine = QStringLiteral("codart, datval");
@@ -135,6 +130,8 @@ ord12::ord12(QWidget *parent) : GrigliaTabella(impostazioneOrd12(), parent)
     connect(Cmdesc, &QPushButton::clicked, this, &ord12::esci);
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &nuovo) { copiaRiga(nuovo.row()); });
+    // Enter on a row computes its net cost, in place of moving on.
+    impostazione().invio = [this](int) { calcola(); };
 }
 
 void ord12::apriListino(const QString &codlis, const QString &descrizione, const QDate &validita)
@@ -322,10 +319,6 @@ bool ord12::eventFilter(QObject *obj, QEvent *ev)
         }
         if (tasto == Qt::Key_F4) {
             registro().mostra(QStringLiteral("art03a"), this);
-            return true;
-        }
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            calcola();
             return true;
         }
     }

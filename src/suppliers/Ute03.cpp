@@ -2,20 +2,19 @@
 
 #include "core/contesto.h"
 #include "core/formato.h"
-#include "core/griglia_tabella.h"
+#include "core/elenco.h"
+#include "core/griglia_righe.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
 #include "suppliers/contesto_fornitori.h"
+#include "suppliers/suppliers.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 
 namespace vesk {
 
@@ -34,50 +33,34 @@ Result<std::optional<Row>> leggiListino(const Database &db, const QString &codic
 
 using namespace vesk::suppliers;
 
-DefinizioneElenco Ute03::definizione(const Ute03 *w)
+namespace {
+
+// The agent's rows, one per list.
+ImpostazioneGriglia grigliaUte03()
 {
-    DefinizioneElenco d;
-    d.tabella = QStringLiteral("provvigioni");
-    d.condizione = QStringLiteral("codage = ?");
-    d.parametri = [w] { return QVariantList{w->agente_}; };
-    d.colonne = {{QStringLiteral("codlis"), QStringLiteral("Listino"), 600},
-                 {QStringLiteral("dsclistino"), QStringLiteral("Descrizione"), 4000},
-                 {QStringLiteral("provvi"), QStringLiteral("Perc"), 800, Formato::Testo, valoreComeMemorizzato},
-                 {QStringLiteral("codage"), QStringLiteral("Agente"), 1000}};
-    d.ordine = QStringLiteral("codlis");
-    d.griglia = QStringLiteral("DBGrid1");
-    return d;
+    ImpostazioneGriglia g;
+    g.tabella = tabellaProvvigioni();
+    g.campi = {QStringLiteral("codlis"), QStringLiteral("dsclistino"), QStringLiteral("provvi"), QStringLiteral("codage")};
+    g.filtro = QStringLiteral(" WHERE codage = ?");
+    g.ordine = QStringLiteral("codlis");
+    g.larghezze = {600, 4000, 800, 1000};
+    return g;
 }
 
-Ute03::Ute03(QWidget *parent) : FinestraElenco(definizione(this), {}, parent)
-{
-    setWindowTitle(QStringLiteral("Provvigioni Agente"));
-    DBGrid1 = griglia();
-    Label2 = kit::etichetta(this, u"Label2", QString());
-    corpo()->insertWidget(0, Label2);
+} // namespace
 
+Ute03::Ute03(QWidget *parent) : FinestraProvvigioni(grigliaUte03(), QStringLiteral("codlis"), parent)
+{
     codlisw = kit::casella(this, u"codlisw", 3);
     deslisw = kit::casellaGrigia(this, u"deslisw");
     deslisw->setFocusPolicy(Qt::NoFocus);
     provviw = kit::casella(this, u"provviw");
-    auto *caselle = new QGridLayout;
-    const QList<std::pair<QString, QWidget *>> voci = {{QStringLiteral("Listino"), codlisw},
-                                                       {QStringLiteral(" Descrizione Listino"), deslisw},
-                                                       {QStringLiteral(" % Provvig."), provviw}};
-    kit::colonne(caselle, voci);
-    caselle->setColumnStretch(1, 1);
-    corpo()->insertLayout(corpo()->indexOf(DBGrid1) + 1, caselle);
-
-    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Elimina"));
     Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Articoli"));
-    Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
-    pulsanti()->addWidget(Command3);
-    pulsanti()->addWidget(Command1);
-    pulsanti()->addStretch();
-    pulsanti()->addWidget(Command2);
-    connect(Command3, &QPushButton::clicked, this, &Ute03::elimina);
+    pulsanti()->insertWidget(1, Command1);
+    disponi({{QStringLiteral("Listino"), codlisw},
+             {QStringLiteral(" Descrizione Listino"), deslisw},
+             {QStringLiteral(" % Provvig."), provviw}});
     connect(Command1, &QPushButton::clicked, this, &Ute03::articoli);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     codlisw->installEventFilter(this);
     provviw->installEventFilter(this);
     kit::ordineTab({codlisw, provviw, DBGrid1});
@@ -92,8 +75,7 @@ bool Ute03::carica()
     Label2->setText(fornitori.descrizione_agente.trimmed());
     // The session's price list is left as it is: opening this window
     // chooses no list.
-    Command3->setVisible(false);
-    if (!FinestraElenco::carica())
+    if (!leggi({agente_}))
         return false;
     codlisw->setFocus(Qt::OtherFocusReason);
     return true;
@@ -185,35 +167,7 @@ void Ute03::salva()
     }
     // "Articoli" after a save opens the items of the list just saved.
     impostaListino(codice, descrizione);
-    rileggi();
-    svuota();
-}
-
-void Ute03::elimina()
-{
-    if (scelta_.isEmpty())
-        return;
-    if (messaggio(DomandaEliminaRiga, Icona::Domanda, Pulsanti::SiNo) != Risposta::Si)
-        return;
-    Database db;
-    if (!apriArchivioSocieta(db))
-        return;
-    Status fatto = [&]() -> Status {
-        Transaction tx(db);
-        if (!tx.ok())
-            return tx.failure();
-        auto r = db.exec(QStringLiteral("DELETE FROM provvigioni WHERE codage = ? AND codlis = ?"), {agente_, scelta_});
-        if (!r)
-            return r.failure();
-        return tx.commit();
-    }();
-    if (!fatto) {
-        errore(fatto.error());
-        return;
-    }
-    scelta_.clear();
-    Command3->setVisible(false);
-    rileggi();
+    DBGrid1->aggiorna();
     svuota();
 }
 
@@ -252,11 +206,10 @@ void Ute03::rigaCliccata(const Row &riga)
     if (codice.isEmpty())
         return;
     impostaListino(codice, riga.text(QStringLiteral("dsclistino")));
-    scelta_ = codice;
+    scelta(codice);
     codlisw->setText(codice);
     deslisw->setText(riga.text(QStringLiteral("dsclistino")).trimmed());
     provviw->setText(valoreComeMemorizzato(riga.value(QStringLiteral("provvi"))));
-    Command3->setVisible(true);
 }
 
 bool Ute03::eventFilter(QObject *obj, QEvent *ev)
@@ -279,7 +232,7 @@ bool Ute03::eventFilter(QObject *obj, QEvent *ev)
             return true;
         }
     }
-    return FinestraElenco::eventFilter(obj, ev);
+    return QWidget::eventFilter(obj, ev);
 }
 
 void Ute03::closeEvent(QCloseEvent *ev)
@@ -288,7 +241,7 @@ void Ute03::closeEvent(QCloseEvent *ev)
     // closes every window).
     if (registro().aperta(nome) == this)
         registro().mostra(FinestraAgenti);
-    FinestraElenco::closeEvent(ev);
+    QWidget::closeEvent(ev);
 }
 
 } // namespace vesk

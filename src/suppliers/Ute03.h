@@ -5,11 +5,11 @@
 // clicked can be deleted, and "Articoli" opens the item exceptions of a
 // list (Ute04).  The window works on the agent it was opened for.
 
-#include "core/elenco.h"
+#include "suppliers/finestra_provvigioni.h"
+
+#include <optional>
 
 class QLineEdit;
-class QPushButton;
-class QLabel;
 
 namespace vesk {
 
@@ -28,7 +28,7 @@ inline const QString FinestraAgenti = QStringLiteral("ute02");
 Result<std::optional<data::Row>> leggiListino(const data::Database &db, const QString &codice);
 } // namespace suppliers
 
-class Ute03 : public FinestraElenco {
+class Ute03 : public FinestraProvvigioni {
     Q_OBJECT
     VESK_FINESTRA(Ute03)
 public:
@@ -36,14 +36,10 @@ public:
 
     bool carica() override;
 
-    QLabel *Label2 = nullptr;
-    QTableView *DBGrid1 = nullptr;
     QLineEdit *codlisw = nullptr;       // "Listino"
     QLineEdit *deslisw = nullptr;       // " Descrizione Listino"
     QLineEdit *provviw = nullptr;       // " % Provvig."
-    QPushButton *Command3 = nullptr;    // "Elimina"
     QPushButton *Command1 = nullptr;    // "Articoli"
-    QPushButton *Command2 = nullptr;    // exit
 
     int agente() const { return agente_; }
 
@@ -55,16 +51,17 @@ public:
     // Enter in the percentage: the row of the list in the box, added or
     // replaced, in one transaction.
     void salva();
-    // Command3: the row clicked in the grid, once the user says so.
-    void elimina();
     // Command1: the items of the list in the box, or of the list chosen
     // last.
     void articoli();
 
 protected:
-    void rigaCliccata(const data::Row &riga) override;
     bool eventFilter(QObject *obj, QEvent *ev) override;
     void closeEvent(QCloseEvent *ev) override;
+    // A row clicked in the grid: its list and percentage into the boxes,
+    // and the row "Elimina" deletes.
+    void rigaCliccata(const data::Row &riga) override;
+    void svuota() override;
 
 private:
     // The list of `riga` into the boxes, as the list chosen.
@@ -72,16 +69,12 @@ private:
     // The list whose code is in the box; none (after the message) when it
     // is not on file or cannot be read.
     std::optional<data::Row> listinoInArchivio(const data::Database &db);
-    static DefinizioneElenco definizione(const Ute03 *w);
     // The list now chosen, and its description for the items' window.
     void impostaListino(const QString &codice, const QString &descrizione);
-    void svuota();
 
     int agente_ = 0;
     QString listino_;
     QString descrizioneListino_;
-    // The key of the row clicked in the grid, the one "Elimina" deletes.
-    QString scelta_;
 };
 
 } // namespace vesk

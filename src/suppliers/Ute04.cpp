@@ -2,19 +2,19 @@
 
 #include "core/contesto.h"
 #include "core/formato.h"
-#include "core/griglia_tabella.h"
+#include "core/elenco.h"
+#include "core/griglia_righe.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
 #include "suppliers/Ute03.h"
 #include "suppliers/contesto_fornitori.h"
+#include "suppliers/suppliers.h"
 
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 
 namespace vesk {
 
@@ -30,39 +30,28 @@ const QStringList ColonneValori = {QStringLiteral("premi"), QStringLiteral("pro1
 
 } // namespace
 
-DefinizioneElenco Ute04::definizione(const Ute04 *w)
+namespace {
+
+// The agent's rows of the list, one per item.
+ImpostazioneGriglia grigliaUte04()
 {
-    DefinizioneElenco d;
-    d.tabella = QStringLiteral("provviart");
-    d.condizione = QStringLiteral("codage = ? AND codlis = ?");
-    d.parametri = [w] { return QVariantList{w->agente_, w->listino_}; };
-    const auto numero = [](const QString &campo, const QString &titolo, int twip) {
-        return ColonnaElenco{campo, titolo, twip, Formato::Testo, valoreComeMemorizzato};
-    };
-    d.colonne = {{QStringLiteral("codart"), QStringLiteral("Codice"), 1500},
-                 {QStringLiteral("desart"), QStringLiteral("Descrizione"), 3000},
-                 numero(QStringLiteral("premi"), QStringLiteral("Prz_Min"), 800),
-                 numero(QStringLiteral("pro1"), QStringLiteral("Perc1"), 600),
-                 numero(QStringLiteral("pre1"), QStringLiteral("Prz_1"), 800),
-                 numero(QStringLiteral("pro2"), QStringLiteral("Perc2"), 600),
-                 numero(QStringLiteral("pre2"), QStringLiteral("Prz_2"), 800),
-                 numero(QStringLiteral("pro3"), QStringLiteral("Perc3"), 600),
-                 numero(QStringLiteral("pre3"), QStringLiteral("Prz_3"), 800),
-                 {QStringLiteral("codlis"), QStringLiteral("Listino"), 1000},
-                 {QStringLiteral("dsclistino"), QStringLiteral("Desc. Listino"), 1000},
-                 {QStringLiteral("codage"), QStringLiteral("Agente"), 1000}};
-    d.ordine = QStringLiteral("codart");
-    d.griglia = QStringLiteral("DBGrid1");
-    return d;
+    ImpostazioneGriglia g;
+    g.tabella = tabellaProvviart();
+    g.campi = QStringList{QStringLiteral("codart"), QStringLiteral("desart")} + ColonneValori +
+              QStringList{QStringLiteral("codlis"), QStringLiteral("dsclistino"), QStringLiteral("codage")};
+    for (Column &c : g.tabella.columns)
+        if (c.name == QStringLiteral("dsclistino"))
+            c.etichetta = QStringLiteral("Desc. Listino");
+    g.filtro = QStringLiteral(" WHERE codage = ? AND codlis = ?");
+    g.ordine = QStringLiteral("codart");
+    g.larghezze = {1500, 3000, 800, 600, 800, 600, 800, 600, 800, 1000, 1000, 1000};
+    return g;
 }
 
-Ute04::Ute04(QWidget *parent) : FinestraElenco(definizione(this), {}, parent)
-{
-    setWindowTitle(QStringLiteral("Provvigioni Agente"));
-    DBGrid1 = griglia();
-    Label2 = kit::etichetta(this, u"Label2", QString());
-    corpo()->insertWidget(0, Label2);
+} // namespace
 
+Ute04::Ute04(QWidget *parent) : FinestraProvvigioni(grigliaUte04(), QStringLiteral("codart"), parent)
+{
     codarw = kit::casella(this, u"codarw", 15);
     desarw = kit::casellaGrigia(this, u"desarw");
     desarw->setFocusPolicy(Qt::NoFocus);
@@ -73,24 +62,11 @@ Ute04::Ute04(QWidget *parent) : FinestraElenco(definizione(this), {}, parent)
     pre2w = kit::casella(this, u"pre2w");
     pro3w = kit::casella(this, u"pro3w");
     pre3w = kit::casella(this, u"pre3w");
-    auto *caselle = new QGridLayout;
-    const QList<std::pair<QString, QWidget *>> voci = {
-        {QStringLiteral("    Articolo"), codarw}, {QStringLiteral(" Descrizione Articolo"), desarw},
-        {QStringLiteral("Prz_ Min"), premiw},     {QStringLiteral("Perc1"), pro1w},
-        {QStringLiteral("Prz_1"), pre1w},         {QStringLiteral("Perc2"), pro2w},
-        {QStringLiteral("Prz_2"), pre2w},         {QStringLiteral("Perc3"), pro3w},
-        {QStringLiteral("Prz_3"), pre3w}};
-    kit::colonne(caselle, voci);
-    caselle->setColumnStretch(1, 1);
-    corpo()->insertLayout(corpo()->indexOf(DBGrid1) + 1, caselle);
-
-    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Elimina"));
-    Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
-    pulsanti()->addWidget(Command3);
-    pulsanti()->addStretch();
-    pulsanti()->addWidget(Command2);
-    connect(Command3, &QPushButton::clicked, this, &Ute04::elimina);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    disponi({{QStringLiteral("    Articolo"), codarw}, {QStringLiteral(" Descrizione Articolo"), desarw},
+             {QStringLiteral("Prz_ Min"), premiw},     {QStringLiteral("Perc1"), pro1w},
+             {QStringLiteral("Prz_1"), pre1w},         {QStringLiteral("Perc2"), pro2w},
+             {QStringLiteral("Prz_2"), pre2w},         {QStringLiteral("Perc3"), pro3w},
+             {QStringLiteral("Prz_3"), pre3w}});
     QList<QWidget *> ordine{codarw};
     codarw->installEventFilter(this);
     for (QLineEdit *box : valori()) {
@@ -111,8 +87,7 @@ bool Ute04::carica()
     descrizioneListino_ = contesto<ContestoFornitori>().descrizione_listino.trimmed();
     Label2->setText(QStringLiteral("Listino  ") + contesto().listino_corrente.value() + QStringLiteral("  ") +
                     contesto<ContestoFornitori>().descrizione_listino.value());
-    Command3->setVisible(false);
-    if (!FinestraElenco::carica())
+    if (!leggi({agente_, listino_}))
         return false;
     codarw->setFocus(Qt::OtherFocusReason);
     return true;
@@ -226,36 +201,7 @@ void Ute04::salva()
         return;
     }
     contesto().codice_articolo = articolo;
-    rileggi();
-    svuota();
-}
-
-void Ute04::elimina()
-{
-    if (scelta_.isEmpty())
-        return;
-    if (messaggio(DomandaEliminaRiga, Icona::Domanda, Pulsanti::SiNo) != Risposta::Si)
-        return;
-    Database db;
-    if (!apriArchivioSocieta(db))
-        return;
-    Status fatto = [&]() -> Status {
-        Transaction tx(db);
-        if (!tx.ok())
-            return tx.failure();
-        auto e = db.exec(QStringLiteral("DELETE FROM provviart WHERE codage = ? AND codlis = ? AND codart = ?"),
-                         {agente_, listino_, scelta_});
-        if (!e)
-            return e.failure();
-        return tx.commit();
-    }();
-    if (!fatto) {
-        errore(fatto.error());
-        return;
-    }
-    scelta_.clear();
-    Command3->setVisible(false);
-    rileggi();
+    DBGrid1->aggiorna();
     svuota();
 }
 
@@ -264,7 +210,7 @@ void Ute04::rigaCliccata(const Row &riga)
     const QString codice = riga.text(QStringLiteral("codart")).trimmed();
     if (codice.isEmpty())
         return;
-    scelta_ = codice;
+    scelta(codice);
     descritto_ = codice;
     contesto().codice_articolo = codice;
     codarw->setText(codice);
@@ -272,7 +218,6 @@ void Ute04::rigaCliccata(const Row &riga)
     const auto caselle = valori();
     for (int i = 0; i < caselle.size(); ++i)
         caselle.at(i)->setText(valoreComeMemorizzato(riga.value(ColonneValori.at(i))));
-    Command3->setVisible(true);
 }
 
 bool Ute04::eventFilter(QObject *obj, QEvent *ev)
@@ -299,7 +244,7 @@ bool Ute04::eventFilter(QObject *obj, QEvent *ev)
             return true;
         }
     }
-    return FinestraElenco::eventFilter(obj, ev);
+    return QWidget::eventFilter(obj, ev);
 }
 
 } // namespace vesk

@@ -6,11 +6,9 @@
 // and in the last one saves; a row clicked can be deleted.  The window
 // works on the agent and the list it was opened for.
 
-#include "core/elenco.h"
+#include "suppliers/finestra_provvigioni.h"
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace vesk {
 
@@ -18,7 +16,7 @@ namespace suppliers {
 inline const QString ArticoloNonNelListino = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
 } // namespace suppliers
 
-class Ute04 : public FinestraElenco {
+class Ute04 : public FinestraProvvigioni {
     Q_OBJECT
     VESK_FINESTRA(Ute04)
 public:
@@ -26,8 +24,6 @@ public:
 
     bool carica() override;
 
-    QLabel *Label2 = nullptr;
-    QTableView *DBGrid1 = nullptr;
     QLineEdit *codarw = nullptr;        // "    Articolo"
     QLineEdit *desarw = nullptr;        // " Descrizione Articolo"
     QLineEdit *premiw = nullptr;        // "Prz_ Min"
@@ -37,8 +33,6 @@ public:
     QLineEdit *pre2w = nullptr;         // "Prz_2"
     QLineEdit *pro3w = nullptr;         // "Perc3"
     QLineEdit *pre3w = nullptr;         // "Prz_3"
-    QPushButton *Command3 = nullptr;    // "Elimina"
-    QPushButton *Command2 = nullptr;    // exit
 
     int agente() const { return agente_; }
     const QString &listino() const { return listino_; }
@@ -51,26 +45,23 @@ public:
     // Enter in the last price: the row of the item in the box, added or
     // replaced, in one transaction.
     void salva();
-    // Command3: the row clicked in the grid, once the user says so.
-    void elimina();
 
 protected:
-    void rigaCliccata(const data::Row &riga) override;
     bool eventFilter(QObject *obj, QEvent *ev) override;
+    // A row clicked in the grid: its item and values into the boxes, and
+    // the row "Elimina" deletes.
+    void rigaCliccata(const data::Row &riga) override;
+    void svuota() override;
 
 private:
-    static DefinizioneElenco definizione(const Ute04 *w);
     // The seven boxes of amounts and percentages, in Enter order.
     QList<QLineEdit *> valori() const;
-    void svuota();
 
     int agente_ = 0;
     QString listino_;
     QString descrizioneListino_;
     // The item whose description the description box shows.
     QString descritto_;
-    // The key of the row clicked in the grid, the one "Elimina" deletes.
-    QString scelta_;
 };
 
 } // namespace vesk

@@ -22,7 +22,7 @@ struct ChiaveProva {
 
 namespace {
 
-QString percorso() { return test::home() + QStringLiteral("/avvisi.db"); }
+QString percorsoAvvisi() { return test::home() + QStringLiteral("/avvisi.db"); }
 
 class ListaAvvisi : public FinestraElenco {
 public:
@@ -46,7 +46,7 @@ private:
         d.colonne = {{QStringLiteral("id"), QStringLiteral("Codice"), 900, Formato::Intero},
                      {QStringLiteral("nome"), QStringLiteral("Nome"), 3000}};
         d.ordine = QStringLiteral("id");
-        d.database = [] { return Database::open(percorso()); };
+        d.database = [] { return Database::open(percorsoAvvisi()); };
         return d;
     }
 };
@@ -55,7 +55,7 @@ class Avvisi : public testing::Test {
 protected:
     void SetUp() override
     {
-        auto aperto = Database::open(percorso(), OpenMode::Create);
+        auto aperto = Database::open(percorsoAvvisi(), OpenMode::Create);
         ASSERT_TRUE(aperto.ok());
         db = *aperto;
         ASSERT_TRUE(db.script(QStringLiteral("CREATE TABLE lista (id INTEGER PRIMARY KEY, nome TEXT);"

@@ -3,7 +3,7 @@
 
 #include "tables/finestre_prova.h"
 #include "core/elenco.h"
-#include "core/griglia_tabella.h"
+#include "core/griglia_righe.h"
 #include "suppliers/Ute03.h"
 #include "suppliers/Ute04.h"
 #include "suppliers/contesto_fornitori.h"
@@ -112,14 +112,12 @@ protected:
     static void invio(QWidget *w) { QTest::keyClick(w, Qt::Key_Return); }
 
     // Clicks the grid's row whose column `campo` shows `valore`.
-    static void clicRiga(FinestraElenco *w, const QString &campo, const QString &valore)
+    static void clicRiga(GrigliaRighe *g, const QString &campo, const QString &valore)
     {
-        auto *m = w->modello();
-        for (int r = 0; r < m->rowCount(); ++r)
-            if (m->riga(r).text(campo).trimmed() == valore) {
-                const QModelIndex i = m->index(r, 0);
-                QTest::mouseClick(w->griglia()->viewport(), Qt::LeftButton, {},
-                                  w->griglia()->visualRect(i).center());
+        for (int r = 0; r < g->righe(); ++r)
+            if (g->valore(r, campo).toString().trimmed() == valore) {
+                const QModelIndex i = g->model()->index(r, 0);
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
                 return;
             }
         ADD_FAILURE() << "nessuna riga " << valore.toStdString();
@@ -183,7 +181,7 @@ TEST_F(Provvigioni, Ute03SavesTheListInTheBoxAndASecondSaveReplacesIt)
     EXPECT_EQ(righe[0].integer(QStringLiteral("codage")), 1);
     EXPECT_EQ(righe[1].text(QStringLiteral("codlis")), QStringLiteral("B"));
     EXPECT_EQ(righe[1].text(QStringLiteral("dsclistino")), QStringLiteral("LISTINO B"));
-    EXPECT_EQ(w->modello()->rowCount(), 2);
+    EXPECT_EQ(w->DBGrid1->righe(), 2);
     EXPECT_TRUE(test::ricevuti().isEmpty());
 }
 
@@ -226,8 +224,8 @@ TEST_F(Provvigioni, Ute03DeletesOnlyTheRowClickedOnceConfirmed)
                                                   {QStringLiteral("provvi"), 4}});
     auto *w = apriUte03(1);
     ASSERT_TRUE(w);
-    ASSERT_EQ(w->modello()->rowCount(), 2);
-    clicRiga(w, QStringLiteral("codlis"), QStringLiteral("B"));
+    ASSERT_EQ(w->DBGrid1->righe(), 2);
+    clicRiga(w->DBGrid1, QStringLiteral("codlis"), QStringLiteral("B"));
     EXPECT_EQ(w->codlisw->text(), QStringLiteral("B"));
     EXPECT_EQ(w->provviw->text(), QStringLiteral("4"));
     ASSERT_TRUE(w->Command3->isVisible());
@@ -247,7 +245,7 @@ TEST_F(Provvigioni, Ute03DeletesOnlyTheRowClickedOnceConfirmed)
     EXPECT_EQ(rimaste[1].integer(QStringLiteral("codage")), 2);
     EXPECT_FALSE(w->Command3->isVisible());
     EXPECT_TRUE(w->codlisw->text().isEmpty());
-    EXPECT_EQ(w->modello()->rowCount(), 1);
+    EXPECT_EQ(w->DBGrid1->righe(), 1);
 }
 
 TEST_F(Provvigioni, Ute03KeepsItsAgentAndGoesBackToTheAgentsWhenItCloses)
@@ -350,7 +348,7 @@ TEST_F(Provvigioni, Ute04SavesTheItemOfTheListWithEmptyBoxesAsZero)
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0].decimal(QStringLiteral("pro1")), Decimal::fromInt(12));
     EXPECT_EQ(r[0].decimal(QStringLiteral("premi")), Decimal::fromUnits(25000));
-    EXPECT_EQ(w->modello()->rowCount(), 1);
+    EXPECT_EQ(w->DBGrid1->righe(), 1);
     EXPECT_TRUE(test::ricevuti().isEmpty());
 }
 
@@ -402,7 +400,7 @@ TEST_F(Provvigioni, Ute04PickerHandsTheListRowAndDeleteTakesOnlyTheRowClicked)
     ASSERT_TRUE(u);
     auto *w = apriUte04(u, QStringLiteral("A"));
     ASSERT_TRUE(w);
-    ASSERT_EQ(w->modello()->rowCount(), 1);
+    ASSERT_EQ(w->DBGrid1->righe(), 1);
 
     scrivi(w->codarw, QStringLiteral("AR"));
     QTest::keyClick(w->codarw, Qt::Key_F3);
@@ -423,7 +421,7 @@ TEST_F(Provvigioni, Ute04PickerHandsTheListRowAndDeleteTakesOnlyTheRowClicked)
     ASSERT_TRUE(salvata.ok() && *salvata);
     EXPECT_EQ((*salvata)->text(QStringLiteral("desart")), QStringLiteral("DESC LIS 2"));
 
-    clicRiga(w, QStringLiteral("codart"), QStringLiteral("ART1"));
+    clicRiga(w->DBGrid1, QStringLiteral("codart"), QStringLiteral("ART1"));
     EXPECT_EQ(w->codarw->text(), QStringLiteral("ART1"));
     EXPECT_EQ(w->pro1w->text(), QStringLiteral("3"));
     ASSERT_TRUE(w->Command3->isVisible());

@@ -86,16 +86,7 @@ protected:
     // Enter; the grid commits the edit once the key has been handled.
     static void scriviCella(QTableView *g, int riga, int colonna, const QString &testo)
     {
-        const QModelIndex i = g->model()->index(riga, colonna);
-        g->setCurrentIndex(i);
-        g->edit(i);
-        auto *editor = g->viewport()->findChild<QLineEdit *>();
-        ASSERT_TRUE(editor) << "cella non modificabile";
-        editor->selectAll();
-        QTest::keyClicks(editor, testo);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        eliminaChiuse();
+        test::battiCella(g, riga, colonna, testo);
     }
 
     // Types over the text of an editable combo.

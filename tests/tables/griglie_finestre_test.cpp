@@ -106,26 +106,7 @@ int colonnaDi(const QTableView *g, const QString &intestazione)
     return -1;
 }
 
-// Types `testo` into a cell through the grid's own editor and confirms
-// it with Enter, as a user does.
-void battiCella(QTableView *g, int riga, int colonna, const QString &testo)
-{
-    const QModelIndex i = g->model()->index(riga, colonna);
-    ASSERT_TRUE(i.isValid());
-    g->setCurrentIndex(i);
-    g->edit(i);
-    // The editor just opened: those of earlier cells are hidden.
-    QLineEdit *editor = nullptr;
-    for (QLineEdit *e : g->viewport()->findChildren<QLineEdit *>())
-        if (e->isVisible())
-            editor = e;
-    ASSERT_TRUE(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, testo);
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The editor hands its text to the grid once the key is handled.
-    QApplication::processEvents();
-}
+using test::battiCella;
 
 } // namespace
 
@@ -246,11 +227,12 @@ TEST(GriglieTabelle, ARowWithoutItsKeyIsRefusedNamingTheKeyHeading)
         const char16_t *finestra;
         const char16_t *intestazione;   // the only cell typed
         const char16_t *testo;
+        bool ultima = false;            // the row's last cell: its Enter writes the row at once
     };
     const Caso casi[] = {
         {u"ali01", u"Descrizione", u"IVA SENZA CODICE"},
         {u"ali03", u"Descrizione", u"TIPO SENZA CODICE"},
-        {u"ali05", u"Descrizione", u"REPARTO SENZA CODICE"},
+        {u"ali05", u"Descrizione", u"REPARTO SENZA CODICE", true},
         {u"ali05", u"Codice", u"   "},
     };
     const QStringList prima = istantanea(db);
@@ -259,7 +241,11 @@ TEST(GriglieTabelle, ARowWithoutItsKeyIsRefusedNamingTheKeyHeading)
         auto *w = mostrata(t(c.finestra));
         ASSERT_TRUE(w);
         const int nuova = w->righe();
+        if (c.ultima)
+            test::attendi(QStringLiteral("ATTENZIONE !!! Il campo Codice deve essere inserito !!!"));
         battiCella(w->DBGrid1, nuova, colonnaDi(w->DBGrid1, t(c.intestazione)), t(c.testo));
+        EXPECT_TRUE(test::mancanti().isEmpty());
+        EXPECT_EQ(w->DBGrid1->currentIndex().row(), nuova);
         // Leaving the row refuses it and keeps it in edit; closing the
         // window refuses it once more and drops it.
         test::attendi(QStringLiteral("ATTENZIONE !!! Il campo Codice deve essere inserito !!!"));

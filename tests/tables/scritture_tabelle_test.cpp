@@ -7,6 +7,7 @@
 #include "tables/listini_fornitori.h"
 #include "tables/listino_provvigioni.h"
 #include "core/righe_griglia.h"
+#include "core/tabella_gestita.h"
 #include "tables/tables.h"
 #include "tables/testata_listino.h"
 #include "testbase.h"
@@ -130,6 +131,29 @@ TEST_F(RigheGriglia, NewAndChangedRowsAreWrittenAndAKeyOfAnotherRowRefused)
         }
         EXPECT_EQ(righe(), c.attese);
     }
+}
+
+// A grid that shows some of the fields: a stored row keeps the others, its
+// key among them; a new row still needs its whole key; a row deleted
+// meanwhile writes nothing and says so.
+TEST_F(RigheGriglia, AStoredRowKeepsTheFieldsTheGridDoesNotShow)
+{
+    const Values descrizione{{QStringLiteral("descrizione"), QStringLiteral("SOLA")}};
+    auto scritta = scriviRigaGriglia(db, tabella, a1, descrizione);
+    ASSERT_TRUE(scritta.ok()) << scritta.error().toStdString();
+    EXPECT_EQ(righe(), (QStringList{QStringLiteral("A1=SOLA"), QStringLiteral("B1=BETA")}));
+
+    auto nuova = scriviRigaGriglia(db, tabella, 0, descrizione);
+    ASSERT_FALSE(nuova.ok());
+    EXPECT_EQ(nuova.error(), messaggioCampoMancante(*tabella.column(QStringLiteral("codice"))));
+
+    ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM prove WHERE rowid = ?"), {b1}).ok());
+    auto scomparsa = scriviRigaGriglia(db, tabella, b1, descrizione);
+    ASSERT_FALSE(scomparsa.ok());
+    EXPECT_EQ(scomparsa.causa(), Causa::Scomparsa);
+    EXPECT_EQ(scomparsa.error(), MessaggioRigaScomparsa);
+    EXPECT_EQ(righe(), (QStringList{QStringLiteral("A1=SOLA")}));
+    EXPECT_EQ(transazioniAperte(), 0);
 }
 
 TEST_F(RigheGriglia, ValuesOutsideTheDeclarationAndRowsWithoutTheirKeyAreRefusedBeforeTheWindowCheck)
