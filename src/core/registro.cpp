@@ -146,13 +146,6 @@ QWidget *Registro::apertaDa(const QString &nome) const
     return it == aperte_.end() ? nullptr : it->second.apertaDa.data();
 }
 
-void Registro::aggiornaChiHaAperto(const QString &nome) const
-{
-    QWidget *opener = apertaDa(nome);
-    if (opener && opener != aperta(nome) && opener->metaObject()->indexOfMethod("aggiorna()") >= 0)
-        QMetaObject::invokeMethod(opener, "aggiorna");
-}
-
 void Registro::tornaAChiHaAperto(const QString &nome) const
 {
     QWidget *opener = apertaDa(nome);

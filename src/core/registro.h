@@ -72,9 +72,6 @@ public:
     // still open: a window that closes returns the user where he came
     // from.
     void tornaAChiHaAperto(const QString &nome) const;
-    // Asks the window that opened `nome` to read its rows again, when it is
-    // open and can (it has an invokable `aggiorna()`, as the lists do).
-    void aggiornaChiHaAperto(const QString &nome) const;
     // The name under which `finestra` was shown (empty if none).
     QString nomeDi(const QWidget *finestra) const;
     void chiudi(const QString &nome);

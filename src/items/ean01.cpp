@@ -498,14 +498,14 @@ bool ean01::scriviCella(int riga, int colonna, const QString &testo)
     return DBGrid1->scriviCella(riga, DBGrid1->campo(colonna), testo);
 }
 
-// Whichever way the window closes, the window that opened it comes back,
-// refreshed when it can be.
+// Whichever way the window closes, the window that opened it comes back
+// (the lists that show barcodes read them again from the change notices
+// of the saves made here).
 void ean01::closeEvent(QCloseEvent *ev)
 {
     auto &articoli = contesto<ContestoArticoli>();
     if (articoli.da_ordine == QStringLiteral("1"))
         articoli.descrizione_articolo = desarw->text();
-    registro().aggiornaChiHaAperto(nome);
     registro().tornaAChiHaAperto(nome);
     QWidget::closeEvent(ev);
 }

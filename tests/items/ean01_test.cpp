@@ -24,12 +24,9 @@ const QString Ean01 = QStringLiteral("ean01");
 const QString Fornitore = QStringLiteral("FORNITORE DI VITI SPA");
 const QString Altro = QStringLiteral("ALTRO FORNITORE SRL");
 
-// An opener that the barcode window refreshes when it closes.
+// A window that opened the barcode window.
 class Elenco : public QWidget {
     Q_OBJECT
-public:
-    Q_INVOKABLE void aggiorna() { ++aggiornamenti; }
-    int aggiornamenti = 0;
 };
 
 class GestioneBarcode : public FinestreTabelle {
@@ -394,7 +391,7 @@ TEST_F(GestioneBarcode, OnlyTheLabelCountAndTheFactorAreTypedInTheGrid)
     EXPECT_EQ(ean(QStringLiteral("8001234567897"))->integer(QStringLiteral("neti")), 7);
 }
 
-TEST_F(GestioneBarcode, ExitGoesBackToTheOpenerAndRefreshesIt)
+TEST_F(GestioneBarcode, ExitGoesBackToTheOpenerAndHandsTheDescriptionToTheOrderLine)
 {
     Elenco elenco;
     elenco.show();
@@ -403,7 +400,6 @@ TEST_F(GestioneBarcode, ExitGoesBackToTheOpenerAndRefreshesIt)
     clic(w->Command1);
     eliminaChiuse();
     EXPECT_FALSE(eAperta(Ean01));
-    EXPECT_EQ(elenco.aggiornamenti, 1);
     EXPECT_EQ(contesto<ContestoArticoli>().descrizione_articolo.trimmed(), QStringLiteral("VITE 4X20"));
 }
 
