@@ -4,6 +4,7 @@
 // orders with 600,000 lines.  Every run starts from a fresh copy of the
 // same database.
 
+#include "copie_banco.h"
 #include "admin/cancellazione.h"
 #include "admin/riparazioni.h"
 #include "app/registrazione.h"
@@ -144,34 +145,14 @@ const Modello &ordini()
 template <class F>
 void grezzo(benchmark::State &state, const Modello &modello, F lavoro)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString path = modello.copia();
-        sqlite3 *db = nullptr;
-        sqlite3_open(QFile::encodeName(path).constData(), &db);
-        state.ResumeTiming();
-        lavoro(db);
-        state.PauseTiming();
-        sqlite3_close(db);
-        state.ResumeTiming();
-    }
+    banco::suCopiaNuda(state, [&] { return modello.copia(); }, lavoro);
 }
 
 // Times `lavoro` on a fresh copy of `modello` through the data layer.
 template <class F>
 void programma(benchmark::State &state, const Modello &modello, F lavoro)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        Database db = *Database::open(modello.copia());
-        state.ResumeTiming();
-        if (!lavoro(db))
-            state.SkipWithError("the run failed");
-        state.PauseTiming();
-        db = Database();
-        Database::closeAll();
-        state.ResumeTiming();
-    }
+    banco::suCopia(state, [&] { return modello.copia(); }, lavoro);
 }
 
 void BM_GruppiRaw(benchmark::State &state)
