@@ -279,9 +279,8 @@ TEST_F(ElencoArt06, ButtonsForTheCurrentItemCheckItFirst)
     EXPECT_EQ(contesto<ContestoArticoli>().codice_fornitore_articolo.trimmed(), QStringLiteral("D1"));
     EXPECT_EQ(contesto<ContestoFornitori>().descrizione_fornitore.trimmed(), QStringLiteral("D'AMICO SRL"));
     EXPECT_DOUBLE_EQ(contesto<ContestoArticoli>().costo_articolo, 12.5);
-    if (registro().registrata(QStringLiteral("ean01"))) {
-        EXPECT_EQ(registro().apertaDa(QStringLiteral("ean01")), w);
-    }
+    ASSERT_TRUE(registro().registrata(QStringLiteral("ean01")));
+    EXPECT_EQ(registro().apertaDa(QStringLiteral("ean01")), w);
     EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(u'|').toStdString();
 }
 
@@ -329,9 +328,8 @@ TEST_F(ElencoArt06, EnterOnARowOpensTheItemCardWhenThereIsOne)
     scegliRiga(w, QStringLiteral("A002"));
     QTest::keyClick(w->flex1, Qt::Key_Return);
     EXPECT_TRUE(contesto().codice_articolo.trimmed() == QStringLiteral("A002"));
-    if (registro().registrata(QStringLiteral("art03"))) {
-        EXPECT_EQ(registro().apertaDa(QStringLiteral("art03")), w);
-    }
+    ASSERT_TRUE(registro().registrata(QStringLiteral("art03")));
+    EXPECT_EQ(registro().apertaDa(QStringLiteral("art03")), w);
 }
 
 TEST_F(ElencoArt06, MenuEntryGestioneArticoliOpensTheDialog)

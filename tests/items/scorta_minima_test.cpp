@@ -249,9 +249,8 @@ TEST_F(ScortaMinima, ThePickersHandBackIntoTheDialog)
         box->setFocus();
         QTest::keyClick(box, Qt::Key_F3);
         const QString nome = box == d->codar1w ? QStringLiteral("Art14") : QStringLiteral("Art14b");
-        if (registro().registrata(nome)) {
-            EXPECT_EQ(registro().apertaDa(nome), d) << nome.toStdString();
-        }
+        ASSERT_TRUE(registro().registrata(nome)) << nome.toStdString();
+        EXPECT_EQ(registro().apertaDa(nome), d) << nome.toStdString();
         registro().chiudi(nome);
         eliminaChiuse();
     }
