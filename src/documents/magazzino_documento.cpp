@@ -83,10 +83,12 @@ Result<items::RigaMagazzino> conFattore(const Database &db, const DocumentoMagaz
     // either always or never reads the list.
     bool secondario = false;
     if (f == items::Fattore::F2) {
-        auto p = db.first(QStringLiteral("SELECT prisec FROM articoli WHERE codart = ?"), {riga.articolo});
-        if (!p)
-            return p.failure();
-        secondario = p->has_value() && (**p).integer(QStringLiteral("prisec")) == 2;
+        // The stock service's own reading of the item (a secondary item
+        // whose primary is gone posts nothing, list factor or not).
+        auto mosso = items::trova_primario(db, riga.articolo);
+        if (!mosso)
+            return mosso.failure();
+        secondario = mosso->has_value() && (**mosso).secondario;
     }
     if (!items::fattoreDaListino(f, secondario))
         return riga;
