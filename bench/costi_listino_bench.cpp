@@ -7,7 +7,7 @@
 #include "data/database.h"
 #include "data/schema.h"
 #include "items/items.h"
-#include "items/righe_listino_vendita.h"
+#include "pricelists/righe_listino_vendita.h"
 #include "pricelists/pricelists.h"
 #include "tables/tables.h"
 
@@ -118,7 +118,7 @@ void BM_AggiornaCosti(benchmark::State &state)
         state.PauseTiming();
         Database db = *Database::open(listino().copia());
         state.ResumeTiming();
-        if (!items::aggiornaCostiListino(db, QStringLiteral("001")))
+        if (!pricelists::aggiornaCostiListino(db, QStringLiteral("001")))
             state.SkipWithError("the refresh failed");
         state.PauseTiming();
         db = Database();

@@ -9,6 +9,7 @@
 // The database is built once and only read.
 
 #include "core/contesto.h"
+#include "commissions/commissions.h"
 #include "customers/customers.h"
 #include "data/database.h"
 #include "data/schema.h"
@@ -48,6 +49,7 @@ struct Modello {
             tables::registerTables(schema);
             suppliers::registerTables(schema);
             pricelists::registerTables(schema);
+            commissions::registerTables(schema);
             customers::registerTables(schema);
             sales::invoicing::registerTables(schema);
             auto db = Database::openSeparate(path, OpenMode::Create);

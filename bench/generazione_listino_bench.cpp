@@ -5,7 +5,7 @@
 
 #include "data/database.h"
 #include "data/schema.h"
-#include "items/generazione_listino.h"
+#include "pricelists/generazione_listino.h"
 #include "items/items.h"
 #include "pricelists/pricelists.h"
 #include "tables/tables.h"
@@ -105,7 +105,7 @@ void BM_GeneraListino(benchmark::State &state)
         Database db = *Database::open(modello().copia());
         state.ResumeTiming();
         double ultimo = 0;
-        auto scritte = items::generaListino(db, testata, std::nullopt, QDate(2026, 2, 10),
+        auto scritte = pricelists::generaListino(db, testata, std::nullopt, QDate(2026, 2, 10),
                                             [&](double valore, const QString &) { ultimo = valore; });
         benchmark::DoNotOptimize(ultimo);
         if (!scritte || *scritte != Articoli - Articoli / 10)

@@ -9,7 +9,7 @@
 #include "data/database.h"
 #include "data/schema.h"
 #include "items/items.h"
-#include "items/prezzo_riga.h"
+#include "pricelists/prezzo_riga.h"
 #include "pricelists/pricelists.h"
 #include "tables/tables.h"
 
@@ -191,14 +191,14 @@ void strato(benchmark::State &state, bool perBarcode)
     for (auto _ : state) {
         for (int i = 0; i < Righe; ++i) {
             const int n = articolo(i);
-            items::RichiestaPrezzo richiesta;
+            pricelists::RichiestaPrezzo richiesta;
             if (perBarcode)
                 richiesta.ean = QString::fromLatin1(ean(n));
             else
                 richiesta.codart = QString::fromLatin1(codice(n));
             richiesta.codlis = QStringLiteral("001");
             richiesta.data = giorno(i);
-            auto r = items::prezzoArticolo(db, richiesta);
+            auto r = pricelists::prezzoArticolo(db, richiesta);
             if (r) {
                 somma += r->prezzo.toDouble() + r->costo;
                 benchmark::DoNotOptimize(*r);

@@ -8,7 +8,7 @@
 #include "data/database.h"
 #include "data/schema.h"
 #include "items/items.h"
-#include "items/variazioni.h"
+#include "pricelists/variazioni.h"
 #include "pricelists/pricelists.h"
 #include "tables/tables.h"
 
@@ -99,7 +99,7 @@ void BM_VariazioniExport(benchmark::State &state)
 {
     auto db = data::Database::open(archivio);
     for (auto _ : state) {
-        auto n = items::scriviFileLavoro(*db, fileLayer, QDate::currentDate());
+        auto n = pricelists::scriviFileLavoro(*db, fileLayer, QDate::currentDate());
         if (!n) {
             state.SkipWithError(n.error().toUtf8().constData());
             break;

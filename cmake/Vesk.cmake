@@ -12,19 +12,20 @@ set(VESK_QT_DEFINES
 # the windows of the folders listed here.  Windows of a folder above or
 # beside are reached through the window registry only.  A folder missing here, or a link or include
 # that the table does not allow, stops the configuration.
-set(VESK_CARTELLE data core admin tables suppliers pricelists customers items documents sales_orders sales_delivery sales_invoicing)
+set(VESK_CARTELLE data core admin tables suppliers customers items pricelists commissions documents sales_orders sales_delivery sales_invoicing)
 set(VESK_USA_data)
 set(VESK_USA_core data)
 set(VESK_USA_admin core data)
 set(VESK_USA_tables admin core data)
 set(VESK_USA_suppliers tables admin core data)
-set(VESK_USA_pricelists tables admin core data)
-set(VESK_USA_customers pricelists suppliers tables admin core data)
-set(VESK_USA_items pricelists suppliers tables admin core data)
-set(VESK_USA_documents items customers pricelists suppliers tables admin core data)
-set(VESK_USA_sales_orders documents items customers pricelists suppliers tables admin core data)
-set(VESK_USA_sales_delivery sales_orders documents items customers pricelists suppliers tables admin core data)
-set(VESK_USA_sales_invoicing sales_delivery sales_orders documents items customers pricelists suppliers tables admin core data)
+set(VESK_USA_customers suppliers tables admin core data)
+set(VESK_USA_items suppliers tables admin core data)
+set(VESK_USA_pricelists items suppliers tables admin core data)
+set(VESK_USA_commissions pricelists items suppliers tables admin core data)
+set(VESK_USA_documents commissions pricelists items customers suppliers tables admin core data)
+set(VESK_USA_sales_orders documents commissions pricelists items customers suppliers tables admin core data)
+set(VESK_USA_sales_delivery sales_orders documents commissions pricelists items customers suppliers tables admin core data)
+set(VESK_USA_sales_invoicing sales_delivery sales_orders documents commissions pricelists items customers suppliers tables admin core data)
 
 function(vesk_rifiuta_argomenti funzione)
   if(ARGN)

@@ -1,6 +1,7 @@
 #include "app/registrazione.h"
 
 #include "admin/admin.h"
+#include "commissions/commissions.h"
 #include "core/registro.h"
 #include "core/schema_programma.h"
 #include "customers/customers.h"
@@ -21,9 +22,10 @@ void registraTabelle()
     admin::registerTables(s);
     tables::registerTables(s);
     suppliers::registerTables(s);
-    pricelists::registerTables(s);
     customers::registerTables(s);
     items::registerTables(s);
+    pricelists::registerTables(s);
+    commissions::registerTables(s);
     documents::registerTables(s);
     sales::orders::registerTables(s);
     sales::delivery::registerTables(s);
@@ -37,6 +39,8 @@ void registraFinestre()
     suppliers::registerWindows(registro());
     customers::registerWindows(registro());
     items::registerWindows(registro());
+    pricelists::registerWindows(registro());
+    commissions::registerWindows(registro());
     sales::invoicing::registerWindows(registro());
 }
 

@@ -1,4 +1,4 @@
-#include "items/Art16.h"
+#include "commissions/Art16.h"
 
 #include "core/contesto.h"
 #include "core/tasti.h"
@@ -13,7 +13,7 @@ using namespace vesk::data;
 
 namespace {
 
-enum RicercaArt16 { PerCodice, PerDescrizione };
+enum RicercaArt16 { RigaPerCodice, RigaPerDescrizione };
 
 DefinizioneElenco elencoArt16(const Art16 *finestra)
 {
@@ -59,7 +59,7 @@ bool Art16::carica()
         const QSignalBlocker blocco(codarw);
         codarw->setText(contesto().codice_articolo.trimmed());
     }
-    cerca(PerCodice);
+    cerca(RigaPerCodice);
     codarw->setFocus(Qt::OtherFocusReason);
     return true;
 }

@@ -1,4 +1,4 @@
-#include "suppliers/Ute03.h"
+#include "commissions/Ute03.h"
 
 #include "core/contesto.h"
 #include "core/formato.h"
@@ -8,7 +8,8 @@
 #include "core/messaggi.h"
 #include "core/tasti.h"
 #include "suppliers/contesto_fornitori.h"
-#include "suppliers/suppliers.h"
+#include "commissions/commissions.h"
+#include "pricelists/testata_listini.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -20,18 +21,18 @@ namespace vesk {
 
 using namespace vesk::data;
 
-namespace suppliers {
+namespace commissions {
 
 Result<std::optional<Row>> leggiListino(const Database &db, const QString &codice)
 {
     if (codice.trimmed().isEmpty())
         return std::optional<Row>();
-    return db.first(QStringLiteral("SELECT codlis, dsclistino FROM listini WHERE codlis = ?"), {codice.trimmed()});
+    return pricelists::leggiTestataListinoVendita(db, codice.trimmed());
 }
 
-} // namespace suppliers
+} // namespace commissions
 
-using namespace vesk::suppliers;
+using namespace vesk::commissions;
 
 namespace {
 

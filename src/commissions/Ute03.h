@@ -5,7 +5,7 @@
 // clicked can be deleted, and "Articoli" opens the item exceptions of a
 // list (Ute04).  The window works on the agent it was opened for.
 
-#include "suppliers/finestra_provvigioni.h"
+#include "commissions/finestra_provvigioni.h"
 
 #include <optional>
 
@@ -13,7 +13,7 @@ class QLineEdit;
 
 namespace vesk {
 
-namespace suppliers {
+namespace commissions {
 inline const QString ListinoNonInArchivio = QStringLiteral("ATTENZIONE ! ! ! . Il Listino non è in archivio !!!");
 inline const QString PercentualeNonValida =
     QStringLiteral("ATTENZIONE ! ! ! . La percentuale deve essere un numero !!!");
@@ -26,7 +26,7 @@ inline const QString FinestraAgenti = QStringLiteral("ute02");
 // The list of code `codice`, as `listini` holds it (code and description);
 // nothing when there is none.
 Result<std::optional<data::Row>> leggiListino(const data::Database &db, const QString &codice);
-} // namespace suppliers
+} // namespace commissions
 
 class Ute03 : public FinestraProvvigioni {
     Q_OBJECT

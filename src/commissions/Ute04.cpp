@@ -1,4 +1,4 @@
-#include "suppliers/Ute04.h"
+#include "commissions/Ute04.h"
 
 #include "core/contesto.h"
 #include "core/formato.h"
@@ -7,9 +7,11 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
-#include "suppliers/Ute03.h"
+#include "commissions/Ute03.h"
 #include "suppliers/contesto_fornitori.h"
-#include "suppliers/suppliers.h"
+#include "commissions/commissions.h"
+#include "items/articoli.h"
+#include "pricelists/consultazione_listino.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,7 +21,7 @@
 namespace vesk {
 
 using namespace vesk::data;
-using namespace vesk::suppliers;
+using namespace vesk::commissions;
 
 namespace {
 
@@ -123,7 +125,7 @@ void Ute04::cercaArticolo()
     if (!apriArchivioSocieta(db))
         return;
     const QString codice = codarw->text().trimmed();
-    auto trovato = db.first(QStringLiteral("SELECT desart FROM articoli WHERE codart = ?"), {codice});
+    auto trovato = items::rigaArticolo(db, codice);
     if (!trovato) {
         errore(trovato.error());
         return;
@@ -146,10 +148,7 @@ void Ute04::salva()
     // The row is the one of the item in the box now, which must be a row
     // of this list.
     const QString codice = codarw->text().trimmed();
-    auto trovato = db.first(QStringLiteral("SELECT l.codart, l.desart, a.desart AS articolo FROM listi01 l "
-                                           "LEFT JOIN articoli a ON a.codart = l.codart "
-                                           "WHERE l.codlis = ? AND l.codart = ? LIMIT 1"),
-                            {listino_, codice});
+    auto trovato = pricelists::articoloDelListino(db, listino_, codice);
     if (!trovato) {
         errore(trovato.error());
         return;

@@ -6,15 +6,15 @@
 // and in the last one saves; a row clicked can be deleted.  The window
 // works on the agent and the list it was opened for.
 
-#include "suppliers/finestra_provvigioni.h"
+#include "commissions/finestra_provvigioni.h"
 
 class QLineEdit;
 
 namespace vesk {
 
-namespace suppliers {
+namespace commissions {
 inline const QString ArticoloNonNelListino = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
-} // namespace suppliers
+} // namespace commissions
 
 class Ute04 : public FinestraProvvigioni {
     Q_OBJECT

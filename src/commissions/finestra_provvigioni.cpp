@@ -1,4 +1,4 @@
-#include "suppliers/finestra_provvigioni.h"
+#include "commissions/finestra_provvigioni.h"
 
 #include "core/griglia_righe.h"
 #include "core/kit.h"

@@ -1,4 +1,4 @@
-#include "items/lis09.h"
+#include "commissions/lis09.h"
 
 #include "core/contesto.h"
 #include "core/tasti.h"

@@ -1,9 +1,9 @@
-#include "suppliers/provvigioni_agente.h"
+#include "commissions/provvigioni_agente.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace vesk::suppliers {
+namespace vesk::commissions {
 
 using namespace vesk::data;
 
@@ -197,4 +197,4 @@ SommaProvvigioni provvigioneDaTabella(const QList<Fascia> &fasce, const QList<Ri
     return somma;
 }
 
-} // namespace vesk::suppliers
+} // namespace vesk::commissions

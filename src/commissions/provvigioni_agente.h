@@ -11,7 +11,7 @@
 #include <QHash>
 #include <optional>
 
-namespace vesk::suppliers {
+namespace vesk::commissions {
 
 // An exact sum of commission terms (amount × percentage / 100), rounded
 // only when shown.
@@ -80,4 +80,4 @@ ProvvigioneRiga provvigioneRiga(const QList<Fascia> &fasce, const RigaProvvigion
 // "Da tabella": the sum of the lines' commissions.
 SommaProvvigioni provvigioneDaTabella(const QList<Fascia> &fasce, const QList<RigaProvvigione> &righe);
 
-} // namespace vesk::suppliers
+} // namespace vesk::commissions

@@ -4,9 +4,9 @@
 // commission rows cannot be deleted.
 
 #include "suppliers/definizioni_fornitori.h"
-#include "suppliers/suppliers.h"
+#include "commissions/commissions.h"
 
-namespace vesk::suppliers {
+namespace vesk::commissions {
 
 using namespace vesk::data;
 
@@ -46,4 +46,4 @@ TableDecl tabellaProvviart()
     return t;
 }
 
-} // namespace vesk::suppliers
+} // namespace vesk::commissions

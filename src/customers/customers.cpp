@@ -2,7 +2,7 @@
 
 #include "customers/definizioni_clienti.h"
 
-#include "pricelists/pricelists.h"
+#include "tables/riferimento.h"
 #include "suppliers/definizioni_fornitori.h"
 #include "tables/definizioni.h"
 
@@ -18,7 +18,7 @@ void registerTables(data::Schema &schema)
     for (const QString &colonna : {QStringLiteral("codpagamento"), QStringLiteral("codpagamento2")})
         schema.addReferrer(QStringLiteral("tabsca"), {QStringLiteral("clienti"), {colonna}, tables::RifiutoPagamento});
     // A customer names its sales list.
-    schema.addReferrer(QStringLiteral("listini"), {QStringLiteral("clienti"), {QStringLiteral("codlis")}, pricelists::RifiutoListino});
+    schema.addReferrer(QStringLiteral("listini"), {QStringLiteral("clienti"), {QStringLiteral("codlis")}, tables::RifiutoListino});
     // Customers and their delivery sites name their agent.
     for (const QString &tabella : {QStringLiteral("clienti"), QStringLiteral("sedi")})
         schema.addReferrer(QStringLiteral("agenti"), {tabella, {QStringLiteral("agente")}, suppliers::RifiutoAgente});

@@ -1,7 +1,7 @@
 #include "documents/documents.h"
 
 #include "customers/definizioni_sedi.h"
-#include "pricelists/pricelists.h"
+#include "tables/riferimento.h"
 #include "suppliers/definizioni_fornitori.h"
 #include "tables/definizioni.h"
 
@@ -49,7 +49,7 @@ void dichiaraRiferimentiVendita(Schema &schema, const QString &testata, const QS
 {
     schema.addReferrer(QStringLiteral("sedi"), {testata, {QStringLiteral("cliente"), QStringLiteral("codsede")},
                                                 customers::RifiutoSede});
-    schema.addReferrer(QStringLiteral("listini"), {testata, {QStringLiteral("codlis")}, pricelists::RifiutoListino});
+    schema.addReferrer(QStringLiteral("listini"), {testata, {QStringLiteral("codlis")}, tables::RifiutoListino});
     schema.addReferrer(QStringLiteral("tabsca"), {testata, {QStringLiteral("codpagamento")}, tables::RifiutoPagamento});
     schema.addReferrer(QStringLiteral("agenti"), {testata, {QStringLiteral("agente")}, suppliers::RifiutoAgente});
     schema.addReferrer(QStringLiteral("reparti"), {testata, {QStringLiteral("codrep")}, tables::RifiutoReparto});

@@ -6,7 +6,7 @@ namespace vesk::documents {
 
 using namespace vesk::data;
 
-Result<items::PrezzoArticolo> prezzoRiga(const Database &db, const RichiestaRiga &r)
+Result<pricelists::PrezzoArticolo> prezzoRiga(const Database &db, const RichiestaRiga &r)
 {
     QString listino = rtrim(r.listino);
     if (listino.isEmpty() && r.cliente != 0) {
@@ -25,7 +25,7 @@ Result<items::PrezzoArticolo> prezzoRiga(const Database &db, const RichiestaRiga
         if (!esiste->has_value())
             return fail(QStringLiteral("ATTENZIONE ! ! ! . Il Listino non è in archivio !!!"));
     }
-    return items::prezzoArticolo(db, {r.codart, r.ean, listino, r.data});
+    return pricelists::prezzoArticolo(db, {r.codart, r.ean, listino, r.data});
 }
 
 } // namespace vesk::documents

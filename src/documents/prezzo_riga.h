@@ -5,7 +5,7 @@
 // list is the document's; a document without one takes its customer's.
 // Nothing here reads the working context.
 
-#include "items/prezzo_riga.h"
+#include "pricelists/prezzo_riga.h"
 
 namespace vesk::documents {
 
@@ -19,6 +19,6 @@ struct RichiestaRiga {
 
 // The price of the line, or why there is none: a barcode or item not on
 // file, a list code that names no list, a customer not on file.
-Result<items::PrezzoArticolo> prezzoRiga(const data::Database &db, const RichiestaRiga &r);
+Result<pricelists::PrezzoArticolo> prezzoRiga(const data::Database &db, const RichiestaRiga &r);
 
 } // namespace vesk::documents

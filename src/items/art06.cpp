@@ -8,7 +8,7 @@
 #include "core/tasti.h"
 #include "items/articoli.h"
 #include "items/contesto_articoli.h"
-#include "items/trasmissione_variazioni.h"
+#include "items/servizi_listini.h"
 #include "suppliers/contesto_fornitori.h"
 
 #include <QApplication>
@@ -155,7 +155,11 @@ void art06::costruisciPulsanti()
     connect(Command6, &QPushButton::clicked, this, &art06::elimina);
     connect(Command7, &QPushButton::clicked, this, &art06::gestioneListini);
     connect(Command9, &QPushButton::clicked, this, &QWidget::close);
-    connect(Command10, &QPushButton::clicked, this, [this] { items::trasmettiVariazioniPuntiVendita(this); });
+    connect(Command10, &QPushButton::clicked, this, [this] {
+        const auto &trasmetti = items::serviziListini().trasmettiVariazioni;
+        Q_ASSERT(trasmetti);
+        trasmetti(this);
+    });
 }
 
 bool art06::carica()

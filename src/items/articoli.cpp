@@ -1,5 +1,7 @@
 #include "items/articoli.h"
 
+#include "items/seguito_articolo.h"
+
 namespace vesk::items {
 
 using namespace vesk::data;
@@ -19,12 +21,13 @@ Result<Eliminazione> eliminaArticolo(const Database &db, const QString &codart)
     for (const char *contatore : {"qgia", "qven", "qacq"})
         if ((**riga).real(QString::fromLatin1(contatore)) != 0)
             return Eliminazione::Movimentato;
-    for (const char *tabella : {"codean", "listi01", "articoli"}) {
-        const QString t = QString::fromLatin1(tabella);
-        const QString colonna = t == QStringLiteral("codean") ? QStringLiteral("codare") : QStringLiteral("codart");
-        if (auto r = db.remove(t, {{colonna, codart}}); !r)
-            return r.failure();
-    }
+    if (auto r = db.remove(QStringLiteral("codean"), {{QStringLiteral("codare"), codart}}); !r)
+        return r.failure();
+    // The price-list rows of the item go with it.
+    if (Status seguito = eliminaSeguitoArticolo(db, codart); !seguito)
+        return seguito.failure();
+    if (auto r = db.remove(QStringLiteral("articoli"), {{QStringLiteral("codart"), codart}}); !r)
+        return r.failure();
     if (auto fatto = tx.commit(); !fatto)
         return fatto.failure();
     return Eliminazione::Eliminato;

@@ -1,5 +1,7 @@
 #include "items/modifica_articolo.h"
 
+#include "items/seguito_articolo.h"
+
 namespace vesk::items {
 
 using namespace vesk::data;
@@ -26,18 +28,9 @@ Result<Modifica> modificaArticolo(const Database &db, const QString &codart, con
                            {{QStringLiteral("codare"), codart}});
         !r)
         return r.failure();
-    if (auto r = db.update(QStringLiteral("listi01"),
-                           {{QStringLiteral("desart"), ripetuti.desart},
-                            {QStringLiteral("desfor"), ripetuti.desfor.left(45)},
-                            {QStringLiteral("codafo"), ripetuti.codafo},
-                            {QStringLiteral("umart"), ripetuti.umvrt},
-                            {QStringLiteral("tipges"), ripetuti.tipges},
-                            {QStringLiteral("desgru"), ripetuti.desgru},
-                            {QStringLiteral("imbart"), ripetuti.imbart},
-                            {QStringLiteral("ivart"), ripetuti.ivart}},
-                           chiave);
-        !r)
-        return r.failure();
+    // The price-list rows of the item take what they repeat of it.
+    if (Status seguito = modificaSeguitoArticolo(db, codart, ripetuti); !seguito)
+        return seguito.failure();
     if (auto fatto = tx.commit(); !fatto)
         return fatto.failure();
     return Modifica::Fatta;

@@ -23,9 +23,10 @@ enum class Modifica { Fatta, Scomparso };
 
 // Rewrites the item `codart` with `articolo` (its code is never changed),
 // then gives every barcode of the item its description and supplier's
-// code, and every `listi01` row of the item, in every list and for every
-// date, the data of `ripetuti`; prices, markups, promotions, dates and
-// list positions stay.  An item no longer on file writes nothing and says
+// code, and the rows the folders above keep of the item (see
+// seguito_articolo.h: every `listi01` row of the item, in every list and
+// for every date) the data of `ripetuti`; prices, markups, promotions,
+// dates and list positions stay.  An item no longer on file writes nothing and says
 // so; any failure writes nothing.
 Result<Modifica> modificaArticolo(const data::Database &db, const QString &codart, const data::Values &articolo,
                                   const DatiRipetuti &ripetuti);

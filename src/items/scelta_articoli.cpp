@@ -6,7 +6,7 @@
 #include "core/messaggi.h"
 #include "core/tasti.h"
 #include "items/contesto_articoli.h"
-#include "items/prezzo_riga.h"
+#include "items/servizi_listini.h"
 #include "tables/contesto_tabelle.h"
 
 #include <QKeyEvent>
@@ -151,37 +151,28 @@ void SceltaArticoli::rigaConfermata(const Row &riga)
         close();
         return;
     }
-    const items::RichiestaPrezzo richiesta{riga.text(QStringLiteral("codare")).trimmed(), ean, codlis_, data_};
-    auto prezzo = items::prezzoArticolo(*db, richiesta);
+    const auto &prezza = items::serviziListini().prezzaScelta;
+    Q_ASSERT(prezza);
+    auto prezzo = prezza(*db, riga.text(QStringLiteral("codare")).trimmed(), ean, codlis_, data_);
     if (!prezzo) {
         if (!ean.isEmpty() || prezzo.causa() != Causa::Scomparsa)
             errore(prezzo.error());
         close();
         return;
     }
-    const items::PrezzoArticolo &p = *prezzo;
-    SceltaArticolo s;
-    s.codice = p.codart.trimmed();
+    SceltaArticolo s = *prezzo;
     if (!ean.isEmpty()) {
-        s.ean = ean;
-        s.colore = p.colore.trimmed();
-        s.taglia = p.taglia.trimmed();
-        s.fornitore = p.fornitore.trimmed();
         contesto<ContestoAdmin>().codice_ean = s.ean;
         contesto<ContestoTabelle>().colore_articolo = s.colore;
         contesto<ContestoArticoli>().taglia_articolo = s.taglia;
     } else {
         // A row without barcode keeps the colour and size of the last
         // choice, and shows its own supplier.
+        s.ean.clear();
+        s.colore.clear();
+        s.taglia.clear();
         s.fornitore = riga.text(QStringLiteral("desfor")).trimmed();
     }
-    s.descrizione = p.descrizione.trimmed();
-    s.iva = p.iva.trimmed();
-    s.um = p.um.trimmed();
-    s.inListino = p.inListino;
-    s.prezzo = p.prezzo.toDouble();
-    s.sconto = p.sconto.toDouble();
-    s.costo = p.costo;
     contesto().codice_articolo = s.codice.leftJustified(15, QLatin1Char(' '));
     contesto<ContestoArticoli>().descrizione_articolo = s.descrizione;
     consegna(rigaDaScelta(s));

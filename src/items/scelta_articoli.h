@@ -25,7 +25,7 @@ class QTableView;
 namespace vesk {
 
 // What a picker hands back: the chosen barcode row with its item, priced
-// from the opener's list at the opener's date (see items::prezzoArticolo).
+// from the opener's list at the opener's date (see pricelists::prezzoArticolo).
 struct SceltaArticolo {
     QString codice;             // item code
     // The list row's description when the item is in the opener's list,

@@ -1,4 +1,4 @@
-#include "items/Art14c.h"
+#include "pricelists/Art14c.h"
 
 namespace vesk {
 

@@ -1,4 +1,4 @@
-#include "items/ORD08.h"
+#include "pricelists/ORD08.h"
 
 #include "core/campi.h"
 

@@ -3,7 +3,7 @@
 // (`fistini`); the chosen list's contents open in ord12 with the list's
 // own validity date.  See lis08.h.
 
-#include "items/lis08.h"
+#include "pricelists/lis08.h"
 
 namespace vesk {
 

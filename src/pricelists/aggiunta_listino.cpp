@@ -1,6 +1,6 @@
-#include "items/aggiunta_listino.h"
+#include "pricelists/aggiunta_listino.h"
 
-namespace vesk::items {
+namespace vesk::pricelists {
 
 using namespace vesk::data;
 
@@ -96,4 +96,4 @@ Result<bool> eliminaRigaListinoFornitore(const Database &db, const QString &codl
     return *n > 0;
 }
 
-} // namespace vesk::items
+} // namespace vesk::pricelists

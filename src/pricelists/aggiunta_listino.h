@@ -7,7 +7,7 @@
 
 #include <QDate>
 
-namespace vesk::items {
+namespace vesk::pricelists {
 
 inline const QString ArticoloGiaInListino =
     QStringLiteral("L'Articolo è gia presente nel listino con la stessa data di validità !!!");
@@ -33,4 +33,4 @@ Result<data::Row> aggiungiArticoloAListino(const data::Database &db, RigheListin
 Result<bool> eliminaRigaListinoFornitore(const data::Database &db, const QString &codlis, const QString &codart,
                                          const QDate &datval);
 
-} // namespace vesk::items
+} // namespace vesk::pricelists

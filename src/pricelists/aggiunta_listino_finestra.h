@@ -3,7 +3,7 @@
 // own list.
 
 #include "core/elenco.h"
-#include "items/aggiunta_listino.h"
+#include "pricelists/aggiunta_listino.h"
 
 namespace vesk {
 
@@ -11,7 +11,7 @@ namespace vesk {
 // supplier list) for `apertaDa`: it adds items to the list `codlis` with
 // the validity date `validita`, starting at the item code `daCodice`;
 // each row it inserts goes to `ricevi`.
-void apriAggiuntaListino(items::RigheListino tipo, QWidget *apertaDa, const QString &codlis, const QDate &validita,
+void apriAggiuntaListino(pricelists::RigheListino tipo, QWidget *apertaDa, const QString &codlis, const QDate &validita,
                          const QString &daCodice, Ricevitore ricevi);
 
 } // namespace vesk

@@ -1,4 +1,4 @@
-#include "items/art12.h"
+#include "pricelists/art12.h"
 
 #include "core/avvisi.h"
 
@@ -8,11 +8,11 @@
 #include "core/messaggi.h"
 #include "core/stato.h"
 #include "core/tasti.h"
-#include "items/aggiunta_listino_finestra.h"
+#include "pricelists/aggiunta_listino_finestra.h"
 #include "items/contesto_articoli.h"
-#include "items/listini_articolo.h"
+#include "pricelists/listini_articolo.h"
 #include "items/strada_barcode.h"
-#include "items/trasmissione_listino.h"
+#include "pricelists/trasmissione_listino.h"
 #include "pricelists/pricelists.h"
 #include "suppliers/contesto_fornitori.h"
 
@@ -168,11 +168,11 @@ void art12::apriListino(const QString &codlis, const QString &descrizione, const
     Frame1->hide();
     campoRicerca_.clear();
     valoreRicerca_.clear();
-    if (auto fatto = items::aggiornaCostiListino(database(), codlis_); !fatto)
+    if (auto fatto = pricelists::aggiornaCostiListino(database(), codlis_); !fatto)
         messaggio(fatto.error(), Icona::Errore);
     filtra();
     if (righe() == 0)
-        messaggio(items::ListinoSenzaArticoli, Icona::Errore);
+        messaggio(pricelists::ListinoSenzaArticoli, Icona::Errore);
     else
         vaiARiga(righe() >= RigheApertaInFondo ? righe() - 1 : 0);
     Contesto::alzaSlot(contesto().flag_chiamante, 9);
@@ -226,16 +226,16 @@ bool art12::aggiorna()
 
 QString art12::testo(int riga, const QString &campo) const { return valore(riga, campo).toString(); }
 
-std::optional<items::ChiaveRigaListino> art12::rigaScelta() const
+std::optional<pricelists::ChiaveRigaListino> art12::rigaScelta() const
 {
     const int r = rigaCorrente();
     if (r < 0)
         return std::nullopt;
-    return items::ChiaveRigaListino{testo(r, QStringLiteral("codlis")), testo(r, QStringLiteral("codart")),
+    return pricelists::ChiaveRigaListino{testo(r, QStringLiteral("codlis")), testo(r, QStringLiteral("codart")),
                                     dataDi(valore(r, QStringLiteral("datval")))};
 }
 
-int art12::rigaDi(const items::ChiaveRigaListino &chiave) const
+int art12::rigaDi(const pricelists::ChiaveRigaListino &chiave) const
 {
     for (int r = 0; r < righe(); ++r)
         if (testo(r, QStringLiteral("codart")) == chiave.codart
@@ -287,10 +287,10 @@ void art12::elimina()
     const auto chiave = rigaScelta();
     if (!chiave || chiave->codart.trimmed().isEmpty())
         return;
-    if (messaggio(items::DomandaEliminaArticoloListino, Icona::Nessuna, Pulsanti::SiNo) != Risposta::Si)
+    if (messaggio(pricelists::DomandaEliminaArticoloListino, Icona::Nessuna, Pulsanti::SiNo) != Risposta::Si)
         return;
     const int prima = rigaCorrente();
-    auto esito = items::eliminaRigaListino(database(), codlis_, chiave->codart, chiave->datval);
+    auto esito = pricelists::eliminaRigaListino(database(), codlis_, chiave->codart, chiave->datval);
     if (!esito)
         messaggio(esito.error(), Icona::Errore);
     filtra();
@@ -318,7 +318,7 @@ void art12::aggiungi()
     const QString codice = r >= 0 ? testo(r, QStringLiteral("codart")) : QString();
     contesto().codice_articolo = codice.leftJustified(15, QLatin1Char(' '), true);
     QPointer<art12> io(this);
-    apriAggiuntaListino(items::RigheListino::Vendita, this, codlis_, validita_, codice, [io](const data::Row &riga) {
+    apriAggiuntaListino(pricelists::RigheListino::Vendita, this, codlis_, validita_, codice, [io](const data::Row &riga) {
         if (!io)
             return;
         io->filtra();

@@ -8,8 +8,8 @@
 // "000" only, send the agents' price list.
 
 #include "core/griglia_tabella.h"
-#include "items/contenuto_listino.h"
-#include "items/righe_listino_vendita.h"
+#include "pricelists/contenuto_listino.h"
+#include "pricelists/righe_listino_vendita.h"
 
 #include <optional>
 
@@ -49,7 +49,7 @@ public:
     QString listino() const override { return codlis_; }
 
     // The row under the grid's cursor, by list, item and validity date.
-    std::optional<items::ChiaveRigaListino> rigaScelta() const;
+    std::optional<pricelists::ChiaveRigaListino> rigaScelta() const;
     // Reads the rows again and stays on the same row (the row editor asks
     // for it after a save).
     Q_INVOKABLE bool aggiorna();
@@ -72,7 +72,7 @@ private:
     void esci();
     void chiaroRicerche();
     // The grid's row holding `chiave`, or -1.
-    int rigaDi(const items::ChiaveRigaListino &chiave) const;
+    int rigaDi(const pricelists::ChiaveRigaListino &chiave) const;
     QString testo(int riga, const QString &campo) const;
 
     QString codlis_;

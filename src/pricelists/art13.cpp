@@ -1,4 +1,4 @@
-#include "items/art13.h"
+#include "pricelists/art13.h"
 
 #include "core/contesto.h"
 #include "core/formato.h"
@@ -6,7 +6,7 @@
 #include "core/messaggi.h"
 #include "core/tasti.h"
 #include "items/contesto_articoli.h"
-#include "items/listini_articolo.h"
+#include "pricelists/listini_articolo.h"
 #include "suppliers/contesto_fornitori.h"
 
 #include <QComboBox>
@@ -130,7 +130,7 @@ bool art13::carica()
     campi_.azzera();
     if (!scegliRiga())
         return true;
-    auto riga = items::leggiRigaListino(db_, chiave_);
+    auto riga = pricelists::leggiRigaListino(db_, chiave_);
     if (!riga) {
         messaggio(riga.error(), Icona::Errore);
         return false;
@@ -141,7 +141,7 @@ bool art13::carica()
     return true;
 }
 
-bool art13::apri(const items::ChiaveRigaListino &chiave)
+bool art13::apri(const pricelists::ChiaveRigaListino &chiave)
 {
     chiave_ = chiave;
     data_ = true;
@@ -158,7 +158,7 @@ bool art13::scegliRiga()
     const QString codart = contesto().codice_articolo.trimmed();
     if (codlis.isEmpty() || codart.isEmpty())
         return false;
-    auto prima = items::primaRigaListino(db_, codlis, codart);
+    auto prima = pricelists::primaRigaListino(db_, codlis, codart);
     if (!prima || !prima->has_value())
         return false;
     chiave_ = **prima;
@@ -171,14 +171,14 @@ void art13::mostraRiga(const data::Row &r)
 {
     campi_.carica(r);
     codafo_ = r.text(QStringLiteral("codafo"));
-    if (auto margine = items::margineListino(numeroOZero(prezzow), numeroOZero(cosfinw)))
+    if (auto margine = pricelists::margineListino(numeroOZero(prezzow), numeroOZero(cosfinw)))
         margw->setText(formatta(*margine, MascheraMargine));
 }
 
 void art13::calcola()
 {
     const double costo = numeroOZero(cosfinw);
-    const auto c = items::calcolaPrezzoListino(costo, numeroOZero(ricw), numeroOZero(scoprow),
+    const auto c = pricelists::calcolaPrezzoListino(costo, numeroOZero(ricw), numeroOZero(scoprow),
                                                contesto<ContestoArticoli>().costo_articolo);
     prezzow->setText(formatta(c.prezzo, MascheraPrezzo));
     if (c.margine)
@@ -227,7 +227,7 @@ void art13::salva()
     if (unita.isEmpty())
         return rifiuta(UnitaListinoMancante);
 
-    items::ValoriRigaListino v;
+    pricelists::ValoriRigaListino v;
     v.desart = desarw->text();
     v.umart = unita;
     v.ivart = iva;
@@ -248,7 +248,7 @@ void art13::salva()
         v.imbart = arrotondaIntero(*imballo);
     if (data)
         v.data = *data;
-    if (auto scritta = items::salvaRigaListino(db_, chiave_, v); !scritta) {
+    if (auto scritta = pricelists::salvaRigaListino(db_, chiave_, v); !scritta) {
         messaggio(DatiListinoNonCorretti + QLatin1Char('\n') + scritta.error(), Icona::Errore);
         return;
     }
@@ -263,9 +263,9 @@ void art13::tornaIndietro() { registro().tornaAChiHaAperto(nome); }
 
 void art13::elimina()
 {
-    if (messaggio(items::DomandaEliminaArticoloListino, Icona::Nessuna, Pulsanti::SiNo) != Risposta::Si)
+    if (messaggio(pricelists::DomandaEliminaArticoloListino, Icona::Nessuna, Pulsanti::SiNo) != Risposta::Si)
         return;
-    auto esito = items::eliminaRigaListino(db_, chiave_.codlis, chiave_.codart, chiave_.datval);
+    auto esito = pricelists::eliminaRigaListino(db_, chiave_.codlis, chiave_.codart, chiave_.datval);
     if (!esito) {
         messaggio(esito.error(), Icona::Errore);
         return;

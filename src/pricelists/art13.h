@@ -10,7 +10,7 @@
 #include "core/campi.h"
 #include "core/registro.h"
 #include "data/database.h"
-#include "items/righe_listino_vendita.h"
+#include "pricelists/righe_listino_vendita.h"
 
 #include <QWidget>
 
@@ -30,7 +30,7 @@ inline const QString UnitaListinoMancante = QStringLiteral("ATTENZIONE !!!. L'un
 inline const QString DatiListinoNonCorretti = QStringLiteral("ATTENZIONE !!! Dati immessi non corretti ...");
 inline const QString DataListinoNonCorretta = QStringLiteral("La data registrazione inserita non è corretta !!!");
 
-class art13 : public QWidget, public Caricabile, public ApertaCon<items::ChiaveRigaListino> {
+class art13 : public QWidget, public Caricabile, public ApertaCon<pricelists::ChiaveRigaListino> {
     Q_OBJECT
     VESK_FINESTRA(art13)
 public:
@@ -64,10 +64,10 @@ public:
 
     bool carica() override;
     // The row to show, given by the opener.
-    bool apri(const items::ChiaveRigaListino &chiave) override;
+    bool apri(const pricelists::ChiaveRigaListino &chiave) override;
 
     // The row shown.
-    const items::ChiaveRigaListino &chiave() const { return chiave_; }
+    const pricelists::ChiaveRigaListino &chiave() const { return chiave_; }
 
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
@@ -87,7 +87,7 @@ private:
 
     Campi campi_;
     data::Database db_;
-    items::ChiaveRigaListino chiave_;
+    pricelists::ChiaveRigaListino chiave_;
     bool data_ = false;     // the opener gave the row
     QString codafo_;
 };

@@ -10,7 +10,7 @@
 #include <functional>
 #include <utility>
 
-namespace vesk::items {
+namespace vesk::pricelists {
 
 class DelegatoInvio : public QStyledItemDelegate {
 public:
@@ -35,4 +35,4 @@ private:
     std::function<void()> dopoInvio_;
 };
 
-} // namespace vesk::items
+} // namespace vesk::pricelists

@@ -1,4 +1,4 @@
-#include "items/contenuto_listino.h"
+#include "pricelists/contenuto_listino.h"
 
 #include "core/registro.h"
 

@@ -1,10 +1,10 @@
-#include "items/generazione_listino.h"
+#include "pricelists/generazione_listino.h"
 
 #include "pricelists/prezzi.h"
 
 #include <cmath>
 
-namespace vesk::items {
+namespace vesk::pricelists {
 
 using namespace vesk::data;
 
@@ -102,4 +102,4 @@ Result<qint64> generaListino(const Database &db, const pricelists::TestataListin
     return scritte;
 }
 
-} // namespace vesk::items
+} // namespace vesk::pricelists

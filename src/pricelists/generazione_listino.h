@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-namespace vesk::items {
+namespace vesk::pricelists {
 
 // Scale of the progress bar of a generation: the step per item is 1000 / n
 // rounded to 4 decimals, so the end may pass 1000 a little.
@@ -34,4 +34,4 @@ Result<qint64> generaListino(const data::Database &db, const pricelists::Testata
                              const std::optional<QString> &attuale, QDate oggi,
                              const AvanzamentoGenerazione &avanzamento = {});
 
-} // namespace vesk::items
+} // namespace vesk::pricelists

@@ -1,4 +1,4 @@
-#include "items/lis04.h"
+#include "pricelists/lis04.h"
 
 #include "core/contesto.h"
 #include "core/formato.h"
@@ -6,7 +6,7 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "items/contesto_articoli.h"
-#include "items/listini_articolo.h"
+#include "pricelists/listini_articolo.h"
 #include "pricelists/pricelists.h"
 #include "pricelists/prezzi.h"
 
@@ -69,7 +69,7 @@ ImpostazioneGriglia lis04::impostazioneGriglia()
     g.scrivi = [this](const Database &db, RigaDaScrivere &riga) {
         for (const auto &[campo, valore] : riga.valori)
             if (riga.cambiati.contains(campo))
-                if (Status fatto = items::scriviCampoListino(db, codice_, riga.rowid, campo, valore); !fatto)
+                if (Status fatto = pricelists::scriviCampoListino(db, codice_, riga.rowid, campo, valore); !fatto)
                     return fatto;
         return Status();
     };
@@ -180,15 +180,15 @@ void lis04::prezzo()
 void lis04::elimina()
 {
     if (!scelta_) {
-        errore(items::SelezionareListino);
+        errore(pricelists::SelezionareListino);
         return;
     }
     const QString codlis = DBGrid1->valore(*scelta_, Codice).toString();
     const QDate datval = QDate::fromString(DBGrid1->valore(*scelta_, DataV).toString().left(10), Qt::ISODate);
-    auto fatto = items::eliminaRigaListino(db_, codlis, codice_, datval);
+    auto fatto = pricelists::eliminaRigaListino(db_, codlis, codice_, datval);
     if (!fatto) {
         // The row stays chosen, so the operator can try again.
-        errore(items::RigaListinoNonEliminata + QLatin1Char('\n') + fatto.error());
+        errore(pricelists::RigaListinoNonEliminata + QLatin1Char('\n') + fatto.error());
         return;
     }
     // Each deletion needs a fresh choice.

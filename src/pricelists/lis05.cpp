@@ -1,4 +1,4 @@
-#include "items/lis05.h"
+#include "pricelists/lis05.h"
 
 #include "admin/contesto_admin.h"
 #include "core/contesto.h"
@@ -6,7 +6,7 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
-#include "items/cella_invio.h"
+#include "pricelists/cella_invio.h"
 #include "items/contesto_articoli.h"
 #include "pricelists/prezzi.h"
 #include "suppliers/contesto_fornitori.h"
@@ -74,7 +74,7 @@ void lis05::costruisci()
         modello_->setHeaderData(c, Qt::Horizontal, QString::fromUtf16(ColonneLis05[c].intestazione));
     DBGrid1->setModel(modello_);
     DBGrid1->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    DBGrid1->setItemDelegate(new items::DelegatoInvio(this, [this] { prezzo(); }));
+    DBGrid1->setItemDelegate(new pricelists::DelegatoInvio(this, [this] { prezzo(); }));
     DBGrid1->installEventFilter(this);
     for (int c = 0; c < NumeroColonne; ++c)
         DBGrid1->setColumnWidth(c, kit::twip(ColonneLis05[c].larghezza));
@@ -123,7 +123,7 @@ bool lis05::carica()
     cosfiw->setText(formatta(articolo_.costo, MascheraImporto));
     ProgressBar1->hide();
 
-    auto listini = items::listiniPerArticolo(db_, articolo_.costo);
+    auto listini = pricelists::listiniPerArticolo(db_, articolo_.costo);
     if (!listini) {
         errore(listini.error());
         return false;
@@ -148,7 +148,7 @@ void lis05::vedo()
 
 void lis05::mostraRiga(int riga)
 {
-    const items::ListinoScelto &l = listini_.at(riga);
+    const pricelists::ListinoScelto &l = listini_.at(riga);
     const QString testi[NumeroColonne] = {
         spunte_.at(riga),
         l.codice,
@@ -199,7 +199,7 @@ void lis05::cellaCambiata(QStandardItem *cella)
     if (inCarico_)
         return;
     const int riga = cella->row();
-    items::ListinoScelto &l = listini_[riga];
+    pricelists::ListinoScelto &l = listini_[riga];
     const QString typed = cella->text().trimmed();
     switch (cella->column()) {
     case Sel:
@@ -243,7 +243,7 @@ void lis05::prezzo()
     const int riga = DBGrid1->currentIndex().row();
     if (riga < 0 || riga >= righe())
         return;
-    items::ListinoScelto &l = listini_[riga];
+    pricelists::ListinoScelto &l = listini_[riga];
     if (l.prezzo && *l.prezzo != 0)
         return;
     l.prezzo = pricelists::prezzoDaRicarico(articolo_.costo, l.ricarico);
@@ -265,8 +265,8 @@ void lis05::elabora()
         avanzamento_ = Decimal();
         ProgressBar1->setValue(0);
         ProgressBar1->show();
-        auto fatto = items::inserisciInListini(
-            db_, articolo_, listini_, QDate::currentDate(), [&](int, const items::ListinoScelto &l) {
+        auto fatto = pricelists::inserisciInListini(
+            db_, articolo_, listini_, QDate::currentDate(), [&](int, const pricelists::ListinoScelto &l) {
                 avanzamento_ += passo;
                 ProgressBar1->setValue(arrotondaIntero(avanzamento_.toDouble()));
                 if (l.scelto)

@@ -6,7 +6,7 @@
 #include "core/registro.h"
 #include "data/database.h"
 #include "data/decimal.h"
-#include "items/listini_articolo.h"
+#include "pricelists/listini_articolo.h"
 
 #include <QWidget>
 
@@ -43,7 +43,7 @@ public:
 
     int righe() const;
     QString testo(int riga, int colonna) const;
-    const QList<items::ListinoScelto> &listini() const { return listini_; }
+    const QList<pricelists::ListinoScelto> &listini() const { return listini_; }
     // The row action: ticks the list when unticked, and the other way.
     void cambiaSpunta(int riga);
     // Enter on the current row: a price of 0, or none, is made again from
@@ -65,8 +65,8 @@ private:
 
     data::Database db_;
     QStandardItemModel *modello_ = nullptr;
-    items::ArticoloPerListini articolo_;
-    QList<items::ListinoScelto> listini_;
+    pricelists::ArticoloPerListini articolo_;
+    QList<pricelists::ListinoScelto> listini_;
     QList<QString> spunte_;                 // the Sel cells as typed
     Decimal avanzamento_;
     bool inCarico_ = false;

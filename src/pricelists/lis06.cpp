@@ -1,4 +1,4 @@
-#include "items/lis06.h"
+#include "pricelists/lis06.h"
 
 #include "core/contesto.h"
 #include "core/kit.h"

@@ -1,4 +1,4 @@
-#include "items/lis07.h"
+#include "pricelists/lis07.h"
 
 #include "core/contesto.h"
 #include "core/formato.h"
@@ -6,8 +6,8 @@
 #include "core/messaggi.h"
 #include "core/percorsi.h"
 #include "core/tasti.h"
-#include "items/generazione_listino.h"
-#include "items/lis06.h"
+#include "pricelists/generazione_listino.h"
+#include "pricelists/lis06.h"
 #include "pricelists/pricelists.h"
 
 #include <QDate>
@@ -64,7 +64,7 @@ lis07::lis07(bool nuovo, QWidget *parent) : QWidget(parent), nuovo_(nuovo)
     Command1 = kit::pulsante(this, u"Command1", nuovo ? QStringLiteral("Crea Listino Articoli") : QStringLiteral("Crea Listino"));
     Command4 = kit::pulsante(this, u"Command4", QString(), QStringLiteral("Registra Listino"), QStyle::SP_DialogSaveButton);
     Command6 = kit::pulsante(this, u"Command6", QString(), QStringLiteral("Uscita programma"), QStyle::SP_DialogCloseButton);
-    ProgressBar1 = kit::avanzamento(this, u"ProgressBar1", items::FondoScalaGenerazione);
+    ProgressBar1 = kit::avanzamento(this, u"ProgressBar1", pricelists::FondoScalaGenerazione);
     ProgressBar1->hide();
 
     auto *layout = new QVBoxLayout(this);
@@ -208,7 +208,7 @@ void lis07::creaListino()
     Label10->repaint();
     ProgressBar1->setValue(0);
     ProgressBar1->show();
-    auto scritte = items::generaListino(db_, *testata, codice_, QDate::currentDate(),
+    auto scritte = pricelists::generaListino(db_, *testata, codice_, QDate::currentDate(),
                                         [this](double valore, const QString &descrizione) {
                                             ProgressBar1->setValue(int(valore));
                                             Label10->setText(descrizione);

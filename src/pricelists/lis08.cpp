@@ -1,10 +1,10 @@
-#include "items/lis08.h"
+#include "pricelists/lis08.h"
 
 #include "core/formato.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
-#include "items/contenuto_listino.h"
+#include "pricelists/contenuto_listino.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
-#include "items/listini_articolo.h"
+#include "pricelists/listini_articolo.h"
 
 #include "items/articoli.h"
 #include "pricelists/prezzi.h"
 
-namespace vesk::items {
+namespace vesk::pricelists {
 
 using namespace vesk::data;
 
@@ -54,7 +54,7 @@ Status scriviCampoListino(const Database &db, const QString &codart, qint64 id, 
     if (!presente)
         return presente.failure();
     if (!*presente)
-        return fail(ArticoloScomparso);
+        return fail(items::ArticoloScomparso);
     auto riga = db.first(QStringLiteral("SELECT codlis FROM listi01 WHERE rowid = ? AND codart = ?"), {id, codart});
     if (!riga)
         return riga.failure();
@@ -121,7 +121,7 @@ Result<EsitoInserimento> inserisciInListini(const Database &db, const ArticoloPe
     if (!presente)
         return presente.failure();
     if (!*presente)
-        return fail(ArticoloScomparso);
+        return fail(items::ArticoloScomparso);
     EsitoInserimento esito;
     for (int i = 0; i < listini.size(); ++i) {
         const ListinoScelto &l = listini.at(i);
@@ -163,4 +163,4 @@ Result<EsitoInserimento> inserisciInListini(const Database &db, const ArticoloPe
     return esito;
 }
 
-} // namespace vesk::items
+} // namespace vesk::pricelists

@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-namespace vesk::items {
+namespace vesk::pricelists {
 
 inline const QString SelezionareListino = QStringLiteral("ATTENZIONE !!! Selezionare prima un listino ...");
 inline const QString RigaListinoNonEliminata =
@@ -70,4 +70,4 @@ Result<EsitoInserimento> inserisciInListini(const data::Database &db, const Arti
                                             const QList<ListinoScelto> &listini, const QDate &oggi,
                                             const std::function<void(int, const ListinoScelto &)> &avanzamento = {});
 
-} // namespace vesk::items
+} // namespace vesk::pricelists

@@ -1,4 +1,4 @@
-// The price-list tables.  None carries a company code: every company kept
+// The price-list row tables.  None carries a company code: every company kept
 // in the same database shares the lists.  A list and an item may have
 // several rows, one per validity date; the same date twice is refused by
 // the tables' unique keys, so a price never depends on which of two equal
@@ -9,24 +9,6 @@
 namespace vesk::pricelists {
 
 using namespace vesk::data;
-
-TableDecl tabellaListini()
-{
-    TableDecl t;
-    t.name = QStringLiteral("listini");
-    t.columns = {
-        text(QStringLiteral("codlis"), 3).detta(QStringLiteral("Codice")),
-        text(QStringLiteral("dsclistino"), 45).detta(QStringLiteral("Descrizione")),
-        real(QStringLiteral("perce")).positivo().detta(QStringLiteral("Ricarico %")),
-        date(QStringLiteral("datval")).detta(QStringLiteral("Data Inizio Validità")),
-        text(QStringLiteral("note"), 0).detta(QStringLiteral("Note")),
-        text(QStringLiteral("sel"), 2).detta(QStringLiteral("Sel.")),
-        real(QStringLiteral("prezzo")).detta(QStringLiteral("Prezzo")),
-    };
-    t.indexes = {{QStringLiteral("codlis"), {QStringLiteral("codlis")}, true}};
-    // Customers name their list: they add the reference beside their table.
-    return t;
-}
 
 TableDecl tabellaListi01()
 {

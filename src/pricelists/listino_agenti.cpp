@@ -1,8 +1,8 @@
-#include "items/listino_agenti.h"
+#include "pricelists/listino_agenti.h"
 
 #include "core/cp1252.h"
 #include "data/decimal.h"
-#include "items/variazioni.h"
+#include "pricelists/variazioni.h"
 #include "pricelists/prezzi.h"
 
 #include <QDir>
@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <cmath>
 
-namespace vesk::items {
+namespace vesk::pricelists {
 
 using namespace vesk::data;
 
@@ -160,4 +160,4 @@ Result<FileListinoAgenti> scriviFileListinoAgenti(const Database &db, const QStr
     return esito;
 }
 
-} // namespace vesk::items
+} // namespace vesk::pricelists

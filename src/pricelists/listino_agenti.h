@@ -14,7 +14,7 @@
 #include <QString>
 #include <functional>
 
-namespace vesk::items {
+namespace vesk::pricelists {
 
 // The status lines of the preparation and of the upload, in their order.
 inline const QString StatoPreparoFile = QStringLiteral("Preparo il file per l'invio ");
@@ -102,4 +102,4 @@ InvioListino inviaListinoAgenti(const QString &file, Canale &canale, const QStri
     return {};
 }
 
-} // namespace vesk::items
+} // namespace vesk::pricelists

@@ -1,4 +1,4 @@
-#include "items/ord12.h"
+#include "pricelists/ord12.h"
 
 #include "admin/contesto_admin.h"
 #include "core/contesto.h"
@@ -6,13 +6,13 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
-#include "items/aggiunta_listino_finestra.h"
+#include "pricelists/aggiunta_listino_finestra.h"
 #include "items/art06.h"
 #include "items/articoli.h"
 #include "items/contesto_articoli.h"
 #include "items/costo.h"
-#include "items/lis08.h"
-#include "items/righe_listino_vendita.h"
+#include "pricelists/lis08.h"
+#include "pricelists/righe_listino_vendita.h"
 #include "pricelists/pricelists.h"
 #include "suppliers/contesto_fornitori.h"
 
@@ -154,7 +154,7 @@ void ord12::apriListino(const QString &codlis, const QString &descrizione, const
     if (!aggiorna())
         return;
     if (righe() == 0) {
-        messaggio(items::ListinoSenzaArticoli, Icona::Errore);
+        messaggio(pricelists::ListinoSenzaArticoli, Icona::Errore);
         return;
     }
     // A long list opens on its last row, where new rows are added.
@@ -230,7 +230,7 @@ void ord12::aggiungi()
     if (!salvaRiga(r))
         return;
     const QString daCodice = r >= 0 ? valore(r, QStringLiteral("codart")).toString().trimmed() : QString();
-    apriAggiuntaListino(items::RigheListino::Fornitore, this, codlis_, validita_, daCodice, [this](const Row &riga) {
+    apriAggiuntaListino(pricelists::RigheListino::Fornitore, this, codlis_, validita_, daCodice, [this](const Row &riga) {
         posizionaSu(riga.text(QStringLiteral("codart")), riga.value(QStringLiteral("datval")));
     });
 }
@@ -266,7 +266,7 @@ void ord12::elimina()
         errore(db.error());
         return;
     }
-    auto fatto = items::eliminaRigaListinoFornitore(*db, codlis_, valore(r, QStringLiteral("codart")).toString(),
+    auto fatto = pricelists::eliminaRigaListinoFornitore(*db, codlis_, valore(r, QStringLiteral("codart")).toString(),
                                                     dataRigaOrd12(valore(r, QStringLiteral("datval"))));
     if (!fatto) {
         errore(fatto.error());

@@ -9,7 +9,7 @@
 // the picker ORD08; opened again for another list it reads that one.
 
 #include "core/griglia_tabella.h"
-#include "items/contenuto_listino.h"
+#include "pricelists/contenuto_listino.h"
 
 #include <QDate>
 

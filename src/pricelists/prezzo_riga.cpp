@@ -1,10 +1,10 @@
-#include "items/prezzo_riga.h"
+#include "pricelists/prezzo_riga.h"
 
-#include "items/aggiunta_listino.h"
+#include "pricelists/aggiunta_listino.h"
 #include "items/costo.h"
 #include "pricelists/prezzi.h"
 
-namespace vesk::items {
+namespace vesk::pricelists {
 
 using namespace vesk::data;
 
@@ -107,10 +107,10 @@ Result<std::optional<double>> costoFornitore(const Database &db, const QString &
     if (!*riga)
         return std::optional<double>();
     const Row &l = **riga;
-    auto netto = costoFinito(costoDiRigaFornitore([&l](const QString &campo) { return l.value(campo); }));
+    auto netto = items::costoFinito(items::costoDiRigaFornitore([&l](const QString &campo) { return l.value(campo); }));
     if (!netto)
         return netto.failure();
     return std::optional<double>(*netto);
 }
 
-} // namespace vesk::items
+} // namespace vesk::pricelists

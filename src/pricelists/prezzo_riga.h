@@ -12,7 +12,7 @@
 #include <QDate>
 #include <optional>
 
-namespace vesk::items {
+namespace vesk::pricelists {
 
 struct RichiestaPrezzo {
     QString codart;         // the item, when no barcode is given
@@ -51,4 +51,4 @@ Result<PrezzoArticolo> prezzoArticolo(const data::Database &db, const RichiestaP
 Result<std::optional<double>> costoFornitore(const data::Database &db, const QString &codlis, const QString &codart,
                                              QDate data = {});
 
-} // namespace vesk::items
+} // namespace vesk::pricelists

@@ -1,25 +1,32 @@
 #pragma once
-// The price lists of the company database: the sales list headers
-// `listini`, their rows `listi01`, and the supplier list rows `listi02`
-// (whose headers `fistini` belong to the reference tables).
+// The price lists of the company database: the rows `listi01` of the
+// sales lists and the rows `listi02` of the supplier lists (whose headers,
+// `listini` and `fistini`, belong to the reference tables).
 
 #include "data/schema.h"
+#include "tables/riferimento.h"
 
 namespace vesk::pricelists {
 
-data::TableDecl tabellaListini();
 data::TableDecl tabellaListi01();
 data::TableDecl tabellaListi02();
 
-// The list "000" is the one sent to the web; as a customer's list it means
-// the customer has no restricted list.
-inline const QString ListinoGenerale = QStringLiteral("000");
-
-// A list named by a customer is not deleted.
-inline const QString RifiutoListino =
-    QStringLiteral("ATTENZIONE !!! Questo Listino non può essere eliminato perchè è assegnato a dei clienti ...");
+using tables::ListinoGenerale;
+using tables::RifiutoListino;
+using tables::tabellaListini;
 
 // Declares every table of this folder.
 void registerTables(data::Schema &schema);
+
+} // namespace vesk::pricelists
+
+namespace vesk {
+class Registro;
+}
+
+namespace vesk::pricelists {
+
+// Registers every window of this folder.
+void registerWindows(Registro &registro);
 
 } // namespace vesk::pricelists

@@ -1,11 +1,11 @@
-#include "items/prt12.h"
+#include "pricelists/prt12.h"
 
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/stampa.h"
 #include "core/stampanti.h"
-#include "items/stampa_listino.h"
+#include "pricelists/stampa_listino.h"
 #include "pricelists/prezzi.h"
 
 #include <QGroupBox>
@@ -109,7 +109,7 @@ void prt12::stampa()
         return;
     }
     Stampa &s = **lavoro;
-    items::stampaListino(s, righe_, codlis_, descrizione_, contesto().descrizione_societa.value(),
+    pricelists::stampaListino(s, righe_, codlis_, descrizione_, contesto().descrizione_societa.value(),
                          QDate::currentDate());
     // An empty list still prints its header page.
     if (righe_.isEmpty())

@@ -6,7 +6,7 @@
 
 #include "core/registro.h"
 #include "data/database.h"
-#include "items/contenuto_listino.h"
+#include "pricelists/contenuto_listino.h"
 
 #include <QDate>
 #include <QWidget>

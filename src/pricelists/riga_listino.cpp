@@ -1,9 +1,9 @@
-#include "items/riga_listino.h"
+#include "pricelists/riga_listino.h"
 
 #include "core/contesto.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
-#include "items/aggiunta_listino_finestra.h"
+#include "pricelists/aggiunta_listino_finestra.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -48,7 +48,7 @@ DefinizioneElenco elencoRigaListino()
 
 } // namespace
 
-riga_listino::riga_listino(items::RigheListino tipo, QWidget *parent)
+riga_listino::riga_listino(pricelists::RigheListino tipo, QWidget *parent)
     : FinestraScelta(elencoRigaListino(), ricercheRigaListino(), parent), tipo_(tipo)
 {
     setWindowTitle(QStringLiteral("Gestione  Articolo"));
@@ -94,12 +94,12 @@ void riga_listino::rigaConfermata(const Row &riga)
         errore(db.error());
         return;
     }
-    auto scritta = items::aggiungiArticoloAListino(*db, tipo_, codlis_, validita_, codart);
+    auto scritta = pricelists::aggiungiArticoloAListino(*db, tipo_, codlis_, validita_, codart);
     if (!scritta) {
         if (scritta.failure().causa == Causa::Scomparsa) {
             close();
-        } else if (scritta.error() == items::ArticoloGiaInListino) {
-            messaggio(items::ArticoloGiaInListino, Icona::Informazione);
+        } else if (scritta.error() == pricelists::ArticoloGiaInListino) {
+            messaggio(pricelists::ArticoloGiaInListino, Icona::Informazione);
             flex1->setFocus(Qt::OtherFocusReason);
         } else {
             errore(scritta.error());
@@ -129,11 +129,11 @@ bool riga_listino::eventFilter(QObject *obj, QEvent *ev)
     return FinestraScelta::eventFilter(obj, ev);
 }
 
-void apriAggiuntaListino(items::RigheListino tipo, QWidget *apertaDa, const QString &codlis, const QDate &validita,
+void apriAggiuntaListino(pricelists::RigheListino tipo, QWidget *apertaDa, const QString &codlis, const QDate &validita,
                          const QString &daCodice, Ricevitore ricevi)
 {
     contesto().codice_articolo = daCodice.trimmed().leftJustified(15, QLatin1Char(' '));
-    const QString nome = tipo == items::RigheListino::Vendita ? Art15::nome : Art15f::nome;
+    const QString nome = tipo == pricelists::RigheListino::Vendita ? Art15::nome : Art15f::nome;
     // The list is known before the adder can be used: nothing runs between
     // its opening and this.
     if (auto *w = qobject_cast<riga_listino *>(apriScelta(nome, apertaDa, std::move(ricevi))))

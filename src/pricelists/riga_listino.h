@@ -8,7 +8,7 @@
 // and the adder stays open for another choice.
 
 #include "core/elenco.h"
-#include "items/aggiunta_listino.h"
+#include "pricelists/aggiunta_listino.h"
 
 #include <QDate>
 
@@ -29,7 +29,7 @@ public:
     void impostaListino(const QString &codlis, const QDate &validita);
     const QString &listino() const { return codlis_; }
     const QDate &validita() const { return validita_; }
-    items::RigheListino tipo() const { return tipo_; }
+    pricelists::RigheListino tipo() const { return tipo_; }
 
     QTabWidget *SSTab1 = nullptr;
     QLineEdit *codarw = nullptr;        // "Codice"
@@ -37,13 +37,13 @@ public:
     QTableView *flex1 = nullptr;
 
 protected:
-    riga_listino(items::RigheListino tipo, QWidget *parent);
+    riga_listino(pricelists::RigheListino tipo, QWidget *parent);
 
     void rigaConfermata(const data::Row &riga) override;
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
-    items::RigheListino tipo_;
+    pricelists::RigheListino tipo_;
     QString codlis_;
     QDate validita_;
 };
@@ -53,7 +53,7 @@ class Art15 : public riga_listino {
     Q_OBJECT
     VESK_FINESTRA(Art15)
 public:
-    explicit Art15(QWidget *parent = nullptr) : riga_listino(items::RigheListino::Vendita, parent) {}
+    explicit Art15(QWidget *parent = nullptr) : riga_listino(pricelists::RigheListino::Vendita, parent) {}
 };
 
 // The adder of a supplier list (ord12).
@@ -61,7 +61,7 @@ class Art15f : public riga_listino {
     Q_OBJECT
     VESK_FINESTRA(Art15f)
 public:
-    explicit Art15f(QWidget *parent = nullptr) : riga_listino(items::RigheListino::Fornitore, parent) {}
+    explicit Art15f(QWidget *parent = nullptr) : riga_listino(pricelists::RigheListino::Fornitore, parent) {}
 };
 
 } // namespace vesk

@@ -1,8 +1,8 @@
-#include "items/righe_listino_vendita.h"
+#include "pricelists/righe_listino_vendita.h"
 
 #include "data/decimal.h"
 
-namespace vesk::items {
+namespace vesk::pricelists {
 
 using namespace vesk::data;
 
@@ -93,4 +93,4 @@ Status salvaRigaListino(const Database &db, const ChiaveRigaListino &chiave, con
     return tx.commit();
 }
 
-} // namespace vesk::items
+} // namespace vesk::pricelists

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace vesk::items {
+namespace vesk::pricelists {
 
 inline const QString ListinoSenzaArticoli = QStringLiteral("ATTENZIONE !!!. Il Listino non contiene Articoli !!!");
 inline const QString DomandaEliminaArticoloListino =
@@ -68,4 +68,4 @@ struct ValoriRigaListino {
 // of range) or a row no longer on file is returned as the error.
 Status salvaRigaListino(const data::Database &db, const ChiaveRigaListino &chiave, const ValoriRigaListino &valori);
 
-} // namespace vesk::items
+} // namespace vesk::pricelists

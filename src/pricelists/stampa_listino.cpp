@@ -1,4 +1,4 @@
-#include "items/stampa_listino.h"
+#include "pricelists/stampa_listino.h"
 
 #include "core/formato.h"
 #include "core/stampa.h"
@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 
-namespace vesk::items {
+namespace vesk::pricelists {
 
 using namespace vesk::data;
 
@@ -149,4 +149,4 @@ void stampaListino(Stampa &s, const QList<Row> &righe, const QString &codlis, co
     StampaListino(s, codlis, descrizione, societa, oggi).esegui(righe);
 }
 
-} // namespace vesk::items
+} // namespace vesk::pricelists

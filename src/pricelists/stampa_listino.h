@@ -11,7 +11,7 @@ namespace vesk {
 class Stampa;
 }
 
-namespace vesk::items {
+namespace vesk::pricelists {
 
 // The layout's fixed measures, in page units.
 struct MisureListino {
@@ -35,4 +35,4 @@ QString cellaPrezzoListino(double prezzo);
 void stampaListino(Stampa &s, const QList<data::Row> &righe, const QString &codlis, const QString &descrizione,
                    const QString &societa, const QDate &oggi);
 
-} // namespace vesk::items
+} // namespace vesk::pricelists

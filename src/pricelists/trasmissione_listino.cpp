@@ -1,12 +1,12 @@
-#include "items/trasmissione_listino.h"
+#include "pricelists/trasmissione_listino.h"
 
 #include "core/contesto.h"
 #include "core/credenziali.h"
 #include "core/ftp.h"
 #include "core/stato.h"
-#include "items/listino_agenti.h"
-#include "items/trasmissione_variazioni.h"
-#include "items/variazioni.h"
+#include "pricelists/listino_agenti.h"
+#include "pricelists/trasmissione_variazioni.h"
+#include "pricelists/variazioni.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -28,7 +28,7 @@ public:
 
     Status connetti()
     {
-        auto server = ftp::impostazioni(items::ServerVariazioni);
+        auto server = ftp::impostazioni(pricelists::ServerVariazioni);
         if (!server)
             return server.failure();
         server_ = *server;
@@ -38,7 +38,7 @@ public:
         password_ = *salvata;
         const bool chiesta = password_.isEmpty();
         if (chiesta) {
-            password_ = items::chiediPasswordVariazioni(server_, genitore_);
+            password_ = pricelists::chiediPasswordVariazioni(server_, genitore_);
             if (password_.isEmpty())
                 return fail(QStringLiteral("La password del server FTP non è stata inserita."));
         }
@@ -88,9 +88,9 @@ void trasmettiListinoAgenti(QPlainTextEdit *txtStatus, const QString &codlis, co
                             const QString &valoreRicerca, QWidget *genitore)
 {
     const auto stato = [txtStatus](const QString &testo) { scrivi_stato(txtStatus, testo); };
-    stato(items::StatoPreparoFile);
+    stato(pricelists::StatoPreparoFile);
 
-    Result<items::FileListinoAgenti> file = fail(QString());
+    Result<pricelists::FileListinoAgenti> file = fail(QString());
     {
         auto db = archivioSocieta();
         if (!db) {
@@ -98,7 +98,7 @@ void trasmettiListinoAgenti(QPlainTextEdit *txtStatus, const QString &codlis, co
             return;
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        file = items::scriviFileListinoAgenti(*db, codlis, campoRicerca, valoreRicerca,
+        file = pricelists::scriviFileListinoAgenti(*db, codlis, campoRicerca, valoreRicerca,
                                               QDateTime::currentDateTime());
         QApplication::restoreOverrideCursor();
     }
@@ -109,7 +109,7 @@ void trasmettiListinoAgenti(QPlainTextEdit *txtStatus, const QString &codlis, co
     // The list shows no row: nothing to send.
     if (file->percorso.isEmpty())
         return;
-    stato(items::StatoFilePreparato);
+    stato(pricelists::StatoFilePreparato);
 
     CanaleAgenti canale(genitore);
     // The remote folder is known once the settings are read by connetti().
@@ -119,8 +119,8 @@ void trasmettiListinoAgenti(QPlainTextEdit *txtStatus, const QString &codlis, co
         Status cambiaCartella(const QString &) { return canale.cambiaCartella(canale.server().cartella); }
         Status carica(const QString &locale, const QString &remoto) { return canale.carica(locale, remoto); }
     } verso{canale};
-    const items::InvioListino esito = items::inviaListinoAgenti(file->percorso, verso, QString(), stato);
-    if (esito.esito != items::EsitoInvioListino::Connessione) {
+    const pricelists::InvioListino esito = pricelists::inviaListinoAgenti(file->percorso, verso, QString(), stato);
+    if (esito.esito != pricelists::EsitoInvioListino::Connessione) {
         if (auto scritta = canale.salvaPassword(); !scritta)
             stato(QStringLiteral("La password del server FTP non è stata salvata: ") + scritta.error());
     }

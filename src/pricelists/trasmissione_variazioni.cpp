@@ -1,11 +1,11 @@
-#include "items/trasmissione_variazioni.h"
+#include "pricelists/trasmissione_variazioni.h"
 
 #include "core/contesto.h"
 #include "core/credenziali.h"
 #include "core/ftp.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
-#include "items/variazioni.h"
+#include "pricelists/variazioni.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-namespace vesk::items {
+namespace vesk::pricelists {
 
 QString chiediPasswordVariazioni(const ftp::Server &server, QWidget *genitore)
 {
@@ -109,4 +109,4 @@ void trasmettiVariazioniPuntiVendita(QWidget *genitore)
     segnalaVariazioni(esito.messaggio(), esito.ok() ? Icona::Informazione : Icona::Errore, genitore);
 }
 
-} // namespace vesk::items
+} // namespace vesk::pricelists

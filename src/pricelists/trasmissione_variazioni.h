@@ -11,7 +11,7 @@ namespace vesk::ftp {
 struct Server;
 }
 
-namespace vesk::items {
+namespace vesk::pricelists {
 
 // The password of the FTP `server`, asked in a masked box (object name
 // "passwordVariazioni"); empty when cancelled.
@@ -23,4 +23,4 @@ QString chiediPasswordVariazioni(const ftp::Server &server, QWidget *genitore);
 // store once the server accepted it.
 void trasmettiVariazioniPuntiVendita(QWidget *genitore);
 
-} // namespace vesk::items
+} // namespace vesk::pricelists

@@ -1,4 +1,4 @@
-#include "items/variazioni.h"
+#include "pricelists/variazioni.h"
 
 #include "core/cp1252.h"
 #include "core/percorsi.h"
@@ -9,7 +9,7 @@
 #include <QSaveFile>
 #include <cmath>
 
-namespace vesk::items {
+namespace vesk::pricelists {
 
 using namespace vesk::data;
 
@@ -360,4 +360,4 @@ QString Trasmissione::messaggio() const
     return testo;
 }
 
-} // namespace vesk::items
+} // namespace vesk::pricelists

@@ -14,7 +14,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace vesk::items {
+namespace vesk::pricelists {
 
 // The messages of the transmission, all under the title "Zeviv".
 inline const QString TitoloVariazioni = QStringLiteral("Zeviv");
@@ -100,4 +100,4 @@ Trasmissione trasmettiVariazioni(const FilesVariazioni &files, Canale &canale, c
     return {EsitoTrasmissione::Effettuata, eliminaFilesVariazioni(files)};
 }
 
-} // namespace vesk::items
+} // namespace vesk::pricelists

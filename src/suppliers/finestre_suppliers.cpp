@@ -12,8 +12,6 @@
 #include "suppliers/ute02a.h"
 #include "suppliers/ute05.h"
 #include "suppliers/ute05a.h"
-#include "suppliers/Ute03.h"
-#include "suppliers/Ute04.h"
 
 namespace vesk::suppliers {
 
@@ -28,8 +26,6 @@ void registerWindows(Registro &r)
     r.registra<ute02a>();
     r.registra<ute05>();
     r.registra<ute05a>();
-    r.registra<Ute03>();
-    r.registra<Ute04>();
 }
 
 } // namespace vesk::suppliers

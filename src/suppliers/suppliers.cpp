@@ -10,11 +10,6 @@ void registerTables(data::Schema &schema)
     schema.add(tabellaAgenti());
     schema.add(tabellaAgentif());
     schema.add(tabellaFornitori());
-    schema.add(tabellaProvvigioni());
-    schema.add(tabellaProvviart());
-    // The commission rows name their agent.
-    schema.addReferrer(QStringLiteral("agenti"), {QStringLiteral("provvigioni"), {QStringLiteral("codage")}, RifiutoAgente});
-    schema.addReferrer(QStringLiteral("agenti"), {QStringLiteral("provviart"), {QStringLiteral("codage")}, RifiutoAgente});
     // A supplier names its payment term.
     schema.addReferrer(QStringLiteral("tabsca"), {QStringLiteral("fornitori"), {QStringLiteral("codpagamento")}, tables::RifiutoPagamento});
 }

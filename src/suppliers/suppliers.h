@@ -11,10 +11,6 @@ data::TableDecl tabellaAgenti();
 data::TableDecl tabellaAgentif();
 // Table `fornitori`: one row per supplier, keyed by its code.
 data::TableDecl tabellaFornitori();
-// Table `provvigioni`: an agent's commission on a sales price list.
-data::TableDecl tabellaProvvigioni();
-// Table `provviart`: an agent's commissions on one item of a price list.
-data::TableDecl tabellaProvviart();
 
 // Declares every table of this folder.
 void registerTables(data::Schema &schema);

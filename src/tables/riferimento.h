@@ -1,6 +1,6 @@
 #pragma once
-// Document types, numerators, departments, supplier price-list headers and
-// commission bands: their tables, the lookup of a document type and the
+// Document types, numerators, departments, the headers of the sales and
+// supplier price lists and commission bands: their tables, the lookup of a document type and the
 // windows that keep them.
 
 #include "data/schema.h"
@@ -20,7 +20,17 @@ data::TableDecl tabellaNumtipo();
 data::TableDecl tabellaPregistri();
 data::TableDecl tabellaReparti();
 data::TableDecl tabellaFistini();
+// The headers of the sales price lists, which customers and documents name.
+data::TableDecl tabellaListini();
 data::TableDecl tabellaProvvitab();
+
+// The list "000" is the one sent to the web; as a customer's list it means
+// the customer has no restricted list.
+inline const QString ListinoGenerale = QStringLiteral("000");
+
+// A list named by a customer is not deleted.
+inline const QString RifiutoListino =
+    QStringLiteral("ATTENZIONE !!! Questo Listino non può essere eliminato perchè è assegnato a dei clienti ...");
 
 // Declares the tables above.
 void registraTabelleRiferimento(data::Schema &schema);

@@ -205,6 +205,25 @@ TableDecl tabellaFistini()
     return d;
 }
 
+TableDecl tabellaListini()
+{
+    TableDecl t;
+    t.name = QStringLiteral("listini");
+    t.columns = {
+        text(QStringLiteral("codlis"), 3).detta(QStringLiteral("Codice")),
+        text(QStringLiteral("dsclistino"), 45).detta(QStringLiteral("Descrizione")),
+        real(QStringLiteral("perce")).positivo().detta(QStringLiteral("Ricarico %")),
+        date(QStringLiteral("datval")).detta(QStringLiteral("Data Inizio Validità")),
+        text(QStringLiteral("note"), 0).detta(QStringLiteral("Note")),
+        text(QStringLiteral("sel"), 2).detta(QStringLiteral("Sel.")),
+        real(QStringLiteral("prezzo")).detta(QStringLiteral("Prezzo")),
+    };
+    t.indexes = {{QStringLiteral("codlis"), {QStringLiteral("codlis")}, true}};
+    // Customers and documents name their list: they add the reference
+    // beside their tables.
+    return t;
+}
+
 TableDecl tabellaProvvitab()
 {
     TableDecl d;
@@ -227,6 +246,7 @@ void registraTabelleRiferimento(Schema &schema)
     schema.add(tabellaPregistri());
     schema.add(tabellaReparti());
     schema.add(tabellaFistini());
+    schema.add(tabellaListini());
     schema.add(tabellaProvvitab());
 }
 

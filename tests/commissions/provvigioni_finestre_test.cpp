@@ -4,15 +4,15 @@
 #include "tables/finestre_prova.h"
 #include "core/elenco.h"
 #include "core/griglia_righe.h"
-#include "suppliers/Ute03.h"
-#include "suppliers/Ute04.h"
+#include "commissions/Ute03.h"
+#include "commissions/Ute04.h"
 #include "suppliers/contesto_fornitori.h"
 
 #include <QLabel>
 
 using namespace vesk;
 using namespace vesk::prove_tabelle;
-using namespace vesk::suppliers;
+using namespace vesk::commissions;
 
 namespace {
 

@@ -7,7 +7,8 @@
 
 #include "data/database.h"
 #include "data/schema.h"
-#include "suppliers/provvigioni_agente.h"
+#include "commissions/commissions.h"
+#include "commissions/provvigioni_agente.h"
 #include "suppliers/suppliers.h"
 #include "tables/tables.h"
 
@@ -15,6 +16,7 @@
 
 using namespace vesk;
 using namespace vesk::suppliers;
+using namespace vesk::commissions;
 
 namespace {
 
@@ -222,6 +224,7 @@ protected:
         data::Schema schema;
         tables::registerTables(schema);
         suppliers::registerTables(schema);
+        commissions::registerTables(schema);
         auto aperto = data::Database::open(test::home() + sa("/provvigioni.db"), data::OpenMode::Create);
         ASSERT_TRUE(aperto.ok()) << aperto.error().toStdString();
         db = *aperto;

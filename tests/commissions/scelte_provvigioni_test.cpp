@@ -6,8 +6,8 @@
 #include "tables/finestre_prova.h"
 
 #include "core/elenco.h"
-#include "items/Art16.h"
-#include "items/lis09.h"
+#include "commissions/Art16.h"
+#include "commissions/lis09.h"
 #include "suppliers/contesto_fornitori.h"
 
 #include <QPointer>

@@ -8,6 +8,7 @@
 #include "documents/documents.h"
 #include "documents/salvataggio.h"
 #include "items/magazzino_prova.h"
+#include "commissions/commissions.h"
 #include "sales/delivery/delivery.h"
 #include "sales/invoicing/invoicing.h"
 #include "sales/orders/orders.h"
@@ -22,9 +23,10 @@ inline data::Schema schemaDocumenti()
     admin::registerTables(schema);
     tables::registerTables(schema);
     suppliers::registerTables(schema);
-    pricelists::registerTables(schema);
     customers::registerTables(schema);
     items::registerTables(schema);
+    pricelists::registerTables(schema);
+    commissions::registerTables(schema);
     documents::registerTables(schema);
     sales::orders::registerTables(schema);
     sales::delivery::registerTables(schema);

@@ -5,6 +5,7 @@
 #include "tables/finestre_prova.h"
 
 #include "admin/contesto_admin.h"
+#include "core/griglia_righe.h"
 #include "items/contesto_articoli.h"
 #include "items/ean02.h"
 #include "items/righe_ean.h"

@@ -9,7 +9,7 @@
 #include "admin/contesto_admin.h"
 #include "items/Art14.h"
 #include "items/Art14b.h"
-#include "items/Art14c.h"
+#include "pricelists/Art14c.h"
 #include "items/contesto_articoli.h"
 #include "tables/contesto_tabelle.h"
 

@@ -3,13 +3,13 @@
 // nothing written for an item gone; and the supplier row deleted by list,
 // item and date.
 
-#include "items/aggiunta_listino.h"
-#include "magazzino_prova.h"
+#include "pricelists/aggiunta_listino.h"
+#include "items/magazzino_prova.h"
 
 namespace vesk::test {
 namespace {
 
-using items::RigheListino;
+using pricelists::RigheListino;
 
 class AggiuntaListinoRegole : public MagazzinoProva {
 protected:
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(AggiuntaListinoRegole, ASalesRowTakesTheSalesUnitAndNoPrice)
 {
-    auto r = items::aggiungiArticoloAListino(db, RigheListino::Vendita, QStringLiteral("001"), gennaio,
+    auto r = pricelists::aggiungiArticoloAListino(db, RigheListino::Vendita, QStringLiteral("001"), gennaio,
                                              QStringLiteral("A100"));
     ASSERT_TRUE(r.ok()) << r.error().toStdString();
     const data::Row scritta = riga(QStringLiteral("listi01"), QStringLiteral("codart"), QStringLiteral("A100"));
@@ -68,7 +68,7 @@ TEST_F(AggiuntaListinoRegole, ASalesRowTakesTheSalesUnitAndNoPrice)
 
 TEST_F(AggiuntaListinoRegole, ASupplierRowTakesThePurchaseUnitDiscountsAndLevy)
 {
-    auto r = items::aggiungiArticoloAListino(db, RigheListino::Fornitore, QStringLiteral("F1"), gennaio,
+    auto r = pricelists::aggiungiArticoloAListino(db, RigheListino::Fornitore, QStringLiteral("F1"), gennaio,
                                              QStringLiteral("A100"));
     ASSERT_TRUE(r.ok()) << r.error().toStdString();
     EXPECT_EQ(quante(QStringLiteral("listi01")), 0);
@@ -93,19 +93,19 @@ TEST_F(AggiuntaListinoRegole, ASupplierRowTakesThePurchaseUnitDiscountsAndLevy)
 TEST_F(AggiuntaListinoRegole, TheSameDateIsRefusedAnotherDateIsANewRow)
 {
     for (RigheListino tipo : {RigheListino::Vendita, RigheListino::Fornitore}) {
-        const QString tabella = items::tabellaRighe(tipo);
+        const QString tabella = pricelists::tabellaRighe(tipo);
         const QString lis = QStringLiteral("01");
-        ASSERT_TRUE(items::aggiungiArticoloAListino(db, tipo, lis, gennaio, QStringLiteral("B200")).ok());
+        ASSERT_TRUE(pricelists::aggiungiArticoloAListino(db, tipo, lis, gennaio, QStringLiteral("B200")).ok());
         ASSERT_TRUE(db.exec(QStringLiteral("UPDATE ") + tabella + QStringLiteral(" SET cofart = 99"))
                         .ok());
-        auto doppio = items::aggiungiArticoloAListino(db, tipo, lis, gennaio, QStringLiteral("B200"));
+        auto doppio = pricelists::aggiungiArticoloAListino(db, tipo, lis, gennaio, QStringLiteral("B200"));
         ASSERT_FALSE(doppio.ok());
-        EXPECT_EQ(doppio.error(), items::ArticoloGiaInListino);
+        EXPECT_EQ(doppio.error(), pricelists::ArticoloGiaInListino);
         EXPECT_EQ(quante(tabella), 1);
 
-        ASSERT_TRUE(items::aggiungiArticoloAListino(db, tipo, lis, giugno, QStringLiteral("B200")).ok());
-        ASSERT_TRUE(items::aggiungiArticoloAListino(db, tipo, QStringLiteral("02"), gennaio, QStringLiteral("B200")).ok());
-        ASSERT_TRUE(items::aggiungiArticoloAListino(db, tipo, lis, gennaio, QStringLiteral("A100")).ok());
+        ASSERT_TRUE(pricelists::aggiungiArticoloAListino(db, tipo, lis, giugno, QStringLiteral("B200")).ok());
+        ASSERT_TRUE(pricelists::aggiungiArticoloAListino(db, tipo, QStringLiteral("02"), gennaio, QStringLiteral("B200")).ok());
+        ASSERT_TRUE(pricelists::aggiungiArticoloAListino(db, tipo, lis, gennaio, QStringLiteral("A100")).ok());
         EXPECT_EQ(quante(tabella), 4);
         auto vecchia = db.first(QStringLiteral("SELECT cofart, desart FROM ") + tabella +
                                     QStringLiteral(" WHERE codlis = ? AND codart = ? AND datval = ?"),
@@ -118,7 +118,7 @@ TEST_F(AggiuntaListinoRegole, TheSameDateIsRefusedAnotherDateIsANewRow)
 
 TEST_F(AggiuntaListinoRegole, AnItemGoneWritesNothing)
 {
-    auto r = items::aggiungiArticoloAListino(db, RigheListino::Vendita, QStringLiteral("001"), gennaio,
+    auto r = pricelists::aggiungiArticoloAListino(db, RigheListino::Vendita, QStringLiteral("001"), gennaio,
                                              QStringLiteral("ZZZ"));
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.failure().causa, Causa::Scomparsa);
@@ -129,8 +129,8 @@ TEST_F(AggiuntaListinoRegole, TheSupplierRowIsDeletedByListItemAndDate)
 {
     for (const auto &[lis, data] : {std::pair{QStringLiteral("F1"), gennaio}, std::pair{QStringLiteral("F1"), giugno},
                                     std::pair{QStringLiteral("F2"), gennaio}})
-        ASSERT_TRUE(items::aggiungiArticoloAListino(db, RigheListino::Fornitore, lis, data, QStringLiteral("A100")).ok());
-    auto fatto = items::eliminaRigaListinoFornitore(db, QStringLiteral("F1"), QStringLiteral("A100"), giugno);
+        ASSERT_TRUE(pricelists::aggiungiArticoloAListino(db, RigheListino::Fornitore, lis, data, QStringLiteral("A100")).ok());
+    auto fatto = pricelists::eliminaRigaListinoFornitore(db, QStringLiteral("F1"), QStringLiteral("A100"), giugno);
     ASSERT_TRUE(fatto.ok());
     EXPECT_TRUE(*fatto);
     auto rimaste = db.query(QStringLiteral("SELECT codlis, datval FROM listi02 ORDER BY codlis, datval"));
@@ -139,7 +139,7 @@ TEST_F(AggiuntaListinoRegole, TheSupplierRowIsDeletedByListItemAndDate)
     EXPECT_EQ(rimaste->at(0).text(QStringLiteral("codlis")) + rimaste->at(0).text(QStringLiteral("datval")).left(10),
               QStringLiteral("F12026-01-01"));
     EXPECT_EQ(rimaste->at(1).text(QStringLiteral("codlis")), QStringLiteral("F2"));
-    auto ancora = items::eliminaRigaListinoFornitore(db, QStringLiteral("F1"), QStringLiteral("A100"), giugno);
+    auto ancora = pricelists::eliminaRigaListinoFornitore(db, QStringLiteral("F1"), QStringLiteral("A100"), giugno);
     ASSERT_TRUE(ancora.ok());
     EXPECT_FALSE(*ancora);
 }

@@ -3,7 +3,7 @@
 // four searches, typing over a cell, "Elimina", "Barcode" and the
 // transmission frame.
 
-#include "listino_vendita_prova.h"
+#include "pricelists/listino_vendita_prova.h"
 
 #include "items/contesto_articoli.h"
 #include "items/strada_barcode.h"
@@ -50,7 +50,7 @@ TEST_F(Art12, OpeningRefreshesTheCostsAndOpensOnTheFirstOrLastRow)
     EXPECT_DOUBLE_EQ(rigaListino(QStringLiteral("002"), QStringLiteral("C00"), QStringLiteral("2026-01-01"))
                          ->real(QStringLiteral("cofart")), 4.5);
 
-    test::attendi(items::ListinoSenzaArticoli);
+    test::attendi(pricelists::ListinoSenzaArticoli);
     apriArt12(QStringLiteral("003"));
     EXPECT_EQ(w->righe(), 0);
     EXPECT_TRUE(w->isVisible());
@@ -129,11 +129,11 @@ TEST_F(Art12, DeleteAsksAndRemovesOnlyTheChosenDate)
     scegliRiga(w, 1);
     ASSERT_EQ(w->valore(1, QStringLiteral("datval")).toString().left(10), QStringLiteral("2026-01-01"));
 
-    test::attendi(items::DomandaEliminaArticoloListino, Risposta::No);
+    test::attendi(pricelists::DomandaEliminaArticoloListino, Risposta::No);
     clic(w->Command6);
     EXPECT_EQ(righe(QStringLiteral("listi01")), 3);
 
-    test::attendi(items::DomandaEliminaArticoloListino, Risposta::Si);
+    test::attendi(pricelists::DomandaEliminaArticoloListino, Risposta::Si);
     clic(w->Command6);
     EXPECT_EQ(righe(QStringLiteral("listi01")), 2);
     EXPECT_FALSE(rigaListino(QStringLiteral("001"), QStringLiteral("A1"), QStringLiteral("2026-01-01")));

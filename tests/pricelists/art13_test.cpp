@@ -3,10 +3,10 @@
 // markup typed, the save checks in order, the save keeping the row's
 // flag and going back to art12, and the deletion after the question.
 
-#include "listino_vendita_prova.h"
+#include "pricelists/listino_vendita_prova.h"
 
 #include "admin/contesto_admin.h"
-#include "items/art13.h"
+#include "pricelists/art13.h"
 #include "items/contesto_articoli.h"
 
 #include <QComboBox>
@@ -189,12 +189,12 @@ TEST_F(Art13, DeleteAsksAndRemovesTheChosenRow)
 {
     art13 *w = apriEditor();
     ASSERT_TRUE(w);
-    test::attendi(items::DomandaEliminaArticoloListino, Risposta::No);
+    test::attendi(pricelists::DomandaEliminaArticoloListino, Risposta::No);
     clic(w->Command6);
     EXPECT_TRUE(eAperta(QStringLiteral("art13")));
     EXPECT_EQ(righe(QStringLiteral("listi01")), 2);
 
-    test::attendi(items::DomandaEliminaArticoloListino, Risposta::Si);
+    test::attendi(pricelists::DomandaEliminaArticoloListino, Risposta::Si);
     clic(w->Command6);
     eliminaChiuse();
     avvisiConsegnati();

@@ -3,8 +3,8 @@
 // there for the same item and date are kept; the count and the progress go
 // past the old 16-bit limit.
 
-#include "items/generazione_listino.h"
-#include "magazzino_prova.h"
+#include "pricelists/generazione_listino.h"
+#include "items/magazzino_prova.h"
 #include "pricelists/prezzi.h"
 
 namespace vesk::test {
@@ -46,7 +46,7 @@ TEST_F(GenerazioneListino, OneRowPerListedItemWithTheItemsFields)
     voce(QStringLiteral("B"), QStringLiteral("1"), 8, QStringLiteral("VITE"));
     voce(QStringLiteral("C"), QString(), 9);
     QList<std::pair<double, QString>> passi;
-    auto n = items::generaListino(db, testata(25), std::nullopt, oggi,
+    auto n = pricelists::generaListino(db, testata(25), std::nullopt, oggi,
                                   [&](double v, const QString &d) { passi.append({v, d}); });
     ASSERT_TRUE(n.ok()) << n.error().toStdString();
     EXPECT_EQ(*n, 1);
@@ -83,7 +83,7 @@ TEST_F(GenerazioneListino, ThePriceIsTheMarkupRuleExactly)
         svuota();
         ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM listini")).ok());
         voce(QStringLiteral("X"), QStringLiteral("1"), costo);
-        ASSERT_TRUE(items::generaListino(db, testata(ricarico), std::nullopt, oggi).ok());
+        ASSERT_TRUE(pricelists::generaListino(db, testata(ricarico), std::nullopt, oggi).ok());
         auto r = db.first(QStringLiteral("SELECT cofart, przart, ricart FROM listi01"));
         ASSERT_TRUE(r.ok() && *r);
         EXPECT_EQ((*r)->real(QStringLiteral("ricart")), ricarico);
@@ -101,12 +101,12 @@ TEST_F(GenerazioneListino, ASecondRunEditsTheHeaderAndSkipsTheRowsOfTheSameDate)
 {
     voce(QStringLiteral("A"), QStringLiteral("1"), 10);
     voce(QStringLiteral("B"), QStringLiteral("1"), 20);
-    ASSERT_EQ(*items::generaListino(db, testata(10), std::nullopt, oggi), 2);
+    ASSERT_EQ(*pricelists::generaListino(db, testata(10), std::nullopt, oggi), 2);
     ASSERT_TRUE(db.exec(QStringLiteral("UPDATE listi01 SET przart = 99 WHERE codart = 'A'")).ok());
     voce(QStringLiteral("C"), QStringLiteral("1"), 30);
 
     // Same date: only the new item gets a row; the row changed by hand stays.
-    auto n = items::generaListino(db, testata(50), QStringLiteral("A1"), oggi);
+    auto n = pricelists::generaListino(db, testata(50), QStringLiteral("A1"), oggi);
     ASSERT_TRUE(n.ok()) << n.error().toStdString();
     EXPECT_EQ(*n, 1);
     EXPECT_EQ(righe(), 3);
@@ -116,21 +116,21 @@ TEST_F(GenerazioneListino, ASecondRunEditsTheHeaderAndSkipsTheRowsOfTheSameDate)
     EXPECT_EQ(db.count(QStringLiteral("listini"), {{QStringLiteral("perce"), 50}}).valueOr(-1), 1);
 
     // Another date: a new row for every item, beside the earlier ones.
-    EXPECT_EQ(*items::generaListino(db, testata(50, QDate(2026, 6, 1)), QStringLiteral("A1"), oggi), 3);
+    EXPECT_EQ(*pricelists::generaListino(db, testata(50, QDate(2026, 6, 1)), QStringLiteral("A1"), oggi), 3);
     EXPECT_EQ(righe(), 6);
 }
 
 TEST_F(GenerazioneListino, ARefusedHeaderWritesNothing)
 {
     voce(QStringLiteral("A"), QStringLiteral("1"), 10);
-    ASSERT_TRUE(items::generaListino(db, testata(10), std::nullopt, oggi).ok());
+    ASSERT_TRUE(pricelists::generaListino(db, testata(10), std::nullopt, oggi).ok());
     // A new list on a code in use: refused, and no row of it written.
-    auto doppia = items::generaListino(db, testata(10, QDate(2026, 9, 1)), std::nullopt, oggi);
+    auto doppia = pricelists::generaListino(db, testata(10, QDate(2026, 9, 1)), std::nullopt, oggi);
     ASSERT_FALSE(doppia.ok());
     EXPECT_EQ(doppia.error(), pricelists::MessaggioListinoDoppio);
     EXPECT_EQ(righe(), 1);
     // A header gone: nothing written over another list.
-    auto sparita = items::generaListino(db, testata(10, QDate(2026, 9, 1)), QStringLiteral("Z9"), oggi);
+    auto sparita = pricelists::generaListino(db, testata(10, QDate(2026, 9, 1)), QStringLiteral("Z9"), oggi);
     ASSERT_FALSE(sparita.ok());
     EXPECT_EQ(righe(), 1);
 }
@@ -138,7 +138,7 @@ TEST_F(GenerazioneListino, ARefusedHeaderWritesNothing)
 TEST_F(GenerazioneListino, AnEmptyItemTableSavesTheHeaderOnly)
 {
     int chiamate = 0;
-    auto n = items::generaListino(db, testata(10), std::nullopt, oggi, [&](double, const QString &) { ++chiamate; });
+    auto n = pricelists::generaListino(db, testata(10), std::nullopt, oggi, [&](double, const QString &) { ++chiamate; });
     ASSERT_TRUE(n.ok());
     EXPECT_EQ(*n, 0);
     EXPECT_EQ(chiamate, 0);
@@ -153,7 +153,7 @@ TEST_F(GenerazioneListino, CountsPastTheSixteenBitLimitInBlocks)
                                        "SELECT printf('ART%06d', i), 'D' || i, i, CASE WHEN i % 4 = 0 THEN '2' ELSE '1' END FROM n"))
                     .ok());
     QList<double> valori;
-    auto n = items::generaListino(db, testata(0), std::nullopt, oggi,
+    auto n = pricelists::generaListino(db, testata(0), std::nullopt, oggi,
                                   [&](double v, const QString &) { valori.append(v); });
     ASSERT_TRUE(n.ok()) << n.error().toStdString();
     EXPECT_EQ(*n, 30000);
@@ -163,9 +163,9 @@ TEST_F(GenerazioneListino, CountsPastTheSixteenBitLimitInBlocks)
     EXPECT_EQ(righe(QStringLiteral("codart = 'ART039999'")), 1);
     ASSERT_GT(valori.size(), 1);
     EXPECT_TRUE(std::is_sorted(valori.begin(), valori.end()));
-    EXPECT_NEAR(valori.last(), 40000 * items::passoGenerazione(40000), 1e-6);
-    EXPECT_LE(valori.last(), items::FondoScalaGenerazione);
-    EXPECT_EQ(items::passoGenerazione(3), 333.3333);
+    EXPECT_NEAR(valori.last(), 40000 * pricelists::passoGenerazione(40000), 1e-6);
+    EXPECT_LE(valori.last(), pricelists::FondoScalaGenerazione);
+    EXPECT_EQ(pricelists::passoGenerazione(3), 333.3333);
 }
 
 } // namespace

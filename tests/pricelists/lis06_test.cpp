@@ -6,8 +6,8 @@
 #include "tables/finestre_prova.h"
 
 #include "admin/comandi.h"
-#include "items/lis06.h"
-#include "items/lis07.h"
+#include "pricelists/lis06.h"
+#include "pricelists/lis07.h"
 #include "pricelists/pricelists.h"
 #include "pricelists/testata_listini.h"
 

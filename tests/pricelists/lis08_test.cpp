@@ -8,12 +8,12 @@
 
 #include "admin/comandi.h"
 #include "core/formato.h"
-#include "items/ORD08.h"
-#include "items/art12.h"
-#include "items/contenuto_listino.h"
-#include "items/lis08.h"
-#include "items/ord12.h"
-#include "items/righe_listino_vendita.h"
+#include "pricelists/ORD08.h"
+#include "pricelists/art12.h"
+#include "pricelists/contenuto_listino.h"
+#include "pricelists/lis08.h"
+#include "pricelists/ord12.h"
+#include "pricelists/righe_listino_vendita.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -212,7 +212,7 @@ TEST_F(Lis08Prova, SupplierPickerHandsTheListsOwnDateToOrd12)
     EXPECT_FALSE(eAperta(ord12::nome));
 
     clicRiga(w->flex1, 0);
-    test::attendi(items::ListinoSenzaArticoli);
+    test::attendi(pricelists::ListinoSenzaArticoli);
     clic(w->Command1);
     eliminaChiuse();
     auto *o = aperta<ord12>(ord12::nome);
@@ -222,7 +222,7 @@ TEST_F(Lis08Prova, SupplierPickerHandsTheListsOwnDateToOrd12)
     EXPECT_FALSE(eAperta(ORD08::nome));
 
     auto *w2 = apri<ORD08>(ORD08::nome);
-    test::attendi(items::ListinoSenzaArticoli);
+    test::attendi(pricelists::ListinoSenzaArticoli);
     invioRiga(w2->flex1, 1);
     EXPECT_EQ(aperta<ord12>(ord12::nome), o);
     EXPECT_EQ(o->listino(), QStringLiteral("F2"));

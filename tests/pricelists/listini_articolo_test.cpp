@@ -8,9 +8,9 @@
 #include "admin/contesto_admin.h"
 #include "items/articoli.h"
 #include "items/contesto_articoli.h"
-#include "items/lis04.h"
-#include "items/lis05.h"
-#include "items/listini_articolo.h"
+#include "pricelists/lis04.h"
+#include "pricelists/lis05.h"
+#include "pricelists/listini_articolo.h"
 #include "suppliers/contesto_fornitori.h"
 
 #include <QDate>
@@ -221,7 +221,7 @@ TEST_F(ListiniArticolo, Lis04RifiutaLettereEDateErrate)
     EXPECT_EQ(w->testo(0, lis04::Prezzo), QStringLiteral("12,00"));
     EXPECT_EQ(w->testo(0, lis04::DataV), QStringLiteral("01/01/2025"));
     // A date that another row of the same list holds is refused too.
-    test::attendi(items::ListinoDoppio);
+    test::attendi(pricelists::ListinoDoppio);
     scriviCella(w->DBGrid1, 0, lis04::DataV, QStringLiteral("01/03/2025"));
     EXPECT_EQ(righeListi01(), prima);
     // A good one is stored.
@@ -237,7 +237,7 @@ TEST_F(ListiniArticolo, Lis04EliminaSoloLaRigaSceltaPoiChiedeUnaNuovaScelta)
     auto *w = apri<lis04>(lis04::nome);
     ASSERT_TRUE(w);
     // Nothing chosen yet.
-    test::attendi(items::SelezionareListino);
+    test::attendi(pricelists::SelezionareListino);
     clic(w->Command3);
     // The later date of list 001.
     clicRiga(w->DBGrid1, 1);
@@ -246,7 +246,7 @@ TEST_F(ListiniArticolo, Lis04EliminaSoloLaRigaSceltaPoiChiedeUnaNuovaScelta)
                                            QStringLiteral("001 B1 2025-03-01 7")}));
     EXPECT_EQ(w->righe(), 2);
     // A second "Elimina" needs a new choice.
-    test::attendi(items::SelezionareListino);
+    test::attendi(pricelists::SelezionareListino);
     clic(w->Command3);
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(righeListi01().size(), 3);
@@ -267,7 +267,7 @@ TEST_F(ListiniArticolo, Lis04EliminazioneFallitaLasciaLaRigaScelta)
     ASSERT_TRUE(altro.ok());
     ASSERT_TRUE(altro->exec(QStringLiteral("BEGIN IMMEDIATE")).ok());
     db.setBusyTimeout(50);
-    test::attendi(items::RigaListinoNonEliminata);
+    test::attendi(pricelists::RigaListinoNonEliminata);
     clic(w->Command3);
     EXPECT_TRUE(test::mancanti().isEmpty());
     ASSERT_TRUE(altro->exec(QStringLiteral("ROLLBACK")).ok());

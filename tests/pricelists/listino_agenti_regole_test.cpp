@@ -2,17 +2,18 @@
 // (list, search, items that exist), the refusals that leave no file, and
 // the upload's steps through a scripted FTP connection.
 
-#include "magazzino_prova.h"
+#include "items/magazzino_prova.h"
 
 #include "core/cp1252.h"
-#include "items/listino_agenti.h"
-#include "items/variazioni.h"
+#include "pricelists/listino_agenti.h"
+#include "pricelists/variazioni.h"
 
 #include <QDir>
 #include <QFile>
 
 using namespace vesk;
 using namespace vesk::items;
+using namespace vesk::pricelists;
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "core/cp1252.h"
 #include "core/ftp.h"
 #include "core/stato.h"
-#include "items/listino_agenti.h"
-#include "items/trasmissione_listino.h"
-#include "items/variazioni.h"
+#include "pricelists/listino_agenti.h"
+#include "pricelists/trasmissione_listino.h"
+#include "pricelists/variazioni.h"
 #include "server_ftp.h"
 
 #include <QDialog>
@@ -38,7 +38,7 @@ protected:
             GTEST_SKIP() << "python3 con pyftpdlib e pyOpenSSL non disponibile";
         FinestreTabelle::SetUp();
         server_.avvia(UtenteAgenti, PasswordAgenti, true, {sl("www/clienti/articoli")});
-        QDir(items::cartellaVariazioni()).removeRecursively();
+        QDir(pricelists::cartellaVariazioni()).removeRecursively();
         inserisci(sl("articoli"), {{sl("codart"), sl("A1")}, {sl("desart"), sl("CAFFÈ")}, {sl("qgia"), 7}});
         inserisci(sl("listi01"), {{sl("codlis"), sl("000")},
                                   {sl("codart"), sl("A1")},
@@ -46,7 +46,7 @@ protected:
                                   {sl("ivart"), sl("22")},
                                   {sl("przart"), 2.5}});
         impostaServer(sl("www/clienti/articoli/"));
-        (void)credenziali::scrivi(sl("ftp/") + items::ServerVariazioni, QString());
+        (void)credenziali::scrivi(sl("ftp/") + pricelists::ServerVariazioni, QString());
         box_ = std::make_unique<QPlainTextEdit>();
     }
 
@@ -60,7 +60,7 @@ protected:
     void impostaServer(const QString &cartella)
     {
         ftp::Server s;
-        s.nome = items::ServerVariazioni;
+        s.nome = pricelists::ServerVariazioni;
         s.host = sl("127.0.0.1");
         s.porta = server_.porta();
         s.utente = UtenteAgenti;
@@ -71,7 +71,7 @@ protected:
 
     QString remota() const { return server_.home() + sl("/www/clienti/articoli"); }
     QStringList arrivati() const { return QDir(remota()).entryList(QDir::Files, QDir::Name); }
-    QStringList locali() const { return QDir(items::cartellaVariazioni()).entryList(QDir::Files, QDir::Name); }
+    QStringList locali() const { return QDir(pricelists::cartellaVariazioni()).entryList(QDir::Files, QDir::Name); }
 
     // The status lines of the run, without their time.
     QStringList trasmetti(const QString &campo = QString(), const QString &valore = QString())
@@ -120,21 +120,21 @@ protected:
 TEST_F(TrasmissioneListino, SendsThePreparedFileOnlyAndKeepsTheTypedPassword)
 {
     // Files of other transfers, here and on the server, stay as they are.
-    ASSERT_TRUE(QDir().mkpath(items::cartellaVariazioni()));
+    ASSERT_TRUE(QDir().mkpath(pricelists::cartellaVariazioni()));
     const QStringList altri{sl("0123.202601010000.txt"), sl("A010000.202601010000.txt")};
     for (const QString &n : altri)
-        crea(items::cartellaVariazioni() + QLatin1Char('/') + n);
+        crea(pricelists::cartellaVariazioni() + QLatin1Char('/') + n);
     crea(remota() + sl("/A020000.202001010000.txt"));
 
     rispondiPassword(PasswordAgenti);
     const QStringList stato = trasmetti();
     EXPECT_TRUE(chiesta_);
     ASSERT_EQ(stato.size(), 7) << stato.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(stato.mid(0, 5), QStringList({items::StatoPreparoFile, items::StatoFilePreparato, items::StatoConnessione,
-                                            items::StatoConnesso, items::StatoInvio}));
+    EXPECT_EQ(stato.mid(0, 5), QStringList({pricelists::StatoPreparoFile, pricelists::StatoFilePreparato, pricelists::StatoConnessione,
+                                            pricelists::StatoConnesso, pricelists::StatoInvio}));
     EXPECT_TRUE(stato.at(5).startsWith(sl("Trasmissione file  A020000."))) << stato.at(5).toStdString();
     EXPECT_TRUE(stato.at(5).endsWith(sl(".txt ...OK")));
-    EXPECT_EQ(stato.at(6), items::StatoSuccesso);
+    EXPECT_EQ(stato.at(6), pricelists::StatoSuccesso);
 
     const QStringList server = arrivati();
     ASSERT_EQ(server.size(), 2) << server.join(QLatin1Char(' ')).toStdString();
@@ -147,38 +147,38 @@ TEST_F(TrasmissioneListino, SendsThePreparedFileOnlyAndKeepsTheTypedPassword)
               QByteArray(";A1             ;CAFF\xc8                         ;0000;;22;000002500;0000007;"
                          "                    ;                                             ;;\r\n"));
     EXPECT_EQ(locali(), altri);
-    auto salvata = credenziali::leggi(sl("ftp/") + items::ServerVariazioni);
+    auto salvata = credenziali::leggi(sl("ftp/") + pricelists::ServerVariazioni);
     ASSERT_TRUE(salvata.ok());
     EXPECT_EQ(*salvata, PasswordAgenti);
 
     // A search that shows no row: the first line only, nothing sent.
-    EXPECT_EQ(trasmetti(sl("codart"), sl("Z")), QStringList{items::StatoPreparoFile});
+    EXPECT_EQ(trasmetti(sl("codart"), sl("Z")), QStringList{pricelists::StatoPreparoFile});
     EXPECT_EQ(arrivati().size(), 2);
     EXPECT_EQ(locali(), altri);
 }
 
 TEST_F(TrasmissioneListino, RefusedLoginAndMissingAreaKeepTheFile)
 {
-    ASSERT_TRUE(credenziali::scrivi(sl("ftp/") + items::ServerVariazioni, sl("sbagliata")).ok());
+    ASSERT_TRUE(credenziali::scrivi(sl("ftp/") + pricelists::ServerVariazioni, sl("sbagliata")).ok());
     QStringList stato = trasmetti();
     ASSERT_GE(stato.size(), 4) << stato.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(stato.mid(0, 4), QStringList({items::StatoPreparoFile, items::StatoFilePreparato,
-                                            items::StatoConnessione, items::StatoNonConnesso}));
-    EXPECT_FALSE(stato.contains(items::StatoSuccesso));
+    EXPECT_EQ(stato.mid(0, 4), QStringList({pricelists::StatoPreparoFile, pricelists::StatoFilePreparato,
+                                            pricelists::StatoConnessione, pricelists::StatoNonConnesso}));
+    EXPECT_FALSE(stato.contains(pricelists::StatoSuccesso));
     EXPECT_FALSE(stato.join(QLatin1Char(' ')).contains(sl("sbagliata")));
     EXPECT_TRUE(arrivati().isEmpty());
     ASSERT_EQ(locali().size(), 1);
     EXPECT_TRUE(locali().at(0).startsWith(sl("A020000.")));
     // The refused password is not replaced by anything typed.
-    EXPECT_EQ(credenziali::leggi(sl("ftp/") + items::ServerVariazioni).valueOr(QString()), sl("sbagliata"));
+    EXPECT_EQ(credenziali::leggi(sl("ftp/") + pricelists::ServerVariazioni).valueOr(QString()), sl("sbagliata"));
 
-    ASSERT_TRUE(credenziali::scrivi(sl("ftp/") + items::ServerVariazioni, PasswordAgenti).ok());
+    ASSERT_TRUE(credenziali::scrivi(sl("ftp/") + pricelists::ServerVariazioni, PasswordAgenti).ok());
     impostaServer(sl("www/altro/articoli/"));
     stato = trasmetti();
     ASSERT_GE(stato.size(), 5) << stato.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(stato.mid(2, 3),
-              QStringList({items::StatoConnessione, items::StatoConnesso, items::StatoAreaNonTrovata}));
-    EXPECT_FALSE(stato.contains(items::StatoSuccesso));
+              QStringList({pricelists::StatoConnessione, pricelists::StatoConnesso, pricelists::StatoAreaNonTrovata}));
+    EXPECT_FALSE(stato.contains(pricelists::StatoSuccesso));
     EXPECT_TRUE(arrivati().isEmpty());
     EXPECT_GE(locali().size(), 1);
 }

@@ -4,8 +4,8 @@
 
 #include "tables/finestre_prova.h"
 
-#include "items/art12.h"
-#include "items/contenuto_listino.h"
+#include "pricelists/art12.h"
+#include "pricelists/contenuto_listino.h"
 
 #include <QTableView>
 

@@ -6,12 +6,12 @@
 
 #include "tables/finestre_prova.h"
 
-#include "items/ORD08.h"
+#include "pricelists/ORD08.h"
 #include "items/articoli.h"
-#include "items/righe_listino_vendita.h"
-#include "items/contenuto_listino.h"
-#include "items/ord12.h"
-#include "items/riga_listino.h"
+#include "pricelists/righe_listino_vendita.h"
+#include "pricelists/contenuto_listino.h"
+#include "pricelists/ord12.h"
+#include "pricelists/riga_listino.h"
 
 using namespace vesk;
 using namespace vesk::prove_tabelle;
@@ -92,7 +92,7 @@ TEST_F(Ord12Prova, ShowsOnlyItsOwnListAndTakesTheNextOne)
     EXPECT_TRUE(w->codw->text().isEmpty());
     EXPECT_EQ(chiavi(w), QStringList{QStringLiteral("C003@2025-01-01")});
 
-    test::attendi(items::ListinoSenzaArticoli);
+    test::attendi(pricelists::ListinoSenzaArticoli);
     apriOrd12(QStringLiteral("F9"), QDate(2025, 1, 1));
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(w->righe(), 0);

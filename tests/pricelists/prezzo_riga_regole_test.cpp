@@ -3,14 +3,15 @@
 // a barcode or an item that is nowhere; and the net cost of an item in a
 // supplier list.
 
-#include "magazzino_prova.h"
+#include "items/magazzino_prova.h"
 
-#include "items/aggiunta_listino.h"
-#include "items/prezzo_riga.h"
+#include "pricelists/aggiunta_listino.h"
+#include "pricelists/prezzo_riga.h"
 #include "pricelists/prezzi.h"
 
 using namespace vesk;
 using namespace vesk::items;
+using namespace vesk::pricelists;
 
 namespace {
 

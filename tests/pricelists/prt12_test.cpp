@@ -8,9 +8,9 @@
 #include "core/formato.h"
 #include "core/stampa.h"
 #include "core/stampanti.h"
-#include "items/contenuto_listino.h"
-#include "items/prt12.h"
-#include "items/stampa_listino.h"
+#include "pricelists/contenuto_listino.h"
+#include "pricelists/prt12.h"
+#include "pricelists/stampa_listino.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -176,9 +176,9 @@ TEST_F(StampaListino, ThirtyFiveLinesAPageAndNoPageWithTheHeaderAlone)
             for (const TestoStampato &t : testi)
                 if (t.x == 12 && t.testo.startsWith(QLatin1Char('C')))
                     ultima = std::max(ultima, t.y);
-            EXPECT_LE(ultima + 13, items::MisureListino::Altezza);
+            EXPECT_LE(ultima + 13, pricelists::MisureListino::Altezza);
             for (const TrattoStampato &t : r.trattiPagina(p))
-                EXPECT_LE(t.y2, items::MisureListino::Altezza);
+                EXPECT_LE(t.y2, pricelists::MisureListino::Altezza);
         }
     }
 }
@@ -191,7 +191,7 @@ TEST_F(StampaListino, PriceCells)
         {-12.5, "   -12,5"},   {123456, "123.456,00"},   {1234567.5, " 1234567,5"},
     };
     for (const auto &[prezzo, atteso] : casi)
-        EXPECT_EQ(items::cellaPrezzoListino(prezzo), sp(atteso)) << prezzo;
+        EXPECT_EQ(pricelists::cellaPrezzoListino(prezzo), sp(atteso)) << prezzo;
 }
 
 TEST_F(StampaListino, AnEmptyListPrintsTheHeaderPageAndSaysSo)

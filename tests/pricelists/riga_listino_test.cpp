@@ -6,8 +6,8 @@
 
 #include "tables/finestre_prova.h"
 
-#include "items/aggiunta_listino_finestra.h"
-#include "items/riga_listino.h"
+#include "pricelists/aggiunta_listino_finestra.h"
+#include "pricelists/riga_listino.h"
 
 #include <QPointer>
 #include <QTabWidget>
@@ -42,13 +42,13 @@ protected:
                    {QStringLiteral("cofart"), 4.25}, {QStringLiteral("conai"), 0.1}, {QStringLiteral("prisec"), 1}});
     }
 
-    riga_listino *apriAdder(items::RigheListino tipo, const QString &codlis, const QDate &validita,
+    riga_listino *apriAdder(pricelists::RigheListino tipo, const QString &codlis, const QDate &validita,
                             const QString &daCodice)
     {
         apriAggiuntaListino(tipo, &chiamante, codlis, validita, daCodice,
                             [this](const data::Row &r) { ricevute << r; });
         auto *w = qobject_cast<riga_listino *>(
-            registro().aperta(tipo == items::RigheListino::Vendita ? Art15::nome : Art15f::nome));
+            registro().aperta(tipo == pricelists::RigheListino::Vendita ? Art15::nome : Art15f::nome));
         EXPECT_TRUE(w);
         return w;
     }
@@ -87,7 +87,7 @@ protected:
 
 TEST_F(RigaListinoProva, OpensAtTheCodeHandedInAndSearches)
 {
-    auto *w = apriAdder(items::RigheListino::Vendita, QStringLiteral("001"), QDate(2026, 1, 1), QStringLiteral("B002"));
+    auto *w = apriAdder(pricelists::RigheListino::Vendita, QStringLiteral("001"), QDate(2026, 1, 1), QStringLiteral("B002"));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Gestione  Articolo"));
     EXPECT_EQ(w->SSTab1->tabText(0), QStringLiteral("Ricerca "));
@@ -104,7 +104,7 @@ TEST_F(RigaListinoProva, OpensAtTheCodeHandedInAndSearches)
 // the row back and closes; the row already on the list stays as it was.
 TEST_F(RigaListinoProva, EnterAddsANewRowOfTheOpenersList)
 {
-    auto *w = apriAdder(items::RigheListino::Vendita, QStringLiteral("001"), QDate(2026, 1, 1), QString());
+    auto *w = apriAdder(pricelists::RigheListino::Vendita, QStringLiteral("001"), QDate(2026, 1, 1), QString());
     ASSERT_TRUE(w);
     QPointer<QWidget> finestra = w;
     invioRiga(w, 0);
@@ -124,9 +124,9 @@ TEST_F(RigaListinoProva, EnterAddsANewRowOfTheOpenersList)
 // for another choice; the same item on another date is added.
 TEST_F(RigaListinoProva, TheSameItemAndDateIsRefusedAndTheAdderStays)
 {
-    auto *w = apriAdder(items::RigheListino::Vendita, QStringLiteral("001"), QDate(2026, 1, 1), QStringLiteral("B002"));
+    auto *w = apriAdder(pricelists::RigheListino::Vendita, QStringLiteral("001"), QDate(2026, 1, 1), QStringLiteral("B002"));
     ASSERT_TRUE(w);
-    test::attendi(items::ArticoloGiaInListino);
+    test::attendi(pricelists::ArticoloGiaInListino);
     invioRiga(w, 0);
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(test::ricevuti().last().icona, Icona::Informazione);
@@ -134,7 +134,7 @@ TEST_F(RigaListinoProva, TheSameItemAndDateIsRefusedAndTheAdderStays)
     EXPECT_TRUE(eAperta(Art15::nome));
     EXPECT_EQ(righeListino(QStringLiteral("listi01")).size(), 1);
 
-    auto *w2 = apriAdder(items::RigheListino::Vendita, QStringLiteral("001"), QDate(2026, 6, 1), QStringLiteral("B002"));
+    auto *w2 = apriAdder(pricelists::RigheListino::Vendita, QStringLiteral("001"), QDate(2026, 6, 1), QStringLiteral("B002"));
     invioRiga(w2, 0);
     eliminaChiuse();
     ASSERT_EQ(ricevute.size(), 1);
@@ -146,7 +146,7 @@ TEST_F(RigaListinoProva, TheSameItemAndDateIsRefusedAndTheAdderStays)
 // Art15f writes the supplier rows, with the item's purchase unit.
 TEST_F(RigaListinoProva, TheSupplierAdderWritesTheSupplierList)
 {
-    auto *w = apriAdder(items::RigheListino::Fornitore, QStringLiteral("F1"), QDate(2025, 5, 10), QStringLiteral("C003"));
+    auto *w = apriAdder(pricelists::RigheListino::Fornitore, QStringLiteral("F1"), QDate(2025, 5, 10), QStringLiteral("C003"));
     ASSERT_TRUE(w);
     invioRiga(w, 0);
     eliminaChiuse();
@@ -160,7 +160,7 @@ TEST_F(RigaListinoProva, EscClosesWithNothingWritten)
     for (QWidget *(*dove)(riga_listino *) : {+[](riga_listino *w) -> QWidget * { return w->codarw; },
                                              +[](riga_listino *w) -> QWidget * { return w->desarw; },
                                              +[](riga_listino *w) -> QWidget * { return w->flex1; }}) {
-        auto *w = apriAdder(items::RigheListino::Vendita, QStringLiteral("001"), QDate(2026, 3, 1), QString());
+        auto *w = apriAdder(pricelists::RigheListino::Vendita, QStringLiteral("001"), QDate(2026, 3, 1), QString());
         ASSERT_TRUE(w);
         QTest::keyClick(dove(w), Qt::Key_Escape);
         eliminaChiuse();

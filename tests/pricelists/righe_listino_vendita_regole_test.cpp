@@ -2,9 +2,9 @@
 // row editor's price computation, and saving one row by list, item and
 // validity date.
 
-#include "items/righe_listino_vendita.h"
+#include "pricelists/righe_listino_vendita.h"
 
-#include "magazzino_prova.h"
+#include "items/magazzino_prova.h"
 
 using namespace vesk;
 using namespace vesk::data;
@@ -45,7 +45,7 @@ TEST_F(RigheListinoVendita, CostRefreshTakesTheItemsCostOnlyInTheListAndKeepsRow
     riga(QStringLiteral("001"), QStringLiteral("GONE"), QStringLiteral("2024-01-01"), {{QStringLiteral("cofart"), 9.0}});
     riga(QStringLiteral("002"), QStringLiteral("A1"), QStringLiteral("2024-01-01"));
 
-    ASSERT_TRUE(items::aggiornaCostiListino(db, QStringLiteral("001")).ok());
+    ASSERT_TRUE(pricelists::aggiornaCostiListino(db, QStringLiteral("001")).ok());
 
     struct Caso {
         const char *codlis, *codart, *datval;
@@ -76,7 +76,7 @@ TEST_F(RigheListinoVendita, PriceComputationKeepsTheTypedDecimalsOfTheMarkup)
         {10, -100, 10, 5, 0, std::nullopt, 0.0, std::nullopt},
     };
     for (const Caso &c : casi) {
-        const auto r = items::calcolaPrezzoListino(c.costo, c.ricarico, c.sconto, c.costoArticolo);
+        const auto r = pricelists::calcolaPrezzoListino(c.costo, c.ricarico, c.sconto, c.costoArticolo);
         SCOPED_TRACE(testing::Message() << c.costo << " " << c.ricarico << " " << c.sconto);
         EXPECT_DOUBLE_EQ(r.prezzo, c.prezzo);
         ASSERT_EQ(r.margine.has_value(), c.margine.has_value());
@@ -100,7 +100,7 @@ TEST_F(RigheListinoVendita, SavingWritesOnlyTheChosenDatesRowAndKeepsItsFlag)
          {{QStringLiteral("przpro"), 5.0}, {QStringLiteral("desfor"), QStringLiteral("ROSSI")}});
     riga(QStringLiteral("001"), QStringLiteral("A1"), QStringLiteral("2025-01-01"));
 
-    items::ValoriRigaListino v;
+    pricelists::ValoriRigaListino v;
     v.desart = QStringLiteral("NUOVA");
     v.umart = QStringLiteral("KG");
     v.ivart = QStringLiteral("10");
@@ -108,7 +108,7 @@ TEST_F(RigheListinoVendita, SavingWritesOnlyTheChosenDatesRowAndKeepsItsFlag)
     v.przart = 11.25;
     v.imbart = 6;
     v.data = QDate(2024, 6, 1);
-    ASSERT_TRUE(items::salvaRigaListino(db, {QStringLiteral("001"), QStringLiteral("A1"), QDate(2024, 1, 1)}, v).ok());
+    ASSERT_TRUE(pricelists::salvaRigaListino(db, {QStringLiteral("001"), QStringLiteral("A1"), QDate(2024, 1, 1)}, v).ok());
 
     const Row scritta = letta(QStringLiteral("001"), QStringLiteral("A1"), QStringLiteral("2024-06-01"));
     EXPECT_EQ(scritta.text(QStringLiteral("desart")), QStringLiteral("NUOVA"));
@@ -127,15 +127,15 @@ TEST_F(RigheListinoVendita, SavingWritesOnlyTheChosenDatesRowAndKeepsItsFlag)
     // No date typed: the row keeps its dates.
     v.data = QDate();
     v.desart = QStringLiteral("ANCORA");
-    ASSERT_TRUE(items::salvaRigaListino(db, {QStringLiteral("001"), QStringLiteral("A1"), QDate(2024, 6, 1)}, v).ok());
+    ASSERT_TRUE(pricelists::salvaRigaListino(db, {QStringLiteral("001"), QStringLiteral("A1"), QDate(2024, 6, 1)}, v).ok());
     EXPECT_EQ(letta(QStringLiteral("001"), QStringLiteral("A1"), QStringLiteral("2024-06-01")).text(QStringLiteral("desart")),
               QStringLiteral("ANCORA"));
 
     // A date the list already holds for the item is refused, nothing written.
     v.data = QDate(2025, 1, 1);
-    EXPECT_FALSE(items::salvaRigaListino(db, {QStringLiteral("001"), QStringLiteral("A1"), QDate(2024, 6, 1)}, v).ok());
+    EXPECT_FALSE(pricelists::salvaRigaListino(db, {QStringLiteral("001"), QStringLiteral("A1"), QDate(2024, 6, 1)}, v).ok());
     EXPECT_EQ(letta(QStringLiteral("001"), QStringLiteral("A1"), QStringLiteral("2025-01-01")).text(QStringLiteral("desart")),
               QStringLiteral("RIGA A1"));
     // A row no longer on file.
-    EXPECT_FALSE(items::salvaRigaListino(db, {QStringLiteral("001"), QStringLiteral("A1"), QDate(2023, 1, 1)}, v).ok());
+    EXPECT_FALSE(pricelists::salvaRigaListino(db, {QStringLiteral("001"), QStringLiteral("A1"), QDate(2023, 1, 1)}, v).ok());
 }

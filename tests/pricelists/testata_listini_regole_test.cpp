@@ -5,6 +5,7 @@
 #include "core/schema_programma.h"
 #include "pricelists/pricelists.h"
 #include "pricelists/testata_listini.h"
+#include "tables/tables.h"
 #include "testbase.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,9 @@ protected:
     void SetUp() override
     {
         azzeraSchema();
-        registerTables(schemaProgramma());
+        // The headers are declared with the reference tables, the rows here.
+        tables::registerTables(schemaProgramma());
+        pricelists::registerTables(schemaProgramma());
         // Customers name their list, as the customers' folder declares.
         schemaProgramma().addReferrer(QStringLiteral("listini"),
                                       {QStringLiteral("clienti"), {QStringLiteral("codlis")}, RifiutoListino});

@@ -2,16 +2,17 @@
 // file names, the refusals that leave the last files as they were, and the
 // upload's outcomes through a scripted FTP connection.
 
-#include "magazzino_prova.h"
+#include "items/magazzino_prova.h"
 
 #include "core/cp1252.h"
-#include "items/variazioni.h"
+#include "pricelists/variazioni.h"
 
 #include <QDir>
 #include <QFile>
 
 using namespace vesk;
 using namespace vesk::items;
+using namespace vesk::pricelists;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/credenziali.h"
 #include "core/ftp.h"
 #include "items/art06.h"
-#include "items/variazioni.h"
+#include "pricelists/variazioni.h"
 #include "server_ftp.h"
 
 #include <QDialog>
@@ -54,7 +54,7 @@ protected:
     void impostaServer(const QString &cartella)
     {
         ftp::Server s;
-        s.nome = items::ServerVariazioni;
+        s.nome = pricelists::ServerVariazioni;
         s.host = QStringLiteral("127.0.0.1");
         s.porta = server_.porta();
         s.utente = UtenteVariazioni;
@@ -68,7 +68,7 @@ protected:
     {
         return QDir(remoto() + QStringLiteral("/www/clienti/articoli")).entryList(QDir::Files, QDir::Name);
     }
-    QStringList locali() const { return QDir(items::cartellaVariazioni()).entryList(QDir::Files, QDir::Name); }
+    QStringList locali() const { return QDir(pricelists::cartellaVariazioni()).entryList(QDir::Files, QDir::Name); }
 
     // Clicks the transmission button of the item list.
     void trasmetti()
@@ -103,18 +103,18 @@ protected:
 TEST_F(TrasmissioneVariazioni, SendsEveryShopCopyAndKeepsTheTypedPassword)
 {
     // A file of the folder that is not this run's stays where it is.
-    ASSERT_TRUE(QDir().mkpath(items::cartellaVariazioni()));
-    QFile estraneo(items::cartellaVariazioni() + QStringLiteral("/099.202001010000.txt"));
+    ASSERT_TRUE(QDir().mkpath(pricelists::cartellaVariazioni()));
+    QFile estraneo(pricelists::cartellaVariazioni() + QStringLiteral("/099.202001010000.txt"));
     ASSERT_TRUE(estraneo.open(QIODevice::WriteOnly));
     estraneo.close();
 
-    test::attendi(items::DomandaVariazioni, Risposta::Si);
-    test::attendi(items::TrasferimentoEffettuato);
+    test::attendi(pricelists::DomandaVariazioni, Risposta::Si);
+    test::attendi(pricelists::TrasferimentoEffettuato);
     rispondiPassword(PasswordVariazioni);
     trasmetti();
     EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(chiesta_);
-    EXPECT_EQ(test::ricevuti().last().titolo, items::TitoloVariazioni);
+    EXPECT_EQ(test::ricevuti().last().titolo, pricelists::TitoloVariazioni);
 
     const QStringList server = arrivati();
     ASSERT_EQ(server.size(), 2) << server.join(QLatin1Char(' ')).toStdString();
@@ -124,26 +124,26 @@ TEST_F(TrasmissioneVariazioni, SendsEveryShopCopyAndKeepsTheTypedPassword)
     ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
     EXPECT_TRUE(copia.readAll().startsWith("A1             ;CAFF\xc8"));
     EXPECT_EQ(locali(), QStringList{QStringLiteral("099.202001010000.txt")});
-    auto salvata = credenziali::leggi(QStringLiteral("ftp/") + items::ServerVariazioni);
+    auto salvata = credenziali::leggi(QStringLiteral("ftp/") + pricelists::ServerVariazioni);
     ASSERT_TRUE(salvata.ok());
     EXPECT_EQ(*salvata, PasswordVariazioni);
 }
 
 TEST_F(TrasmissioneVariazioni, RefusedLoginAndMissingAreaKeepTheFiles)
 {
-    ASSERT_TRUE(credenziali::scrivi(QStringLiteral("ftp/") + items::ServerVariazioni, QStringLiteral("sbagliata")).ok());
-    test::attendi(items::DomandaVariazioni, Risposta::Si);
-    test::attendi(items::ConnessioneNonDisponibile);
+    ASSERT_TRUE(credenziali::scrivi(QStringLiteral("ftp/") + pricelists::ServerVariazioni, QStringLiteral("sbagliata")).ok());
+    test::attendi(pricelists::DomandaVariazioni, Risposta::Si);
+    test::attendi(pricelists::ConnessioneNonDisponibile);
     trasmetti();
     EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(test::ricevuti().last().testo.contains(QStringLiteral("sbagliata")));
     EXPECT_EQ(locali().size(), 3);
     EXPECT_TRUE(arrivati().isEmpty());
 
-    ASSERT_TRUE(credenziali::scrivi(QStringLiteral("ftp/") + items::ServerVariazioni, PasswordVariazioni).ok());
+    ASSERT_TRUE(credenziali::scrivi(QStringLiteral("ftp/") + pricelists::ServerVariazioni, PasswordVariazioni).ok());
     impostaServer(QStringLiteral("www/altro/articoli/"));
-    test::attendi(items::DomandaVariazioni, Risposta::Si);
-    test::attendi(items::AreaClientiNonTrovata);
+    test::attendi(pricelists::DomandaVariazioni, Risposta::Si);
+    test::attendi(pricelists::AreaClientiNonTrovata);
     trasmetti();
     EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(arrivati().isEmpty());
@@ -151,8 +151,8 @@ TEST_F(TrasmissioneVariazioni, RefusedLoginAndMissingAreaKeepTheFiles)
     EXPECT_GE(locali().size(), 3);
 
     // "No" to the question: nothing is written.
-    QDir(items::cartellaVariazioni()).removeRecursively();
-    test::attendi(items::DomandaVariazioni, Risposta::No);
+    QDir(pricelists::cartellaVariazioni()).removeRecursively();
+    test::attendi(pricelists::DomandaVariazioni, Risposta::No);
     trasmetti();
     EXPECT_TRUE(locali().isEmpty());
 }

@@ -102,9 +102,9 @@ FatturaAgente testata(const Statement &st)
 
 // A line; its item code only when the rule looks at it (reading a text
 // per line is the costliest part of a long report).
-suppliers::RigaProvvigione riga(const Statement &st, bool conArticolo)
+commissions::RigaProvvigione riga(const Statement &st, bool conArticolo)
 {
-    suppliers::RigaProvvigione r;
+    commissions::RigaProvvigione r;
     if (conArticolo)
         r.articolo = st.column(Articolo).toString().trimmed();
     r.prezzo = importo(st.column(Prezzo));
@@ -116,8 +116,8 @@ suppliers::RigaProvvigione riga(const Statement &st, bool conArticolo)
 // The rules the selection names, read once for the whole report.
 struct Regole {
     bool daTabella = false;
-    suppliers::PercentualiAgente percentuali;
-    QList<suppliers::Fascia> fasce;
+    commissions::PercentualiAgente percentuali;
+    QList<commissions::Fascia> fasce;
 
     // Whether the lines' item codes matter for the invoice: only by price
     // list, and only on a list where the agent has items of his own.
@@ -129,7 +129,7 @@ struct Regole {
     void calcola(FatturaAgente &f) const
     {
         if (!daTabella) {
-            f.provvigione = suppliers::provvigioneDaListini(percentuali, f.codlis,
+            f.provvigione = commissions::provvigioneDaListini(percentuali, f.codlis,
                                                             f.imponibile.value_or(Decimal()), f.righe);
             // Nothing after this looks at the lines of a report by list:
             // their memory serves the next invoice.
@@ -138,7 +138,7 @@ struct Regole {
         }
         f.provvigioniRighe.reserve(f.righe.size());
         for (const auto &r : f.righe) {
-            auto p = suppliers::provvigioneRiga(fasce, r);
+            auto p = commissions::provvigioneRiga(fasce, r);
             if (p.provvigione)
                 f.provvigione += *p.provvigione;
             f.provvigioniRighe.append(std::move(p));
@@ -151,12 +151,12 @@ Result<Regole> leggiRegole(const Database &db, const SelezioneFatturato &s)
     Regole r;
     r.daTabella = s.daTabella;
     if (s.daTabella) {
-        auto fasce = suppliers::leggiFasce(db);
+        auto fasce = commissions::leggiFasce(db);
         if (!fasce)
             return fasce.failure();
         r.fasce = std::move(*fasce);
     } else {
-        auto percentuali = suppliers::leggiPercentualiAgente(db, s.agente);
+        auto percentuali = commissions::leggiPercentualiAgente(db, s.agente);
         if (!percentuali)
             return percentuali.failure();
         r.percentuali = std::move(*percentuali);

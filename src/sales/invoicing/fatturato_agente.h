@@ -5,7 +5,7 @@
 
 #include "data/database.h"
 #include "data/decimal.h"
-#include "suppliers/provvigioni_agente.h"
+#include "commissions/provvigioni_agente.h"
 
 #include <QDate>
 #include <optional>
@@ -44,10 +44,10 @@ struct FatturaAgente {
     // The lines: kept for the report by markup bands, whose print shows
     // them; the report by price list drops them once its commission is
     // computed.
-    QList<suppliers::RigaProvvigione> righe;
+    QList<commissions::RigaProvvigione> righe;
     // Under the bands, one entry per line (the cost-control lines).
-    QList<suppliers::ProvvigioneRiga> provvigioniRighe;
-    suppliers::SommaProvvigioni provvigione;
+    QList<commissions::ProvvigioneRiga> provvigioniRighe;
+    commissions::SommaProvvigioni provvigione;
 };
 
 // The invoices of the selection in number order, with their lines and
@@ -60,7 +60,7 @@ struct TotaliFatturato {
     Decimal imponibile;
     Decimal iva;
     Decimal totale;
-    suppliers::SommaProvvigioni provvigioni;
+    commissions::SommaProvvigioni provvigioni;
 };
 TotaliFatturato totaliFatturato(const QList<FatturaAgente> &fatture);
 

@@ -13,9 +13,9 @@
 
 namespace vesk::sales::invoicing {
 
-using suppliers::ProvvigioneRiga;
-using suppliers::RigaProvvigione;
-using suppliers::SommaProvvigioni;
+using commissions::ProvvigioneRiga;
+using commissions::RigaProvvigione;
+using commissions::SommaProvvigioni;
 
 namespace {
 

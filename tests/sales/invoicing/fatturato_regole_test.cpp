@@ -5,6 +5,7 @@
 #include "testbase.h"
 
 #include "core/contesto.h"
+#include "commissions/commissions.h"
 #include "customers/customers.h"
 #include "data/database.h"
 #include "data/schema.h"
@@ -58,6 +59,7 @@ protected:
         tables::registerTables(schema);
         suppliers::registerTables(schema);
         pricelists::registerTables(schema);
+        commissions::registerTables(schema);
         customers::registerTables(schema);
         registerTables(schema);
         auto aperto = data::Database::open(test::home() + sa("/fatturato.db"), data::OpenMode::Create);

@@ -12,9 +12,9 @@
 
 using namespace vesk;
 using namespace vesk::sales::invoicing;
-using vesk::suppliers::ProvvigioneRiga;
-using vesk::suppliers::RigaProvvigione;
-using vesk::suppliers::SommaProvvigioni;
+using vesk::commissions::ProvvigioneRiga;
+using vesk::commissions::RigaProvvigione;
+using vesk::commissions::SommaProvvigioni;
 
 namespace {
 
