@@ -158,7 +158,8 @@ void art06::costruisciPulsanti()
     connect(Command10, &QPushButton::clicked, this, [this] {
         const auto &trasmetti = items::serviziListini().trasmettiVariazioni;
         Q_ASSERT(trasmetti);
-        trasmetti(this);
+        if (trasmetti)
+            trasmetti(this);
     });
 }
 

@@ -153,6 +153,10 @@ void SceltaArticoli::rigaConfermata(const Row &riga)
     }
     const auto &prezza = items::serviziListini().prezzaScelta;
     Q_ASSERT(prezza);
+    if (!prezza) {
+        close();
+        return;
+    }
     auto prezzo = prezza(*db, riga.text(QStringLiteral("codare")).trimmed(), ean, codlis_, data_);
     if (!prezzo) {
         if (!ean.isEmpty() || prezzo.causa() != Causa::Scomparsa)
