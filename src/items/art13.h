@@ -77,6 +77,9 @@ private:
     bool scegliRiga();
     void mostraRiga(const data::Row &r);
     void calcola();
+    void prezzoDalRicarico();
+    void ricaricoDalPrezzo();
+    void mostraMargine();
     void chiaro();
     void contro();
     void salva();
@@ -90,6 +93,7 @@ private:
     items::ChiaveRigaListino chiave_;
     bool data_ = false;     // the opener gave the row
     QString codafo_;
+    double costoArticolo_ = 0;  // the row's cost as loaded
 };
 
 } // namespace vesk

@@ -8,6 +8,7 @@
 #include "core/messaggi.h"
 #include "core/tasti.h"
 #include "suppliers/contesto_fornitori.h"
+#include "suppliers/provvigioni_agente.h"
 #include "suppliers/suppliers.h"
 
 #include <QCloseEvent>
@@ -19,17 +20,6 @@
 namespace vesk {
 
 using namespace vesk::data;
-
-namespace suppliers {
-
-Result<std::optional<Row>> leggiListino(const Database &db, const QString &codice)
-{
-    if (codice.trimmed().isEmpty())
-        return std::optional<Row>();
-    return db.first(QStringLiteral("SELECT codlis, dsclistino FROM listini WHERE codlis = ?"), {codice.trimmed()});
-}
-
-} // namespace suppliers
 
 using namespace vesk::suppliers;
 
@@ -149,18 +139,12 @@ void Ute03::salva()
     }
     const QString codice = trovato->text(QStringLiteral("codlis")).trimmed();
     const QString descrizione = trovato->text(QStringLiteral("dsclistino")).trimmed();
-    Status scritto = [&]() -> Status {
-        Transaction tx(db);
-        if (!tx.ok())
-            return tx.failure();
-        auto r = db.exec(QStringLiteral("INSERT INTO provvigioni (codage, codlis, dsclistino, provvi) VALUES (?, ?, ?, ?) "
-                                        "ON CONFLICT (codage, codlis) DO UPDATE SET dsclistino = excluded.dsclistino, "
-                                        "provvi = excluded.provvi"),
-                         {agente_, codice, descrizione, QVariant::fromValue(*percentuale)});
-        if (!r)
-            return r.failure();
-        return tx.commit();
-    }();
+    const ProvvigioneListino riga{agente_, codice, descrizione, *percentuale};
+    if (const auto rifiuto = controllaProvvigioneListino(riga)) {
+        kit::rifiuta(this, rifiuto->testo, provviw);
+        return;
+    }
+    const Status scritto = salvaProvvigioneListino(db, riga);
     if (!scritto) {
         errore(scritto.error());
         return;
@@ -170,6 +154,8 @@ void Ute03::salva()
     DBGrid1->aggiorna();
     svuota();
 }
+
+QWidget *Ute03::primoValore() const { return provviw; }
 
 void Ute03::articoli()
 {
@@ -192,12 +178,8 @@ void Ute03::articoli()
         messaggio(SelezionareListino, Icona::Errore);
         return;
     }
-    // The items' window reads the agent and the list once, as it opens.
-    contesto<ContestoFornitori>().codice_agente = agente_;
-    contesto().listino_corrente = listino_;
-    contesto<ContestoFornitori>().descrizione_listino = descrizioneListino_;
-    registro().chiudi(QStringLiteral("Ute04"));
-    registro().mostra(QStringLiteral("Ute04"), this);
+    // The items' window keeps this agent and this list for its life.
+    registro().mostraCon(QStringLiteral("Ute04"), this, ListinoAgente{agente_, listino_, descrizioneListino_});
 }
 
 void Ute03::rigaCliccata(const Row &riga)

@@ -6,6 +6,7 @@
 // list (Ute04).  The window works on the agent it was opened for.
 
 #include "suppliers/finestra_provvigioni.h"
+#include "suppliers/provvigioni_agente.h"
 
 #include <optional>
 
@@ -23,9 +24,6 @@ inline const QString SceltaListino = QStringLiteral("lis09");
 inline const QString SceltaArticoloListino = QStringLiteral("Art16");
 inline const QString FinestraAgenti = QStringLiteral("ute02");
 
-// The list of code `codice`, as `listini` holds it (code and description);
-// nothing when there is none.
-Result<std::optional<data::Row>> leggiListino(const data::Database &db, const QString &codice);
 } // namespace suppliers
 
 class Ute03 : public FinestraProvvigioni {
@@ -48,9 +46,9 @@ public:
     // Enter in a filled list box: the list's description, then the
     // percentage.
     void cercaListino();
-    // Enter in the percentage: the row of the list in the box, added or
-    // replaced, in one transaction.
-    void salva();
+    // Enter in the percentage, or the save button: the row of the list in
+    // the box, added or replaced, in one transaction.
+    void salva() override;
     // Command1: the items of the list in the box, or of the list chosen
     // last.
     void articoli();
@@ -62,6 +60,7 @@ protected:
     // and the row "Elimina" deletes.
     void rigaCliccata(const data::Row &riga) override;
     void svuota() override;
+    QWidget *primoValore() const override;
 
 private:
     // The list of `riga` into the boxes, as the list chosen.
