@@ -56,13 +56,24 @@ Ute03::Ute03(QWidget *parent) : FinestraProvvigioni(grigliaUte03(), QStringLiter
     kit::ordineTab({codlisw, provviw, DBGrid1});
 }
 
+bool Ute03::apri(const AgenteProvvigioni &agente)
+{
+    agente_ = agente.codage;
+    descrizioneAgente_ = agente.descrizione.trimmed();
+    dato_ = true;
+    return true;
+}
+
 bool Ute03::carica()
 {
-    // The agent is this window's own for its whole life: windows opened
-    // later may hand another one over.
-    const auto &fornitori = contesto<ContestoFornitori>();
-    agente_ = fornitori.codice_agente;
-    Label2->setText(fornitori.descrizione_agente.trimmed());
+    // The agent is this window's own for its whole life: the opener's, or
+    // else the session's as the window opens.
+    if (!dato_) {
+        const auto &fornitori = contesto<ContestoFornitori>();
+        agente_ = fornitori.codice_agente;
+        descrizioneAgente_ = fornitori.descrizione_agente.trimmed();
+    }
+    Label2->setText(descrizioneAgente_);
     // The session's price list is left as it is: opening this window
     // chooses no list.
     if (!leggi({agente_}))

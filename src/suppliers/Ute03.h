@@ -26,12 +26,14 @@ inline const QString FinestraAgenti = QStringLiteral("ute02");
 
 } // namespace suppliers
 
-class Ute03 : public FinestraProvvigioni {
+class Ute03 : public FinestraProvvigioni, public ApertaCon<suppliers::AgenteProvvigioni> {
     Q_OBJECT
     VESK_FINESTRA(Ute03)
 public:
     explicit Ute03(QWidget *parent = nullptr);
 
+    // The agent to keep, given by the opener.
+    bool apri(const suppliers::AgenteProvvigioni &agente) override;
     bool carica() override;
 
     QLineEdit *codlisw = nullptr;       // "Listino"
@@ -72,6 +74,8 @@ private:
     void impostaListino(const QString &codice, const QString &descrizione);
 
     int agente_ = 0;
+    QString descrizioneAgente_;
+    bool dato_ = false;     // the opener gave the agent
     QString listino_;
     QString descrizioneListino_;
 };

@@ -96,6 +96,12 @@ QString valoreNegativo(const QString &casella);
 // A price band that comes before the one of the box before it.
 QString fasciaFuoriOrdine(const QString &casella, const QString &precedente);
 
+// The agent whose commissions a window keeps, with the name it shows.
+struct AgenteProvvigioni {
+    int codage = 0;
+    QString descrizione;
+};
+
 // The agent and the price list whose item commissions a window keeps.
 struct ListinoAgente {
     int codage = 0;

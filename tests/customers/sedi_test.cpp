@@ -373,6 +373,7 @@ TEST_F(Sedi, InTheListEnterAndDoubleClickOpenTheSiteAndDeleteAsksAndDeletes)
     // A double click opens the card of the row.
     const QModelIndex b = rigaDi(QStringLiteral("B SEDE"));
     ASSERT_TRUE(b.isValid());
+    QTest::mouseClick(w->DBGrid1->viewport(), Qt::LeftButton, {}, w->DBGrid1->visualRect(b).center());
     QTest::mouseDClick(w->DBGrid1->viewport(), Qt::LeftButton, {}, w->DBGrid1->visualRect(b).center());
     eliminaChiuse();
     auto *card = aperta<sed01>(Sed01);

@@ -236,8 +236,9 @@ TEST_F(GestioneBarcode, SaveRewritesRefusesAndAsksOnAWrongCheckDigit)
         } else {
             // A refusal keeps what was typed.
             EXPECT_EQ(w->eanw->text(), c.codice);
-            if (c.attesa == items::EanSoloCifre)
+            if (c.attesa == items::EanSoloCifre) {
                 EXPECT_TRUE(eGiallo(w->eanw));
+            }
             EXPECT_EQ(w->tagliaw->text(), c.taglia);
         }
         // The rewrite keeps the counters and the queue mark.

@@ -474,6 +474,11 @@ TEST_F(Provvigioni, Ute03GridOpensARowOnDoubleClickOrEnterAndDeletesItOnDelete)
 
     const int b = w->DBGrid1->rigaDi(QStringLiteral("codlis"), QStringLiteral("B"));
     const QModelIndex cella = w->DBGrid1->model()->index(b, 0);
+    // A double click is a click followed by the double-click event.
+    QTest::mouseClick(w->DBGrid1->viewport(), Qt::LeftButton, {}, w->DBGrid1->visualRect(cella).center());
+    w->codlisw->clear();
+    w->provviw->clear();
+    w->codlisw->setFocus();
     QTest::mouseDClick(w->DBGrid1->viewport(), Qt::LeftButton, {}, w->DBGrid1->visualRect(cella).center());
     EXPECT_EQ(w->codlisw->text(), QStringLiteral("B"));
     EXPECT_EQ(w->provviw->text(), QStringLiteral("6"));
