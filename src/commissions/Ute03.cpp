@@ -9,7 +9,8 @@
 #include "core/tasti.h"
 #include "suppliers/contesto_fornitori.h"
 #include "commissions/commissions.h"
-#include "pricelists/testata_listini.h"
+#include "commissions/provvigioni_agente.h"
+#include "suppliers/suppliers.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -20,17 +21,6 @@
 namespace vesk {
 
 using namespace vesk::data;
-
-namespace commissions {
-
-Result<std::optional<Row>> leggiListino(const Database &db, const QString &codice)
-{
-    if (codice.trimmed().isEmpty())
-        return std::optional<Row>();
-    return pricelists::leggiTestataListinoVendita(db, codice.trimmed());
-}
-
-} // namespace commissions
 
 using namespace vesk::commissions;
 
@@ -67,13 +57,24 @@ Ute03::Ute03(QWidget *parent) : FinestraProvvigioni(grigliaUte03(), QStringLiter
     kit::ordineTab({codlisw, provviw, DBGrid1});
 }
 
+bool Ute03::apri(const suppliers::AgenteProvvigioni &agente)
+{
+    agente_ = agente.codage;
+    descrizioneAgente_ = agente.descrizione.trimmed();
+    dato_ = true;
+    return true;
+}
+
 bool Ute03::carica()
 {
-    // The agent is this window's own for its whole life: windows opened
-    // later may hand another one over.
-    const auto &fornitori = contesto<ContestoFornitori>();
-    agente_ = fornitori.codice_agente;
-    Label2->setText(fornitori.descrizione_agente.trimmed());
+    // The agent is this window's own for its whole life: the opener's, or
+    // else the session's as the window opens.
+    if (!dato_) {
+        const auto &fornitori = contesto<ContestoFornitori>();
+        agente_ = fornitori.codice_agente;
+        descrizioneAgente_ = fornitori.descrizione_agente.trimmed();
+    }
+    Label2->setText(descrizioneAgente_);
     // The session's price list is left as it is: opening this window
     // chooses no list.
     if (!leggi({agente_}))
@@ -150,18 +151,12 @@ void Ute03::salva()
     }
     const QString codice = trovato->text(QStringLiteral("codlis")).trimmed();
     const QString descrizione = trovato->text(QStringLiteral("dsclistino")).trimmed();
-    Status scritto = [&]() -> Status {
-        Transaction tx(db);
-        if (!tx.ok())
-            return tx.failure();
-        auto r = db.exec(QStringLiteral("INSERT INTO provvigioni (codage, codlis, dsclistino, provvi) VALUES (?, ?, ?, ?) "
-                                        "ON CONFLICT (codage, codlis) DO UPDATE SET dsclistino = excluded.dsclistino, "
-                                        "provvi = excluded.provvi"),
-                         {agente_, codice, descrizione, QVariant::fromValue(*percentuale)});
-        if (!r)
-            return r.failure();
-        return tx.commit();
-    }();
+    const ProvvigioneListino riga{agente_, codice, descrizione, *percentuale};
+    if (const auto rifiuto = controllaProvvigioneListino(riga)) {
+        kit::rifiuta(this, rifiuto->testo, provviw);
+        return;
+    }
+    const Status scritto = salvaProvvigioneListino(db, riga);
     if (!scritto) {
         errore(scritto.error());
         return;
@@ -171,6 +166,8 @@ void Ute03::salva()
     DBGrid1->aggiorna();
     svuota();
 }
+
+QWidget *Ute03::primoValore() const { return provviw; }
 
 void Ute03::articoli()
 {
@@ -193,12 +190,8 @@ void Ute03::articoli()
         messaggio(SelezionareListino, Icona::Errore);
         return;
     }
-    // The items' window reads the agent and the list once, as it opens.
-    contesto<ContestoFornitori>().codice_agente = agente_;
-    contesto().listino_corrente = listino_;
-    contesto<ContestoFornitori>().descrizione_listino = descrizioneListino_;
-    registro().chiudi(QStringLiteral("Ute04"));
-    registro().mostra(QStringLiteral("Ute04"), this);
+    // The items' window keeps this agent and this list for its life.
+    registro().mostraCon(QStringLiteral("Ute04"), this, ListinoAgente{agente_, listino_, descrizioneListino_});
 }
 
 void Ute03::rigaCliccata(const Row &riga)

@@ -6,6 +6,8 @@
 // list (Ute04).  The window works on the agent it was opened for.
 
 #include "commissions/finestra_provvigioni.h"
+#include "commissions/provvigioni_agente.h"
+#include "suppliers/apertura_agente.h"
 
 #include <optional>
 
@@ -23,17 +25,16 @@ inline const QString SceltaListino = QStringLiteral("lis09");
 inline const QString SceltaArticoloListino = QStringLiteral("Art16");
 inline const QString FinestraAgenti = QStringLiteral("ute02");
 
-// The list of code `codice`, as `listini` holds it (code and description);
-// nothing when there is none.
-Result<std::optional<data::Row>> leggiListino(const data::Database &db, const QString &codice);
 } // namespace commissions
 
-class Ute03 : public FinestraProvvigioni {
+class Ute03 : public FinestraProvvigioni, public ApertaCon<suppliers::AgenteProvvigioni> {
     Q_OBJECT
     VESK_FINESTRA(Ute03)
 public:
     explicit Ute03(QWidget *parent = nullptr);
 
+    // The agent to keep, given by the opener.
+    bool apri(const suppliers::AgenteProvvigioni &agente) override;
     bool carica() override;
 
     QLineEdit *codlisw = nullptr;       // "Listino"
@@ -48,9 +49,9 @@ public:
     // Enter in a filled list box: the list's description, then the
     // percentage.
     void cercaListino();
-    // Enter in the percentage: the row of the list in the box, added or
-    // replaced, in one transaction.
-    void salva();
+    // Enter in the percentage, or the save button: the row of the list in
+    // the box, added or replaced, in one transaction.
+    void salva() override;
     // Command1: the items of the list in the box, or of the list chosen
     // last.
     void articoli();
@@ -62,6 +63,7 @@ protected:
     // and the row "Elimina" deletes.
     void rigaCliccata(const data::Row &riga) override;
     void svuota() override;
+    QWidget *primoValore() const override;
 
 private:
     // The list of `riga` into the boxes, as the list chosen.
@@ -73,6 +75,8 @@ private:
     void impostaListino(const QString &codice, const QString &descrizione);
 
     int agente_ = 0;
+    QString descrizioneAgente_;
+    bool dato_ = false;     // the opener gave the agent
     QString listino_;
     QString descrizioneListino_;
 };

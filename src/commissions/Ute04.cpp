@@ -10,8 +10,8 @@
 #include "commissions/Ute03.h"
 #include "suppliers/contesto_fornitori.h"
 #include "commissions/commissions.h"
-#include "items/articoli.h"
-#include "pricelists/consultazione_listino.h"
+#include "commissions/provvigioni_agente.h"
+#include "suppliers/suppliers.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -81,14 +81,26 @@ Ute04::Ute04(QWidget *parent) : FinestraProvvigioni(grigliaUte04(), QStringLiter
 
 QList<QLineEdit *> Ute04::valori() const { return {premiw, pro1w, pre1w, pro2w, pre2w, pro3w, pre3w}; }
 
+bool Ute04::apri(const ListinoAgente &listino)
+{
+    agente_ = listino.codage;
+    listino_ = listino.codlis.trimmed();
+    descrizioneListino_ = listino.dsclistino.trimmed();
+    dato_ = true;
+    return true;
+}
+
 bool Ute04::carica()
 {
-    // Agent and list are this window's own for its whole life.
-    agente_ = contesto<ContestoFornitori>().codice_agente;
-    listino_ = contesto().listino_corrente.trimmed();
-    descrizioneListino_ = contesto<ContestoFornitori>().descrizione_listino.trimmed();
-    Label2->setText(QStringLiteral("Listino  ") + contesto().listino_corrente.value() + QStringLiteral("  ") +
-                    contesto<ContestoFornitori>().descrizione_listino.value());
+    // Agent and list are this window's own for its whole life: the
+    // opener's, or else the session's as the window opens.
+    if (!dato_) {
+        agente_ = contesto<ContestoFornitori>().codice_agente;
+        listino_ = contesto().listino_corrente.trimmed();
+        descrizioneListino_ = contesto<ContestoFornitori>().descrizione_listino.trimmed();
+    }
+    Label2->setText(QStringLiteral("Listino  ") + listino_.leftJustified(3, QLatin1Char(' ')) + QStringLiteral("  ") +
+                    descrizioneListino_.leftJustified(25, QLatin1Char(' ')));
     if (!leggi({agente_, listino_}))
         return false;
     codarw->setFocus(Qt::OtherFocusReason);
@@ -125,7 +137,7 @@ void Ute04::cercaArticolo()
     if (!apriArchivioSocieta(db))
         return;
     const QString codice = codarw->text().trimmed();
-    auto trovato = items::rigaArticolo(db, codice);
+    auto trovato = descrizioneArticolo(db, codice);
     if (!trovato) {
         errore(trovato.error());
         return;
@@ -135,7 +147,7 @@ void Ute04::cercaArticolo()
         return;
     }
     contesto().codice_articolo = codice;
-    desarw->setText((*trovato)->text(QStringLiteral("desart")).trimmed());
+    desarw->setText((*trovato)->trimmed());
     descritto_ = codice;
     premiw->setFocus(Qt::OtherFocusReason);
 }
@@ -148,7 +160,7 @@ void Ute04::salva()
     // The row is the one of the item in the box now, which must be a row
     // of this list.
     const QString codice = codarw->text().trimmed();
-    auto trovato = pricelists::articoloDelListino(db, listino_, codice);
+    auto trovato = leggiArticoloListino(db, listino_, codice);
     if (!trovato) {
         errore(trovato.error());
         return;
@@ -157,15 +169,21 @@ void Ute04::salva()
         kit::rifiuta(this, ArticoloNonNelListino, codarw);
         return;
     }
-    QVariantList numeri;
-    for (QLineEdit *box : valori()) {
+    ProvvigioneArticolo riga{agente_, listino_, {}, {}, descrizioneListino_, {}};
+    const auto caselle = valori();
+    for (int i = 0; i < caselle.size(); ++i) {
+        QLineEdit *box = caselle.at(i);
         // An empty box is 0.
         const auto v = box->text().trimmed().isEmpty() ? std::optional<Decimal>(Decimal()) : leggiImporto(box->text());
         if (!v) {
             kit::rifiuta(this, PercentualeNonValida, box);
             return;
         }
-        numeri << QVariant::fromValue(*v);
+        riga.valori.at(i) = *v;
+    }
+    if (const auto rifiuto = controllaProvvigioneArticolo(riga)) {
+        kit::rifiuta(this, rifiuto->testo, caselle.at(rifiuto->casella));
+        return;
     }
     const Row &r = **trovato;
     // The description shown, when it is the item's; otherwise the item's
@@ -177,24 +195,9 @@ void Ute04::salva()
             descrizione = r.text(QStringLiteral("desart")).trimmed();
     }
     const QString articolo = r.text(QStringLiteral("codart")).trimmed();
-    QVariantList parametri{agente_, listino_, articolo, descrizione};
-    parametri += numeri;
-    parametri << descrizioneListino_.left(25);
-    Status scritto = [&]() -> Status {
-        Transaction tx(db);
-        if (!tx.ok())
-            return tx.failure();
-        auto e = db.exec(QStringLiteral("INSERT INTO provviart (codage, codlis, codart, desart, premi, pro1, pre1, pro2, "
-                                        "pre2, pro3, pre3, dsclistino) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                                        "ON CONFLICT (codage, codlis, codart) DO UPDATE SET desart = excluded.desart, "
-                                        "premi = excluded.premi, pro1 = excluded.pro1, pre1 = excluded.pre1, "
-                                        "pro2 = excluded.pro2, pre2 = excluded.pre2, pro3 = excluded.pro3, "
-                                        "pre3 = excluded.pre3, dsclistino = excluded.dsclistino"),
-                         parametri);
-        if (!e)
-            return e.failure();
-        return tx.commit();
-    }();
+    riga.codart = articolo;
+    riga.desart = descrizione;
+    const Status scritto = salvaProvvigioneArticolo(db, riga);
     if (!scritto) {
         errore(scritto.error());
         return;
@@ -203,6 +206,8 @@ void Ute04::salva()
     DBGrid1->aggiorna();
     svuota();
 }
+
+QWidget *Ute04::primoValore() const { return premiw; }
 
 void Ute04::rigaCliccata(const Row &riga)
 {

@@ -7,6 +7,8 @@
 // works on the agent and the list it was opened for.
 
 #include "commissions/finestra_provvigioni.h"
+#include "commissions/provvigioni_agente.h"
+#include "suppliers/apertura_agente.h"
 
 class QLineEdit;
 
@@ -16,12 +18,14 @@ namespace commissions {
 inline const QString ArticoloNonNelListino = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
 } // namespace commissions
 
-class Ute04 : public FinestraProvvigioni {
+class Ute04 : public FinestraProvvigioni, public ApertaCon<commissions::ListinoAgente> {
     Q_OBJECT
     VESK_FINESTRA(Ute04)
 public:
     explicit Ute04(QWidget *parent = nullptr);
 
+    // The agent and the list to keep, given by the opener.
+    bool apri(const commissions::ListinoAgente &listino) override;
     bool carica() override;
 
     QLineEdit *codarw = nullptr;        // "    Articolo"
@@ -42,9 +46,9 @@ public:
     // Enter in a filled item box: the item's description, then the
     // minimum price.
     void cercaArticolo();
-    // Enter in the last price: the row of the item in the box, added or
-    // replaced, in one transaction.
-    void salva();
+    // Enter in the last price, or the save button: the row of the item in
+    // the box, added or replaced, in one transaction.
+    void salva() override;
 
 protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
@@ -52,6 +56,7 @@ protected:
     // the row "Elimina" deletes.
     void rigaCliccata(const data::Row &riga) override;
     void svuota() override;
+    QWidget *primoValore() const override;
 
 private:
     // The seven boxes of amounts and percentages, in Enter order.
@@ -60,6 +65,7 @@ private:
     int agente_ = 0;
     QString listino_;
     QString descrizioneListino_;
+    bool dato_ = false;     // the opener gave the agent and the list
     // The item whose description the description box shows.
     QString descritto_;
 };

@@ -33,14 +33,19 @@ FinestraProvvigioni::FinestraProvvigioni(ImpostazioneGriglia griglia, QString ch
     Label2 = kit::etichetta(this, u"Label2", QString());
     DBGrid1 = new GrigliaRighe(soloConsultazione(std::move(griglia)), this);
     Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Elimina"));
+    Command4 = kit::pulsanteImmagine(this, u"Command4", QStyle::SP_DialogSaveButton, QStringLiteral("Salva"));
     Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
     pulsanti_ = new QHBoxLayout;
+    pulsanti_->addWidget(Command4);
     pulsanti_->addWidget(Command3);
     pulsanti_->addStretch();
     pulsanti_->addWidget(Command2);
     connect(Command3, &QPushButton::clicked, this, &FinestraProvvigioni::elimina);
+    connect(Command4, &QPushButton::clicked, this, [this] { salva(); });
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &i) { rigaCliccata(DBGrid1->riga(i.row())); });
+    connect(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex &i) { apriRiga(i.row()); });
+    DBGrid1->impostazione().invio = [this](int riga) { apriRiga(riga); };
     connect(DBGrid1, &GrigliaRighe::rigaEliminata, this, [this] {
         scelta_.clear();
         Command3->setVisible(false);
@@ -73,6 +78,15 @@ bool FinestraProvvigioni::leggi(const QVariantList &parametri)
     installaTasti(this, tasti);
     kit::adattaAllaGriglia(this, DBGrid1);
     return true;
+}
+
+void FinestraProvvigioni::apriRiga(int riga)
+{
+    if (riga < 0 || riga >= DBGrid1->righe())
+        return;
+    rigaCliccata(DBGrid1->riga(riga));
+    if (QWidget *w = primoValore())
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 void FinestraProvvigioni::scelta(const QString &chiave)

@@ -1,5 +1,9 @@
 #include "commissions/provvigioni_agente.h"
 
+#include "items/articoli.h"
+#include "pricelists/consultazione_listino.h"
+#include "pricelists/testata_listini.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -195,6 +199,111 @@ SommaProvvigioni provvigioneDaTabella(const QList<Fascia> &fasce, const QList<Ri
         if (const auto p = provvigioneRiga(fasce, riga).provvigione)
             somma += *p;
     return somma;
+}
+
+Result<std::optional<Row>> leggiListino(const Database &db, const QString &codice)
+{
+    if (codice.trimmed().isEmpty())
+        return std::optional<Row>();
+    return pricelists::leggiTestataListinoVendita(db, codice.trimmed());
+}
+
+QString valoreNegativo(const QString &casella)
+{
+    return QStringLiteral("ATTENZIONE ! ! ! . Il campo %1 non può essere negativo !!!").arg(casella.trimmed());
+}
+
+QString fasciaFuoriOrdine(const QString &casella, const QString &precedente)
+{
+    return QStringLiteral("ATTENZIONE ! ! ! . Il campo %1 non può essere minore di %2 !!!")
+        .arg(casella.trimmed(), precedente.trimmed());
+}
+
+std::optional<RifiutoProvvigione> controllaProvvigioneListino(const ProvvigioneListino &p)
+{
+    if (p.provvi < Decimal())
+        return RifiutoProvvigione{0, valoreNegativo(QStringLiteral("% Provvig."))};
+    return std::nullopt;
+}
+
+Status salvaProvvigioneListino(const Database &db, const ProvvigioneListino &p)
+{
+    if (const auto rifiuto = controllaProvvigioneListino(p))
+        return fail(rifiuto->testo);
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto r = db.exec(QStringLiteral("INSERT INTO provvigioni (codage, codlis, dsclistino, provvi) VALUES (?, ?, ?, ?) "
+                                    "ON CONFLICT (codage, codlis) DO UPDATE SET dsclistino = excluded.dsclistino, "
+                                    "provvi = excluded.provvi"),
+                     {p.codage, p.codlis.trimmed(), p.dsclistino.trimmed(), QVariant::fromValue(p.provvi)});
+    if (!r)
+        return r.failure();
+    return tx.commit();
+}
+
+const QStringList &caselleProvvigioneArticolo()
+{
+    static const QStringList caselle = {QStringLiteral("Prz_ Min"), QStringLiteral("Perc1"), QStringLiteral("Prz_1"),
+                                        QStringLiteral("Perc2"),    QStringLiteral("Prz_2"), QStringLiteral("Perc3"),
+                                        QStringLiteral("Prz_3")};
+    return caselle;
+}
+
+std::optional<RifiutoProvvigione> controllaProvvigioneArticolo(const ProvvigioneArticolo &p)
+{
+    const QStringList &caselle = caselleProvvigioneArticolo();
+    for (int i = 0; i < int(p.valori.size()); ++i)
+        if (p.valori.at(i) < Decimal())
+            return RifiutoProvvigione{i, valoreNegativo(caselle.at(i))};
+    // The price bands Prz_1, Prz_2, Prz_3 sit at 2, 4 and 6.
+    int ultima = -1;
+    for (int i : {2, 4, 6}) {
+        if (p.valori.at(i).isZero())
+            continue;
+        if (ultima >= 0 && p.valori.at(i) < p.valori.at(ultima))
+            return RifiutoProvvigione{i, fasciaFuoriOrdine(caselle.at(i), caselle.at(ultima))};
+        ultima = i;
+    }
+    return std::nullopt;
+}
+
+Status salvaProvvigioneArticolo(const Database &db, const ProvvigioneArticolo &p)
+{
+    if (const auto rifiuto = controllaProvvigioneArticolo(p))
+        return fail(rifiuto->testo);
+    QVariantList parametri{p.codage, p.codlis.trimmed(), p.codart.trimmed(), p.desart.trimmed()};
+    for (const Decimal &v : p.valori)
+        parametri << QVariant::fromValue(v);
+    parametri << p.dsclistino.trimmed().left(25);
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto e = db.exec(QStringLiteral("INSERT INTO provviart (codage, codlis, codart, desart, premi, pro1, pre1, pro2, "
+                                    "pre2, pro3, pre3, dsclistino) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                    "ON CONFLICT (codage, codlis, codart) DO UPDATE SET desart = excluded.desart, "
+                                    "premi = excluded.premi, pro1 = excluded.pro1, pre1 = excluded.pre1, "
+                                    "pro2 = excluded.pro2, pre2 = excluded.pre2, pro3 = excluded.pro3, "
+                                    "pre3 = excluded.pre3, dsclistino = excluded.dsclistino"),
+                     parametri);
+    if (!e)
+        return e.failure();
+    return tx.commit();
+}
+
+Result<std::optional<Row>> leggiArticoloListino(const Database &db, const QString &codlis, const QString &codart)
+{
+    return pricelists::articoloDelListino(db, codlis, codart);
+}
+
+Result<std::optional<QString>> descrizioneArticolo(const Database &db, const QString &codart)
+{
+    auto trovato = items::rigaArticolo(db, codart.trimmed());
+    if (!trovato)
+        return trovato.failure();
+    if (!*trovato)
+        return std::optional<QString>();
+    return std::optional<QString>((**trovato).text(QStringLiteral("desart")));
 }
 
 } // namespace vesk::commissions

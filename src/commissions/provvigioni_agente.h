@@ -9,6 +9,8 @@
 #include "data/decimal.h"
 
 #include <QHash>
+#include <QStringList>
+#include <array>
 #include <optional>
 
 namespace vesk::commissions {
@@ -79,5 +81,70 @@ struct ProvvigioneRiga {
 ProvvigioneRiga provvigioneRiga(const QList<Fascia> &fasce, const RigaProvvigione &riga);
 // "Da tabella": the sum of the lines' commissions.
 SommaProvvigioni provvigioneDaTabella(const QList<Fascia> &fasce, const QList<RigaProvvigione> &righe);
+
+// The commission windows' saves: an agent's percentage on a price list
+// (`provvigioni`) and an agent's values on one item of a list
+// (`provviart`).  Each writes its row in one transaction, added or
+// replaced, and refuses values the row cannot take, naming the box.
+
+// The list of code `codice`, as `listini` holds it (code and
+// description); nothing when there is none.
+Result<std::optional<data::Row>> leggiListino(const data::Database &db, const QString &codice);
+
+// A value of a box that cannot be negative, refused with this message.
+QString valoreNegativo(const QString &casella);
+// A price band that comes before the one of the box before it.
+QString fasciaFuoriOrdine(const QString &casella, const QString &precedente);
+
+// The agent and the price list whose item commissions a window keeps.
+struct ListinoAgente {
+    int codage = 0;
+    QString codlis;
+    QString dsclistino;
+};
+
+// Writes the agent's percentage on the list `codlis` (with its
+// description), in one transaction.
+struct ProvvigioneListino {
+    int codage = 0;
+    QString codlis;
+    QString dsclistino;
+    Decimal provvi;
+};
+// The box of a refused value (for the window to turn yellow) and why.
+struct RifiutoProvvigione {
+    int casella = -1;       // index of the box in the window's order; -1: none
+    QString testo;
+};
+// Refuses a negative percentage (" % Provvig.").
+std::optional<RifiutoProvvigione> controllaProvvigioneListino(const ProvvigioneListino &p);
+Status salvaProvvigioneListino(const data::Database &db, const ProvvigioneListino &p);
+
+// The agent's values on one item of a list: the minimum price, then three
+// percentage and price pairs, in the order of the window's boxes.
+struct ProvvigioneArticolo {
+    int codage = 0;
+    QString codlis;
+    QString codart;
+    QString desart;
+    QString dsclistino;
+    // premi, pro1, pre1, pro2, pre2, pro3, pre3
+    std::array<Decimal, 7> valori{};
+};
+// The labels of the seven values, as their boxes show them.
+const QStringList &caselleProvvigioneArticolo();
+// Refuses a negative value, and a price band (Prz_1, Prz_2, Prz_3) below
+// the last one filled before it: the bands go up; an empty (0) band is
+// not used.
+std::optional<RifiutoProvvigione> controllaProvvigioneArticolo(const ProvvigioneArticolo &p);
+Status salvaProvvigioneArticolo(const data::Database &db, const ProvvigioneArticolo &p);
+
+// The row of the item `codart` in the list `codlis` (codart, desart of
+// the row, and the item's own description as `articolo`); nothing when
+// the list does not hold it.
+Result<std::optional<data::Row>> leggiArticoloListino(const data::Database &db, const QString &codlis,
+                                                      const QString &codart);
+// The description of the item `codart`; nothing when it is not on file.
+Result<std::optional<QString>> descrizioneArticolo(const data::Database &db, const QString &codart);
 
 } // namespace vesk::commissions

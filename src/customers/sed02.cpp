@@ -11,6 +11,7 @@
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -104,6 +105,23 @@ void sed02::rigaCorrenteCambiata(const QModelIndex &indice)
 {
     if (indice.isValid() && indice.row() < modello()->rowCount())
         scegli(modello()->riga(indice.row()));
+}
+
+void sed02::rigaConfermata(const Row &riga)
+{
+    scegli(riga);
+    visualizza();
+}
+
+bool sed02::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (obj == DBGrid1 && ev->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(ev)->key() == Qt::Key_Delete) {
+        if (const auto riga = rigaScelta())
+            scegli(*riga);
+        elimina();
+        return true;
+    }
+    return FinestraElenco::eventFilter(obj, ev);
 }
 
 void sed02::visualizza()

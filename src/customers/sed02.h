@@ -1,7 +1,8 @@
 #pragma once
 // sed02 - "Sedi di Consegna": the delivery sites of one customer, by
 // name; from it a site is opened in the site card, a new one started and
-// a site deleted.  Opening it writes nothing.
+// a site deleted.  Opening it writes nothing.  In the grid, Enter or a
+// double click opens the site's card and Delete asks and deletes it.
 
 #include "core/elenco.h"
 
@@ -39,6 +40,8 @@ public:
 
 protected:
     void rigaCliccata(const data::Row &riga) override { scegli(riga); }
+    void rigaConfermata(const data::Row &riga) override;
+    bool eventFilter(QObject *obj, QEvent *ev) override;
     void dopoLettura() override;
 
 private:

@@ -318,15 +318,7 @@ void art06::barcode()
     if (!riga)
         return;
     scelta_ = *riga;
-    if (riga->text(QStringLiteral("desfor")).trimmed().isEmpty()) {
-        messaggio(FornitoreArticoloMancante, Icona::Errore);
-        return;
-    }
-    if (riga->text(QStringLiteral("desart")).trimmed().isEmpty()) {
-        messaggio(DescrizioneMancanteBarcode, Icona::Errore);
-        return;
-    }
-    apri(QStringLiteral("ean01"));
+    apriBarcodeArticolo(this, *riga);
 }
 
 bool art06::listiniPronti()

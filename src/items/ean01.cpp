@@ -55,8 +55,6 @@ QString nonSalvato(const QString &motivo)
     return QStringLiteral("ATTENZIONE !!! Il Codice Ean non è stato salvato: %1").arg(motivo);
 }
 
-const QString NonPiuInArchivio = QStringLiteral("ATTENZIONE !!! Il Codice Ean non è più in archivio ...");
-
 // The factor typed in a box or a cell: empty is 0, otherwise a number
 // not below 0.
 std::optional<double> fattore(const QString &testo)
@@ -69,156 +67,38 @@ std::optional<double> fattore(const QString &testo)
     return n;
 }
 
-enum class Esito { Fatto, Esistente, Mancante, Movimentato, ArticoloScomparso, Errore };
-struct Risultato {
-    Esito esito = Esito::Fatto;
-    QString errore;
-};
-Risultato errato(const Failure &f) { return {Esito::Errore, f.text}; }
-
-// Writes the barcode `codice` of the item: the row is rewritten when it is
-// one of the item's, added when the code is free, refused when another
-// item has it.  The in-store code just proposed raises the counter in the
-// same transaction.
-Risultato scriviBarcode(const Database &db, const QString &codice, const QString &articolo, const Values &valori,
-                        bool proposto)
-{
-    Transaction tx(db);
-    if (!tx.ok())
-        return errato(tx.failure());
-    // An item deleted meanwhile from another desktop gets no barcode.
-    auto articoloEsiste = db.first(QStringLiteral("SELECT 1 FROM articoli WHERE codart = ?"), {articolo});
-    if (!articoloEsiste)
-        return errato(articoloEsiste.failure());
-    if (!articoloEsiste->has_value())
-        return {Esito::ArticoloScomparso, {}};
-    auto esiste = db.first(QStringLiteral("SELECT codare FROM codean WHERE eanare = ?"), {codice});
-    if (!esiste)
-        return errato(esiste.failure());
-    if (esiste->has_value()) {
-        auto suo = db.first(QStringLiteral("SELECT 1 FROM codean WHERE eanare = ? AND codare = ?"), {codice, articolo});
-        if (!suo)
-            return errato(suo.failure());
-        if (!suo->has_value())
-            return {Esito::Esistente, {}};
-        if (auto r = db.update(QStringLiteral("codean"), valori,
-                               {{QStringLiteral("eanare"), codice}, {QStringLiteral("codare"), articolo}});
-            !r)
-            return errato(r.failure());
-    } else {
-        Values nuovo{{QStringLiteral("eanare"), codice}};
-        nuovo += valori;
-        if (auto r = db.insert(QStringLiteral("codean"), nuovo); !r)
-            return errato(r.failure());
-    }
-    if (proposto)
-        if (auto r = items::registraEanInterno(db, codice); !r)
-            return errato(r.failure());
-    if (auto r = tx.commit(); !r)
-        return errato(r.failure());
-    return {};
-}
-
-// Deletes the barcode `codice` of the item, unless it has moved.
-Risultato eliminaBarcode(const Database &db, const QString &codice, const QString &articolo)
-{
-    Transaction tx(db);
-    if (!tx.ok())
-        return errato(tx.failure());
-    const QVariantList chiave{codice, articolo};
-    auto riga = db.first(QStringLiteral("SELECT egia, even, eacq FROM codean WHERE eanare = ? AND codare = ?"), chiave);
-    if (!riga)
-        return errato(riga.failure());
-    if (!riga->has_value())
-        return {Esito::Mancante, {}};
-    // An empty counter counts 0.
-    for (const char16_t *contatore : {u"egia", u"even", u"eacq"})
-        if ((**riga).real(QString::fromUtf16(contatore)) != 0)
-            return {Esito::Movimentato, {}};
-    if (auto r = db.exec(QStringLiteral("DELETE FROM codean WHERE eanare = ? AND codare = ?"), chiave); !r)
-        return errato(r.failure());
-    if (auto r = tx.commit(); !r)
-        return errato(r.failure());
-    return {};
-}
-
-// Blocks the barcode `codice` of the item when it is not blocked, and
-// unblocks it when it is; `bloccato` tells which.
-Risultato cambiaBlocco(const Database &db, const QString &codice, const QString &articolo, bool &bloccato)
-{
-    Transaction tx(db);
-    if (!tx.ok())
-        return errato(tx.failure());
-    const QVariantList chiave{codice, articolo};
-    auto riga = db.first(QStringLiteral("SELECT stato FROM codean WHERE eanare = ? AND codare = ?"), chiave);
-    if (!riga)
-        return errato(riga.failure());
-    if (!riga->has_value())
-        return {Esito::Mancante, {}};
-    bloccato = (**riga).text(QStringLiteral("stato")).trimmed().isEmpty();
-    if (auto r = db.exec(QStringLiteral("UPDATE codean SET stato = ? WHERE eanare = ? AND codare = ?"),
-                         {bloccato ? QStringLiteral("A") : QStringLiteral(" "), codice, articolo});
-        !r)
-        return errato(r.failure());
-    if (auto r = tx.commit(); !r)
-        return errato(r.failure());
-    return {};
-}
-
-// Writes the fields typed in the grid to the grid's row, while that row
-// is still the barcode of the item.
-Status scriviCampiBarcode(const Database &db, const RigaDaScrivere &riga, const QString &articolo)
-{
-    Values campi;
-    QVariant codice;
-    for (const auto &[campo, valore] : riga.valori) {
-        if (riga.cambiati.contains(campo))
-            campi.append({campo, valore});
-        if (campo == QStringLiteral("eanare"))
-            codice = valore;
-    }
-    Transaction tx(db);
-    if (!tx.ok())
-        return tx.failure();
-    auto n = db.update(QStringLiteral("codean"), campi,
-                       {{QStringLiteral("rowid"), riga.rowid}, {QStringLiteral("eanare"), codice},
-                        {QStringLiteral("codare"), articolo}});
-    if (!n)
-        return n.failure();
-    if (*n == 0)
-        return fail(NonPiuInArchivio, Causa::Scomparsa);
-    return tx.commit();
-}
-
-// Puts every barcode of the item in the label sheets' queue.
-Status accodaEtichette(const Database &db, const QString &articolo)
-{
-    Transaction tx(db);
-    if (!tx.ok())
-        return tx.failure();
-    if (auto r = db.exec(QStringLiteral("UPDATE codean SET flagean = 'S' WHERE codare = ?"), {articolo}); !r)
-        return r.failure();
-    return tx.commit();
-}
-
 } // namespace
 
 ean01::~ean01() = default;
 
 // The item code as stored: without the blanks it is handed over with.
-QString ean01::articolo() const { return rtrim(contesto().codice_articolo); }
+QString ean01::articolo() const { return rtrim(articolo_.codart); }
+
+bool ean01::apri(const items::ArticoloBarcode &articolo)
+{
+    articolo_ = articolo;
+    dato_ = true;
+    return true;
+}
 
 bool ean01::carica()
 {
+    // Opened with no item handed over (the item cards): the session's item
+    // is taken once, here, and kept for every later save.
+    if (!dato_) {
+        const auto &articoli = contesto<ContestoArticoli>();
+        articolo_ = {contesto().codice_articolo, articoli.descrizione_articolo.value(),
+                     articoli.codice_fornitore_articolo.value(),
+                     contesto<ContestoFornitori>().descrizione_fornitore.value(), contesto().listino_corrente.value()};
+    }
     if (!apriArchivioSocieta(db_))
         return false;
     if (!riempiListe())
         return false;
-    const auto &articoli = contesto<ContestoArticoli>();
     contesto<ContestoAdmin>().codice_ean = QStringLiteral(" ");
-    codarw->setText(contesto().codice_articolo);
-    desarw->setText(articoli.descrizione_articolo.trimmed());
-    desforw->setText(contesto<ContestoFornitori>().descrizione_fornitore.trimmed());
+    codarw->setText(articolo_.codart.leftJustified(15, QLatin1Char(' ')));
+    desarw->setText(articolo_.desart.trimmed());
+    desforw->setText(articolo_.desfor.trimmed());
 
     auto proposta = items::proponiEanInterno(db_);
     if (!proposta)
@@ -291,7 +171,18 @@ ImpostazioneGriglia ean01::impostazioneGriglia()
             return fail(fattoreNonValido(QStringLiteral("Fconv")));
         return QVariant(*n);
     };
-    g.scrivi = [this](const Database &db, RigaDaScrivere &riga) { return scriviCampiBarcode(db, riga, articolo()); };
+    // Only the fields typed since the row was read are written.
+    g.scrivi = [this](const Database &db, RigaDaScrivere &riga) {
+        Values campi;
+        QVariant codice;
+        for (const auto &[campo, valore] : riga.valori) {
+            if (riga.cambiati.contains(campo))
+                campi.append({campo, valore});
+            if (campo == QStringLiteral("eanare"))
+                codice = valore;
+        }
+        return items::scriviCampiBarcode(db, riga.rowid, codice, articolo(), campi);
+    };
     return g;
 }
 
@@ -312,7 +203,7 @@ void ean01::proponi()
     eanw->setText(proposta_);
     DBCombo1->setEditText(Unico);
     tagliaw->setText(Var);
-    DBCombo2->setEditText(contesto<ContestoFornitori>().descrizione_fornitore.trimmed());
+    DBCombo2->setEditText(articolo_.desfor.trimmed());
 }
 
 void ean01::sceltoColore(const QString &testo)
@@ -342,6 +233,11 @@ void ean01::salva()
     const QString codice = eanw->text().trimmed();
     if (codice.isEmpty())
         return;
+    // Letters would make a check digit of their own: refused before it.
+    if (!items::codiceEanValido(codice)) {
+        kit::rifiuta(this, items::EanSoloCifre, eanw);
+        return;
+    }
     if (tagliaw->text().trimmed().isEmpty()) {
         kit::rifiuta(this, EanTagliaMancante, tagliaw);
         return;
@@ -362,26 +258,15 @@ void ean01::salva()
     if (econvw->text().trimmed().isEmpty())
         econvw->setText(QStringLiteral("0"));
     desforw->setText(DBCombo2->currentText());
-    const auto &articoli = contesto<ContestoArticoli>();
-    const Values valori{
-        {QStringLiteral("colare"), colore_},
-        {QStringLiteral("codare"), contesto().codice_articolo.leftJustified(15, QLatin1Char(' '))},
-        {QStringLiteral("tagliare"), tagliaw->text()},
-        {QStringLiteral("codlis"), contesto().listino_corrente.value()},
-        {QStringLiteral("desart"), articoli.descrizione_articolo.value()},
-        {QStringLiteral("desfor"), desforw->text()},
-        {QStringLiteral("codafo"), articoli.codice_fornitore_articolo.value()},
-        {QStringLiteral("neti"), 1},
-        {QStringLiteral("econv"), *conversione},
-    };
-    const Risultato r = scriviBarcode(db_, codice, articolo(), valori, codice == proposta_);
+    const items::DatiBarcode dati{colore_, tagliaw->text(), desforw->text(), *conversione};
+    const items::RisultatoBarcode r = items::salvaBarcode(db_, codice, articolo_, dati, codice == proposta_);
     switch (r.esito) {
-    case Esito::Fatto:
+    case items::EsitoBarcode::Fatto:
         break;
-    case Esito::Esistente:
+    case items::EsitoBarcode::Esistente:
         errore(EanEsistente);
         return;
-    case Esito::ArticoloScomparso:
+    case items::EsitoBarcode::ArticoloScomparso:
         errore(items::ArticoloScomparso);
         return;
     default:
@@ -405,15 +290,15 @@ void ean01::elimina()
         errore(EanDaSelezionare);
         return;
     }
-    const Risultato r = eliminaBarcode(db_, scelto_, articolo());
+    const items::RisultatoBarcode r = items::eliminaBarcode(db_, scelto_, articolo());
     switch (r.esito) {
-    case Esito::Fatto:
+    case items::EsitoBarcode::Fatto:
         break;
-    case Esito::Movimentato:
+    case items::EsitoBarcode::Movimentato:
         errore(EanMovimentato);
         return;
-    case Esito::Mancante:
-        errore(nonEliminato(NonPiuInArchivio));
+    case items::EsitoBarcode::Mancante:
+        errore(nonEliminato(items::EanNonPiuInArchivio));
         aggiornaGriglia();
         return;
     default:
@@ -439,11 +324,11 @@ void ean01::bloccaSblocca()
         return;
     }
     bool bloccato = false;
-    const Risultato r = cambiaBlocco(db_, codice, articolo(), bloccato);
+    const items::RisultatoBarcode r = items::cambiaBloccoBarcode(db_, codice, articolo(), bloccato);
     switch (r.esito) {
-    case Esito::Fatto:
+    case items::EsitoBarcode::Fatto:
         break;
-    case Esito::Mancante:
+    case items::EsitoBarcode::Mancante:
         errore(EanDaSelezionare);
         return;
     default:
@@ -471,7 +356,7 @@ void ean01::creaEan()
 // that fails stops the run with its message; the queue marks stay.
 void ean01::stampaEan()
 {
-    if (auto r = accodaEtichette(db_, articolo()); !r) {
+    if (auto r = items::accodaEtichetteArticolo(db_, articolo()); !r) {
         errore(r.error());
         return;
     }
@@ -485,7 +370,7 @@ void ean01::stampaEan()
         articoli.numero_etichette = QString::number(copie);
         if (copie == 0)
             continue;
-        const Status r = items::stampa({articolo(), codice, articoli.descrizione_articolo.trimmed(), copie});
+        const Status r = items::stampa({articolo(), codice, articolo_.desart.trimmed(), copie});
         if (!r) {
             errore(r.error());
             return;

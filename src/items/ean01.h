@@ -1,8 +1,12 @@
 #pragma once
-// ean01 - "Gestione Barcode": the barcodes of one item.
+// ean01 - "Gestione Barcode": the barcodes of one item.  The window keeps
+// the item it was opened for (handed over by its opener, or read from the
+// session once when it loads) and saves, deletes, blocks and prints the
+// barcodes of that item only, whatever the windows behind it choose later.
 
 #include "core/registro.h"
 #include "data/database.h"
+#include "items/barcode_articolo.h"
 
 #include <QWidget>
 
@@ -23,7 +27,7 @@ inline const QString EanDaSelezionare = QStringLiteral("ATTENZIONE !!! Seleziona
 inline const QString EanBloccato = QStringLiteral("Il Codice Ean è stato bloccato ...");
 inline const QString EanSbloccato = QStringLiteral("Il Codice Ean è stato sbloccato ...");
 
-class ean01 : public QWidget, public Caricabile {
+class ean01 : public QWidget, public Caricabile, public ApertaCon<items::ArticoloBarcode> {
     Q_OBJECT
     VESK_FINESTRA(ean01)
 public:
@@ -36,9 +40,13 @@ public:
     explicit ean01(QWidget *parent = nullptr);
     ~ean01() override;
 
-    // The item of the working context, its barcodes, and a first barcode
-    // proposed when it has none.
+    // The item to keep, given by the opener.
+    bool apri(const items::ArticoloBarcode &articolo) override;
+    // The item (the opener's, or else the session's), its barcodes, and a
+    // first barcode proposed when it has none.
     bool carica() override;
+    // The item the window works on.
+    const items::ArticoloBarcode &articoloScelto() const { return articolo_; }
 
     QLineEdit *codarw = nullptr;        // "Codice Articolo"
     QLineEdit *desarw = nullptr;        // "Descrizione Articolo"
@@ -88,6 +96,8 @@ private:
     QString articolo() const;
 
     data::Database db_;
+    items::ArticoloBarcode articolo_;
+    bool dato_ = false;         // the opener gave the item
     // The window's own choices: the model for the save, the in-store code
     // last proposed, and the barcode of the row last picked.
     QString colore_;

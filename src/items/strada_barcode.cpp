@@ -4,28 +4,29 @@
 #include "core/messaggi.h"
 #include "core/registro.h"
 #include "items/art06.h"
-#include "items/contesto_articoli.h"
-#include "suppliers/contesto_fornitori.h"
+#include "items/barcode_articolo.h"
 
 namespace vesk {
 
 void apriBarcodeArticolo(QWidget *lista, const data::Row &riga)
 {
-    const QString descrizione = riga.text(QStringLiteral("desart"));
-    const QString fornitore = riga.text(QStringLiteral("desfor"));
-    contesto().codice_articolo = riga.text(QStringLiteral("codart")).leftJustified(15, QLatin1Char(' '), true);
-    contesto<ContestoArticoli>().descrizione_articolo = descrizione;
-    contesto<ContestoFornitori>().descrizione_fornitore = fornitore;
-    if (fornitore.trimmed().isEmpty()) {
+    auto campo = [&riga](const QString &nome) { return riga.has(nome) ? riga.text(nome) : QString(); };
+    items::ArticoloBarcode articolo{campo(QStringLiteral("codart")).trimmed(), campo(QStringLiteral("desart")),
+                                    campo(QStringLiteral("codafo")), campo(QStringLiteral("desfor")),
+                                    campo(QStringLiteral("codlis"))};
+    // A row of no price list records the barcode with the session's list.
+    if (!riga.has(QStringLiteral("codlis")))
+        articolo.codlis = contesto().listino_corrente.value();
+    if (articolo.desfor.trimmed().isEmpty()) {
         messaggio(FornitoreArticoloMancante, Icona::Errore);
         return;
     }
-    if (descrizione.trimmed().isEmpty()) {
+    if (articolo.desart.trimmed().isEmpty()) {
         messaggio(DescrizioneMancanteBarcode, Icona::Errore);
         return;
     }
-    registro().chiudi(QStringLiteral("ean01"));
-    registro().mostra(QStringLiteral("ean01"), lista);
+    // A barcode window open for another item loads again for this one.
+    registro().mostraCon(QStringLiteral("ean01"), lista, articolo);
 }
 
 void apriBarcodeArticolo(QWidget *lista, const std::optional<data::Row> &riga)

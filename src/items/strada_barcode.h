@@ -15,8 +15,9 @@ inline const QString FornitoreArticoloMancante = QStringLiteral("ATTENZIONE !!!.
 inline const QString DescrizioneMancanteBarcode =
     QStringLiteral("ATTENZIONE !!!.La Descrizione articolo deve essere inserito !!!");
 
-// Opens `ean01` for the item of `riga` (columns codart, desart, desfor),
-// with `lista` as its opener.
+// Opens `ean01` for the item of `riga` (columns codart, desart, desfor,
+// and codafo and codlis when the row has them), with `lista` as its
+// opener: the window keeps that item, whatever the list chooses later.
 void apriBarcodeArticolo(QWidget *lista, const data::Row &riga);
 // The same for the list's current row; with none, the message that an
 // item must be chosen first.

@@ -302,13 +302,14 @@ void art12::barcode()
     const int r = rigaCorrente();
     if (r < 0 || testo(r, QStringLiteral("codart")).trimmed().isEmpty())
         return;
-    const QStringList nomi = {QStringLiteral("codart"), QStringLiteral("desart"), QStringLiteral("desfor")};
+    // The barcode window keeps this row's item, and records this list with
+    // the barcodes it saves.
+    const QStringList nomi = {QStringLiteral("codart"), QStringLiteral("desart"), QStringLiteral("desfor"),
+                              QStringLiteral("codafo"), QStringLiteral("codlis")};
     QVariantList valori;
     for (const QString &n : nomi)
         valori << testo(r, n);
-    contesto<ContestoArticoli>().codice_fornitore_articolo = testo(r, QStringLiteral("codafo"));
-    // The barcode window stores the session's list with the barcode.
-    contesto().listino_corrente = codlis_;
+    valori.last() = codlis_;
     apriBarcodeArticolo(this, data::Row(std::make_shared<const QStringList>(nomi), valori));
 }
 

@@ -5,8 +5,9 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
-#include "items/contesto_articoli.h"
+#include "items/barcode_articolo.h"
 #include "pricelists/listini_articolo.h"
+#include "pricelists/testata_listini.h"
 #include "suppliers/contesto_fornitori.h"
 
 #include <QComboBox>
@@ -46,10 +47,11 @@ QList<Campo> art13::campiRiga()
 {
     using Finestra = art13;
     return {
-        Campo{VESK_CASELLA(codlisw), {}, u"Listino"}.conLarghezza(3),
-        Campo{VESK_CASELLA(deslisw), {}, u"Listino"}.conLarghezza(25).accantoAlPrecedente(),
+        // The list and the year of the row's validity date: shown, not typed.
+        Campo{VESK_CASELLA(codlisw), {}, u"Listino"}.conLarghezza(3).soloLettura(),
+        Campo{VESK_CASELLA(deslisw), {}, u"Listino"}.conLarghezza(25).accantoAlPrecedente().soloLettura(),
         Campo::riquadro([](QWidget *g) { return kit::didascalia(g, QStringLiteral("Anno")); }).accantoAlPrecedente(),
-        Campo{VESK_CASELLA(Annocw), {}, u"Anno"}.conLarghezza(4).accantoAlPrecedente(),
+        Campo{VESK_CASELLA(Annocw), {}, u"Anno"}.conLarghezza(4).accantoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(codarw), u"codart", u"Codice"}.conLarghezza(15).soloLettura(),
         Campo{VESK_CASELLA(desarw), u"desart", u"Descrizione Articolo"}.conLarghezza(35),
         Campo{VESK_CASELLA(imbarw), u"imbart", u"Imballo", Formato::Intero}.conLarghezza(10),
@@ -117,6 +119,11 @@ art13::art13(QWidget *parent) : QWidget(parent)
     connect(Cmdann, &QPushButton::clicked, this, &QWidget::close);
     // A VAT code chosen computes the prices again.
     connect(DBCombo4, &QComboBox::activated, this, &art13::calcola);
+    // The markup and the price follow each other as either is typed, and
+    // the margin follows both; a new cost keeps the markup.
+    connect(ricw, &QLineEdit::textEdited, this, &art13::prezzoDalRicarico);
+    connect(cosfinw, &QLineEdit::textEdited, this, &art13::prezzoDalRicarico);
+    connect(prezzow, &QLineEdit::textEdited, this, &art13::ricaricoDalPrezzo);
 }
 
 bool art13::carica()
@@ -171,6 +178,12 @@ void art13::mostraRiga(const data::Row &r)
 {
     campi_.carica(r);
     codafo_ = r.text(QStringLiteral("codafo"));
+    // The promotion's markup is reckoned on this row's cost, as loaded.
+    costoArticolo_ = r.real(QStringLiteral("cofart"));
+    codlisw->setText(chiave_.codlis);
+    Annocw->setText(chiave_.datval.isValid() ? QString::number(chiave_.datval.year()) : QString());
+    if (auto testata = pricelists::leggiTestataListinoVendita(db_, chiave_.codlis); testata && testata->has_value())
+        deslisw->setText((**testata).text(QStringLiteral("dsclistino")));
     if (auto margine = pricelists::margineListino(numeroOZero(prezzow), numeroOZero(cosfinw)))
         margw->setText(formatta(*margine, MascheraMargine));
 }
@@ -178,15 +191,48 @@ void art13::mostraRiga(const data::Row &r)
 void art13::calcola()
 {
     const double costo = numeroOZero(cosfinw);
-    const auto c = pricelists::calcolaPrezzoListino(costo, numeroOZero(ricw), numeroOZero(scoprow),
-                                               contesto<ContestoArticoli>().costo_articolo);
-    prezzow->setText(formatta(c.prezzo, MascheraPrezzo));
+    const auto c = pricelists::calcolaPrezzoListino(costo, numeroOZero(ricw), numeroOZero(scoprow), costoArticolo_);
+    prezzow->setText(formatta(pricelists::prezzoDaRicarico(Decimal::fromDouble(costo), Decimal::fromDouble(numeroOZero(ricw)))
+                                  .toDouble(),
+                              MascheraPrezzo));
     if (c.margine)
         margw->setText(formatta(*c.margine, MascheraMargine));
     if (c.prezzoPromo)
         preprow->setText(formatta(*c.prezzoPromo, MascheraPrezzo));
     if (c.marginePromo)
         margpw->setText(formatta(*c.marginePromo, MascheraMargine));
+}
+
+void art13::prezzoDalRicarico()
+{
+    const auto costo = numero(cosfinw);
+    const auto ricarico = numero(ricw);
+    if (!costo || !ricarico)
+        return;
+    const Decimal prezzo = pricelists::prezzoDaRicarico(Decimal::fromDouble(*costo), Decimal::fromDouble(*ricarico));
+    if (!prezzo.isValid())
+        return;
+    prezzow->setText(formatta(prezzo.toDouble(), MascheraPrezzo));
+    mostraMargine();
+}
+
+void art13::ricaricoDalPrezzo()
+{
+    const auto costo = numero(cosfinw);
+    const auto prezzo = numero(prezzow);
+    if (!costo || !prezzo)
+        return;
+    if (auto ricarico = pricelists::ricaricoDaPrezzo(Decimal::fromDouble(*costo), Decimal::fromDouble(*prezzo)))
+        ricw->setText(formatta(ricarico->toDouble(), MascheraMargine));
+    mostraMargine();
+}
+
+// The margin of the price shown over the cost shown; with no price to
+// reckon it on, the box keeps what it shows.
+void art13::mostraMargine()
+{
+    if (auto margine = pricelists::margineListino(numeroOZero(prezzow), numeroOZero(cosfinw)))
+        margw->setText(formatta(*margine, MascheraMargine));
 }
 
 void art13::chiaro()
@@ -274,18 +320,14 @@ void art13::elimina()
     close();
 }
 
+// The barcodes of the row's item, recorded with the row's list.
 void art13::barcode()
 {
-    contesto().codice_articolo = codarw->text().leftJustified(15, QLatin1Char(' '), true);
-    contesto<ContestoArticoli>().descrizione_articolo = desarw->text();
-    contesto<ContestoArticoli>().codice_fornitore_articolo = codafo_;
-    contesto<ContestoFornitori>().descrizione_fornitore = DBCombo3->currentText();
     if (codarw->text().trimmed().isEmpty())
         return;
-    // The barcode window stores the session's list with the barcode.
-    contesto().listino_corrente = chiave_.codlis;
-    registro().chiudi(QStringLiteral("ean01"));
-    registro().mostra(QStringLiteral("ean01"), this);
+    registro().mostraCon(QStringLiteral("ean01"), this,
+                         items::ArticoloBarcode{codarw->text().trimmed(), desarw->text(), codafo_,
+                                                DBCombo3->currentText(), chiave_.codlis});
 }
 
 bool art13::eventFilter(QObject *obj, QEvent *ev)

@@ -5,7 +5,10 @@
 // promotion, the packaging, the VAT code and the unit.  Saving writes the
 // row and goes back to the window that opened it; the row can also be
 // deleted, and the item's barcodes opened.  Its openers hand it the row's
-// key; opened with none, it shows the session's list and item.
+// key; opened with none, it shows the session's list and item.  The row is
+// the window's own: the list and year it belongs to are shown above, and
+// the markup, the price and the margin follow each other as they are
+// typed.
 
 #include "core/campi.h"
 #include "core/registro.h"
@@ -77,6 +80,9 @@ private:
     bool scegliRiga();
     void mostraRiga(const data::Row &r);
     void calcola();
+    void prezzoDalRicarico();
+    void ricaricoDalPrezzo();
+    void mostraMargine();
     void chiaro();
     void contro();
     void salva();
@@ -90,6 +96,7 @@ private:
     pricelists::ChiaveRigaListino chiave_;
     bool data_ = false;     // the opener gave the row
     QString codafo_;
+    double costoArticolo_ = 0;  // the row's cost as loaded
 };
 
 } // namespace vesk

@@ -26,6 +26,56 @@ Status aggiornaCostiListino(const Database &db, const QString &codlis)
     return tx.commit();
 }
 
+namespace {
+
+// n / d rounded to a whole number, halves to the even one (d > 0).
+__int128 divisioneAlPari(__int128 n, __int128 d)
+{
+    __int128 q = n / d;
+    __int128 r = n % d;
+    if (r < 0) {
+        q -= 1;
+        r += d;
+    }
+    if (2 * r > d || (2 * r == d && q % 2 != 0))
+        q += 1;
+    return q;
+}
+
+Decimal daUnita(__int128 unita)
+{
+    if (unita > Decimal::MaxUnits || unita < -Decimal::MaxUnits)
+        return Decimal::outOfRange();
+    return Decimal::fromUnits(qint64(unita));
+}
+
+} // namespace
+
+Decimal prezzoDaRicarico(Decimal costo, Decimal ricarico)
+{
+    if (!costo.isValid() || !ricarico.isValid())
+        return Decimal::outOfRange();
+    constexpr __int128 S = Decimal::Scale;
+    // cost × (100 + markup) / 100, in cents: units × units over S².
+    const __int128 centesimi = divisioneAlPari(__int128(costo.units()) * (100 * S + ricarico.units()), S * S);
+    return daUnita(centesimi * (S / 100));
+}
+
+std::optional<Decimal> ricaricoDaPrezzo(Decimal costo, Decimal prezzo)
+{
+    if (!costo.isValid() || !prezzo.isValid() || costo.isZero())
+        return std::nullopt;
+    constexpr __int128 S = Decimal::Scale;
+    __int128 n = (__int128(prezzo.units()) - costo.units()) * 100 * 100;
+    __int128 d = costo.units();
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    // Hundredths of a percent.
+    return daUnita(divisioneAlPari(n, d) * (S / 100)).checked();
+}
+
 std::optional<double> margineListino(double prezzo, double costo)
 {
     if (prezzo == 0)

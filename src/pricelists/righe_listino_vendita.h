@@ -5,6 +5,7 @@
 // deleting of one row by list, item and validity date.
 
 #include "data/database.h"
+#include "data/decimal.h"
 
 #include <QDate>
 
@@ -35,6 +36,14 @@ CalcoloPrezzo calcolaPrezzoListino(double costo, double ricarico, double sconto,
 
 // The margin of a price over a cost, in percent (empty when the price is 0).
 std::optional<double> margineListino(double prezzo, double costo);
+
+// The sale price from the finished cost and the markup in percent,
+// computed exactly and rounded once, to the cent (halves to even): the
+// price the row editor shows and stores.
+Decimal prezzoDaRicarico(Decimal costo, Decimal ricarico);
+// The markup in percent that gives `prezzo` over `costo`, computed
+// exactly and rounded once to two decimals; none when the cost is 0.
+std::optional<Decimal> ricaricoDaPrezzo(Decimal costo, Decimal prezzo);
 
 // One row of a list: its key.
 struct ChiaveRigaListino {

@@ -1,7 +1,7 @@
 #include "suppliers/ute02.h"
 
 #include "core/kit.h"
-#include "suppliers/contesto_fornitori.h"
+#include "suppliers/apertura_agente.h"
 #include "suppliers/suppliers.h"
 
 #include <QCheckBox>
@@ -46,11 +46,9 @@ void ute02::provvigioni()
         messaggio(AgenteNonScelto, Icona::Informazione);
         return;
     }
-    auto &c = contesto<ContestoFornitori>();
-    c.codice_agente = int(*codice);
-    c.descrizione_agente = DBCombo1->currentText();
+    const AgenteProvvigioni agente{int(*codice), DBCombo1->currentText()};
     chiudiFinestra();
-    registro().mostra(FinestraProvvigioni);
+    registro().mostraCon(FinestraProvvigioni, nullptr, agente);
 }
 
 } // namespace vesk

@@ -1,6 +1,7 @@
 #include "suppliers/ute02a.h"
 
 #include "core/kit.h"
+#include "suppliers/apertura_agente.h"
 #include "suppliers/suppliers.h"
 
 #include <QGridLayout>
@@ -64,7 +65,7 @@ void ute02a::aggiunto(qint64 codice)
     if (!provvigioniDopo_)
         return;
     registro().chiudi(QStringLiteral("ute02"));
-    registro().mostra(FinestraProvvigioni);
+    registro().mostraCon(FinestraProvvigioni, nullptr, AgenteProvvigioni{int(codice), desutw->text()});
 }
 
 } // namespace vesk

@@ -90,6 +90,9 @@ bool ali04::carica()
 
 Status ali04::controllaRiga(data::Values &riga)
 {
+    if (const auto rovesciata =
+            fasciaRovesciata(campoRiga(riga, QStringLiteral("per1")), campoRiga(riga, QStringLiteral("per2"))))
+        return fail(*rovesciata);
     const auto p = perceri(campoRiga(riga, QStringLiteral("per1")), campoRiga(riga, QStringLiteral("per2")),
                            campoRiga(riga, QStringLiteral("per3")));
     for (auto &[nome, v] : riga)

@@ -15,4 +15,13 @@ std::optional<double> perceri(const QVariant &per1, const QVariant &per2, const 
     return arrotonda((100 - d) / 100, 3) + 0.0;
 }
 
+std::optional<QString> fasciaRovesciata(const QVariant &per1, const QVariant &per2)
+{
+    if (per1.isNull() || !per1.isValid() || per2.isNull() || !per2.isValid())
+        return std::nullopt;
+    if (Decimal::fromDouble(per2.toDouble()) >= Decimal::fromDouble(per1.toDouble()))
+        return std::nullopt;
+    return QStringLiteral("ATTENZIONE ! ! ! . Il campo Ric2 non può essere minore di Ric1 !!!");
+}
+
 } // namespace vesk::tables

@@ -439,3 +439,109 @@ TEST_F(Provvigioni, Ute04PickerHandsTheListRowAndDeleteTakesOnlyTheRowClicked)
 }
 
 } // namespace
+
+TEST_F(Provvigioni, Ute03RefusesANegativePercentageAndSavesWithItsButton)
+{
+    auto *w = apriUte03(1);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->Command4->isVisible());
+    scrivi(w->codlisw, QStringLiteral("A"));
+    scrivi(w->provviw, QStringLiteral("-5"));
+    test::attendi(valoreNegativo(QStringLiteral("% Provvig.")));
+    clic(w->Command4);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_TRUE(test::ricevuti().last().testo.contains(QStringLiteral("% Provvig.")));
+    EXPECT_TRUE(eGiallo(w->provviw));
+    EXPECT_EQ(righe(QStringLiteral("provvigioni")), 0);
+
+    scrivi(w->provviw, QStringLiteral("5"));
+    clic(w->Command4);
+    const auto r = righeDi(QStringLiteral("provvigioni"));
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0].decimal(QStringLiteral("provvi")), Decimal::fromInt(5));
+}
+
+TEST_F(Provvigioni, Ute03GridOpensARowOnDoubleClickOrEnterAndDeletesItOnDelete)
+{
+    for (const char *listino : {"A", "B"})
+        inserisci(QStringLiteral("provvigioni"), {{QStringLiteral("codage"), 1},
+                                                  {QStringLiteral("codlis"), QString::fromLatin1(listino)},
+                                                  {QStringLiteral("provvi"), listino[0] == 'A' ? 4 : 6}});
+    auto *w = apriUte03(1);
+    ASSERT_TRUE(w);
+    w->show();
+    ASSERT_EQ(w->DBGrid1->righe(), 2);
+
+    const int b = w->DBGrid1->rigaDi(QStringLiteral("codlis"), QStringLiteral("B"));
+    const QModelIndex cella = w->DBGrid1->model()->index(b, 0);
+    // A double click is a click followed by the double-click event.
+    QTest::mouseClick(w->DBGrid1->viewport(), Qt::LeftButton, {}, w->DBGrid1->visualRect(cella).center());
+    w->codlisw->clear();
+    w->provviw->clear();
+    w->codlisw->setFocus();
+    QTest::mouseDClick(w->DBGrid1->viewport(), Qt::LeftButton, {}, w->DBGrid1->visualRect(cella).center());
+    EXPECT_EQ(w->codlisw->text(), QStringLiteral("B"));
+    EXPECT_EQ(w->provviw->text(), QStringLiteral("6"));
+    EXPECT_EQ(w->focusWidget(), w->provviw);
+
+    const int a = w->DBGrid1->rigaDi(QStringLiteral("codlis"), QStringLiteral("A"));
+    w->DBGrid1->setFocus();
+    w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(a, 0));
+    QTest::keyClick(w->DBGrid1, Qt::Key_Return);
+    EXPECT_EQ(w->codlisw->text(), QStringLiteral("A"));
+    EXPECT_EQ(w->provviw->text(), QStringLiteral("4"));
+    EXPECT_EQ(w->focusWidget(), w->provviw);
+
+    w->DBGrid1->setFocus();
+    w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(a, 0));
+    test::attendi(DomandaEliminaRiga, Risposta::Si);
+    QTest::keyClick(w->DBGrid1, Qt::Key_Delete);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    const auto rimaste = righeDi(QStringLiteral("provvigioni"));
+    ASSERT_EQ(rimaste.size(), 1);
+    EXPECT_EQ(rimaste[0].text(QStringLiteral("codlis")), QStringLiteral("B"));
+}
+
+TEST_F(Provvigioni, Ute04RefusesNegativesAndPriceBandsOutOfOrderNamingTheBox)
+{
+    auto *w = registro().mostra<Ute04>(nullptr, ListinoAgente{1, QStringLiteral("A"), QStringLiteral("LISTINO A")});
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->agente(), 1);
+    EXPECT_EQ(w->listino(), QStringLiteral("A"));
+    EXPECT_TRUE(w->Label2->text().startsWith(QStringLiteral("Listino  A    LISTINO A")));
+    struct Caso {
+        const char *pre1, *pre2, *pre3, *pro1;
+        QString messaggio;      // empty: saved
+        QLineEdit *Ute04::*casella;
+    };
+    const Caso casi[] = {
+        {"1,80", "-1", "", "5", valoreNegativo(QStringLiteral("Prz_2")), &Ute04::pre2w},
+        {"", "", "", "-5", valoreNegativo(QStringLiteral("Perc1")), &Ute04::pro1w},
+        {"2", "1,5", "", "5", fasciaFuoriOrdine(QStringLiteral("Prz_2"), QStringLiteral("Prz_1")), &Ute04::pre2w},
+        {"2", "", "1,99", "5", fasciaFuoriOrdine(QStringLiteral("Prz_3"), QStringLiteral("Prz_1")), &Ute04::pre3w},
+        {"1,80", "", "3", "5", {}, nullptr},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(std::string(c.pre1) + " " + c.pre2 + " " + c.pre3 + " " + c.pro1);
+        ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM provviart")).ok());
+        scrivi(w->codarw, QStringLiteral("ART1"));
+        for (QLineEdit *box : {w->premiw, w->pro2w, w->pro3w})
+            box->clear();
+        w->pre1w->setText(QLatin1String(c.pre1));
+        w->pre2w->setText(QLatin1String(c.pre2));
+        w->pre3w->setText(QLatin1String(c.pre3));
+        w->pro1w->setText(QLatin1String(c.pro1));
+        if (!c.messaggio.isEmpty())
+            test::attendi(c.messaggio);
+        clic(w->Command4);
+        EXPECT_TRUE(test::mancanti().isEmpty());
+        if (c.casella) {
+            EXPECT_TRUE(eGiallo(w->*c.casella));
+            EXPECT_EQ(righe(QStringLiteral("provviart")), 0);
+        } else {
+            const auto r = righeDi(QStringLiteral("provviart"));
+            ASSERT_EQ(r.size(), 1);
+            EXPECT_EQ(r[0].decimal(QStringLiteral("pre3")), Decimal::fromInt(3));
+        }
+    }
+}

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace vesk;
 using namespace vesk::suppliers;
 using namespace vesk::commissions;
@@ -304,4 +306,63 @@ TEST_F(TabelleProvvigioni, AgentPercentagesOfItsOwnListsAndItems)
     ASSERT_TRUE(altro.ok());
     EXPECT_TRUE(altro->listini.isEmpty());
     EXPECT_TRUE(altro->articoli.isEmpty());
+}
+
+TEST(ControlliProvvigioni, NegativesAndPriceBandsOutOfOrderAreRefusedNamingTheBox)
+{
+    struct Caso {
+        std::array<const char *, 7> valori;     // premi, pro1, pre1, pro2, pre2, pro3, pre3
+        int casella;                            // -1: accepted
+        QString testo;
+    };
+    const Caso casi[] = {
+        {{"0", "5", "1.80", "6", "-1", "0", "0"}, 4, valoreNegativo(sa("Prz_2"))},
+        {{"-0.01", "5", "0", "0", "0", "0", "0"}, 0, valoreNegativo(sa("Prz_ Min"))},
+        {{"0", "5", "2", "6", "1.5", "0", "0"}, 4, fasciaFuoriOrdine(sa("Prz_2"), sa("Prz_1"))},
+        {{"0", "5", "2", "0", "0", "7", "1.99"}, 6, fasciaFuoriOrdine(sa("Prz_3"), sa("Prz_1"))},
+        {{"0", "5", "0", "6", "2", "7", "1"}, 6, fasciaFuoriOrdine(sa("Prz_3"), sa("Prz_2"))},
+        {{"0", "5", "1.80", "6", "1.80", "7", "3"}, -1, {}},
+        {{"0", "5", "1.80", "0", "0", "7", "3"}, -1, {}},
+        {{"0", "0", "0", "0", "0", "0", "0"}, -1, {}},
+    };
+    for (const Caso &c : casi) {
+        ProvvigioneArticolo p{1, sa("A"), sa("ART1"), sa("VITE"), sa("LISTINO A"), {}};
+        for (int i = 0; i < 7; ++i)
+            p.valori.at(i) = d(c.valori.at(i));
+        const auto rifiuto = controllaProvvigioneArticolo(p);
+        SCOPED_TRACE(c.valori.at(2) + std::string(" ") + c.valori.at(4) + " " + c.valori.at(6));
+        ASSERT_EQ(rifiuto.has_value(), c.casella >= 0);
+        if (rifiuto) {
+            EXPECT_EQ(rifiuto->casella, c.casella);
+            EXPECT_EQ(rifiuto->testo, c.testo);
+        }
+    }
+    EXPECT_TRUE(valoreNegativo(sa("Prz_2")).contains(sa("Prz_2")));
+    EXPECT_TRUE(controllaProvvigioneListino({1, sa("A"), sa("LISTINO A"), d("-5")}).has_value());
+    EXPECT_FALSE(controllaProvvigioneListino({1, sa("A"), sa("LISTINO A"), d("0")}).has_value());
+}
+
+TEST_F(TabelleProvvigioni, TheSavesWriteOneRowPerKeyAndRefuseNegatives)
+{
+    EXPECT_FALSE(salvaProvvigioneListino(db, {1, sa("A"), sa("LISTINO A"), d("-5")}).ok());
+    ASSERT_TRUE(salvaProvvigioneListino(db, {1, sa("A"), sa("LISTINO A"), d("5")}).ok());
+    ASSERT_TRUE(salvaProvvigioneListino(db, {1, sa("A"), sa("LISTINO A"), d("7.5")}).ok());
+    auto provvigioni = db.query(sa("SELECT * FROM provvigioni"));
+    ASSERT_TRUE(provvigioni.ok());
+    ASSERT_EQ(provvigioni->size(), 1);
+    EXPECT_EQ(provvigioni->at(0).decimal(sa("provvi")), d("7.5"));
+
+    ProvvigioneArticolo p{1, sa("A"), sa("ART1"), sa("VITE"), sa("LISTINO A"), {}};
+    p.valori.at(4) = d("-1");
+    EXPECT_FALSE(salvaProvvigioneArticolo(db, p).ok());
+    p.valori.at(4) = d("2");
+    p.valori.at(1) = d("3");
+    ASSERT_TRUE(salvaProvvigioneArticolo(db, p).ok());
+    p.valori.at(1) = d("4");
+    ASSERT_TRUE(salvaProvvigioneArticolo(db, p).ok());
+    auto articoli = db.query(sa("SELECT * FROM provviart"));
+    ASSERT_TRUE(articoli.ok());
+    ASSERT_EQ(articoli->size(), 1);
+    EXPECT_EQ(articoli->at(0).decimal(sa("pro1")), d("4"));
+    EXPECT_EQ(articoli->at(0).decimal(sa("pre2")), d("2"));
 }

@@ -347,3 +347,49 @@ TEST_F(Sedi, DeleteAsksAndIsRefusedWhileADocumentNamesTheSite)
     // Deleting a site that an invoice names is refused the same way.
     EXPECT_EQ(eliminaSede(db, schemaProgramma(), 8, 2).causa(), Causa::Riferita);
 }
+
+TEST_F(Sedi, InTheListEnterAndDoubleClickOpenTheSiteAndDeleteAsksAndDeletes)
+{
+    sede(7, 1, QStringLiteral("B SEDE"));
+    sede(7, 2, QStringLiteral("A SEDE"));
+    auto *w = apri<sed02>(Sed02);
+    ASSERT_TRUE(w);
+    const auto rigaDi = [&w](const QString &nome) {
+        for (int r = 0; r < w->DBGrid1->model()->rowCount(); ++r)
+            if (w->DBGrid1->model()->data(w->DBGrid1->model()->index(r, 1)).toString() == nome)
+                return w->DBGrid1->model()->index(r, 1);
+        return QModelIndex();
+    };
+
+    // Delete on a row: the question, then the row goes.
+    w->DBGrid1->setFocus();
+    w->DBGrid1->setCurrentIndex(rigaDi(QStringLiteral("A SEDE")));
+    test::attendi(DomandaEliminaSede, Risposta::Si);
+    QTest::keyClick(w->DBGrid1, Qt::Key_Delete);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_FALSE(sedeDi(7, 2).has_value());
+    EXPECT_TRUE(sedeDi(7, 1).has_value());
+
+    // A double click opens the card of the row.
+    const QModelIndex b = rigaDi(QStringLiteral("B SEDE"));
+    ASSERT_TRUE(b.isValid());
+    QTest::mouseClick(w->DBGrid1->viewport(), Qt::LeftButton, {}, w->DBGrid1->visualRect(b).center());
+    QTest::mouseDClick(w->DBGrid1->viewport(), Qt::LeftButton, {}, w->DBGrid1->visualRect(b).center());
+    eliminaChiuse();
+    auto *card = aperta<sed01>(Sed01);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->desedew->text(), QStringLiteral("B SEDE"));
+    registro().chiudi(Sed01);
+    eliminaChiuse();
+
+    // Enter on a row does the same.
+    w = apri<sed02>(Sed02);
+    ASSERT_TRUE(w);
+    w->DBGrid1->setFocus();
+    w->DBGrid1->setCurrentIndex(rigaDi(QStringLiteral("B SEDE")));
+    QTest::keyClick(w->DBGrid1, Qt::Key_Return);
+    eliminaChiuse();
+    card = aperta<sed01>(Sed01);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->desedew->text(), QStringLiteral("B SEDE"));
+}

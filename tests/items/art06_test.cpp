@@ -6,6 +6,7 @@
 #include "tables/finestre_prova.h"
 
 #include "admin/comandi.h"
+#include "items/ean01.h"
 #include "items/art06.h"
 #include "items/articoli.h"
 #include "items/contesto_articoli.h"
@@ -274,12 +275,15 @@ TEST_F(ElencoArt06, ButtonsForTheCurrentItemCheckItFirst)
     contesto<ContestoArticoli>().descrizione_articolo = QStringLiteral("VECCHIO");
     scegliRiga(w, QStringLiteral("A003"));
     clic(w->Command3);
-    EXPECT_TRUE(contesto().codice_articolo == QStringLiteral("A003           "));
-    EXPECT_EQ(contesto<ContestoArticoli>().descrizione_articolo.trimmed(), QStringLiteral("BETA"));
-    EXPECT_EQ(contesto<ContestoArticoli>().codice_fornitore_articolo.trimmed(), QStringLiteral("D1"));
-    EXPECT_EQ(contesto<ContestoFornitori>().descrizione_fornitore.trimmed(), QStringLiteral("D'AMICO SRL"));
-    EXPECT_DOUBLE_EQ(contesto<ContestoArticoli>().costo_articolo, 12.5);
     ASSERT_TRUE(registro().registrata(QStringLiteral("ean01")));
+    auto *b = aperta<ean01>(QStringLiteral("ean01"));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->articoloScelto().codart, QStringLiteral("A003"));
+    EXPECT_EQ(b->articoloScelto().desart.trimmed(), QStringLiteral("BETA"));
+    EXPECT_EQ(b->articoloScelto().codafo.trimmed(), QStringLiteral("D1"));
+    EXPECT_EQ(b->articoloScelto().desfor.trimmed(), QStringLiteral("D'AMICO SRL"));
+    // The session's item is left as it was.
+    EXPECT_EQ(contesto<ContestoArticoli>().descrizione_articolo.trimmed(), QStringLiteral("VECCHIO"));
     EXPECT_EQ(registro().apertaDa(QStringLiteral("ean01")), w);
     EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(u'|').toStdString();
 }

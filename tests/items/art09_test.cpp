@@ -9,6 +9,7 @@
 #include "core/xlsx_prova.h"
 
 #include "admin/comandi.h"
+#include "items/ean01.h"
 #include "items/art09.h"
 #include "items/strada_barcode.h"
 #include "items/contesto_articoli.h"
@@ -407,10 +408,12 @@ TEST_F(GiacenzeArt09, BarcodeRefusesIncompleteItemsAndHandsTheItemOver)
     EXPECT_FALSE(eAperta(QStringLiteral("ean01")));
     scegliRiga(w, QStringLiteral("A003"));
     clic(w->Command3);
-    EXPECT_TRUE(contesto().codice_articolo == QStringLiteral("A003           "));
-    EXPECT_EQ(contesto<ContestoArticoli>().descrizione_articolo.trimmed(), QStringLiteral("BETA"));
-    EXPECT_EQ(contesto<ContestoFornitori>().descrizione_fornitore.trimmed(), QStringLiteral("ROSSI SPA"));
     ASSERT_TRUE(eAperta(QStringLiteral("ean01")));
+    auto *b = aperta<ean01>(QStringLiteral("ean01"));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->articoloScelto().codart, QStringLiteral("A003"));
+    EXPECT_EQ(b->articoloScelto().desart.trimmed(), QStringLiteral("BETA"));
+    EXPECT_EQ(b->articoloScelto().desfor.trimmed(), QStringLiteral("ROSSI SPA"));
     EXPECT_EQ(registro().apertaDa(QStringLiteral("ean01")), w);
     EXPECT_TRUE(eAperta(QStringLiteral("art09")));
     EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(u'|').toStdString();

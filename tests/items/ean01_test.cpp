@@ -199,6 +199,10 @@ TEST_F(GestioneBarcode, SaveRewritesRefusesAndAsksOnAWrongCheckDigit)
          QStringLiteral("cifra di controllo"), Risposta::No, false},
         {"wrong check digit, Yes", QStringLiteral("8001234567890"), QStringLiteral("M"),
          QStringLiteral("cifra di controllo"), Risposta::Si, true},
+        // Letters are refused before any check digit is offered.
+        {"letters", QStringLiteral("80011AB"), QStringLiteral("M"), items::EanSoloCifre, Risposta::Ok, false},
+        {"letter at the end", QStringLiteral("800123456789X"), QStringLiteral("M"), items::EanSoloCifre, Risposta::Ok,
+         false},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -233,6 +237,9 @@ TEST_F(GestioneBarcode, SaveRewritesRefusesAndAsksOnAWrongCheckDigit)
         } else {
             // A refusal keeps what was typed.
             EXPECT_EQ(w->eanw->text(), c.codice);
+            if (c.attesa == items::EanSoloCifre) {
+                EXPECT_TRUE(eGiallo(w->eanw));
+            }
             EXPECT_EQ(w->tagliaw->text(), c.taglia);
         }
         // The rewrite keeps the counters and the queue mark.

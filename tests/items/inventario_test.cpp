@@ -8,6 +8,7 @@
 #include "admin/comandi.h"
 #include "core/stampa.h"
 #include "core/stampanti.h"
+#include "items/ean01.h"
 #include "items/art17.h"
 #include "items/art18.h"
 #include "items/contesto_articoli.h"
@@ -246,8 +247,10 @@ TEST_F(Inventario, BarcodeHandsTheRowToTheBarcodeWindow)
     EXPECT_TRUE(eAperta(QStringLiteral("ean01")));
     EXPECT_EQ(registro().apertaDa(QStringLiteral("ean01")), w);
     EXPECT_TRUE(eAperta(art18::nome));
-    EXPECT_EQ(contesto().codice_articolo, QStringLiteral("A1").leftJustified(15));
-    EXPECT_EQ(contesto<ContestoFornitori>().descrizione_fornitore.value().trimmed(), QStringLiteral("ROSSI SPA"));
+    auto *b = aperta<ean01>(QStringLiteral("ean01"));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->articoloScelto().codart, QStringLiteral("A1"));
+    EXPECT_EQ(b->articoloScelto().desfor.trimmed(), QStringLiteral("ROSSI SPA"));
 }
 
 // ---------------------------------------------------------------- print

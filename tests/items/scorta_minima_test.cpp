@@ -9,6 +9,7 @@
 #include "admin/comandi.h"
 #include "core/stampa.h"
 #include "core/stampanti.h"
+#include "items/ean01.h"
 #include "items/strada_barcode.h"
 #include "items/art06.h"
 #include "items/art09a.h"
@@ -331,9 +332,12 @@ TEST_F(ScortaMinima, BarcodeHandsTheRowToTheBarcodeWindow)
     clic(w->Command3);
     EXPECT_TRUE(eAperta(QStringLiteral("ean01")));
     EXPECT_EQ(registro().apertaDa(QStringLiteral("ean01")), w);
-    EXPECT_EQ(contesto().codice_articolo, QStringLiteral("A1").leftJustified(15));
-    EXPECT_EQ(contesto<ContestoArticoli>().descrizione_articolo.value().trimmed(), QStringLiteral("ALFA"));
-    EXPECT_EQ(contesto<ContestoFornitori>().descrizione_fornitore.value().trimmed(), QStringLiteral("ROSSI SPA"));
+    // The barcode window is handed the row's item and keeps it.
+    auto *b = aperta<ean01>(QStringLiteral("ean01"));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->articoloScelto().codart, QStringLiteral("A1"));
+    EXPECT_EQ(b->articoloScelto().desart.trimmed(), QStringLiteral("ALFA"));
+    EXPECT_EQ(b->articoloScelto().desfor.trimmed(), QStringLiteral("ROSSI SPA"));
     EXPECT_TRUE(test::mancanti().isEmpty());
 }
 

@@ -139,3 +139,38 @@ TEST_F(RigheListinoVendita, SavingWritesOnlyTheChosenDatesRowAndKeepsItsFlag)
     // A row no longer on file.
     EXPECT_FALSE(pricelists::salvaRigaListino(db, {QStringLiteral("001"), QStringLiteral("A1"), QDate(2023, 1, 1)}, v).ok());
 }
+
+TEST(PrezzoDaRicarico, ExactAndRoundedOnceToTheCent)
+{
+    struct Caso {
+        const char *costo, *ricarico, *prezzo;
+    };
+    // 10 × 1,335 is 13,35 exactly (in binary floating point it falls a
+    // hair short and would round to 13,34); halves go to the even cent.
+    for (const Caso &c : {Caso{"10", "30", "13"}, Caso{"10", "33.5", "13.35"}, Caso{"1.05", "50", "1.58"},
+                          Caso{"1.15", "50", "1.72"}, Caso{"0.3333", "10", "0.37"}, Caso{"10", "0", "10"},
+                          Caso{"10", "-100", "0"}, Caso{"0", "30", "0"}, Caso{"123456.7891", "12.25", "138580.25"}}) {
+        const Decimal prezzo = pricelists::prezzoDaRicarico(*Decimal::parse(QString::fromLatin1(c.costo)),
+                                                       *Decimal::parse(QString::fromLatin1(c.ricarico)));
+        EXPECT_EQ(prezzo, *Decimal::parse(QString::fromLatin1(c.prezzo))) << c.costo << " " << c.ricarico;
+    }
+}
+
+TEST(RicaricoDaPrezzo, ExactToTwoDecimalsAndNoneWithoutACost)
+{
+    struct Caso {
+        const char *costo, *prezzo, *ricarico;     // empty: none
+    };
+    for (const Caso &c : {Caso{"10", "13", "30"}, Caso{"10", "12.34", "23.4"}, Caso{"3", "4", "33.33"},
+                          Caso{"3", "5", "66.67"}, Caso{"10", "5", "-50"}, Caso{"8", "8.0001", "0"},
+                          Caso{"0", "10", ""}}) {
+        const auto r = pricelists::ricaricoDaPrezzo(*Decimal::parse(QString::fromLatin1(c.costo)),
+                                               *Decimal::parse(QString::fromLatin1(c.prezzo)));
+        if (QByteArray(c.ricarico).isEmpty()) {
+            EXPECT_FALSE(r.has_value()) << c.costo;
+            continue;
+        }
+        ASSERT_TRUE(r.has_value()) << c.costo << " " << c.prezzo;
+        EXPECT_EQ(*r, *Decimal::parse(QString::fromLatin1(c.ricarico))) << c.costo << " " << c.prezzo;
+    }
+}

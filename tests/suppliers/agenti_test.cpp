@@ -3,12 +3,14 @@
 
 #include "tables/finestre_prova.h"
 #include "suppliers/caselle_agente.h"
+#include "commissions/Ute03.h"
 #include "suppliers/contesto_fornitori.h"
 #include "suppliers/definizioni_fornitori.h"
 #include "suppliers/ute02.h"
 #include "suppliers/ute02a.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPointer>
 
 using namespace vesk;
@@ -367,15 +369,18 @@ TEST_F(Agenti, ProvvigioniOpensTheCommissionsOfTheChosenAgent)
     test::attendi(AgenteNonScelto);
     clic(g->Command2);
     EXPECT_EQ(test::ricevuti().last().icona, Icona::Informazione);
-    EXPECT_FALSE(eAperta(FinestraProvvigioni));
+    EXPECT_FALSE(eAperta(suppliers::FinestraProvvigioni));
 
     scegli(g->DBCombo1, QStringLiteral("VERDI"));
     clic(g->Command2);
     eliminaChiuse();
-    EXPECT_TRUE(eAperta(FinestraProvvigioni));
+    EXPECT_TRUE(eAperta(suppliers::FinestraProvvigioni));
     EXPECT_FALSE(eAperta(TipiAgente[0].gestione));
-    EXPECT_EQ(contesto<ContestoFornitori>().codice_agente, 2);
-    EXPECT_EQ(contesto<ContestoFornitori>().descrizione_agente.trimmed(), QStringLiteral("VERDI"));
+    // The commission window is handed the agent chosen, not the session's.
+    auto *p = aperta<Ute03>(suppliers::FinestraProvvigioni);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->agente(), 2);
+    EXPECT_EQ(p->Label2->text(), QStringLiteral("VERDI"));
     registro().chiudiTutte();
     eliminaChiuse();
 
@@ -387,10 +392,14 @@ TEST_F(Agenti, ProvvigioniOpensTheCommissionsOfTheChosenAgent)
     eliminaChiuse();
     EXPECT_EQ(campo(TipiAgente[0], 3, QStringLiteral("dscagente")), QStringLiteral("GIALLI"));
     EXPECT_EQ(campo(TipiAgente[0], 3, QStringLiteral("stato")), QStringLiteral("0"));
-    EXPECT_TRUE(eAperta(FinestraProvvigioni));
+    EXPECT_TRUE(eAperta(suppliers::FinestraProvvigioni));
     EXPECT_FALSE(eAperta(TipiAgente[0].inserimento));
     EXPECT_FALSE(eAperta(TipiAgente[0].gestione));
     EXPECT_EQ(contesto<ContestoFornitori>().codice_agente, 3);
+    p = aperta<Ute03>(suppliers::FinestraProvvigioni);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->agente(), 3);
+    EXPECT_EQ(p->Label2->text(), QStringLiteral("GIALLI"));
 }
 
 TEST_F(Agenti, ConfirmAndExitReloadTheMainWindowADeleteDoesNot)

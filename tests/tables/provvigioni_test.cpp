@@ -75,3 +75,33 @@ TEST(FasceProvvigioni, EveryBandWrittenGetsItsPercentageAndTheConfirmTheList)
     EXPECT_DOUBLE_EQ(righe->at(1).real(QStringLiteral("perceri")), 0.75);
     EXPECT_EQ(contesto().listino_corrente.value(), QStringLiteral("L1 "));
 }
+
+TEST(FasceProvvigioni, ABandOutOfOrderOrANegativeRateIsRefusedNamingTheBox)
+{
+    EXPECT_FALSE(fasciaRovesciata(1.8, 2.0).has_value());
+    EXPECT_FALSE(fasciaRovesciata(-3.0, -1.0).has_value());
+    EXPECT_FALSE(fasciaRovesciata(1.8, QVariant()).has_value());
+    ASSERT_TRUE(fasciaRovesciata(1.8, -1.0).has_value());
+    EXPECT_TRUE(fasciaRovesciata(1.8, -1.0)->contains(QStringLiteral("Ric2")));
+
+    auto db = test::apriAzienda();
+    auto *w = registro().mostra<ali04>(QStringLiteral("ali04"));
+    ASSERT_TRUE(w);
+    const int nuova = w->righe();
+    ASSERT_TRUE(w->scriviCella(nuova, QStringLiteral("descrizione"), QStringLiteral("FASCIA A")));
+    ASSERT_TRUE(w->scriviCella(nuova, QStringLiteral("per1"), QStringLiteral("1,80")));
+    ASSERT_TRUE(w->scriviCella(nuova, QStringLiteral("per2"), QStringLiteral("-1")));
+    test::attendi(QStringLiteral("Il campo Ric2 non può essere minore di Ric1"));
+    EXPECT_FALSE(w->salvaRiga(nuova));
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_EQ(db.count(QStringLiteral("provvitab")).valueOr(-1), 0);
+
+    test::attendi(QStringLiteral("Provvig"));
+    EXPECT_FALSE(w->scriviCella(nuova, QStringLiteral("provvi"), QStringLiteral("-5")));
+    EXPECT_TRUE(test::mancanti().isEmpty());
+
+    ASSERT_TRUE(w->scriviCella(nuova, QStringLiteral("per2"), QStringLiteral("2")));
+    ASSERT_TRUE(w->scriviCella(nuova, QStringLiteral("provvi"), QStringLiteral("3")));
+    EXPECT_TRUE(w->salvaRiga(nuova));
+    EXPECT_EQ(db.count(QStringLiteral("provvitab")).valueOr(-1), 1);
+}
