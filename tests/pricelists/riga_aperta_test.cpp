@@ -6,7 +6,7 @@
 
 #include "listino_vendita_prova.h"
 
-#include "items/art13.h"
+#include "pricelists/art13.h"
 #include "items/ean01.h"
 
 #include <QComboBox>
