@@ -1,6 +1,7 @@
 #include "documents/documents.h"
 
 #include "customers/definizioni_sedi.h"
+#include "items/articoli.h"
 #include "pricelists/pricelists.h"
 #include "suppliers/definizioni_fornitori.h"
 #include "tables/definizioni.h"
@@ -54,6 +55,8 @@ void dichiaraRiferimentiVendita(Schema &schema, const QString &testata, const QS
     schema.addReferrer(QStringLiteral("agenti"), {testata, {QStringLiteral("agente")}, suppliers::RifiutoAgente});
     schema.addReferrer(QStringLiteral("reparti"), {testata, {QStringLiteral("codrep")}, tables::RifiutoReparto});
     schema.addReferrer(QStringLiteral("aliquote"), {righe, {QStringLiteral("iva")}, tables::RifiutoAliquota});
+    // The item of each line.
+    schema.addReferrer(QStringLiteral("articoli"), {righe, {QStringLiteral("articoli")}, items::ArticoloMovimentato});
 }
 
 } // namespace vesk::documents

@@ -347,3 +347,33 @@ TEST_F(Sedi, DeleteAsksAndIsRefusedWhileADocumentNamesTheSite)
     // Deleting a site that an invoice names is refused the same way.
     EXPECT_EQ(eliminaSede(db, schemaProgramma(), 8, 2).causa(), Causa::Riferita);
 }
+
+TEST_F(Sedi, APostalCodeThatIsNotFiveDigitsIsRefusedNamingTheBox)
+{
+    struct Caso {
+        QString cap;
+        bool salvata;
+    };
+    const Caso casi[] = {{QStringLiteral("2O1OO"), false}, {QStringLiteral("201"), false}, {QStringLiteral("20100"), true},
+                         {QString(), true}};
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.cap.toStdString());
+        ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM sedi")).ok());
+        sed01 *w = scheda(0);
+        scrivi(w->desclw, QStringLiteral("ROSSI SRL"));
+        scrivi(w->desedew, QStringLiteral("NEGOZIO"));
+        scrivi(w->capw, caso.cap);
+        if (!caso.salvata)
+            test::attendi(QStringLiteral("Il campo C.A.P. deve contenere cinque cifre"));
+        clic(w->Command4);
+        eliminaChiuse();
+        EXPECT_TRUE(test::mancanti().isEmpty());
+        EXPECT_EQ(sediDi(7), caso.salvata ? 1 : 0);
+        if (!caso.salvata) {
+            ASSERT_TRUE(eAperta(Sed01));
+            EXPECT_EQ(gialle({w->desclw, w->desedew, w->capw}), QStringList{QStringLiteral("capw")});
+        }
+        registro().chiudiTutte();
+        eliminaChiuse();
+    }
+}

@@ -9,6 +9,7 @@
 #include "suppliers/ute02a.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QPointer>
 
 using namespace vesk;
@@ -427,5 +428,41 @@ TEST_F(Agenti, ConfirmAndExitReloadTheMainWindowADeleteDoesNot)
         EXPECT_EQ(principale.isNull(), c.ricarica);
         registro().chiudiTutte();
         eliminaChiuse();
+    }
+}
+
+TEST_F(Agenti, BoxesSitTwoALineAndTheBankAndTelephonesInTheirFrames)
+{
+    for (const TipoAgente &t : TipiAgente) {
+        for (const QString &nome : {t.gestione, t.inserimento}) {
+            SCOPED_TRACE(nome.toStdString());
+            QWidget *w = registro().mostra(nome);
+            ASSERT_TRUE(w);
+            auto *c = dynamic_cast<CaselleAgente *>(w);
+            ASSERT_TRUE(c);
+            const auto riga = [w](const QWidget *casella) { return casella->mapTo(w, QPoint()).y(); };
+            const auto aSinistra = [w](const QWidget *a, const QWidget *b) {
+                return a->mapTo(w, QPoint()).x() < b->mapTo(w, QPoint()).x();
+            };
+            const std::pair<QWidget *, QWidget *> coppie[] = {
+                {c->codfiw, c->pivaw}, {c->indirw, c->capw}, {c->cittaw, c->provw}, {c->bancaw, c->abiw},
+                {c->cabw, c->ccw}, {c->tel1w, c->tel2w}, {c->faxw, c->emailw}};
+            for (const auto &[prima, seconda] : coppie) {
+                EXPECT_EQ(riga(prima), riga(seconda)) << seconda->objectName().toStdString();
+                EXPECT_TRUE(aSinistra(prima, seconda)) << seconda->objectName().toStdString();
+            }
+            EXPECT_LT(riga(c->codfiw), riga(c->indirw));
+            EXPECT_LT(riga(c->indirw), riga(c->cittaw));
+            auto *banca = w->findChild<QGroupBox *>(QStringLiteral("frameBanca"));
+            auto *telefoni = w->findChild<QGroupBox *>(QStringLiteral("frameTelefoni"));
+            ASSERT_TRUE(banca && telefoni);
+            EXPECT_EQ(banca->title(), QStringLiteral("Banca:"));
+            for (QWidget *b : {c->bancaw, c->abiw, c->cabw, c->ccw, c->cinw})
+                EXPECT_TRUE(banca->isAncestorOf(b)) << b->objectName().toStdString();
+            for (QWidget *b : {c->tel1w, c->tel2w, c->faxw, c->emailw})
+                EXPECT_TRUE(telefoni->isAncestorOf(b)) << b->objectName().toStdString();
+            registro().chiudiTutte();
+            eliminaChiuse();
+        }
     }
 }
