@@ -42,10 +42,10 @@ QString partitaIvaNormalizzata(const QString &partitaIva)
 struct CasellaCinqueCifre {
     const char *colonna;
     const char *etichetta;
-    bool zeroNessuno;   // a 0 stands for "none"
+    bool zeroNessuno;   // a 0 stands for "none" (a cleared site card shows it)
 };
 const CasellaCinqueCifre CaselleCinqueCifre[] = {
-    {"cap", "C.A.P.", false},
+    {"cap", "C.A.P.", true},
     {"dcap", "C.A.P. della destinazione merci", true},
     {"abi", "ABI", false},
     {"cab", "CAB", false},

@@ -56,8 +56,8 @@ bool partitaIvaItalianaValida(const QString &partitaIva);
 bool estero(const QString &partitaIva, const QString &provincia, const QString &codiceSdi);
 
 // Checks the columns of `valori` a card is about to write into
-// `archivio`: `cap`, `dcap` (the goods destination; 0 stands for none),
-// `abi` and `cab` are refused unless they are five digits (an empty box
+// `archivio`: `cap` and `dcap` (the goods destination), where 0 stands
+// for none, `abi` and `cab` are refused unless they are five digits (an empty box
 // is never refused); an Italian `piva` that fails the check digit, and a
 // `piva` another row of the table already holds (not the row `codice`,
 // being rewritten), are asked about, naming that row.

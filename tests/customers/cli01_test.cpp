@@ -160,6 +160,9 @@ TEST_F(SchedeBrevi, NewCustomerRefusesAnEmptyNameThenAnEmptyPaymentTerm)
             EXPECT_EQ(w->DBCombo2->palette().color(QPalette::Base), QColor(128, 255, 128));
         }
         EXPECT_EQ(righe(QStringLiteral("clienti")), 0);
+        // What was typed is thrown away on purpose.
+        if (c.pagamento || !c.cliente.isEmpty())
+            test::attendi(DomandaModificheNonSalvate, Risposta::No);
         registro().chiudi(NomeCli01a);
         eliminaChiuse();
     }

@@ -284,6 +284,7 @@ TEST_F(RegoleClienti, MasterDataChecksRefuseBadCodesAndAskAboutBadOrRepeatedVatN
         {"abi con lettere", {{sa("abi"), sa("0306A")}}, std::nullopt, sa("abi"), {}},
         {"cab lungo", {{sa("abi"), sa("03069")}, {sa("cab"), sa("016000")}}, std::nullopt, sa("cab"), {}},
         {"destinazione zero", {{sa("dcap"), sa("0")}}, std::nullopt, {}, {}},
+        {"cap zero, nessuno", {{sa("cap"), sa("0")}}, std::nullopt, {}, {}},
         {"destinazione sbagliata", {{sa("dcap"), sa("123")}}, std::nullopt, sa("dcap"), {}},
         {"piva di lettere", {{sa("piva"), sa("ABC")}}, std::nullopt, {}, {sa("La Partita IVA ABC non è corretta")}},
         {"piva cifra sbagliata", {{sa("piva"), sa("12345678904")}}, std::nullopt, {},
