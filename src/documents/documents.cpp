@@ -55,8 +55,9 @@ void dichiaraRiferimentiVendita(Schema &schema, const QString &testata, const QS
     schema.addReferrer(QStringLiteral("agenti"), {testata, {QStringLiteral("agente")}, suppliers::RifiutoAgente});
     schema.addReferrer(QStringLiteral("reparti"), {testata, {QStringLiteral("codrep")}, tables::RifiutoReparto});
     schema.addReferrer(QStringLiteral("aliquote"), {righe, {QStringLiteral("iva")}, tables::RifiutoAliquota});
-    // The item of each line.
-    schema.addReferrer(QStringLiteral("articoli"), {righe, {QStringLiteral("articoli")}, items::ArticoloMovimentato});
+    // The item of each line (a schema without items has none to keep).
+    if (schema.table(QStringLiteral("articoli")))
+        schema.addReferrer(QStringLiteral("articoli"), {righe, {QStringLiteral("articoli")}, items::ArticoloMovimentato});
 }
 
 } // namespace vesk::documents
