@@ -389,6 +389,12 @@ namespace {
 void aggiungiRiga(QGridLayout *g, const Campo &c, QWidget *w, QHBoxLayout *&linea)
 {
     if (c.accanto && linea) {
+        if (c.etichettaAccanto) {
+            auto *l = new QLabel(c.etichetta, g->parentWidget());
+            l->setBuddy(w);
+            linea->addSpacing(12);
+            linea->addWidget(l);
+        }
         linea->addWidget(w);
         return;
     }
@@ -461,6 +467,30 @@ void Campi::disponi(QGridLayout *g) const
     QHBoxLayout *linea = nullptr;
     for (const Voce &v : voci_)
         aggiungiRiga(g, v.campo, v.casella, linea);
+}
+
+void Campi::disponi(QGridLayout *g, const QWidget *primo, const QWidget *ultimo) const
+{
+    std::map<QString, QHBoxLayout *> linee;
+    bool dentro = false;
+    for (const Voce &v : voci_) {
+        dentro = dentro || v.casella == primo;
+        if (!dentro)
+            continue;
+        QGridLayout *dove = g;
+        if (!v.campo.cornice.isEmpty()) {
+            auto &cornice = cornici_[v.campo.cornice];
+            if (!cornice) {
+                cornice = kit::cornice(g->parentWidget(), v.campo.cornice, v.campo.titoloCornice);
+                new QGridLayout(cornice);
+                aggiungiRiga(g, Campo::riquadro({}), cornice, linee[QString()]);
+            }
+            dove = static_cast<QGridLayout *>(cornice->layout());
+        }
+        aggiungiRiga(dove, v.campo, v.casella, linee[v.campo.cornice]);
+        if (v.casella == ultimo)
+            break;
+    }
 }
 
 QGroupBox *Campi::cornice(QStringView nome) const

@@ -82,6 +82,7 @@ struct Campo {
     QString titoloCornice;
     bool solaLettura = false;   // shows a value, never typed into nor reached by Enter or Tab
     bool accanto = false;       // on the line of the row before, with no label of its own
+    bool etichettaAccanto = false;  // on the line of the row before, after its own label
     bool pezzo = false;         // a whole piece made by the window (a frame of options), placed as it is
     std::optional<Sorgente> sorgente;
     // Opens a picker for the card `finestra`, whose choice the function's
@@ -134,6 +135,13 @@ struct Campo {
     }
     Campo &soloLettura() { solaLettura = true; return *this; }
     Campo &accantoAlPrecedente() { accanto = true; return *this; }
+    // Side by side with the row before: "label  box  label  box".
+    Campo &affiancatoAlPrecedente()
+    {
+        accanto = true;
+        etichettaAccanto = true;
+        return *this;
+    }
     Campo &daTabella(QStringView tabella, QStringView codice, QStringView descrizione)
     {
         sorgente = Sorgente{tabella.toString(), codice.toString(), descrizione.toString()};
@@ -193,6 +201,11 @@ public:
     void disponi(QBoxLayout *v, QTabWidget *schede = nullptr, const QStringList &pagine = {});
     // Rows of "label  box" for every field, appended to `g`.
     void disponi(QGridLayout *g) const;
+    // The rows from the box `primo` to the box `ultimo`, in the table's
+    // order, appended to `g` as "label  box" rows: a row side by side
+    // with the one before joins its line, and the rows of a frame go into
+    // a frame placed across the grid where its first row falls.
+    void disponi(QGridLayout *g, const QWidget *primo, const QWidget *ultimo) const;
     // The frame `nome` that disponi made.
     QGroupBox *cornice(QStringView nome) const;
     // The box `casella` with its label before it, in `g` at `riga`, the
@@ -247,7 +260,7 @@ private:
     Status riempiCombo(Voce &v);
     void vaiA(QWidget *casella) const;
     QList<Voce> voci_;
-    std::map<QString, QPointer<QGroupBox>> cornici_;
+    mutable std::map<QString, QPointer<QGroupBox>> cornici_;
     std::function<void()> finale_;
     std::optional<data::Database> db_;
 };

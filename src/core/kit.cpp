@@ -259,6 +259,18 @@ void rifiuta(QWidget *finestra, const QString &testo, QWidget *casella, Icona ic
     casella->setFocus(Qt::OtherFocusReason);
 }
 
+bool accetta(QWidget *finestra, const QString &rifiuto, QWidget *casella, const QStringList &domande)
+{
+    if (!rifiuto.isEmpty()) {
+        rifiuta(finestra, rifiuto, casella);
+        return false;
+    }
+    for (const QString &domanda : domande)
+        if (messaggio(domanda, Icona::Domanda, Pulsanti::SiNo) != Risposta::Si)
+            return false;
+    return true;
+}
+
 void allargaAlleIntestazioni(QTableView *griglia)
 {
     const QHeaderView *intestazioni = griglia->horizontalHeader();

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStyle>
 #include <utility>
 
@@ -87,5 +88,9 @@ void chiaro(QWidget *finestra);
 // A refused check: the message, every box of the window back to normal,
 // then the failing box yellow with the focus (no box: no colour).
 void rifiuta(QWidget *finestra, const QString &testo, QWidget *casella, Icona icona = Icona::Errore);
+// The outcome of a rule's checks before a save: a refusal is shown as
+// rifiuta shows it, on `casella`; otherwise each question is asked in
+// turn with Yes and No.  True when the save may go on.
+bool accetta(QWidget *finestra, const QString &rifiuto, QWidget *casella, const QStringList &domande);
 
 } // namespace vesk::kit

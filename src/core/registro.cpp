@@ -197,12 +197,14 @@ void Registro::chiudiTutte()
 {
     auto copia = aperte_;
     aperte_.clear();
+    chiudeTutte_ = true;
     for (auto &[nome, a] : copia)
         if (a.finestra) {
             a.finestra->setAttribute(Qt::WA_DeleteOnClose, false);
             a.finestra->close();
             delete a.finestra.data();
         }
+    chiudeTutte_ = false;
 }
 
 void Registro::svuota()

@@ -80,6 +80,8 @@ public:
     QStringList aperte() const;
 
     void chiudiTutte();
+    // True while chiudiTutte closes the windows: nothing is asked then.
+    bool chiudeTutte() const { return chiudeTutte_; }
     void svuota();          // forgets every factory too (tests)
 
     template <class T>
@@ -110,6 +112,7 @@ private:
     };
     std::map<QString, Fabbrica> fabbriche_;
     std::map<QString, Aperta> aperte_;
+    bool chiudeTutte_ = false;
 };
 
 Registro &registro();

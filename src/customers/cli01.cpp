@@ -6,6 +6,7 @@
 #include "core/elenco.h"
 #include "core/formato.h"
 #include "core/kit.h"
+#include "core/modifiche.h"
 #include "core/messaggi.h"
 #include "core/password.h"
 #include "core/schema_programma.h"
@@ -156,7 +157,9 @@ bool cli01::carica()
     framePassword->hide();
     azzera();
     chiaro();
-    return leggiCliente(richiesto_.value_or(contesto().codice_cliente));
+    const bool letto = leggiCliente(richiesto_.value_or(contesto().codice_cliente));
+    guardia_->segna();
+    return letto;
 }
 
 bool cli01::leggiCliente(qint64 codice)

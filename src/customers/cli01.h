@@ -36,7 +36,7 @@ public:
 
     // The save; true when the customer and its sub-account were stored
     // (the card is then emptied).
-    bool creo();
+    bool creo() override;
     void salva();
     void esci();
     void sedi();

@@ -8,6 +8,7 @@
 #include "core/elenco.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
+#include "core/modifiche.h"
 #include "core/tasti.h"
 #include "customers/contesto_clienti.h"
 #include "customers/scheda_cliente.h"
@@ -54,6 +55,8 @@ bool cli01::creo()
         return false;
     completaScelte(cliente.campi);
     cliente.campi += spunte();
+    if (!datiAnagraficiAccettati(cliente.campi, codice_))
+        return false;
     auto esito = salvaCliente(db_, cliente, c.codice_societa, c.gruppo_clienti, c.conto_clienti);
     if (!esito) {
         if (esito.error() == ClienteNonTrovato)
@@ -62,10 +65,12 @@ bool cli01::creo()
             errore(esito.error());
         return false;
     }
+    guardia_->segna();
     if (!esitoSottocontoCliente(int(esito->sottoconto.esito), sottoconti::messaggioOccupato(esito->parte)))
         return false;
     desclw->clear();
     azzera();
+    guardia_->segna();
     return true;
 }
 
@@ -98,8 +103,8 @@ void cli01::salva()
 void cli01::esci()
 {
     const QPointer<QWidget> apertaDa = registro().apertaDa(nome);
-    close();
-    riporta(apertaDa);
+    if (close())
+        riporta(apertaDa);
 }
 
 // The delivery sites of the customer, saving nothing.
@@ -108,7 +113,8 @@ void cli01::sedi()
     contesto<ContestoClienti>().descrizione_cliente = desclw->text();
     contesto().codice_cliente = int(codice_);
     const QPointer<QWidget> apertaDa = registro().apertaDa(nome);
-    close();
+    if (!close())
+        return;
     registro().mostra(QStringLiteral("sed02"), apertaDa);
 }
 

@@ -3,6 +3,7 @@
 #include "core/contesto.h"
 #include "core/formato.h"
 #include "core/kit.h"
+#include "core/modifiche.h"
 #include "core/messaggi.h"
 #include "core/schema_programma.h"
 #include "core/tasti.h"
@@ -112,6 +113,7 @@ bool cli01a::carica()
     campi_.mostraCodice(DBCombo2, pagamento);
     Option1->setChecked(true);
     chiaro();
+    guardia_->segna();
     return true;
 }
 
@@ -148,6 +150,8 @@ bool cli01a::creo()
     completaScelte(valori);
     valori += Values{{QStringLiteral("stato"), QStringLiteral("A")},
                      {QStringLiteral("disk"), disk_.isEmpty() ? QStringLiteral(" ") : disk_}};
+    if (!datiAnagraficiAccettati(valori, std::nullopt))
+        return false;
     auto codice = aggiungiCliente(db_, proposto, valori);
     if (!codice) {
         errore(codice.error());
@@ -155,6 +159,7 @@ bool cli01a::creo()
     }
     codicew->setText(QString::number(*codice));
     contesto().codice_cliente = int(*codice);
+    guardia_->segna();
     if (*codice != proposto)
         messaggio(codicePreso(proposto, *codice), Icona::Informazione);
     return true;
@@ -173,8 +178,8 @@ void cli01a::salva()
 void cli01a::esci()
 {
     const QPointer<QWidget> apertaDa = registro().apertaDa(nome);
-    close();
-    riporta(apertaDa);
+    if (close())
+        riporta(apertaDa);
 }
 
 // Stores the customer, then goes on to its new delivery sites.

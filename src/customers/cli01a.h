@@ -19,7 +19,7 @@ public:
     QLineEdit *codicew = nullptr;
 
     // The save; true when the customer was stored.
-    bool creo();
+    bool creo() override;
     void salva();
     void esci();
     void sedi();

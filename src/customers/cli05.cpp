@@ -6,6 +6,7 @@
 #include "core/formato.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
+#include "core/modifiche.h"
 #include "core/tabella_gestita.h"
 #include "core/tasti.h"
 #include "customers/contesto_clienti.h"
@@ -92,7 +93,7 @@ bool cli05::carica()
     }
     frameStato->setEnabled(false);
     framePassword->hide();
-    SSTab1->setCurrentIndex(2);
+    SSTab1->setCurrentIndex(0);
     azzera();
     bolli_.clear();
     unica_.clear();
@@ -105,6 +106,7 @@ bool cli05::carica()
     else if (!leggiCliente(richiesto))
         return false;
     pubblica();
+    guardia_->segna();
     return true;
 }
 
@@ -116,6 +118,9 @@ void cli05::nuovoCliente()
     contesto().codice_cliente = int(codice_);
     Codicew->setText(QString::number(codice_));
     dtattiw->setText(dataBreve(QDate::currentDate()));
+    // A new customer starts active, as a new supplier does: a blank state
+    // would keep it out of every selection of active customers.
+    impostaStato(Attivo);
 }
 
 bool cli05::leggiCliente(qint64 codice)

@@ -24,6 +24,8 @@ class QTabWidget;
 
 namespace vesk {
 
+class GuardiaModifiche;
+
 namespace customers {
 struct Cliente;
 }
@@ -131,6 +133,7 @@ private:
     static void riporta(QWidget *finestra);
 
     Campi campi_;
+    GuardiaModifiche *guardia_ = nullptr;
     data::Database db_;
     qint64 codice_ = 0;
     std::optional<qint64> richiesto_;   // the customer the opener gave

@@ -4,6 +4,7 @@
 #include "customers/cli05.h"
 
 #include "core/kit.h"
+#include "core/modifiche.h"
 #include "core/schema_programma.h"
 
 #include <QCheckBox>
@@ -150,6 +151,7 @@ cli05::cli05(QWidget *parent) : QWidget(parent)
     // Enter in the sub-account, the last box, goes on to the save button.
     campi_.allaFine([this] { Command4->setFocus(Qt::OtherFocusReason); });
     collega();
+    guardia_ = new GuardiaModifiche(this, [this] { return creo(); });
 }
 
 cli05::~cli05() = default;

@@ -2,7 +2,9 @@
 
 #include "customers/cli05.h"
 
+#include "admin/dati_anagrafici.h"
 #include "admin/pconti.h"
+#include "core/modifiche.h"
 #include "core/tasti.h"
 #include "core/contesto.h"
 #include "core/elenco.h"
@@ -75,6 +77,14 @@ bool cli05::creo()
     const auto cliente = leggiScheda();
     if (!cliente)
         return false;
+    auto controllo = anagrafica::controlla(db_, anagrafica::Clienti, cliente->campi,
+                                           nuovo_ ? std::nullopt : std::optional<qint64>(codice_));
+    if (!controllo) {
+        errore(testoRifiuto(controllo.failure(), {}, db_.path()));
+        return false;
+    }
+    if (!kit::accetta(this, controllo->rifiuto, campi_.casellaColonna(controllo->colonna), controllo->domande))
+        return false;
     auto esito = salvaCliente(db_, *cliente, c.codice_societa, c.gruppo_clienti, c.conto_clienti);
     if (!esito) {
         errore(testoRifiuto(esito.failure(), {}, db_.path()));
@@ -86,11 +96,12 @@ bool cli05::creo()
     codice_ = esito->codice;
     Codicew->setText(QString::number(codice_));
     contesto().codice_cliente = int(codice_);
+    guardia_->segna();
     if (!esitoSottocontoCliente(int(esito->sottoconto.esito), sottoconti::messaggioOccupato(esito->parte)))
         return false;
     desclw->clear();
     azzera();
-    close();
+    guardia_->chiudi();
     return true;
 }
 
@@ -179,8 +190,8 @@ void cli05::salva()
 void cli05::esci()
 {
     const QPointer<QWidget> apertaDa = registro().apertaDa(nome);
-    close();
-    riporta(apertaDa);
+    if (close())
+        riporta(apertaDa);
 }
 
 // The delivery sites of the customer in hand, saving nothing.
@@ -189,7 +200,8 @@ void cli05::sedi()
     contesto<ContestoClienti>().descrizione_cliente = desclw->text();
     contesto().codice_cliente = int(codice_);
     const QPointer<QWidget> apertaDa = registro().apertaDa(nome);
-    close();
+    if (!close())
+        return;
     registro().mostra(QStringLiteral("sed02"), apertaDa);
 }
 

@@ -1,5 +1,6 @@
 #include "customers/finestra_sede.h"
 
+#include "admin/dati_anagrafici.h"
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
@@ -206,6 +207,13 @@ std::optional<Sede> FinestraSede::leggiSede(std::optional<int> mostrata)
         kit::rifiuta(this, lettura.errore, lettura.casella);
         return std::nullopt;
     }
+    auto controllo = anagrafica::controlla(db_, anagrafica::Sedi, lettura.valori, std::nullopt);
+    if (!controllo) {
+        errore(testoRifiuto(controllo.failure(), {}, db_.path()));
+        return std::nullopt;
+    }
+    if (!kit::accetta(this, controllo->rifiuto, campi_.casellaColonna(controllo->colonna), controllo->domande))
+        return std::nullopt;
     Values valori = lettura.valori;
     valori += Values{{QStringLiteral("dsccliente"), nome_}, {QStringLiteral("agente"), agente_}};
     return Sede{cliente_, mostrata, codice, valori};

@@ -245,6 +245,10 @@ void prt06::agenteScelto(int indice)
     coloraGiallo(DBCombo1);
 }
 
+// The agent the window's own list shows (0 for none): an agent another
+// window picked meanwhile in the working context is not this listing's.
+int prt06::agenteMostrato() const { return DBCombo1->currentIndex() >= 0 ? DBCombo1->currentData().toInt() : 0; }
+
 Result<ElencoClienti> prt06::clienti() const
 {
     // The payment terms' text comes with each customer: blank when the
@@ -254,7 +258,7 @@ Result<ElencoClienti> prt06::clienti() const
     QVariantList valori;
     if (Option3->isChecked()) {
         sql += QStringLiteral("WHERE c.agente = ? ");
-        valori << contesto<ContestoFornitori>().codice_agente;
+        valori << agenteMostrato();
     }
     sql += Option2->isChecked() ? QStringLiteral("ORDER BY c.codcliente") : QStringLiteral("ORDER BY c.dsccliente, c.codcliente");
     data::Transaction lettura(db_, data::Transaction::Read);
@@ -287,7 +291,7 @@ void prt06::stampa()
         return;
     }
     // The agent band goes with the agent's listing only.
-    const int agente = Option3->isChecked() ? contesto<ContestoFornitori>().codice_agente : 0;
+    const int agente = Option3->isChecked() ? agenteMostrato() : 0;
     const IntestazioneClienti intestazione{contesto().descrizione_societa.value(), agente, DBCombo1->currentText()};
     stampaClienti(**lavoro, intestazione, elenco->celle, QDate::currentDate());
     auto fatto = (*lavoro)->fine();

@@ -68,6 +68,7 @@ public:
 
 private:
     void agenteScelto(int indice);
+    int agenteMostrato() const;
     Result<ElencoClienti> clienti() const;
 
     data::Database db_;

@@ -1,5 +1,8 @@
 #include "customers/scheda_breve.h"
 
+#include "admin/dati_anagrafici.h"
+#include "core/modifiche.h"
+
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
@@ -37,7 +40,20 @@ QString oVuotoBreve(const QString &s) { return s.isEmpty() ? VuotoBreve : s; }
 
 } // namespace
 
-SchedaBreve::SchedaBreve(QWidget *parent) : QWidget(parent) {}
+SchedaBreve::SchedaBreve(QWidget *parent) : QWidget(parent)
+{
+    guardia_ = new GuardiaModifiche(this, [this] { return creo(); });
+}
+
+bool SchedaBreve::datiAnagraficiAccettati(const data::Values &valori, std::optional<qint64> codice)
+{
+    auto controllo = anagrafica::controlla(db_, anagrafica::Clienti, valori, codice);
+    if (!controllo) {
+        errore(controllo.error());
+        return false;
+    }
+    return kit::accetta(this, controllo->rifiuto, campi_.casellaColonna(controllo->colonna), controllo->domande);
+}
 
 QList<Campo> SchedaBreve::campiComuni(const QString &etichettaAgente)
 {

@@ -9,6 +9,7 @@
 #include "data/database.h"
 
 #include <QWidget>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -20,6 +21,8 @@ class QRadioButton;
 class QVBoxLayout;
 
 namespace vesk {
+
+class GuardiaModifiche;
 
 class SchedaBreve : public QWidget, public Caricabile {
     Q_OBJECT
@@ -43,6 +46,9 @@ public:
     QPushButton *Command1 = nullptr;        // "Sedi "
     QPushButton *Command6 = nullptr;        // exit
 
+    // The save; true when the customer was stored.
+    virtual bool creo() = 0;
+
 protected:
     explicit SchedaBreve(QWidget *parent = nullptr);
 
@@ -65,6 +71,10 @@ protected:
     void completaScelte(data::Values &valori) const;
     // Refuses an empty name, then an empty first payment term.
     bool nomeEPagamento();
+    // The shared checks of the master data about to be written for the
+    // customer `codice` (none: a new one); false after the refusal, or a
+    // question answered No.
+    bool datiAnagraficiAccettati(const data::Values &valori, std::optional<qint64> codice);
     void chiaro();
     void pubblica();
     static void riporta(QWidget *finestra);
@@ -72,6 +82,8 @@ protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
     Campi campi_;
+    // Asks before a close throws away what was typed.
+    GuardiaModifiche *guardia_ = nullptr;
     data::Database db_;
     QString desfat_;
     QString disk_, unica_;

@@ -224,6 +224,43 @@ Result<UpgradeReport> bringUpToDate(const Database &db, const Schema &schema, St
     return report;
 }
 
+namespace {
+
+// The values of `ref.sourceColumns` in the row of `t` whose unique key is
+// `key`, each cut to the declared width of the referring column it is
+// compared with; none when there is no such row.
+Result<std::optional<QVariantList>> referredValues(const Database &db, const Schema &schema, const TableDecl &t,
+                                                   const Referrer &ref, const QVariantList &key)
+{
+    const Index *unique = t.uniqueKey();
+    Q_ASSERT(unique && unique->columns.size() == key.size());
+    QStringList where;
+    for (const QString &c : unique->columns)
+        where << QStringLiteral("\"%1\" = ?").arg(c);
+    QStringList selected;
+    for (const QString &c : ref.sourceColumns)
+        selected << QStringLiteral("\"%1\"").arg(c);
+    const QString sql = QStringLiteral("SELECT %1 FROM \"%2\" WHERE %3")
+                            .arg(selected.join(QStringLiteral(", ")), t.name, where.join(QStringLiteral(" AND ")));
+    auto row = db.first(sql, key);
+    if (!row)
+        return row.failure();
+    if (!row->has_value())
+        return std::optional<QVariantList>();
+    const TableDecl *referring = schema.table(ref.table);
+    QVariantList values;
+    for (int i = 0; i < ref.sourceColumns.size(); ++i) {
+        QVariant v = (*row)->value(i);
+        const Column *c = referring ? referring->column(ref.columns.value(i)) : nullptr;
+        if (c && c->kind == Kind::Text && c->width > 0)
+            v = v.toString().left(c->width);
+        values << v;
+    }
+    return std::optional<QVariantList>(values);
+}
+
+} // namespace
+
 Status checkNotReferenced(const Database &db, const Schema &schema, const QString &table, const QVariantList &key)
 {
     const TableDecl *t = schema.table(table);
@@ -235,9 +272,18 @@ Status checkNotReferenced(const Database &db, const Schema &schema, const QStrin
             return present.failure();
         if (!*present)
             continue;   // a table the database does not have refers to nothing
+        QVariantList held = key;
+        if (!ref.sourceColumns.isEmpty()) {
+            auto values = referredValues(db, schema, *t, ref, key);
+            if (!values)
+                return values.failure();
+            if (!*values)
+                continue;   // no such row: nothing it is named by
+            held = **values;
+        }
         Values where;
         for (int i = 0; i < ref.columns.size(); ++i)
-            where.append({ref.columns[i], key.value(i)});
+            where.append({ref.columns[i], held.value(i)});
         where += ref.condition;
         auto n = db.count(ref.table, where);
         if (!n)

@@ -100,6 +100,11 @@ struct Referrer {
     // a row of one table or another by a kind beside it (a due date's
     // `codclifor` is a customer or a supplier by its `tipmov`).
     Values condition = {};
+    // The columns of the declaring row that `columns` hold, when not its
+    // key: a name copied into the referring rows (an item keeps its
+    // supplier's name), compared as far as the referring column's
+    // declared width keeps it.
+    QStringList sourceColumns = {};
 };
 
 enum class Store { Master, Company };

@@ -2,6 +2,7 @@
 
 #include "customers/definizioni_sedi.h"
 #include "tables/riferimento.h"
+#include "items/articoli.h"
 #include "suppliers/definizioni_fornitori.h"
 #include "tables/definizioni.h"
 
@@ -54,6 +55,9 @@ void dichiaraRiferimentiVendita(Schema &schema, const QString &testata, const QS
     schema.addReferrer(QStringLiteral("agenti"), {testata, {QStringLiteral("agente")}, suppliers::RifiutoAgente});
     schema.addReferrer(QStringLiteral("reparti"), {testata, {QStringLiteral("codrep")}, tables::RifiutoReparto});
     schema.addReferrer(QStringLiteral("aliquote"), {righe, {QStringLiteral("iva")}, tables::RifiutoAliquota});
+    // The item of each line (a schema without items has none to keep).
+    if (schema.table(QStringLiteral("articoli")))
+        schema.addReferrer(QStringLiteral("articoli"), {righe, {QStringLiteral("articoli")}, items::ArticoloMovimentato});
 }
 
 } // namespace vesk::documents

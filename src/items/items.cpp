@@ -1,5 +1,6 @@
 #include "items/items.h"
 
+#include "suppliers/definizioni_fornitori.h"
 #include "tables/definizioni.h"
 
 namespace vesk::items {
@@ -15,6 +16,15 @@ void registerTables(data::Schema &schema)
     schema.add(tabellaPv());
     // An item names its colour: a colour in use is not deleted.
     schema.addReferrer(QStringLiteral("colori"), {QStringLiteral("articoli"), {QStringLiteral("colore")}, tables::RifiutoColore});
+    // Items and barcodes keep their supplier's name, not its code: a
+    // supplier they name is not deleted.  A schema without suppliers has
+    // none to keep.
+    if (schema.table(QStringLiteral("fornitori"))) {
+        schema.addReferrer(QStringLiteral("fornitori"), {QStringLiteral("articoli"), {QStringLiteral("desfor")},
+                                                         suppliers::RifiutoFornitoreArticoli, {}, {QStringLiteral("dscfornitore")}});
+        schema.addReferrer(QStringLiteral("fornitori"), {QStringLiteral("codean"), {QStringLiteral("desfor")},
+                                                         suppliers::RifiutoFornitoreCodici, {}, {QStringLiteral("dscfornitore")}});
+    }
 }
 
 } // namespace vesk::items

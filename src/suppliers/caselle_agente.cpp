@@ -75,39 +75,9 @@ TestiInserimento testiInserimentoAgente(const QString &gestione)
 // ---------------------------------------------------------------------------
 // The boxes
 
-void CaselleAgente::disponiAgente(QWidget *finestra, QGridLayout *griglia, const Campi &campi) const
+void CaselleAgente::disponiAgente(QGridLayout *griglia, const Campi &campi) const
 {
-    int r = griglia->rowCount();
-    campi.affianca(griglia, r, 0, codfiw);
-    campi.affianca(griglia, r, 2, pivaw);
-    ++r;
-    campi.affianca(griglia, r, 0, indirw);
-    campi.affianca(griglia, r, 2, capw);
-    ++r;
-    campi.affianca(griglia, r, 0, cittaw);
-    campi.affianca(griglia, r, 2, provw);
-    ++r;
-    auto *banca = kit::cornice(finestra, u"frameBanca", QStringLiteral("Banca:"));
-    auto *b = new QGridLayout(banca);
-    campi.affianca(b, 0, 0, bancaw);
-    campi.affianca(b, 0, 2, abiw);
-    campi.affianca(b, 1, 0, ccw);
-    campi.affianca(b, 1, 2, cabw);
-    campi.affianca(b, 2, 2, cinw);
-    griglia->addWidget(banca, r, 0, 1, 4);
-    ++r;
-    auto *telefoni = kit::cornice(finestra, u"frameTelefoni", QStringLiteral("Telefoni:"));
-    auto *t = new QGridLayout(telefoni);
-    campi.affianca(t, 0, 0, tel1w);
-    campi.affianca(t, 0, 2, tel2w);
-    campi.affianca(t, 1, 0, faxw);
-    campi.affianca(t, 1, 2, emailw);
-    griglia->addWidget(telefoni, r, 0, 1, 4);
-    ++r;
-    auto *note = new QLabel(campi.campoDi(notew)->etichetta, finestra);
-    note->setBuddy(notew);
-    griglia->addWidget(note, r, 0);
-    griglia->addWidget(notew, r, 1, 1, 3);
+    campi.disponi(griglia, codfiw, emailw);
     capw->setAlignment(Qt::AlignRight);
 }
 

@@ -56,9 +56,9 @@ struct CaselleAgente {
     template <class Finestra>
     static QList<Campo> campiAgente();
 
-    // Lays the boxes out in `griglia`, below its rows: address, notes,
-    // the frames "Banca:" and "Telefoni:".
-    void disponiAgente(QWidget *finestra, QGridLayout *griglia, const Campi &campi) const;
+    // Lays the boxes out in `griglia`, below its rows, from the field
+    // table: two a line, then the frames "Banca:" and "Telefoni:".
+    void disponiAgente(QGridLayout *griglia, const Campi &campi) const;
     // Every box of `campi` empty, the e-mail box showing "@".
     void azzeraAgente(const Campi &campi) const;
     // A stored agent into the boxes.
@@ -78,23 +78,31 @@ QList<Campo> CaselleAgente::campiAgente()
     const auto campo = [](Casella membro, QStringView nome, QStringView colonna, QStringView etichetta) {
         return Campo{membro, nome, colonna, etichetta};
     };
+    const auto banca = [&campo](Casella membro, QStringView nome, QStringView colonna, QStringView etichetta) {
+        return campo(membro, nome, colonna, etichetta).inCornice(u"frameBanca", u"Banca:");
+    };
+    const auto telefono = [&campo](Casella membro, QStringView nome, QStringView colonna, QStringView etichetta) {
+        return campo(membro, nome, colonna, etichetta).inCornice(u"frameTelefoni", u"Telefoni:");
+    };
+    // Two boxes a line, the second beside the first with its own label;
+    // the bank and the telephones in their frames.
     return {
         campo(VESK_CASELLA(codfiw), u"codfis", u"Codice F."),
-        campo(VESK_CASELLA(pivaw), u"piva", u"Partita IVA"),
+        campo(VESK_CASELLA(pivaw), u"piva", u"Partita IVA").affiancatoAlPrecedente(),
         campo(VESK_CASELLA(indirw), u"indirizzo", u"Indirizzo"),
-        campo(VESK_CASELLA(capw), u"cap", u"C.A.P."),
+        campo(VESK_CASELLA(capw), u"cap", u"C.A.P.").affiancatoAlPrecedente(),
         campo(VESK_CASELLA(cittaw), u"citta", u"Città"),
-        campo(VESK_CASELLA(provw), u"provincia", u"Prov."),
+        campo(VESK_CASELLA(provw), u"provincia", u"Prov.").affiancatoAlPrecedente(),
         Campo{Note(&Finestra::notew), u"notew", u"note", u"Note :", Formato::Note},
-        campo(VESK_CASELLA(bancaw), u"banca", u"Nome"),
-        campo(VESK_CASELLA(abiw), u"abi", u"ABI:"),
-        campo(VESK_CASELLA(cabw), u"cab", u"CAB:"),
-        campo(VESK_CASELLA(ccw), u"cc", u"C/C:"),
-        campo(VESK_CASELLA(cinw), u"cin", u"CIN:"),
-        campo(VESK_CASELLA(tel1w), u"telefono1", u"1° Numero"),
-        campo(VESK_CASELLA(tel2w), u"telefono2", u"2° Numero"),
-        campo(VESK_CASELLA(faxw), u"fax", u"TeleFax"),
-        campo(VESK_CASELLA(emailw), u"email", u"E-mail"),
+        banca(VESK_CASELLA(bancaw), u"banca", u"Nome"),
+        banca(VESK_CASELLA(abiw), u"abi", u"ABI:").affiancatoAlPrecedente(),
+        banca(VESK_CASELLA(cabw), u"cab", u"CAB:"),
+        banca(VESK_CASELLA(ccw), u"cc", u"C/C:").affiancatoAlPrecedente(),
+        banca(VESK_CASELLA(cinw), u"cin", u"CIN:"),
+        telefono(VESK_CASELLA(tel1w), u"telefono1", u"1° Numero"),
+        telefono(VESK_CASELLA(tel2w), u"telefono2", u"2° Numero").affiancatoAlPrecedente(),
+        telefono(VESK_CASELLA(faxw), u"fax", u"TeleFax"),
+        telefono(VESK_CASELLA(emailw), u"email", u"E-mail").affiancatoAlPrecedente(),
     };
 }
 

@@ -8,6 +8,11 @@ namespace vesk::suppliers {
 
 inline const QString RifiutoFornitore =
     QStringLiteral("Questo Fornitore non può essere eliminato perchè ha dei movimenti in scadenze ...");
+// A supplier whose name items or barcodes carry.
+inline const QString RifiutoFornitoreArticoli = QStringLiteral(
+    "Questo Fornitore non può essere eliminato perchè è indicato come fornitore in alcuni articoli ...");
+inline const QString RifiutoFornitoreCodici = QStringLiteral(
+    "Questo Fornitore non può essere eliminato perchè è indicato come fornitore in alcuni codici a barre ...");
 inline const QString RifiutoAgente =
     QStringLiteral("Questo Agente non può essere eliminato perchè ha dei movimenti in scadenze ...");
 

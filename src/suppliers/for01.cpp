@@ -1,7 +1,9 @@
 #include "suppliers/for01.h"
 
 #include "core/contesto.h"
+#include "admin/dati_anagrafici.h"
 #include "core/kit.h"
+#include "core/modifiche.h"
 #include "core/messaggi.h"
 #include "core/schema_programma.h"
 #include "core/tabella_gestita.h"
@@ -93,6 +95,7 @@ for01::for01(QWidget *parent) : QWidget(parent)
     campi_.ordineTab();
     // Enter in the sub-account, the last box, goes on to the save button.
     campi_.allaFine([this] { Command4->setFocus(Qt::OtherFocusReason); });
+    guardia_ = new GuardiaModifiche(this, [this] { return conferma(); });
 }
 
 for01::~for01() = default;
@@ -155,7 +158,9 @@ bool for01::carica()
         errore(r.error());
         return false;
     }
-    return anagr(contesto().codice_fornitore);
+    const bool letto = anagr(contesto().codice_fornitore);
+    guardia_->segna();
+    return letto;
 }
 
 // Shows the supplier `richiesto`; 0, or a code no longer in the table,
@@ -248,7 +253,10 @@ std::optional<Values> for01::leggiScheda()
         return std::nullopt;
     }
     if (DBCombo2->currentIndex() < 0 || DBCombo2->currentText().trimmed().isEmpty()) {
-        messaggio(MancaPagamentoFornitore, Icona::Errore);
+        // With no term on file yet (a new company) the message says where
+        // terms are made.
+        messaggio(DBCombo2->count() == 0 ? MancaPagamentoFornitore + NessunPagamentoInArchivio : MancaPagamentoFornitore,
+                  Icona::Errore);
         kit::chiaro(this);
         coloraVerdeChiaro(DBCombo2);
         return std::nullopt;
@@ -266,38 +274,47 @@ std::optional<Values> for01::leggiScheda()
     return valori;
 }
 
-void for01::conferma()
+bool for01::conferma()
 {
     const auto valori = leggiScheda();
     if (!valori)
-        return;
+        return false;
+    auto controllo = anagrafica::controlla(db_, anagrafica::Fornitori, *valori, codice_);
+    if (!controllo) {
+        errore(testoRifiuto(controllo.failure(), {}, db_.path()));
+        return false;
+    }
+    if (!kit::accetta(this, controllo->rifiuto, campi_.casellaColonna(controllo->colonna), controllo->domande))
+        return false;
     pubblica();
     const Contesto &c = contesto();
     auto esito = salvaFornitore(db_, {codice_, *valori}, c.codice_societa, c.gruppo_fornitori, c.conto_fornitori);
     if (!esito) {
         errore(testoRifiuto(esito.failure(), {}, db_.path()));
-        return;
+        return false;
     }
     // From now on the card holds the stored supplier: a second save
     // rewrites it.
     codice_ = esito->codice;
     codfow->setText(QString::number(esito->codice));
     contesto().codice_fornitore = int(esito->codice);
+    guardia_->segna();
     switch (esito->sottoconto.esito) {
     case sottoconti::Esito::MancaGruppo:
         messaggio(MancaGruppoFornitori, Icona::Informazione);
-        return;
+        return false;
     case sottoconti::Esito::MancaConto:
         messaggio(MancaContoFornitori, Icona::Informazione);
-        return;
+        return false;
     case sottoconti::Esito::Occupato:
         messaggio(sottoconti::messaggioOccupato(esito->parte), Icona::Avviso);
-        return;
+        return false;
     case sottoconti::Esito::Registrato:
         break;
     }
     azzera();
-    close();
+    guardia_->chiudi();
+    return true;
 }
 
 void for01::elimina()
@@ -310,13 +327,15 @@ void for01::elimina()
     }
     auto eliminato = eliminaFornitore(db_, schemaProgramma(), *codice_);
     if (!eliminato) {
-        const bool rifiutato = eliminato.causa() == Causa::Riferita || eliminato.causa() == Causa::Scomparsa;
-        rifiutaEliminazione(rifiutato ? RifiutoFornitore : testoRifiuto(eliminato.failure(), RifiutoFornitore,
-                                                                        db_.path()));
+        // A referrer's refusal says what names the supplier.
+        const Causa causa = eliminato.causa();
+        rifiutaEliminazione(causa == Causa::Riferita    ? eliminato.error()
+                            : causa == Causa::Scomparsa ? RifiutoFornitore
+                                                        : testoRifiuto(eliminato.failure(), RifiutoFornitore, db_.path()));
         return;
     }
     azzera();
-    close();
+    guardia_->chiudi();
 }
 
 // A refused delete empties the card but for its code.
@@ -326,6 +345,7 @@ void for01::rifiutaEliminazione(const QString &testo)
     const QString codice = codfow->text();
     azzera();
     codfow->setText(codice);
+    guardia_->segna();
 }
 
 // The payment-terms window, with nothing handed in; the card's list

@@ -21,6 +21,8 @@ class QTabWidget;
 
 namespace vesk {
 
+class GuardiaModifiche;
+
 class for01 : public QWidget, public Caricabile {
     Q_OBJECT
     VESK_FINESTRA(for01)
@@ -55,7 +57,8 @@ public:
     QPushButton *Command2 = nullptr;        // payment terms window
     QPushButton *Command6 = nullptr;        // exit
 
-    void conferma();
+    // The save; true when the supplier was stored.
+    bool conferma();
     void elimina();
     void nuovoPagamento();
 
@@ -77,6 +80,7 @@ private:
     void rifiutaEliminazione(const QString &testo);
 
     Campi campi_;
+    GuardiaModifiche *guardia_ = nullptr;
     QButtonGroup *stato_ = nullptr;
     data::Database db_;
     std::optional<qint64> codice_;

@@ -56,10 +56,8 @@ for04::for04(QWidget *parent) : FinestraScelta(elencoFor04(), ricercheFor04(), p
 {
     setWindowTitle(QStringLiteral("Gestione Fornitori"));
     costruisciRicerche();
+    // One page, the search: the window shows no empty pages.
     SSTab1 = schede();
-    // Two pages with nothing on them, as the window always had.
-    SSTab1->addTab(new QWidget(SSTab1), QStringLiteral("..."));
-    SSTab1->addTab(new QWidget(SSTab1), QStringLiteral("......"));
     flex1 = griglia();
     const char *etichette[] = {"Label1", "Label2", "Label3"};
     for (int i = 0; i < 3; ++i)

@@ -24,7 +24,7 @@ public:
     // code is 0.
     bool carica() override;
 
-    QTabWidget *SSTab1 = nullptr;       // "Ricerca Fornitore", "...", "......"
+    QTabWidget *SSTab1 = nullptr;       // "Ricerca Fornitore"
     QLineEdit *codforw = nullptr;
     QLineEdit *desforw = nullptr;
     QLineEdit *indirw = nullptr;

@@ -15,6 +15,10 @@ namespace vesk::suppliers {
 inline const QString MancaDescrizioneFornitore =
     QStringLiteral("La descrizione del Fornitore non puo essere blanks....");
 inline const QString MancaPagamentoFornitore = QStringLiteral("Il campo Pagamento deve essere inserito !!!");
+// Added to the message above while no payment term is on file yet.
+inline const QString NessunPagamentoInArchivio = QStringLiteral(
+    " Non è ancora stato inserito alcun termine di pagamento: inserirlo dal menu \"Tabelle\", voce \"Pagamenti\" "
+    "(Gestione Pagamenti), oppure con il pulsante \"Inserimento nuovo pagamento\" di questa scheda.");
 inline const QString MancaGruppoFornitori = QStringLiteral(
     "Gruppo Fornitori non presente in archivio. Questo Fornitore non sarà registrato nel Piano dei conti !!!");
 inline const QString MancaContoFornitori = QStringLiteral(

@@ -22,8 +22,8 @@ ute02::ute02(QWidget *parent)
               tabellaAgenti());
     preparaCodice(codagew);
     aggiungiCampo(campi().campoDi(codagew)->etichetta, codagew);
-    disponiAgente(this, griglia(), campi());
-    griglia()->addWidget(bloccato, griglia()->rowCount(), 1);
+    disponiAgente(griglia(), campi());
+    griglia()->addWidget(bloccato, griglia()->rowCount(), 1, Qt::AlignLeft);
 
     Command2 = kit::pulsante(this, u"Command2", QStringLiteral("Provvigioni"), QStringLiteral("Aggiorna dati utente"));
     // The commission table is a window of its own: until it is there the

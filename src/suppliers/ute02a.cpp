@@ -22,7 +22,7 @@ ute02a::ute02a(QWidget *parent)
     preparaCodice(codicew);
     aggiungiCampo(campi().campoDi(codicew)->etichetta, codicew);
     aggiungiCampo(campi().campoDi(desutw)->etichetta, desutw);
-    disponiAgente(this, griglia(), campi());
+    disponiAgente(griglia(), campi());
 
     Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Provvigioni"), QStringLiteral("Registra Utente"));
     // The commission table is a window of its own: until it is there the

@@ -10,7 +10,7 @@ ute05::ute05(QWidget *parent)
     : GestioneAgente(definizioneAgentif(), testiGestioneAgenti(QStringLiteral("ute05a")), AgenteAggiornato, parent)
 {
     creaCampi(campiAgente<ute05>(), tabellaAgentif());
-    disponiAgente(this, griglia(), campi());
+    disponiAgente(griglia(), campi());
 }
 
 } // namespace vesk

@@ -11,7 +11,7 @@ ute05a::ute05a(QWidget *parent) : InserimentoAgente(definizioneAgentif(), testiI
     using Finestra = ute05a;
     creaCampi(QList<Campo>{{VESK_CASELLA(desutw), u"dscagente", u"Agente"}} + campiAgente<ute05a>(), tabellaAgentif());
     aggiungiCampo(campi().campoDi(desutw)->etichetta, desutw);
-    disponiAgente(this, griglia(), campi());
+    disponiAgente(griglia(), campi());
 }
 
 } // namespace vesk

@@ -6,6 +6,7 @@
 #include "tables/finestre_prova.h"
 
 #include "core/ini.h"
+#include "core/modifiche.h"
 #include "core/password.h"
 #include "customers/cli01.h"
 #include "customers/cli01a.h"
@@ -159,6 +160,9 @@ TEST_F(SchedeBrevi, NewCustomerRefusesAnEmptyNameThenAnEmptyPaymentTerm)
             EXPECT_EQ(w->DBCombo2->palette().color(QPalette::Base), QColor(128, 255, 128));
         }
         EXPECT_EQ(righe(QStringLiteral("clienti")), 0);
+        // What was typed is thrown away on purpose.
+        if (c.pagamento || !c.cliente.isEmpty())
+            test::attendi(DomandaModificheNonSalvate, Risposta::No);
         registro().chiudi(NomeCli01a);
         eliminaChiuse();
     }
@@ -315,4 +319,48 @@ TEST_F(SchedeBrevi, OlderCardOfACustomerWithoutPriceListShowsNoList)
     EXPECT_TRUE(contesto().listino_corrente.trimmed().isEmpty());
     premi(w->Command4);
     EXPECT_TRUE(clienteSalvato(3)->text(QStringLiteral("codlis")).trimmed().isEmpty());
+}
+
+TEST_F(SchedeBrevi, BothCardsCheckTheMasterDataAndAskBeforeThrowingChangesAway)
+{
+    clienteBreve(4, {{QStringLiteral("piva"), QStringLiteral("12345678903")}});
+    // The new-customer window: a bad postal code is refused in its box, a
+    // VAT number of another customer is asked about.
+    cli01a *n = nuovo(QStringLiteral("NUOVO BAR"));
+    scrivi(n->capw, QStringLiteral("2O1OO"));
+    test::attendi(QStringLiteral("Il campo C.A.P. deve contenere cinque cifre"));
+    premi(n->Command4);
+    EXPECT_TRUE(eGiallo(n->capw));
+    EXPECT_EQ(righe(QStringLiteral("clienti")), 1);
+    scrivi(n->capw, QStringLiteral("20100"));
+    scrivi(n->pivaw, QStringLiteral("12345678903"));
+    test::attendi(QStringLiteral("è già del cliente 4 BAR SPORT"), Risposta::No);
+    premi(n->Command4);
+    EXPECT_EQ(righe(QStringLiteral("clienti")), 1);
+    // Closing it now asks; Cancel keeps it, No throws the customer away.
+    test::attendi(DomandaModificheNonSalvate, Risposta::Annulla);
+    premi(n->Command6);
+    ASSERT_TRUE(eAperta(NomeCli01a));
+    test::attendi(DomandaModificheNonSalvate, Risposta::No);
+    premi(n->Command6);
+    EXPECT_FALSE(eAperta(NomeCli01a));
+    EXPECT_EQ(righe(QStringLiteral("clienti")), 1);
+
+    // The older card: an ABI with letters is refused; Yes on closing saves.
+    cli01 *w = card(4);
+    scrivi(w->bancaw, QStringLiteral("BANCA DI PROVA"));
+    scrivi(w->abiww, QStringLiteral("O3069"));
+    test::attendi(DomandaModificheNonSalvate, Risposta::Si);
+    test::attendi(QStringLiteral("Il campo ABI deve contenere cinque cifre"));
+    w->close();
+    eliminaChiuse();
+    ASSERT_TRUE(eAperta(NomeCli01));
+    EXPECT_TRUE(eGiallo(w->abiww));
+    scrivi(w->abiww, QStringLiteral("03069"));
+    test::attendi(DomandaModificheNonSalvate, Risposta::Si);
+    w->close();
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(NomeCli01));
+    EXPECT_EQ(clienteSalvato(4)->text(QStringLiteral("abi")), QStringLiteral("03069"));
+    EXPECT_TRUE(test::mancanti().isEmpty());
 }

@@ -10,6 +10,7 @@
 #include "customers/cli05.h"
 #include "customers/contesto_clienti.h"
 #include "customers/scheda_cliente.h"
+#include "core/modifiche.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -111,9 +112,13 @@ TEST_F(SchedaCliente, ANewCardProposesTheNextCodeStepingOverTheDestinations)
         EXPECT_EQ(contesto().codice_cliente, c.atteso);
         EXPECT_EQ(w->dtattiw->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         EXPECT_EQ(w->sconw->text(), QStringLiteral("0"));
-        EXPECT_EQ(w->SSTab1->currentIndex(), 2);
+        // The card opens on its first page, "Dati Generali".
+        EXPECT_EQ(w->SSTab1->currentIndex(), 0);
         EXPECT_FALSE(w->Option3->isChecked() || w->Option4->isChecked() || w->Option5->isChecked());
-        EXPECT_FALSE(w->Check2->isChecked() || w->Check1->isChecked() || w->Check7->isChecked());
+        // A new customer starts active.
+        EXPECT_TRUE(w->Check2->isChecked());
+        EXPECT_FALSE(w->Check1->isChecked() || w->Check7->isChecked());
+        EXPECT_EQ(w->stato(), QStringLiteral("A"));
         registro().chiudiTutte();
         eliminaChiuse();
     }
@@ -186,7 +191,7 @@ TEST_F(SchedaCliente, ACompleteSaveWritesTheCustomerItsLookupValuesAndItsSubAcco
     clienteMinimo(4);
     cli05 *w = compilata(QStringLiteral("ROSSI SRL"));
     scegli(w->DBCombo6, QStringLiteral("RIMESSA DIRETTA"));
-    scrivi(w->pivaw, QStringLiteral("01234567890"));
+    scrivi(w->pivaw, QStringLiteral("01234567897"));
     scrivi(w->capw, QStringLiteral("20100"));
     scrivi(w->DBCombo7, QStringLiteral("bar"));
     scrivi(w->DBCombo9, QStringLiteral("ZONA NORD DELLA CITTA DI MILANO"));
@@ -205,7 +210,7 @@ TEST_F(SchedaCliente, ACompleteSaveWritesTheCustomerItsLookupValuesAndItsSubAcco
     auto r = cliente(codice);
     ASSERT_TRUE(r);
     const std::pair<const char *, QVariant> attesi[] = {
-        {"dsccliente", QStringLiteral("ROSSI SRL")}, {"piva", QStringLiteral("01234567890")},
+        {"dsccliente", QStringLiteral("ROSSI SRL")}, {"piva", QStringLiteral("01234567897")},
         {"cap", QStringLiteral("20100")},           {"codpagamento", 2},
         {"codpagamento2", 1},                       {"disk", QStringLiteral("C")},
         {"unica", QStringLiteral("S")},             {"capo", QStringLiteral("TARVO")},
@@ -377,4 +382,107 @@ TEST_F(SchedaCliente, TheStatePasswordStartsAsTheHashOfTheStartingWord)
     EXPECT_TRUE(verificaPassword(QStringLiteral("vormek"), hash));
     EXPECT_FALSE(verificaPassword(QStringLiteral("VORMEK"), hash));
     EXPECT_EQ(ini::leggi(ChiaveImpostazionePasswordStato).toString(), hash);
+}
+
+TEST_F(SchedaCliente, ANewCustomerIsStoredActiveAndListedAmongTheActiveOnes)
+{
+    cli05 *w = compilata(QStringLiteral("NUOVO BAR"));
+    salva(w);
+    auto r = cliente(1);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->text(QStringLiteral("stato")), QStringLiteral("A"));
+    // The selections of active customers take the "A" rows.
+    EXPECT_EQ(db.count(QStringLiteral("clienti"), {{QStringLiteral("stato"), QStringLiteral("A")}}).valueOr(-1), 1);
+}
+
+TEST_F(SchedaCliente, BadPostalBankAndVatDataAreRefusedOrAskedAboutBeforeSaving)
+{
+    clienteMinimo(4, {{QStringLiteral("piva"), QStringLiteral("01234567897")},
+                      {QStringLiteral("dsccliente"), QStringLiteral("BAR SPORT")}});
+    struct Caso {
+        const char *nome;
+        std::function<void(cli05 *)> prepara;
+        QStringList domande;            // answered in order with `risposta`
+        Risposta risposta;
+        QString rifiuto;                // a refusal, naming the box
+        std::function<QWidget *(cli05 *)> gialla;
+        bool salvato;
+    };
+    const auto nessuna = [](cli05 *) -> QWidget * { return nullptr; };
+    const Caso casi[] = {
+        {"cap con lettere", [](cli05 *w) { scrivi(w->capw, QStringLiteral("2O1OO")); }, {}, Risposta::Ok,
+         QStringLiteral("Il campo C.A.P. deve contenere cinque cifre"), [](cli05 *w) -> QWidget * { return w->capw; }, false},
+        {"abi con lettere", [](cli05 *w) { scrivi(w->abiww, QStringLiteral("03A69")); }, {}, Risposta::Ok,
+         QStringLiteral("Il campo ABI deve contenere cinque cifre"), [](cli05 *w) -> QWidget * { return w->abiww; }, false},
+        {"cab corto", [](cli05 *w) { scrivi(w->cabww, QStringLiteral("123")); }, {}, Risposta::Ok,
+         QStringLiteral("Il campo CAB deve contenere cinque cifre"), [](cli05 *w) -> QWidget * { return w->cabww; }, false},
+        {"piva di lettere, No", [](cli05 *w) { scrivi(w->pivaw, QStringLiteral("ABC")); },
+         {QStringLiteral("La Partita IVA ABC non è corretta")}, Risposta::No, {}, nessuna, false},
+        {"piva sbagliata, Si", [](cli05 *w) { scrivi(w->pivaw, QStringLiteral("01234567890")); },
+         {QStringLiteral("La Partita IVA 01234567890 non è corretta")}, Risposta::Si, {}, nessuna, true},
+        {"piva di un altro cliente, No", [](cli05 *w) { scrivi(w->pivaw, QStringLiteral("01234567897")); },
+         {QStringLiteral("è già del cliente 4 BAR SPORT")}, Risposta::No, {}, nessuna, false},
+        {"piva estera", [](cli05 *w) { scrivi(w->pivaw, QStringLiteral("DE1234567")); }, {}, Risposta::Ok, {}, nessuna, true},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM clienti WHERE codcliente <> 4")).ok());
+        cli05 *w = compilata(QStringLiteral("NUOVO SRL"));
+        c.prepara(w);
+        for (const QString &d : c.domande)
+            test::attendi(d, c.risposta);
+        if (!c.rifiuto.isEmpty())
+            test::attendi(c.rifiuto);
+        salva(w);
+        EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(cliente(5).has_value(), c.salvato);
+        EXPECT_EQ(eAperta(Cli05), !c.salvato);
+        if (QWidget *g = c.gialla(w)) {
+            EXPECT_TRUE(eGiallo(g));
+        }
+        registro().chiudiTutte();
+        eliminaChiuse();
+    }
+}
+
+TEST_F(SchedaCliente, ClosingWithUnsavedChangesAsksAndYesSavesNoDiscardsCancelStays)
+{
+    // Nothing typed: the card closes without a question.
+    cli05 *w = scheda(0);
+    clic(w->Command6);
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(Cli05));
+    EXPECT_TRUE(test::ricevuti().isEmpty());
+
+    w = compilata(QStringLiteral("ROSSI SRL"));
+    test::attendi(DomandaModificheNonSalvate, Risposta::Annulla);
+    clic(w->Command6);
+    eliminaChiuse();
+    ASSERT_TRUE(eAperta(Cli05));
+    EXPECT_EQ(w->desclw->text(), QStringLiteral("ROSSI SRL"));
+
+    test::attendi(DomandaModificheNonSalvate, Risposta::No);
+    w->close();
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(Cli05));
+    EXPECT_EQ(righe(QStringLiteral("clienti")), 0);
+
+    w = compilata(QStringLiteral("VERDI SPA"));
+    test::attendi(DomandaModificheNonSalvate, Risposta::Si);
+    w->close();
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(Cli05));
+    auto r = cliente(1);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->text(QStringLiteral("dsccliente")), QStringLiteral("VERDI SPA"));
+
+    // Yes on a card whose save is refused keeps it open with what was typed.
+    w = scheda(0);
+    scrivi(w->desclw, QStringLiteral("SENZA PAGAMENTO"));
+    test::attendi(DomandaModificheNonSalvate, Risposta::Si);
+    test::attendi(MancaPagamentoCliente);
+    w->close();
+    eliminaChiuse();
+    EXPECT_TRUE(eAperta(Cli05));
+    EXPECT_TRUE(test::mancanti().isEmpty());
 }

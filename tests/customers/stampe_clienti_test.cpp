@@ -459,3 +459,25 @@ TEST_F(StampeClienti, LabelsRefuseAReversedRangeAndPrintNothingForNoCustomer)
     EXPECT_FALSE(w->Label4->isVisible());
     EXPECT_TRUE(test::mancanti().isEmpty());
 }
+
+TEST_F(StampeClienti, TheAgentListingPrintsTheAgentItShowsWhateverAnotherWindowPickedMeanwhile)
+{
+    cliente(5, QStringLiteral("ROSSI"), 1);
+    cliente(2, QStringLiteral("D'ANGELO"), 2);
+    cliente(7, QStringLiteral("VERDI"), 0);
+    auto *w = apri<prt06>(QStringLiteral("prt06"));
+    ASSERT_TRUE(w);
+    clicOpzione(w->Option3);
+    scegli(w->DBCombo1, QStringLiteral("ZANETTI"));
+    // Another window (the customer picker) hands on agent 2 meanwhile.
+    contesto<ContestoFornitori>().codice_agente = 2;
+    clic(w->Command2);
+    ASSERT_FALSE(stampanti_->lavori().isEmpty());
+    const Registrazione &r = *stampanti_->lavori().last();
+    EXPECT_EQ(nomiElenco(r), QStringList{QStringLiteral("ROSSI")});
+    const auto banda = std::find_if(r.testi.begin(), r.testi.end(),
+                                    [](const TestoStampato &t) { return t.testo.startsWith(QStringLiteral("AGENTE:")); });
+    ASSERT_NE(banda, r.testi.end());
+    EXPECT_EQ(banda->testo, QStringLiteral("AGENTE:   1 "));
+    EXPECT_EQ(testoIn(r, 1, 125, banda->y), QStringLiteral("ZANETTI"));
+}

@@ -380,7 +380,8 @@ TEST_F(PickerFornitori, ListsFromTheCurrentSupplierAndEachBoxMovesTheStart)
     for04 *w = aperta<for04>(QStringLiteral("for04"));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Gestione Fornitori"));
-    ASSERT_EQ(w->SSTab1->count(), 3);
+    // The search page only: no empty pages.
+    ASSERT_EQ(w->SSTab1->count(), 1);
     EXPECT_EQ(w->SSTab1->tabText(0), QStringLiteral("Ricerca Fornitore"));
     struct Caso {
         QLineEdit *for04::*casella;

@@ -8,6 +8,7 @@
 #include "admin/ute07.h"
 #include "core/campi.h"
 #include "core/elenco.h"
+#include "core/modifiche.h"
 #include "core/tabella_gestita.h"
 #include "suppliers/definizioni_fornitori.h"
 #include "suppliers/for01.h"
@@ -531,4 +532,142 @@ TEST_F(ContiSocieta, CustomersAndSuppliersNeverShareTheirGroupAndAccount)
     auto dopo = *azienda.first(QStringLiteral("SELECT grfor, cofor FROM utenti WHERE codutente = 1"));
     EXPECT_EQ(dopo->integer(QStringLiteral("grfor")), 10);
     EXPECT_EQ(dopo->integer(QStringLiteral("cofor")), 2);
+}
+
+TEST_F(SchedaFornitore, TheFirstSupplierOfANewCompanySaysWhereTermsAreMadeAndGetsTheNewTerm)
+{
+    ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM tabsca")).ok());
+    for01 *w = scheda(0);
+    scrivi(w->desforw, QStringLiteral("PRIMO FORNITORE"));
+    EXPECT_EQ(w->DBCombo2->count(), 0);
+    test::attendi(MancaPagamentoFornitore + NessunPagamentoInArchivio);
+    salva(w);
+    ASSERT_TRUE(eAperta(For01));
+    EXPECT_TRUE(test::ricevuti().last().testo.contains(QStringLiteral("\"Pagamenti\"")));
+    EXPECT_EQ(righe(QStringLiteral("fornitori")), 0);
+
+    // A term stored meanwhile by another window reaches the open card.
+    {
+        data::Transaction tx(db);
+        ASSERT_TRUE(db.insert(QStringLiteral("tabsca"), {{QStringLiteral("tcod"), 1},
+                                                         {QStringLiteral("tdsc"), QStringLiteral("RIMESSA DIRETTA")}}).ok());
+        ASSERT_TRUE(tx.commit().ok());
+    }
+    avvisiConsegnati();
+    ASSERT_EQ(elenco(w->DBCombo2), QStringList{QStringLiteral("RIMESSA DIRETTA")});
+    scegli(w->DBCombo2, QStringLiteral("RIMESSA DIRETTA"));
+    salva(w);
+    EXPECT_FALSE(eAperta(For01));
+    ASSERT_TRUE(fornitore(1));
+    EXPECT_EQ(fornitore(1)->integer(QStringLiteral("codpagamento")), 1);
+
+    // With terms on file but none chosen, the message is the card's own.
+    w = scheda(0);
+    scrivi(w->desforw, QStringLiteral("SECONDO"));
+    test::attendi(MancaPagamentoFornitore);
+    salva(w);
+    EXPECT_EQ(test::ricevuti().last().testo, MancaPagamentoFornitore);
+}
+
+TEST_F(SchedaFornitore, DeleteIsRefusedWhileItemsOrBarcodesCarryTheSuppliersName)
+{
+    struct Caso {
+        QString tabella;
+        data::Values riga;
+        QString rifiuto;        // empty: deleted
+    };
+    const Caso casi[] = {
+        {QStringLiteral("articoli"), {{QStringLiteral("codart"), QStringLiteral("A1")},
+                                      {QStringLiteral("desfor"), QStringLiteral("GRANDI FORNITURE ALIMENTARI DEL NOR")}},
+         RifiutoFornitoreArticoli},
+        {QStringLiteral("codean"), {{QStringLiteral("eanare"), QStringLiteral("8001234567890")},
+                                    {QStringLiteral("desfor"), QStringLiteral("GRANDI FORNITURE ALIMENTARI DEL NORD ITALIA")}},
+         RifiutoFornitoreCodici},
+        // Another supplier's name holds nothing back.
+        {QStringLiteral("articoli"), {{QStringLiteral("codart"), QStringLiteral("A2")}, {QStringLiteral("desfor"), QStringLiteral("ALTRI")}},
+         {}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.tabella.toStdString());
+        ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM articoli")).ok());
+        ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM codean")).ok());
+        // Items keep the first 35 characters of the name, barcodes 45.
+        inserisci(QStringLiteral("fornitori"), {{QStringLiteral("codfornitore"), 7},
+                                                {QStringLiteral("dscfornitore"),
+                                                 QStringLiteral("GRANDI FORNITURE ALIMENTARI DEL NORD ITALIA")},
+                                                {QStringLiteral("codpagamento"), 1}});
+        inserisci(c.tabella, c.riga);
+        for01 *w = scheda(7);
+        test::attendi(DomandaEliminaFornitore, Risposta::Si);
+        if (!c.rifiuto.isEmpty())
+            test::attendi(c.rifiuto);
+        clic(w->Command3);
+        eliminaChiuse();
+        EXPECT_TRUE(test::mancanti().isEmpty());
+        EXPECT_EQ(fornitore(7).has_value(), !c.rifiuto.isEmpty());
+        EXPECT_EQ(eAperta(For01), !c.rifiuto.isEmpty());
+        ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM fornitori")).ok());
+        registro().chiudiTutte();
+        eliminaChiuse();
+    }
+}
+
+TEST_F(SchedaFornitore, BadPostalBankAndVatDataAreRefusedOrAskedAboutBeforeSaving)
+{
+    inserisci(QStringLiteral("fornitori"), {{QStringLiteral("codfornitore"), 3},
+                                            {QStringLiteral("dscfornitore"), QStringLiteral("GIA PRESENTE")},
+                                            {QStringLiteral("piva"), QStringLiteral("12345678903")}});
+    struct Caso {
+        const char *nome;
+        QLineEdit *for01::*casella;
+        const char *testo;
+        QString messaggio;
+        Risposta risposta;
+        bool salvato;
+    };
+    const Caso casi[] = {
+        {"abi con lettere", &for01::abiww, "ABCDE", QStringLiteral("Il campo ABI deve contenere cinque cifre"), Risposta::Ok, false},
+        {"cap corto", &for01::capw, "2010", QStringLiteral("Il campo C.A.P. deve contenere cinque cifre"), Risposta::Ok, false},
+        {"cap destinazione", &for01::dcapw, "2O1OO", QStringLiteral("C.A.P. della destinazione merci"), Risposta::Ok, false},
+        {"piva di lettere", &for01::pivaw, "ABC", QStringLiteral("La Partita IVA ABC non è corretta"), Risposta::No, false},
+        {"piva doppia, Si", &for01::pivaw, "12345678903", QStringLiteral("è già del fornitore 3 GIA PRESENTE"), Risposta::Si, true},
+        {"piva estera", &for01::pivaw, "FR12345678901", {}, Risposta::Ok, true},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM fornitori WHERE codfornitore <> 3")).ok());
+        for01 *w = compilata(QStringLiteral("NUOVO"));
+        scrivi(w->*c.casella, QString::fromUtf8(c.testo));
+        if (!c.messaggio.isEmpty())
+            test::attendi(c.messaggio, c.risposta);
+        salva(w);
+        EXPECT_TRUE(test::mancanti().isEmpty());
+        EXPECT_EQ(fornitore(4).has_value(), c.salvato);
+        if (c.risposta == Risposta::Ok && !c.messaggio.isEmpty()) {
+            EXPECT_EQ(gialle({w->*c.casella}), QStringList{(w->*c.casella)->objectName()});
+        }
+        registro().chiudiTutte();
+        eliminaChiuse();
+    }
+}
+
+TEST_F(SchedaFornitore, ClosingWithUnsavedChangesAsksFirst)
+{
+    for01 *w = compilata(QStringLiteral("ROSSI"));
+    test::attendi(DomandaModificheNonSalvate, Risposta::Annulla);
+    clic(w->Command6);
+    eliminaChiuse();
+    ASSERT_TRUE(eAperta(For01));
+    test::attendi(DomandaModificheNonSalvate, Risposta::Si);
+    clic(w->Command6);
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(For01));
+    ASSERT_TRUE(fornitore(1));
+    EXPECT_EQ(fornitore(1)->text(QStringLiteral("dscfornitore")), QStringLiteral("ROSSI"));
+    // A stored supplier, shown and closed untouched, asks nothing.
+    w = scheda(1);
+    clic(w->Command6);
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(For01));
+    EXPECT_TRUE(test::mancanti().isEmpty());
 }
