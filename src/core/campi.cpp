@@ -573,6 +573,8 @@ bool Campi::invio(QWidget *casella)
     return true;
 }
 
+void Campi::allaFine(QAbstractButton *pulsante) { pulsanteFinale_ = pulsante; }
+
 void Campi::installa(QWidget *finestra) { installa(finestra, {}); }
 
 void Campi::installa(QWidget *finestra, OpzioniTasti tasti)

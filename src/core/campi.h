@@ -226,7 +226,7 @@ public:
     void allaFine(std::function<void()> fai) { finale_ = std::move(fai); }
     // The chain ends on `pulsante`: Enter in the last box gives it the
     // focus, and Enter on it presses it.
-    void allaFine(QAbstractButton *pulsante) { pulsanteFinale_ = pulsante; }
+    void allaFine(QAbstractButton *pulsante);
     // The shared keys on `finestra` (see installaTasti), with Enter going
     // along the chain, bringing forward the page of the next box, and F3
     // and a double click in an empty box opening the box's picker; `tasti`

@@ -325,13 +325,6 @@ bool SchedaArticoloComune::controllaScheda()
     return false;
 }
 
-bool SchedaArticoloComune::controlla(bool manca, const QString &testo)
-{
-    if (manca)
-        ferma(testo);
-    return !manca;
-}
-
 QLineEdit *SchedaArticoloComune::casellaCosto(items::CasellaCosto casella) const
 {
     switch (casella) {

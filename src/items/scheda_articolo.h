@@ -113,9 +113,6 @@ protected:
     // the card holds; false once the refusal was shown: in the box it is
     // about, or with the highlights reset (the description box yellow).
     bool controllaScheda();
-    // One check of the save: when `manca`, `testo` is shown; true when it
-    // passed.
-    bool controlla(bool manca, const QString &testo);
     // The box that holds the cost field `casella`.
     QLineEdit *casellaCosto(items::CasellaCosto casella) const;
 

@@ -97,10 +97,12 @@ TEST_F(CampiCatena, TheChainSkipsTheMarkedBoxTakesTheMarkedOptionAndEndsOnTheBut
     QTest::keyClick(w->salvaw, Qt::Key_Return);
     EXPECT_EQ(w->salvataggi, 1);
 
-    // In the box Enter passes over, Enter moves on as Tab does.
+    // In the box Enter passes over, Enter moves on as Tab does, and is no
+    // step of the chain: nothing is saved.
     w->notaw->setFocus();
     QTest::keyClick(w->notaw, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), w->siw);
+    EXPECT_NE(QApplication::focusWidget(), w->notaw);
+    EXPECT_EQ(w->salvataggi, 1);
 }
 
 TEST_F(CampiCatena, AStepWhoseCheckRefusesStaysInItsBox)

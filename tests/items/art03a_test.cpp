@@ -490,7 +490,7 @@ TEST_F(SchedaArticolo, TheModificationCardComputesTheSameCostWithTheStoredLevy)
     salva(w);
     ASSERT_FALSE(eAperta(Art03a));
 
-    auto *m = registro().mostraCon<art03>(nullptr, items::CodiceArticolo{QStringLiteral("A100")});
+    auto *m = registro().mostra<art03>(nullptr, items::CodiceArticolo{QStringLiteral("A100")});
     ASSERT_TRUE(m);
     EXPECT_EQ(m->conaiw->text(), QStringLiteral("0,50000"));
     EXPECT_EQ(m->smw->text(), QStringLiteral("10+1"));

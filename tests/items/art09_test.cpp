@@ -514,8 +514,12 @@ TEST_F(GiacenzeArt09, TheGridOpensTheItemAndDeletesItOnRequest)
     registro().chiudi(QStringLiteral("art03"));
     eliminaChiuse();
 
+    // A double click is a click followed by the double-click event.
     const QModelIndex b002 = w->modello()->index(4, 1);
-    QTest::mouseDClick(w->flex1->viewport(), Qt::LeftButton, {}, w->flex1->visualRect(b002).center());
+    w->flex1->scrollTo(b002);
+    const QPoint punto = w->flex1->visualRect(b002).center();
+    QTest::mouseClick(w->flex1->viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(w->flex1->viewport(), Qt::LeftButton, {}, punto);
     scheda = aperta<art03>(QStringLiteral("art03"));
     ASSERT_TRUE(scheda);
     EXPECT_EQ(scheda->desarw->text(), QStringLiteral("ETA"));

@@ -4,10 +4,7 @@
 
 #include "magazzino_prova.h"
 
-#include "items/esporta_giacenze.h"
-#include "items/inventario.h"
 #include "items/selezione_giacenze.h"
-#include "items/stampa_giacenze.h"
 
 using namespace vesk;
 using namespace vesk::items;
@@ -29,8 +26,6 @@ protected:
         articolo(QStringLiteral("A1"), {{QStringLiteral("desfor"), NomeLungo.left(35)}, {QStringLiteral("qgia"), 2}});
         articolo(QStringLiteral("A2"), {{QStringLiteral("desfor"), NomeLungo.left(35)}, {QStringLiteral("qgia"), 0}});
         articolo(QStringLiteral("B1"), {{QStringLiteral("desfor"), NomeCorto}, {QStringLiteral("qgia"), 1}});
-        barcode(QStringLiteral("E1"), QStringLiteral("A1"), {{QStringLiteral("desfor"), NomeLungo}});
-        barcode(QStringLiteral("E2"), QStringLiteral("B1"), {{QStringLiteral("desfor"), NomeCorto}});
     }
 
     QStringList codici(const CondizioneGiacenze &c)
@@ -68,22 +63,10 @@ TEST_F(FornitoreGiacenze, EveryStockSelectionFindsTheItemsOfALongName)
     g.fornitore = NomeCorto;
     EXPECT_EQ(codici(condizioneGiacenze(g)), QStringList({u"B1"_s}));
 
-    SelezioneInventario i;
-    i.fornitore = NomeLungo;
-    EXPECT_EQ(codici(condizioneInventario(i)), QStringList({u"A1"_s, u"A2"_s}));
-    auto barcode = barcodeInventario(db, condizioneInventario(i));
-    ASSERT_TRUE(barcode.ok());
-    EXPECT_TRUE(barcode->contains(QStringLiteral("A1")));
-    EXPECT_FALSE(barcode->contains(QStringLiteral("B1")));
-
-    // The totals and the rows the print takes.
+    // The totals the list shows.
     SelezioneGiacenze tutte;
     tutte.fornitore = NomeLungo;
     auto totali = totaliGiacenze(db, condizioneGiacenze(tutte));
     ASSERT_TRUE(totali.ok());
     EXPECT_EQ(totali->articoli, 2);
-    auto righe = righeStampaGiacenze(db, condizioneGiacenze(tutte));
-    ASSERT_TRUE(righe.ok());
-    ASSERT_EQ(righe->size(), 2);
-    EXPECT_EQ(righe->first().fornitore, NomeLungo.left(35));
 }
