@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <cmath>
 
 namespace vesk {
@@ -277,6 +279,22 @@ private:
     std::function<void(QWidget *)> apri_;
 };
 
+// Enter on an option or a button of the chain moves along it.
+class InvioPulsante : public QObject {
+public:
+    InvioPulsante(QObject *genitore, Campi *campi) : QObject(genitore), campi_(campi) {}
+
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        if (!eInvio(ev))
+            return false;
+        return campi_->invio(static_cast<QWidget *>(obj));
+    }
+
+private:
+    Campi *campi_;
+};
+
 } // namespace
 
 void Campi::crea(QWidget *finestra, QList<Campo> tabella, const data::TableDecl *dichiarazione, QWidget *genitore)
@@ -310,6 +328,8 @@ void Campi::crea(QWidget *finestra, QList<Campo> tabella, const data::TableDecl 
             p->setReadOnly(c.solaLettura);
         } else if (auto *s = qobject_cast<QCheckBox *>(w)) {
             s->setText(c.etichetta);
+        } else if (auto *o = qobject_cast<QRadioButton *>(w)) {
+            o->setText(c.etichetta);
         } else if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit() && larghezza > 0) {
             combo->lineEdit()->setMaxLength(larghezza);
         }
@@ -408,6 +428,14 @@ void aggiungiRiga(QGridLayout *g, const Campo &c, QWidget *w, QHBoxLayout *&line
         g->addWidget(w, riga, 1);
         return;
     }
+    if (qobject_cast<QRadioButton *>(w)) {
+        // The options that follow it stand on its line.
+        linea = new QHBoxLayout;
+        linea->setContentsMargins(0, 0, 0, 0);
+        linea->addWidget(w);
+        g->addLayout(linea, riga, 0, 1, 2);
+        return;
+    }
     auto *l = new QLabel(c.etichetta, g->parentWidget());
     l->setBuddy(w);
     g->addWidget(l, riga, 0);
@@ -426,6 +454,8 @@ void Campi::disponi(QBoxLayout *v, QTabWidget *schede, const QStringList &pagine
     v->addLayout(testa);
     std::map<QString, QGridLayout *> griglie;
     std::map<QString, QHBoxLayout *> linee;
+    // Per grid, the line of frames a frame placed beside the one before joins.
+    std::map<QGridLayout *, QHBoxLayout *> lineeCornici;
     const auto grigliaPagina = [&](const QString &pagina) -> QGridLayout * {
         if (pagina.isEmpty() || !schede)
             return testa;
@@ -449,7 +479,14 @@ void Campi::disponi(QBoxLayout *v, QTabWidget *schede, const QStringList &pagine
             if (!cornice) {
                 cornice = kit::cornice(g->parentWidget() ? g->parentWidget() : finestra, c.cornice, c.titoloCornice);
                 new QGridLayout(cornice);
-                aggiungiRiga(g, Campo::riquadro({}), cornice, linee[c.pagina]);
+                QHBoxLayout *&fila = lineeCornici[g];
+                if (!c.corniceAccanto || !fila) {
+                    fila = new QHBoxLayout;
+                    fila->setContentsMargins(0, 0, 0, 0);
+                    g->addLayout(fila, g->rowCount() == 1 && g->count() == 0 ? 0 : g->rowCount(), 0, 1, 2);
+                }
+                linee[c.pagina] = nullptr;
+                fila->addWidget(cornice, 1);
             }
             g = static_cast<QGridLayout *>(cornice->layout());
         }
@@ -503,8 +540,10 @@ QList<QWidget *> Campi::catena() const
 {
     QList<QWidget *> out;
     for (const Voce &v : voci_)
-        if (!v.campo.pezzo && !v.campo.solaLettura && siScrive(v.casella))
+        if (!v.campo.pezzo && !v.campo.solaLettura && !v.campo.fuoriCatena && (siScrive(v.casella) || v.campo.inCatena))
             out.append(v.casella);
+    if (pulsanteFinale_)
+        out.append(pulsanteFinale_.data());
     return out;
 }
 
@@ -531,24 +570,35 @@ void Campi::vaiA(QWidget *casella) const
 
 bool Campi::invio(QWidget *casella)
 {
+    if (casella && casella == pulsanteFinale_.data()) {
+        pulsanteFinale_->click();
+        return true;
+    }
     const Voce *v = voceDi(casella);
     if (!v)
+        return false;
+    const QList<QWidget *> ordine = catena();
+    const qsizetype i = ordine.indexOf(casella);
+    // A box Enter passes over: Enter there moves on as Tab does.
+    if (i < 0)
         return false;
     if (v->campo.obbligatorio && testoDi(casella).trimmed().isEmpty()) {
         kit::rifiuta(casella->window(), QStringLiteral("ATTENZIONE !!! Il campo %1 è obbligatorio").arg(nomeCampo(v->campo)),
                      casella);
         return true;
     }
+    if (v->campo.controlloInvio && !v->campo.controlloInvio())
+        return true;
     if (v->campo.dopoInvio)
         v->campo.dopoInvio();
-    const QList<QWidget *> ordine = catena();
-    const qsizetype i = ordine.indexOf(casella);
-    if (i >= 0 && i + 1 < ordine.size())
+    if (i + 1 < ordine.size())
         vaiA(ordine.at(i + 1));
-    else if (i + 1 == ordine.size() && finale_)
+    else if (finale_)
         finale_();
     return true;
 }
+
+void Campi::allaFine(QAbstractButton *pulsante) { pulsanteFinale_ = pulsante; }
 
 void Campi::installa(QWidget *finestra) { installa(finestra, {}); }
 
@@ -563,6 +613,11 @@ void Campi::installa(QWidget *finestra, OpzioniTasti tasti)
             propria(casella);
     };
     installaTasti(finestra, std::move(tasti));
+    // The options and the button of the chain are no input boxes: Enter on
+    // them is taken here.
+    for (QWidget *w : catena())
+        if (!siScrive(w))
+            w->installEventFilter(new InvioPulsante(w, this));
     for (const Voce &v : voci_)
         if (v.campo.scelta)
             v.casella->installEventFilter(new DoppioClic(v.casella, finestra, v.campo.scelta));

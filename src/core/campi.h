@@ -28,6 +28,7 @@
 #include <map>
 #include <optional>
 
+class QAbstractButton;
 class QBoxLayout;
 class QGridLayout;
 class QGroupBox;
@@ -83,6 +84,9 @@ struct Campo {
     bool solaLettura = false;   // shows a value, never typed into nor reached by Enter or Tab
     bool accanto = false;       // on the line of the row before, with no label of its own
     bool etichettaAccanto = false;  // on the line of the row before, after its own label
+    bool corniceAccanto = false;    // its frame stands beside the frame before it
+    bool fuoriCatena = false;   // typed into and reached by Tab, but never by Enter
+    bool inCatena = false;      // an option or a button that Enter goes through
     bool pezzo = false;         // a whole piece made by the window (a frame of options), placed as it is
     std::optional<Sorgente> sorgente;
     // Opens a picker for the card `finestra`, whose choice the function's
@@ -91,6 +95,9 @@ struct Campo {
     std::function<void(QWidget *finestra)> scelta;
     // Runs when Enter leaves the box, before the next box takes the focus.
     std::function<void()> dopoInvio;
+    // Runs first when Enter leaves the box; false keeps the focus in the
+    // box (the check has shown its own refusal).
+    std::function<bool()> controlloInvio;
 
     template <class W, class C>
     Campo(C *W::*membro, QStringView nome, QStringView colonna = {}, QStringView etichetta = {},
@@ -135,13 +142,16 @@ struct Campo {
     }
     Campo &soloLettura() { solaLettura = true; return *this; }
     Campo &accantoAlPrecedente() { accanto = true; return *this; }
-    // Side by side with the row before: "label  box  label  box".
-    Campo &affiancatoAlPrecedente()
-    {
-        accanto = true;
-        etichettaAccanto = true;
-        return *this;
-    }
+    // On the line of the row before, with its label before it.
+    Campo &affiancatoAlPrecedente() { accanto = true; etichettaAccanto = true; return *this; }
+    // The frame this row opens stands beside the frame before it.
+    Campo &cornicePrecedente() { corniceAccanto = true; return *this; }
+    // A box one types into that Enter passes over (Tab still reaches it).
+    Campo &senzaInvio() { fuoriCatena = true; return *this; }
+    // An option (or any button) that Enter goes through; Enter on it moves on.
+    Campo &conInvioQui() { inCatena = true; return *this; }
+    // Enter leaves the box only when `verifica` answers true.
+    Campo &conVerifica(std::function<bool()> verifica) { controlloInvio = std::move(verifica); return *this; }
     Campo &daTabella(QStringView tabella, QStringView codice, QStringView descrizione)
     {
         sorgente = Sorgente{tabella.toString(), codice.toString(), descrizione.toString()};
@@ -219,6 +229,9 @@ public:
     // What Enter on the last box of the chain does (the card's save);
     // without it Enter there stays.
     void allaFine(std::function<void()> fai) { finale_ = std::move(fai); }
+    // The chain ends on `pulsante`: Enter in the last box gives it the
+    // focus, and Enter on it presses it.
+    void allaFine(QAbstractButton *pulsante);
     // The shared keys on `finestra` (see installaTasti), with Enter going
     // along the chain, bringing forward the page of the next box, and F3
     // and a double click in an empty box opening the box's picker; `tasti`
@@ -262,6 +275,7 @@ private:
     QList<Voce> voci_;
     mutable std::map<QString, QPointer<QGroupBox>> cornici_;
     std::function<void()> finale_;
+    QPointer<QAbstractButton> pulsanteFinale_;
     std::optional<data::Database> db_;
 };
 

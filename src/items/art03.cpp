@@ -27,8 +27,6 @@ using namespace vesk::data;
 
 namespace {
 
-const QString DescrizioneMancante = QStringLiteral("ATTENZIONE !!!.Il Descrizione articolo deve essere inserito !!!");
-const QString FornitoreMancante = QStringLiteral("ATTENZIONE !!!. Il fornitore non è stato inserito ...");
 const QString DataRegistrazioneErrata = QStringLiteral("La data registrazione inserita non è corretta !!!");
 
 } // namespace
@@ -36,17 +34,6 @@ const QString DataRegistrazioneErrata = QStringLiteral("La data registrazione in
 art03::art03(QWidget *parent) : SchedaArticoloComune(Uso::Modifica, nome, parent)
 {
     setWindowTitle(QStringLiteral("Modifica  Articoli"));
-    // The last sale and the primary item's code only show.
-    {
-        using Finestra = art03;
-        campi_.crea(this, {Campo{VESK_CASELLA(ultdatavenw), {}, u"Data Ult.Vend."}.soloLettura()}, nullptr,
-                    frameControllo);
-        campi_.crea(this, {Campo{VESK_CASELLA(codpriw), {}, u"Codice"}.soloLettura()}, nullptr, frameArticolo);
-    }
-    campi_.affianca(grigliaControllo_, grigliaControllo_->rowCount(), 0, ultdatavenw);
-    campi_.affianca(grigliaArticolo_, grigliaArticolo_->rowCount(), 0, codpriw);
-    maiGialle_ << ultdatavenw << codartcl2w << codpriw;
-
     Command1 = kit::pulsanteImmagine(this, u"Command1", QStyle::SP_FileDialogDetailedView,
                                      QStringLiteral("Codici a barre"));
     Command6 = kit::pulsante(this, u"Command6", QStringLiteral("Elimina"), QStringLiteral("Elimina Articolo"));
@@ -56,11 +43,7 @@ art03::art03(QWidget *parent) : SchedaArticoloComune(Uso::Modifica, nome, parent
     connect(Cmdann, &QPushButton::clicked, this, &QWidget::close);
     connect(Command6, &QPushButton::clicked, this, &art03::elimina);
     connect(Command1, &QPushButton::clicked, this, &art03::codiciBarre);
-    kit::ordineTab({codarw, desarw, DBCombo2, imbarw, Annocw, DBCombo1, Option1, Option2, slottw, Option3, Option4,
-                    Option5, DBCombo5, DBCombo3, DBCombo4, pri, sec, codpriw, DBCombo6, umpriw, qinvw, qacqw, qvenw,
-                    qgiaw, qresw, valgiaw, cosmpw, cosbaw, sco1w, sco2w, sco3w, smw, conaiw, cosfiw, scominw,
-                    qtariow, dtregw, ultdatavenw, artfow, codartcliw, codartcl2w, Command2, Command1, Command5,
-                    Command6, Cmdann});
+    ordineTab();
 }
 
 art03::~art03() = default;
@@ -199,27 +182,12 @@ bool art03::eventFilter(QObject *obj, QEvent *ev)
 // values to write, or nothing once the refusal was shown.
 std::optional<Values> art03::leggiArticolo()
 {
-    if (!controlliIniziali(DescrizioneMancante) ||
-        !controlla(scheda::vuoto(fornitore_.left(2)), FornitoreMancante) ||
-        !controlla(scheda::vuoto(umAcquisto_), scheda::MancaUnita))
+    if (!controllaScheda())
         return std::nullopt;
-
-    // The levy and the average cost are the card's own boxes: an empty one
-    // is 0.
-    const auto numero = [this](QLineEdit *casella, const QString &etichetta) -> std::optional<double> {
-        if (scheda::vuoto(casella->text()))
-            return 0.0;
-        const auto n = leggiNumero(casella->text());
-        if (!n)
-            kit::rifiuta(this, scheda::nonNumero(etichetta), casella);
-        return n;
-    };
-    const auto conai = numero(conaiw, QStringLiteral("Conai"));
-    if (!conai)
-        return std::nullopt;
-    const auto medio = numero(cosmpw, QStringLiteral("C.M.P."));
-    if (!medio)
-        return std::nullopt;
+    // The levy and the average cost are the card's own boxes, checked
+    // above: an empty one is 0.
+    const double conai = leggiNumero(conaiw->text()).value_or(0);
+    const double medio = leggiNumero(cosmpw->text()).value_or(0);
 
     const Lettura letta = campi_.leggi();
     if (!letta.ok()) {
@@ -238,9 +206,9 @@ std::optional<Values> art03::leggiArticolo()
     valori += Values{{QStringLiteral("umart"), umAcquisto_},
                      {QStringLiteral("umvrt"), umVendita_},
                      {QStringLiteral("ivart"), codiceIva_},
-                     {QStringLiteral("conai"), *conai},
+                     {QStringLiteral("conai"), conai},
                      {QStringLiteral("scomag"), smw->text()},
-                     {QStringLiteral("cosmp"), *medio},
+                     {QStringLiteral("cosmp"), medio},
                      {QStringLiteral("tipart"), listino_},
                      {QStringLiteral("tipges"), gestione_},
                      {QStringLiteral("desfor"), fornitore_.left(35)},

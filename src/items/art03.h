@@ -21,8 +21,6 @@ public:
     bool carica() override;
     bool apri(const items::CodiceArticolo &articolo) override;
 
-    QLineEdit *ultdatavenw = nullptr;       // "Data Ult.Vend."
-    QLineEdit *codpriw = nullptr;           // the primary item's code
     QPushButton *Command1 = nullptr;        // the item's barcodes
     QPushButton *Command6 = nullptr;        // "Elimina"
 

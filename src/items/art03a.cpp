@@ -25,8 +25,6 @@ using namespace vesk::data;
 
 namespace {
 
-const QString MancaDescrizione = QStringLiteral("ATTENZIONE !!!.La Descrizione articolo deve essere inserito !!!");
-const QString MancaFornitore = QStringLiteral("ATTENZIONE !!!. Il Fornitore non è stato inserito !!!");
 const QString PrimaOk = QStringLiteral("ATTENZIONE !!!. Prima devi cliccare su OK ...");
 
 QString codiceEsistente(const QString &codice)
@@ -40,10 +38,7 @@ art03a::art03a(QWidget *parent) : SchedaArticoloComune(Uso::Creazione, nome, par
 {
     setWindowTitle(QStringLiteral("Creazione  Articoli"));
     connect(Cmdann, &QPushButton::clicked, this, &art03a::annulla);
-    kit::ordineTab({codarw, desarw, DBCombo2, imbarw, Annocw, DBCombo1, DBCombo5, DBCombo3, DBCombo4, Option1,
-                    Option2, slottw, Option3, Option4, Option5, cosbaw, sco1w, sco2w, sco3w, smw, conaiw, cosfiw,
-                    qinvw, qacqw, qvenw, qgiaw, qresw, valgiaw, cosmpw, scominw, qtariow, dtregw, artfow,
-                    codartcliw, codartcl2w, pri, sec, DBCombo6, umpriw, Command2, Command5, Cmdann});
+    ordineTab();
 }
 
 art03a::~art03a() = default;
@@ -101,9 +96,7 @@ void art03a::valoriIniziali()
 // values to write, or nothing once the refusal was shown.
 std::optional<Values> art03a::leggiArticolo()
 {
-    if (!controlliIniziali(MancaDescrizione) ||
-        !controlla(scheda::vuoto(umAcquisto_) || scheda::vuoto(umVendita_), scheda::MancaUnita) ||
-        !controlla(scheda::vuoto(fornitore_.left(2)), MancaFornitore))
+    if (!controllaScheda())
         return std::nullopt;
 
     const Lettura letta = campi_.leggi();
@@ -118,6 +111,13 @@ std::optional<Values> art03a::leggiArticolo()
                      {QStringLiteral("datval"), letta.valore(QStringLiteral("datreg"))},
                      // A new item's average cost is its final cost.
                      {QStringLiteral("cosmp"), letta.valore(QStringLiteral("cofart"))},
+                     // The levy and the goods discount the final cost was
+                     // computed with, so that the modification card
+                     // computes the same cost again.
+                     {QStringLiteral("conai"), scheda::vuoto(conaiw->text())
+                                                   ? QVariant()
+                                                   : QVariant(leggiNumero(conaiw->text()).value_or(0))},
+                     {QStringLiteral("scomag"), scheda::vuoto(smw->text()) ? QVariant() : QVariant(smw->text())},
                      {QStringLiteral("tipart"), listino_},
                      {QStringLiteral("tipges"), gestione_},
                      {QStringLiteral("desfor"), fornitore_.left(35)},

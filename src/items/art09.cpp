@@ -89,7 +89,7 @@ DefinizioneElenco art09::definizione(const art09 *w)
     return d;
 }
 
-art09::art09(QWidget *parent) : FinestraElenco(definizione(this), ricercheArt09(), parent)
+art09::art09(QWidget *parent) : ElencoGiacenze(definizione(this), ricercheArt09(), parent)
 {
     setWindowTitle(QStringLiteral("Controllo Giacenze"));
     costruisciRicerche();
@@ -158,7 +158,7 @@ QVariantList art09::condizione() const
     return {rtrim(s.dal).isEmpty() ? 0 : 1, s.dal,
             conUltimo(s.al) ? 1 : 0, s.al,
             conPosizione(s.posizione) ? 1 : 0, s.posizione,
-            rtrim(s.fornitore).isEmpty() ? 0 : 1, s.fornitore,
+            rtrim(s.fornitore).isEmpty() ? 0 : 1, items::fornitoreArticoli(s.fornitore),
             s.stato, s.stato};
 }
 

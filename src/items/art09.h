@@ -3,7 +3,7 @@
 // their stock counters and value, three searches, the totals of the rows
 // shown, and the roads to the barcodes, the print and the export.
 
-#include "core/elenco.h"
+#include "items/elenco_giacenze.h"
 #include "items/selezione_giacenze.h"
 
 class QGroupBox;
@@ -14,7 +14,7 @@ class QTableView;
 
 namespace vesk {
 
-class art09 : public FinestraElenco {
+class art09 : public ElencoGiacenze {
     Q_OBJECT
     VESK_FINESTRA(art09)
 public:

@@ -82,7 +82,7 @@ DefinizioneElenco art09a::definizione(const art09a *w)
     return d;
 }
 
-art09a::art09a(QWidget *parent) : FinestraElenco(definizione(this), ricercheArt09a(), parent)
+art09a::art09a(QWidget *parent) : ElencoGiacenze(definizione(this), ricercheArt09a(), parent)
 {
     setWindowTitle(QStringLiteral("Controllo Giacenze"));
     costruisciRicerche();
@@ -135,7 +135,7 @@ QVariantList art09a::parametri() const
     const bool perPosizione = posizione == QStringLiteral("1") || posizione == QStringLiteral("2");
     const bool perFornitore = !rtrim(s.fornitore).isEmpty();
     return {dal.isEmpty() ? 0 : 1, dal, conAl ? 1 : 0, rtrim(s.al), perPosizione ? 1 : 0, posizione,
-            perFornitore ? 1 : 0, rtrim(s.fornitore)};
+            perFornitore ? 1 : 0, items::fornitoreArticoli(s.fornitore)};
 }
 
 void art09a::mostraSelezione()

@@ -3,7 +3,7 @@
 // stock, within the selection made in lis02a, with three searches, the
 // totals of the rows shown, the road to their barcodes and the print.
 
-#include "core/elenco.h"
+#include "items/elenco_giacenze.h"
 #include "items/selezione_giacenze.h"
 
 class QLineEdit;
@@ -12,7 +12,7 @@ class QTableView;
 
 namespace vesk {
 
-class art09a : public FinestraElenco {
+class art09a : public ElencoGiacenze {
     Q_OBJECT
     VESK_FINESTRA(art09a)
 public:

@@ -55,7 +55,7 @@ DefinizioneElenco art18::definizione(const art18 *w)
     return d;
 }
 
-art18::art18(QWidget *parent) : FinestraElenco(definizione(this), ricercheArt18(), parent)
+art18::art18(QWidget *parent) : ElencoGiacenze(definizione(this), ricercheArt18(), parent)
 {
     setWindowTitle(QStringLiteral("Controllo Giacenze"));
     costruisciRicerche();
@@ -108,7 +108,7 @@ bool art18::eventFilter(QObject *obj, QEvent *ev)
         if (auto *box = qobject_cast<QLineEdit *>(obj))
             coloraGiallo(box);
     }
-    return FinestraElenco::eventFilter(obj, ev);
+    return ElencoGiacenze::eventFilter(obj, ev);
 }
 
 void art18::primaDellaRicerca(int i)

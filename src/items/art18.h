@@ -3,7 +3,7 @@
 // chosen in art17, with three searches, the number of items and their
 // stock, the road to their barcodes and the counting sheet.
 
-#include "core/elenco.h"
+#include "items/elenco_giacenze.h"
 #include "items/inventario.h"
 
 class QLineEdit;
@@ -12,7 +12,7 @@ class QTableView;
 
 namespace vesk {
 
-class art18 : public FinestraElenco {
+class art18 : public ElencoGiacenze {
     Q_OBJECT
     VESK_FINESTRA(art18)
 public:

@@ -68,8 +68,9 @@ struct CalcoloCosto {
 
 // The computation over the boxes' texts: empty boxes become "0", the base
 // cost, the final cost, the average cost and the levy are shown in their
-// masks, the discounts stay as typed.  A box that holds no number (or a
-// goods discount with a negative part) stops it: nothing is computed and
+// masks, the discounts stay as typed.  A box that holds no number, a
+// negative cost, levy or average cost, a discount above 100 (or a goods
+// discount with a negative part) stops it: nothing is computed and
 // the boxes are given back as they were, with the message and the box.
 CalcoloCosto calcola(const CaselleCosto &caselle, CostoMedio medio);
 

@@ -3,6 +3,12 @@
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
+#include "core/registro.h"
+#include "items/articoli.h"
+#include "items/codici_articolo.h"
+
+#include <QKeyEvent>
+#include <QTableView>
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -87,3 +93,48 @@ QHBoxLayout *pulsantiSelezione(QWidget *finestra, QPushButton *&conferma, QPushB
 }
 
 } // namespace vesk::items
+
+namespace vesk {
+
+void ElencoGiacenze::rigaConfermata(const data::Row &riga)
+{
+    const QString codice = riga.text(QStringLiteral("codart")).trimmed();
+    if (codice.isEmpty())
+        return;
+    contesto().codice_articolo = codice.leftJustified(15, QLatin1Char(' '));
+    // A card left open for another item loads again for this one.
+    registro().chiudi(QStringLiteral("art03"));
+    registro().mostraCon(QStringLiteral("art03"), this, items::CodiceArticolo{codice});
+}
+
+bool ElencoGiacenze::eventFilter(QObject *obj, QEvent *ev)
+{
+    if (obj == griglia() && ev->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(ev)->key() == Qt::Key_Delete) {
+        const auto riga = rigaCorrente();
+        if (!riga || riga->text(QStringLiteral("codart")).trimmed().isEmpty())
+            return true;
+        const QString codice = riga->text(QStringLiteral("codart"));
+        eliminaConDomanda({items::DomandaEliminaArticolo, Icona::Nessuna,
+                           [codice](const data::Database &db) -> Status {
+                               const auto esito = items::eliminaArticolo(db, codice);
+                               if (!esito)
+                                   return esito.failure();
+                               switch (*esito) {
+                               case items::Eliminazione::Movimentato:
+                                   return fail(items::ArticoloMovimentato);
+                               case items::Eliminazione::Scomparso:
+                                   return fail(items::ArticoloScomparso);
+                               case items::Eliminazione::Eliminato:
+                                   break;
+                               }
+                               return {};
+                           },
+                           QString()});
+        return true;
+    }
+    return FinestraElenco::eventFilter(obj, ev);
+}
+
+} // namespace vesk
+

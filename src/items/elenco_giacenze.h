@@ -42,3 +42,20 @@ void totaliGiacenze(QWidget *finestra, QVBoxLayout *corpo, std::initializer_list
 QHBoxLayout *pulsantiSelezione(QWidget *finestra, QPushButton *&conferma, QPushButton *&uscita);
 
 } // namespace vesk::items
+
+namespace vesk {
+
+// A stock list: Enter or a double click on a row opens the item card of
+// its item, and Delete asks, then deletes the item as the item list does
+// (refused while it is moved).
+class ElencoGiacenze : public FinestraElenco {
+    Q_OBJECT
+protected:
+    using FinestraElenco::FinestraElenco;
+
+    void rigaConfermata(const data::Row &riga) override;
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+};
+
+} // namespace vesk
+

@@ -5,6 +5,7 @@
 #include "items/giacenze.h"
 
 #include <array>
+#include <charconv>
 
 namespace vesk::items {
 
@@ -261,6 +262,38 @@ Result<QString> barcodePrimario(const Database &db, Secondario s, const QString 
     if (!r)
         return r.failure();
     return r->has_value() ? (**r).text(QStringLiteral("eanare")) : QString();
+}
+
+// The value of `quantita` at `costo`: the product of the two decimals as
+// they were typed (nine decimals of the cost, six of the quantity at
+// most), worked out exactly and rounded once, to `decimali` when given,
+// else only to the nearest double.  A value past that range keeps the
+// floating-point product.
+double valoreGiacenza(double costo, double quantita, std::optional<int> decimali = std::nullopt)
+{
+    const auto c = roundScaled(costo, 9);
+    const auto q = roundScaled(quantita, 6);
+    if (!c || !q)
+        return decimali ? arrotonda(costo * quantita, *decimali) : costo * quantita;
+    __int128 p = __int128(*c) * __int128(*q);   // units of 10^-15
+    int scala = 15;
+    if (decimali) {
+        __int128 d = 1;
+        for (int i = *decimali; i < 15; ++i)
+            d *= 10;
+        const bool negativo = p < 0;
+        __int128 u = negativo ? -p : p;
+        __int128 r = u % d;
+        u /= d;
+        if (2 * r > d || (2 * r == d && u % 2 != 0))
+            ++u;
+        p = negativo ? -u : u;
+        scala = *decimali;
+    }
+    const QByteArray testo = scaledToString(p, scala).toLatin1();
+    double v = 0;
+    std::from_chars(testo.constData(), testo.constData() + testo.size(), v);
+    return v;
 }
 
 double quantitaDaPostare(const RigaMagazzino &riga, const Regola &regola)
@@ -530,8 +563,7 @@ Result<Effetto> aggiorna_giacenze(const Database &db, const RigaMagazzino &riga,
     const double c = articolo ? articolo->cosmp : 0;
     const double qf = q * double(e.fattore);
     auto valoreVendita = [&](double quantita) {
-        const double v = quantita * c;
-        return regola.valoreArrotondato ? arrotonda(v, 4) : v;
+        return regola.valoreArrotondato ? valoreGiacenza(c, quantita, 4) : valoreGiacenza(c, quantita);
     };
     switch (m) {
     case Movimento::scarico_vendita:
@@ -541,29 +573,29 @@ Result<Effetto> aggiorna_giacenze(const Database &db, const RigaMagazzino &riga,
         e.qven = -qf, e.qgia = qf, e.valgia = valoreVendita(qf), e.even = -qf, e.egia = qf;
         break;
     case Movimento::carico_reso:
-        e.qven = -q, e.qgia = q, e.valgia = q * c, e.even = -q, e.egia = q;
+        e.qven = -q, e.qgia = q, e.valgia = valoreGiacenza(c, q), e.even = -q, e.egia = q;
         break;
     case Movimento::storno_reso:
-        e.qven = q, e.qgia = -q, e.valgia = -q * c, e.even = q, e.egia = -q;
+        e.qven = q, e.qgia = -q, e.valgia = -valoreGiacenza(c, q), e.even = q, e.egia = -q;
         break;
     case Movimento::carico_acquisto:
-        e.qacq = q, e.qgia = q, e.valgia = riga.costof * q, e.eacq = q, e.egia = q;
+        e.qacq = q, e.qgia = q, e.valgia = valoreGiacenza(riga.costof, q), e.eacq = q, e.egia = q;
         break;
     case Movimento::storno_acquisto:
-        e.qacq = -q, e.qgia = -q, e.valgia = -riga.costof * q, e.eacq = -q, e.egia = -q;
+        e.qacq = -q, e.qgia = -q, e.valgia = -valoreGiacenza(riga.costof, q), e.eacq = -q, e.egia = -q;
         break;
     case Movimento::carico_quantita:
         e.qacq = q, e.qgia = q, e.eacq = q, e.egia = q;
         break;
     case Movimento::carico_costi:
-        e.valgia = riga.costof * q;
+        e.valgia = valoreGiacenza(riga.costof, q);
         e.eanare.clear();
         break;
     case Movimento::carico_inventario:
-        e.qinv = q, e.qgia = q, e.valgia = riga.prezzo * q, e.einv = q, e.egia = q;
+        e.qinv = q, e.qgia = q, e.valgia = valoreGiacenza(riga.prezzo, q), e.einv = q, e.egia = q;
         break;
     case Movimento::storno_inventario:
-        e.qinv = -q, e.qgia = -q, e.valgia = -riga.costof * q, e.einv = -q, e.egia = -q;
+        e.qinv = -q, e.qgia = -q, e.valgia = -valoreGiacenza(riga.costof, q), e.einv = -q, e.egia = -q;
         break;
     }
 

@@ -14,7 +14,7 @@ CondizioneGiacenze condizioneInventario(const SelezioneInventario &selezione)
 {
     // One fixed text for every selection: each part is switched on by a
     // bound flag.  An empty stock counts as 0.
-    const QString fornitore = rtrim(selezione.fornitore);
+    const QString fornitore = fornitoreArticoli(selezione.fornitore);
     return {QStringLiteral("codart IS NOT NULL AND RTRIM(codart) <> '' AND (? = 0 OR desfor = ?)"
                            " AND (? <> '5' OR COALESCE(qgia, 0) <> 0) AND (? <> '6' OR COALESCE(qgia, 0) = 0)"),
             {fornitore.isEmpty() ? 0 : 1, fornitore, selezione.stato, selezione.stato}};

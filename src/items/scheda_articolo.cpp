@@ -44,51 +44,102 @@ Etichette etichette(SchedaArticoloComune::Uso uso)
             QStringLiteral("Secondario")};
 }
 
-// Every box of the card.  Those bound to a column of `articoli` take its
-// declared width and are read back through the table; the goods discount,
-// the levy, the counters and the average cost are the card's own.
-QList<Campo> campiArticolo(const Etichette &e, SchedaArticoloComune::Uso uso)
+// Every box and option of the card, in the order of the layout, the tab
+// order and the Enter chain.  Those bound to a column of `articoli` take
+// its declared width and are read back through the table; the goods
+// discount, the levy, the counters and the average cost are the card's
+// own.  `verifica` is the cost computation a cost box runs on Enter,
+// staying there when it refuses; `gruppo` and `fornitore` take the text
+// of their combo when Enter leaves it.
+struct AzioniInvio {
+    std::function<bool()> verifica;
+    std::function<void()> gruppo, fornitore;
+};
+
+QList<Campo> campiArticolo(const Etichette &e, SchedaArticoloComune::Uso uso, const AzioniInvio &azioni)
 {
+    const auto &verifica = azioni.verifica;
     using Finestra = SchedaArticoloComune;
-    return {
+    const bool modifica = uso == SchedaArticoloComune::Uso::Modifica;
+    QList<Campo> campi = {
         {VESK_CASELLA(codarw), u"codart", u"Codice"},
-        {VESK_CASELLA(desarw), u"desart", u"Descrizione Articolo"},
-        {VESK_CASELLA(imbarw), u"imbart", u"Imballo", Formato::Intero},
-        Campo{VESK_CASELLA(Annocw), u"annoco", u"Anno", Formato::Intero}.conLarghezza(4),
-        {VESK_CASELLA(slottw), u"slott", u"Posizione"},
-        {VESK_CASELLA(cosbaw), u"cobart", u"Costo Base", Formato::Numero},
-        {VESK_CASELLA(sco1w), u"sc1art", u"1° Sconto", Formato::Numero},
-        {VESK_CASELLA(sco2w), u"sc2art", u"2° Sconto", Formato::Numero},
-        {VESK_CASELLA(sco3w), u"sc3art", u"3° Sconto", Formato::Numero},
-        Campo{VESK_CASELLA(smw), {}, u"Sconto M."}.conLarghezza(5),
-        {VESK_CASELLA(conaiw), {}, u"Conai"},
-        {VESK_CASELLA(cosfiw), u"cofart", u"Costo Finito", Formato::Numero},
-        Campo{VESK_CASELLA(qinvw), {}, u"Inventario"}.soloLettura(),
-        Campo{VESK_CASELLA(qacqw), {}, u"Acquisto"}.soloLettura(),
-        Campo{VESK_CASELLA(qvenw), {}, u"Vendite"}.soloLettura(),
-        Campo{VESK_CASELLA(qgiaw), {}, u"Giacenza"}.soloLettura(),
-        Campo{VESK_CASELLA(qresw), {}, u"Resi"}.soloLettura(),
-        Campo{VESK_CASELLA(valgiaw), {}, u"Valore Giac."}.soloLettura(),
-        // The average cost is kept by the card that modifies the item.
-        uso == SchedaArticoloComune::Uso::Creazione ? Campo{VESK_CASELLA(cosmpw), {}, e.medio}.soloLettura()
-                                                    : Campo{VESK_CASELLA(cosmpw), {}, e.medio},
-        {VESK_CASELLA(scominw), u"scomin", u"Scorta Minima", Formato::Numero},
-        {VESK_CASELLA(qtariow), u"qtario", u"Q.tà Riordino", Formato::Numero},
-        {VESK_CASELLA(dtregw), u"datreg", e.data, Formato::Data},
-        {VESK_CASELLA(artfow), u"codafo", u"Cod. Art.Forn."},
-        {VESK_CASELLA(codartcliw), u"codartcli", u"C.Art.Clie.D."},
-        {VESK_CASELLA(codartcl2w), u"codartcl2", u"C.Art.Clie.C."},
-        Campo{VESK_CASELLA(umpriw), u"umpri", u"U.M."}.soloLettura(),
-        // The lists: the group and the supplier keep their descriptions,
-        // the units, the VAT code and the primary item their codes; the
-        // cards read them back themselves.
-        Campo{VESK_CASELLA(DBCombo2), {}, u"Gruppo Merceologico"}.daTabella(u"gruppi", u"codgru", u"dscgruppo"),
-        Campo{VESK_CASELLA(DBCombo1), {}, u"U.M. Acquisto"}.daTabella(u"unitam", u"coduni", u"dscunita"),
-        Campo{VESK_CASELLA(DBCombo5), {}, u"U.M.Vendita"}.daTabella(u"unitam", u"coduni", u"dscunita"),
-        Campo{VESK_CASELLA(DBCombo3), {}, u"Fornitore"}.daTabella(u"fornitori", u"codfornitore", u"dscfornitore"),
-        Campo{VESK_CASELLA(DBCombo4), {}, u"Aliquota Iva"}.daTabella(u"aliquote", u"codali", u"dscaliquo"),
-        Campo{VESK_CASELLA(DBCombo6), {}, u"Articolo primario"}.daTabella(u"articoli", u"codart", u"desart"),
+        Campo{VESK_CASELLA(desarw), u"desart", u"Descrizione Articolo"}.affiancatoAlPrecedente(),
+        // The group and the supplier keep their descriptions, the units,
+        // the VAT code and the primary item their codes; the cards read
+        // them back themselves.
+        Campo{VESK_CASELLA(DBCombo2), {}, u"Gruppo Merceologico"}
+            .daTabella(u"gruppi", u"codgru", u"dscgruppo")
+            .conInvio(azioni.gruppo),
+        Campo{VESK_CASELLA(imbarw), u"imbart", u"Imballo", Formato::Intero}.affiancatoAlPrecedente(),
+        Campo{VESK_CASELLA(Annocw), u"annoco", u"Anno", Formato::Intero}.conLarghezza(4).affiancatoAlPrecedente(),
+        Campo{VESK_CASELLA(DBCombo1), {}, u"U.M. Acquisto"}
+            .daTabella(u"unitam", u"coduni", u"dscunita")
+            .affiancatoAlPrecedente(),
+        // "Posizione", "Gestione" and "Gestione Articolo" side by side;
+        // Enter goes through "Listino" and "Mag." only.
+        Campo{VESK_CASELLA(Option1), {}, u"Listino"}.inCornice(u"framePosizione", u"Posizione").conInvioQui(),
+        Campo{VESK_CASELLA(Option2), {}, u"No Listino"}.inCornice(u"framePosizione", u"Posizione").accantoAlPrecedente(),
+        Campo{VESK_CASELLA(slottw), u"slott", u"Posizione"}
+            .inCornice(u"framePosizione", u"Posizione")
+            .accantoAlPrecedente()
+            .senzaInvio(),
+        Campo{VESK_CASELLA(Option3), {}, u"Dir."}.inCornice(u"frameGestione", u"Gestione").cornicePrecedente(),
+        Campo{VESK_CASELLA(Option4), {}, u"Mag."}.inCornice(u"frameGestione", u"Gestione").accantoAlPrecedente().conInvioQui(),
+        Campo{VESK_CASELLA(Option5), {}, u"Ent."}.inCornice(u"frameGestione", u"Gestione").accantoAlPrecedente(),
+        Campo{VESK_CASELLA(pri), {}, e.primario}.inCornice(u"frameArticolo", u"Gestione Articolo").cornicePrecedente(),
+        Campo{VESK_CASELLA(sec), {}, e.secondario}.inCornice(u"frameArticolo", u"Gestione Articolo").accantoAlPrecedente(),
+        Campo{VESK_CASELLA(DBCombo6), {}, u"Articolo primario"}
+            .daTabella(u"articoli", u"codart", u"desart")
+            .inCornice(u"frameArticolo", u"Gestione Articolo")
+            .senzaInvio(),
+        Campo{VESK_CASELLA(umpriw), u"umpri", u"U.M."}.inCornice(u"frameArticolo", u"Gestione Articolo").soloLettura(),
     };
+    if (modifica)
+        campi << Campo{VESK_CASELLA(codpriw), {}, u"Codice"}.inCornice(u"frameArticolo", u"Gestione Articolo").soloLettura();
+    campi << Campo{VESK_CASELLA(DBCombo5), {}, u"U.M.Vendita"}.daTabella(u"unitam", u"coduni", u"dscunita")
+          << Campo{VESK_CASELLA(DBCombo3), {}, u"Fornitore"}
+                 .daTabella(u"fornitori", u"codfornitore", u"dscfornitore")
+                 .affiancatoAlPrecedente()
+                 .conInvio(azioni.fornitore)
+          << Campo{VESK_CASELLA(DBCombo4), {}, u"Aliquota Iva"}
+                 .daTabella(u"aliquote", u"codali", u"dscaliquo")
+                 .affiancatoAlPrecedente();
+    // "Costo Acquisto": Enter in the base cost and the discounts (and in
+    // the goods discount of the modification card) computes the cost
+    // first.
+    const auto costo = [](Campo c) { return c.inCornice(u"frameCosto", u"Costo Acquisto"); };
+    campi << costo({VESK_CASELLA(cosbaw), u"cobart", u"Costo Base", Formato::Numero}).conVerifica(verifica)
+          << costo({VESK_CASELLA(sco1w), u"sc1art", u"1° Sconto", Formato::Numero}).conVerifica(verifica)
+          << costo({VESK_CASELLA(sco2w), u"sc2art", u"2° Sconto", Formato::Numero}).conVerifica(verifica)
+          << costo({VESK_CASELLA(sco3w), u"sc3art", u"3° Sconto", Formato::Numero}).conVerifica(verifica);
+    campi << (modifica ? costo(Campo{VESK_CASELLA(smw), {}, u"Sconto M."}.conLarghezza(5)).conVerifica(verifica)
+                       : costo(Campo{VESK_CASELLA(smw), {}, u"Sconto M."}.conLarghezza(5)).senzaInvio())
+          << costo({VESK_CASELLA(conaiw), {}, u"Conai"}).senzaInvio()
+          << costo({VESK_CASELLA(cosfiw), u"cofart", u"Costo Finito", Formato::Numero});
+    // "Controllo", beside the cost.
+    const auto controllo = [](Campo c) { return c.inCornice(u"frameControllo", u"Controllo"); };
+    campi << controllo({VESK_CASELLA(scominw), u"scomin", u"Scorta Minima", Formato::Numero}).cornicePrecedente()
+          << controllo({VESK_CASELLA(qtariow), u"qtario", u"Q.tà Riordino", Formato::Numero})
+          << controllo({VESK_CASELLA(dtregw), u"datreg", e.data, Formato::Data});
+    if (modifica)
+        campi << controllo(Campo{VESK_CASELLA(ultdatavenw), {}, u"Data Ult.Vend."}).soloLettura();
+    campi << controllo({VESK_CASELLA(artfow), u"codafo", u"Cod. Art.Forn."})
+          << controllo({VESK_CASELLA(codartcliw), u"codartcli", u"C.Art.Clie.D."})
+          << controllo({VESK_CASELLA(codartcl2w), u"codartcl2", u"C.Art.Clie.C."}).senzaInvio();
+    // "Quantità Movimentate", beside the checks: the counters only show.
+    const auto quantita = [](Campo c) {
+        return c.inCornice(u"frameQuantita", QString::fromUtf8("Quantità Movimentate"));
+    };
+    campi << quantita(Campo{VESK_CASELLA(qinvw), {}, u"Inventario"}.soloLettura()).cornicePrecedente()
+          << quantita(Campo{VESK_CASELLA(qacqw), {}, u"Acquisto"}.soloLettura())
+          << quantita(Campo{VESK_CASELLA(qvenw), {}, u"Vendite"}.soloLettura())
+          << quantita(Campo{VESK_CASELLA(qgiaw), {}, u"Giacenza"}.soloLettura())
+          << quantita(Campo{VESK_CASELLA(qresw), {}, u"Resi"}.soloLettura())
+          << quantita(Campo{VESK_CASELLA(valgiaw), {}, u"Valore Giac."}.soloLettura())
+          // The average cost is kept by the card that modifies the item.
+          << (modifica ? quantita(Campo{VESK_CASELLA(cosmpw), {}, e.medio}).senzaInvio()
+                       : quantita(Campo{VESK_CASELLA(cosmpw), {}, e.medio}).soloLettura());
+    return campi;
 }
 
 // At most `caratteri` typed; a text the card writes itself (a cost in its
@@ -99,35 +150,26 @@ void limitaDigitazione(QLineEdit *casella, int caratteri)
         QRegularExpression(QStringLiteral("^.{0,%1}$").arg(caratteri)), casella));
 }
 
-QGridLayout *griglia(QGroupBox *cornice, const QList<std::pair<QString, QWidget *>> &voci)
-{
-    auto *g = new QGridLayout(cornice);
-    kit::righe(g, voci);
-    return g;
-}
-
 } // namespace
 
 SchedaArticoloComune::SchedaArticoloComune(Uso uso, const QString &nome, QWidget *parent)
     : QWidget(parent), uso_(uso), nome_(nome)
 {
-    campi_.crea(this, campiArticolo(etichette(uso), uso), schemaProgramma().table(QStringLiteral("articoli")));
+    const AzioniInvio azioni{[this] { return calcola(true); }, [this] { gruppo_ = DBCombo2->currentText(); },
+                             [this] { fornitore_ = DBCombo3->currentText(); }};
+    campi_.crea(this, campiArticolo(etichette(uso), uso, azioni), schemaProgramma().table(QStringLiteral("articoli")));
     costruisci();
     collega();
-    catena_ = {codarw, desarw, DBCombo2, imbarw, Annocw, DBCombo1, Option1, Option4, DBCombo5, DBCombo3, DBCombo4,
-               cosbaw, sco1w,  sco2w,    sco3w,  cosfiw, scominw,  qtariow, dtregw,  artfow,   codartcliw, Command2};
-    // The modification card passes through the goods discount.
-    if (uso_ == Uso::Modifica)
-        catena_.insert(catena_.indexOf(cosfiw), smw);
     caselleCosto_ = {cosbaw, sco1w, sco2w, sco3w, smw, conaiw, cosfiw};
     maiGialle_ = {qinvw, qacqw, qvenw, qgiaw, qresw, valgiaw, cosmpw, umpriw};
+    if (uso_ == Uso::Modifica)
+        maiGialle_ << ultdatavenw << codartcl2w << codpriw;
 }
 
 SchedaArticoloComune::~SchedaArticoloComune() = default;
 
 void SchedaArticoloComune::costruisci()
 {
-    const Etichette e = etichette(uso_);
     for (QLineEdit *c : {cosbaw, sco1w, sco2w, sco3w})
         limitaDigitazione(c, 9);
     slottw->setToolTip(SuggerimentoPosizione);
@@ -140,83 +182,13 @@ void SchedaArticoloComune::costruisci()
     }
 
     auto *v = new QVBoxLayout(this);
-    auto *testa = new QGridLayout;
-    kit::righe(testa, {{QStringLiteral("Codice"), codarw},
-                       {QStringLiteral("Descrizione Articolo"), desarw},
-                       {QStringLiteral("Gruppo Merceologico"), DBCombo2},
-                       {QStringLiteral("Imballo"), imbarw},
-                       {QStringLiteral("Anno"), Annocw}});
-    kit::righe(testa, {{QStringLiteral("U.M. Acquisto"), DBCombo1},
-                       {QStringLiteral("U.M.Vendita"), DBCombo5},
-                       {QStringLiteral("Fornitore"), DBCombo3},
-                       {QStringLiteral("Aliquota Iva"), DBCombo4}}, 2);
-    v->addLayout(testa);
-
-    framePosizione = kit::cornice(this, u"framePosizione", QStringLiteral("Posizione"));
-    Option1 = kit::opzione(framePosizione, u"Option1", QStringLiteral("Listino"));
-    Option2 = kit::opzione(framePosizione, u"Option2", QStringLiteral("No Listino"));
-    slottw->setParent(framePosizione);
-    auto *posizione = new QHBoxLayout(framePosizione);
-    for (QWidget *w : {static_cast<QWidget *>(Option1), static_cast<QWidget *>(Option2), static_cast<QWidget *>(slottw)})
-        posizione->addWidget(w);
-
-    frameGestione = kit::cornice(this, u"frameGestione", QStringLiteral("Gestione"));
-    Option3 = kit::opzione(frameGestione, u"Option3", QStringLiteral("Dir."));
-    Option4 = kit::opzione(frameGestione, u"Option4", QStringLiteral("Mag."));
-    Option5 = kit::opzione(frameGestione, u"Option5", QStringLiteral("Ent."));
-    auto *gestione = new QHBoxLayout(frameGestione);
-    for (QRadioButton *o : {Option3, Option4, Option5})
-        gestione->addWidget(o);
-
-    auto *opzioni = new QHBoxLayout;
-    opzioni->addWidget(framePosizione);
-    opzioni->addWidget(frameGestione);
-    v->addLayout(opzioni);
-
-    frameCosto = kit::cornice(this, u"frameCosto", QStringLiteral("Costo Acquisto"));
-    for (QLineEdit *c : {cosbaw, sco1w, sco2w, sco3w, smw, conaiw, cosfiw})
-        c->setParent(frameCosto);
-    griglia(frameCosto, {{QStringLiteral("Costo Base"), cosbaw}, {QStringLiteral("1° Sconto"), sco1w},
-                         {QStringLiteral("2° Sconto"), sco2w}, {QStringLiteral("3° Sconto"), sco3w},
-                         {QStringLiteral("Sconto M."), smw}, {QStringLiteral("Conai"), conaiw},
-                         {QStringLiteral("Costo Finito"), cosfiw}});
-
-    frameQuantita = kit::cornice(this, u"frameQuantita", QStringLiteral("Quantità Movimentate"));
-    for (QLineEdit *c : {qinvw, qacqw, qvenw, qgiaw, qresw, valgiaw, cosmpw})
-        c->setParent(frameQuantita);
-    griglia(frameQuantita, {{QStringLiteral("Inventario"), qinvw}, {QStringLiteral("Acquisto"), qacqw},
-                            {QStringLiteral("Vendite"), qvenw}, {QStringLiteral("Giacenza"), qgiaw},
-                            {QStringLiteral("Resi"), qresw}, {QStringLiteral("Valore Giac."), valgiaw},
-                            {e.medio, cosmpw}});
-
-    frameControllo = kit::cornice(this, u"frameControllo", QStringLiteral("Controllo"));
-    for (QLineEdit *c : {scominw, qtariow, dtregw, artfow, codartcliw, codartcl2w})
-        c->setParent(frameControllo);
-    grigliaControllo_ = griglia(frameControllo, {{QStringLiteral("Scorta Minima"), scominw},
-                                                 {QStringLiteral("Q.tà Riordino"), qtariow},
-                                                 {e.data, dtregw},
-                                                 {QStringLiteral("Cod. Art.Forn."), artfow},
-                                                 {QStringLiteral("C.Art.Clie.D."), codartcliw},
-                                                 {QStringLiteral("C.Art.Clie.C."), codartcl2w}});
-
-    auto *riquadri = new QHBoxLayout;
-    for (QGroupBox *c : {frameCosto, frameQuantita, frameControllo})
-        riquadri->addWidget(c);
-    v->addLayout(riquadri);
-
-    frameArticolo = kit::cornice(this, u"frameArticolo", QStringLiteral("Gestione Articolo"));
-    pri = kit::opzione(frameArticolo, u"pri", e.primario);
-    sec = kit::opzione(frameArticolo, u"sec", e.secondario);
-    DBCombo6->setParent(frameArticolo);
-    umpriw->setParent(frameArticolo);
-    grigliaArticolo_ = new QGridLayout(frameArticolo);
-    auto *scelta = new QHBoxLayout;
-    scelta->addWidget(pri);
-    scelta->addWidget(sec);
-    scelta->addStretch();
-    grigliaArticolo_->addLayout(scelta, 0, 0, 1, 2);
-    kit::righe(grigliaArticolo_, {{QStringLiteral("Articolo primario"), DBCombo6}, {QStringLiteral("U.M."), umpriw}});
-    v->addWidget(frameArticolo);
+    campi_.disponi(v);
+    framePosizione = campi_.cornice(u"framePosizione");
+    frameGestione = campi_.cornice(u"frameGestione");
+    frameCosto = campi_.cornice(u"frameCosto");
+    frameQuantita = campi_.cornice(u"frameQuantita");
+    frameControllo = campi_.cornice(u"frameControllo");
+    frameArticolo = campi_.cornice(u"frameArticolo");
 
     Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogSaveButton, QStringLiteral("Salva"));
     if (uso_ == Uso::Modifica)
@@ -231,6 +203,19 @@ void SchedaArticoloComune::costruisci()
     pulsanti_->addWidget(Command2);
     pulsanti_->addWidget(Cmdann);
     v->addLayout(pulsanti_);
+    campi_.allaFine(Command2);
+}
+
+void SchedaArticoloComune::ordineTab()
+{
+    QList<QWidget *> ordine;
+    for (QWidget *c : campi_.caselle())
+        if (c->focusPolicy() != Qt::NoFocus)
+            ordine.append(c);
+    for (int i = 0; i < pulsanti_->count(); ++i)
+        if (QWidget *w = pulsanti_->itemAt(i)->widget())
+            ordine.append(w);
+    kit::ordineTab(ordine);
 }
 
 void SchedaArticoloComune::collega()
@@ -280,12 +265,12 @@ void SchedaArticoloComune::preparaTasti()
     // yellow: the card's filter runs after the shared one on them.
     for (QWidget *c : maiGialle_)
         c->installEventFilter(this);
-    installaTasti(this);
-    // Installed after the shared filter, so the card sees Enter first.
-    for (QWidget *w : catena_)
+    // Enter follows the rows: the chain, its checks and the save at its end.
+    campi_.installa(this);
+    // Option1 and the save button reset the highlights; leaving the date
+    // is checked by the modification card.
+    for (QWidget *w : {static_cast<QWidget *>(Option1), static_cast<QWidget *>(Command2), static_cast<QWidget *>(dtregw)})
         w->installEventFilter(this);
-    for (QComboBox *c : {DBCombo2, DBCombo3})
-        c->lineEdit()->installEventFilter(this);
     for (QLineEdit *c : caselleCosto_)
         c->installEventFilter(this);
 }
@@ -298,29 +283,46 @@ void SchedaArticoloComune::ferma(const QString &testo)
     chiaro();
 }
 
-bool SchedaArticoloComune::controlliIniziali(const QString &descrizioneMancante)
+bool SchedaArticoloComune::controllaScheda()
 {
-    if (scheda::vuoto(desarw->text())) {
-        ferma(descrizioneMancante);
+    items::DatiSchedaArticolo d;
+    d.codice = codarw->text();
+    d.descrizione = desarw->text();
+    d.codiceIva = codiceIva_;
+    d.umAcquisto = umAcquisto_;
+    d.umVendita = umVendita_;
+    d.fornitore = fornitore_;
+    d.base = cosbaw->text();
+    d.sconto1 = sco1w->text();
+    d.sconto2 = sco2w->text();
+    d.sconto3 = sco3w->text();
+    d.conai = conaiw->text();
+    d.finito = cosfiw->text();
+    d.medio = cosmpw->text();
+    const auto rifiuto = items::controllaSchedaArticolo(
+        d, uso_ == Uso::Modifica ? items::UsoScheda::Modifica : items::UsoScheda::Creazione);
+    if (!rifiuto)
+        return true;
+    QLineEdit *casella = nullptr;
+    switch (rifiuto->campo) {
+    case items::CampoScheda::Base: casella = cosbaw; break;
+    case items::CampoScheda::Sconto1: casella = sco1w; break;
+    case items::CampoScheda::Sconto2: casella = sco2w; break;
+    case items::CampoScheda::Sconto3: casella = sco3w; break;
+    case items::CampoScheda::Conai: casella = conaiw; break;
+    case items::CampoScheda::Finito: casella = cosfiw; break;
+    case items::CampoScheda::Medio: casella = cosmpw; break;
+    case items::CampoScheda::Descrizione: casella = desarw; break;
+    default: break;
+    }
+    if (rifiuto->nelCampo && casella) {
+        kit::rifiuta(this, rifiuto->testo, casella);
+        return false;
+    }
+    ferma(rifiuto->testo);
+    if (rifiuto->campo == items::CampoScheda::Descrizione)
         coloraGiallo(desarw);
-        return false;
-    }
-    if (!controlla(scheda::vuoto(codarw->text()), scheda::MancaCodice) ||
-        !controlla(scheda::vuoto(codiceIva_), scheda::MancaIva))
-        return false;
-    const auto finito = leggiNumero(cosfiw->text());
-    if (!finito) {
-        kit::rifiuta(this, scheda::nonNumero(QStringLiteral("Costo Finito")), cosfiw);
-        return false;
-    }
-    return controlla(*finito == 0, scheda::CostoZero);
-}
-
-bool SchedaArticoloComune::controlla(bool manca, const QString &testo)
-{
-    if (manca)
-        ferma(testo);
-    return !manca;
+    return false;
 }
 
 QLineEdit *SchedaArticoloComune::casellaCosto(items::CasellaCosto casella) const
@@ -436,28 +438,6 @@ void SchedaArticoloComune::closeEvent(QCloseEvent *ev)
     QWidget::closeEvent(ev);
 }
 
-// Enter moves along the card's chain; in the base cost, the discounts
-// (and the goods discount of the modification card) it computes the cost
-// first and stays on a box that holds no number.
-void SchedaArticoloComune::invio(QWidget *casella)
-{
-    if (casella == Command2) {
-        creo();
-        return;
-    }
-    const bool costo = casella == cosbaw || casella == sco1w || casella == sco2w || casella == sco3w ||
-                       (uso_ == Uso::Modifica && casella == smw);
-    if (costo && !calcola(true))
-        return;
-    if (casella == DBCombo2)
-        gruppo_ = DBCombo2->currentText();
-    else if (casella == DBCombo3)
-        fornitore_ = DBCombo3->currentText();
-    const qsizetype i = catena_.indexOf(casella);
-    if (i >= 0 && i + 1 < catena_.size())
-        catena_.at(i + 1)->setFocus(Qt::TabFocusReason);
-}
-
 bool SchedaArticoloComune::eventFilter(QObject *obj, QEvent *ev)
 {
     auto *casella = qobject_cast<QWidget *>(obj);
@@ -475,12 +455,6 @@ bool SchedaArticoloComune::eventFilter(QObject *obj, QEvent *ev)
         else if (casella && maiGialle_.contains(casella))
             coloreNormale(casella);
         return false;
-    }
-    if (eInvio(ev) && catena_.contains(casella)) {
-        if (auto *combo = qobject_cast<QComboBox *>(casella); combo && combo->view()->isVisible())
-            return false;
-        invio(casella);
-        return true;
     }
     return QWidget::eventFilter(obj, ev);
 }

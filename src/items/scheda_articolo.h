@@ -9,6 +9,7 @@
 #include "core/registro.h"
 #include "data/database.h"
 #include "items/costo.h"
+#include "items/regole_scheda_articolo.h"
 
 #include <QWidget>
 
@@ -24,19 +25,10 @@ namespace vesk {
 
 // The refusals both cards show in the same words.
 namespace scheda {
-inline const QString MancaCodice = QStringLiteral("ATTENZIONE !!!. Il codice articolo non può essere nullo...");
-inline const QString MancaIva = QStringLiteral("ATTENZIONE !!!. L'aliquota iva  non può essere nulla...");
-inline const QString CostoZero = QStringLiteral("ATTENZIONE !!!. Il Costo Finito non può essere zero...");
-inline const QString MancaUnita = QStringLiteral("ATTENZIONE !!!. L'unità di Misura non può essere blanks...");
 inline const QString DatiErrati = QStringLiteral("ATTENZIONE !!! Dati immessi non corretti ...");
 inline const QString Ean01 = QStringLiteral("ean01");
 
 inline bool vuoto(const QString &testo) { return testo.trimmed().isEmpty(); }
-
-inline QString nonNumero(const QString &etichetta)
-{
-    return QStringLiteral("ATTENZIONE !!! Il campo %1 deve contenere un numero").arg(etichetta);
-}
 } // namespace scheda
 
 class SchedaArticoloComune : public QWidget, public Caricabile {
@@ -75,11 +67,13 @@ public:
     QGroupBox *frameControllo = nullptr;
     QLineEdit *scominw = nullptr, *qtariow = nullptr, *dtregw = nullptr, *artfow = nullptr, *codartcliw = nullptr,
               *codartcl2w = nullptr;
+    QLineEdit *ultdatavenw = nullptr;       // "Data Ult.Vend.", on the modification card only
     // "Gestione Articolo"
     QGroupBox *frameArticolo = nullptr;
     QRadioButton *pri = nullptr, *sec = nullptr;
     QComboBox *DBCombo6 = nullptr;          // "Articolo primario"
     QLineEdit *umpriw = nullptr;
+    QLineEdit *codpriw = nullptr;           // the primary item's code, on the modification card only
     // Buttons
     QPushButton *Command2 = nullptr;        // save
     QPushButton *Cmdann = nullptr;          // exit without saving
@@ -106,21 +100,19 @@ protected:
     bool riempiListe();
     // The card's keys: highlight, the Enter chain, the cost boxes.
     void preparaTasti();
-    // Enter in a box of the chain.
-    virtual void invio(QWidget *casella);
+    // Tab goes through the boxes in the order of their rows, then through
+    // the buttons left to right; the cards call it once their buttons are
+    // all in the row.
+    void ordineTab();
     virtual void scegliPrimario(int indice);
     void primario();
     void secondario();
     // Shows `testo` as an error and resets the highlights.
     void ferma(const QString &testo);
-    // The checks both cards make first, in their order: the description
-    // (refused in the card's own words, the box yellow), the code, the VAT
-    // code, a final cost that is a number other than 0.  False once the
-    // refusal was shown.
-    bool controlliIniziali(const QString &descrizioneMancante);
-    // One check of the save: when `manca`, `testo` is shown; true when it
-    // passed.
-    bool controlla(bool manca, const QString &testo);
+    // The checks of the save (items::controllaSchedaArticolo) over what
+    // the card holds; false once the refusal was shown: in the box it is
+    // about, or with the highlights reset (the description box yellow).
+    bool controllaScheda();
     // The box that holds the cost field `casella`.
     QLineEdit *casellaCosto(items::CasellaCosto casella) const;
 
@@ -128,13 +120,10 @@ protected:
     const QString nome_;
     Campi campi_;
     data::Database db_;
-    QList<QWidget *> catena_;
     QList<QLineEdit *> caselleCosto_;
     // Boxes that never turn yellow.
     QList<QWidget *> maiGialle_;
-    // Where a card adds its own controls.
-    QGridLayout *grigliaControllo_ = nullptr;
-    QGridLayout *grigliaArticolo_ = nullptr;
+    // Where a card adds its own buttons.
     QHBoxLayout *pulsanti_ = nullptr;
 
     // The card's own choices.

@@ -1,5 +1,7 @@
 #include "items/selezione_giacenze.h"
 
+#include "items/items.h"
+
 namespace vesk::items {
 
 using namespace vesk::data;
@@ -21,6 +23,12 @@ bool intervalloArticoliValido(const QString &dal, const QString &al)
     if (da.isEmpty() || al.isEmpty() || al.startsWith(QLatin1Char(' ')))
         return true;
     return rtrim(al).compare(da, Qt::CaseInsensitive) >= 0;
+}
+
+QString fornitoreArticoli(const QString &nome)
+{
+    static const int larghezza = tabellaArticoli().column(QStringLiteral("desfor"))->width;
+    return rtrim(nome.left(larghezza));
 }
 
 Result<std::optional<Row>> fornitoreDaCodice(const Database &db, qint64 codice)
@@ -46,7 +54,7 @@ CondizioneGiacenze condizioneGiacenze(const SelezioneGiacenze &s)
     }
     if (!rtrim(s.fornitore).isEmpty()) {
         parti << QStringLiteral("desfor = ?");
-        c.valori << s.fornitore;
+        c.valori << fornitoreArticoli(s.fornitore);
     }
     if (s.stato == QStringLiteral("5"))
         parti << QStringLiteral("COALESCE(qgia, 0) <> 0");

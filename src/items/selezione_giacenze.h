@@ -26,6 +26,12 @@ QString testoSelezioneStampa(const QString &posizione);
 // `dal` (codes compare without regard to case, as the database does).
 bool intervalloArticoliValido(const QString &dal, const QString &al);
 
+// The supplier's name as the items keep it: its first 35 characters (the
+// width of the item's supplier field), trailing blanks dropped.  A
+// supplier's full name runs to 45 characters, so the stock lists compare
+// the items with this, never with the full name.
+QString fornitoreArticoli(const QString &nome);
+
 // The supplier whose code is `codice`; none when no supplier has it.
 Result<std::optional<data::Row>> fornitoreDaCodice(const data::Database &db, qint64 codice);
 

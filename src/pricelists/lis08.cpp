@@ -133,8 +133,9 @@ lis08::lis08(QWidget *parent) : SceltaListino(elencoLis08(), QStringLiteral("art
     barra()->addWidget(data1w, 1, colonna);
     barra()->addWidget(kit::didascalia(this, QStringLiteral(" Al")), 0, colonna + 1);
     barra()->addWidget(data2w, 1, colonna + 1);
+    // It prints: its tooltip says so, unlike the button that opens the list.
     Command3 = kit::pulsanteImmagine(this, u"Command3", QStyle::SP_FileDialogDetailedView,
-                                     QStringLiteral("Crea  Listini"));
+                                     QStringLiteral("Stampa Listino"));
     pulsanti()->insertWidget(1, Command3);
     connect(Command3, &QPushButton::clicked, this, &lis08::stampa);
 }

@@ -6,7 +6,9 @@
 
 #include "admin/contesto_admin.h"
 #include "core/formato.h"
+#include "items/art03.h"
 #include "items/art03a.h"
+#include "items/codici_articolo.h"
 #include "items/contesto_articoli.h"
 #include "suppliers/contesto_fornitori.h"
 
@@ -230,7 +232,10 @@ TEST_F(SchedaArticolo, SaveWritesTheWholeRowAndHandsTheItemOn)
         EXPECT_FALSE(r->isNull(QString::fromLatin1(campo))) << campo;
         EXPECT_NEAR(r->real(QString::fromLatin1(campo)), valore, 1e-9) << campo;
     }
-    for (const char *campo : {"conai", "scomag", "colore", "ultdataven", "fconv"})
+    // The levy and the goods discount the final cost was computed with.
+    EXPECT_NEAR(r->real(QStringLiteral("conai")), 0.5, 1e-9);
+    EXPECT_EQ(r->text(QStringLiteral("scomag")), QStringLiteral("10+1"));
+    for (const char *campo : {"colore", "ultdataven", "fconv"})
         EXPECT_TRUE(r->isNull(QString::fromLatin1(campo))) << campo;
 
     EXPECT_EQ(contesto().codice_articolo, QStringLiteral("A100").leftJustified(15));
@@ -474,4 +479,77 @@ TEST_F(SchedaArticolo, ClosingGoesBackToTheOpenerAndASaveShowsTheBarcodesWithIt)
     EXPECT_EQ(registro().apertaDa(QStringLiteral("ean01")), &chiamante);
     registro().chiudiTutte();
     eliminaChiuse();
+}
+
+// The levy counts in the final cost of a new item; the item keeps it, so
+// the modification card computes the same cost again.
+TEST_F(SchedaArticolo, TheModificationCardComputesTheSameCostWithTheStoredLevy)
+{
+    art03a *w = compilata();
+    ASSERT_EQ(w->cosfiw->text(), QStringLiteral("78,22727"));
+    salva(w);
+    ASSERT_FALSE(eAperta(Art03a));
+
+    auto *m = registro().mostra<art03>(nullptr, items::CodiceArticolo{QStringLiteral("A100")});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->conaiw->text(), QStringLiteral("0,50000"));
+    EXPECT_EQ(m->smw->text(), QStringLiteral("10+1"));
+    clic(m->Command5);
+    EXPECT_EQ(m->cosfiw->text(), QStringLiteral("78,22727"));
+    clic(m->Command2);
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(QStringLiteral("art03")));
+    auto r = articoloSalvato(QStringLiteral("A100"));
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->real(QStringLiteral("cofart")), 78.22727, 1e-9);
+    EXPECT_NEAR(r->real(QStringLiteral("conai")), 0.5, 1e-9);
+    EXPECT_EQ(r->text(QStringLiteral("scomag")), QStringLiteral("10+1"));
+}
+
+// A cost, the levy or the average cost below 0, or a discount above 100,
+// is refused naming its box: on Enter the focus stays there and nothing is
+// computed; at the save nothing is written.
+TEST_F(SchedaArticolo, NegativeCostsAndDiscountsAbove100AreRefusedNamingTheBox)
+{
+    struct Caso {
+        QLineEdit *art03a::*casella;
+        const char *testo;
+        const char *messaggio;
+        bool conInvio;
+    };
+    const Caso casi[] = {
+        {&art03a::cosbaw, "-3", "ATTENZIONE !!! Il campo Costo Base non può essere negativo", true},
+        {&art03a::sco1w, "150", "ATTENZIONE !!! Il campo 1° Sconto non può superare 100", true},
+        {&art03a::cosbaw, "-3", "ATTENZIONE !!! Il campo Costo Base non può essere negativo", false},
+        {&art03a::conaiw, "-0,5", "ATTENZIONE !!! Il campo Conai non può essere negativo", false},
+        {&art03a::sco3w, "100,5", "ATTENZIONE !!! Il campo 3° Sconto non può superare 100", false},
+        {&art03a::cosfiw, "-3,9", "ATTENZIONE !!! Il campo Costo Finito non può essere negativo", false},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.testo);
+        art03a *w = compilata();
+        QApplication::processEvents();
+        QLineEdit *casella = w->*c.casella;
+        const QString finito = w->cosfiw->text();
+        scrivi(casella, QString::fromUtf8(c.testo));
+        const QString atteso = QString::fromUtf8(c.messaggio);
+        test::attendi(atteso);
+        if (c.conInvio) {
+            casella->setFocus(Qt::OtherFocusReason);
+            invio(casella);
+            EXPECT_EQ(w->focusWidget(), casella);
+            EXPECT_EQ(w->cosfiw->text(), finito);
+        } else {
+            salva(w);
+        }
+        ASSERT_TRUE(eAperta(Art03a));
+        ASSERT_TRUE(ultimo());
+        EXPECT_EQ(ultimo()->testo, atteso);
+        EXPECT_EQ(ultimo()->icona, Icona::Errore);
+        EXPECT_TRUE(eGiallo(casella));
+        EXPECT_EQ(righe(QStringLiteral("articoli")), 0);
+        registro().chiudi(Art03a);
+        eliminaChiuse();
+    }
+    EXPECT_TRUE(test::mancanti().isEmpty());
 }

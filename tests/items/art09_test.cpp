@@ -10,7 +10,9 @@
 
 #include "admin/comandi.h"
 #include "items/ean01.h"
+#include "items/art03.h"
 #include "items/art09.h"
+#include "items/articoli.h"
 #include "items/strada_barcode.h"
 #include "items/contesto_articoli.h"
 #include "items/lis02.h"
@@ -481,4 +483,71 @@ TEST_F(GiacenzeArt09, MenuEntryGiacenzeArticoliOpensTheDialog)
     ASSERT_TRUE(d);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Articoli"));
     EXPECT_EQ(d->Label2->text(), QStringLiteral("Controllo Giacenze"));
+}
+
+// A supplier's full name runs to 45 characters while its items keep the
+// first 35: the stock list still finds them.
+TEST_F(GiacenzeArt09, ASupplierWithALongNameKeepsItsItems)
+{
+    const QString lungo = QStringLiteral("DISTRIBUZIONE ARTICOLI FERRAMENTA ROSSI E FIG");
+    ASSERT_EQ(lungo.size(), 45);
+    inserisci(QStringLiteral("fornitori"),
+              {{QStringLiteral("codfornitore"), 11}, {QStringLiteral("dscfornitore"), lungo}});
+    articolo(u"L001", u"VITE", u"1", lungo.left(35), 4, 0, 0, 0);
+    art09 *w = elencoDopo([](lis02 *d) {
+        scrivi(d->codforw, QStringLiteral("11"));
+        invio(d->codforw);
+    });
+    ASSERT_TRUE(w);
+    EXPECT_EQ(codici(w), QStringList{QStringLiteral("L001")});
+}
+
+// Enter or a double click on a row opens the item's card; Delete asks,
+// refuses an item that is moved and deletes one that is not.
+TEST_F(GiacenzeArt09, TheGridOpensTheItemAndDeletesItOnRequest)
+{
+    art09 *w = elenco();
+    ASSERT_TRUE(w);
+    w->flex1->setFocus();
+    w->flex1->setCurrentIndex(w->modello()->index(2, 0));   // A003
+    invio(w->flex1);
+    auto *scheda = aperta<art03>(QStringLiteral("art03"));
+    ASSERT_TRUE(scheda);
+    EXPECT_EQ(scheda->desarw->text(), QStringLiteral("BETA"));
+    registro().chiudi(QStringLiteral("art03"));
+    eliminaChiuse();
+
+    // A double click is a click followed by the double-click event.
+    const QModelIndex b002 = w->modello()->index(4, 1);
+    w->flex1->scrollTo(b002);
+    const QPoint punto = w->flex1->visualRect(b002).center();
+    QTest::mouseClick(w->flex1->viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(w->flex1->viewport(), Qt::LeftButton, {}, punto);
+    scheda = aperta<art03>(QStringLiteral("art03"));
+    ASSERT_TRUE(scheda);
+    EXPECT_EQ(scheda->desarw->text(), QStringLiteral("ETA"));
+    registro().chiudi(QStringLiteral("art03"));
+    eliminaChiuse();
+
+    // A001 is moved: refused, nothing deleted.
+    w->flex1->setFocus();
+    w->flex1->setCurrentIndex(w->modello()->index(0, 0));
+    test::attendi(items::DomandaEliminaArticolo, Risposta::Si);
+    test::attendi(items::ArticoloMovimentato);
+    QTest::keyClick(w->flex1, Qt::Key_Delete);
+    EXPECT_EQ(righe(QStringLiteral("articoli")), 5);
+    // No: nothing deleted either.
+    ASSERT_TRUE(db.update(QStringLiteral("articoli"),
+                          {{QStringLiteral("qgia"), 0}, {QStringLiteral("qacq"), 0}, {QStringLiteral("qven"), 0}},
+                          {{QStringLiteral("codart"), QStringLiteral("B002")}}).ok());
+    w->flex1->setCurrentIndex(w->modello()->index(4, 0));
+    test::attendi(items::DomandaEliminaArticolo, Risposta::No);
+    QTest::keyClick(w->flex1, Qt::Key_Delete);
+    EXPECT_EQ(righe(QStringLiteral("articoli")), 5);
+    w->flex1->setCurrentIndex(w->modello()->index(4, 0));
+    test::attendi(items::DomandaEliminaArticolo, Risposta::Si);
+    QTest::keyClick(w->flex1, Qt::Key_Delete);
+    EXPECT_EQ(righe(QStringLiteral("articoli")), 4);
+    EXPECT_EQ(codici(w), codiciArt09("A001 A002 A003 B001"));
+    EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(u'|').toStdString();
 }

@@ -629,3 +629,30 @@ TEST_F(Giacenze, NegativeAverageCostRepair)
 }
 
 } // namespace
+
+// The value a line moves is the exact product of its cost and quantity:
+// three at 0,1 is 0,3, where floating point stored 0,30000000000000004.
+TEST_F(Giacenze, TheValueOfALineIsTheExactProductOfItsDecimals)
+{
+    struct Caso {
+        Documento documento;
+        double valgia;
+    };
+    const Caso casi[] = {
+        {Documento::Inventario, 0.3},           // at the line's price
+        {Documento::EditorNoteCredito, 0.3},    // a return, at the average cost
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(int(c.documento));
+        svuota();
+        articolo(s("A"), {{s("qgia"), 0}, {s("valgia"), 0}, {s("cosmp"), 0.1}, {s("cofart"), 0.1}});
+        barcode(s("E1"), s("A"), {{s("egia"), 0}, {s("desfor"), s("ROSSI")}});
+        RigaMagazzino r = rigaBase();
+        r.quantita = 3;
+        r.quanci = 3;
+        r.prezzo = 0.1;
+        registra(c.documento, r);
+        EXPECT_EQ(contatori(s("A")).valgia, c.valgia);
+        EXPECT_NE(3 * 0.1, 0.3);
+    }
+}

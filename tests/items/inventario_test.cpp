@@ -440,3 +440,18 @@ TEST_F(Inventario, TheMenuEntryOpensTheDialog)
 }
 
 } // namespace
+
+// A supplier's full name runs to 45 characters while its items keep the
+// first 35: the counting list still finds them.
+TEST_F(Inventario, ASupplierWithALongNameKeepsItsItems)
+{
+    const QString lungo = u"DISTRIBUZIONE ARTICOLI FERRAMENTA ROSSI E FIG"_qs;
+    ASSERT_EQ(lungo.size(), 45);
+    fornitore(11, lungo);
+    articolo({u"L1"_qs, u"VITE"_qs, lungo.left(35), 3});
+    articolo({u"R1"_qs, u"DADO"_qs, u"ROSSI SPA"_qs, 3});
+    barcode(u"L1"_qs, u"8000000000017"_qs, lungo, 3);
+    art18 *w = elencoDopo([&](art17 *d) { scegli(d->DBCombo2, lungo); });
+    ASSERT_TRUE(w);
+    EXPECT_EQ(codici(w), QStringList{u"L1"_qs});
+}

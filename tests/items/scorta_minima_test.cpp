@@ -467,3 +467,20 @@ TEST_F(ScortaMinima, TheMenuEntryOpensTheDialog)
 }
 
 } // namespace
+
+// A supplier's full name runs to 45 characters while its items keep the
+// first 35: the minimum-stock list still finds them.
+TEST_F(ScortaMinima, ASupplierWithALongNameKeepsItsItems)
+{
+    const QString lungo = u"DISTRIBUZIONE ARTICOLI FERRAMENTA ROSSI E FIG"_qs;
+    ASSERT_EQ(lungo.size(), 45);
+    fornitore(11, lungo);
+    articolo({QStringLiteral("L1"), 5, 1, lungo.left(35)});
+    articolo({QStringLiteral("R1"), 5, 1});
+    art09a *w = elencoDopo([](lis02a *d) {
+        scrivi(d->codforw, u"11"_qs);
+        invio(d->codforw);
+    });
+    ASSERT_TRUE(w);
+    EXPECT_EQ(codici(w), QStringList{u"L1"_qs});
+}

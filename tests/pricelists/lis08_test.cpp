@@ -272,3 +272,14 @@ TEST_F(Lis08Prova, TheMenuEntriesOpenThePickers)
 }
 
 } // namespace
+
+// The two picture buttons say what each does: one opens the list's
+// contents, the other prints it.
+TEST_F(Lis08Prova, EachPictureButtonHasItsOwnTooltip)
+{
+    auto *w = apri<lis08>(lis08::nome);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Command1->toolTip(), QStringLiteral("Crea  Listini"));
+    EXPECT_EQ(w->Command3->toolTip(), QStringLiteral("Stampa Listino"));
+    EXPECT_NE(w->Command1->toolTip(), w->Command3->toolTip());
+}
