@@ -473,7 +473,7 @@ QList<QWidget *> Campi::catena() const
 {
     QList<QWidget *> out;
     for (const Voce &v : voci_)
-        if (!v.campo.pezzo && !v.campo.solaLettura && siScrive(v.casella))
+        if (!v.campo.pezzo && !v.campo.solaLettura && !v.campo.senzaCatena && siScrive(v.casella))
             out.append(v.casella);
     return out;
 }
@@ -502,7 +502,7 @@ void Campi::vaiA(QWidget *casella) const
 bool Campi::invio(QWidget *casella)
 {
     const Voce *v = voceDi(casella);
-    if (!v)
+    if (!v || v->campo.senzaCatena)
         return false;
     if (v->campo.obbligatorio && testoDi(casella).trimmed().isEmpty()) {
         kit::rifiuta(casella->window(), QStringLiteral("ATTENZIONE !!! Il campo %1 è obbligatorio").arg(nomeCampo(v->campo)),

@@ -82,6 +82,9 @@ struct Campo {
     QString titoloCornice;
     bool solaLettura = false;   // shows a value, never typed into nor reached by Enter or Tab
     bool accanto = false;       // on the line of the row before, with no label of its own
+    // Typed into and reached by Tab, but left out of the Enter chain:
+    // Enter there moves on as Tab does.
+    bool senzaCatena = false;
     bool pezzo = false;         // a whole piece made by the window (a frame of options), placed as it is
     std::optional<Sorgente> sorgente;
     // Opens a picker for the card `finestra`, whose choice the function's
@@ -134,6 +137,7 @@ struct Campo {
     }
     Campo &soloLettura() { solaLettura = true; return *this; }
     Campo &accantoAlPrecedente() { accanto = true; return *this; }
+    Campo &fuoriDallaCatena() { senzaCatena = true; return *this; }
     Campo &daTabella(QStringView tabella, QStringView codice, QStringView descrizione)
     {
         sorgente = Sorgente{tabella.toString(), codice.toString(), descrizione.toString()};
@@ -201,7 +205,7 @@ public:
     // Tab goes through the boxes in the table's order, after `prima`.
     void ordineTab(QWidget *prima = nullptr) const;
     // The boxes Enter goes through, in the table's order: every box but
-    // those that only show.
+    // those that only show and those left out of the chain.
     QList<QWidget *> catena() const;
     // What Enter on the last box of the chain does (the card's save);
     // without it Enter there stays.
@@ -213,7 +217,8 @@ public:
     void installa(QWidget *finestra, OpzioniTasti tasti);
     void installa(QWidget *finestra);
     // Enter in `casella`: a required box left empty is refused with its
-    // message; otherwise the next box of the chain takes the focus.
+    // message; otherwise the next box of the chain takes the focus.  False
+    // for a box that is not in the chain.
     bool invio(QWidget *casella);
 
     // Fills every code combo from its table, and fills it again, keeping
