@@ -91,13 +91,13 @@ bool Uti01::carica()
         errore(pronta.error());
         return false;
     }
-    auto anni = db->query(QStringLiteral("SELECT anno FROM anni WHERE anno >= ? ORDER BY anno"), {PrimoAnno});
+    auto anni = anniElencati(*db, PrimoAnno);
     if (!anni) {
         errore(anni.error());
         return false;
     }
-    for (const Row &r : *anni)
-        DBCombo1->addItem(r.text(QStringLiteral("anno")));
+    for (const int anno : *anni)
+        DBCombo1->addItem(QString::number(anno));
     DBCombo1->setCurrentIndex(-1);
     return true;
 }

@@ -54,6 +54,61 @@ Result<std::optional<Societa>> leggiSocieta(const Database &master, int codute)
                                           row.text(QStringLiteral("database"))});
 }
 
+Result<Rows> operatoriPerNome(const Database &master)
+{
+    return master.query(QStringLiteral("SELECT codope, desope FROM operatori ORDER BY desope"));
+}
+
+Result<Rows> societaPerNome(const Database &master)
+{
+    return master.query(QStringLiteral("SELECT codute, desute FROM \"società\" ORDER BY desute"));
+}
+
+Result<QStringList> archiviDelleSocieta(const Database &master)
+{
+    auto righe = master.query(QStringLiteral("SELECT DISTINCT database FROM \"società\""));
+    if (!righe)
+        return righe.failure();
+    QStringList out;
+    for (const Row &r : *righe)
+        out << r.text(QStringLiteral("database"));
+    return out;
+}
+
+Result<std::optional<Row>> leggiInizio(const Database &master, int codope, int codute)
+{
+    return master.first(QStringLiteral("SELECT * FROM inizio WHERE codope = ? AND codute = ?"), {codope, codute});
+}
+
+Result<std::optional<Row>> anniDiInizio(const Database &master, int codute, int codope)
+{
+    return master.first(QStringLiteral("SELECT annox, annoy FROM inizio WHERE codute = ? "
+                                       "ORDER BY codope = ? DESC, annox LIMIT 1"),
+                        {codute, codope});
+}
+
+Result<int> ricostruisciStampanti(const Database &master, const QStringList &nomi, const QString &corrente)
+{
+    Transaction tx(master);
+    if (!tx.ok())
+        return tx.failure();
+    auto del = master.exec(QStringLiteral("DELETE FROM stampanti"));
+    if (!del)
+        return del.failure();
+    int posizione = 0;
+    for (int i = 0; i < nomi.size(); ++i) {
+        auto r = master.insert(QStringLiteral("stampanti"), {{QStringLiteral("codice"), i}, {QStringLiteral("descrizione"), nomi[i]}});
+        if (!r)
+            return r.failure();
+        if (!corrente.isEmpty() && nomi[i] == corrente)
+            posizione = i;
+    }
+    auto ok = tx.commit();
+    if (!ok)
+        return ok.failure();
+    return posizione;
+}
+
 Status registraAccesso(const Database &master, const SceltaAccesso &s, int annoCorrente,
                        const std::optional<HashRinnovato> &rinnovo)
 {

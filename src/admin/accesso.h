@@ -34,6 +34,27 @@ Result<data::Database> apriMaster(QStringList *ricreate = nullptr);
 Result<std::optional<Operatore>> leggiOperatore(const data::Database &master, int codope);
 Result<std::optional<Societa>> leggiSocieta(const data::Database &master, int codute);
 
+// The operators (`codope`, `desope`) and the companies (`codute`,
+// `desute`) of the login lists, each by name.
+Result<data::Rows> operatoriPerNome(const data::Database &master);
+Result<data::Rows> societaPerNome(const data::Database &master);
+// The database file named by each company, each name once.
+Result<QStringList> archiviDelleSocieta(const data::Database &master);
+
+// The row of `inizio` of operator `codope` and company `codute`; none
+// when the pair never logged in.
+Result<std::optional<data::Row>> leggiInizio(const data::Database &master, int codope, int codute);
+// The working and accounting years (`annox`, `annoy`) last chosen for
+// company `codute`: those of operator `codope` when it has a row, else
+// those of the operator with the earliest working year; none when no
+// operator ever logged into the company.
+Result<std::optional<data::Row>> anniDiInizio(const data::Database &master, int codute, int codope);
+
+// Rebuilds the master table `stampanti` from the installed printers (in
+// their order, `codice` from 0) and returns the position of `corrente`
+// in it (0 when it is not there).
+Result<int> ricostruisciStampanti(const data::Database &master, const QStringList &nomi, const QString &corrente);
+
 // What "Accedi" records: the operator's last choice and the current year.
 struct SceltaAccesso {
     int codope = 0;

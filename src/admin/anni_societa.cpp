@@ -34,4 +34,15 @@ Status preparaAnniSocieta(const Database &db)
     return {};
 }
 
+Result<QList<int>> anniElencati(const Database &db, int dal)
+{
+    auto righe = db.query(QStringLiteral("SELECT DISTINCT anno FROM anni WHERE anno >= ? ORDER BY anno"), {dal});
+    if (!righe)
+        return righe.failure();
+    QList<int> out;
+    for (const Row &r : *righe)
+        out << int(r.integer(QStringLiteral("anno")));
+    return out;
+}
+
 } // namespace vesk

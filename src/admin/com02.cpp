@@ -1,6 +1,8 @@
 #include "admin/com02.h"
 
+#include "admin/accesso.h"
 #include "admin/aggiornamento.h"
+#include "admin/anni_societa.h"
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
@@ -121,23 +123,23 @@ bool com02::carica()
 
 bool com02::riempiElenchi(const Database &master)
 {
-    auto operatori = master.query(QStringLiteral("SELECT codope, desope FROM operatori ORDER BY desope"));
-    auto societa = master.query(QStringLiteral("SELECT codute, desute FROM \"società\" ORDER BY desute"));
-    auto anni = master.query(QStringLiteral("SELECT anno FROM anni ORDER BY anno"));
-    for (const auto *r : {&operatori, &societa, &anni})
-        if (!*r) {
-            errore(r->error());
-            return false;
-        }
+    auto operatori = operatoriPerNome(master);
+    auto societa = societaPerNome(master);
+    auto anni = anniElencati(master);
+    const QString fallita = !operatori ? operatori.error() : !societa ? societa.error() : !anni ? anni.error() : QString();
+    if (!operatori || !societa || !anni) {
+        errore(fallita);
+        return false;
+    }
     for (const Row &r : *operatori)
         DBCombo1->addItem(r.text(QStringLiteral("desope")), r.integer(QStringLiteral("codope")));
     for (const Row &r : *societa)
         DBCombo2->addItem(r.text(QStringLiteral("desute")), r.integer(QStringLiteral("codute")));
     const int annoCorrente = QDate::currentDate().year();
     bool presente = false;
-    for (const Row &r : *anni) {
-        DBCombo3->addItem(QString::number(r.integer(QStringLiteral("anno"))), r.integer(QStringLiteral("anno")));
-        presente = presente || r.integer(QStringLiteral("anno")) == annoCorrente;
+    for (const int anno : *anni) {
+        DBCombo3->addItem(QString::number(anno), qint64(anno));
+        presente = presente || anno == annoCorrente;
     }
     // The current year is always offered; the login adds it to `anni`.
     if (!presente)

@@ -39,28 +39,6 @@ QString main::didascalia()
     return QStringLiteral("VESK - Gestionale  %1  %2  %3").arg(c.codice_societa).arg(nome).arg(c.anno_lavoro);
 }
 
-Result<int> ricostruisciStampanti(const Database &master, const QStringList &nomi, const QString &corrente)
-{
-    Transaction tx(master);
-    if (!tx.ok())
-        return tx.failure();
-    auto del = master.exec(QStringLiteral("DELETE FROM stampanti"));
-    if (!del)
-        return del.failure();
-    int posizione = 0;
-    for (int i = 0; i < nomi.size(); ++i) {
-        auto r = master.insert(QStringLiteral("stampanti"), {{QStringLiteral("codice"), i}, {QStringLiteral("descrizione"), nomi[i]}});
-        if (!r)
-            return r.failure();
-        if (!corrente.isEmpty() && nomi[i] == corrente)
-            posizione = i;
-    }
-    auto ok = tx.commit();
-    if (!ok)
-        return ok.failure();
-    return posizione;
-}
-
 bool main::carica()
 {
     caricaContesto();
@@ -112,8 +90,7 @@ void main::caricaContesto()
         messaggio(master.error(), Icona::Errore);
         return;
     }
-    auto inizio = master->first(QStringLiteral("SELECT * FROM inizio WHERE codope = ? AND codute = ?"),
-                                {c.codice_operatore, c.codice_societa});
+    auto inizio = leggiInizio(*master, c.codice_operatore, c.codice_societa);
     if (!inizio) {
         messaggio(inizio.error(), Icona::Errore);
         return;

@@ -31,9 +31,4 @@ private:
     void caricaContesto();
 };
 
-// Rebuilds the master table `stampanti` from the installed printers (in
-// their order, `codice` from 0) and returns the position of `corrente`
-// in it (0 when it is not there).
-Result<int> ricostruisciStampanti(const data::Database &master, const QStringList &nomi, const QString &corrente);
-
 } // namespace vesk

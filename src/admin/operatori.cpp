@@ -97,11 +97,11 @@ Result<bool> amministratoreCollegato(const Database &master)
 
 Result<bool> operatoreUsato(const Database &master, int codice)
 {
-    auto societa = master.query(QStringLiteral("SELECT DISTINCT database FROM \"società\""));
-    if (!societa)
-        return societa.failure();
-    for (const Row &s : *societa) {
-        const QString file = percorsi::risolvi(s.text(QStringLiteral("database")));
+    auto archivi = archiviDelleSocieta(master);
+    if (!archivi)
+        return archivi.failure();
+    for (const QString &archivio : std::as_const(*archivi)) {
+        const QString file = percorsi::risolvi(archivio);
         if (file.isEmpty() || !QFileInfo(file).isFile())
             continue;
         auto db = Database::open(file);

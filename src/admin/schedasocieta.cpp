@@ -348,4 +348,20 @@ Status eliminaSocieta(const Database &db, const Database &master, int codice, co
     return {};
 }
 
+Result<QStringList> nomiSocieta(const Database &db)
+{
+    auto righe = db.query(QStringLiteral("SELECT dscutente FROM utenti ORDER BY dscutente"));
+    if (!righe)
+        return righe.failure();
+    QStringList out;
+    for (const Row &r : *righe)
+        out << r.text(QStringLiteral("dscutente"));
+    return out;
+}
+
+Result<std::optional<Row>> leggiSchedaSocieta(const Database &db, int codice)
+{
+    return db.first(QStringLiteral("SELECT * FROM utenti WHERE codutente = ?"), {codice});
+}
+
 } // namespace vesk

@@ -5,6 +5,8 @@
 
 #include "data/database.h"
 
+#include <optional>
+
 namespace vesk {
 
 inline const QString MsgSocietaNonEliminabile =
@@ -35,6 +37,11 @@ struct Sessione {
 struct EsitoScheda {
     QString errorePassword;     // empty when both passwords were stored
 };
+
+// The names of the company records of `utenti`, in order.
+Result<QStringList> nomiSocieta(const data::Database &db);
+// The company record `codice` of `utenti`; none when it is not there.
+Result<std::optional<data::Row>> leggiSchedaSocieta(const data::Database &db, int codice);
 
 // Writes the `utenti` row (added when missing, together with the
 // starting rows of a new company: ledger defaults, numerators of the

@@ -2,6 +2,7 @@
 #include "admin/ute07.h"
 
 #include "admin/accesso.h"
+#include "admin/anni_societa.h"
 #include "admin/larghezze.h"
 #include "core/contesto.h"
 #include "core/credenziali.h"
@@ -204,28 +205,28 @@ void ute07::chiaro() { kit::chiaro(this); }
 // one with rows, else the login's.
 void ute07::caricaAnni()
 {
-    Rows anni;
+    QList<int> anni;
     auto db = archivio();
     auto proprie = db ? db->hasTable(QStringLiteral("anni")) : Result<bool>(false);
     if (!proprie) {
         errore(proprie.error());
     } else if (*proprie) {
-        auto r = db->query(QStringLiteral("SELECT DISTINCT anno FROM anni ORDER BY anno"));
+        auto r = anniElencati(*db);
         if (r)
             anni = *r;
     }
     if (anni.isEmpty()) {
         auto master = apriMaster();
         if (master) {
-            auto r = master->query(QStringLiteral("SELECT DISTINCT anno FROM anni ORDER BY anno"));
+            auto r = anniElencati(*master);
             if (r)
                 anni = *r;
         }
     }
     for (QComboBox *combo : {DBCombo2, DBCombo4}) {
         combo->clear();
-        for (const Row &r : anni)
-            combo->addItem(QString::number(r.integer(QStringLiteral("anno"))), r.integer(QStringLiteral("anno")));
+        for (const int anno : std::as_const(anni))
+            combo->addItem(QString::number(anno), qint64(anno));
         combo->setCurrentIndex(-1);
     }
 }
@@ -238,13 +239,13 @@ bool ute07::caricaRiga()
         errore(db.error());
         return false;
     }
-    auto nomi = db->query(QStringLiteral("SELECT dscutente FROM utenti ORDER BY dscutente"));
+    auto nomi = nomiSocieta(*db);
     if (nomi)
-        for (const Row &r : *nomi)
-            DBCombo3->addItem(r.text(QStringLiteral("dscutente")));
+        for (const QString &nome : std::as_const(*nomi))
+            DBCombo3->addItem(nome);
     DBCombo3->setCurrentIndex(-1);
 
-    auto riga = db->first(QStringLiteral("SELECT * FROM utenti WHERE codutente = ?"), {c.codice_societa});
+    auto riga = leggiSchedaSocieta(*db, c.codice_societa);
     if (!riga) {
         errore(riga.error());
         return false;
@@ -286,9 +287,7 @@ bool ute07::caricaRiga()
 
     auto master = apriMaster();
     if (master) {
-        auto inizio = master->first(QStringLiteral("SELECT annox, annoy FROM inizio WHERE codute = ? "
-                                                   "ORDER BY codope = ? DESC, annox LIMIT 1"),
-                                    {c.codice_societa, c.codice_operatore});
+        auto inizio = anniDiInizio(*master, c.codice_societa, c.codice_operatore);
         if (inizio && inizio->has_value()) {
             const Row &i = **inizio;
             if (!i.isNull(QStringLiteral("annox"))) {

@@ -224,7 +224,7 @@ public:
     // Tab goes through the boxes in the table's order, after `prima`.
     void ordineTab(QWidget *prima = nullptr) const;
     // The boxes Enter goes through, in the table's order: every box but
-    // those that only show.
+    // those that only show and those left out of the chain.
     QList<QWidget *> catena() const;
     // What Enter on the last box of the chain does (the card's save);
     // without it Enter there stays.
@@ -239,7 +239,8 @@ public:
     void installa(QWidget *finestra, OpzioniTasti tasti);
     void installa(QWidget *finestra);
     // Enter in `casella`: a required box left empty is refused with its
-    // message; otherwise the next box of the chain takes the focus.
+    // message; otherwise the next box of the chain takes the focus.  False
+    // for a box that is not in the chain.
     bool invio(QWidget *casella);
 
     // Fills every code combo from its table, and fills it again, keeping

@@ -203,6 +203,13 @@ void FinestraElenco::costruisciRicerche()
     kit::ordineTab(ordine);
 }
 
+void FinestraElenco::ordineTab(const QList<QWidget *> &proprie)
+{
+    QList<QWidget *> ordine(caselle_.begin(), caselle_.end());
+    ordine << griglia_;
+    kit::ordineTab(ordine + proprie);
+}
+
 FinestraElenco::~FinestraElenco() = default;
 
 bool FinestraElenco::carica()

@@ -161,6 +161,10 @@ protected:
     // Makes the search boxes (members of the window): the window's own
     // constructor calls it, once its members exist.
     void costruisciRicerche();
+    // Tab goes through the search boxes, the grid, then the window's own
+    // controls `proprie` in that order (the tab holder, a page or boxes
+    // the window adds to the list).
+    void ordineTab(const QList<QWidget *> &proprie);
     // Where the window puts its own buttons.
     QHBoxLayout *pulsanti() const { return pulsanti_; }
     // The column of the list: search boxes, grid, buttons (a window adds a

@@ -5,6 +5,7 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "suppliers/contesto_fornitori.h"
+#include "suppliers/definizioni_fornitori.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -71,15 +72,10 @@ bool cli02::carica()
         return false;
     }
     // Every agent, blocked ones too, by name.
-    auto agenti = db->query(QStringLiteral("SELECT codage, dscagente FROM agenti ORDER BY dscagente, codage"));
-    if (!agenti) {
-        errore(agenti.error());
+    if (Status s = kit::riempiCodici(DBCombo1, *db, suppliers::AgentiPerNome); !s) {
+        errore(s.error());
         return false;
     }
-    DBCombo1->clear();
-    for (const data::Row &a : *agenti)
-        DBCombo1->addItem(a.text(QStringLiteral("dscagente")), a.integer(QStringLiteral("codage")));
-    DBCombo1->setCurrentIndex(-1);
     return true;
 }
 

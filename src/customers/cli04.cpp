@@ -5,6 +5,7 @@
 #include "core/messaggi.h"
 #include "core/tasti.h"
 #include "customers/contesto_clienti.h"
+#include "customers/definizioni_sedi.h"
 #include "customers/scelta_clienti.h"
 
 #include <QGridLayout>
@@ -95,12 +96,9 @@ cli04::cli04(QWidget *parent) : FinestraScelta(elencoCli04(), ricercheCli04(), p
     costruisciSedi();
     SSTab1->addTab(new QWidget(SSTab1), QStringLiteral("......"));
     connect(SSTab1, &QTabWidget::currentChanged, this, &cli04::elencaSedi);
-    QWidget::setTabOrder(descliw, flex1);
-    QWidget::setTabOrder(flex1, SSTab1);
-    QWidget::setTabOrder(SSTab1, flex2);
-    QWidget::setTabOrder(flex2, codcliw);
-    QWidget::setTabOrder(codcliw, descli2w);
-    QWidget::setTabOrder(descli2w, codcw);
+    // After the list, the tabs and the sites page: its grid, then the
+    // customer's name and code.
+    ordineTab({SSTab1, flex2, descli2w, codcw});
 }
 
 // The "Sedi" tab: the customer's code and name, then its sites.
@@ -189,9 +187,7 @@ void cli04::elencaSedi()
         errore(db.error());
         return;
     }
-    const QString sql = QStringLiteral("SELECT codsed, desede, indirizzo FROM sedi WHERE codcliente = ? "
-                                       "ORDER BY codsed, rowid");
-    if (Status s = sedi_->apri(*db, sql, {*clienteSedi_}); !s)
+    if (Status s = sedi_->apri(*db, SediDelCliente, {*clienteSedi_}); !s)
         errore(s.error());
 }
 

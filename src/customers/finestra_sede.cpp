@@ -10,13 +10,10 @@
 #include "customers/contesto_clienti.h"
 #include "suppliers/contesto_fornitori.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,25 +26,30 @@ using namespace vesk::customers;
 
 namespace {
 
-// The boxes of a site; those bound to a column of `sedi` take its width
-// and are read back as the values to write.
+// The boxes of a site, in the order they stand and Enter goes through
+// them; those bound to a column of `sedi` take its width and are read back
+// as the values to write.  The customer's boxes and the customer's own
+// code are typed into but are not on the Enter chain.
 QList<Campo> campiSede()
 {
     using Finestra = FinestraSede;
+    const QString telefoni = QStringLiteral("frameTelefoni");
     return {
-        Campo{VESK_CASELLA(codcliw), {}, u"Cliente  "}.conLarghezza(45),
-        Campo{VESK_CASELLA(desclw), {}, u"Cliente  "}.conLarghezza(45),
+        Campo{VESK_CASELLA(codcliw), {}, u"Cliente  "}.conLarghezza(45).senzaInvio(),
+        Campo{VESK_CASELLA(desclw), {}, u"Cliente  "}.conLarghezza(45).accantoAlPrecedente().senzaInvio(),
         Campo{VESK_CASELLA(codsedw), {}, u"Codice"}.conLarghezza(6),
+        // Every agent, blocked ones too, by name.
+        Campo{VESK_CASELLA(DBCombo1), {}, u"Promoter/Agente"}.daTabella(u"agenti", u"codage", u"dscagente"),
         {VESK_CASELLA(desedew), u"desede", u"Sede "},
         {VESK_CASELLA(indirw), u"indirizzo", u"Indirizzo:"},
         {VESK_CASELLA(capw), u"cap", u"C.A.P."},
         {VESK_CASELLA(cittaw), u"citta", u"Città"},
         {VESK_CASELLA(provw), u"provincia", u"Prov."},
-        {VESK_CASELLA(tel1w), u"telefono1", u"1° Numero"},
-        {VESK_CASELLA(tel2w), u"telefono2", u"2° Numero"},
-        {VESK_CASELLA(faxw), u"fax", u"TeleFax"},
+        Campo{VESK_CASELLA(tel1w), u"telefono1", u"1° Numero"}.inCornice(telefoni, u"Telefoni:"),
+        Campo{VESK_CASELLA(tel2w), u"telefono2", u"2° Numero"}.inCornice(telefoni, {}),
+        Campo{VESK_CASELLA(faxw), u"fax", u"TeleFax"}.inCornice(telefoni, {}),
         {VESK_CASELLA(notew), u"note", u"Note :", Formato::Note},
-        {VESK_CASELLA(clicliw), u"clicli", u"Codice Cliente"},
+        Campo{VESK_CASELLA(clicliw), u"clicli", u"Codice Cliente"}.senzaInvio(),
     };
 }
 
@@ -71,9 +73,11 @@ FinestraSede::FinestraSede(QWidget *parent) : QWidget(parent)
 {
     campi_.crea(this, campiSede(), schemaProgramma().table(QStringLiteral("sedi")));
     costruisci();
-    catena_ = {codsedw, DBCombo1, desedew, indirw, capw, cittaw, provw, tel1w, tel2w, faxw, notew, Command4};
-    kit::ordineTab({desedew, indirw, capw, cittaw, provw, tel1w, tel2w, faxw, Command4, Command6, notew, codsedw,
-                    DBCombo1, desclw, codcliw, clicliw});
+    campi_.ordineTab();
+    // Enter in the notes, the last box of the chain, goes on to the save
+    // button, where Enter saves.
+    campi_.allaFine([this] { Command4->setFocus(Qt::TabFocusReason); });
+    Command4->installEventFilter(this);
     connect(DBCombo1, &QComboBox::activated, this, &FinestraSede::scegliAgente);
     connect(Command4, &QPushButton::clicked, this, [this] { salvaDaClic(); });
 }
@@ -87,30 +91,17 @@ void FinestraSede::costruisci()
     clicliw->setAlignment(Qt::AlignRight);
     codcliw->setMaximumWidth(80);
     codsedw->setMaximumWidth(80);
-    DBCombo1 = kit::combo(this, u"DBCombo1");
 
     auto *v = new QVBoxLayout(this);
-    auto *testa = new QHBoxLayout;
-    testa->addWidget(new QLabel(QStringLiteral("Cliente  "), this));
-    testa->addWidget(codcliw);
-    testa->addWidget(desclw, 1);
-    v->addLayout(testa);
-
     auto *corpo = new QHBoxLayout;
-    auto *g = new QGridLayout;
-    kit::righe(g, {{QStringLiteral("Codice"), codsedw}, {QStringLiteral("Promoter/Agente"), DBCombo1},
-                   {QStringLiteral("Sede "), desedew}, {QStringLiteral("Indirizzo:"), indirw},
-                   {QStringLiteral("C.A.P."), capw}, {QStringLiteral("Città"), cittaw}, {QStringLiteral("Prov."), provw}});
-    frameTelefoni = kit::cornice(this, u"frameTelefoni", QStringLiteral("Telefoni:"));
-    kit::righe(new QGridLayout(frameTelefoni), {{QStringLiteral("1° Numero"), tel1w},
-                                                {QStringLiteral("2° Numero"), tel2w},
-                                                {QStringLiteral("TeleFax"), faxw}});
-    g->addWidget(frameTelefoni, g->rowCount(), 0, 1, 2);
-    kit::righe(g, {{QStringLiteral("Note :"), notew}, {QStringLiteral("Codice Cliente"), clicliw}});
-    corpo->addLayout(g, 2);
+    auto *sinistra = new QVBoxLayout;
+    corpo->addLayout(sinistra, 2);
     destra_ = new QGridLayout;
     corpo->addLayout(destra_, 1);
     v->addLayout(corpo);
+    campi_.disponi(sinistra);
+    sinistra->addStretch();
+    frameTelefoni = campi_.cornice(u"frameTelefoni");
 
     Command4 = kit::pulsanteImmagine(this, u"Command4", QStyle::SP_DialogSaveButton,
                                      QStringLiteral("Registra dati inseriti"));
@@ -132,19 +123,11 @@ bool FinestraSede::prepara()
     nome_ = contesto<ContestoClienti>().descrizione_cliente.value();
     if (!apriArchivioSocieta(db_))
         return false;
-    installaTasti(this);
-    // Installed after the shared filter, so the window sees Enter first.
-    for (QWidget *w : catena_)
-        w->installEventFilter(this);
-    auto agenti = db_.query(QStringLiteral("SELECT codage, dscagente FROM agenti ORDER BY dscagente, codage"));
-    if (!agenti) {
-        errore(agenti.error());
+    campi_.installa(this);
+    if (Status r = campi_.riempi(this, db_); !r) {
+        errore(r.error());
         return false;
     }
-    DBCombo1->clear();
-    for (const Row &r : *agenti)
-        DBCombo1->addItem(r.text(QStringLiteral("dscagente")), r.value(0));
-    DBCombo1->setCurrentIndex(-1);
     desedew->setFocus(Qt::OtherFocusReason);
     return true;
 }
@@ -243,27 +226,13 @@ void FinestraSede::mostraElenco()
     registro().mostra(QStringLiteral("sed02"));
 }
 
-void FinestraSede::invio(QWidget *casella)
-{
-    const qsizetype i = catena_.indexOf(casella);
-    if (i >= 0 && i + 1 < catena_.size())
-        catena_.at(i + 1)->setFocus(Qt::TabFocusReason);
-}
-
+// Enter on the save button saves (what the save does then is the
+// window's own).
 bool FinestraSede::eventFilter(QObject *obj, QEvent *ev)
 {
-    if (ev->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent *>(ev)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            auto *combo = qobject_cast<QComboBox *>(obj);
-            if (combo && combo->view()->isVisible())
-                return false;
-            if (obj == Command4)
-                salvaDaInvio();
-            else
-                invio(qobject_cast<QWidget *>(obj));
-            return true;
-        }
+    if (obj == Command4 && eInvio(ev)) {
+        salvaDaInvio();
+        return true;
     }
     return QWidget::eventFilter(obj, ev);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// What the two delivery-site windows share: the customer heading, the
-// site's boxes, the agent list, the save and exit buttons, the Enter
-// chain and the checks of the save.  Each window keeps its own copy of
+// What the two delivery-site windows share: the site's field rows (the
+// customer heading, the site's boxes, the agent list, which give the
+// layout, the tab order and the Enter chain), the save and exit buttons
+// and the checks of the save.  Each window keeps its own copy of
 // the customer, the site, the agent and the customer's name, taken when
 // it loads: a window used meanwhile that changes the working context does
 // not change what this one saves.
@@ -50,7 +51,7 @@ protected:
     // The column at the right of the boxes, where a window adds its own.
     QGridLayout *colonnaDestra() const { return destra_; }
     // Takes the working context's customer, site, agent and name, opens
-    // the company database and lists the agents.
+    // the company database and fills the agent list.
     bool prepara();
     // The customer's name and code and the site code in their boxes.
     void mostraTesta();
@@ -82,10 +83,8 @@ protected:
 private:
     void costruisci();
     void scegliAgente(int indice);
-    void invio(QWidget *casella);
 
     QGridLayout *destra_ = nullptr;
-    QList<QWidget *> catena_;
 };
 
 } // namespace vesk

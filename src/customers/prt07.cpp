@@ -5,6 +5,7 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/stampanti.h"
+#include "customers/scelta_clienti.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -151,17 +152,8 @@ Result<QList<Etichetta>> prt07::etichette() const
     auto db = archivioSocieta();
     if (!db)
         return db.failure();
-    // The bounds are compared as the database compares names, both
-    // inclusive; an empty upper bound leaves the range open.
-    QString sql = QStringLiteral("SELECT dsccliente, indirizzo, cap, citta, provincia FROM clienti WHERE dsccliente >= ?");
-    QVariantList valori{clidaw->text()};
-    if (!cliaaw->text().isEmpty()) {
-        sql += QStringLiteral(" AND dsccliente <= ?");
-        valori << cliaaw->text();
-    }
-    sql += QStringLiteral(" ORDER BY dsccliente, codcliente");
     data::Transaction lettura(*db, data::Transaction::Read);
-    auto righe = db->query(sql, valori);
+    auto righe = customers::clientiDaEtichettare(*db, clidaw->text(), cliaaw->text());
     if (!righe)
         return righe.failure();
     QList<Etichetta> out;

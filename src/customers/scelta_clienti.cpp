@@ -21,6 +21,18 @@ Result<std::optional<Row>> clienteScelto(const Database &db, qint64 codice)
     return std::optional<Row>{conColonne(c, {{QStringLiteral("unica"), c.text(QStringLiteral("unica"))}})};
 }
 
+Result<Rows> clientiDaEtichettare(const Database &db, const QString &da, const QString &a)
+{
+    QString sql = QStringLiteral("SELECT dsccliente, indirizzo, cap, citta, provincia FROM clienti WHERE dsccliente >= ?");
+    QVariantList valori{da};
+    if (!a.isEmpty()) {
+        sql += QStringLiteral(" AND dsccliente <= ?");
+        valori << a;
+    }
+    sql += QStringLiteral(" ORDER BY dsccliente, codcliente");
+    return db.query(sql, valori);
+}
+
 Result<std::optional<Row>> sedeScelta(const Database &db, qint64 cliente, qint64 sede)
 {
     return db.first(QStringLiteral("SELECT * FROM sedi WHERE codcliente = ? AND codsed = ?"), {cliente, sede});

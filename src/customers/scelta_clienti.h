@@ -1,6 +1,7 @@
 #pragma once
-// What the customer and delivery-site pickers share: the records they
-// read at the moment of a choice, the working-context values a choice
+// What the customer and delivery-site windows read: the records the
+// pickers read at the moment of a choice, the customers of the address
+// labels, the working-context values a choice
 // sets, and the messages for a row that left the archive after it was
 // listed.
 
@@ -20,6 +21,12 @@ inline const QString SedeNonPiuInArchivio =
 // list (Null when it has none or the list is gone), and `unica` blank when
 // the record holds none.  No value when the customer is not there.
 Result<std::optional<data::Row>> clienteScelto(const data::Database &db, qint64 codice);
+
+// The name, address, postal code, town and province of the customers
+// whose names run from `da` to `a`, both included, as the database
+// compares names; an empty `a` leaves the range open.  In order of name,
+// then of code.
+Result<data::Rows> clientiDaEtichettare(const data::Database &db, const QString &da, const QString &a);
 
 // The site's whole record; no value when it is not there.
 Result<std::optional<data::Row>> sedeScelta(const data::Database &db, qint64 cliente, qint64 sede);

@@ -3,14 +3,11 @@
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
-#include "core/schema_programma.h"
+#include "customers/scelta_clienti.h"
 #include "suppliers/contesto_fornitori.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace vesk {
@@ -18,72 +15,64 @@ namespace vesk {
 using namespace vesk::data;
 using namespace vesk::customers;
 
+// The visit combos, in the column at the right: each lists the texts of
+// its lookup table (the days and the frequencies in the order they were
+// written, the others by text) and gives the text shown to its column.
+QList<Campo> sed01::campiVisite()
+{
+    using Finestra = sed01;
+    const auto visita = [](Campo c, QStringView tabella, bool ordinata) {
+        c.daTabella(tabella, u"descrizione", u"descrizione");
+        return ordinata ? c : c.inOrdineDiInserimento();
+    };
+    return {
+        visita({VESK_CASELLA(DBCombo5), u"giornov", u"Giorno di visita"}, u"giorni", false),
+        visita({VESK_CASELLA(DBCombo12), u"frequenza", u"Frequenza. Visita"}, u"frequenza", false),
+        visita({VESK_CASELLA(DBCombo7), u"tipologia", u"Tipologia cliente"}, u"tipologia", true),
+        visita({VESK_CASELLA(DBCombo8), u"posizione", u"Pos.geografica"}, u"posizione", true),
+        visita({VESK_CASELLA(DBCombo9), u"zona", u"Zona"}, u"zone", true),
+        visita({VESK_CASELLA(DBCombo10), u"insegna", u"Insegna"}, u"insegna", true),
+        visita({VESK_CASELLA(DBCombo11), u"gruppoapp", u"Gruppo Appartenenza"}, u"gruppoapp", true),
+    };
+}
+
 sed01::sed01(QWidget *parent) : FinestraSede(parent)
 {
     setWindowTitle(QStringLiteral("Visualizza/Modifica  Sedi di Consegna"));
-    const std::pair<QComboBox **, std::pair<const char16_t *, QString>> combo[] = {
-        {&DBCombo5, {u"DBCombo5", QStringLiteral("Giorno di visita")}},
-        {&DBCombo12, {u"DBCombo12", QStringLiteral("Frequenza. Visita")}},
-        {&DBCombo7, {u"DBCombo7", QStringLiteral("Tipologia cliente")}},
-        {&DBCombo8, {u"DBCombo8", QStringLiteral("Pos.geografica")}},
-        {&DBCombo9, {u"DBCombo9", QStringLiteral("Zona")}},
-        {&DBCombo10, {u"DBCombo10", QStringLiteral("Insegna")}},
-        {&DBCombo11, {u"DBCombo11", QStringLiteral("Gruppo Appartenenza")}},
-    };
-    QList<std::pair<QString, QWidget *>> righe;
-    QWidget *prima = clicliw;
-    for (const auto &[membro, nomi] : combo) {
-        *membro = kit::combo(this, nomi.first, true);
-        righe.append({nomi.second, *membro});
-        QWidget::setTabOrder(prima, *membro);
-        prima = *membro;
+    visite_.crea(this, campiVisite());
+    // One may type a text the lookup does not hold.
+    for (QComboBox *c : combiVisita()) {
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
     }
-    kit::righe(colonnaDestra(), righe);
+    visite_.disponi(colonnaDestra());
     colonnaDestra()->setRowStretch(colonnaDestra()->rowCount(), 1);
+    visite_.ordineTab(clicliw);
     connect(Command6, &QPushButton::clicked, this, [this] { mostraElenco(); });
 }
 
-QList<sed01::Visita> sed01::visite() const
+QList<QComboBox *> sed01::combiVisita() const
 {
-    return {{DBCombo5, QStringLiteral("giornov"), QStringLiteral("giorni"), false},
-            {DBCombo12, QStringLiteral("frequenza"), QStringLiteral("frequenza"), false},
-            {DBCombo7, QStringLiteral("tipologia"), QStringLiteral("tipologia"), true},
-            {DBCombo8, QStringLiteral("posizione"), QStringLiteral("posizione"), true},
-            {DBCombo9, QStringLiteral("zona"), QStringLiteral("zone"), true},
-            {DBCombo10, QStringLiteral("insegna"), QStringLiteral("insegna"), true},
-            {DBCombo11, QStringLiteral("gruppoapp"), QStringLiteral("gruppoapp"), true}};
+    QList<QComboBox *> out;
+    for (QWidget *w : visite_.caselle())
+        out << static_cast<QComboBox *>(w);
+    return out;
 }
 
 bool sed01::carica()
 {
-    if (!prepara() || !riempiVisite())
+    if (!prepara())
         return false;
+    if (Status r = visite_.riempi(this, db_); !r) {
+        errore(r.error());
+        return false;
+    }
+    for (QComboBox *c : combiVisita())
+        c->setEditText(QString());
     const bool ok = sede_ != 0 ? mostraSede() : nuovaSede();
     mostraTesta();
     contesto().codice_sede = sede_;
     return ok;
-}
-
-// Each visit list shows the descriptions of its lookup table; a lookup
-// this company does not declare leaves its list empty.
-bool sed01::riempiVisite()
-{
-    for (const Visita &v : visite()) {
-        v.combo->clear();
-        if (!schemaProgramma().table(v.tabella))
-            continue;
-        const QString ordine = v.ordinata ? QStringLiteral("descrizione") : QStringLiteral("rowid");
-        auto righe = db_.query(QStringLiteral("SELECT descrizione FROM \"%1\" ORDER BY %2").arg(v.tabella, ordine));
-        if (!righe) {
-            errore(righe.error());
-            return false;
-        }
-        for (const Row &r : *righe)
-            v.combo->addItem(r.text(QStringLiteral("descrizione")));
-        v.combo->setCurrentIndex(-1);
-        v.combo->setEditText(QString());
-    }
-    return true;
 }
 
 // An existing site: its boxes, its agent and its visit attributes.  A
@@ -91,7 +80,7 @@ bool sed01::riempiVisite()
 bool sed01::mostraSede()
 {
     mostrata_ = sede_;
-    auto riga = db_.first(QStringLiteral("SELECT * FROM sedi WHERE codcliente = ? AND codsed = ?"), {cliente_, sede_});
+    auto riga = sedeScelta(db_, cliente_, sede_);
     if (!riga) {
         errore(riga.error());
         return false;
@@ -103,8 +92,8 @@ bool sed01::mostraSede()
     agente_ = int(r.integer(QStringLiteral("agente")));
     contesto<ContestoFornitori>().codice_agente = agente_;
     mostraAgente();
-    for (const Visita &v : visite())
-        v.combo->setEditText(r.text(v.campo).trimmed());
+    for (QComboBox *c : combiVisita())
+        c->setEditText(r.text(visite_.campoDi(c)->colonna).trimmed());
     return true;
 }
 
@@ -129,8 +118,8 @@ bool sed01::creo()
     auto sede = leggiSede(mostrata_);
     if (!sede)
         return false;
-    for (const Visita &v : visite())
-        sede->campi.append({v.campo, testoVisita(v.combo->currentText())});
+    for (QComboBox *c : combiVisita())
+        sede->campi.append({visite_.campoDi(c)->colonna, testoVisita(c->currentText())});
     const auto codice = registra(*sede);
     if (!codice)
         return false;

@@ -33,18 +33,13 @@ protected:
     void salvaDaInvio() override;
 
 private:
-    struct Visita {
-        QComboBox *combo;
-        QString campo;
-        QString tabella;
-        bool ordinata;
-    };
-    QList<Visita> visite() const;
-    bool riempiVisite();
+    QList<Campo> campiVisite();
+    QList<QComboBox *> combiVisita() const;
     bool mostraSede();
     bool nuovaSede();
     bool creo();
 
+    Campi visite_;
     std::optional<int> mostrata_;
 };
 

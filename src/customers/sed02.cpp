@@ -26,7 +26,7 @@ DefinizioneElenco sed02::definizione(const sed02 *w)
 {
     DefinizioneElenco d;
     d.tabella = QStringLiteral("sedi");
-    d.condizione = QStringLiteral("codcliente = ?");
+    d.condizione = SediDiUnCliente;
     d.parametri = [w] { return QVariantList{w->cliente_}; };
     // The customer's code and name are in the heading: their columns stay
     // hidden, so the list fits its window.

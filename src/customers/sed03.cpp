@@ -5,6 +5,7 @@
 #include "core/messaggi.h"
 #include "core/tasti.h"
 #include "customers/contesto_clienti.h"
+#include "customers/definizioni_sedi.h"
 #include "customers/scelta_clienti.h"
 #include "data/decimal.h"
 
@@ -25,7 +26,7 @@ DefinizioneElenco sed03::definizione(const sed03 *w)
 {
     DefinizioneElenco d;
     d.tabella = QStringLiteral("sedi");
-    d.condizione = QStringLiteral("codcliente = ?");
+    d.condizione = SediDiUnCliente;
     d.parametri = [w] { return QVariantList{w->cliente_}; };
     d.colonne = {{QStringLiteral("codsed"), QStringLiteral("Codice"), 800, Formato::Intero},
                  {QStringLiteral("desede"), QStringLiteral("Descrizione"), 3000},
@@ -53,8 +54,7 @@ sed03::sed03(QWidget *parent) : FinestraScelta(definizione(this), {}, parent)
     barra()->setColumnStretch(1, 1);
     for (QLineEdit *c : {codcw, descli2w})
         c->installEventFilter(this);
-    QWidget::setTabOrder(flex2, codcw);
-    QWidget::setTabOrder(codcw, descli2w);
+    ordineTab({codcw, descli2w});
 }
 
 bool sed03::carica()
@@ -92,7 +92,7 @@ void sed03::rigaConfermata(const Row &riga)
         rileggi();
         return;
     }
-    auto cliente = db->first(QStringLiteral("SELECT dsccliente, sconto FROM clienti WHERE codcliente = ?"), {cliente_});
+    auto cliente = clienteScelto(*db, cliente_);
     if (cliente && *cliente) {
         auto &cc = contesto<ContestoClienti>();
         cc.descrizione_cliente = (*cliente)->text(QStringLiteral("dsccliente"));

@@ -1,5 +1,7 @@
 #include "suppliers/prt01.h"
 
+#include "suppliers/definizioni_fornitori.h"
+
 #include "tables/contesto_tabelle.h"
 
 namespace vesk {
@@ -35,11 +37,7 @@ TestiElenco testiPrt01()
     t.didascalia = QStringLiteral("Gestione Scadenze");
     t.titolo = QStringLiteral("Stampa Dati Fornitori");
     t.spiegazione = {QStringLiteral("Stampa dati Fornitori in ordine"), QStringLiteral("alfabetico.")};
-    // The payment terms' text comes with each supplier: blank when the
-    // supplier has no payment code or no term has it.
-    t.sql = QStringLiteral("SELECT f.*, t.tdsc AS tdsc_pagamento FROM fornitori f "
-                           "LEFT JOIN tabsca t ON t.tcod = f.codpagamento "
-                           "ORDER BY f.dscfornitore, f.codfornitore");
+    t.sql = suppliers::RigheStampaFornitori;
     t.impostazione = {QStringLiteral("STAMPA DATI FORNITORI"),
                       15,
                       {{10, 100, QStringLiteral("Ragione sociale")},

@@ -25,6 +25,18 @@ inline const QString CassaFissa =
 // The code of the cash desk in `banche`.
 inline constexpr qint64 CodiceCassa = 1;
 
+// The rows of the table listings, each in its listing's order.
+inline const QString RigheStampaUtenti = QStringLiteral("SELECT * FROM utenti ORDER BY dscutente");
+inline const QString RigheStampaPagamenti = QStringLiteral("SELECT * FROM tabsca ORDER BY tdsc");
+inline const QString RigheStampaModalita = QStringLiteral("SELECT * FROM pagamenti ORDER BY dscpagamento");
+inline const QString RigheStampaCategorie = QStringLiteral("SELECT * FROM categorie ORDER BY dsccategoria");
+
+// The open sub-accounts of the suppliers' side of a company (state, side
+// and company the values), as the sub-account picker lists them.
+inline const QString SottocontiAperti = QStringLiteral("stato = ? AND clifo = ? AND codutente = ?");
+// The numerators of one company and year (company and year the values).
+inline const QString NumeratoriDellAnno = QStringLiteral(" WHERE codutente = ? AND anno = ?");
+
 DefinizioneTabella definizioneTabsca();
 DefinizioneTabella definizionePagamenti();
 DefinizioneTabella definizioneColori();

@@ -1,6 +1,7 @@
 #include "tables/num01.h"
 
 #include "core/contesto.h"
+#include "tables/definizioni.h"
 #include "tables/riferimento.h"
 
 namespace vesk {
@@ -12,7 +13,7 @@ ImpostazioneGriglia configurazione(const QString &tabella)
     ImpostazioneGriglia i;
     i.titolo = QStringLiteral("Numeratori");
     i.tabella = tabella == QLatin1String("numeri") ? tables::tabellaNumeri() : tables::tabellaPregistri();
-    i.filtro = QStringLiteral(" WHERE codutente = ? AND anno = ?");
+    i.filtro = tables::NumeratoriDellAnno;
     i.ordine = QStringLiteral("tipo");
     // Company and year are hidden; only the last number can be changed.
     i.larghezze = {0, 0, 600, 3200, 900};

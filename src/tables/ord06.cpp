@@ -6,6 +6,7 @@
 #include "core/tasti.h"
 #include "core/griglia_tabella.h"
 #include "tables/listini_fornitori.h"
+#include "tables/ord07.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -106,8 +107,7 @@ void ord06::modifica()
         messaggio(MessaggioListinoNonScelto, Icona::Errore);
         return;
     }
-    // The editor reads the chosen code from this window while it loads.
-    registro().mostra(QStringLiteral("ord07"), this);
+    registro().mostra<ord07>(this, tables::ListinoDaCambiare{*scelto_});
     close();
 }
 

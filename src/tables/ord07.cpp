@@ -13,10 +13,7 @@
 #include "tables/testata_listino.h"
 
 #include <QDate>
-#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -34,43 +31,46 @@ constexpr int LarghezzaDataListino = 10;
 
 ord07::ord07(QWidget *parent) : ord07(false, parent) {}
 
+// The header's boxes, in the order they stand and Enter goes through
+// them; each bound to a column takes at most the column's declared width.
+QList<Campo> ord07::campiTestata()
+{
+    using Finestra = ord07;
+    const auto accanto = [](const QString &testo) {
+        return Campo::riquadro([testo](QWidget *g) { return kit::didascalia(g, testo); }).accantoAlPrecedente();
+    };
+    return {
+        {VESK_CASELLA(codlisw), u"codlis", u"Codice"},
+        accanto(QStringLiteral("Es: 01,02, A1,B1 ecc.")),
+        {VESK_CASELLA(deslisw), u"dsclistino", u"Descrizione"},
+        Campo{VESK_CASELLA(datvalw), {}, u"Data Inizio Validità"}.conLarghezza(LarghezzaDataListino),
+        accanto(QStringLiteral("GG/MM/AA")),
+        {VESK_CASELLA(notew), u"note", u"N o t e"},
+    };
+}
+
 ord07::ord07(bool nuovo, QWidget *parent) : QWidget(parent), nuovo_(nuovo)
 {
     setWindowTitle(QStringLiteral("Tabelle"));
     Label1 = kit::etichetta(this, u"Label1", nuovo ? QStringLiteral("Creazione Listino Fornitore") : QStringLiteral("Modifica Listino Fornitore"));
-    // Each box takes at most its column's declared width.
     const data::TableDecl fistini = tabellaFistini();
-    const auto larghezza = [&fistini](const char *colonna) { return fistini.column(QLatin1String(colonna))->width; };
-    codlisw = kit::casella(this, u"codlisw", larghezza("codlis"));
-    deslisw = kit::casella(this, u"deslisw", larghezza("dsclistino"));
-    datvalw = kit::casella(this, u"datvalw", LarghezzaDataListino);
-    notew = kit::casella(this, u"notew", larghezza("note"));
-    for (QLineEdit *c : {codlisw, deslisw, datvalw, notew})
-        c->installEventFilter(this);
+    campi_.crea(this, campiTestata(), &fistini);
     Command4 = kit::pulsante(this, u"Command4", QString(), QStringLiteral("Conferma categoria"));
-    Command4->installEventFilter(this);
     Command6 = kit::pulsante(this, u"Command6", QString(), QStringLiteral("Uscita programma"),
                              QStyle::SP_DialogCloseButton);
 
-    auto *campi = new QFormLayout;
-    auto *riga = new QHBoxLayout;
-    riga->addWidget(codlisw);
-    riga->addWidget(new QLabel(QStringLiteral("Es: 01,02, A1,B1 ecc."), this));
-    campi->addRow(QStringLiteral("Codice"), riga);
-    campi->addRow(QStringLiteral("Descrizione"), deslisw);
-    auto *data = new QHBoxLayout;
-    data->addWidget(datvalw);
-    data->addWidget(new QLabel(QStringLiteral("GG/MM/AA"), this));
-    campi->addRow(QStringLiteral("Data Inizio Validità"), data);
-    campi->addRow(QStringLiteral("N o t e"), notew);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
-    layout->addLayout(campi);
+    campi_.disponi(layout);
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
     pulsanti->addWidget(Command4);
     pulsanti->addWidget(Command6);
     layout->addLayout(pulsanti);
+    campi_.ordineTab();
+    // Enter in the notes, the last box, goes on to the confirm button.
+    campi_.allaFine([this] { Command4->setFocus(Qt::TabFocusReason); });
+    campi_.installa(this);
 
     connect(Command4, &QPushButton::clicked, this, &ord07::conferma);
     connect(Command6, &QPushButton::clicked, this, &ord07::uscita);
@@ -97,14 +97,19 @@ bool ord07::carica()
     return true;
 }
 
+bool ord07::apri(const tables::ListinoDaCambiare &listino)
+{
+    richiesto_ = listino.codice;
+    return true;
+}
+
 bool ord07::caricaEsistente()
 {
-    auto *elenco = qobject_cast<ord06 *>(registro().apertaDa(QStringLiteral("ord07")));
-    if (!elenco || !elenco->scelto()) {
+    if (!richiesto_) {
         messaggio(MessaggioListinoNonScelto, Icona::Errore);
         return false;
     }
-    auto riga = db_.first(QStringLiteral("SELECT * FROM fistini WHERE codlis = ?"), {*elenco->scelto()});
+    auto riga = tables::leggiTestataListino(db_, *richiesto_);
     if (!riga || !*riga) {
         messaggio(riga ? MessaggioListinoScomparso : riga.error(), Icona::Errore);
         return false;
@@ -162,26 +167,6 @@ void ord07::tornaAllElenco()
 {
     registro().mostra(QStringLiteral("ord06"));
     close();
-}
-
-bool ord07::eventFilter(QObject *obj, QEvent *ev)
-{
-    if (ev->type() == QEvent::FocusIn || ev->type() == QEvent::MouseButtonPress) {
-        chiaro();
-        if (obj != Command4)
-            coloraGiallo(static_cast<QWidget *>(obj));
-    } else if (ev->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent *>(ev)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
-            const QList<QWidget *> ordine{codlisw, deslisw, datvalw, notew, Command4};
-            const auto i = ordine.indexOf(static_cast<QWidget *>(obj));
-            if (i >= 0 && i + 1 < ordine.size()) {
-                ordine.at(i + 1)->setFocus();
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(obj, ev);
 }
 
 ord07a::ord07a(QWidget *parent) : ord07(true, parent) {}

@@ -2,8 +2,10 @@
 // ord07 - "Tabelle": changes a supplier price-list header.
 // ord07a - "Tabelle": creates one.
 
+#include "core/campi.h"
 #include "core/registro.h"
 #include "data/database.h"
+#include "tables/testata_listino.h"
 
 #include <QWidget>
 #include <optional>
@@ -14,7 +16,7 @@ class QPushButton;
 
 namespace vesk {
 
-class ord07 : public QWidget, public Caricabile {
+class ord07 : public QWidget, public Caricabile, public ApertaCon<tables::ListinoDaCambiare> {
     Q_OBJECT
     VESK_FINESTRA(ord07)
 public:
@@ -28,6 +30,8 @@ public:
     QPushButton *Command4 = nullptr;
     QPushButton *Command6 = nullptr;
 
+    // The header to change (the list that opens the editor says which).
+    bool apri(const tables::ListinoDaCambiare &listino) override;
     bool carica() override;
     // Command4: checks the boxes and writes the header, then back to ord06.
     void conferma();
@@ -38,15 +42,17 @@ public:
 
 protected:
     ord07(bool nuovo, QWidget *parent);
-    bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
+    QList<Campo> campiTestata();
     bool caricaEsistente();
     void rifiuta(const QString &testo, QLineEdit *casella);
     void tornaAllElenco();
 
+    Campi campi_;
     bool nuovo_ = false;
     data::Database db_;
+    std::optional<QString> richiesto_;  // the header the editor was opened for
     std::optional<QString> codice_;     // the header being changed
 };
 

@@ -3,6 +3,7 @@
 
 #include "admin/pconti.h"
 #include "core/contesto.h"
+#include "tables/definizioni.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +20,7 @@ DefinizioneElenco elencoSottoconti()
 {
     DefinizioneElenco d;
     d.tabella = QStringLiteral("pconti");
-    d.condizione = QStringLiteral("stato = ? AND clifo = ? AND codutente = ?");
+    d.condizione = tables::SottocontiAperti;
     d.parametri = [] { return QVariantList{QStringLiteral("S"), QStringLiteral("E"), contesto().codice_societa}; };
     const auto cifre = [](const QVariant &v) { return pconti::cifre(v.toDouble()); };
     d.colonne = {{QStringLiteral("gruppo"), QStringLiteral("Gruppo"), 700, Formato::Intero},

@@ -1,5 +1,7 @@
 #include "tables/prt02.h"
 
+#include "tables/definizioni.h"
+
 namespace vesk {
 
 
@@ -10,7 +12,7 @@ TestiElenco testiPrt02()
     TestiElenco t;
     t.titolo = QStringLiteral("Stampa Dati Utenti");
     t.spiegazione = {QStringLiteral("Stampa dati Utenti  in ordine"), QStringLiteral("alfabetico.")};
-    t.sql = QStringLiteral("SELECT * FROM utenti ORDER BY dscutente");
+    t.sql = tables::RigheStampaUtenti;
     t.impostazione = {QStringLiteral("STAMPA DATI UTENTI"),
                       20,
                       {{10, 100, QStringLiteral("Ragione sociale")},

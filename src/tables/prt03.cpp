@@ -1,5 +1,7 @@
 #include "tables/prt03.h"
 
+#include "tables/definizioni.h"
+
 namespace vesk {
 
 
@@ -10,7 +12,7 @@ TestiElenco testiPrt03()
     TestiElenco t;
     t.titolo = QStringLiteral("Stampa Dati Pagamenti");
     t.spiegazione = {QStringLiteral("Stampa Pagamenti"), QStringLiteral("in ordine alfabetico.")};
-    t.sql = QStringLiteral("SELECT * FROM tabsca ORDER BY tdsc");
+    t.sql = tables::RigheStampaPagamenti;
     t.impostazione = {QStringLiteral("STAMPA DATI PAGAMENTI"),
                       15,
                       {{10, 120, QStringLiteral("Descrizione")},

@@ -1,5 +1,7 @@
 #include "tables/prt04.h"
 
+#include "tables/definizioni.h"
+
 namespace vesk {
 
 
@@ -10,7 +12,7 @@ TestiElenco testiPrt04()
     TestiElenco t;
     t.titolo = QStringLiteral("Stampa Dati Modalità Pagamenti");
     t.spiegazione = {QStringLiteral("Stampa Modalità Pagamenti"), QStringLiteral("in ordine alfabetico.")};
-    t.sql = QStringLiteral("SELECT * FROM pagamenti ORDER BY dscpagamento");
+    t.sql = tables::RigheStampaModalita;
     t.impostazione = {QStringLiteral("STAMPA DATI MODALITA PAGAMENTI"),
                       15,
                       {{10, 120, QStringLiteral("Descrizione")},

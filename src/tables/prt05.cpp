@@ -1,5 +1,7 @@
 #include "tables/prt05.h"
 
+#include "tables/definizioni.h"
+
 namespace vesk {
 
 
@@ -10,7 +12,7 @@ TestiElenco testiPrt05()
     TestiElenco t;
     t.titolo = QStringLiteral("Stampa Dati Categorie");
     t.spiegazione = {QStringLiteral("Stampa Dati Categorie"), QStringLiteral("in ordine alfabetico.")};
-    t.sql = QStringLiteral("SELECT * FROM categorie ORDER BY dsccategoria");
+    t.sql = tables::RigheStampaCategorie;
     t.impostazione = {QStringLiteral("STAMPA ELENCO CATEGORIE"), 5, {{10, 250, QStringLiteral("Descrizione")}}};
     t.celle = [](const data::Row &r) { return QStringList{testoStampa(r.value(QStringLiteral("dsccategoria")))}; };
     return t;

@@ -59,4 +59,9 @@ Status salvaTestataListino(const Database &db, const std::optional<QString> &att
     return tx.commit();
 }
 
+Result<std::optional<data::Row>> leggiTestataListino(const data::Database &db, const QString &codice)
+{
+    return db.first(QStringLiteral("SELECT * FROM fistini WHERE codlis = ?"), {codice});
+}
+
 } // namespace vesk::tables

@@ -16,6 +16,15 @@ struct TestataListino {
     QString note;
 };
 
+// What the header editor is opened with: the code of the header it
+// changes.
+struct ListinoDaCambiare {
+    QString codice;
+};
+
+// The header `codice` of `fistini`; none when it is not there.
+Result<std::optional<data::Row>> leggiTestataListino(const data::Database &db, const QString &codice);
+
 // Writes `testata` in one transaction: as a new header (selected, no
 // percentage) when `attuale` is empty, else over the header `*attuale`.
 // A code that changes must be free, and a list with rows keeps its code

@@ -3,6 +3,7 @@
 #include "admin/accesso.h"
 #include "app/registrazione.h"
 #include "admin/aggiornamento.h"
+#include "admin/anni_societa.h"
 #include "admin/com02.h"
 #include "core/contesto.h"
 #include "admin/admin.h"
@@ -22,7 +23,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace vesk;
@@ -557,4 +560,50 @@ TEST(Aggiornamento, EveryTableOfTheFixedListIsDeclaredSoNoneIsMadeFromTheList)
         for (const Column &col : t->columns)
             EXPECT_TRUE(colonne.contains(col.name)) << tabella << "." << col.name.toStdString();
     }
+}
+
+// The company card takes the years last chosen for the company: the
+// current operator's own when it has logged into it, else those of the
+// operator who chose the earliest working year.
+TEST_F(Login, TheYearsOfACompanyAreTheOperatorsOwnElseTheEarliestChosen)
+{
+    const auto accesso = [this](int codope, int codute, int annox, int annoy) {
+        ASSERT_TRUE(master.insert(QStringLiteral("inizio"),
+                                  {{QStringLiteral("codope"), codope}, {QStringLiteral("codute"), codute},
+                                   {QStringLiteral("annox"), annox}, {QStringLiteral("annoy"), annoy}}));
+    };
+    accesso(3, 7, 2025, 2024);
+    accesso(1, 7, 2023, 2022);
+    accesso(2, 7, 2021, 2020);
+    accesso(2, 8, 2019, 2019);
+    struct Caso {
+        int codute, codope;
+        std::optional<std::pair<int, int>> anni;
+    };
+    for (const Caso &c : {Caso{7, 1, std::pair{2023, 2022}}, Caso{7, 3, std::pair{2025, 2024}},
+                          Caso{7, 9, std::pair{2021, 2020}}, Caso{8, 1, std::pair{2019, 2019}}, Caso{6, 1, {}}}) {
+        auto r = anniDiInizio(master, c.codute, c.codope);
+        ASSERT_TRUE(r) << r.error().toStdString();
+        ASSERT_EQ(r->has_value(), c.anni.has_value()) << c.codute << " " << c.codope;
+        if (c.anni) {
+            EXPECT_EQ((*r)->integer(QStringLiteral("annox")), c.anni->first) << c.codute << " " << c.codope;
+            EXPECT_EQ((*r)->integer(QStringLiteral("annoy")), c.anni->second) << c.codute << " " << c.codope;
+        }
+    }
+}
+
+// The year lists run in order from the first year asked for.
+TEST_F(Login, TheYearListRunsInOrderFromTheFirstYearAskedFor)
+{
+    for (int anno : {1995, 1990, 1993})
+        ASSERT_TRUE(master.insert(QStringLiteral("anni"), {{QStringLiteral("anno"), anno}}));
+    auto tutti = anniElencati(master);
+    ASSERT_TRUE(tutti);
+    ASSERT_GE(tutti->size(), 3);
+    EXPECT_EQ(tutti->mid(0, 3), (QList<int>{1990, 1993, 1995}));
+    EXPECT_TRUE(std::is_sorted(tutti->begin(), tutti->end()));
+    auto dal = anniElencati(master, 1993);
+    ASSERT_TRUE(dal);
+    EXPECT_EQ(dal->mid(0, 2), (QList<int>{1993, 1995}));
+    EXPECT_EQ(dal->size(), tutti->size() - 1);
 }

@@ -8,6 +8,7 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSet>
@@ -273,4 +274,46 @@ TEST(Scelta, HandsTheChoiceOnlyToTheWindowThatOpenedItWhileItIsOpen)
     ripulisci();
     EXPECT_FALSE(registro().aperta(QStringLiteral("scelta_prova")));
     EXPECT_TRUE(alTerzo.isEmpty());
+}
+
+namespace {
+
+// A picker with two boxes of its own under its tabs, after the list in
+// the tab order as the window asks: the second box first.
+class SceltaConCaselle : public SceltaProva {
+public:
+    SceltaConCaselle()
+    {
+        primaw = new QLineEdit(this);
+        secondaw = new QLineEdit(this);
+        layout()->addWidget(primaw);
+        layout()->addWidget(secondaw);
+        ordineTab({secondaw, primaw});
+    }
+    QLineEdit *primaw = nullptr;
+    QLineEdit *secondaw = nullptr;
+};
+
+// The control Tab reaches next from `w`, as Qt walks the focus chain.
+QWidget *dopoTab(QWidget *w)
+{
+    for (QWidget *n = w->nextInFocusChain(); n != w; n = n->nextInFocusChain()) {
+        QWidget *vero = n->focusProxy() ? n->focusProxy() : n;
+        if (vero != w && (vero->focusPolicy() & Qt::TabFocus) && vero->isVisibleTo(w->window()) && vero->isEnabled())
+            return vero;
+    }
+    return w;
+}
+
+} // namespace
+
+// Tab runs through the search box, the grid, then the window's own
+// controls in the order the window gives.
+TEST(Elenco, TabRunsThroughTheListThenTheWindowsOwnControlsInTheirOrder)
+{
+    SceltaConCaselle w;
+    w.show();
+    EXPECT_EQ(dopoTab(w.nomew), w.griglia());
+    EXPECT_EQ(dopoTab(w.griglia()), w.secondaw);
+    EXPECT_EQ(dopoTab(w.secondaw), w.primaw);
 }

@@ -211,3 +211,52 @@ TEST_F(SchedaCampi, F3OpensThePickerAndItsChoiceComesBackIntoTheBox)
     QTest::keyClick(w->dscw, Qt::Key_F3);
     EXPECT_FALSE(registro().aperta(QStringLiteral("sceltaProva")));
 }
+
+namespace {
+
+// Three boxes, the middle one typed into but left out of the Enter chain.
+class SchedaFuoriCatena : public QWidget {
+public:
+    SchedaFuoriCatena()
+    {
+        using Finestra = SchedaFuoriCatena;
+        campi.crea(this, {
+            Campo{VESK_CASELLA(primaw), u"prima", u"Prima"},
+            Campo{VESK_CASELLA(mezzow), u"mezzo", u"Mezzo"}.senzaInvio(),
+            Campo{VESK_CASELLA(ultimaw), u"ultima", u"Ultima"},
+        });
+        auto *v = new QVBoxLayout(this);
+        campi.disponi(v);
+        campi.ordineTab();
+        campi.allaFine([this] { ++fine; });
+        campi.installa(this);
+    }
+
+    QLineEdit *primaw = nullptr, *mezzow = nullptr, *ultimaw = nullptr;
+    Campi campi;
+    int fine = 0;
+};
+
+} // namespace
+
+// A box left out of the chain keeps its place in the tab order; Enter
+// skips it, and Enter in it moves on as Tab does, never running the end
+// of the chain.
+TEST(Campi, ABoxOutOfTheEnterChainKeepsItsTabPlaceAndIsSkippedByEnter)
+{
+    SchedaFuoriCatena w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    EXPECT_EQ(w.campi.catena(), (QList<QWidget *>{w.primaw, w.ultimaw}));
+    EXPECT_EQ(w.primaw->nextInFocusChain(), w.mezzow);
+    EXPECT_EQ(w.mezzow->nextInFocusChain(), w.ultimaw);
+    w.primaw->setFocus();
+    QTest::keyClick(w.primaw, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.ultimaw);
+    w.mezzow->setFocus();
+    QTest::keyClick(w.mezzow, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.ultimaw);
+    EXPECT_EQ(w.fine, 0);
+    QTest::keyClick(w.ultimaw, Qt::Key_Return);
+    EXPECT_EQ(w.fine, 1);
+}

@@ -13,7 +13,14 @@
 #include "core/elenco.h"
 #include "suppliers/contesto_fornitori.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 using namespace vesk;
 using namespace vesk::prove_tabelle;
@@ -422,4 +429,55 @@ TEST_F(Sedi, APostalCodeThatIsNotFiveDigitsIsRefusedNamingTheBox)
         registro().chiudiTutte();
         eliminaChiuse();
     }
+}
+
+// The card's boxes come from its field rows: Enter goes from the site
+// code through the agent list and the site's boxes to the save button;
+// the customer's boxes and the customer's own code are reached by Tab
+// only, and Tab goes on into the visit lists, each filled from its lookup
+// in its order.
+TEST_F(Sedi, EnterWalksTheSiteBoxesToTheSaveButtonAndTabGoesOnToTheVisits)
+{
+    for (const char *giorno : {"MERCOLEDI", "LUNEDI"})
+        inserisci(QStringLiteral("giorni"), {{QStringLiteral("descrizione"), QString::fromLatin1(giorno)}});
+    for (const char *zona : {"ZZ PROVA NORD", "ZZ PROVA CENTRO"})
+        inserisci(QStringLiteral("zone"), {{QStringLiteral("descrizione"), QString::fromLatin1(zona)}});
+    sed01 *w = scheda(0);
+    ASSERT_TRUE(w);
+    QApplication::setActiveWindow(w);
+    EXPECT_EQ(QApplication::focusWidget(), w->desedew);
+    EXPECT_TRUE(w->frameTelefoni && w->frameTelefoni->isAncestorOf(w->tel1w) && w->frameTelefoni->isAncestorOf(w->faxw));
+    const QList<QWidget *> invio{w->codsedw, w->DBCombo1, w->desedew, w->indirw, w->capw, w->cittaw,
+                                 w->provw,   w->tel1w,    w->tel2w,   w->faxw,   w->notew, w->Command4};
+    invio.first()->setFocus();
+    for (int i = 1; i < invio.size(); ++i) {
+        QTest::keyClick(invio.at(i - 1), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), invio.at(i)) << i;
+    }
+    // Enter in the customer's own code moves on as Tab does: to the
+    // first visit list.
+    w->clicliw->setFocus();
+    QTest::keyClick(w->clicliw, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->DBCombo5);
+    const QList<QWidget *> tab{w->codcliw, w->desclw, w->codsedw, w->DBCombo1, w->desedew, w->indirw, w->capw,
+                               w->cittaw,  w->provw,  w->tel1w,   w->tel2w,    w->faxw,    w->notew, w->clicliw,
+                               w->DBCombo5, w->DBCombo12, w->DBCombo7, w->DBCombo8, w->DBCombo9, w->DBCombo10,
+                               w->DBCombo11};
+    for (int i = 1; i < tab.size(); ++i) {
+        tab.at(i - 1)->setFocus();
+        QTest::keyClick(tab.at(i - 1), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), tab.at(i)) << i;
+    }
+    const auto voci = [](const QComboBox *c) {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out;
+    };
+    EXPECT_EQ(voci(w->DBCombo1), (QStringList{QStringLiteral("BIANCHI"), QStringLiteral("VERDI")}));
+    EXPECT_EQ(voci(w->DBCombo5).mid(voci(w->DBCombo5).size() - 2),
+              (QStringList{QStringLiteral("MERCOLEDI"), QStringLiteral("LUNEDI")}));
+    EXPECT_EQ(voci(w->DBCombo9).mid(voci(w->DBCombo9).size() - 2),
+              (QStringList{QStringLiteral("ZZ PROVA CENTRO"), QStringLiteral("ZZ PROVA NORD")}));
+    EXPECT_TRUE(w->DBCombo9->isEditable());
 }

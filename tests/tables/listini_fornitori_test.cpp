@@ -183,3 +183,24 @@ TEST(ListiniFornitori, SearchStartsAtTheTypedDescription)
     w->ricw->clear();
     EXPECT_EQ(w->DBGrid1->model()->rowCount(), 3);
 }
+
+// Enter walks the header's boxes in the order they stand, then onto the
+// confirm button; the editor opened from the list shows the header the
+// list chose.
+TEST(ListiniFornitori, EnterWalksTheHeaderBoxesOntoTheConfirmButton)
+{
+    auto db = test::apriAzienda();
+    testata(db, QStringLiteral("B1"), QStringLiteral("BETA"));
+    testata(db, QStringLiteral("C1"), QStringLiteral("GAMMA"));
+    ord07 *w = apriIntestazione(QStringLiteral("C1"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->deslisw->text(), QStringLiteral("GAMMA"));
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    const QList<QWidget *> ordine{w->codlisw, w->deslisw, w->datvalw, w->notew, w->Command4};
+    ordine.first()->setFocus();
+    for (int i = 1; i < ordine.size(); ++i) {
+        QTest::keyClick(ordine.at(i - 1), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), ordine.at(i)) << i;
+    }
+}

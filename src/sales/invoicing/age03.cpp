@@ -9,6 +9,7 @@
 #include "customers/contesto_clienti.h"
 #include "customers/scheda_cliente.h"
 #include "suppliers/contesto_fornitori.h"
+#include "suppliers/definizioni_fornitori.h"
 #include "pricelists/testata_listini.h"
 #include "sales/invoicing/age01.h"
 #include "sales/invoicing/age01b.h"
@@ -148,7 +149,7 @@ bool age03::carica()
     if (!apriArchivioSocieta(db))
         return false;
     // Every agent, blocked ones included.
-    if (Status s = kit::riempiCodici(DBCombo1, db, QStringLiteral("SELECT codage, dscagente FROM agenti ORDER BY dscagente"));
+    if (Status s = kit::riempiCodici(DBCombo1, db, suppliers::AgentiPerNome);
         !s) {
         errore(s.error());
         return false;
@@ -213,9 +214,7 @@ void age03::cercaCliente()
     Database db;
     if (!apriArchivioSocieta(db))
         return;
-    auto trovato = db.first(QStringLiteral("SELECT codcliente, dsccliente, indirizzo, cap, citta FROM clienti "
-                                           "WHERE codcliente = ?"),
-                            {*codice});
+    auto trovato = customers::leggiCliente(db, *codice);
     if (!trovato) {
         errore(trovato.error());
         return;

@@ -1,0 +1,64 @@
+#include "tables/ordine_stampa.h"
+
+namespace vesk::tables {
+
+using namespace vesk::data;
+
+Result<std::optional<OrdineStampa>> leggiOrdine(const Database &db, int societa, int anno, int numero)
+{
+    auto ordine = db.first(QStringLiteral("SELECT * FROM testa WHERE codutente = ? AND numero = ? AND anno = ?"),
+                           {societa, numero, anno});
+    if (!ordine)
+        return ordine.failure();
+    if (!*ordine)
+        return std::optional<OrdineStampa>();
+    OrdineStampa o;
+    o.ordine = **ordine;
+    const QVariant cliente = o.ordine.value(QStringLiteral("cliente"));
+    // The order editor keys its lines by `codute`; lines written with the
+    // company in `codutente` only are found too.
+    auto righe = db.query(QStringLiteral("SELECT * FROM movimenti WHERE COALESCE(codute, codutente) = ? "
+                                         "AND bnumer = ? AND bannoc = ? ORDER BY rowid"),
+                          {societa, numero, anno});
+    if (!righe)
+        return righe.failure();
+    o.righe = *righe;
+    struct Lettura {
+        std::optional<Row> *dove;
+        QString tabella;
+        QString sql;
+        QVariantList parametri;
+    };
+    const QList<Lettura> letture{
+        {&o.cliente, QStringLiteral("clienti"), QStringLiteral("SELECT * FROM clienti WHERE codcliente = ?"), {cliente}},
+        {&o.sede, QStringLiteral("sedi"), QStringLiteral("SELECT * FROM sedi WHERE codcliente = ? AND codsed = ?"),
+         {cliente, o.ordine.value(QStringLiteral("codsede"))}},
+        {&o.societa, QStringLiteral("utenti"), QStringLiteral("SELECT * FROM utenti WHERE codutente = ?"), {societa}},
+    };
+    for (const Lettura &l : letture) {
+        auto presente = db.hasTable(l.tabella);
+        if (!presente)
+            return presente.failure();
+        if (!*presente)
+            continue;
+        auto r = db.first(l.sql, l.parametri);
+        if (!r)
+            return r.failure();
+        *l.dove = *r;
+    }
+    return std::optional<OrdineStampa>(std::move(o));
+}
+
+TotaliOrdine totaliOrdine(const Rows &righe)
+{
+    TotaliOrdine t;
+    for (const Row &r : righe) {
+        const Decimal q = Decimal::fromDouble(r.real(QStringLiteral("quantita")));
+        t.quantita += q;
+        t.importo += Decimal::fromDouble(r.real(QStringLiteral("prezzo"))) * q;
+        t.netto += Decimal::fromDouble(r.real(QStringLiteral("totrig")));
+    }
+    return t;
+}
+
+} // namespace vesk::tables
