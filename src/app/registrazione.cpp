@@ -6,9 +6,11 @@
 #include "customers/customers.h"
 #include "documents/documents.h"
 #include "items/items.h"
+#include "items/riparazioni_articoli.h"
 #include "pricelists/pricelists.h"
 #include "sales/delivery/delivery.h"
 #include "sales/invoicing/invoicing.h"
+#include "sales/invoicing/riparazioni_fatture.h"
 #include "sales/orders/orders.h"
 #include "suppliers/suppliers.h"
 #include "tables/tables.h"
@@ -37,12 +39,20 @@ void registraFinestre()
     suppliers::registerWindows(registro());
     customers::registerWindows(registro());
     items::registerWindows(registro());
+    sales::orders::registerWindows(registro());
     sales::invoicing::registerWindows(registro());
+}
+
+void registraRiparazioni()
+{
+    items::registerRepairs();
+    sales::invoicing::registerRepairs();
 }
 
 void registraTutto()
 {
     registraTabelle();
+    registraRiparazioni();
     registraFinestre();
 }
 

@@ -8,7 +8,6 @@
 #include "items/Art14c.h"
 #include "items/art03.h"
 #include "items/art03a.h"
-#include "items/ean02.h"
 #include "items/lis04.h"
 #include "items/lis05.h"
 #include "items/art06.h"
@@ -42,7 +41,6 @@ void registerWindows(Registro &r)
 {
     r.registra<art03>();
     r.registra<art03a>();
-    r.registra<ean02>();
     r.registra<lis04>();
     r.registra<lis05>();
     r.registra<art06>();

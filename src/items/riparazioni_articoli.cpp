@@ -1,18 +1,19 @@
-#include "admin/riparazioni.h"
+#include "items/riparazioni_articoli.h"
 
+#include "admin/riparazioni.h"
 #include "data/database.h"
 #include "data/guasti.h"
 #include "data/decimal.h"
 
 #include <sqlite3.h>
 
-namespace vesk {
+namespace vesk::items {
 
 using namespace vesk::data;
 
 namespace {
 
-void arrotondaSql(sqlite3_context *ctx, int, sqlite3_value **argv)
+void arrotondaSqlArticoli(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
@@ -27,7 +28,7 @@ void arrotondaSql(sqlite3_context *ctx, int, sqlite3_value **argv)
 }
 
 // Whether `tabella` (one of our own names) holds any row.
-Result<bool> haRighe(const Database &db, const QString &tabella)
+Result<bool> haRigheArticoli(const Database &db, const QString &tabella)
 {
     auto nome = quotaNome(tabella);
     if (!nome)
@@ -39,12 +40,12 @@ Result<bool> haRighe(const Database &db, const QString &tabella)
 }
 
 // Runs `sql` over `tabella` in one transaction, unless the table is empty.
-Result<bool> riparaSeNonVuota(const Database &db, const QString &tabella, const QString &sql, const QVariantList &valori)
+Result<bool> riparaArticoliSeNonVuota(const Database &db, const QString &tabella, const QString &sql, const QVariantList &valori)
 {
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto righe = haRighe(db, tabella);
+    auto righe = haRigheArticoli(db, tabella);
     if (!righe)
         return righe.failure();
     if (!*righe)
@@ -63,7 +64,7 @@ Result<bool> riparaSeNonVuota(const Database &db, const QString &tabella, const 
 Status registraArrotonda(const Database &db)
 {
     const int rc = sqlite3_create_function_v2(db.handle(), "arrotonda", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                              arrotondaSql, nullptr, nullptr, nullptr);
+                                              arrotondaSqlArticoli, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         return data::guasto(rc, db.path(), {}, QString::fromUtf8(sqlite3_errstr(rc)),
                             QStringLiteral("preparare la riparazione"));
@@ -72,16 +73,7 @@ Status registraArrotonda(const Database &db)
 
 Result<bool> rendiArticoliPrimari(const Database &db)
 {
-    return riparaSeNonVuota(db, QStringLiteral("articoli"), QStringLiteral("UPDATE articoli SET prisec = ?"), {1});
-}
-
-Result<bool> aggiornaGruppiFatture(const Database &db)
-{
-    // Each line looks its item up through the item's unique code index.
-    return riparaSeNonVuota(db, QStringLiteral("fatmo"),
-                            QStringLiteral("UPDATE fatmo SET desgru = a.desgru FROM articoli AS a "
-                                           "WHERE a.codart = fatmo.articoli"),
-                            {});
+    return riparaArticoliSeNonVuota(db, QStringLiteral("articoli"), QStringLiteral("UPDATE articoli SET prisec = ?"), {1});
 }
 
 Result<bool> sistemaCostiNegativi(const Database &db)
@@ -93,27 +85,19 @@ Result<bool> sistemaCostiNegativi(const Database &db)
     // goods, so the stock service and its journal are not involved.  An
     // empty cost is not below 0 and an empty quantity not above 0; an
     // empty last cost leaves both results empty.
-    return riparaSeNonVuota(db, QStringLiteral("articoli"),
-                            QStringLiteral("UPDATE articoli SET cosmp = cofart, "
-                                           "valgia = CASE WHEN qgia > ? THEN arrotonda(qgia * cofart, ?) ELSE ? END "
-                                           "WHERE cosmp < ?"),
-                            {0, 2, 0, 0});
+    return riparaArticoliSeNonVuota(db, QStringLiteral("articoli"),
+                                    QStringLiteral("UPDATE articoli SET cosmp = cofart, "
+                                                   "valgia = CASE WHEN qgia > ? THEN arrotonda(qgia * cofart, ?) ELSE ? END "
+                                                   "WHERE cosmp < ?"),
+                                    {0, 2, 0, 0});
 }
 
-Result<qint64> aggiornaPagamentiFatture(const Database &db, int societa, int anno)
+void registerRepairs()
 {
-    Transaction tx(db);
-    if (!tx.ok())
-        return tx.failure();
-    auto fatto = db.exec(QStringLiteral("UPDATE fatte SET codpagamento = c.codpagamento FROM clienti AS c "
-                                        "WHERE c.codcliente = fatte.cliente AND fatte.codutente = ? AND fatte.anno = ?"),
-                         {societa, anno});
-    if (!fatto)
-        return fatto.failure();
-    auto chiuso = tx.commit();
-    if (!chiuso)
-        return chiuso.failure();
-    return *fatto;
+    admin::registraRiparazione(admin::RiparazioneArticoliPrimari,
+                               [](const Database &db, const admin::AmbitoRiparazione &) { return rendiArticoliPrimari(db); });
+    admin::registraRiparazione(admin::RiparazioneCostiNegativi,
+                               [](const Database &db, const admin::AmbitoRiparazione &) { return sistemaCostiNegativi(db); });
 }
 
-} // namespace vesk
+} // namespace vesk::items

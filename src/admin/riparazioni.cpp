@@ -1,0 +1,25 @@
+#include "admin/riparazioni.h"
+
+#include <map>
+
+namespace vesk::admin {
+
+namespace {
+
+std::map<QString, Riparazione> &riparazioni()
+{
+    static std::map<QString, Riparazione> tutte;
+    return tutte;
+}
+
+} // namespace
+
+void registraRiparazione(const QString &nome, Riparazione funzione) { riparazioni()[nome] = std::move(funzione); }
+
+Riparazione riparazione(const QString &nome)
+{
+    const auto it = riparazioni().find(nome);
+    return it == riparazioni().end() ? Riparazione() : it->second;
+}
+
+} // namespace vesk::admin
