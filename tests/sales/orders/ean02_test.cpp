@@ -169,12 +169,12 @@ TEST(TotaleOrdinato, SommaEsattaArrotondataAdOgniRiga)
     // Amounts a double sum would not hold exactly: 0,1 + 0,2 + 0,2 is kept
     // below a half, and 2,35 + 0,15 makes an exact half.
     const auto d = [](const char *t) { return *Decimal::parse(QString::fromLatin1(t)); };
-    EXPECT_EQ(items::totaleOrdinato({}), 0);
-    EXPECT_EQ(items::totaleOrdinato({d("0.1"), d("0.2"), d("0.2")}), 0);
-    EXPECT_EQ(items::totaleOrdinato({d("2.5"), d("0.5")}), 2);
-    EXPECT_EQ(items::totaleOrdinato({d("3.5")}), 4);
-    EXPECT_EQ(items::totaleOrdinato({d("1.4"), d("1.4"), d("1.4")}), 3);
-    EXPECT_EQ(items::totaleOrdinato({d("-1"), d("1")}), 0);
+    EXPECT_EQ(sales::orders::totaleOrdinato({}), 0);
+    EXPECT_EQ(sales::orders::totaleOrdinato({d("0.1"), d("0.2"), d("0.2")}), 0);
+    EXPECT_EQ(sales::orders::totaleOrdinato({d("2.5"), d("0.5")}), 2);
+    EXPECT_EQ(sales::orders::totaleOrdinato({d("3.5")}), 4);
+    EXPECT_EQ(sales::orders::totaleOrdinato({d("1.4"), d("1.4"), d("1.4")}), 3);
+    EXPECT_EQ(sales::orders::totaleOrdinato({d("-1"), d("1")}), 0);
 }
 
 } // namespace
