@@ -6,11 +6,11 @@
 
 #include "copie_banco.h"
 #include "admin/cancellazione.h"
-#include "admin/riparazioni.h"
 #include "app/registrazione.h"
 #include "core/schema_programma.h"
 #include "data/database.h"
 #include "data/schema.h"
+#include "sales/invoicing/riparazioni_fatture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -165,7 +165,7 @@ void BM_GruppiRaw(benchmark::State &state)
 
 void BM_GruppiRiparazione(benchmark::State &state)
 {
-    programma(state, fatture(), [](const Database &db) { return aggiornaGruppiFatture(db).ok(); });
+    programma(state, fatture(), [](const Database &db) { return sales::invoicing::aggiornaGruppiFatture(db).ok(); });
 }
 
 void BM_CancellaRaw(benchmark::State &state)

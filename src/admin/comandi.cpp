@@ -41,12 +41,6 @@ Voce speciale(const char *menu, const char *ctl, const QString &cap, Azione a, C
     return x;
 }
 
-Voce articoli(Voce x)
-{
-    x.chiamanteArticoli = true;
-    return x;
-}
-
 QStringList p(const char *flag) { return {QString::fromLatin1(flag)}; }
 
 constexpr Cancello S = Cancello::Societa;
@@ -162,7 +156,7 @@ Comandi costruisciMain()
     c.pulsanti = {
         speciale("", "usci", QStringLiteral(" Uscita "), Azione::Chiudi),
         v("", "soc", QStringLiteral("Società"), "ute08", Cancello::Nessuno, p("utenti")),
-        articoli(v("", "lis", QStringLiteral("Articoli"), "lis01", Cancello::Nessuno, art)),
+        v("", "lis", QStringLiteral("Articoli"), "lis01", Cancello::Nessuno, art),
         v("", "cli", QStringLiteral("Clienti"), "cli02", S, cli),
         v("", "ven", QStringLiteral("Ordini Cli."), "ven03", S, ven),
         v("", "fat", QStringLiteral("Fatture "), "fat03", S, ven),
@@ -245,7 +239,7 @@ Comandi costruisciContab()
     c.pulsanti = {
         speciale("", "usci", QStringLiteral(" Uscita "), Azione::Chiudi),
         speciale("", "soc", QStringLiteral("Società"), np),
-        articoli(speciale("", "piano", QStringLiteral("P. dei Conti"), np)),
+        speciale("", "piano", QStringLiteral("P. dei Conti"), np),
         speciale("", "clienti", QStringLiteral("Clienti"), Azione::Nulla),
         speciale("", "saldac", QStringLiteral("S. Clienti"), Azione::Nulla),
         speciale("", "forni", QStringLiteral("Fornitori"), Azione::Nulla),
@@ -288,8 +282,6 @@ Status controllaCancelli(const Voce &voce)
 
 void eseguiComando(const Voce &voce, QWidget *proprietaria)
 {
-    if (voce.chiamanteArticoli && voce.azione == Azione::Apri && controllaCancelli(voce).ok())
-        contesto().chiamante_articoli = QStringLiteral("L");
     switch (voce.azione) {
     case Azione::Nulla:
     case Azione::NonPresente:

@@ -42,7 +42,6 @@ struct Voce {
     QStringList permessi;       // operator flags that must be "Si" (or "tutto")
     Azione azione = Azione::Apri;
     QString suggerimento;       // toolbar tooltip
-    bool chiamanteArticoli = false;     // sets `chiamante_articoli` to "L" first
 };
 
 struct Menu {

@@ -50,19 +50,31 @@ lis03::lis03(QWidget *parent) : QWidget(parent)
 
 bool lis03::carica()
 {
+    // A repair no folder offers has no button.
+    for (const auto &[pulsante, nome] : {std::pair{Command1, admin::RiparazioneArticoliPrimari},
+                                         std::pair{Command3, admin::RiparazioneGruppiFatture},
+                                         std::pair{Command4, admin::RiparazioneCostiNegativi},
+                                         std::pair{Command6, admin::RiparazionePagamentiFatture}})
+        pulsante->setVisible(bool(admin::riparazione(nome)));
     Command2->show();
     Label3->hide();
     ProgressBar1->hide();
     return true;
 }
 
-void lis03::esegui(QPushButton *pulsante, const std::function<Result<bool>(const Database &)> &riparazione)
+void lis03::esegui(QPushButton *pulsante, const QString &nome)
 {
+    // The run works on copies of the company and year, so the working
+    // context stays as it was.
+    const admin::AmbitoRiparazione ambito{contesto().codice_societa, contesto().anno_lavoro};
+    const admin::Riparazione riparazione = admin::riparazione(nome);
+    if (!riparazione)
+        return;
     ProgressBar1->setValue(0);
     ProgressBar1->show();
     ProgressBar1->repaint();
     auto db = Database::open(percorsi::risolvi(contesto().percorso_archivio.trimmed()));
-    Result<bool> fatto = db ? riparazione(*db) : Result<bool>(db.failure());
+    Result<bool> fatto = db ? riparazione(*db, ambito) : Result<bool>(db.failure());
     if (!fatto) {
         ProgressBar1->hide();
         errore(QStringLiteral("Attenzione !!! Nessuna modifica è stata fatta: %1").arg(fatto.error()));
@@ -74,25 +86,12 @@ void lis03::esegui(QPushButton *pulsante, const std::function<Result<bool>(const
         pulsante->hide();
 }
 
-void lis03::primari() { esegui(Command1, rendiArticoliPrimari); }
+void lis03::primari() { esegui(Command1, admin::RiparazioneArticoliPrimari); }
 
-void lis03::gruppi() { esegui(Command3, aggiornaGruppiFatture); }
+void lis03::gruppi() { esegui(Command3, admin::RiparazioneGruppiFatture); }
 
-void lis03::costi() { esegui(Command4, sistemaCostiNegativi); }
+void lis03::costi() { esegui(Command4, admin::RiparazioneCostiNegativi); }
 
-void lis03::pagamenti()
-{
-    // The run works on copies of the company and year, so the working
-    // context stays as it was.
-    const int societa = contesto().codice_societa;
-    const int anno = contesto().anno_lavoro;
-    esegui(Command6, [societa, anno](const Database &db) -> Result<bool> {
-        auto cambiati = aggiornaPagamentiFatture(db, societa, anno);
-        if (!cambiati)
-            return cambiati.failure();
-        // Hidden also when the year had no document.
-        return true;
-    });
-}
+void lis03::pagamenti() { esegui(Command6, admin::RiparazionePagamentiFatture); }
 
 } // namespace vesk

@@ -1,12 +1,12 @@
 #pragma once
 // lis03 - "Controllo e aggiorna archivi": four one-off repairs of stored
-// data, one button each; a repair that has run hides its button.
+// data, one button each; a repair that has run hides its button.  The
+// repairs are registered by the folders that own their tables.
 
 #include "core/registro.h"
 #include "data/result.h"
 
 #include <QWidget>
-#include <functional>
 
 class QLabel;
 class QProgressBar;
@@ -38,9 +38,9 @@ public:
     void pagamenti();
 
 private:
-    // Runs one repair with the progress bar; the button is hidden when the
-    // repair reports that it ran over rows.
-    void esegui(QPushButton *pulsante, const std::function<Result<bool>(const data::Database &)> &riparazione);
+    // Runs the repair registered as `nome` with the progress bar; the
+    // button is hidden when the repair reports that it ran over rows.
+    void esegui(QPushButton *pulsante, const QString &nome);
 };
 
 } // namespace vesk

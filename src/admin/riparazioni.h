@@ -1,35 +1,38 @@
 #pragma once
-// One-off repairs of stored data.  Each runs in one transaction with
-// set-based statements, so it either repairs every row or none.  Those
-// that report whether their table had rows return false when it was empty
-// and nothing ran.
+// The one-off repairs of stored data that the "Controllo e aggiorna
+// archivi" window runs, by name.  Each repair lives with the folder that
+// owns the tables it writes, which registers it here at start; the window
+// only knows the names.
 
 #include "data/result.h"
 
+#include <QString>
+#include <functional>
+
 namespace vesk::data { class Database; }
 
-namespace vesk {
+namespace vesk::admin {
 
-// Makes every item a primary item (`prisec` 1); `codarpri` stays.
-Result<bool> rendiArticoliPrimari(const data::Database &db);
+// The working company and year at the moment the repair is asked for,
+// copied so that the run does not touch the working context.
+struct AmbitoRiparazione {
+    int societa = 0;
+    int anno = 0;
+};
 
-// Copies each item's group `desgru` into the invoice lines of that item,
-// of every company and year.  Lines whose item does not exist stay.
-Result<bool> aggiornaGruppiFatture(const data::Database &db);
+// A repair: true when it ran over rows, false when its table was empty
+// and nothing ran.
+using Riparazione = std::function<Result<bool>(const data::Database &db, const AmbitoRiparazione &ambito)>;
 
-// For every item whose average cost is below 0: the average cost becomes
-// the last cost, and the stock value the quantity on hand times the last
-// cost rounded to 2 decimals, halves to even (0 when the quantity is not
-// above 0).  Empty values stay empty.
-Result<bool> sistemaCostiNegativi(const data::Database &db);
+// The repairs the window offers.
+inline const QString RiparazioneArticoliPrimari = QStringLiteral("articoli_primari");
+inline const QString RiparazioneGruppiFatture = QStringLiteral("gruppi_fatture");
+inline const QString RiparazioneCostiNegativi = QStringLiteral("costi_negativi");
+inline const QString RiparazionePagamentiFatture = QStringLiteral("pagamenti_fatture");
 
-// Copies each customer's payment code into the sales documents of company
-// `societa` and year `anno`.  Documents whose customer does not exist
-// stay.  Returns the number of documents changed.
-Result<qint64> aggiornaPagamentiFatture(const data::Database &db, int societa, int anno);
+// Registers (or replaces) the repair `nome`.
+void registraRiparazione(const QString &nome, Riparazione funzione);
+// The repair `nome`; empty when no folder registered it.
+Riparazione riparazione(const QString &nome);
 
-// Gives the connection the SQL function arrotonda(value, decimals), the
-// program's rounding (halves to even on the decimal value).
-Status registraArrotonda(const data::Database &db);
-
-} // namespace vesk
+} // namespace vesk::admin

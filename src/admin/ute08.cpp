@@ -127,7 +127,6 @@ void ute08::dopoLettura()
 bool ute08::carica()
 {
     Contesto &c = contesto();
-    Contesto::alzaSlot(c.flag_chiamante, 0);
     c.tabella_lavoro = QStringLiteral("utenti");
     deslisw->setText(Tutti);
     return FinestraElenco::carica();

@@ -7,9 +7,11 @@
 #include "customers/customers.h"
 #include "documents/documents.h"
 #include "items/items.h"
+#include "items/riparazioni_articoli.h"
 #include "pricelists/pricelists.h"
 #include "sales/delivery/delivery.h"
 #include "sales/invoicing/invoicing.h"
+#include "sales/invoicing/riparazioni_fatture.h"
 #include "sales/orders/orders.h"
 #include "suppliers/suppliers.h"
 #include "tables/tables.h"
@@ -41,12 +43,20 @@ void registraFinestre()
     items::registerWindows(registro());
     pricelists::registerWindows(registro());
     commissions::registerWindows(registro());
+    sales::orders::registerWindows(registro());
     sales::invoicing::registerWindows(registro());
+}
+
+void registraRiparazioni()
+{
+    items::registerRepairs();
+    sales::invoicing::registerRepairs();
 }
 
 void registraTutto()
 {
     registraTabelle();
+    registraRiparazioni();
     registraFinestre();
 }
 

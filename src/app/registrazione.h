@@ -7,7 +7,9 @@ namespace vesk {
 
 void registraTabelle();
 void registraFinestre();
-// Both of the above.
+// The repairs of stored data, each from the folder that owns its tables.
+void registraRiparazioni();
+// All of the above.
 void registraTutto();
 
 } // namespace vesk

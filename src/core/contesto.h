@@ -89,9 +89,6 @@ struct Contesto {
     FixedText<128> file_archivio;       // kept whole: the record's path field has room for it
     FixedText<2> archivio_scelto;
 
-    // Caller flags: slots 1..50 (0 unused)
-    std::array<FixedText<1>, 51> flag_chiamante;
-
     // Error number
     int errore = 0;
 
@@ -107,14 +104,9 @@ struct Contesto {
 
     // Other shared scratch
     FixedText<10> tabella_lavoro;
-    FixedText<1> chiamante_articoli;    // "L" when the item list is opened from the toolbar
     int anno_cancella_scadenze = 0;
     int anno_cancella_2 = 0;
     int anno_cancella_3 = 0;
-
-    // Blanks slots 1..50 of a caller-flag array and raises `slot` (0: none).
-    static void alzaSlot(std::array<FixedText<1>, 51> &flags, int slot);
-    static bool slotAlzato(const std::array<FixedText<1>, 51> &flags, int slot);
 };
 
 // The one working context of the program.

@@ -176,7 +176,6 @@ bool cli03::carica()
     filtroCarico_ = contesto<ContestoFornitori>().filtro_lista.trimmed();
     agenteCarico_ = contesto<ContestoFornitori>().codice_agente;
     contesto().tabella_lavoro = QStringLiteral("clienti");
-    Contesto::alzaSlot(contesto().flag_chiamante, 0);
     mostraFiltro();
     return FinestraElenco::carica();
 }

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QUuid>
 #include <cmath>
 #include <map>
 #include <sqlite3.h>
@@ -25,6 +26,7 @@ public:
     Connection(sqlite3 *db, QString path) : db_(db), path_(std::move(path)) {}
     ~Connection()
     {
+        esciDallaCoda();
         for (sqlite3_stmt *s : std::as_const(cache_))
             sqlite3_finalize(s);
         sqlite3_close_v2(db_);
@@ -71,26 +73,49 @@ public:
     // when this one is waiting.
     int attesaMassima = 5000;
     QElapsedTimer attesa;
-    bool inCoda = false;
 
-    // The mark beside the file that a writer is waiting for its turn: a
-    // batch that commits document after document lets it in (cediIlPasso).
-    QString segnoCoda() const { return path_ + QStringLiteral("-coda"); }
+    // The queue of writers waiting for the lock: a folder beside the file
+    // ("<file>-coda") with one mark per waiting connection, of any process
+    // or desktop.  A batch that commits document after document lets every
+    // marked connection in before its next document (cediIlPasso).  Each
+    // waiter has a mark of its own, so one that gets in never takes away
+    // the mark of another still waiting; a waiter renews its mark while it
+    // waits, so a mark left by a program that stopped is known by its age.
+    QString cartellaCoda() const { return path_ + QStringLiteral("-coda"); }
+    const QString &segnoCoda()
+    {
+        if (segno_.isEmpty())
+            segno_ = cartellaCoda() + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::Id128);
+        return segno_;
+    }
+    bool inCoda = false;
     void mettitiInCoda()
     {
-        if (!inCoda || !QFile::exists(segnoCoda())) {
-            QFile segno(segnoCoda());
-            (void)segno.open(QIODevice::WriteOnly);
+        if (inCoda && rinnovo_.elapsed() < RinnovoSegno && QFile::exists(segnoCoda()))
+            return;
+        // Another connection leaving may remove the empty folder between
+        // the two steps: the mark is made again on the next try.
+        QDir().mkdir(cartellaCoda());
+        QFile segno(segnoCoda());
+        if (segno.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            segno.write("1");
             inCoda = true;
+            rinnovo_.start();
         }
     }
     void esciDallaCoda()
     {
-        if (inCoda) {
-            QFile::remove(segnoCoda());
-            inCoda = false;
-        }
+        if (!inCoda)
+            return;
+        QFile::remove(segnoCoda());
+        // Fails while other marks are there, which is what is wanted.
+        QDir().rmdir(cartellaCoda());
+        inCoda = false;
     }
+    // How often a waiting connection renews its mark, and the age past
+    // which a mark is taken for one left behind.
+    static constexpr int RinnovoSegno = 1000;
+    static constexpr int SegnoAbbandonato = 30000;
 
     // The tables written since the last announcement.
     QSet<QString> scritte;
@@ -111,6 +136,8 @@ private:
     sqlite3 *db_;
     QString path_;
     QHash<QString, sqlite3_stmt *> cache_;
+    QString segno_;
+    QElapsedTimer rinnovo_;
 };
 
 namespace {
@@ -379,6 +406,7 @@ Result<bool> Statement::step()
     if (!bindError_.isEmpty())
         return fail(bindError_);
     int rc = sqlite3_step(stmt_);
+    conn_->esciDallaCoda();
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
@@ -539,12 +567,40 @@ void Database::setBusyTimeout(int milliseconds) const { conn_->attesaMassima = m
 
 void cediIlPasso(const Database &db)
 {
-    // A mark older than any wait was left by a program that stopped.
-    const QFileInfo segno(db.connection()->segnoCoda());
-    if (!segno.exists() || segno.lastModified().msecsTo(QDateTime::currentDateTime()) > 2 * 60000)
+    Connection &c = *db.connection();
+    const QString cartella = c.cartellaCoda();
+    // The common case, no one queued, costs one look at the file system.
+    if (!QFileInfo::exists(cartella))
         return;
-    for (int i = 0; i < 200 && QFile::exists(segno.filePath()); ++i)
+    const QString proprio = c.inCoda ? QFileInfo(c.segnoCoda()).fileName() : QString();
+    // The waiters queued now, not those that come while they get in: a
+    // batch that waited for every newcomer could wait for ever while
+    // others take turns.
+    QStringList attesi;
+    const QDateTime adesso = QDateTime::currentDateTime();
+    for (const QFileInfo &segno : QDir(cartella).entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
+        if (segno.fileName() == proprio)
+            continue;
+        if (segno.lastModified().msecsTo(adesso) > Connection::SegnoAbbandonato)
+            QFile::remove(segno.filePath());
+        else
+            attesi << segno.filePath();
+    }
+    if (attesi.isEmpty()) {
+        QDir().rmdir(cartella);
+        return;
+    }
+    // Each waiter polls every millisecond, so it gets in at once; the
+    // limit only bounds the wait for one that stopped answering or waits
+    // for a third connection.
+    QElapsedTimer atteso;
+    atteso.start();
+    while (atteso.elapsed() < 2000) {
+        attesi.removeIf([](const QString &segno) { return !QFile::exists(segno); });
+        if (attesi.isEmpty())
+            return;
         sqlite3_sleep(1);
+    }
 }
 
 Result<Rows> Database::query(const QString &sql, const QVariantList &params) const
@@ -559,6 +615,7 @@ Result<Rows> Database::query(const QString &sql, const QVariantList &params) con
     std::shared_ptr<const QStringList> names;
     for (;;) {
         int rc = sqlite3_step(s);
+        conn_->esciDallaCoda();
         if (rc == SQLITE_DONE)
             break;
         if (rc != SQLITE_ROW) {
@@ -587,6 +644,7 @@ Result<std::optional<Row>> Database::first(const QString &sql, const QVariantLis
     if (auto b = bindList(s, params); !b)
         return b.failure();
     int rc = sqlite3_step(s);
+    conn_->esciDallaCoda();
     std::optional<Row> row;
     if (rc == SQLITE_ROW) {
         auto names = columnNames(s);
@@ -614,6 +672,7 @@ Result<qint64> Database::exec(const QString &sql, const QVariantList &params) co
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
     }
+    conn_->esciDallaCoda();
     if (rc != SQLITE_DONE) {
         Failure err = conn_->failure(rc, sql);
         sqlite3_reset(s);
@@ -621,7 +680,6 @@ Result<qint64> Database::exec(const QString &sql, const QVariantList &params) co
     }
     sqlite3_reset(s);
     const qint64 cambiate = sqlite3_changes64(conn_->db());
-    conn_->esciDallaCoda();
     conn_->annuncia();
     return cambiate;
 }
@@ -630,6 +688,7 @@ Status Database::script(const QString &sql) const
 {
     char *err = nullptr;
     const int rc = sqlite3_exec(conn_->db(), sql.toUtf8().constData(), nullptr, nullptr, &err);
+    conn_->esciDallaCoda();
     if (rc != SQLITE_OK) {
         Failure f = conn_->failure(rc, sql);
         sqlite3_free(err);
@@ -767,7 +826,9 @@ Transaction::Transaction(const Database &db, Kind kind) : conn_(db.conn_)
     depth_ = conn_->depth + 1;
     QByteArray sql = depth_ == 1 ? (kind == Write ? QByteArrayLiteral("BEGIN IMMEDIATE") : QByteArrayLiteral("BEGIN"))
                                  : QByteArrayLiteral("SAVEPOINT vesk_") + QByteArray::number(depth_);
-    if (const int rc = sqlite3_exec(conn_->db(), sql.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+    const int rc = sqlite3_exec(conn_->db(), sql.constData(), nullptr, nullptr, nullptr);
+    conn_->esciDallaCoda();
+    if (rc != SQLITE_OK) {
         const QString operazione = kind == Write ? QString() : QStringLiteral("leggere");
         const Failure f = conn_->failure(rc, QString::fromLatin1(sql), operazione);
         error_ = f.text;
@@ -775,7 +836,6 @@ Transaction::Transaction(const Database &db, Kind kind) : conn_(db.conn_)
         return;
     }
     conn_->depth = depth_;
-    conn_->esciDallaCoda();
     started_ = true;
     if (kind == Write) {
         counted_ = true;
@@ -797,7 +857,9 @@ Status Transaction::commit()
         return {};
     Q_ASSERT(conn_->depth == depth_);
     QByteArray sql = depth_ == 1 ? QByteArrayLiteral("COMMIT") : QByteArrayLiteral("RELEASE vesk_") + QByteArray::number(depth_);
-    if (const int rc = sqlite3_exec(conn_->db(), sql.constData(), nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+    const int rc = sqlite3_exec(conn_->db(), sql.constData(), nullptr, nullptr, nullptr);
+    conn_->esciDallaCoda();
+    if (rc != SQLITE_OK) {
         Failure err = conn_->failure(rc, QString::fromLatin1(sql));
         rollback();
         return err;
@@ -807,6 +869,11 @@ Status Transaction::commit()
     if (counted_)
         --scrittureAperte;
     conn_->annuncia();
+    // A write that ends lets in whoever queued for the lock meanwhile, so
+    // a connection that writes again at once (a batch, a fast typist)
+    // never keeps another desktop out.
+    if (counted_ && depth_ == 1)
+        cediIlPasso(Database(conn_));
     return {};
 }
 

@@ -146,7 +146,8 @@ public:
     bool inTransaction() const;
     // How long a statement waits for another connection's lock before it
     // fails as Causa::Bloccata (5 seconds unless changed).  The wait polls
-    // every millisecond and leaves a mark that a writer is queued.
+    // every millisecond and leaves a mark of its own that this connection
+    // is queued, taken away once the statement got past the lock.
     void setBusyTimeout(int milliseconds) const;
 
     std::shared_ptr<Connection> connection() const { return conn_; }
@@ -186,10 +187,14 @@ private:
     Causa causa_ = Causa::Altro;
 };
 
-// A batch that commits document after document calls this after each
-// commit: when another connection (another desktop) is queued for the
-// lock, it waits until that one got in (at most 0.2 seconds), so a long
-// run never starves an interactive save.
+// After a write: when other connections (of this or another desktop) are
+// queued for the lock, waits until every one of them got in, so a long
+// run never starves an interactive save, and two batches take turns.
+// Every write transaction does it when it commits; a batch that writes
+// outside transactions calls it between documents.  A
+// waiter that does not get in within 2 seconds (it stopped, or a third
+// connection holds the lock) no longer holds the batch back.  With no one
+// queued it costs one look at the file system.
 void cediIlPasso(const Database &db);
 
 // Change notices: once a write transaction commits (or a write outside

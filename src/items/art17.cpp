@@ -112,7 +112,6 @@ void art17::conferma()
     const items::SelezioneInventario scelta = selezione_;
     QWidget *apertaDa = registro().apertaDa(nome);
     close();
-    contesto().chiamante_articoli = QStringLiteral("G");
     if (auto *elenco = qobject_cast<art18 *>(registro().mostra(art18::nome, apertaDa)))
         elenco->seleziona(scelta);
 }

@@ -1,11 +1,10 @@
 #pragma once
 // The working-context values of the item windows: what the item card
 // hands to the barcode window and the item pickers to the documents.  The
-// current item code (`codice_articolo`), the item calling convention
-// (`chiamante_articoli`), the barcode with its check result (`codice_ean`,
-// `errore_ean`), the VAT code (`codice_iva`) and the supplier's name
-// (`descrizione_fornitore`) are the ones the other subsystems already keep,
-// and so is the model of the current barcode (`colore_articolo`, with the
+// current item code (`codice_articolo`), the barcode with its check
+// result (`codice_ean`, `errore_ean`), the VAT code (`codice_iva`) and the
+// supplier's name (`descrizione_fornitore`) are the ones the other
+// subsystems already keep, and so is the model of the current barcode (`colore_articolo`, with the
 // models window that writes it).
 
 #include "core/contesto.h"

@@ -7,7 +7,6 @@
 #include "items/Art14b.h"
 #include "items/art03.h"
 #include "items/art03a.h"
-#include "items/ean02.h"
 #include "items/art06.h"
 #include "items/ean01.h"
 #include "items/lis01.h"
@@ -27,7 +26,6 @@ void registerWindows(Registro &r)
 {
     r.registra<art03>();
     r.registra<art03a>();
-    r.registra<ean02>();
     r.registra<art06>();
     r.registra<ean01>();
     r.registra<lis01>();

@@ -5,7 +5,7 @@
 
 #include "items/giacenze.h"
 
-#include "admin/riparazioni.h"
+#include "items/riparazioni_articoli.h"
 
 namespace vesk::items {
 

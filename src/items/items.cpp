@@ -12,7 +12,6 @@ void registerTables(data::Schema &schema)
     schema.add(tabellaUnita());
     schema.add(tabellaCodean());
     schema.add(tabellaMovimenti());
-    schema.add(tabellaOrdean());
     schema.add(tabellaPv());
     // An item names its colour: a colour in use is not deleted.
     schema.addReferrer(QStringLiteral("colori"), {QStringLiteral("articoli"), {QStringLiteral("colore")}, tables::RifiutoColore});

@@ -19,9 +19,6 @@ data::TableDecl tabellaCodean();
 // Table `movimag`: what the posting of each document line moved in stock,
 // so that it can be taken back exactly.
 data::TableDecl tabellaMovimenti();
-// Table `ordean`: how an order line is split over the barcodes of its
-// item, with the quantity ordered and confirmed of each.
-data::TableDecl tabellaOrdean();
 // Table `pv`: the shops, which receive the item-change files; its rows come
 // with the firm's database, no window writes it.
 data::TableDecl tabellaPv();

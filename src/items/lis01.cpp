@@ -68,7 +68,6 @@ bool lis01::carica()
 {
     selezione_ = SelezioneArticoli{};
     Option3->setChecked(true);
-    Contesto::alzaSlot(contesto().flag_chiamante, 0);
     auto db = archivioSocieta();
     if (!db) {
         errore(db.error());
@@ -89,7 +88,6 @@ void lis01::articoli()
     // The list goes back to whoever opened this dialog.
     QWidget *apertaDa = registro().apertaDa(nome);
     close();
-    contesto().chiamante_articoli = QStringLiteral("L");
     // A list still open from an earlier choice is built again for this one.
     auto *elenco = qobject_cast<art06 *>(registro().mostra(art06::nome, apertaDa));
     if (elenco)

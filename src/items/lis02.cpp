@@ -249,7 +249,6 @@ void lis02::giacenze()
     // The list goes back to whoever opened this dialog.
     QWidget *apertaDa = registro().apertaDa(nome);
     close();
-    contesto().chiamante_articoli = QStringLiteral("G");
     // A list still open from an earlier choice is built again for this one.
     if (auto *elenco = qobject_cast<art09 *>(registro().mostra(art09::nome, apertaDa)))
         elenco->seleziona(scelta);

@@ -28,9 +28,6 @@ using namespace vesk::data;
 
 namespace {
 
-// The stock-selection dialogs share caller slot 21.
-constexpr int SlotSelezioneGiacenze = 21;
-
 // The number the leading digits of `testo` form (0 when there are none).
 int cifreIniziali(const QString &testo)
 {
@@ -118,7 +115,6 @@ bool lis02a::carica()
     fornitoreTrovato_.reset();
     Option3->setChecked(true);
     contesto().codice_fornitore = 0;
-    Contesto::alzaSlot(contesto().flag_chiamante, SlotSelezioneGiacenze);
     OpzioniTasti tasti;
     tasti.f3 = [this](QWidget *casella) { f3(casella); };
     installaTasti(this, tasti);
@@ -264,7 +260,6 @@ void lis02a::conferma()
     // The list goes back to whoever opened this dialog.
     QWidget *apertaDa = registro().apertaDa(nome);
     close();
-    contesto().chiamante_articoli = QStringLiteral("G");
     if (auto *elenco = qobject_cast<art09a *>(registro().mostra(art09a::nome, apertaDa)))
         elenco->seleziona(scelta);
 }

@@ -175,7 +175,6 @@ void art12::apriListino(const QString &codlis, const QString &descrizione, const
         messaggio(pricelists::ListinoSenzaArticoli, Icona::Errore);
     else
         vaiARiga(righe() >= RigheApertaInFondo ? righe() - 1 : 0);
-    Contesto::alzaSlot(contesto().flag_chiamante, 9);
 }
 
 void art12::filtra()

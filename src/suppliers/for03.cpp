@@ -109,7 +109,6 @@ bool for03::carica()
     perStato_ = true;
     ultimaRicerca_ = -1;
     contesto().tabella_lavoro = QStringLiteral("fornitori");
-    Contesto::alzaSlot(contesto().flag_chiamante, 0);
     mostraStato();
     return FinestraElenco::carica();
 }

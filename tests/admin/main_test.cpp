@@ -286,15 +286,13 @@ TEST_F(MainWindow, EachPermissionFlagGatesItsCommands)
     }
 }
 
-TEST_F(MainWindow, ToolbarArticoliMarksTheCallerAndExitClosesMain)
+TEST_F(MainWindow, ToolbarArticoliOpensTheItemChoiceAndExitClosesMain)
 {
     registraFinestreDiProva();
     vesk::main *m = apriMain();
-    contesto().chiamante_articoli = QStringLiteral("V");
     azione(m, QStringLiteral("mnucoli"))->trigger();
-    EXPECT_TRUE(contesto().chiamante_articoli == QStringLiteral("V"));
     azione(m, QStringLiteral("lis"))->trigger();
-    EXPECT_TRUE(contesto().chiamante_articoli == QStringLiteral("L"));
+    EXPECT_TRUE(registro().aperta(QStringLiteral("lis01")));
     // Choosing an open window twice brings the same one forward.
     QWidget *first = registro().aperta(QStringLiteral("lis01"));
     azione(m, QStringLiteral("mnucoli"))->trigger();

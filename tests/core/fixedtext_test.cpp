@@ -22,17 +22,3 @@ TEST(FixedText, PadsCutsAndComparesAgainstThePaddedValue)
     EXPECT_TRUE(vuoto.isBlank());
     EXPECT_FALSE(vuoto == QString());
 }
-
-TEST(Contesto, CallerSlotsBlankEveryOtherSlot)
-{
-    Contesto &c = contesto();
-    Contesto::alzaSlot(c.flag_chiamante, 1);
-    Contesto::alzaSlot(c.flag_chiamante, 3);
-    EXPECT_FALSE(Contesto::slotAlzato(c.flag_chiamante, 1));
-    EXPECT_TRUE(Contesto::slotAlzato(c.flag_chiamante, 3));
-    Contesto::alzaSlot(c.flag_chiamante, 0);          // list windows: all blank
-    for (int i = 1; i <= 50; ++i)
-        EXPECT_FALSE(Contesto::slotAlzato(c.flag_chiamante, i));
-    azzeraContesto();
-    EXPECT_FALSE(contesto().flag_chiamante[3].isAssigned());
-}

@@ -169,7 +169,6 @@ TEST_F(ElenchiClienti, StateAndAgentOfTheDialogFilterTheListInNameOrder)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(QString(c.filtro + c.agente).toStdString());
-        contesto().flag_chiamante[5] = QStringLiteral("S");
         cli03 *w = apriElenco(c.opzione, c.agente);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Gestione Clienti"));
@@ -178,7 +177,6 @@ TEST_F(ElenchiClienti, StateAndAgentOfTheDialogFilterTheListInNameOrder)
         EXPECT_EQ(codici(w->flex1), c.codici);
         EXPECT_EQ(colonneVisibili(w->flex1), 14);
         EXPECT_EQ(contesto().tabella_lavoro.trimmed(), QStringLiteral("clienti"));
-        EXPECT_FALSE(Contesto::slotAlzato(contesto().flag_chiamante, 5));
         registro().chiudiTutte();
         eliminaChiuse();
     }

@@ -448,9 +448,7 @@ TEST_F(SchedaArticolo, ClosingGoesBackToTheOpenerAndASaveShowsTheBarcodesWithIt)
     QWidget chiamante;
     chiamante.setObjectName(QStringLiteral("chiamante"));
     chiamante.show();
-    // Whatever an earlier window left as the caller, the card goes back to
-    // the window that opened it.
-    contesto().chiamante_articoli = QStringLiteral("L");
+    // The card goes back to the window that opened it.
     auto *w = registro().mostra<art03a>(Art03a, &chiamante);
     ASSERT_TRUE(w);
     QApplication::processEvents();

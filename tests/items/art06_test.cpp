@@ -142,7 +142,6 @@ TEST_F(ElencoArt06, TheDialogsChoicesSelectTheItems)
         ASSERT_TRUE(w);
         EXPECT_EQ(codici(w), c.attesi);
         EXPECT_EQ(w->deslisw->text(), c.intestazione);
-        EXPECT_TRUE(contesto().chiamante_articoli == QStringLiteral("L"));
         // The choices stay with the list, not in the session.
         EXPECT_TRUE(contesto<ContestoFornitori>().filtro_lista.trimmed().isEmpty());
         registro().chiudiTutte();

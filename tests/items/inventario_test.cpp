@@ -161,7 +161,6 @@ TEST_F(Inventario, TheSelectionChoosesTheItemsAndTheirOrder)
         EXPECT_EQ(codici(w), c.attesi);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Controllo Giacenze"));
         EXPECT_EQ(w->deslisw->text(), QString(25, QLatin1Char(' ')) + QStringLiteral(" T U T T I "));
-        EXPECT_EQ(contesto().chiamante_articoli.value(), QStringLiteral("G"));
     }
     // The dialog lists the suppliers by name.
     art17 *d = apri<art17>(art17::nome);

@@ -170,7 +170,6 @@ TEST_F(ScortaMinima, TheSelectionLimitsTheList)
         ASSERT_TRUE(w);
         EXPECT_EQ(codici(w), c.attesi);
         EXPECT_EQ(w->deslisw->text(), c.selezione);
-        EXPECT_EQ(contesto().chiamante_articoli.value(), QStringLiteral("G"));
     }
     EXPECT_TRUE(test::mancanti().isEmpty());
 }

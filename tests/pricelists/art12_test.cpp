@@ -40,7 +40,6 @@ TEST_F(Art12, OpeningRefreshesTheCostsAndOpensOnTheFirstOrLastRow)
     // The item C01 is not on file: its row keeps its cost.
     EXPECT_DOUBLE_EQ(rigaListino(QStringLiteral("001"), QStringLiteral("C01"), QStringLiteral("2026-01-01"))
                          ->real(QStringLiteral("cofart")), 9.0);
-    EXPECT_TRUE(Contesto::slotAlzato(contesto().flag_chiamante, 9));
 
     // Opened again for another list, the same window shows that list.
     ASSERT_EQ(apriArt12(QStringLiteral("002")), w);

@@ -18,7 +18,6 @@ protected:
         FinestreTabelle::SetUp();
         contesto().codice_articolo.clear();
         contesto().listino_corrente.clear();
-        contesto().chiamante_articoli.clear();
     }
 
     void articolo(const QString &codart, double cofart)

@@ -125,7 +125,6 @@ TEST_F(ElenchiFornitori, StatusChoiceListsByNameAndCambiaSwitchesBetweenActiveAn
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.testo.toStdString());
-        contesto().flag_chiamante[7] = QStringLiteral("S");
         for03 *w = elenco(c.opzione);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Gestione Fornitori"));
@@ -133,7 +132,6 @@ TEST_F(ElenchiFornitori, StatusChoiceListsByNameAndCambiaSwitchesBetweenActiveAn
         EXPECT_EQ(w->deslisw->text(), c.testo);
         EXPECT_EQ(codici(w->flex1), c.codici);
         EXPECT_EQ(contesto().tabella_lavoro.trimmed(), QStringLiteral("fornitori"));
-        EXPECT_FALSE(Contesto::slotAlzato(contesto().flag_chiamante, 7));
         registro().chiudiTutte();
         eliminaChiuse();
     }

@@ -142,7 +142,6 @@ bool age03::carica()
     codcliw->setText(QStringLiteral("0"));
     Option1->setChecked(true);
     contesto().numero_documento = 0;
-    Contesto::alzaSlot(contesto().flag_chiamante, 27);
     agente_ = 0;
     descrizioneAgente_.clear();
     Database db;

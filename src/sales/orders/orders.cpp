@@ -8,6 +8,7 @@ void registerTables(data::Schema &schema)
 {
     schema.add(tabellaTesta());
     schema.add(tabellaMovimenti());
+    schema.add(tabellaOrdean());
     documents::dichiaraRiferimentiVendita(schema, QStringLiteral("testa"), QStringLiteral("movimenti"));
 }
 

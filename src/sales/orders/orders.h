@@ -11,8 +11,22 @@ data::TableDecl tabellaTesta();
 // Table `movimenti`: one row per order line, keyed by company, year and
 // number of its order and the line number.
 data::TableDecl tabellaMovimenti();
+// Table `ordean`: how an order line is split over the barcodes of its
+// item, with the quantity ordered and confirmed of each.
+data::TableDecl tabellaOrdean();
 
 // Declares every table of this folder.
 void registerTables(data::Schema &schema);
+
+} // namespace vesk::sales::orders
+
+namespace vesk {
+class Registro;
+}
+
+namespace vesk::sales::orders {
+
+// Registers every window of this folder.
+void registerWindows(Registro &registro);
 
 } // namespace vesk::sales::orders

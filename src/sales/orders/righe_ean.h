@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace vesk::items {
+namespace vesk::sales::orders {
 
 inline const QString QuantitaTutteZero = QStringLiteral("ATTENZIONE !!!! La Quantità sono tutte a zero ...");
 
@@ -44,4 +44,4 @@ Status scriviQuantitaEan(const data::Database &db, const RigaOrdine &riga, qint6
 // Deletes every row of the line, in one transaction.
 Status eliminaRigheEan(const data::Database &db, const RigaOrdine &riga);
 
-} // namespace vesk::items
+} // namespace vesk::sales::orders

@@ -1,4 +1,4 @@
-#include "items/ean02.h"
+#include "sales/orders/ean02.h"
 
 #include "admin/contesto_admin.h"
 #include "core/contesto.h"
@@ -6,7 +6,7 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "items/contesto_articoli.h"
-#include "items/items.h"
+#include "sales/orders/orders.h"
 #include "tables/contesto_tabelle.h"
 
 #include <QCloseEvent>
@@ -25,7 +25,7 @@ using namespace vesk::data;
 ImpostazioneGriglia ean02::impostazioneGriglia()
 {
     ImpostazioneGriglia g;
-    g.tabella = items::tabellaOrdean();
+    g.tabella = sales::orders::tabellaOrdean();
     g.mostra({{QStringLiteral("eanare"), QStringLiteral("CodiceEan")}, {QStringLiteral("colare"), QStringLiteral("Colore")},
               {QStringLiteral("tagliare"), QStringLiteral("Taglia")}, {QStringLiteral("qord"), QStringLiteral("Q_Ord")},
               {QStringLiteral("qcon"), QStringLiteral("Q_con")},      {QStringLiteral("codare"), QStringLiteral("codare")}});
@@ -46,7 +46,7 @@ ImpostazioneGriglia ean02::impostazioneGriglia()
             return Status(tx.failure());
         for (const auto &[campo, valore] : riga.valori)
             if (riga.cambiati.contains(campo))
-                if (auto fatto = items::scriviQuantitaEan(db, riga_, riga.rowid, campo, decimalValue(valore));
+                if (auto fatto = sales::orders::scriviQuantitaEan(db, riga_, riga.rowid, campo, decimalValue(valore));
                     !fatto)
                     return fatto;
         return tx.commit();
@@ -93,7 +93,7 @@ bool ean02::carica()
     if (!apriArchivioSocieta(db_))
         return false;
     riga_ = {contesto().codice_societa, contesto().anno_lavoro, contesto().numero_documento,
-             contesto<items::ContestoRigaOrdine>().riga_selezionata};
+             contesto<sales::orders::ContestoRigaOrdine>().riga_selezionata};
     codarw->setText(rtrim(contesto().codice_articolo));
     desarw->setText(contesto<ContestoArticoli>().descrizione_articolo.trimmed());
     contesto<ContestoArticoli>().modo_ean = QStringLiteral("N");
@@ -116,14 +116,14 @@ void ean02::scegli(int riga)
 
 std::optional<qint64> ean02::totale()
 {
-    auto righe = items::righeEan(db_, riga_);
+    auto righe = sales::orders::righeEan(db_, riga_);
     if (!righe)
         return std::nullopt;
     QList<Decimal> quantita;
     for (const Row &r : *righe)
         quantita.append(r.decimal(QStringLiteral("Q_Ord")));
-    const qint64 t = items::totaleOrdinato(quantita);
-    contesto<items::ContestoRigaOrdine>().quantita_riga = t;
+    const qint64 t = sales::orders::totaleOrdinato(quantita);
+    contesto<sales::orders::ContestoRigaOrdine>().quantita_riga = t;
     return t;
 }
 
@@ -135,7 +135,7 @@ void ean02::conferma()
         return;
     }
     if (*t == 0) {
-        errore(items::QuantitaTutteZero);
+        errore(sales::orders::QuantitaTutteZero);
         return;
     }
     close();
@@ -146,7 +146,7 @@ void ean02::verifica()
     // A failure here leaves the split as it is: nothing to tell.
     const auto t = totale();
     if (t && *t == 0)
-        (void)items::eliminaRigheEan(db_, riga_);
+        (void)sales::orders::eliminaRigheEan(db_, riga_);
 }
 
 void ean02::closeEvent(QCloseEvent *ev)

@@ -7,8 +7,8 @@
 #include "admin/contesto_admin.h"
 #include "core/griglia_righe.h"
 #include "items/contesto_articoli.h"
-#include "items/ean02.h"
-#include "items/righe_ean.h"
+#include "sales/orders/ean02.h"
+#include "sales/orders/righe_ean.h"
 #include "tables/contesto_tabelle.h"
 
 #include <QTableView>
@@ -26,7 +26,7 @@ protected:
         contesto().codice_societa = 1;
         contesto().anno_lavoro = 2025;
         contesto().numero_documento = 7;
-        contesto<items::ContestoRigaOrdine>().riga_selezionata = 2;
+        contesto<sales::orders::ContestoRigaOrdine>().riga_selezionata = 2;
         contesto().codice_articolo = QStringLiteral("A1").leftJustified(15);
         contesto<ContestoArticoli>().descrizione_articolo = QStringLiteral("MAGLIA");
         // A line of another order, and another line of this one.
@@ -120,12 +120,12 @@ TEST_F(SplitEan, ConfermaEChiusura)
         auto *w = apri<ean02>(ean02::nome);
         ASSERT_TRUE(w);
         if (!caso.chiude)
-            test::attendi(items::QuantitaTutteZero);
+            test::attendi(sales::orders::QuantitaTutteZero);
         clic(w->Command2);
         eliminaChiuse();
         EXPECT_TRUE(test::mancanti().isEmpty());
         EXPECT_EQ(eAperta(ean02::nome), !caso.chiude);
-        EXPECT_EQ(contesto<items::ContestoRigaOrdine>().quantita_riga, caso.totale);
+        EXPECT_EQ(contesto<sales::orders::ContestoRigaOrdine>().quantita_riga, caso.totale);
         registro().chiudiTutte();
         eliminaChiuse();
         EXPECT_EQ(righeLinea(), caso.righeDopo);
@@ -154,7 +154,7 @@ TEST_F(SplitEan, QuantitaDigitateNellaGriglia)
     // closing removes the split.
     scriviCella(w->DBGrid1, 0, ean02::QOrd, QStringLiteral("0"));
     scriviCella(w->DBGrid1, 2, ean02::QOrd, QStringLiteral("0"));
-    test::attendi(items::QuantitaTutteZero);
+    test::attendi(sales::orders::QuantitaTutteZero);
     clic(w->Command2);
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_TRUE(eAperta(ean02::nome));
@@ -169,12 +169,12 @@ TEST(TotaleOrdinato, SommaEsattaArrotondataAdOgniRiga)
     // Amounts a double sum would not hold exactly: 0,1 + 0,2 + 0,2 is kept
     // below a half, and 2,35 + 0,15 makes an exact half.
     const auto d = [](const char *t) { return *Decimal::parse(QString::fromLatin1(t)); };
-    EXPECT_EQ(items::totaleOrdinato({}), 0);
-    EXPECT_EQ(items::totaleOrdinato({d("0.1"), d("0.2"), d("0.2")}), 0);
-    EXPECT_EQ(items::totaleOrdinato({d("2.5"), d("0.5")}), 2);
-    EXPECT_EQ(items::totaleOrdinato({d("3.5")}), 4);
-    EXPECT_EQ(items::totaleOrdinato({d("1.4"), d("1.4"), d("1.4")}), 3);
-    EXPECT_EQ(items::totaleOrdinato({d("-1"), d("1")}), 0);
+    EXPECT_EQ(sales::orders::totaleOrdinato({}), 0);
+    EXPECT_EQ(sales::orders::totaleOrdinato({d("0.1"), d("0.2"), d("0.2")}), 0);
+    EXPECT_EQ(sales::orders::totaleOrdinato({d("2.5"), d("0.5")}), 2);
+    EXPECT_EQ(sales::orders::totaleOrdinato({d("3.5")}), 4);
+    EXPECT_EQ(sales::orders::totaleOrdinato({d("1.4"), d("1.4"), d("1.4")}), 3);
+    EXPECT_EQ(sales::orders::totaleOrdinato({d("-1"), d("1")}), 0);
 }
 
 } // namespace

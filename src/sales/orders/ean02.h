@@ -4,7 +4,7 @@
 
 #include "core/registro.h"
 #include "data/database.h"
-#include "items/righe_ean.h"
+#include "sales/orders/righe_ean.h"
 
 #include <QWidget>
 
@@ -53,7 +53,7 @@ private:
     void verifica();
 
     data::Database db_;
-    items::RigaOrdine riga_;
+    sales::orders::RigaOrdine riga_;
 };
 
 } // namespace vesk

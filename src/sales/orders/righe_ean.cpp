@@ -1,6 +1,6 @@
-#include "items/righe_ean.h"
+#include "sales/orders/righe_ean.h"
 
-namespace vesk::items {
+namespace vesk::sales::orders {
 
 using namespace vesk::data;
 
@@ -59,4 +59,4 @@ Status eliminaRigheEan(const Database &db, const RigaOrdine &riga)
     return tx.commit();
 }
 
-} // namespace vesk::items
+} // namespace vesk::sales::orders
