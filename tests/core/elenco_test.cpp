@@ -172,8 +172,9 @@ TEST(Elenco, AListOfThousandsScrollsToItsLastRowFindsRowsBeyondThePageAndKeepsIt
     EXPECT_EQ(w->rigaCorrente()->integer(QStringLiteral("id")), 2501);
     EXPECT_EQ(w->griglia()->currentIndex().column(), 1);
 
-    // A search finds a row far beyond the first page, in the box's order.
-    QTest::keyClicks(w->nomew, QStringLiteral("NOME 2999"));
+    // A search finds a row far beyond the first page, in the box's order
+    // (the names were written right-trimmed: "NOME2999").
+    QTest::keyClicks(w->nomew, QStringLiteral("NOME2999"));
     ASSERT_GT(w->modello()->rowCount(), 0);
     EXPECT_EQ(w->modello()->riga(0).integer(QStringLiteral("id")), 2999);
     EXPECT_LE(w->modello()->rowCount(), ModelloElenco::RighePerPagina);
