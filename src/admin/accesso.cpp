@@ -17,7 +17,7 @@ Result<Database> apriMaster(QStringList *ricreate)
     auto db = Database::open(percorsi::master());
     if (!db)
         return db;
-    auto r = bringUpToDate(*db, schemaProgramma(), Store::Master);
+    auto r = bringUpToDate(*db, schemaProgramma(Store::Master), Store::Master);
     if (!r)
         return r.failure();
     if (ricreate)

@@ -71,13 +71,20 @@ void registraParametri(Schema &schema)
 
 } // namespace
 
-void registerTables(Schema &schema)
+void registerMasterTables(Schema &schema) { registraTabelleMaster(schema); }
+
+void registerCompanyTables(Schema &schema)
 {
-    registraTabelleMaster(schema);
     registraUtenti(schema);
     registraParametri(schema);
     pconti::registra(schema);
     schema.add(tabellaAnniSocieta());
+}
+
+void registerTables(Schema &schema)
+{
+    registerMasterTables(schema);
+    registerCompanyTables(schema);
 }
 
 } // namespace vesk::admin

@@ -37,9 +37,9 @@ DefinizioneElenco elencoSocieta()
     d.colonne = {{QStringLiteral("codutente"), QStringLiteral("Codice"), 600},
                  {QStringLiteral("dscutente"), QStringLiteral("Descrizione"), 3300},
                  {QStringLiteral("indirizzo"), QStringLiteral("Indirizzo"), 3300},
-                 {QStringLiteral("piva"), QStringLiteral("P_Iva"), 1400},
-                 {QStringLiteral("annoc"), QStringLiteral("Anno_Maga"), 1400},
-                 {QStringLiteral("annok"), QStringLiteral("Anno_Cont"), 1400}};
+                 {QStringLiteral("piva"), QStringLiteral("P.Iva"), 1400},
+                 {QStringLiteral("annoc"), QStringLiteral("Anno Mag."), 1400},
+                 {QStringLiteral("annok"), QStringLiteral("Anno Cont."), 1400}};
     d.ordine = QStringLiteral("dscutente");
     return d;
 }

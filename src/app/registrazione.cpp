@@ -18,10 +18,13 @@
 
 namespace vesk {
 
-void registraTabelle()
+namespace {
+
+void dichiaraMaster(data::Schema &s) { admin::registerMasterTables(s); }
+
+void dichiaraSocieta(data::Schema &s)
 {
-    data::Schema &s = schemaProgramma();
-    admin::registerTables(s);
+    admin::registerCompanyTables(s);
     tables::registerTables(s);
     suppliers::registerTables(s);
     customers::registerTables(s);
@@ -33,6 +36,13 @@ void registraTabelle()
     sales::delivery::registerTables(s);
     sales::invoicing::registerTables(s);
 }
+
+} // namespace
+
+// The declarations are made at their first use (a database created or
+// brought up to date), not at start: the login window makes only the
+// master tables'.
+void registraTabelle() { dichiaraTabelle(&dichiaraMaster, &dichiaraSocieta); }
 
 void registraFinestre()
 {

@@ -4,6 +4,7 @@
 
 #include "core/contesto.h"
 #include "core/kit.h"
+#include "core/schema_programma.h"
 #include "core/tabella_gestita.h"
 #include "core/tasti.h"
 
@@ -163,7 +164,7 @@ FinestraElenco::FinestraElenco(DefinizioneElenco definizione, QList<RicercaElenc
     });
     connect(griglia_, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
         if (i.isValid())
-            rigaConfermata(modello_->riga(i.row()));
+            confermaRiga(modello_->riga(i.row()));
     });
     pulsanti_ = new QHBoxLayout;
     QWidget *contenitore = this;
@@ -444,11 +445,74 @@ void FinestraElenco::vedo()
     for (int i = 0; i < def_.colonne.size(); ++i) {
         const int t = def_.colonne.at(i).twip;
         griglia_->setColumnHidden(i, t == 0);
-        if (t > 0)
-            griglia_->setColumnWidth(i, kit::twip(t));
+        if (t <= 0)
+            continue;
+        int larghezza = kit::twip(t);
+        // A date is always shown whole, whatever the font.
+        if (def_.colonne.at(i).formato == Formato::Data)
+            larghezza = std::max(larghezza, kit::larghezzaData(griglia_));
+        griglia_->setColumnWidth(i, larghezza);
     }
     kit::allargaAlleIntestazioni(griglia_);
 }
+
+void FinestraElenco::confermaRiga(const Row &riga)
+{
+    if (auto r = rigaDaConfermare(riga))
+        rigaConfermata(*r);
+}
+
+// The fields that name the row again: those of the table's declared unique
+// key the list holds, else the list's key.
+QStringList FinestraElenco::campiChiave(const Row &riga) const
+{
+    const Schema &schema = schemaProgramma();
+    const TableDecl *t = schema.table(def_.tabella, Store::Company);
+    if (!t)
+        t = schema.table(def_.tabella, Store::Master);
+    QStringList campi;
+    if (const Index *chiave = t ? t->uniqueKey() : nullptr)
+        for (const QString &c : chiave->columns)
+            if (riga.has(c))
+                campi << c;
+    if (campi.isEmpty() && !def_.colonne.isEmpty())
+        campi << (def_.chiave.isEmpty() ? def_.colonne.first().campo : def_.chiave);
+    return campi;
+}
+
+// Table and key fields are names of our declarations, quoted; the list's
+// condition and every value are bound.
+Result<std::optional<Row>> FinestraElenco::rigaRiletta(const Row &riga) const
+{
+    auto db = def_.database ? def_.database() : archivioSocieta();
+    if (!db)
+        return db.failure();
+    auto tabella = quotaNome(def_.tabella);
+    if (!tabella)
+        return tabella.failure();
+    QStringList condizioni;
+    QVariantList valori;
+    if (!def_.condizione.isEmpty()) {
+        condizioni << QLatin1Char('(') + def_.condizione + QLatin1Char(')');
+        if (def_.parametri)
+            valori += def_.parametri();
+    }
+    for (const QString &campo : campiChiave(riga)) {
+        auto nome = quotaNome(campo);
+        if (!nome)
+            return nome.failure();
+        // IS: a key left empty (NULL) still finds its row.
+        condizioni << *nome + QStringLiteral(" IS ?");
+        valori << riga.value(campo);
+    }
+    if (condizioni.isEmpty())
+        return std::optional<Row>(riga);
+    return db->first(QStringLiteral("SELECT * FROM ") + *tabella + QStringLiteral(" WHERE ") +
+                         condizioni.join(QStringLiteral(" AND ")) + QStringLiteral(" LIMIT 1"),
+                     valori);
+}
+
+QString FinestraElenco::testoSparita() const { return def_.sparita.isEmpty() ? SceltaNonPiuInArchivio : def_.sparita; }
 
 void FinestraElenco::dopoUltimaRicerca()
 {
@@ -470,7 +534,7 @@ bool FinestraElenco::eventFilter(QObject *obj, QEvent *ev)
         }
         if (obj == griglia_) {
             if (auto r = rigaCorrente())
-                rigaConfermata(*r);
+                confermaRiga(*r);
             return true;
         }
     }
@@ -488,6 +552,21 @@ void Scelta::consegna(const Row &riga) const
 {
     if (ricevitore_)
         ricevitore_(riga);
+}
+
+std::optional<Row> FinestraScelta::rigaDaConfermare(const Row &riga)
+{
+    auto letta = rigaRiletta(riga);
+    if (!letta) {
+        errore(letta.error());
+        return std::nullopt;
+    }
+    if (!*letta) {
+        messaggio(testoSparita(), Icona::Avviso);
+        rileggi();
+        return std::nullopt;
+    }
+    return *letta;
 }
 
 void FinestraScelta::rigaConfermata(const Row &riga)

@@ -80,7 +80,13 @@ struct DefinizioneElenco {
     // commits a write to its table or to one of these.
     QStringList segue;
     QString chiave;
+    // A picker's words when the row chosen is no longer in the archive;
+    // empty: SceltaNonPiuInArchivio.
+    QString sparita;
 };
+
+inline const QString SceltaNonPiuInArchivio =
+    QStringLiteral("ATTENZIONE !!! La riga scelta non è più in archivio: nessun dato è stato riportato.");
 
 // The read-only model over the rows of a list: the query is read again a
 // page at a time (LIMIT/OFFSET), nothing is kept open between pages.
@@ -180,6 +186,16 @@ protected:
     // The field the list is in before any search, for a window whose
     // order is chosen by the user (read at the next reading).
     void impostaOrdine(const QString &campo) { def_.ordine = campo; }
+    // The row Enter or a double click confirms, as `rigaConfermata` gets
+    // it; none stops the confirmation.  A list confirms the row it shows.
+    virtual std::optional<data::Row> rigaDaConfermare(const data::Row &riga) { return riga; }
+    // The row `riga` read again from the archive, every field of the table
+    // (by the table's declared unique key, else the list's `chiave` or first
+    // column, within the list's condition): none when it was deleted since
+    // it was listed.
+    Result<std::optional<data::Row>> rigaRiletta(const data::Row &riga) const;
+    // The words for a chosen row gone from the archive.
+    QString testoSparita() const;
     // A click on a row.
     virtual void rigaCliccata(const data::Row &riga) { Q_UNUSED(riga); }
     // Enter or a double click on a row.
@@ -213,6 +229,8 @@ protected:
 private:
     void vedo();
     Result<QString> sqlRicerca(QVariantList &parametri) const;
+    QStringList campiChiave(const data::Row &riga) const;
+    void confermaRiga(const data::Row &riga);
     Result<QString> ordineAttivo() const;
 
     DefinizioneElenco def_;
@@ -247,11 +265,14 @@ private:
 };
 
 // A picker: a list whose Enter or double click hands the row back and
-// closes; Esc closes.
+// closes; Esc closes.  The row is read again at the pick: one deleted since
+// it was listed is not handed back, the picker says so and lists again.
+// What it hands back holds every field of the table, read at the pick.
 class FinestraScelta : public FinestraElenco, public Scelta {
     Q_OBJECT
 protected:
     using FinestraElenco::FinestraElenco;
+    std::optional<data::Row> rigaDaConfermare(const data::Row &riga) override;
     void rigaConfermata(const data::Row &riga) override;
     void esc() override { close(); }
     // What the picker does with the choice besides handing it back (the

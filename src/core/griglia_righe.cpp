@@ -409,6 +409,9 @@ void GrigliaRighe::disponiColonne()
             setColumnWidth(i, kit::twip(imp_.larghezze.at(i)));
         else
             resizeColumnToContents(i);
+        // A date is always shown whole, whatever the font.
+        if (modello_->colonne().at(i).colonna.kind == data::Kind::Date)
+            setColumnWidth(i, std::max(columnWidth(i), kit::larghezzaData(this)));
     }
     kit::allargaAlleIntestazioni(this);
 }

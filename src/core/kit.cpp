@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QLayout>
 #include <QTabWidget>
 #include <QTableView>
@@ -277,6 +278,14 @@ void allargaAlleIntestazioni(QTableView *griglia)
     for (int i = 0; i < intestazioni->count(); ++i)
         if (!griglia->isColumnHidden(i))
             griglia->setColumnWidth(i, qMax(griglia->columnWidth(i), intestazioni->sectionSizeHint(i)));
+}
+
+int larghezzaData(const QTableView *griglia)
+{
+    // A cell's text sits between margins of the focus frame plus one
+    // pixel on each side, as the item delegate draws it.
+    const int margine = griglia->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, griglia) + 1;
+    return griglia->fontMetrics().horizontalAdvance(QStringLiteral("31/12/2026")) + 2 * margine + 2;
 }
 
 void adattaAllaGriglia(QWidget *finestra, QTableView *griglia)

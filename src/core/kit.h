@@ -71,6 +71,9 @@ QProgressBar *avanzamento(QWidget *genitore, QStringView nome, int massimo);
 QTableView *griglia(QWidget *genitore, QStringView nome);
 // Every shown column of `griglia` at least as wide as its heading.
 void allargaAlleIntestazioni(QTableView *griglia);
+// The width a date column of `griglia` needs to show a date whole
+// ("31/12/2026" in the grid's font, with the cell's margins).
+int larghezzaData(const QTableView *griglia);
 // Resizes the window `finestra` so that `griglia` shows every visible
 // column whole and a useful number of rows, within the screen; the grid
 // takes whatever room the user adds later.

@@ -1,7 +1,7 @@
 #include "core/password.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <optional>
@@ -9,9 +9,24 @@
 namespace vesk {
 namespace {
 
+// PBKDF2-HMAC-SHA256 (RFC 8018), 32 bytes: one block.  Written on the
+// HMAC of Qt Core, so the program does not load the network module (and
+// what it pulls in) at start for this one function.
 QByteArray deriva(const QString &password, const QByteArray &sale, int iterazioni)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), sale, iterazioni, 32);
+    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, password.toUtf8());
+    hmac.addData(sale);
+    hmac.addData(QByteArrayLiteral("\x00\x00\x00\x01"));     // block 1, big-endian
+    QByteArray u = hmac.result();
+    QByteArray chiave = u;
+    for (int i = 1; i < iterazioni; ++i) {
+        hmac.reset();
+        hmac.addData(u);
+        u = hmac.result();
+        for (qsizetype j = 0; j < chiave.size(); ++j)
+            chiave[j] = char(chiave[j] ^ u[j]);
+    }
+    return chiave;
 }
 
 // Compares in a time that does not depend on where the bytes differ.

@@ -12,15 +12,31 @@ Registro &registro()
     return r;
 }
 
-void Registro::registra(const QString &nome, Fabbrica fabbrica) { fabbriche_[nome] = std::move(fabbrica); }
+void Registro::registra(const QString &nome, Fabbrica fabbrica)
+{
+    fabbricheConStato_.erase(nome);
+    fabbriche_[nome] = fabbrica;
+}
 
-bool Registro::registrata(const QString &nome) const { return fabbriche_.count(nome) > 0; }
+void Registro::registra(const QString &nome, FabbricaConStato fabbrica)
+{
+    fabbriche_.erase(nome);
+    fabbricheConStato_[nome] = std::move(fabbrica);
+}
+
+bool Registro::registrata(const QString &nome) const
+{
+    return fabbriche_.count(nome) > 0 || fabbricheConStato_.count(nome) > 0;
+}
 
 QStringList Registro::nomi() const
 {
     QStringList out;
     for (const auto &[nome, f] : fabbriche_)
         out << nome;
+    for (const auto &[nome, f] : fabbricheConStato_)
+        out << nome;
+    out.sort();
     return out;
 }
 
@@ -45,11 +61,16 @@ QWidget *Registro::mostraPreparata(const QString &nome, QWidget *apertaDa,
         w->activateWindow();
         return w;
     }
-    auto it = fabbriche_.find(nome);
-    if (it == fabbriche_.end())
+    QWidget *w = nullptr;
+    if (auto it = fabbriche_.find(nome); it != fabbriche_.end()) {
+        aperte_.erase(nome);    // a window still closing is forgotten
+        w = it->second();
+    } else if (auto c = fabbricheConStato_.find(nome); c != fabbricheConStato_.end()) {
+        aperte_.erase(nome);
+        w = c->second();
+    } else {
         return nullptr;
-    aperte_.erase(nome);        // a window still closing is forgotten
-    QWidget *w = it->second();
+    }
     Q_ASSERT(w);
     w->setAttribute(Qt::WA_DeleteOnClose);
     if (w->objectName().isEmpty())
@@ -211,6 +232,7 @@ void Registro::svuota()
 {
     chiudiTutte();
     fabbriche_.clear();
+    fabbricheConStato_.clear();
 }
 
 } // namespace vesk

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <type_traits>
 
 namespace vesk {
 
@@ -39,11 +40,33 @@ public:
 public:                       \
     static inline const QString nome = QStringLiteral(#classe);
 
+// Makes a new window of class T (the factory each window is registered by).
+template <class T>
+QWidget *creaFinestra()
+{
+    return new T;
+}
+
 class Registro {
 public:
-    using Fabbrica = std::function<QWidget *()>;
+    // A window factory: a plain function, so registering the program's
+    // windows at start costs a name and a pointer each.
+    using Fabbrica = QWidget *(*)();
+    // A factory that carries values of its own (tests, stand-in windows).
+    using FabbricaConStato = std::function<QWidget *()>;
 
     void registra(const QString &nome, Fabbrica fabbrica);
+    void registra(const QString &nome, FabbricaConStato fabbrica);
+    // Any callable: one that converts to a plain function is kept as one.
+    template <class F>
+        requires(!std::is_same_v<std::decay_t<F>, Fabbrica> && !std::is_same_v<std::decay_t<F>, FabbricaConStato>)
+    void registra(const QString &nome, F &&fabbrica)
+    {
+        if constexpr (std::is_convertible_v<F, Fabbrica>)
+            registra(nome, static_cast<Fabbrica>(fabbrica));
+        else
+            registra(nome, FabbricaConStato(std::forward<F>(fabbrica)));
+    }
     bool registrata(const QString &nome) const;
     QStringList nomi() const;
 
@@ -89,7 +112,7 @@ public:
 
     // The window class T under its own name (see VESK_FINESTRA).
     template <class T>
-    void registra() { registra(T::nome, [] { return new T; }); }
+    void registra() { registra(T::nome, &creaFinestra<T>); }
     template <class T>
     T *mostra(QWidget *apertaDa = nullptr) { return qobject_cast<T *>(mostra(T::nome, apertaDa)); }
     // `registro().mostra<art13>(this, ChiaveRigaListino{...})`.
@@ -111,6 +134,7 @@ private:
         QPointer<QWidget> apertaDa;
     };
     std::map<QString, Fabbrica> fabbriche_;
+    std::map<QString, FabbricaConStato> fabbricheConStato_;
     std::map<QString, Aperta> aperte_;
     bool chiudeTutte_ = false;
 };

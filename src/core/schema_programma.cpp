@@ -3,14 +3,57 @@
 namespace vesk {
 
 namespace {
-data::Schema &istanza()
+
+struct StatoSchema {
+    data::Schema schema;
+    Dichiarazioni master = nullptr;
+    Dichiarazioni societa = nullptr;
+};
+
+StatoSchema &stato()
 {
-    static data::Schema s;
+    static StatoSchema s;
     return s;
 }
+
+// Runs a pending part once.  It is taken before it runs: a declaration
+// that looks up another table finds the schema as it is being made.
+void fai(Dichiarazioni &parte, data::Schema &schema)
+{
+    if (Dichiarazioni d = parte) {
+        parte = nullptr;
+        d(schema);
+    }
+}
+
 } // namespace
 
-data::Schema &schemaProgramma() { return istanza(); }
-void azzeraSchema() { istanza() = data::Schema(); }
+data::Schema &schemaProgramma()
+{
+    StatoSchema &s = stato();
+    fai(s.master, s.schema);
+    fai(s.societa, s.schema);
+    return s.schema;
+}
+
+// The master part always comes first, as company declarations may name
+// master tables.
+data::Schema &schemaProgramma(data::Store store)
+{
+    StatoSchema &s = stato();
+    fai(s.master, s.schema);
+    if (store == data::Store::Company)
+        fai(s.societa, s.schema);
+    return s.schema;
+}
+
+void dichiaraTabelle(Dichiarazioni master, Dichiarazioni societa)
+{
+    StatoSchema &s = stato();
+    s.master = master;
+    s.societa = societa;
+}
+
+void azzeraSchema() { stato() = StatoSchema(); }
 
 } // namespace vesk

@@ -1,5 +1,7 @@
 #include "core/stampanti.h"
 
+#include "core/messaggi.h"
+#include "core/percorsi.h"
 #include "core/stampapagine.h"
 
 #include <QPrinterInfo>
@@ -48,6 +50,22 @@ std::unique_ptr<Stampanti> &servizio()
     return attuale;
 }
 
+// No printer: the print may still go to a PDF file the user names.  The
+// name always ends in ".pdf", so the copy never replaces a database or a
+// settings file of the data folder.
+Result<std::unique_ptr<Stampa>> stampaInPdf(const LavoroStampa &lavoro)
+{
+    if (messaggio(DomandaStampaInPdf, Icona::Domanda, Pulsanti::SiNo) != Risposta::Si)
+        return fail(MessaggioNessunaStampante);
+    QString percorso = scegliFile(DialogoFile{TipoDialogo::Salva, TitoloSalvaPdf, percorsi::cartellaDati(),
+                                              QStringLiteral("File PDF (*.pdf)")});
+    if (percorso.isEmpty())
+        return fail(MessaggioNessunaStampante);
+    if (!percorso.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        percorso += QStringLiteral(".pdf");
+    return apriPdf(percorsi::risolvi(percorso), lavoro.titolo);
+}
+
 } // namespace
 
 Stampanti &stampanti()
@@ -65,7 +83,7 @@ Result<std::unique_ptr<Stampa>> apriStampante(const QString &nome, const LavoroS
     Stampanti &servizio = stampanti();
     const QStringList installate = servizio.nomi();
     if (installate.isEmpty())
-        return fail(MessaggioNessunaStampante);
+        return stampaInPdf(lavoro);
     QString scelta = nome;
     if (scelta.isEmpty())
         scelta = servizio.predefinita();

@@ -13,6 +13,10 @@ namespace vesk {
 
 // Shown, through a message box, when a print finds no printer.
 inline const QString MessaggioNessunaStampante = QStringLiteral("ATTENZIONE !!! Nessuna stampante installata");
+// Asked instead, so that a print can still be looked at or kept.
+inline const QString DomandaStampaInPdf =
+    QStringLiteral("ATTENZIONE !!! Nessuna stampante installata.\nSalvare la stampa in un file PDF ?");
+inline const QString TitoloSalvaPdf = QStringLiteral("Salva la stampa in un file PDF");
 
 class Stampanti {
 public:
@@ -58,8 +62,11 @@ void sostituisciStampanti(std::unique_ptr<Stampanti> nuove);
 
 // Starts a job on printer `nome`, or on the default printer when `nome` is
 // empty (the first installed one when none is the default).  With no
-// printer installed the answer is MessaggioNessunaStampante, and nothing
-// else is tried: a print never turns into a file by itself.
+// printer installed the user is asked whether to save the print as a PDF
+// file (chosen in a save dialog rooted in the data folder): the job is then
+// that file, drawn by the same code.  Declined, the answer is
+// MessaggioNessunaStampante and nothing is written: a print never turns
+// into a file unasked.
 Result<std::unique_ptr<Stampa>> apriStampante(const QString &nome = QString(),
                                               const LavoroStampa &lavoro = LavoroStampa());
 

@@ -89,7 +89,7 @@ DefinizioneElenco cli03::definizione(const cli03 *w)
                  {QStringLiteral("dsccliente"), QStringLiteral("Descrizione"), 3300},
                  {QStringLiteral("indirizzo"), QStringLiteral("Indirizzo"), 3200},
                  {QStringLiteral("codlis"), QStringLiteral("Listino"), 700},
-                 {QStringLiteral("piva"), QStringLiteral("P_Iva"), 1200},
+                 {QStringLiteral("piva"), QStringLiteral("P.Iva"), 1200},
                  {QStringLiteral("telefono1"), QStringLiteral("Telefono"), 1200},
                  {QStringLiteral("agente"), QStringLiteral("Agente"), 600, Formato::Intero},
                  {QStringLiteral("stato"), QStringLiteral("Stato"), 500},

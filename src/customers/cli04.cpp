@@ -38,6 +38,7 @@ DefinizioneElenco elencoCli04()
     d.ordine = QStringLiteral("dsccliente");
     d.schede = QStringLiteral("SSTab1");
     d.pagina = QStringLiteral("Clienti");
+    d.sparita = ClienteNonPiuInArchivio;
     return d;
 }
 

@@ -36,6 +36,7 @@ DefinizioneElenco sed03::definizione(const sed03 *w)
     d.margine = 200;
     d.schede = QStringLiteral("SSTab1");
     d.pagina = QStringLiteral("Sedi di Consegna");
+    d.sparita = SedeNonPiuInArchivio;
     return d;
 }
 
@@ -72,24 +73,15 @@ bool sed03::carica()
     return true;
 }
 
-// The site is read again: one gone from the archive since it was listed
-// hands nothing back and says so.  The customer's name and discount are
-// taken along; its price list is not, so the opener keeps its own.
-void sed03::rigaConfermata(const Row &riga)
+// The picker has read the site again at the pick (one gone from the
+// archive hands nothing back and says so).  The customer's name and
+// discount are taken along; its price list is not, so the opener keeps its
+// own.
+void sed03::rigaConfermata(const Row &sede)
 {
     auto db = archivioSocieta();
     if (!db) {
         errore(db.error());
-        return;
-    }
-    auto sede = sedeScelta(*db, cliente_, riga.integer(QStringLiteral("codsed")));
-    if (!sede) {
-        errore(sede.error());
-        return;
-    }
-    if (!*sede) {
-        messaggio(SedeNonPiuInArchivio, Icona::Avviso);
-        rileggi();
         return;
     }
     auto cliente = clienteScelto(*db, cliente_);
@@ -98,9 +90,9 @@ void sed03::rigaConfermata(const Row &riga)
         cc.descrizione_cliente = (*cliente)->text(QStringLiteral("dsccliente"));
         cc.sconto_cliente = arrotondaIntero((*cliente)->real(QStringLiteral("sconto")));
     }
-    contesto().codice_sede = int((*sede)->integer(QStringLiteral("codsed")));
-    contesto<ContestoClienti>().descrizione_sede = (*sede)->text(QStringLiteral("desede"));
-    consegna(**sede);
+    contesto().codice_sede = int(sede.integer(QStringLiteral("codsed")));
+    contesto<ContestoClienti>().descrizione_sede = sede.text(QStringLiteral("desede"));
+    consegna(sede);
     close();
 }
 

@@ -77,11 +77,11 @@ DefinizioneElenco art09::definizione(const art09 *w)
                  {QStringLiteral("umart"), QStringLiteral("UM"), 350},
                  {QStringLiteral("imbart"), QStringLiteral("Imb"), 500},
                  {QStringLiteral("desfor"), QStringLiteral("Fornitore"), 2300},
-                 {QStringLiteral("qinv"), QStringLiteral("Q_Inv"), 800},
-                 {QStringLiteral("qacq"), QStringLiteral("Q_acq"), 800},
-                 {QStringLiteral("qres"), QStringLiteral("Q_res"), 600},
-                 {QStringLiteral("qven"), QStringLiteral("Q_ven"), 800},
-                 {QStringLiteral("qgia"), QStringLiteral("Q_gia"), 800},
+                 {QStringLiteral("qinv"), QStringLiteral("Q.Inv."), 800},
+                 {QStringLiteral("qacq"), QStringLiteral("Q.Acq."), 800},
+                 {QStringLiteral("qres"), QStringLiteral("Q.Res."), 600},
+                 {QStringLiteral("qven"), QStringLiteral("Q.Ven."), 800},
+                 {QStringLiteral("qgia"), QStringLiteral("Q.Gia."), 800},
                  {QStringLiteral("ivart"), QStringLiteral("Iva"), 300},
                  {QStringLiteral("valgia"), QStringLiteral("Valore"), 1000}};
     d.ordine = QStringLiteral("codart");

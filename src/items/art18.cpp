@@ -47,7 +47,7 @@ DefinizioneElenco art18::definizione(const art18 *w)
                  {QStringLiteral("umart"), QStringLiteral("UM"), 350},
                  {QStringLiteral("imbart"), QStringLiteral("Imballo"), 600},
                  {QStringLiteral("desfor"), QStringLiteral("Fornitore"), 3000},
-                 {QStringLiteral("qgia"), QStringLiteral("Q_gia"), 1000},
+                 {QStringLiteral("qgia"), QStringLiteral("Q.Gia."), 1000},
                  {QStringLiteral("codafo"), QStringLiteral("CodArtFo"), 800},
                  {QStringLiteral("desgru"), QStringLiteral("Gruppo"), 1000}};
     d.ordine = items::campoOrdineInventario(items::SelezioneInventario{}.ordine);

@@ -140,11 +140,11 @@ ImpostazioneGriglia ean01::impostazioneGriglia()
               {QStringLiteral("colare"), QStringLiteral("Modello")},   {QStringLiteral("tagliare"), QStringLiteral("Taglia")},
               {QStringLiteral("einv"), QStringLiteral("Inv")},         {QStringLiteral("eacq"), QStringLiteral("Acq")},
               {QStringLiteral("eres"), QStringLiteral("Resi")},        {QStringLiteral("even"), QStringLiteral("Ven")},
-              {QStringLiteral("egia"), QStringLiteral("Giac")},        {QStringLiteral("neti"), QStringLiteral("NrE")},
+              {QStringLiteral("egia"), QStringLiteral("Giac")},        {QStringLiteral("neti"), QStringLiteral("Nr.Et.")},
               {QStringLiteral("codare"), QStringLiteral("CodiceArticolo")}, {QStringLiteral("codlis"), QStringLiteral("codlis")},
               {QStringLiteral("desart"), QStringLiteral("desart")},    {QStringLiteral("flagean"), QStringLiteral("flagean")},
               {QStringLiteral("codafo"), QStringLiteral("codafo")},    {QStringLiteral("stato"), QStringLiteral("stato")},
-              {QStringLiteral("econv"), QStringLiteral("Fconv")}});
+              {QStringLiteral("econv"), QStringLiteral("F.Conv.")}});
     g.filtro = QStringLiteral(" WHERE codare = ?");
     g.ordine = QStringLiteral("eanare");
     g.larghezze = {1700, 1800, 700, 700, 700, 700, 700, 800, 800, 400, 0, 0, 0, 0, 0, 0, 700};

@@ -4,6 +4,7 @@
 #include "core/ini.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace vesk::items {
 
@@ -25,6 +26,20 @@ Result<QString> campo(const QString &testo, int larghezza, const QString &nome)
                         .arg(nome, testo)
                         .arg(larghezza));
     return testo.leftJustified(larghezza, QLatin1Char(' '));
+}
+
+// Why the label device could not be used, in the program's own words (the
+// system's text is in English).
+QString motivoEtichettatrice(const QString &dispositivo, bool apertura)
+{
+    const QFileInfo info(dispositivo);
+    if (!info.exists())
+        return QStringLiteral("il dispositivo non esiste (etichettatrice spenta o non collegata?)");
+    if (info.isDir())
+        return QStringLiteral("il percorso indicato è una cartella, non un dispositivo");
+    if (!info.isWritable())
+        return QStringLiteral("non si hanno i permessi per scrivere sul dispositivo");
+    return apertura ? QStringLiteral("il dispositivo non risponde") : QStringLiteral("il dispositivo non ha accettato i dati");
 }
 
 } // namespace
@@ -77,10 +92,10 @@ Status stampa(const Etichetta &etichetta)
     // The device is written as it is, never created or emptied as a file.
     if (!porta.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         return fail(QStringLiteral("ATTENZIONE !!!. Impossibile aprire l'etichettatrice %1: %2")
-                        .arg(dispositivo, porta.errorString()));
+                        .arg(dispositivo, motivoEtichettatrice(dispositivo, true)));
     if (porta.write(*lavoro) != lavoro->size() || !porta.flush())
         return fail(QStringLiteral("ATTENZIONE !!!. Impossibile scrivere sull'etichettatrice %1: %2")
-                        .arg(dispositivo, porta.errorString()));
+                        .arg(dispositivo, motivoEtichettatrice(dispositivo, false)));
     return {};
 }
 

@@ -39,7 +39,7 @@ const QList<std::pair<QString, QString>> Colonne = {
     {QStringLiteral("przart"), QStringLiteral("Prezzo")},   {QStringLiteral("scopro"), QStringLiteral("Sconto")},
     {QStringLiteral("umart"), QStringLiteral("UM")},        {QStringLiteral("ivart"), QStringLiteral("Iva")},
     {QStringLiteral("datval"), QStringLiteral("Datav")},    {QStringLiteral("FConv"), QStringLiteral("F.Conv.")},
-    {QStringLiteral("przpro"), QStringLiteral("Prz_Pro")},  {QStringLiteral("codafo"), QStringLiteral("ArtFor")},
+    {QStringLiteral("przpro"), QStringLiteral("Prz.Pro.")},  {QStringLiteral("codafo"), QStringLiteral("ArtFor")},
     {QStringLiteral("desfor"), QStringLiteral("Fornitore")}, {QStringLiteral("desgru"), QStringLiteral("Gruppo")},
     {QStringLiteral("codlis"), QStringLiteral("Listino")},   {QStringLiteral("datpri"), QStringLiteral("DataIn")},
     {QStringLiteral("datprf"), QStringLiteral("DataFi")},   {QStringLiteral("imbart"), QStringLiteral("Imb")},

@@ -78,6 +78,8 @@ void lis05::costruisci()
     DBGrid1->installEventFilter(this);
     for (int c = 0; c < NumeroColonne; ++c)
         DBGrid1->setColumnWidth(c, kit::twip(ColonneLis05[c].larghezza));
+    // The validity date is shown whole, whatever the font.
+    DBGrid1->setColumnWidth(DataV, std::max(DBGrid1->columnWidth(DataV), kit::larghezzaData(DBGrid1)));
     kit::allargaAlleIntestazioni(DBGrid1);
 
     auto *v = new QVBoxLayout(this);

@@ -63,7 +63,7 @@ DefinizioneElenco for03::definizione(const for03 *w)
                  {QStringLiteral("dscfornitore"), QStringLiteral("Descrizione"), 3200},
                  {QStringLiteral("indirizzo"), QStringLiteral("Indirizzo"), 3200},
                  {QStringLiteral("codlif"), QStringLiteral("Listino"), 700},
-                 {QStringLiteral("piva"), QStringLiteral("P_Iva"), 1200},
+                 {QStringLiteral("piva"), QStringLiteral("P.Iva"), 1200},
                  {QStringLiteral("telefono1"), QStringLiteral("Telefono"), 1200},
                  {QStringLiteral("agefor"), QStringLiteral("Agente"), 600, Formato::Intero},
                  {QStringLiteral("stato"), QStringLiteral("Stato"), 500}};

@@ -90,25 +90,14 @@ void for04::primaDellaRicerca(int i)
 
 void for04::rigaCliccata(const Row &riga) { fornitoreFor04(riga); }
 
-// The supplier's whole record goes back to the opener; a supplier gone
-// from the table meanwhile hands nothing back.  A read that fails says
-// why, and the picker stays open.
+// The supplier's whole record, read again by the picker at the pick, goes
+// back to the opener (one gone from the table meanwhile hands nothing
+// back: the picker says so and lists again).
 void for04::rigaConfermata(const Row &riga)
 {
     fornitoreFor04(riga);
     contesto().codice_sede = 0;
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
-        return;
-    }
-    auto record = suppliers::leggiFornitore(*db, contesto().codice_fornitore);
-    if (!record) {
-        errore(testoRifiuto(record.failure(), {}, db->path()));
-        return;
-    }
-    if (*record)
-        consegna(**record);
+    consegna(riga);
     close();
 }
 

@@ -81,7 +81,7 @@ TEST_F(CaselleAmministrazione, CompanyListShowsEveryColumnWholeUnderItsItalianHe
     QApplication::processEvents();
     QTableView *grid = w->flex1;
     const QStringList attese = {QStringLiteral("Codice"),   QStringLiteral("Descrizione"), QStringLiteral("Indirizzo"),
-                                QStringLiteral("P_Iva"),    QStringLiteral("Anno_Maga"),   QStringLiteral("Anno_Cont")};
+                                QStringLiteral("P.Iva"),    QStringLiteral("Anno Mag."),   QStringLiteral("Anno Cont.")};
     QStringList intestazioni;
     for (int i = 0; i < grid->model()->columnCount(); ++i)
         intestazioni << grid->model()->headerData(i, Qt::Horizontal).toString();

@@ -1,6 +1,9 @@
 // Every registered window, one case each, opened as the main window's menu
-// opens it in a fresh session: it loads, shows, handles its pending events
-// and closes without a crash, a Qt warning or a widget left behind.  Boxes
+// opens it in a fresh session whose company database holds a row in every
+// table: it loads, shows, handles its pending events and closes without a
+// crash, a Qt warning or a widget left behind; it fits a 1366 x 768 screen
+// with a taskbar, and its grids show dates whole under headings that are
+// words.  Boxes
 // its load shows are answered and recorded; a load that refuses must have
 // told the user why.
 
@@ -16,6 +19,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -83,8 +87,28 @@ const QSet<QString> &nomiDiCampo()
     return nomi;
 }
 
+// A date as the grids show it, at its widest.
+const QString DataPiuLarga = QStringLiteral("31/12/2026");
+
+bool eData(const QString &testo)
+{
+    static const QRegularExpression data(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+    return data.match(testo.trimmed()).hasMatch();
+}
+
+// Whether column `c` of `g` shows dates: a date in one of its first rows.
+bool colonnaDiDate(const QTableView *g, int c)
+{
+    const int righe = std::min(g->model()->rowCount(), 20);
+    for (int r = 0; r < righe; ++r)
+        if (eData(g->model()->index(r, c).data().toString()))
+            return true;
+    return false;
+}
+
 // Every grid shows all its columns whole at the window's opening size,
-// under headings that are words, not field names.
+// under headings that are words, not field names nor field aliases, and a
+// column of dates shows a date whole in the grid's font.
 void griglieIntere(const QWidget *finestra)
 {
     const auto griglie = finestra->findChildren<QTableView *>();
@@ -94,14 +118,46 @@ void griglieIntere(const QWidget *finestra)
         const QHeaderView *h = g->horizontalHeader();
         EXPECT_LE(h->length(), g->viewport()->width())
             << "grid " << g->objectName().toStdString() << " hides columns behind a scroll bar";
+        const int perData = g->fontMetrics().horizontalAdvance(DataPiuLarga);
         for (int c = 0; c < g->model()->columnCount(); ++c) {
             if (g->isColumnHidden(c))
                 continue;
             const QString titolo = g->model()->headerData(c, Qt::Horizontal).toString().trimmed();
             EXPECT_FALSE(nomiDiCampo().contains(titolo))
                 << "grid " << g->objectName().toStdString() << " is headed by the field name " << titolo.toStdString();
+            EXPECT_FALSE(titolo.contains(QLatin1Char('_')))
+                << "grid " << g->objectName().toStdString() << " is headed by the field alias " << titolo.toStdString();
+            if (colonnaDiDate(g, c)) {
+                EXPECT_GE(g->columnWidth(c), perData)
+                    << "grid " << g->objectName().toStdString() << " cuts the dates of column " << titolo.toStdString()
+                    << " (" << g->columnWidth(c) << " pixels for " << perData << ")";
+            }
         }
     }
+}
+
+// A 1366 x 768 screen with a taskbar leaves 728 pixels of height.
+constexpr int LarghezzaSchermo = 1366;
+constexpr int AltezzaUtile = 728;
+
+// Windows still taller than that screen, whose cards are being laid out
+// again in pages: the check holds for every other window.
+const QSet<QString> &altezzeDaRifare()
+{
+    static const QSet<QString> nomi = {QStringLiteral("art03a"), QStringLiteral("cli01"),      QStringLiteral("cli01a"),
+                                       QStringLiteral("cli05"),  QStringLiteral("printcopia"), QStringLiteral("printpreview"),
+                                       QStringLiteral("ute07")};
+    return nomi;
+}
+
+// The window fits that screen whole.
+void staNelloSchermo(const QWidget *finestra)
+{
+    if (altezzeDaRifare().contains(registro().nomeDi(finestra)))
+        return;
+    const QSize s = finestra->frameGeometry().size().expandedTo(finestra->minimumSize());
+    EXPECT_LE(s.height(), AltezzaUtile) << "the window is " << s.height() << " pixels high: taller than the screen";
+    EXPECT_LE(s.width(), LarghezzaSchermo) << "the window is " << s.width() << " pixels wide: wider than the screen";
 }
 
 // The check every window goes through, in a session with main open.
@@ -123,6 +179,7 @@ void provaFinestra(const QString &nome)
         EXPECT_FALSE(finestra->windowTitle().trimmed().isEmpty()) << "a window without a caption";
         pulsantiParlanti(finestra);
         griglieIntere(finestra);
+        staNelloSchermo(finestra);
         if (!detto.isEmpty())
             testing::Test::RecordProperty("messaggi", detto.toStdString());
         finestra->close();
@@ -235,6 +292,16 @@ TEST_F(IlControlloDelleFinestre, ColgaOgniGuasto)
          "hides columns behind a scroll bar"},
         {QStringLiteral("grezza"), [](QWidget *w) { conGriglia(w, QStringLiteral("codali"), 60); return true; },
          "headed by the field name codali"},
+        {QStringLiteral("alias"), [](QWidget *w) { conGriglia(w, QStringLiteral("Q_gia"), 60); return true; },
+         "headed by the field alias Q_gia"},
+        {QStringLiteral("data"),
+         [](QWidget *w) {
+             conGriglia(w, QStringLiteral("Data"), 20);
+             static_cast<QStandardItemModel *>(w->findChild<QTableView *>()->model())->setItem(0, 0, new QStandardItem(DataPiuLarga));
+             return true;
+         },
+         "cuts the dates of column Data"},
+        {QStringLiteral("alta"), [](QWidget *w) { w->setMinimumHeight(750); return true; }, "taller than the screen"},
     };
     for (const Caso &c : casi) {
         registro().registra(c.nome, [carica = c.carica] { return new Guasta(carica); });

@@ -5,6 +5,7 @@
 #include "admin/primoavvio.h"
 #include "app/registrazione.h"
 #include "core/contesto.h"
+#include "core/percorsi.h"
 #include "core/registro.h"
 #include "core/schema_programma.h"
 #include "core/stampanti.h"
@@ -31,6 +32,40 @@ std::unique_ptr<QTemporaryDir> &modello()
     return m;
 }
 
+QVariant valoreDiProva(const data::Column &c)
+{
+    switch (c.kind) {
+    case data::Kind::Date:
+        return QStringLiteral("2026-12-31");
+    case data::Kind::DateTime:
+        return QStringLiteral("2026-12-31 18:30:00");
+    case data::Kind::Integer:
+        return 1;
+    case data::Kind::Real:
+        return 1.0;
+    case data::Kind::Text:
+        break;
+    }
+    return c.width > 0 ? QStringLiteral("PROVA").left(c.width) : QStringLiteral("PROVA");
+}
+
+// One row in every company table, each field filled by its kind, dates on
+// 31/12/2026 (a date as wide as dates are shown), so that the grids the
+// windows open with show rows.  A row whose key a starting row already
+// holds is left out.
+void riempiArchivio(const QString &percorso)
+{
+    auto db = data::Database::open(percorsi::risolvi(percorso));
+    ASSERT_TRUE(db.ok()) << db.error().toStdString();
+    for (const data::TableDecl *t : schemaProgramma().tables(data::Store::Company)) {
+        data::Values riga;
+        for (const data::Column &c : t->columns)
+            riga.append({c.name, valoreDiProva(c)});
+        auto scritta = data::insertIfMissing(*db, *t, riga);
+        ASSERT_TRUE(scritta.ok()) << t->name.toStdString() << ": " << scritta.error().toStdString();
+    }
+}
+
 // First start, then what "Accedi" writes once operator 1, its password
 // and company 1 are chosen: the company database brought up to date and
 // the `inizio` row with the current year.
@@ -54,6 +89,7 @@ void creaArchiviDiSessione()
     scelta.anno = anno;
     auto registrato = registraAccesso(*master, scelta, anno);
     ASSERT_TRUE(registrato.ok()) << registrato.error().toStdString();
+    ASSERT_NO_FATAL_FAILURE(riempiArchivio((*societa)->database));
 }
 
 void copiaCartella(const QString &da, const QString &a)

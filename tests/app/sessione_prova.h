@@ -2,9 +2,11 @@
 // A session as the program makes one: first start (client.db with operator
 // MARIO, the administrator with every right, and azienda1.db with company
 // 1 "ALFA SRL"), then the steps of "Accedi" for operator 1 on company 1,
-// then the main window shown.  The files are made once per run and copied
-// into each test's own data folder.  Printers are names only, so nothing
-// reaches the system's print service.
+// then the main window shown.  The company database then holds one row in
+// every table, its dates on 31/12/2026, so that the windows open on rows.
+// The files are made once per run and copied into each test's own data
+// folder.  Printers are names only, so nothing reaches the system's print
+// service.
 
 #include "core/messaggi.h"
 

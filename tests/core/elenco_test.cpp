@@ -147,6 +147,43 @@ TEST(Elenco, AHundredThousandRowsOpenAtOnceAndAreReadAsTheGridScrolls)
         ASSERT_EQ(tutti.at(i), i + 1);
 }
 
+TEST(Elenco, AListOfThousandsScrollsToItsLastRowFindsRowsBeyondThePageAndKeepsItsRowOnRefresh)
+{
+    constexpr int Quante = 3000;
+    riempi(apriProva(), Quante, Quante);
+    registro().registra(QStringLiteral("elenco_prova"), [] { return new ElencoProva(QStringLiteral("id")); });
+    auto *w = static_cast<ElencoProva *>(registro().mostra(QStringLiteral("elenco_prova")));
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    EXPECT_LT(w->modello()->rowCount(), Quante);
+
+    // The user drags the scroll bar to the bottom until nothing is left.
+    QScrollBar *barra = w->griglia()->verticalScrollBar();
+    for (int giri = 0; w->modello()->canFetchMore({}) && giri < Quante; ++giri) {
+        barra->setValue(barra->maximum());
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(w->modello()->rowCount(), Quante);
+    EXPECT_EQ(w->modello()->riga(Quante - 1).integer(QStringLiteral("id")), Quante);
+
+    // The row read again stays current when the list is read again.
+    w->griglia()->setCurrentIndex(w->modello()->index(2500, 1));
+    w->rileggiSulPosto(QStringLiteral("id"));
+    ASSERT_TRUE(w->rigaCorrente());
+    EXPECT_EQ(w->rigaCorrente()->integer(QStringLiteral("id")), 2501);
+    EXPECT_EQ(w->griglia()->currentIndex().column(), 1);
+
+    // A search finds a row far beyond the first page, in the box's order
+    // (the names were written right-trimmed: "NOME2999").
+    QTest::keyClicks(w->nomew, QStringLiteral("NOME2999"));
+    ASSERT_GT(w->modello()->rowCount(), 0);
+    EXPECT_EQ(w->modello()->riga(0).integer(QStringLiteral("id")), 2999);
+    EXPECT_LE(w->modello()->rowCount(), ModelloElenco::RighePerPagina);
+    w->codw->clear();
+    QTest::keyClicks(w->codw, QStringLiteral("2990"));
+    EXPECT_EQ(codici(w), (QList<qint64>{2990, 2991, 2992, 2993, 2994, 2995, 2996, 2997, 2998, 2999, 3000}));
+}
+
 TEST(Elenco, PagesOfRowsSharingTheirOrderingValueMissAndRepeatNoRow)
 {
     constexpr int Quante = 5 * ModelloElenco::RighePerPagina + 17;

@@ -254,15 +254,54 @@ TEST_F(StampaTest, WindowsFacesResolveToInstalledLiberationFamilies)
     }
 }
 
-TEST_F(StampaTest, NoPrinterInstalledIsAnErrorNotAPrint)
+TEST_F(StampaTest, WithNoPrinterThePrintIsOfferedAsAPdfFileAndDeclinedWritesNothing)
 {
     StampantiRegistrate &nessuna = installa({});
-    for (const QString &nome : {QString(), QStringLiteral("Ufficio")}) {
-        auto job = apriStampante(nome);
-        ASSERT_FALSE(job.ok());
-        EXPECT_EQ(job.error(), QStringLiteral("ATTENZIONE !!! Nessuna stampante installata"));
+    struct Caso {
+        const char *nome;
+        Risposta risposta;
+        QString percorso;       // answered to the save dialog; empty: none asked
+        QString atteso;         // the file written; empty: refused, nothing written
+    };
+    const QString cartella = test::home();
+    const Caso casi[] = {
+        {"no", Risposta::No, QString(), QString()},
+        {"si, dialogo annullato", Risposta::Si, QStringLiteral(""), QString()},
+        {"si", Risposta::Si, cartella + QStringLiteral("/fattura.pdf"), cartella + QStringLiteral("/fattura.pdf")},
+        // A name without the suffix gets it: a database is never replaced.
+        {"si, nome senza .pdf", Risposta::Si, cartella + QStringLiteral("/client.db"),
+         cartella + QStringLiteral("/client.db.pdf")},
+        // A plain name lands in the data folder.
+        {"si, nome relativo", Risposta::Si, QStringLiteral("copia.pdf"), cartella + QStringLiteral("/copia.pdf")},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        test::attendi(QStringLiteral("Salvare la stampa in un file PDF"), c.risposta);
+        if (c.risposta == Risposta::Si)
+            test::rispondiFile(c.percorso);
+        auto job = apriStampante(QString(), LavoroStampa{QStringLiteral("Fattura 7"), 1});
+        EXPECT_TRUE(test::mancanti().isEmpty());
+        const Messaggio &domanda = test::ricevuti().last();
+        EXPECT_TRUE(domanda.testo.contains(QStringLiteral("Nessuna stampante installata")));
+        EXPECT_EQ(domanda.pulsanti, Pulsanti::SiNo);
+        if (c.atteso.isEmpty()) {
+            ASSERT_FALSE(job.ok());
+            EXPECT_EQ(job.error(), QStringLiteral("ATTENZIONE !!! Nessuna stampante installata"));
+            continue;
+        }
+        ASSERT_TRUE(job.ok()) << job.error().toStdString();
+        (*job)->scriviRiga(QStringLiteral("FATTURA N. 7"));
+        ASSERT_TRUE((*job)->fine().ok());
+        job->reset();
+        QFile pdf(c.atteso);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << c.atteso.toStdString();
+        EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
     }
+    // Nothing went to a printer, and no other file was written.
     EXPECT_TRUE(nessuna.lavori().isEmpty());
+    const QStringList pdf = QDir(cartella).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(pdf, (QStringList{QStringLiteral("client.db.pdf"), QStringLiteral("copia.pdf"), QStringLiteral("fattura.pdf")}));
+    EXPECT_FALSE(QFile::exists(cartella + QStringLiteral("/client.db")));
 }
 
 TEST_F(StampaTest, AJobGoesToTheNamedOrTheDefaultPrinter)

@@ -323,6 +323,7 @@ TEST_F(StampeClienti, ListingShowsItsEndOnlyAfterAPrint)
     // still ready to print.
     stampante({});
     clicOpzione(w->Option2);
+    test::attendi(DomandaStampaInPdf, Risposta::No);
     test::attendi(MessaggioNessunaStampante);
     clic(w->Command2);
     EXPECT_TRUE(w->Command2->isVisible());
@@ -454,6 +455,7 @@ TEST_F(StampeClienti, LabelsRefuseAReversedRangeAndPrintNothingForNoCustomer)
     }
     stampante({});
     scrivi(w->clidaw, QString());
+    test::attendi(DomandaStampaInPdf, Risposta::No);
     test::attendi(MessaggioNessunaStampante);
     clic(w->Command2);
     EXPECT_FALSE(w->Label4->isVisible());

@@ -199,7 +199,7 @@ TEST_F(GiacenzeArt09, TheDialogsChoicesSelectTheItems)
         ASSERT_TRUE(w);
         EXPECT_EQ(codici(w), c.attesi);
         EXPECT_EQ(w->deslisw->text(), c.intestazione);
-        EXPECT_EQ(w->flex1->model()->headerData(9, Qt::Horizontal).toString(), QStringLiteral("Q_gia"));
+        EXPECT_EQ(w->flex1->model()->headerData(9, Qt::Horizontal).toString(), QStringLiteral("Q.Gia."));
         EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(u'|').toStdString();
         registro().chiudiTutte();
         eliminaChiuse();

@@ -70,6 +70,9 @@ TEST(Etichettatrice, WritesToTheConfiguredDeviceAndReportsAMissingOne)
     auto mancante = items::stampa(e);
     ASSERT_FALSE(mancante.ok());
     EXPECT_TRUE(mancante.error().contains(dispositivo));
+    // Said in Italian, like every other error, not in the system's words.
+    EXPECT_TRUE(mancante.error().contains(QStringLiteral("il dispositivo non esiste"))) << mancante.error().toStdString();
+    EXPECT_FALSE(mancante.error().contains(QStringLiteral("No such file")));
     EXPECT_FALSE(QFile::exists(dispositivo));
 
     QFile f(dispositivo);

@@ -330,6 +330,7 @@ TEST_F(EtichetteBarcode, NoPrinterIsReportedAndTheQueueStays)
     ASSERT_TRUE(w);
     printpreview *p = anteprima(w);
     ASSERT_TRUE(p);
+    test::attendi(DomandaStampaInPdf, Risposta::No);
     test::attendi(MessaggioNessunaStampante);
     clic(p->Command1);
     EXPECT_EQ(inCoda(), QStringList{codiceEt(1)});

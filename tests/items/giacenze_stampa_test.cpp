@@ -276,6 +276,7 @@ TEST_F(StampaGiacenzeStampante, NessunaStampante)
 {
     sostituisciStampanti(std::make_unique<StampantiRegistrate>());
     articolo(s("A"), 5);
+    test::attendi(DomandaStampaInPdf, Risposta::No);
     auto r = stampaGiacenze(db, condizioneGiacenze(SelezioneGiacenze{}), s(" "), s("DITTA"));
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error(), MessaggioNessunaStampante);

@@ -322,6 +322,7 @@ TEST_F(Inventario, TheSheetPrintsOneLinePerBarcodeWithABoxForTheCount)
 
     // No printer: the message, no job.
     sostituisciStampanti(std::make_unique<StampantiRegistrate>());
+    test::attendi(DomandaStampaInPdf, Risposta::No);
     test::attendi(MessaggioNessunaStampante);
     clic(w->Command4);
     EXPECT_TRUE(test::mancanti().isEmpty());

@@ -276,11 +276,13 @@ TEST_F(SceltaArticoliProva, DeletedBarcodeHandsNothingBackAndClosedOpenerGetsNot
     Art14 *w = Art14::apri(c.finestra.get(), QStringLiteral("A002"), c.ricevitore(), Listino);
     ASSERT_TRUE(w);
     ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM codean WHERE eanare = ?"), {Ean8}).ok());
-    test::attendi(QStringLiteral("ATTENZIONE !!!! Articolo inesistente ..."));
+    // The picker reads the row again at the pick: gone, it is said and the
+    // list is read again, the picker staying open.
+    test::attendi(SceltaNonPiuInArchivio);
     scegliRiga(w, 0);
     EXPECT_TRUE(test::mancanti().isEmpty());
-    EXPECT_EQ(test::ricevuti().last().icona, Icona::Errore);
-    EXPECT_FALSE(eAperta(Art14::nome));
+    EXPECT_EQ(test::ricevuti().last().icona, Icona::Avviso);
+    EXPECT_TRUE(eAperta(Art14::nome));
     EXPECT_TRUE(c.ricevuti.isEmpty());
 
     // The opener closed while its picker stayed open: the choice goes nowhere.

@@ -382,6 +382,7 @@ TEST_F(ScortaMinima, ThePrintFollowsTheRowsShownOnTheCurrentPrinter)
 
     // No printer: the message, no job.
     sostituisciStampanti(std::make_unique<StampantiRegistrate>());
+    test::attendi(DomandaStampaInPdf, Risposta::No);
     test::attendi(MessaggioNessunaStampante);
     clic(w->Command4);
     EXPECT_TRUE(test::mancanti().isEmpty());

@@ -217,6 +217,7 @@ TEST_F(StampaListino, AnEmptyListPrintsTheHeaderPageAndSaysSo)
     w = apri(sp("000"), sp("WEB"));
     ASSERT_TRUE(w);
     sostituisciStampanti(std::make_unique<StampantiRegistrate>());
+    test::attendi(DomandaStampaInPdf, Risposta::No);
     test::attendi(MessaggioNessunaStampante);
     clic(w->Command2);
     EXPECT_TRUE(test::mancanti().isEmpty());

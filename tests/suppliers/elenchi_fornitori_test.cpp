@@ -458,15 +458,17 @@ TEST_F(PickerFornitori, EnterHandsTheWholeRecordOnlyToTheOpenerAndEscNothing)
         EXPECT_EQ(contesto().codice_sede, 9);
     }
 
-    // A supplier gone from the table meanwhile: the picker closes and
-    // hands nothing back.
+    // A supplier gone from the table meanwhile: said, nothing handed back,
+    // the picker stays open on the list read again.
     w = ultimo.apriPicker();
     ASSERT_TRUE(w);
     ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM fornitori WHERE codfornitore = 1")).ok());
     w->flex1->setCurrentIndex(w->flex1->model()->index(0, 0));
+    test::attendi(SceltaNonPiuInArchivio);
     QTest::keyClick(w->flex1, Qt::Key_Return);
     eliminaChiuse();
-    EXPECT_FALSE(eAperta(QStringLiteral("for04")));
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_TRUE(eAperta(QStringLiteral("for04")));
     EXPECT_EQ(ultimo.ricevuti.size(), 1);
     EXPECT_EQ(contesto().codice_fornitore, 1);
 }

@@ -219,8 +219,11 @@ TEST_F(Elenchi, NoPrinterIsSaidAndTheReturnButtonPrintsNothing)
     sostituisciStampanti(std::make_unique<StampantiRegistrate>());
     auto *w = apri<ElencoTabella>(QStringLiteral("prt03"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Stampe"));
+    // Offered as a PDF file and declined: said, nothing printed.
+    test::attendi(DomandaStampaInPdf, Risposta::No);
     test::attendi(MessaggioNessunaStampante);
     clic(w->Command2);
+    EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_TRUE(eAperta(QStringLiteral("prt03")));
 
     auto finte = std::make_unique<StampantiRegistrate>(QStringList{QStringLiteral("LASER")});

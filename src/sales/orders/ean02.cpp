@@ -27,8 +27,8 @@ ImpostazioneGriglia ean02::impostazioneGriglia()
     ImpostazioneGriglia g;
     g.tabella = sales::orders::tabellaOrdean();
     g.mostra({{QStringLiteral("eanare"), QStringLiteral("CodiceEan")}, {QStringLiteral("colare"), QStringLiteral("Colore")},
-              {QStringLiteral("tagliare"), QStringLiteral("Taglia")}, {QStringLiteral("qord"), QStringLiteral("Q_Ord")},
-              {QStringLiteral("qcon"), QStringLiteral("Q_con")},      {QStringLiteral("codare"), QStringLiteral("codare")}});
+              {QStringLiteral("tagliare"), QStringLiteral("Taglia")}, {QStringLiteral("qord"), QStringLiteral("Q.Ord.")},
+              {QStringLiteral("qcon"), QStringLiteral("Q.Con.")},      {QStringLiteral("codare"), QStringLiteral("codare")}});
     g.filtro = QStringLiteral(" WHERE codutente = ? AND bannoc = ? AND bnumer = ? AND bns = ?");
     g.ordine = QStringLiteral("eanare");
     g.larghezze = {1700, 2300, 700, 700, 700};

@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QMainWindow>
 #include <QRadioButton>
 
@@ -260,11 +262,24 @@ TEST_F(FatturatoAgenti, StampaPrintsOnTheCurrentPrinterOrSaysThereIsNone)
     // The window stays as it was.
     EXPECT_TRUE(eAperta(age01::nome));
 
+    // No printer: declined, nothing is written and the window says so;
+    // accepted, the same print is kept as a PDF file.
     sostituisciStampanti(std::make_unique<StampantiRegistrate>(QStringList{}, QString()));
+    stampanti_ = nullptr;
+    test::attendi(sa("Salvare la stampa in un file PDF"), Risposta::No);
     test::attendi(sa("ATTENZIONE !!! Nessuna stampante installata"));
     clic(r->Command2);
     EXPECT_TRUE(test::mancanti().isEmpty());
-    stampanti_ = nullptr;
+    EXPECT_TRUE(QDir(test::home()).entryList({sa("*.pdf")}, QDir::Files).isEmpty());
+
+    const QString pdf = test::home() + sa("/fatturato.pdf");
+    test::attendi(sa("Salvare la stampa in un file PDF"), Risposta::Si);
+    test::rispondiFile(pdf);
+    clic(r->Command2);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    QFile copia(pdf);
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(copia.readAll().startsWith("%PDF"));
 }
 
 TEST_F(FatturatoAgenti, GestioneOpensTheChosenInvoiceOnceTheEditorExists)

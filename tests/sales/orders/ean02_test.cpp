@@ -141,7 +141,7 @@ TEST_F(SplitEan, QuantitaDigitateNellaGriglia)
     ASSERT_TRUE(w);
     scriviCella(w->DBGrid1, 0, ean02::QOrd, QStringLiteral("1,25"));
     scriviCella(w->DBGrid1, 0, ean02::QCon, QStringLiteral("1"));
-    test::attendi(QStringLiteral("ATTENZIONE !!! Il campo Q_Ord deve contenere un numero"));
+    test::attendi(QStringLiteral("ATTENZIONE !!! Il campo Q.Ord. deve contenere un numero"));
     scriviCella(w->DBGrid1, 1, ean02::QOrd, QStringLiteral("tre"));
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(w->testo(1, ean02::QOrd), QStringLiteral("0"));
