@@ -5,7 +5,7 @@
 // same database.
 
 #include "copie_banco.h"
-#include "admin/cancellazione.h"
+#include "sales/orders/cancellazione.h"
 #include "app/registrazione.h"
 #include "core/schema_programma.h"
 #include "data/database.h"
@@ -183,7 +183,7 @@ void BM_CancellaRaw(benchmark::State &state)
 
 void BM_CancellaAnno(benchmark::State &state)
 {
-    programma(state, ordini(), [](const Database &db) { return cancellaOrdiniChiusi(db, 1, 2023).ok(); });
+    programma(state, ordini(), [](const Database &db) { return sales::orders::cancellaOrdiniChiusi(db, 1, 2023).ok(); });
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "admin/admin.h"
 
 #include "core/registro.h"
-#include "admin/Uti01.h"
 #include "admin/arc01.h"
 #include "admin/arc02.h"
 #include "admin/com01.h"
@@ -30,7 +29,6 @@ void registerWindows(Registro &r)
     r.registra<com01a>();
     r.registra<arc01>();
     r.registra<arc02>();
-    r.registra<Uti01>();
     r.registra<lis03>();
 }
 

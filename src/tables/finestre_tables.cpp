@@ -26,7 +26,6 @@
 #include "tables/prt03.h"
 #include "tables/prt04.h"
 #include "tables/prt05.h"
-#include "tables/prt08.h"
 
 namespace vesk::tables {
 
@@ -47,7 +46,6 @@ void registerWindows(Registro &r)
     r.registra<ord06>();
     r.registra<ord07>();
     r.registra<ord07a>();
-    r.registra<prt08>();
     r.registra<pag01>();
     r.registra<pag01a>();
     r.registra<pag02>();

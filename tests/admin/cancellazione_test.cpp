@@ -2,7 +2,7 @@
 
 #include "azienda.h"
 
-#include "admin/Uti01.h"
+#include "sales/orders/Uti01.h"
 #include "admin/anni_societa.h"
 #include "core/contesto.h"
 #include "core/registro.h"

@@ -5,13 +5,14 @@
 #include "core/percorsi.h"
 #include "core/stampa.h"
 #include "core/stampanti.h"
-#include "tables/prt08.h"
+#include "sales/orders/prt08.h"
 
 #include <QPushButton>
 #include <QTest>
 
 using namespace vesk;
 using namespace vesk::tables;
+using namespace vesk::sales::orders;
 
 namespace {
 

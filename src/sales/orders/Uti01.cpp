@@ -1,7 +1,7 @@
-#include "admin/Uti01.h"
+#include "sales/orders/Uti01.h"
 
 #include "admin/anni_societa.h"
-#include "admin/cancellazione.h"
+#include "sales/orders/cancellazione.h"
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
@@ -135,7 +135,7 @@ void Uti01::cancella_ordini()
         return;
     }
     const Contesto &c = contesto();
-    auto cancellati = cancellaOrdiniChiusi(*db, c.codice_societa, c.anno_documento);
+    auto cancellati = sales::orders::cancellaOrdiniChiusi(*db, c.codice_societa, c.anno_documento);
     if (!cancellati) {
         errore(QStringLiteral("Attenzione !!! Nessun ordine è stato cancellato: %1").arg(cancellati.error()));
         return;

@@ -1,8 +1,8 @@
-#include "admin/cancellazione.h"
+#include "sales/orders/cancellazione.h"
 
 #include "data/database.h"
 
-namespace vesk {
+namespace vesk::sales::orders {
 
 using namespace vesk::data;
 
@@ -33,4 +33,4 @@ Result<qint64> cancellaOrdiniChiusi(const Database &db, int societa, int anno)
     return *testate;
 }
 
-} // namespace vesk
+} // namespace vesk::sales::orders

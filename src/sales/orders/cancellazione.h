@@ -5,7 +5,7 @@
 
 namespace vesk::data { class Database; }
 
-namespace vesk {
+namespace vesk::sales::orders {
 
 // Deletes, in one transaction, every order header of company `societa`
 // and year `anno` whose state is set and is not "L" (open), together with
@@ -13,4 +13,4 @@ namespace vesk {
 // Headers without a state stay.  Returns the number of headers deleted.
 Result<qint64> cancellaOrdiniChiusi(const data::Database &db, int societa, int anno);
 
-} // namespace vesk
+} // namespace vesk::sales::orders

@@ -3,13 +3,17 @@
 #include "sales/orders/orders.h"
 
 #include "core/registro.h"
+#include "sales/orders/Uti01.h"
 #include "sales/orders/ean02.h"
+#include "sales/orders/prt08.h"
 
 namespace vesk::sales::orders {
 
 void registerWindows(Registro &r)
 {
     r.registra<ean02>();
+    r.registra<prt08>();
+    r.registra<Uti01>();
 }
 
 } // namespace vesk::sales::orders

@@ -1,6 +1,6 @@
-#include "tables/ordine_stampa.h"
+#include "sales/orders/ordine_stampa.h"
 
-namespace vesk::tables {
+namespace vesk::sales::orders {
 
 using namespace vesk::data;
 
@@ -61,4 +61,4 @@ TotaliOrdine totaliOrdine(const Rows &righe)
     return t;
 }
 
-} // namespace vesk::tables
+} // namespace vesk::sales::orders

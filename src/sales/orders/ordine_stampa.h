@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace vesk::tables {
+namespace vesk::sales::orders {
 
 struct OrdineStampa {
     data::Row ordine;                       // testa
@@ -30,4 +30,4 @@ struct TotaliOrdine {
 };
 TotaliOrdine totaliOrdine(const data::Rows &righe);
 
-} // namespace vesk::tables
+} // namespace vesk::sales::orders

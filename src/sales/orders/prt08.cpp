@@ -1,4 +1,4 @@
-#include "tables/prt08.h"
+#include "sales/orders/prt08.h"
 
 #include "core/kit.h"
 
@@ -37,7 +37,7 @@ bool prt08::carica()
         messaggio(db.error(), Icona::Errore);
         return false;
     }
-    auto ordine = tables::leggiOrdine(*db, contesto().codice_societa, contesto().anno_lavoro,
+    auto ordine = sales::orders::leggiOrdine(*db, contesto().codice_societa, contesto().anno_lavoro,
                                       contesto().numero_documento);
     if (!ordine || !*ordine) {
         messaggio(ordine ? MessaggioOrdineMancante : ordine.error(), Icona::Errore);
@@ -54,7 +54,7 @@ void prt08::stampa()
         messaggio(lavoro.error(), Icona::Errore);
         return;
     }
-    tables::stampaOrdine(**lavoro, *ordine_);
+    sales::orders::stampaOrdine(**lavoro, *ordine_);
     auto fine = (*lavoro)->fine();
     if (!fine) {
         messaggio(fine.error(), Icona::Errore);

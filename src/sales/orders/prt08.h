@@ -3,7 +3,7 @@
 // `anno_lavoro` on the current printer.  Nothing in the menus opens it.
 
 #include "core/registro.h"
-#include "tables/stampa_ordine.h"
+#include "sales/orders/stampa_ordine.h"
 
 #include <QWidget>
 
@@ -29,7 +29,7 @@ public:
     void stampa();
 
 private:
-    std::optional<tables::OrdineStampa> ordine_;
+    std::optional<sales::orders::OrdineStampa> ordine_;
 };
 
 } // namespace vesk

@@ -1,10 +1,10 @@
-#include "tables/stampa_ordine.h"
+#include "sales/orders/stampa_ordine.h"
 
 #include "core/formato.h"
 #include "core/stampa.h"
 #include "core/elenco_tabella.h"
 
-namespace vesk::tables {
+namespace vesk::sales::orders {
 
 using namespace vesk::data;
 
@@ -141,4 +141,4 @@ void stampaOrdine(Stampa &s, const OrdineStampa &o)
     s.scriviRiga();
 }
 
-} // namespace vesk::tables
+} // namespace vesk::sales::orders

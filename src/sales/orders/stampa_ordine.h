@@ -5,18 +5,18 @@
 // quantity, gross amount, discount and net amount.  Every page starts with
 // the header.  It draws no lines or boxes.
 
-#include "tables/ordine_stampa.h"
+#include "sales/orders/ordine_stampa.h"
 
 namespace vesk {
 
 class Stampa;
 
-namespace tables {
+namespace sales::orders {
 
 inline constexpr int RigheOrdinePerPagina = 50;
 
 // Prints the order; the document is not ended here.
 void stampaOrdine(Stampa &s, const OrdineStampa &o);
 
-} // namespace tables
+} // namespace sales::orders
 } // namespace vesk
