@@ -18,24 +18,25 @@ GuardiaModifiche::GuardiaModifiche(QWidget *scheda, std::function<bool()> salva)
     scheda_->installEventFilter(this);
 }
 
-// One entry per input box of the card, in the order of its children:
-// what it shows, or whether it is ticked.
-QStringList GuardiaModifiche::stato() const
+// One entry per input box of the card: what it shows, or whether it is
+// ticked.  Keyed by the box, so a box moved inside the card (into a
+// scrolling area) is still the same box.
+QHash<const QWidget *, QString> GuardiaModifiche::stato() const
 {
-    QStringList out;
+    QHash<const QWidget *, QString> out;
     for (const QWidget *w : scheda_->findChildren<QWidget *>()) {
         if (const auto *l = qobject_cast<const QLineEdit *>(w)) {
             // The text box of a combo counts as the combo.
             if (!l->isReadOnly() && l->echoMode() == QLineEdit::Normal && !qobject_cast<QComboBox *>(l->parent()))
-                out << l->text();
+                out.insert(w, l->text());
         } else if (const auto *n = qobject_cast<const QPlainTextEdit *>(w)) {
             if (!n->isReadOnly())
-                out << n->toPlainText();
+                out.insert(w, n->toPlainText());
         } else if (const auto *c = qobject_cast<const QComboBox *>(w)) {
-            out << c->currentText();
+            out.insert(w, c->currentText());
         } else if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
             if (b->isCheckable())
-                out << (b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+                out.insert(w, b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         }
     }
     return out;

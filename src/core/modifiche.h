@@ -11,6 +11,7 @@
 //     ...at the end of the load:  guardia_->segna();
 //     ...a save that closes the card:  guardia_->chiudi();
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -41,11 +42,11 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
-    QStringList stato() const;
+    QHash<const QWidget *, QString> stato() const;
 
     QWidget *scheda_;
     std::function<bool()> salva_;
-    QStringList segnato_;
+    QHash<const QWidget *, QString> segnato_;
     bool segnata_ = false;
 };
 

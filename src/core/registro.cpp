@@ -1,10 +1,53 @@
 #include "core/registro.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace vesk {
+
+namespace {
+
+// The room a window has on the smallest screen the program is used on
+// (1366 x 768 with a taskbar), less its title bar.
+constexpr int AltezzaFinestraMassima = 696;
+
+// A window whose boxes need more height than a screen has keeps them in a
+// scrolling area of the same width, so every box can still be reached.
+// Its layout, with every widget it places, moves into the area as it is;
+// the window, its members and its focus order stay the same.  A window
+// that opens maximized fits the screen already.
+void adattaAlloSchermo(QWidget *w)
+{
+    QLayout *l = w->layout();
+    if (!l || (w->windowState() & Qt::WindowMaximized))
+        return;
+    const QSize serve = l->totalMinimumSize().expandedTo(l->totalSizeHint());
+    if (serve.height() <= AltezzaFinestraMassima)
+        return;
+    auto *interno = new QWidget;
+    interno->setObjectName(u"contenuto"_qs);
+    interno->setLayout(l);
+    auto *scorri = new QScrollArea(w);
+    scorri->setObjectName(u"scorrimento"_qs);
+    scorri->setFrameShape(QFrame::NoFrame);
+    scorri->setWidgetResizable(true);
+    scorri->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scorri->setWidget(interno);
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(scorri);
+    const int barra = scorri->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scorri);
+    w->setMinimumSize(0, 0);
+    w->resize(serve.width() + barra, AltezzaFinestraMassima);
+}
+
+} // namespace
 
 Registro &registro()
 {
@@ -124,6 +167,7 @@ void Registro::posiziona(QWidget *w) const
 {
     if (!w->isWindow())
         return;
+    adattaAlloSchermo(w);
     if (!w->testAttribute(Qt::WA_Resized))
         w->adjustSize();
     const QMainWindow *principale = nullptr;

@@ -140,20 +140,11 @@ void griglieIntere(const QWidget *finestra)
 constexpr int LarghezzaSchermo = 1366;
 constexpr int AltezzaUtile = 728;
 
-// Windows still taller than that screen, whose cards are being laid out
-// again in pages: the check holds for every other window.
-const QSet<QString> &altezzeDaRifare()
-{
-    static const QSet<QString> nomi = {QStringLiteral("art03a"), QStringLiteral("cli01"),      QStringLiteral("cli01a"),
-                                       QStringLiteral("cli05"),  QStringLiteral("printcopia"), QStringLiteral("printpreview"),
-                                       QStringLiteral("ute07")};
-    return nomi;
-}
-
-// The window fits that screen whole.
+// The window fits that screen whole.  A window that opens maximized takes
+// the screen's free area, whatever its size, and is not measured.
 void staNelloSchermo(const QWidget *finestra)
 {
-    if (altezzeDaRifare().contains(registro().nomeDi(finestra)))
+    if (finestra->windowState() & Qt::WindowMaximized)
         return;
     const QSize s = finestra->frameGeometry().size().expandedTo(finestra->minimumSize());
     EXPECT_LE(s.height(), AltezzaUtile) << "the window is " << s.height() << " pixels high: taller than the screen";
