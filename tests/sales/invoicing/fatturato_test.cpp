@@ -162,8 +162,14 @@ TEST_F(FatturatoAgenti, EnterGoesFromTheDatesToTheNumbersAndConfirmsOnTheButton)
     // Tab goes through the selection in its order.
     const QList<QWidget *> tab{w->DBCombo1, w->codcliw, w->descliw, w->data1w, w->data2w, w->numer1w,
                                w->numer2w, w->Annow, w->Option1, w->Option2, w->Command1, w->Command3};
+    const auto dopoTab = [](QWidget *da) {
+        for (QWidget *n = da->nextInFocusChain(); n != da; n = n->nextInFocusChain())
+            if (n->focusPolicy() & Qt::TabFocus && n->isVisibleTo(da->window()) && n->isEnabled())
+                return n;
+        return da;
+    };
     for (qsizetype i = 0; i + 1 < tab.size(); ++i)
-        EXPECT_EQ(tab.at(i)->nextInFocusChain(), tab.at(i + 1)) << i;
+        EXPECT_EQ(dopoTab(tab.at(i)), tab.at(i + 1)) << i;
 }
 
 TEST_F(FatturatoAgenti, TheReportShowsTheSelectionAndTheWorkingYearStays)
