@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGroupBox>
 
 namespace vesk {
@@ -49,18 +48,10 @@ DefinizioneTabella definizioneOperatori()
 
 QGroupBox *creaAbilitazioni(QWidget *finestra, QList<QCheckBox *> &caselle)
 {
-    auto *cornice = kit::cornice(finestra, u"Frame1", QStringLiteral("Abilitazioni"));
-    auto *g = new QGridLayout(cornice);
-    caselle.clear();
-    int i = 0;
-    for (const Abilitazione &a : Abilitazioni) {
-        auto *c = kit::spunta(cornice, testo(a.casella), testo(a.didascalia));
-        c->setProperty("colonna", testo(a.colonna));
-        g->addWidget(c, i / 3, i % 3);
-        caselle.append(c);
-        ++i;
-    }
-    return cornice;
+    QList<kit::VoceSpunta> voci;
+    for (const Abilitazione &a : Abilitazioni)
+        voci.append({testo(a.casella), testo(a.didascalia), testo(a.colonna)});
+    return kit::corniceSpunte(finestra, u"Frame1", QStringLiteral("Abilitazioni"), voci, 3, caselle);
 }
 
 void azzeraAbilitazioni(const QList<QCheckBox *> &caselle)

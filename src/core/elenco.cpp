@@ -219,6 +219,14 @@ bool FinestraElenco::carica()
     tasti.invioAvanza = false;
     tasti.griglia = griglia_;
     tasti.esc = [this] { esc(); };
+    tasti.invio = [this](QWidget *casella) {
+        const qsizetype i = catena_.indexOf(casella);
+        if (i < 0 || !casella)
+            return false;
+        QWidget *dopo = i + 1 < catena_.size() ? catena_.at(i + 1) : griglia_;
+        dopo->setFocus(Qt::OtherFocusReason);
+        return true;
+    };
     installaTasti(this, tasti);
     ricercaAttiva_ = -1;
     auto db = def_.database ? def_.database() : archivioSocieta();
@@ -526,8 +534,15 @@ bool FinestraElenco::eventFilter(QObject *obj, QEvent *ev)
     if (eInvio(ev)) {
         const int i = int(caselle_.indexOf(qobject_cast<QLineEdit *>(obj)));
         if (i >= 0) {
-            if (i + 1 < caselle_.size())
-                caselle_.at(i + 1)->setFocus(Qt::OtherFocusReason);
+            // A box left out of the chain keeps Enter; the chain passes
+            // over it.
+            if (ricerche_.at(i).casella.fuoriCatena)
+                return true;
+            int dopo = i + 1;
+            while (dopo < caselle_.size() && ricerche_.at(dopo).casella.fuoriCatena)
+                ++dopo;
+            if (dopo < caselle_.size())
+                caselle_.at(dopo)->setFocus(Qt::OtherFocusReason);
             else
                 dopoUltimaRicerca();
             return true;

@@ -17,7 +17,6 @@
 #include "data/database.h"
 
 #include <QAbstractTableModel>
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -45,6 +44,8 @@ struct RicercaElenco {
     // The field it positions the list on; empty for a box that only takes
     // its place in the Enter chain and searches nothing.
     QString campo;
+    // A box whose row says senzaInvio() is left out of the Enter chain of
+    // the search boxes: Enter there stays, and the chain passes over it.
 };
 
 // The delete of a list whose rows have a card: the Yes/No question, the
@@ -171,6 +172,9 @@ protected:
     // controls `proprie` in that order (the tab holder, a page or boxes
     // the window adds to the list).
     void ordineTab(const QList<QWidget *> &proprie);
+    // Enter in each of the window's own boxes `proprie` moves to the next
+    // one, and from the last into the grid.
+    void catenaInvio(const QList<QWidget *> &proprie) { catena_ = proprie; }
     // Where the window puts its own buttons.
     QHBoxLayout *pulsanti() const { return pulsanti_; }
     // The column of the list: search boxes, grid, buttons (a window adds a
@@ -245,6 +249,7 @@ private:
     QTabWidget *schede_ = nullptr;
     int ricercaAttiva_ = -1;
     bool segue_ = false;
+    QList<QWidget *> catena_;   // the window's own boxes, its children
 };
 
 // What receives a picker's choice.

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace vesk::kit {
 
@@ -181,6 +182,23 @@ Status riempiCodici(QComboBox *combo, const data::Database &db, const QString &s
 QCheckBox *spunta(QWidget *genitore, QStringView nome, const QString &testo)
 {
     return nominato(new QCheckBox(testo, genitore), nome);
+}
+
+QGroupBox *corniceSpunte(QWidget *genitore, QStringView nome, const QString &titolo, const QList<VoceSpunta> &voci,
+                         int perRiga, QList<QCheckBox *> &caselle)
+{
+    auto *c = cornice(genitore, nome, titolo);
+    auto *g = new QGridLayout(c);
+    caselle.clear();
+    const int colonne = std::max(perRiga, 1);
+    for (const VoceSpunta &v : voci) {
+        const auto i = int(caselle.size());
+        QCheckBox *s = spunta(c, v.nome, v.testo);
+        s->setProperty("colonna", v.colonna);
+        g->addWidget(s, i / colonne, i % colonne);
+        caselle.append(s);
+    }
+    return c;
 }
 
 QRadioButton *opzione(QWidget *genitore, QStringView nome, const QString &testo)

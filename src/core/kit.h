@@ -61,6 +61,18 @@ QComboBox *combo(QWidget *genitore, QStringView nome, bool modificabile = false)
 // back and whose second the text it shows; nothing is chosen after.
 Status riempiCodici(QComboBox *combo, const data::Database &db, const QString &sql);
 QCheckBox *spunta(QWidget *genitore, QStringView nome, const QString &testo);
+// A check box of a frame of flags: its object name, its caption and the
+// column of the flag it keeps.
+struct VoceSpunta {
+    QString nome;
+    QString testo;
+    QString colonna;
+};
+// The frame `nome` titled `titolo` with one check box per entry of
+// `voci`, in their order, `perRiga` to a row; each box keeps its column
+// in the property "colonna".  `caselle` gets the boxes in the same order.
+QGroupBox *corniceSpunte(QWidget *genitore, QStringView nome, const QString &titolo, const QList<VoceSpunta> &voci,
+                         int perRiga, QList<QCheckBox *> &caselle);
 QRadioButton *opzione(QWidget *genitore, QStringView nome, const QString &testo);
 QGroupBox *cornice(QWidget *genitore, QStringView nome, const QString &titolo);
 // A strip of tabs named `nome`; each page is added by the window.

@@ -37,6 +37,8 @@ public:
     bool eventFilter(QObject *obj, QEvent *ev) override
     {
         QWidget *box = casellaDi(obj);
+        if (!o_.colora && ev->type() != QEvent::KeyPress)
+            return false;
         switch (ev->type()) {
         case QEvent::FocusIn: {
             auto *fe = static_cast<QFocusEvent *>(ev);

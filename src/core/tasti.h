@@ -20,6 +20,9 @@ struct OpzioniTasti {
     // The table windows colour a box when it is clicked, not when Tab
     // reaches it, and leave Enter alone.
     bool gialloSoloAlClic = false;
+    // False: the window colours its boxes itself and the focus leaves
+    // their colour alone.
+    bool colora = true;
     bool invioAvanza = true;
     // Enter in a box: true when handled (a card's Enter chain); otherwise
     // Enter moves on as Tab does.

@@ -10,7 +10,6 @@
 #include "data/decimal.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -53,9 +52,8 @@ sed03::sed03(QWidget *parent) : FinestraScelta(definizione(this), {}, parent)
     barra()->addWidget(codcw, 1, 0);
     barra()->addWidget(descli2w, 1, 1);
     barra()->setColumnStretch(1, 1);
-    for (QLineEdit *c : {codcw, descli2w})
-        c->installEventFilter(this);
     ordineTab({codcw, descli2w});
+    catenaInvio({codcw, descli2w});
 }
 
 bool sed03::carica()
@@ -94,19 +92,6 @@ void sed03::rigaConfermata(const Row &sede)
     contesto<ContestoClienti>().descrizione_sede = sede.text(QStringLiteral("desede"));
     consegna(sede);
     close();
-}
-
-// Enter walks from the code box to the name box and into the grid.
-bool sed03::eventFilter(QObject *obj, QEvent *ev)
-{
-    if (eInvio(ev) && (obj == codcw || obj == descli2w)) {
-        if (obj == codcw)
-            descli2w->setFocus(Qt::OtherFocusReason);
-        else
-            flex2->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    return FinestraScelta::eventFilter(obj, ev);
 }
 
 } // namespace vesk

@@ -29,7 +29,6 @@ public:
 
 protected:
     void rigaConfermata(const data::Row &riga) override;
-    bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
     static DefinizioneElenco definizione(const sed03 *w);

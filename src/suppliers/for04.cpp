@@ -7,7 +7,6 @@
 #include "suppliers/contesto_fornitori.h"
 #include "suppliers/scheda_fornitore.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -40,7 +39,9 @@ QList<RicercaElenco> ricercheFor04()
     using Finestra = for04;
     return {{{VESK_CASELLA(codforw), {}, u"Per Codice", Formato::Intero}, QStringLiteral("codfornitore")},
             {{VESK_CASELLA(desforw), {}, u"Per Descrizione "}, QStringLiteral("dscfornitore")},
-            {{VESK_CASELLA(indirw), {}, u"Per Indirizzo "}, QStringLiteral("indirizzo")}};
+            // Enter in the address stays there: the name is the last box
+            // Enter goes through before the list.
+            {Campo{VESK_CASELLA(indirw), {}, u"Per Indirizzo "}.senzaInvio(), QStringLiteral("indirizzo")}};
 }
 
 // The current supplier, as the list shows it.
@@ -99,19 +100,6 @@ void for04::rigaConfermata(const Row &riga)
     contesto().codice_sede = 0;
     consegna(riga);
     close();
-}
-
-// Enter in the name box goes to the list; the address box has no keys
-// of its own.
-bool for04::eventFilter(QObject *obj, QEvent *ev)
-{
-    if (eInvio(ev) && obj == desforw) {
-        dopoUltimaRicerca();
-        return true;
-    }
-    if (eInvio(ev) && obj == indirw)
-        return true;
-    return FinestraScelta::eventFilter(obj, ev);
 }
 
 } // namespace vesk

@@ -34,7 +34,6 @@ protected:
     void rigaCliccata(const data::Row &riga) override;
     void rigaConfermata(const data::Row &riga) override;
     void primaDellaRicerca(int i) override;
-    bool eventFilter(QObject *obj, QEvent *ev) override;
 };
 
 } // namespace vesk

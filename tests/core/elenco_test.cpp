@@ -354,3 +354,32 @@ TEST(Elenco, TabRunsThroughTheListThenTheWindowsOwnControlsInTheirOrder)
     EXPECT_EQ(dopoTab(w.griglia()), w.secondaw);
     EXPECT_EQ(dopoTab(w.secondaw), w.primaw);
 }
+
+namespace {
+
+// A picker whose own boxes Enter walks in the order the window gives,
+// then into the grid.
+class SceltaConCatena : public SceltaConCaselle {
+public:
+    SceltaConCatena() { catenaInvio({secondaw, primaw}); }
+};
+
+} // namespace
+
+TEST(Elenco, EnterWalksTheWindowsOwnBoxesInTheirOrderThenIntoTheGrid)
+{
+    riempi(apriProva(), 5, 5);
+    SceltaConCatena w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(w.carica());
+    w.secondaw->setFocus();
+    QTest::keyClick(w.secondaw, Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), w.primaw);
+    QTest::keyClick(w.primaw, Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), w.griglia());
+    // A search box is no part of the chain: Enter there keeps its own way.
+    w.nomew->setFocus();
+    QTest::keyClick(w.nomew, Qt::Key_Return);
+    EXPECT_NE(w.focusWidget(), w.primaw);
+}

@@ -408,6 +408,19 @@ TEST_F(PickerFornitori, ListsFromTheCurrentSupplierAndEachBoxMovesTheStart)
     EXPECT_EQ(codici(w->flex1), (QList<int>{1, 2, 3, 12}));
     EXPECT_EQ(righe(QStringLiteral("fornitori")), 4);
     EXPECT_TRUE(a.ricevuti.isEmpty());
+
+    // Enter goes from the code to the name and from the name into the
+    // list; in the address it stays.
+    w->activateWindow();
+    w->codforw->setFocus();
+    QTest::keyClick(w->codforw, Qt::Key_Return);
+    EXPECT_EQ(w->focusWidget(), w->desforw);
+    QTest::keyClick(w->desforw, Qt::Key_Return);
+    EXPECT_EQ(w->focusWidget(), w->flex1);
+    w->indirw->setFocus();
+    QTest::keyClick(w->indirw, Qt::Key_Return);
+    EXPECT_EQ(w->focusWidget(), w->indirw);
+    EXPECT_TRUE(a.ricevuti.isEmpty());
 }
 
 TEST_F(PickerFornitori, EnterHandsTheWholeRecordOnlyToTheOpenerAndEscNothing)

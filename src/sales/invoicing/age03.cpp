@@ -19,7 +19,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -75,9 +74,15 @@ age03::age03(QWidget *parent) : QWidget(parent)
     agente->addWidget(kit::etichetta(this, u"Label1", QStringLiteral("Agente")));
     agente->addWidget(DBCombo1, 1);
 
+    // The boxes in Tab order; Enter goes from the code to the name, and
+    // from the first date to the last number and on to Command1.
+    using Finestra = age03;
     Frame1 = kit::cornice(this, u"Frame1", QStringLiteral("Selezione Cliente"));
-    codcliw = kit::casella(Frame1, u"codcliw", 10);
-    descliw = kit::casella(Frame1, u"descliw", 45);
+    campi_.crea(this,
+                {Campo{VESK_CASELLA(codcliw)}.conLarghezza(10).conInvio([this] { cercaCliente(); }),
+                 // Enter in the name stays there: a name is looked up with F3.
+                 Campo{VESK_CASELLA(descliw)}.conLarghezza(45).conVerifica([] { return false; })},
+                nullptr, Frame1);
     indirw = kit::casellaGrigia(Frame1, u"indirw");
     capw = kit::casellaGrigia(Frame1, u"capw");
     localiw = kit::casellaGrigia(Frame1, u"localiw");
@@ -89,19 +94,20 @@ age03::age03(QWidget *parent) : QWidget(parent)
     cliente->addWidget(localiw, 2, 1, 1, 2);
 
     Frame2 = kit::cornice(this, u"Frame2", QStringLiteral("Selezione Numeri e Date"));
-    data1w = kit::casella(Frame2, u"data1w", 10);
-    data2w = kit::casella(Frame2, u"data2w", 10);
-    numer1w = kit::casella(Frame2, u"numer1w", 10);
-    numer2w = kit::casella(Frame2, u"numer2w", 10);
-    Annow = kit::casella(Frame2, u"Annow", 4);
+    campi_.crea(this,
+                {Campo{VESK_CASELLA(data1w)}.conLarghezza(10), Campo{VESK_CASELLA(data2w)}.conLarghezza(10),
+                 Campo{VESK_CASELLA(numer1w)}.conLarghezza(10), Campo{VESK_CASELLA(numer2w)}.conLarghezza(10),
+                 Campo{VESK_CASELLA(Annow)}.conLarghezza(4).senzaInvio()},
+                nullptr, Frame2);
     auto *limiti = new QGridLayout(Frame2);
     kit::righe(limiti, {{QStringLiteral("Dalla Data"), data1w}, {QStringLiteral("Alla Data"), data2w}});
     kit::righe(limiti, {{QStringLiteral("Dal Numero"), numer1w}, {QStringLiteral("Al Numero"), numer2w},
                         {QStringLiteral("Anno"), Annow}}, 2);
 
     Frame3 = kit::cornice(this, u"Frame3", QStringLiteral("Calcolo provviggione"));
-    Option1 = kit::opzione(Frame3, u"Option1", QStringLiteral("Da listini"));
-    Option2 = kit::opzione(Frame3, u"Option2", QStringLiteral("Da tabella"));
+    campi_.crea(this,
+                {Campo{VESK_CASELLA(Option1), {}, u"Da listini"}, Campo{VESK_CASELLA(Option2), {}, u"Da tabella"}},
+                nullptr, Frame3);
     auto *calcolo = new QHBoxLayout(Frame3);
     calcolo->addWidget(Option1);
     calcolo->addWidget(Option2);
@@ -120,8 +126,18 @@ age03::age03(QWidget *parent) : QWidget(parent)
     v->addWidget(Frame3);
     v->addLayout(pulsanti);
 
-    kit::ordineTab({DBCombo1, codcliw, descliw, data1w, data2w, numer1w, numer2w, Annow, Option1, Option2, Command1,
-                    Command3});
+    campi_.ordineTab(DBCombo1);
+    kit::ordineTab({Option2, Command1, Command3});
+    campi_.allaFine(Command1);
+    // Enter only goes along the chain; the window colours its own boxes.
+    OpzioniTasti tasti;
+    tasti.invioAvanza = false;
+    tasti.colora = false;
+    tasti.f3 = [this](QWidget *box) {
+        if (box == codcliw || box == descliw)
+            apriClienti(static_cast<QLineEdit *>(box));
+    };
+    campi_.installa(this, std::move(tasti));
     for (QWidget *w : {static_cast<QWidget *>(codcliw), static_cast<QWidget *>(descliw),
                        static_cast<QWidget *>(data1w), static_cast<QWidget *>(data2w),
                        static_cast<QWidget *>(numer1w), static_cast<QWidget *>(numer2w),
@@ -167,6 +183,8 @@ void age03::agenteScelto(int indice)
     contesto<ContestoFornitori>().descrizione_agente = descrizioneAgente_;
 }
 
+// The date or number box with the focus shows light green; the focus
+// on another box of the selection gives them back their colour.
 bool age03::eventFilter(QObject *obj, QEvent *ev)
 {
     if (ev->type() == QEvent::FocusIn) {
@@ -175,31 +193,6 @@ bool age03::eventFilter(QObject *obj, QEvent *ev)
                 coloraVerdeChiaro(box);
             else
                 coloreNormale(box);
-    }
-    if (ev->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(obj, ev);
-    const auto *tasto = static_cast<QKeyEvent *>(ev);
-    if (tasto->key() == Qt::Key_F3 && (obj == codcliw || obj == descliw)) {
-        apriClienti(static_cast<QLineEdit *>(obj));
-        return true;
-    }
-    if (!eInvio(ev))
-        return QWidget::eventFilter(obj, ev);
-    if (obj == codcliw) {
-        cercaCliente();
-        descliw->setFocus();
-        return true;
-    }
-    const std::pair<QObject *, QWidget *> catena[] = {
-        {data1w, data2w}, {data2w, numer1w}, {numer1w, numer2w}, {numer2w, Command1}};
-    for (const auto &[da, a] : catena)
-        if (obj == da) {
-            a->setFocus();
-            return true;
-        }
-    if (obj == Command1) {
-        conferma();
-        return true;
     }
     return QWidget::eventFilter(obj, ev);
 }

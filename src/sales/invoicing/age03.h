@@ -4,6 +4,7 @@
 // it opens the report age01 ("Da listini") or age01b ("Da tabella") on
 // that selection and stays open behind it.
 
+#include "core/campi.h"
 #include "core/registro.h"
 #include "sales/invoicing/fatturato_agente.h"
 
@@ -65,6 +66,7 @@ private:
     void mostraCliente(const data::Row &cliente);
     std::optional<sales::invoicing::SelezioneFatturato> selezione();
 
+    Campi campi_;
     int agente_ = 0;
     QString descrizioneAgente_;
 };

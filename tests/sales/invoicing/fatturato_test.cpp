@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QRadioButton>
 
@@ -127,6 +128,48 @@ TEST_F(FatturatoAgenti, TheRefusalsStopTheConfirmationAndOpenNoReport)
         EXPECT_FALSE(eAperta(age01::nome));
         EXPECT_FALSE(eAperta(age01b::nome));
     }
+}
+
+TEST_F(FatturatoAgenti, EnterGoesFromTheDatesToTheNumbersAndConfirmsOnTheButton)
+{
+    age03 *w = selezione();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    // Enter in the name and in the year stays where it is.
+    for (QLineEdit *fermo : {w->descliw, w->Annow}) {
+        fermo->setFocus();
+        QTest::keyClick(fermo, Qt::Key_Return);
+        EXPECT_EQ(w->focusWidget(), fermo) << fermo->objectName().toStdString();
+        // The window colours its boxes itself: the focus turns none yellow.
+        EXPECT_FALSE(eGiallo(fermo));
+    }
+    // From the first date along the boxes to the confirm button.
+    const QList<QWidget *> catena{w->data1w, w->data2w, w->numer1w, w->numer2w, w->Command1};
+    w->data1w->setFocus();
+    for (qsizetype i = 0; i + 1 < catena.size(); ++i) {
+        ASSERT_EQ(w->focusWidget(), catena.at(i)) << i;
+        QTest::keyClick(catena.at(i), Qt::Key_Return);
+    }
+    EXPECT_EQ(w->focusWidget(), w->Command1);
+    // The box with the focus shows light green, the one left its own colour.
+    EXPECT_NE(w->numer1w->palette().color(QPalette::Base), QColor(128, 255, 128));
+    // Enter on the button confirms: with no agent it is refused.
+    test::attendi(AgenteNonSelezionato);
+    QTest::keyClick(w->Command1, Qt::Key_Return);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_FALSE(eAperta(age01::nome));
+
+    // Tab goes through the selection in its order.
+    const QList<QWidget *> tab{w->DBCombo1, w->codcliw, w->descliw, w->data1w, w->data2w, w->numer1w,
+                               w->numer2w, w->Annow, w->Option1, w->Option2, w->Command1, w->Command3};
+    const auto dopoTab = [](QWidget *da) {
+        for (QWidget *n = da->nextInFocusChain(); n != da; n = n->nextInFocusChain())
+            if (n->focusPolicy() & Qt::TabFocus && n->isVisibleTo(da->window()) && n->isEnabled())
+                return n;
+        return da;
+    };
+    for (qsizetype i = 0; i + 1 < tab.size(); ++i)
+        EXPECT_EQ(dopoTab(tab.at(i)), tab.at(i + 1)) << i;
 }
 
 TEST_F(FatturatoAgenti, TheReportShowsTheSelectionAndTheWorkingYearStays)
