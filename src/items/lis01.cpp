@@ -74,7 +74,7 @@ bool lis01::carica()
         errore(db.error());
         return false;
     }
-    if (Status s = kit::riempiCodici(DBCombo2, *db, GruppiPerNome);
+    if (Status s = kit::riempiCodici(DBCombo2, *db, items::GruppiPerNome);
         !s) {
         errore(s.error());
         return false;

@@ -205,7 +205,7 @@ void lis02a::articoloScelto(QLineEdit *codice, QLineEdit *descrizione, const Sce
     codice->setText(codart);
     QString testo = scelta.descrizione;
     if (auto db = archivioSocieta(); testo.isEmpty() && db) {
-        auto r = rigaArticolo(*db, codart);
+        auto r = items::rigaArticolo(*db, codart);
         if (r && *r)
             testo = (**r).text(QStringLiteral("desart"));
     }
