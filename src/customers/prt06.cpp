@@ -7,6 +7,8 @@
 #include "core/messaggi.h"
 #include "core/stampanti.h"
 #include "core/tasti.h"
+#include "customers/definizioni_clienti.h"
+#include "suppliers/definizioni_fornitori.h"
 #include "suppliers/contesto_fornitori.h"
 #include "tables/contesto_tabelle.h"
 
@@ -225,7 +227,7 @@ bool prt06::carica()
     Label4->hide();
     if (!apriArchivioSocieta(db_))
         return false;
-    auto agenti = db_.query(QStringLiteral("SELECT codage, dscagente FROM agenti ORDER BY dscagente, codage"));
+    auto agenti = db_.query(suppliers::AgentiPerNome);
     if (!agenti) {
         errore(agenti.error());
         return false;
@@ -253,14 +255,10 @@ Result<ElencoClienti> prt06::clienti() const
 {
     // The payment terms' text comes with each customer: blank when the
     // customer has no payment code or no term has it.
-    QString sql = QStringLiteral("SELECT c.*, t.tdsc AS tdsc_pagamento FROM clienti c "
-                                 "LEFT JOIN tabsca t ON t.tcod = c.codpagamento ");
+    const QString sql = righeStampaClienti(Option3->isChecked(), Option2->isChecked());
     QVariantList valori;
-    if (Option3->isChecked()) {
-        sql += QStringLiteral("WHERE c.agente = ? ");
+    if (Option3->isChecked())
         valori << agenteMostrato();
-    }
-    sql += Option2->isChecked() ? QStringLiteral("ORDER BY c.codcliente") : QStringLiteral("ORDER BY c.dsccliente, c.codcliente");
     data::Transaction lettura(db_, data::Transaction::Read);
     auto righe = db_.query(sql, valori);
     if (!righe)

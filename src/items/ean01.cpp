@@ -15,6 +15,7 @@
 #include "items/items.h"
 #include "suppliers/contesto_fornitori.h"
 #include "tables/contesto_tabelle.h"
+#include "tables/definizioni.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -119,7 +120,7 @@ bool ean01::carica()
 bool ean01::riempiListe()
 {
     const std::pair<QComboBox *, QString> liste[] = {
-        {DBCombo1, QStringLiteral("SELECT codcol, dsccolore FROM colori ORDER BY dsccolore")},
+        {DBCombo1, tables::ColoriPerNome},
         {DBCombo2, suppliers::FornitoriPerNome},
     };
     for (const auto &[combo, sql] : liste) {

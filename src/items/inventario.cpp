@@ -31,10 +31,7 @@ QString campoOrdineInventario(const QString &ordine)
 
 Result<BarcodeArticoli> barcodeInventario(const Database &db, const CondizioneGiacenze &condizione)
 {
-    auto righe = db.query(QStringLiteral("SELECT codare, eanare, desfor, egia FROM codean WHERE codare IN "
-                                         "(SELECT codart FROM articoli WHERE ") +
-                              condizione.sql + QStringLiteral(") ORDER BY codare, eanare"),
-                          condizione.valori);
+    auto righe = barcodeGiacenze(db, condizione);
     if (!righe)
         return righe.failure();
     BarcodeArticoli out;

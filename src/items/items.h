@@ -14,6 +14,8 @@ data::TableDecl tabellaArticoli();
 // Tables `gruppi` and `unitam`: the item groups and the units of measure.
 data::TableDecl tabellaGruppi();
 data::TableDecl tabellaUnita();
+// The item groups for a combo: code handed back, name shown, by name.
+inline const QString GruppiPerNome = QStringLiteral("SELECT codgru, dscgruppo FROM gruppi ORDER BY dscgruppo");
 // Table `codean`: the barcodes of the items, keyed by the code.
 data::TableDecl tabellaCodean();
 // Table `movimag`: what the posting of each document line moved in stock,

@@ -4,6 +4,7 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
+#include "items/items.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -73,7 +74,7 @@ bool lis01::carica()
         errore(db.error());
         return false;
     }
-    if (Status s = kit::riempiCodici(DBCombo2, *db, QStringLiteral("SELECT codgru, dscgruppo FROM gruppi ORDER BY dscgruppo"));
+    if (Status s = kit::riempiCodici(DBCombo2, *db, items::GruppiPerNome);
         !s) {
         errore(s.error());
         return false;

@@ -9,6 +9,7 @@
 #include "items/Art14.h"
 #include "items/Art14b.h"
 #include "items/art09a.h"
+#include "items/articoli.h"
 #include "items/contesto_articoli.h"
 #include "suppliers/contesto_fornitori.h"
 
@@ -204,7 +205,7 @@ void lis02a::articoloScelto(QLineEdit *codice, QLineEdit *descrizione, const Sce
     codice->setText(codart);
     QString testo = scelta.descrizione;
     if (auto db = archivioSocieta(); testo.isEmpty() && db) {
-        auto r = db->first(QStringLiteral("SELECT desart FROM articoli WHERE codart = ?"), {codart});
+        auto r = items::rigaArticolo(*db, codart);
         if (r && *r)
             testo = (**r).text(QStringLiteral("desart"));
     }

@@ -64,6 +64,21 @@ CondizioneGiacenze condizioneGiacenze(const SelezioneGiacenze &s)
     return c;
 }
 
+Result<Rows> righeGiacenze(const Database &db, const CondizioneGiacenze &condizione)
+{
+    return db.query(QStringLiteral("SELECT ") + ColonneGiacenze + QStringLiteral(" FROM articoli WHERE ") + condizione.sql
+                        + QStringLiteral(" ORDER BY codart"),
+                    condizione.valori);
+}
+
+Result<Rows> barcodeGiacenze(const Database &db, const CondizioneGiacenze &condizione)
+{
+    return db.query(QStringLiteral("SELECT codare, eanare, desfor, egia FROM codean WHERE codare IN "
+                                   "(SELECT codart FROM articoli WHERE ")
+                        + condizione.sql + QStringLiteral(") ORDER BY codare, eanare"),
+                    condizione.valori);
+}
+
 Result<TotaliGiacenze> totaliGiacenze(const Database &db, const CondizioneGiacenze &condizione)
 {
     // Quantities are stored with four decimals: each is taken as a whole

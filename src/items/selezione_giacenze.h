@@ -46,6 +46,13 @@ inline const QString ColonneGiacenze = QStringLiteral(
     "codart AS Codice, desart AS Descrizione, umart AS UM, imbart AS Imb, desfor AS Fornitore, qinv AS Q_Inv, "
     "qacq AS Q_acq, qres AS Q_res, qven AS Q_ven, qgia AS Q_gia, ivart AS Iva, valgia AS Valore");
 
+// The stock-list rows of the items `condizione` selects, columns
+// ColonneGiacenze, by item code.
+Result<data::Rows> righeGiacenze(const data::Database &db, const CondizioneGiacenze &condizione);
+// The barcodes of the items `condizione` selects (`codare`, `eanare`,
+// `desfor`, `egia`), by item code and barcode.
+Result<data::Rows> barcodeGiacenze(const data::Database &db, const CondizioneGiacenze &condizione);
+
 // The totals of the rows the list shows, summed exactly (four decimals).
 struct TotaliGiacenze {
     Decimal giacenza, acquisti, vendite, resi;

@@ -188,9 +188,7 @@ void totali(Stampa &s, Cursore &c, const Totali &t)
 
 Result<QList<RigaStampaGiacenze>> righeStampaGiacenze(const Database &db, const CondizioneGiacenze &condizione)
 {
-    auto righe = db.query(QStringLiteral("SELECT ") + ColonneGiacenze + QStringLiteral(" FROM articoli WHERE ")
-                              + condizione.sql + QStringLiteral(" ORDER BY codart"),
-                          condizione.valori);
+    auto righe = righeGiacenze(db, condizione);
     if (!righe)
         return righe.failure();
     QList<RigaStampaGiacenze> out;

@@ -61,6 +61,14 @@ data::CondizioneSql righeInVigoreOgniListino(QDate data)
     return {sql, {dataVigore(data)}};
 }
 
+data::CondizioneSql righeStampaListino(const QString &codlis, QDate data, bool perDescrizione)
+{
+    data::CondizioneSql c = righeInVigore(codlis, data);
+    c.sql = QStringLiteral("SELECT codart, desart, umart, przart, ivart FROM ") + c.sql + QStringLiteral(" l ORDER BY ")
+            + (perDescrizione ? QStringLiteral("desart") : QStringLiteral("codart")) + QStringLiteral(", idriga");
+    return c;
+}
+
 double prezzoDaRicarico(double costo, double ricarico) { return costo + costo * ricarico / 100; }
 
 } // namespace vesk::pricelists

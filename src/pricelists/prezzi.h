@@ -44,6 +44,12 @@ data::CondizioneSql righeInVigore(const QString &codlis, QDate data = {});
 // list.
 data::CondizioneSql righeInVigoreOgniListino(QDate data = {});
 
+// The items of list `codlis` for its print, each once with its row in
+// force on `data` (`codart`, `desart`, `umart`, `przart`, `ivart`): by
+// description with `perDescrizione`, else by code; rows of one key in the
+// order they were entered.
+data::CondizioneSql righeStampaListino(const QString &codlis, QDate data, bool perDescrizione);
+
 // The price an item gets in a list from its cost and the list's markup
 // (per cent): cost + cost × markup / 100, not rounded.
 double prezzoDaRicarico(double costo, double ricarico);

@@ -86,14 +86,10 @@ void prt12::leggi()
         messaggio(db.error(), Icona::Errore);
         return;
     }
-    const QString ordine = Option2->isChecked() ? QStringLiteral("desart") : QStringLiteral("codart");
     // Each item once, with its row in force today; items of the same
-    // description in the order their rows were entered.  `ordine` is one of
-    // the two fixed field names above.
-    const data::CondizioneSql inVigore = pricelists::righeInVigore(codlis_, QDate::currentDate());
-    auto righe = db->query(QStringLiteral("SELECT codart, desart, umart, przart, ivart FROM ") + inVigore.sql +
-                               QStringLiteral(" l ORDER BY ") + ordine + QStringLiteral(", idriga"),
-                           inVigore.valori);
+    // description in the order their rows were entered.
+    const data::CondizioneSql lista = pricelists::righeStampaListino(codlis_, QDate::currentDate(), Option2->isChecked());
+    auto righe = db->query(lista.sql, lista.valori);
     if (!righe) {
         messaggio(righe.error(), Icona::Errore);
         return;

@@ -76,7 +76,7 @@ bool ali04::carica()
         return false;
     }
     if (*conListini) {
-        auto listini = database().query(QStringLiteral("SELECT codlis, dsclistino FROM listini ORDER BY dsclistino"));
+        auto listini = database().query(ListiniPerNome);
         if (!listini) {
             messaggio(listini.error(), Icona::Errore);
             return false;

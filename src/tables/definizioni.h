@@ -25,6 +25,9 @@ inline const QString CassaFissa =
 // The code of the cash desk in `banche`.
 inline constexpr qint64 CodiceCassa = 1;
 
+// The colours for a combo: code handed back, name shown, by name.
+inline const QString ColoriPerNome = QStringLiteral("SELECT codcol, dsccolore FROM colori ORDER BY dsccolore");
+
 // The rows of the table listings, each in its listing's order.
 inline const QString RigheStampaUtenti = QStringLiteral("SELECT * FROM utenti ORDER BY dscutente");
 inline const QString RigheStampaPagamenti = QStringLiteral("SELECT * FROM tabsca ORDER BY tdsc");

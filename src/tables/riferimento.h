@@ -28,6 +28,10 @@ data::TableDecl tabellaProvvitab();
 // the customer has no restricted list.
 inline const QString ListinoGenerale = QStringLiteral("000");
 
+// The sales price lists for a combo: code handed back, description shown,
+// by description.
+inline const QString ListiniPerNome = QStringLiteral("SELECT codlis, dsclistino FROM listini ORDER BY dsclistino");
+
 // A list named by a customer is not deleted.
 inline const QString RifiutoListino =
     QStringLiteral("ATTENZIONE !!! Questo Listino non può essere eliminato perchè è assegnato a dei clienti ...");
