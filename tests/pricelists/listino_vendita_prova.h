@@ -20,6 +20,24 @@ protected:
         contesto().listino_corrente.clear();
     }
 
+    // Two units (PZ, KG) and two VAT codes (22, 10) in place of those the
+    // company database comes with.
+    void unitaEAliquote()
+    {
+        for (const char *t : {"unitam", "aliquote"})
+            ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t)).ok());
+        inserisci(QStringLiteral("unitam"), {{QStringLiteral("coduni"), QStringLiteral("PZ")},
+                                             {QStringLiteral("dscunita"), QStringLiteral("PEZZI")}});
+        inserisci(QStringLiteral("unitam"), {{QStringLiteral("coduni"), QStringLiteral("KG")},
+                                             {QStringLiteral("dscunita"), QStringLiteral("CHILI")}});
+        inserisci(QStringLiteral("aliquote"), {{QStringLiteral("codali"), QStringLiteral("22")},
+                                               {QStringLiteral("dscaliquo"), QStringLiteral("IVA 22%")},
+                                               {QStringLiteral("perce"), 22}});
+        inserisci(QStringLiteral("aliquote"), {{QStringLiteral("codali"), QStringLiteral("10")},
+                                               {QStringLiteral("dscaliquo"), QStringLiteral("IVA 10%")},
+                                               {QStringLiteral("perce"), 10}});
+    }
+
     void articolo(const QString &codart, double cofart)
     {
         inserisci(QStringLiteral("articoli"), {{QStringLiteral("codart"), codart},

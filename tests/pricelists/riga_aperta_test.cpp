@@ -22,18 +22,7 @@ protected:
     void SetUp() override
     {
         ListinoVenditaProva::SetUp();
-        for (const char *t : {"unitam", "aliquote"})
-            ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t)).ok());
-        inserisci(QStringLiteral("unitam"), {{QStringLiteral("coduni"), QStringLiteral("PZ")},
-                                             {QStringLiteral("dscunita"), QStringLiteral("PEZZI")}});
-        inserisci(QStringLiteral("unitam"), {{QStringLiteral("coduni"), QStringLiteral("KG")},
-                                             {QStringLiteral("dscunita"), QStringLiteral("CHILI")}});
-        inserisci(QStringLiteral("aliquote"), {{QStringLiteral("codali"), QStringLiteral("22")},
-                                               {QStringLiteral("dscaliquo"), QStringLiteral("IVA 22%")},
-                                               {QStringLiteral("perce"), 22}});
-        inserisci(QStringLiteral("aliquote"), {{QStringLiteral("codali"), QStringLiteral("10")},
-                                               {QStringLiteral("dscaliquo"), QStringLiteral("IVA 10%")},
-                                               {QStringLiteral("perce"), 10}});
+        unitaEAliquote();
         inserisci(QStringLiteral("listini"), {{QStringLiteral("codlis"), QStringLiteral("001")},
                                               {QStringLiteral("dsclistino"), QStringLiteral("LISTINO BASE")}});
         articolo(QStringLiteral("A1"), 10);
