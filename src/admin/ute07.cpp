@@ -22,7 +22,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -41,85 +40,9 @@ const QString MsgContiCoincidenti = QStringLiteral(
     "Operazione annullata! :---> GRUPPO e CONTO dei Fornitori non possono essere gli stessi dei Clienti !!!");
 const QString CodiceSdiVuoto = QStringLiteral("0000000");
 
-// Every box of the card in the order it is built (and tabbed through).
-// The text boxes bound to a column of `utenti` take its declared width.
-// The ports, the check boxes and the passwords have a column of the same
-// name, but are loaded and saved by hand: a port of 0 shows empty, a
-// check box is on for any number but 0, and the passwords live in the
-// credential store (their boxes still take their columns' widths).
+// The declared width of a column of `utenti`.
 int larghezzaUtenti(QStringView colonna) { return larghezzaColonna(QStringLiteral("utenti"), colonna.toString()); }
 
-QList<Campo> campiScheda()
-{
-    using Finestra = ute07;
-    return {
-        {VESK_CASELLA(desutew), u"dscutente", u"Ragione sociale"},
-        {VESK_CASELLA(codfiw), u"codfis", u"Codice F."},
-        {VESK_CASELLA(pivaw), u"piva", u"Partita IVA"},
-        {VESK_CASELLA(indirw), u"indirizzo", u"Indirizzo"},
-        {VESK_CASELLA(capw), u"cap", u"C.A.P."},
-        {VESK_CASELLA(cittaw), u"località", u"Città"},
-        {VESK_CASELLA(provw), u"pr", u"Prov."},
-        {VESK_CASELLA(attivw), u"attività", u"Attività"},
-        {VESK_CASELLA(notew), u"note", u"Note :"},
-        {VESK_CASELLA(DBCombo3), {}, u"Società"},
-        {VESK_CASELLA(telefono1w), u"telefono1", u"Tel"},
-        {VESK_CASELLA(telefono2w), u"telefono2", u"Cell"},
-        {VESK_CASELLA(bancaw), u"banca", u"Nome"},
-        {VESK_CASELLA(abiw), u"abi", u"ABI"},
-        {VESK_CASELLA(cabw), u"cab", u"CAB"},
-        {VESK_CASELLA(ccw), u"cc", u"C/C:"},
-        {VESK_CASELLA(cinw), u"cin", u"CIN"},
-        {VESK_CASELLA(ibanw), u"iban", u"Codice iban"},
-        {VESK_CASELLA(dintw), u"dint", u"Intestazione"},
-        {VESK_CASELLA(destw), u"dest", u"Indirizzo"},
-        {VESK_CASELLA(dcapw), u"dcap", u"C.A.P."},
-        {VESK_CASELLA(dlocw), u"dloc", u"Località"},
-        {VESK_CASELLA(dprw), u"dpr", u"Prov."},
-
-        {VESK_CASELLA(DBCombo2), {}, u"Anno contabile produzione"},
-        {VESK_CASELLA(DBCombo4), {}, u"Anno Contabile"},
-        Campo{VESK_CASELLA(grbanw)}.conLarghezza(2), Campo{VESK_CASELLA(cobanw)}.conLarghezza(2),
-        Campo{VESK_CASELLA(sobanw)}.conLarghezza(6), {VESK_CASELLA(desbanw)},
-        Campo{VESK_CASELLA(grcasw)}.conLarghezza(2), Campo{VESK_CASELLA(cocasw)}.conLarghezza(2),
-        Campo{VESK_CASELLA(socasw)}.conLarghezza(6), {VESK_CASELLA(descasw)},
-        Campo{VESK_CASELLA(grarrw)}.conLarghezza(2), Campo{VESK_CASELLA(coarrw)}.conLarghezza(2),
-        Campo{VESK_CASELLA(soarrw)}.conLarghezza(6), {VESK_CASELLA(desarrw)},
-        Campo{VESK_CASELLA(grarfw)}.conLarghezza(2), Campo{VESK_CASELLA(coarfw)}.conLarghezza(2),
-        Campo{VESK_CASELLA(soarfw)}.conLarghezza(6), {VESK_CASELLA(desarfw)},
-        Campo{VESK_CASELLA(grricw)}.conLarghezza(2), Campo{VESK_CASELLA(coricw)}.conLarghezza(2),
-        Campo{VESK_CASELLA(soricw)}.conLarghezza(6),
-        Campo{VESK_CASELLA(gracqw)}.conLarghezza(2), Campo{VESK_CASELLA(coacqw)}.conLarghezza(2),
-        Campo{VESK_CASELLA(soacqw)}.conLarghezza(6),
-        Campo{VESK_CASELLA(grbolw)}.conLarghezza(2), Campo{VESK_CASELLA(cobolw)}.conLarghezza(2),
-        Campo{VESK_CASELLA(sobolw)}.conLarghezza(6), {VESK_CASELLA(desbolw)},
-        Campo{VESK_CASELLA(grtraw)}.conLarghezza(2), Campo{VESK_CASELLA(cotraw)}.conLarghezza(2),
-        Campo{VESK_CASELLA(sotraw)}.conLarghezza(6), {VESK_CASELLA(destraw)},
-        Campo{VESK_CASELLA(cauincw), {}, u"Causale Inc."}.conLarghezza(2),
-        Campo{VESK_CASELLA(caupagw), {}, u"Causale Pag."}.conLarghezza(2),
-        Campo{VESK_CASELLA(grcliw), u"grcli", u"Gruppo Clienti", Formato::Intero}.conLarghezza(2),
-        Campo{VESK_CASELLA(cocliw), u"cocli", u"Conto Clienti", Formato::Intero}.conLarghezza(2),
-        Campo{VESK_CASELLA(grforw), u"grfor", u"Gruppo Fornitori", Formato::Intero}.conLarghezza(2),
-        Campo{VESK_CASELLA(coforw), u"cofor", u"Conto Fornitori", Formato::Intero}.conLarghezza(2),
-
-        {VESK_CASELLA(userw), u"user", u"User"},
-        {VESK_CASELLA(miapecw), u"miapec", u"Nome"},
-        Campo{VESK_CASELLA(miapasw), {}, u"Password", Formato::Password}.conLarghezza(larghezzaUtenti(u"miapas")),
-        {VESK_CASELLA(miaserverw), u"miaserver", u"Server Posta Uscita"},
-        {VESK_CASELLA(miaportaw), {}, u"Numero Porta Uscita"},
-        {VESK_CASELLA(miassl), {}, u"SSL"},
-        {VESK_CASELLA(pecsdiw), u"pecsdi", u"Posta elettronica SDI"},
-        {VESK_CASELLA(codicesdiw), u"codicesdi", u"Codice SDI"},
-        {VESK_CASELLA(emailcommw), u"emailcomm", u"Email Commercialista(Pec o Normale)"},
-        {VESK_CASELLA(percorsofatturew), u"percorsofatture", u"Percorso Fatture(PDF/XML)"},
-        {VESK_CASELLA(fftp), {}, u"FTP"},
-        {VESK_CASELLA(emailw), u"email", u"Nome"},
-        Campo{VESK_CASELLA(passmw), {}, u"Password", Formato::Password}.conLarghezza(larghezzaUtenti(u"passm")),
-        {VESK_CASELLA(serverw), u"server", u"Server Posta Uscita"},
-        {VESK_CASELLA(portamw), {}, u"Numero Porta Uscita"},
-        {VESK_CASELLA(sslmw), {}, u"SSL"},
-    };
-}
 
 // A port box: empty means 0 (the protocol's default port); otherwise a
 // whole number from 0 to 65535.
@@ -160,6 +83,91 @@ Result<Database> archivio()
 
 } // namespace
 
+// Every box of the card in the order it is built, tabbed and entered
+// through.  The text boxes bound to a column of `utenti` take its declared
+// width.  The ports, the check boxes and the passwords have a column of
+// the same name, but are loaded and saved by hand: a port of 0 shows
+// empty, a check box is on for any number but 0, and the passwords live
+// in the credential store (their boxes still take their columns' widths).
+QList<Campo> ute07::campiScheda()
+{
+    using Finestra = ute07;
+    // Enter in a sub-account looks its account up, then moves on.
+    const auto cerca = [this](QLineEdit *ute07::*sottoconto) {
+        return [this, sottoconto] {
+            if (const Terna *t = ternaDi(this->*sottoconto))
+                dcont(*t);
+        };
+    };
+    return {
+        {VESK_CASELLA(desutew), u"dscutente", u"Ragione sociale"},
+        {VESK_CASELLA(codfiw), u"codfis", u"Codice F."},
+        {VESK_CASELLA(pivaw), u"piva", u"Partita IVA"},
+        {VESK_CASELLA(indirw), u"indirizzo", u"Indirizzo"},
+        {VESK_CASELLA(capw), u"cap", u"C.A.P."},
+        {VESK_CASELLA(cittaw), u"località", u"Città"},
+        {VESK_CASELLA(provw), u"pr", u"Prov."},
+        {VESK_CASELLA(attivw), u"attività", u"Attività"},
+        {VESK_CASELLA(notew), u"note", u"Note :"},
+        {VESK_CASELLA(DBCombo3), {}, u"Società"},
+        {VESK_CASELLA(telefono1w), u"telefono1", u"Tel"},
+        {VESK_CASELLA(telefono2w), u"telefono2", u"Cell"},
+        {VESK_CASELLA(bancaw), u"banca", u"Nome"},
+        {VESK_CASELLA(abiw), u"abi", u"ABI"},
+        {VESK_CASELLA(cabw), u"cab", u"CAB"},
+        {VESK_CASELLA(ccw), u"cc", u"C/C:"},
+        {VESK_CASELLA(cinw), u"cin", u"CIN"},
+        {VESK_CASELLA(ibanw), u"iban", u"Codice iban"},
+        {VESK_CASELLA(dintw), u"dint", u"Intestazione"},
+        {VESK_CASELLA(destw), u"dest", u"Indirizzo"},
+        {VESK_CASELLA(dcapw), u"dcap", u"C.A.P."},
+        {VESK_CASELLA(dlocw), u"dloc", u"Località"},
+        {VESK_CASELLA(dprw), u"dpr", u"Prov."},
+
+        {VESK_CASELLA(DBCombo2), {}, u"Anno contabile produzione"},
+        {VESK_CASELLA(DBCombo4), {}, u"Anno Contabile"},
+        Campo{VESK_CASELLA(grbanw)}.conLarghezza(2), Campo{VESK_CASELLA(cobanw)}.conLarghezza(2),
+        Campo{VESK_CASELLA(sobanw)}.conLarghezza(6).conInvio(cerca(&ute07::sobanw)), Campo{VESK_CASELLA(desbanw)}.soloLettura(),
+        Campo{VESK_CASELLA(grcasw)}.conLarghezza(2), Campo{VESK_CASELLA(cocasw)}.conLarghezza(2),
+        Campo{VESK_CASELLA(socasw)}.conLarghezza(6).conInvio(cerca(&ute07::socasw)), Campo{VESK_CASELLA(descasw)}.soloLettura(),
+        Campo{VESK_CASELLA(grarrw)}.conLarghezza(2), Campo{VESK_CASELLA(coarrw)}.conLarghezza(2),
+        Campo{VESK_CASELLA(soarrw)}.conLarghezza(6).conInvio(cerca(&ute07::soarrw)), Campo{VESK_CASELLA(desarrw)}.soloLettura(),
+        Campo{VESK_CASELLA(grarfw)}.conLarghezza(2), Campo{VESK_CASELLA(coarfw)}.conLarghezza(2),
+        Campo{VESK_CASELLA(soarfw)}.conLarghezza(6).conInvio(cerca(&ute07::soarfw)), Campo{VESK_CASELLA(desarfw)}.soloLettura(),
+        Campo{VESK_CASELLA(grricw)}.conLarghezza(2), Campo{VESK_CASELLA(coricw)}.conLarghezza(2),
+        Campo{VESK_CASELLA(soricw)}.conLarghezza(6).conInvio(cerca(&ute07::soricw)),
+        Campo{VESK_CASELLA(gracqw)}.conLarghezza(2), Campo{VESK_CASELLA(coacqw)}.conLarghezza(2),
+        Campo{VESK_CASELLA(soacqw)}.conLarghezza(6).conInvio(cerca(&ute07::soacqw)),
+        Campo{VESK_CASELLA(grbolw)}.conLarghezza(2), Campo{VESK_CASELLA(cobolw)}.conLarghezza(2),
+        Campo{VESK_CASELLA(sobolw)}.conLarghezza(6).conInvio(cerca(&ute07::sobolw)), Campo{VESK_CASELLA(desbolw)}.soloLettura(),
+        Campo{VESK_CASELLA(grtraw)}.conLarghezza(2), Campo{VESK_CASELLA(cotraw)}.conLarghezza(2),
+        Campo{VESK_CASELLA(sotraw)}.conLarghezza(6).conInvio(cerca(&ute07::sotraw)), Campo{VESK_CASELLA(destraw)}.soloLettura(),
+        Campo{VESK_CASELLA(cauincw), {}, u"Causale Inc."}.conLarghezza(2),
+        Campo{VESK_CASELLA(caupagw), {}, u"Causale Pag."}.conLarghezza(2),
+        Campo{VESK_CASELLA(grcliw), u"grcli", u"Gruppo Clienti", Formato::Intero}.conLarghezza(2),
+        Campo{VESK_CASELLA(cocliw), u"cocli", u"Conto Clienti", Formato::Intero}.conLarghezza(2),
+        Campo{VESK_CASELLA(grforw), u"grfor", u"Gruppo Fornitori", Formato::Intero}.conLarghezza(2),
+        Campo{VESK_CASELLA(coforw), u"cofor", u"Conto Fornitori", Formato::Intero}.conLarghezza(2),
+
+        {VESK_CASELLA(userw), u"user", u"User"},
+        {VESK_CASELLA(miapecw), u"miapec", u"Nome"},
+        Campo{VESK_CASELLA(miapasw), {}, u"Password", Formato::Password}.conLarghezza(larghezzaUtenti(u"miapas")),
+        {VESK_CASELLA(miaserverw), u"miaserver", u"Server Posta Uscita"},
+        {VESK_CASELLA(miaportaw), {}, u"Numero Porta Uscita"},
+        {VESK_CASELLA(miassl), {}, u"SSL"},
+        {VESK_CASELLA(pecsdiw), u"pecsdi", u"Posta elettronica SDI"},
+        {VESK_CASELLA(codicesdiw), u"codicesdi", u"Codice SDI"},
+        {VESK_CASELLA(emailcommw), u"emailcomm", u"Email Commercialista(Pec o Normale)"},
+        {VESK_CASELLA(percorsofatturew), u"percorsofatture", u"Percorso Fatture(PDF/XML)"},
+        {VESK_CASELLA(fftp), {}, u"FTP"},
+        {VESK_CASELLA(emailw), u"email", u"Nome"},
+        Campo{VESK_CASELLA(passmw), {}, u"Password", Formato::Password}.conLarghezza(larghezzaUtenti(u"passm")),
+        {VESK_CASELLA(serverw), u"server", u"Server Posta Uscita"},
+        {VESK_CASELLA(portamw), {}, u"Numero Porta Uscita"},
+        {VESK_CASELLA(sslmw), {}, u"SSL"},
+    };
+}
+
 ute07::ute07(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Gestione Società"));
@@ -184,9 +192,9 @@ bool ute07::carica()
         if (const Terna *t = ternaDi(casella); t && t->picker)
             apriPicker(*t);
     };
-    installaTasti(this, tasti);
-    // Installed after the shared filter, so this window sees clicks and
-    // Enter first.
+    campi_.installa(this, tasti);
+    // Installed after the shared filter, so this window sees the clicks
+    // first.
     for (QWidget *w : findChildren<QWidget *>())
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w))
             w->installEventFilter(this);
@@ -521,23 +529,8 @@ const ute07::Terna *ute07::ternaDi(const QObject *casella) const
 
 bool ute07::eventFilter(QObject *obj, QEvent *ev)
 {
-    if (ev->type() == QEvent::MouseButtonPress) {
+    if (ev->type() == QEvent::MouseButtonPress)
         chiaro();
-    } else if (ev->type() == QEvent::KeyPress) {
-        auto *k = static_cast<QKeyEvent *>(ev);
-        const Terna *t = ternaDi(obj);
-        if (t && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-            if (obj == t->gruppo) {
-                t->conto->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-            if (obj == t->conto) {
-                t->sottoconto->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-            dcont(*t);
-        }
-    }
     return QWidget::eventFilter(obj, ev);
 }
 

@@ -78,6 +78,7 @@ private:
         bool picker;    // F3 opens the account picker
     };
 
+    QList<Campo> campiScheda();
     void costruisci();
     QWidget *costruisciSocieta();
     QWidget *costruisciConti();

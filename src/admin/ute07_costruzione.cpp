@@ -97,8 +97,6 @@ QWidget *ute07::costruisciConti()
             caselle->addWidget(c);
         }
         if (descrizione) {
-            descrizione->setReadOnly(true);
-            descrizione->setFocusPolicy(Qt::NoFocus);
             descrizione->setMinimumWidth(180);
             caselle->addWidget(descrizione);
         } else {

@@ -94,11 +94,16 @@ QLineEdit *casella(QWidget *genitore, QStringView nome, int massimo)
 QLineEdit *casellaGrigia(QWidget *genitore, QStringView nome)
 {
     QLineEdit *c = casella(genitore, nome);
-    c->setReadOnly(true);
-    QPalette grigio = c->palette();
-    grigio.setColor(QPalette::Base, QColor(224, 224, 224));
-    c->setPalette(grigio);
+    ingrigisci(c);
     return c;
+}
+
+void ingrigisci(QLineEdit *casella)
+{
+    casella->setReadOnly(true);
+    QPalette grigio = casella->palette();
+    grigio.setColor(QPalette::Base, QColor(224, 224, 224));
+    casella->setPalette(grigio);
 }
 
 QLineEdit *casellaPassword(QWidget *genitore, QStringView nome, int massimo)

@@ -39,6 +39,8 @@ constexpr int twip(int twips) { return twips / 15; }
 QLineEdit *casella(QWidget *genitore, QStringView nome, int massimo = 0);
 // A light grey box that only shows what it is given.
 QLineEdit *casellaGrigia(QWidget *genitore, QStringView nome);
+// Makes a box one that only shows: read-only on a grey background.
+void ingrigisci(QLineEdit *casella);
 // A one-line box that shows dots instead of what is typed.
 QLineEdit *casellaPassword(QWidget *genitore, QStringView nome, int massimo = 0);
 // A box of several lines with a vertical scroll bar; Tab leaves it.

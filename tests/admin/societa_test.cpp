@@ -305,6 +305,9 @@ TEST_F(SchedaEListaSocieta, AccountBoxesLookUpOnEnterAndTakeThePickerChoice)
         QTest::keyClick(w->socasw, Qt::Key_Return);
         EXPECT_EQ(w->descasw->text(), atteso) << terna.join(QLatin1Char('/')).toStdString();
     }
+    // From the sub-account Enter goes on to the next triple, passing over
+    // the description it only shows.
+    EXPECT_EQ(w->focusWidget(), w->grarrw);
 
     // F3 in the cash group opens the picker for this card; its choice
     // fills the cash triple only.

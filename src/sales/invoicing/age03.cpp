@@ -69,48 +69,32 @@ std::optional<std::optional<QDate>> limiteData(const QLineEdit *box)
 age03::age03(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Fatturato Agenti"));
-    DBCombo1 = kit::combo(this, u"DBCombo1");
-    auto *agente = new QHBoxLayout;
-    agente->addWidget(kit::etichetta(this, u"Label1", QStringLiteral("Agente")));
-    agente->addWidget(DBCombo1, 1);
-
     // The boxes in Tab order; Enter goes from the code to the name, and
     // from the first date to the last number and on to Command1.
     using Finestra = age03;
-    Frame1 = kit::cornice(this, u"Frame1", QStringLiteral("Selezione Cliente"));
-    campi_.crea(this,
-                {Campo{VESK_CASELLA(codcliw)}.conLarghezza(10).conInvio([this] { cercaCliente(); }),
-                 // Enter in the name stays there: a name is looked up with F3.
-                 Campo{VESK_CASELLA(descliw)}.conLarghezza(45).conVerifica([] { return false; })},
-                nullptr, Frame1);
-    indirw = kit::casellaGrigia(Frame1, u"indirw");
-    capw = kit::casellaGrigia(Frame1, u"capw");
-    localiw = kit::casellaGrigia(Frame1, u"localiw");
-    auto *cliente = new QGridLayout(Frame1);
-    cliente->addWidget(codcliw, 0, 0);
-    cliente->addWidget(descliw, 0, 1, 1, 2);
-    cliente->addWidget(indirw, 1, 0, 1, 3);
-    cliente->addWidget(capw, 2, 0);
-    cliente->addWidget(localiw, 2, 1, 1, 2);
-
-    Frame2 = kit::cornice(this, u"Frame2", QStringLiteral("Selezione Numeri e Date"));
-    campi_.crea(this,
-                {Campo{VESK_CASELLA(data1w)}.conLarghezza(10), Campo{VESK_CASELLA(data2w)}.conLarghezza(10),
-                 Campo{VESK_CASELLA(numer1w)}.conLarghezza(10), Campo{VESK_CASELLA(numer2w)}.conLarghezza(10),
-                 Campo{VESK_CASELLA(Annow)}.conLarghezza(4).senzaInvio()},
-                nullptr, Frame2);
-    auto *limiti = new QGridLayout(Frame2);
-    kit::righe(limiti, {{QStringLiteral("Dalla Data"), data1w}, {QStringLiteral("Alla Data"), data2w}});
-    kit::righe(limiti, {{QStringLiteral("Dal Numero"), numer1w}, {QStringLiteral("Al Numero"), numer2w},
-                        {QStringLiteral("Anno"), Annow}}, 2);
-
-    Frame3 = kit::cornice(this, u"Frame3", QStringLiteral("Calcolo provviggione"));
-    campi_.crea(this,
-                {Campo{VESK_CASELLA(Option1), {}, u"Da listini"}, Campo{VESK_CASELLA(Option2), {}, u"Da tabella"}},
-                nullptr, Frame3);
-    auto *calcolo = new QHBoxLayout(Frame3);
-    calcolo->addWidget(Option1);
-    calcolo->addWidget(Option2);
+    const auto cliente = [](Campo c) { return c.inCornice(u"Frame1", u"Selezione Cliente"); };
+    const auto limiti = [](Campo c) { return c.inCornice(u"Frame2", u"Selezione Numeri e Date"); };
+    const auto calcolo = [](Campo c) { return c.inCornice(u"Frame3", u"Calcolo provviggione"); };
+    campi_.crea(this, {
+        // Enter in the agent does nothing: an agent is chosen from the list.
+        Campo{VESK_CASELLA(DBCombo1), {}, u"Agente"}.senzaInvio(),
+        cliente(Campo{VESK_CASELLA(codcliw), {}, u"Cliente"}.conLarghezza(10).conInvio([this] { cercaCliente(); })),
+        // Enter in the name stays there: a name is looked up with F3.
+        cliente(Campo{VESK_CASELLA(descliw)}.conLarghezza(45).accantoAlPrecedente().conVerifica([] { return false; })),
+        cliente(Campo{VESK_CASELLA(indirw), {}, u"Indirizzo"}.conLarghezza(45).soloLettura()),
+        cliente(Campo{VESK_CASELLA(capw), {}, u"C.A.P."}.conLarghezza(10).soloLettura()),
+        cliente(Campo{VESK_CASELLA(localiw), {}, u"Località"}.conLarghezza(30).soloLettura().affiancatoAlPrecedente()),
+        limiti(Campo{VESK_CASELLA(data1w), {}, u"Dalla Data"}.conLarghezza(10)),
+        limiti(Campo{VESK_CASELLA(data2w), {}, u"Alla Data"}.conLarghezza(10).affiancatoAlPrecedente()),
+        limiti(Campo{VESK_CASELLA(numer1w), {}, u"Dal Numero"}.conLarghezza(10)),
+        limiti(Campo{VESK_CASELLA(numer2w), {}, u"Al Numero"}.conLarghezza(10).affiancatoAlPrecedente()),
+        limiti(Campo{VESK_CASELLA(Annow), {}, u"Anno"}.conLarghezza(4).senzaInvio()),
+        calcolo(Campo{VESK_CASELLA(Option1), {}, u"Da listini"}),
+        calcolo(Campo{VESK_CASELLA(Option2), {}, u"Da tabella"}.accantoAlPrecedente()),
+    });
+    for (QLineEdit *box : {indirw, capw, localiw})
+        kit::ingrigisci(box);
+    DBCombo1->setMinimumContentsLength(30);
 
     Command1 = kit::pulsanteImmagine(this, u"Command1", QStyle::SP_DialogApplyButton, QStringLiteral("Conferma"));
     Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Uscita"));
@@ -120,13 +104,13 @@ age03::age03(QWidget *parent) : QWidget(parent)
     pulsanti->addWidget(Command3);
 
     auto *v = new QVBoxLayout(this);
-    v->addLayout(agente);
-    v->addWidget(Frame1);
-    v->addWidget(Frame2);
-    v->addWidget(Frame3);
+    campi_.disponi(v);
+    Frame1 = campi_.cornice(u"Frame1");
+    Frame2 = campi_.cornice(u"Frame2");
+    Frame3 = campi_.cornice(u"Frame3");
     v->addLayout(pulsanti);
 
-    campi_.ordineTab(DBCombo1);
+    campi_.ordineTab();
     kit::ordineTab({Option2, Command1, Command3});
     campi_.allaFine(Command1);
     // Enter only goes along the chain; the window colours its own boxes.
