@@ -157,6 +157,7 @@ FinestraElenco::FinestraElenco(DefinizioneElenco definizione, QList<RicercaElenc
     griglia_ = kit::griglia(this, def_.griglia);
     modello_ = new ModelloElenco(def_.colonne, this);
     griglia_->setModel(modello_);
+    kit::seguiTesto(griglia_, colonneTesto());
     griglia_->installEventFilter(this);
     connect(griglia_, &QTableView::clicked, this, [this](const QModelIndex &i) {
         if (i.isValid())
@@ -462,6 +463,16 @@ void FinestraElenco::vedo()
         griglia_->setColumnWidth(i, larghezza);
     }
     kit::allargaAlleIntestazioni(griglia_);
+    kit::allargaAlTesto(griglia_, colonneTesto(), 0, modello_->rowCount() - 1);
+}
+
+QList<int> FinestraElenco::colonneTesto() const
+{
+    QList<int> out;
+    for (int i = 0; i < def_.colonne.size(); ++i)
+        if (def_.colonne.at(i).formato == Formato::Testo && !def_.colonne.at(i).testo)
+            out.append(i);
+    return out;
 }
 
 void FinestraElenco::confermaRiga(const Row &riga)

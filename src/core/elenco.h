@@ -232,6 +232,8 @@ protected:
 
 private:
     void vedo();
+    // The columns that show text as it is stored, widened to their values.
+    QList<int> colonneTesto() const;
     Result<QString> sqlRicerca(QVariantList &parametri) const;
     QStringList campiChiave(const data::Row &riga) const;
     void confermaRiga(const data::Row &riga);

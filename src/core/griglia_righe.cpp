@@ -105,6 +105,7 @@ GrigliaRighe::GrigliaRighe(ImpostazioneGriglia impostazione, QWidget *parent, QS
     }
     modello_ = new ModelloRighe(this, std::move(colonne));
     setModel(modello_);
+    kit::seguiTesto(this, colonneTesto());
     setItemDelegate(new EditorRighe(this));
     setVerticalHeader(new SelettoriRighe(this));
     // One line per row, as the old grids: a long text ends in "...".
@@ -414,6 +415,16 @@ void GrigliaRighe::disponiColonne()
             setColumnWidth(i, std::max(columnWidth(i), kit::larghezzaData(this)));
     }
     kit::allargaAlleIntestazioni(this);
+    kit::allargaAlTesto(this, colonneTesto(), 0, modello_->rowCount() - 1);
+}
+
+QList<int> GrigliaRighe::colonneTesto() const
+{
+    QList<int> out;
+    for (int i = 0; i < modello_->columnCount(); ++i)
+        if (modello_->colonne().at(i).colonna.kind == data::Kind::Text)
+            out.append(i);
+    return out;
 }
 
 // The next column to type in from `colonna` (`verso` 1 onward, -1 back):

@@ -173,6 +173,8 @@ public:
     void vaiARiga(int riga);
     // The columns' widths and the hidden ones.
     void disponiColonne();
+    // The columns that hold text, widened to their values.
+    QList<int> colonneTesto() const;
 
 Q_SIGNALS:
     void rigaScritta(int riga);

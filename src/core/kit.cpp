@@ -303,12 +303,56 @@ void allargaAlleIntestazioni(QTableView *griglia)
             griglia->setColumnWidth(i, qMax(griglia->columnWidth(i), intestazioni->sectionSizeHint(i)));
 }
 
+namespace {
+
+// The room a cell needs besides its text: its text sits between margins
+// of the focus frame plus one pixel on each side, as the item delegate
+// draws it.
+int bordiCella(const QTableView *griglia)
+{
+    const int margine = griglia->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, griglia) + 1;
+    return 2 * margine + 2;
+}
+
+} // namespace
+
 int larghezzaData(const QTableView *griglia)
 {
-    // A cell's text sits between margins of the focus frame plus one
-    // pixel on each side, as the item delegate draws it.
-    const int margine = griglia->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, griglia) + 1;
-    return griglia->fontMetrics().horizontalAdvance(QStringLiteral("31/12/2026")) + 2 * margine + 2;
+    return griglia->fontMetrics().horizontalAdvance(QStringLiteral("31/12/2026")) + bordiCella(griglia);
+}
+
+void allargaAlTesto(QTableView *griglia, const QList<int> &colonne, int da, int a)
+{
+    const QAbstractItemModel *m = griglia->model();
+    if (!m)
+        return;
+    const QFontMetrics fm = griglia->fontMetrics();
+    const int bordi = bordiCella(griglia);
+    const int massimo = fm.averageCharWidth() * 45 + bordi;
+    a = std::min(a, m->rowCount() - 1);
+    for (int c : colonne) {
+        if (c < 0 || c >= m->columnCount() || griglia->isColumnHidden(c))
+            continue;
+        const int prima = griglia->columnWidth(c);
+        int larghezza = prima;
+        for (int r = std::max(da, 0); r <= a && larghezza < massimo; ++r)
+            larghezza = std::max(larghezza, fm.horizontalAdvance(m->index(r, c).data().toString()) + bordi);
+        larghezza = std::min(larghezza, std::max(massimo, prima));
+        if (larghezza > prima)
+            griglia->setColumnWidth(c, larghezza);
+    }
+}
+
+void seguiTesto(QTableView *griglia, const QList<int> &colonne)
+{
+    QObject::connect(griglia->model(), &QAbstractItemModel::rowsInserted, griglia,
+                     [griglia, colonne](const QModelIndex &genitore, int da, int a) {
+                         if (!genitore.isValid())
+                             allargaAlTesto(griglia, colonne, da, a);
+                     });
+    QObject::connect(griglia->model(), &QAbstractItemModel::modelReset, griglia, [griglia, colonne] {
+        allargaAlTesto(griglia, colonne, 0, griglia->model()->rowCount() - 1);
+    });
 }
 
 void adattaAllaGriglia(QWidget *finestra, QTableView *griglia)

@@ -88,6 +88,12 @@ void allargaAlleIntestazioni(QTableView *griglia);
 // The width a date column of `griglia` needs to show a date whole
 // ("31/12/2026" in the grid's font, with the cell's margins).
 int larghezzaData(const QTableView *griglia);
+// Widens each of the text `colonne` of `griglia` to the longest value of
+// the rows `da` to `a`, up to 45 characters, never narrowing a column; and
+// goes on doing it for the rows the model brings later (a list reads its
+// rows a page at a time, as they come into view) or reads again.
+void allargaAlTesto(QTableView *griglia, const QList<int> &colonne, int da, int a);
+void seguiTesto(QTableView *griglia, const QList<int> &colonne);
 // Resizes the window `finestra` so that `griglia` shows every visible
 // column whole and a useful number of rows, within the screen; the grid
 // takes whatever room the user adds later.

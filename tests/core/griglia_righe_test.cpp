@@ -415,6 +415,30 @@ TEST_F(GrigliaRigheProva, RowsAreReadAPageAtATimeAsTheGridScrollsAndNoneIsMissed
     EXPECT_GE(h->model()->rowCount(), 951);
 }
 
+TEST_F(GrigliaRigheProva, TextColumnsWidenToTheRowsReadAndNeverNarrow)
+{
+    ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO righe_prova (numero, codice, descrizione, quantita) "
+                                       "WITH RECURSIVE n(i) AS (SELECT 4 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                                       "SELECT i, 'A1', 'R', i FROM n")));
+    ASSERT_TRUE(db.exec(QStringLiteral("UPDATE righe_prova SET descrizione = 'WWWWWWWWWW' WHERE numero = 450")));
+    ImpostazioneGriglia imp = impostazione();
+    imp.larghezze = {500, 800, 150, 900, 1100};
+    auto *g = apri(imp);
+    const int colonna = g->colonna(QStringLiteral("descrizione"));
+    const QFontMetrics fm = g->fontMetrics();
+    // The first page holds "RIGA 1": wider than the column's 150 twips.
+    const int primaPagina = g->columnWidth(colonna);
+    EXPECT_GE(primaPagina, fm.horizontalAdvance(QStringLiteral("RIGA 1")));
+    EXPECT_LT(primaPagina, fm.horizontalAdvance(QStringLiteral("WWWWWWWWWW")));
+    // The widest text comes with a later page; a number column keeps its
+    // width.
+    const int quantita = g->columnWidth(g->colonna(QStringLiteral("quantita")));
+    while (g->model()->canFetchMore({}))
+        g->model()->fetchMore({});
+    EXPECT_GE(g->columnWidth(colonna), fm.horizontalAdvance(QStringLiteral("WWWWWWWWWW")));
+    EXPECT_EQ(g->columnWidth(g->colonna(QStringLiteral("quantita"))), quantita);
+}
+
 TEST_F(GrigliaRigheProva, AWindowsOwnWriteTakesEachTypedCellAtOnce)
 {
     // The window's write: only the quantity, refused above 100; the row is

@@ -473,5 +473,3 @@ TEST_F(ModificaArticolo, TheBarcodeButtonHandsTheItemOn)
 }
 
 } // namespace prova_art03
-
-#include "art03_test.moc"

@@ -150,6 +150,22 @@ TEST_F(RegistroListini, DeletingTakesTheListWithItsRowsUnlessCustomersNameIt)
     EXPECT_TRUE(test::mancanti().isEmpty());
 }
 
+TEST_F(RegistroListini, ALongListNameShowsWholeUpToFortyFiveCharacters)
+{
+    const QString lungo = QStringLiteral("LISTINO PROMOZIONALE ESTATE DUEMILA26");
+    const QString lunghissimo = QString(QLatin1Char('W')).repeated(80);
+    testata(u"L9", lungo);
+    testata(u"L8", lunghissimo);
+    auto *w = apri<lis06>(lis06::nome);
+    ASSERT_TRUE(w);
+    const QFontMetrics fm = w->DBGrid1->fontMetrics();
+    const int larghezza = w->DBGrid1->columnWidth(1);
+    EXPECT_GE(larghezza, fm.horizontalAdvance(lungo));
+    EXPECT_LE(larghezza, fm.averageCharWidth() * 45 + 20);
+    // The codes are short: their column keeps its own width.
+    EXPECT_LT(w->DBGrid1->columnWidth(0), larghezza / 2);
+}
+
 TEST_F(RegistroListini, TheMenuEntryOpensTheRegister)
 {
     contesto().abilita_tutto = QStringLiteral("Si");
