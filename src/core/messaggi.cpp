@@ -48,17 +48,14 @@ void segnalaTransazioneAperta(const QString &testo)
         Q_ASSERT_X(false, "vesk::messaggio", "finestra di messaggio aperta durante una transazione");
 }
 
-} // namespace
-
-Risposta messaggio(const QString &testo, Icona icona, Pulsanti pulsanti, const QString &titolo, QWidget *genitore)
+Risposta mostra(const Messaggio &m, QWidget *genitore)
 {
-    segnalaTransazioneAperta(testo);
-    Messaggio m{testo, icona, pulsanti, titolo.isEmpty() ? TitoloProgramma : titolo};
+    segnalaTransazioneAperta(m.testo);
     if (risponditore() && risponditore()->messaggio)
         return risponditore()->messaggio(m);
 
-    QMessageBox box(iconaQt(icona), m.titolo, testo, QMessageBox::NoButton, genitore);
-    switch (pulsanti) {
+    QMessageBox box(iconaQt(m.icona), m.titolo, m.testo, QMessageBox::NoButton, genitore);
+    switch (m.pulsanti) {
     case Pulsanti::Ok:
         box.setStandardButtons(QMessageBox::Ok);
         break;
@@ -78,6 +75,15 @@ Risposta messaggio(const QString &testo, Icona icona, Pulsanti pulsanti, const Q
         b->setText(QStringLiteral("&No"));
     if (auto *b = box.button(QMessageBox::Cancel))
         b->setText(QStringLiteral("Annulla"));
+    if (m.predefinita) {
+        const QMessageBox::StandardButton tasto = *m.predefinita == Risposta::Si   ? QMessageBox::Yes
+                                                  : *m.predefinita == Risposta::No ? QMessageBox::No
+                                                  : *m.predefinita == Risposta::Annulla
+                                                      ? QMessageBox::Cancel
+                                                      : QMessageBox::Ok;
+        if (auto *b = box.button(tasto))
+            box.setDefaultButton(b);
+    }
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Risposta::Si;
@@ -88,6 +94,19 @@ Risposta messaggio(const QString &testo, Icona icona, Pulsanti pulsanti, const Q
     default:
         return Risposta::Ok;
     }
+}
+
+} // namespace
+
+Risposta messaggio(const QString &testo, Icona icona, Pulsanti pulsanti, const QString &titolo, QWidget *genitore)
+{
+    return mostra(Messaggio{testo, icona, pulsanti, titolo.isEmpty() ? TitoloProgramma : titolo, std::nullopt}, genitore);
+}
+
+bool domandaNo(const QString &testo, const QString &titolo, Icona icona, QWidget *genitore)
+{
+    return mostra(Messaggio{testo, icona, Pulsanti::SiNo, titolo.isEmpty() ? TitoloProgramma : titolo, Risposta::No},
+                  genitore) == Risposta::Si;
 }
 
 QString scegliFile(const DialogoFile &d, QWidget *genitore)

@@ -9,6 +9,7 @@ namespace vesk::data {
 class Database;
 }
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -25,6 +26,8 @@ struct Messaggio {
     Icona icona = Icona::Informazione;
     Pulsanti pulsanti = Pulsanti::Ok;
     QString titolo;
+    // The button Enter presses: the first one unless this names another.
+    std::optional<Risposta> predefinita;
 };
 
 enum class TipoDialogo { Apri, Salva, Cartella };
@@ -39,6 +42,9 @@ struct DialogoFile {
 // Shows a modal box and returns the button pressed.
 Risposta messaggio(const QString &testo, Icona icona = Icona::Informazione, Pulsanti pulsanti = Pulsanti::Ok,
                    const QString &titolo = {}, QWidget *genitore = nullptr);
+// A Yes/No question whose default button is No: Enter alone never says
+// Yes.  True only for Yes.
+bool domandaNo(const QString &testo, const QString &titolo = {}, Icona icona = Icona::Errore, QWidget *genitore = nullptr);
 // Shorthands for the common boxes.
 inline void avviso(const QString &testo, const QString &titolo = {})
 {

@@ -9,6 +9,7 @@ void registerTables(data::Schema &schema)
     schema.add(tabellaTesta());
     schema.add(tabellaMovimenti());
     schema.add(tabellaOrdean());
+    schema.add(tabellaScadenze());
     documents::dichiaraRiferimentiVendita(schema, QStringLiteral("testa"), QStringLiteral("movimenti"));
 }
 

@@ -14,6 +14,9 @@ data::TableDecl tabellaMovimenti();
 // Table `ordean`: how an order line is split over the barcodes of its
 // item, with the quantity ordered and confirmed of each.
 data::TableDecl tabellaOrdean();
+// Table `scadenze`: the due dates of customers ("C") and suppliers ("F"),
+// keyed by company and a running id.
+data::TableDecl tabellaScadenze();
 
 // Declares every table of this folder.
 void registerTables(data::Schema &schema);
