@@ -81,8 +81,8 @@ Risposta mostra(const Messaggio &m, QWidget *genitore)
                                                   : *m.predefinita == Risposta::Annulla
                                                       ? QMessageBox::Cancel
                                                       : QMessageBox::Ok;
-        if (auto *b = box.button(tasto))
-            box.setDefaultButton(b);
+        if (box.button(tasto))
+            box.setDefaultButton(tasto);
     }
     switch (box.exec()) {
     case QMessageBox::Yes:
