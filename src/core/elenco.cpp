@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
 
 namespace vesk {
 
@@ -60,11 +62,42 @@ Status ModelloElenco::apri(Database db, QString sql, QVariantList parametri)
     beginResetModel();
     db_ = std::move(db);
     sql_ = std::move(sql);
+    inverso_.clear();
     parametri_ = std::move(parametri);
     righe_.clear();
+    pagine_.clear();
+    contate_ = false;
+    totale_ = 0;
+    lette_ = 0;
     finito_ = false;
     errore_.clear();
     Status s = leggiPagina();
+    endResetModel();
+    return s;
+}
+
+Status ModelloElenco::apriContate(Database db, QString sql, QString inverso, QString conteggio, QVariantList parametri)
+{
+    beginResetModel();
+    db_ = std::move(db);
+    sql_ = std::move(sql);
+    inverso_ = std::move(inverso);
+    parametri_ = std::move(parametri);
+    righe_.clear();
+    pagine_.clear();
+    contate_ = true;
+    totale_ = 0;
+    lette_ = 0;
+    finito_ = true;
+    errore_.clear();
+    Status s;
+    auto n = db_.first(conteggio, parametri_);
+    if (!n) {
+        errore_ = n.error();
+        s = n.failure();
+    } else if (*n) {
+        totale_ = int(std::clamp<qint64>((*n)->value(0).toLongLong(), 0, std::numeric_limits<int>::max()));
+    }
     endResetModel();
     return s;
 }
@@ -73,6 +106,9 @@ void ModelloElenco::svuota()
 {
     beginResetModel();
     righe_.clear();
+    pagine_.clear();
+    contate_ = false;
+    totale_ = 0;
     finito_ = true;
     endResetModel();
 }
@@ -88,31 +124,120 @@ Status ModelloElenco::leggiPagina()
         return pagina.failure();
     }
     finito_ = pagina->size() < RighePerPagina;
+    lette_ += pagina->size();
     righe_ += *pagina;
     return {};
 }
 
-int ModelloElenco::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(righe_.size()); }
+// `quante` rows from row `dal`: from the start of the query, or, nearer
+// the end, from the end of the reversed query and turned round, so that
+// the database never steps over more than half the list.
+Result<Rows> ModelloElenco::leggi(qint64 dal, int quante) const
+{
+    const qint64 dallaFine = qint64(totale_) - dal - quante;
+    QVariantList p = parametri_;
+    if (!inverso_.isEmpty() && dallaFine < dal) {
+        p << quante << std::max<qint64>(dallaFine, 0);
+        auto righe = db_.query(inverso_ + QStringLiteral(" LIMIT ? OFFSET ?"), p);
+        if (righe)
+            std::reverse(righe->begin(), righe->end());
+        return righe;
+    }
+    p << quante << dal;
+    return db_.query(sql_ + QStringLiteral(" LIMIT ? OFFSET ?"), p);
+}
+
+const Rows &ModelloElenco::pagina(int p) const
+{
+    if (auto i = pagine_.find(p); i != pagine_.end())
+        return i->second;
+    const qint64 dal = qint64(p) * RighePerPagina;
+    const int quante = int(std::min<qint64>(RighePerPagina, totale_ - dal));
+    Rows righe;
+    if (auto lette = leggi(dal, quante))
+        righe = std::move(*lette);
+    else
+        errore_ = lette.error();
+    lette_ += righe.size();
+    const Rows &letta = pagine_.emplace(p, std::move(righe)).first->second;
+    // The page is read while a view asks for a row (a paint, a look at
+    // the current row): the others hear of it once that is over.
+    if (!letta.isEmpty()) {
+        const int da = int(dal);
+        const int a = da + int(letta.size()) - 1;
+        auto *modello = const_cast<ModelloElenco *>(this);
+        QMetaObject::invokeMethod(modello, [modello, da, a] { Q_EMIT modello->pagineLette(da, a); }, Qt::QueuedConnection);
+    }
+    return letta;
+}
+
+const Row &ModelloElenco::riga(int i) const
+{
+    if (!contate_)
+        return righe_.at(i);
+    static const Row sparita;
+    const Rows &p = pagina(i / RighePerPagina);
+    const int k = i % RighePerPagina;
+    return k < p.size() ? p.at(k) : sparita;
+}
+
+bool ModelloElenco::letta(int i) const
+{
+    if (i < 0 || i >= rowCount())
+        return false;
+    return contate_ ? pagine_.count(i / RighePerPagina) > 0 : true;
+}
+
+QList<std::pair<int, int>> ModelloElenco::tratti() const
+{
+    QList<std::pair<int, int>> out;
+    if (!contate_) {
+        if (!righe_.isEmpty())
+            out.append({0, int(righe_.size()) - 1});
+        return out;
+    }
+    for (const auto &[p, righe] : pagine_) {
+        if (righe.isEmpty())
+            continue;
+        const int da = p * RighePerPagina;
+        const int a = da + int(righe.size()) - 1;
+        if (!out.isEmpty() && out.last().second + 1 == da)
+            out.last().second = a;
+        else
+            out.append({da, a});
+    }
+    return out;
+}
+
+int ModelloElenco::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return contate_ ? totale_ : int(righe_.size());
+}
 
 int ModelloElenco::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(colonne_.size()); }
 
 QVariant ModelloElenco::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= righe_.size() || index.column() >= colonne_.size())
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= colonne_.size())
         return {};
     const ColonnaElenco &c = colonne_.at(index.column());
-    const QVariant v = righe_.at(index.row()).value(c.campo);
+    if (role == Qt::TextAlignmentRole) {
+        if (c.aDestra || c.formato == Formato::Intero || c.formato == Formato::Numero || c.formato == Formato::Importo)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+    if (role != Qt::DisplayRole && role != Qt::UserRole)
+        return {};
+    // A row gone since the list counted its rows shows empty.
+    const Row &r = riga(index.row());
+    const QVariant v = r.has(c.campo) ? r.value(c.campo) : QVariant();
     switch (role) {
     case Qt::DisplayRole:
         return c.testo ? c.testo(v) : testoCampo(v, c.formato);
-    case Qt::UserRole:
-        return v;
-    case Qt::TextAlignmentRole:
-        if (c.formato == Formato::Intero || c.formato == Formato::Numero || c.formato == Formato::Importo)
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        return {};
     default:
-        return {};
+        return v;
     }
 }
 
@@ -125,11 +250,11 @@ QVariant ModelloElenco::headerData(int section, Qt::Orientation orientation, int
     return {};
 }
 
-bool ModelloElenco::canFetchMore(const QModelIndex &parent) const { return !parent.isValid() && !finito_; }
+bool ModelloElenco::canFetchMore(const QModelIndex &parent) const { return !parent.isValid() && !contate_ && !finito_; }
 
 void ModelloElenco::fetchMore(const QModelIndex &parent)
 {
-    if (parent.isValid() || finito_)
+    if (parent.isValid() || contate_ || finito_)
         return;
     const int prima = int(righe_.size());
     QVariantList p = parametri_;
@@ -141,6 +266,7 @@ void ModelloElenco::fetchMore(const QModelIndex &parent)
         return;
     }
     finito_ = pagina->size() < RighePerPagina;
+    lette_ += pagina->size();
     if (pagina->isEmpty())
         return;
     beginInsertRows({}, prima, prima + int(pagina->size()) - 1);
@@ -157,14 +283,21 @@ FinestraElenco::FinestraElenco(DefinizioneElenco definizione, QList<RicercaElenc
     griglia_ = kit::griglia(this, def_.griglia);
     modello_ = new ModelloElenco(def_.colonne, this);
     griglia_->setModel(modello_);
-    kit::seguiTesto(griglia_, colonneTesto());
+    // The text columns widen to the rows as they are read.
+    connect(modello_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &genitore, int da, int a) {
+                if (!genitore.isValid())
+                    allargaColonne(da, a);
+            });
+    connect(modello_, &QAbstractItemModel::modelReset, this, [this] { allargaColonne(0, modello_->rowCount() - 1); });
+    connect(modello_, &ModelloElenco::pagineLette, this, &FinestraElenco::allargaColonne);
     griglia_->installEventFilter(this);
     connect(griglia_, &QTableView::clicked, this, [this](const QModelIndex &i) {
-        if (i.isValid())
+        if (i.isValid() && modello_->riga(i.row()).size() > 0)
             rigaCliccata(modello_->riga(i.row()));
     });
     connect(griglia_, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
-        if (i.isValid())
+        if (i.isValid() && modello_->riga(i.row()).size() > 0)
             confermaRiga(modello_->riga(i.row()));
     });
     pulsanti_ = new QHBoxLayout;
@@ -235,16 +368,11 @@ bool FinestraElenco::carica()
         errore(db.error());
         return false;
     }
-    QVariantList parametri;
-    const auto sql = sqlRicerca(parametri);
-    if (!sql) {
-        errore(sql.error());
-        return false;
-    }
-    if (Status s = modello_->apri(*db, *sql, parametri); !s) {
+    if (Status s = apriModello(*db); !s) {
         errore(s.error());
         return false;
     }
+    vaiInFondo();
     dopoLettura();
     // The list opens wide enough to show every column whole.
     kit::adattaAllaGriglia(this, griglia_);
@@ -321,20 +449,33 @@ std::optional<Row> FinestraElenco::rigaCorrente() const
     const QModelIndex i = griglia_->currentIndex();
     if (!i.isValid() || i.row() >= modello_->rowCount())
         return std::nullopt;
-    return modello_->riga(i.row());
+    const Row &r = modello_->riga(i.row());
+    // A row gone since the list counted its rows is no row.
+    if (r.size() == 0)
+        return std::nullopt;
+    return r;
 }
 
 // Columns, table, search field and order are names of our declarations,
 // each quoted (and refused when it is not a plain name); every value is
 // bound.
+CondizioneSql FinestraElenco::condizioneLista() const
+{
+    if (def_.filtro)
+        return def_.filtro();
+    CondizioneSql c{def_.condizione, {}};
+    if (!c.sql.isEmpty() && def_.parametri)
+        c.valori = def_.parametri();
+    return c;
+}
+
 Result<CondizioneSql> FinestraElenco::condizioneMostrata() const
 {
     CondizioneSql c;
     QStringList condizioni;
-    if (!def_.condizione.isEmpty()) {
-        condizioni << QLatin1Char('(') + def_.condizione + QLatin1Char(')');
-        if (def_.parametri)
-            c.valori += def_.parametri();
+    if (CondizioneSql propria = condizioneLista(); !propria.sql.isEmpty()) {
+        condizioni << QLatin1Char('(') + propria.sql + QLatin1Char(')');
+        c.valori += propria.valori;
     }
     if (ricercaAttiva_ >= 0) {
         // An empty box starts the list at its first row.
@@ -351,22 +492,26 @@ Result<CondizioneSql> FinestraElenco::condizioneMostrata() const
     return c;
 }
 
-Result<QString> FinestraElenco::ordineAttivo() const
+// The field the list is in, quoted; empty when it has no order.
+Result<QString> FinestraElenco::campoOrdine() const
 {
     const QString ordine = ricercaAttiva_ >= 0 ? ricerche_.at(ricercaAttiva_).campo : def_.ordine;
     if (ordine.isEmpty())
         return QString();
-    auto campo = quotaNome(ordine);
-    if (!campo)
-        return campo.failure();
-    // The row id settles ties, so pages read one after the other never
-    // repeat or skip a row.
-    return QString(QStringLiteral(" ORDER BY ") + *campo + QStringLiteral(", rowid"));
+    return quotaNome(ordine);
 }
 
-// The list's query: its columns, its condition and the search's, in the
-// order of the search (or its first one); every value is bound.
-Result<QString> FinestraElenco::sqlRicerca(QVariantList &parametri) const
+// The list's queries: its columns, its condition and the search's, in the
+// order of the search (or its first one), in the reverse order, and its
+// count; every value is bound.
+struct FinestraElenco::Lettura {
+    QString sql;
+    QString inverso;
+    QString conteggio;
+    QVariantList parametri;
+};
+
+Result<FinestraElenco::Lettura> FinestraElenco::lettura() const
 {
     QStringList nomi;
     for (const ColonnaElenco &c : def_.colonne)
@@ -380,12 +525,46 @@ Result<QString> FinestraElenco::sqlRicerca(QVariantList &parametri) const
     auto condizione = condizioneMostrata();
     if (!condizione)
         return condizione.failure();
-    auto ordine = ordineAttivo();
-    if (!ordine)
-        return ordine.failure();
-    parametri += condizione->valori;
-    return QString(QStringLiteral("SELECT ") + campi->join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + *tabella +
-                   QStringLiteral(" WHERE ") + condizione->sql + *ordine);
+    auto campo = campoOrdine();
+    if (!campo)
+        return campo.failure();
+    const QString righe = QStringLiteral(" FROM ") + *tabella + QStringLiteral(" WHERE ") + condizione->sql;
+    const QString select = QStringLiteral("SELECT ") + campi->join(QStringLiteral(", ")) + righe;
+    Lettura l;
+    l.parametri = condizione->valori;
+    l.conteggio = QStringLiteral("SELECT COUNT(*)") + righe;
+    if (campo->isEmpty()) {
+        l.sql = select;
+    } else {
+        // The row id settles ties, so pages read one after the other never
+        // repeat or skip a row, and the reverse order is the exact reverse.
+        l.sql = select + QStringLiteral(" ORDER BY ") + *campo + QStringLiteral(", rowid");
+        l.inverso = select + QStringLiteral(" ORDER BY ") + *campo + QStringLiteral(" DESC, rowid DESC");
+    }
+    return l;
+}
+
+// A list that opens at its end knows its size; the others grow a page at
+// a time from the first row.
+Status FinestraElenco::apriModello(const Database &db)
+{
+    auto l = lettura();
+    if (!l) {
+        modello_->svuota();
+        return l.failure();
+    }
+    if (def_.inFondo)
+        return modello_->apriContate(db, l->sql, l->inverso, l->conteggio, l->parametri);
+    return modello_->apri(db, l->sql, l->parametri);
+}
+
+void FinestraElenco::vaiInFondo()
+{
+    const int n = modello_->rowCount();
+    if (!def_.inFondo || n == 0)
+        return;
+    griglia_->setCurrentIndex(modello_->index(n - 1, 0));
+    griglia_->scrollToBottom();
 }
 
 void FinestraElenco::cerca(int i)
@@ -430,15 +609,10 @@ void FinestraElenco::rileggi()
         errore(db.error());
         return;
     }
-    QVariantList parametri;
-    const auto sql = sqlRicerca(parametri);
-    if (!sql) {
-        modello_->svuota();
-        errore(sql.error());
-    } else if (Status s = modello_->apri(*db, *sql, parametri); !s) {
+    if (Status s = apriModello(*db); !s)
         errore(s.error());
-    }
     vedo();
+    vaiInFondo();
     dopoLettura();
 }
 
@@ -463,7 +637,19 @@ void FinestraElenco::vedo()
         griglia_->setColumnWidth(i, larghezza);
     }
     kit::allargaAlleIntestazioni(griglia_);
-    kit::allargaAlTesto(griglia_, colonneTesto(), 0, modello_->rowCount() - 1);
+    allargaColonne(0, modello_->rowCount() - 1);
+}
+
+// Only the rows already read: widening never reads a page.
+void FinestraElenco::allargaColonne(int da, int a)
+{
+    const QList<int> colonne = colonneTesto();
+    for (const auto &[primo, ultimo] : modello_->tratti()) {
+        const int dal = std::max(primo, da);
+        const int al = std::min(ultimo, a);
+        if (dal <= al)
+            kit::allargaAlTesto(griglia_, colonne, dal, al);
+    }
 }
 
 QList<int> FinestraElenco::colonneTesto() const
@@ -511,10 +697,9 @@ Result<std::optional<Row>> FinestraElenco::rigaRiletta(const Row &riga) const
         return tabella.failure();
     QStringList condizioni;
     QVariantList valori;
-    if (!def_.condizione.isEmpty()) {
-        condizioni << QLatin1Char('(') + def_.condizione + QLatin1Char(')');
-        if (def_.parametri)
-            valori += def_.parametri();
+    if (CondizioneSql propria = condizioneLista(); !propria.sql.isEmpty()) {
+        condizioni << QLatin1Char('(') + propria.sql + QLatin1Char(')');
+        valori += propria.valori;
     }
     for (const QString &campo : campiChiave(riga)) {
         auto nome = quotaNome(campo);

@@ -5,7 +5,8 @@
 // of its field (`field >= ?`, in that field's order; an empty box starts
 // it at the first row, still in that order).  The rows are read
 // by one read-only model that fetches them a page at a time as the grid
-// scrolls, so a list of 100,000 rows opens at once.
+// scrolls, so a list of 100,000 rows opens at once.  A list that opens on
+// its last row counts its rows first and reads only the pages it shows.
 //
 // A picker is a list that hands the chosen row back to the window that
 // opened it, through the receiver that window passed: the picker never
@@ -19,6 +20,7 @@
 #include <QAbstractTableModel>
 #include <QWidget>
 #include <functional>
+#include <map>
 
 class QGridLayout;
 class QHBoxLayout;
@@ -37,6 +39,8 @@ struct ColonnaElenco {
     Formato formato = Formato::Testo;
     // How a value is shown, when the format alone does not say it.
     std::function<QString(const QVariant &)> testo = {};
+    // Shown right-aligned whatever its format (numbers always are).
+    bool aDestra = false;
 };
 
 struct RicercaElenco {
@@ -65,6 +69,10 @@ struct DefinizioneElenco {
     QString condizione;         // fixed condition with '?' values, or empty
     // The condition's values, read each time the list is read.
     std::function<QVariantList()> parametri = {};
+    // A condition whose shape changes (the window chooses among several),
+    // with its values, read each time the list is read; when given it
+    // stands for `condizione` and `parametri`.
+    std::function<data::CondizioneSql()> filtro = {};
     QList<ColonnaElenco> colonne;
     QString ordine;             // the field the list is in before any search
     QString griglia = QStringLiteral("flex1");
@@ -81,6 +89,10 @@ struct DefinizioneElenco {
     // commits a write to its table or to one of these.
     QStringList segue;
     QString chiave;
+    // The list opens, and is read again, positioned on its last row: it
+    // counts its rows and reads only the pages the grid shows, from the
+    // end, whatever their number.
+    bool inFondo = false;
     // A picker's words when the row chosen is no longer in the archive;
     // empty: SceltaNonPiuInArchivio.
     QString sparita;
@@ -91,6 +103,9 @@ inline const QString SceltaNonPiuInArchivio =
 
 // The read-only model over the rows of a list: the query is read again a
 // page at a time (LIMIT/OFFSET), nothing is kept open between pages.
+// Either the rows grow a page at a time from the first as the grid asks
+// for more, or (a list that knows its size) every row is there from the
+// start and each page is read the first time one of its rows is asked for.
 class ModelloElenco : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -101,6 +116,13 @@ public:
     // Starts again on `sql` (a SELECT without LIMIT) with `parametri`;
     // reads its first page.
     Status apri(data::Database db, QString sql, QVariantList parametri);
+    // Starts again on `sql` knowing how many rows it holds from
+    // `conteggio` (a SELECT COUNT(*) of the same rows, same values): reads
+    // only the count.  A page is read when one of its rows is first asked
+    // for; a page nearer the end than the start is read through `inverso`
+    // (the same query in the reverse order) when it is given, so the last
+    // rows of a long list cost no more than the first.
+    Status apriContate(data::Database db, QString sql, QString inverso, QString conteggio, QVariantList parametri);
     void svuota();
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -110,20 +132,43 @@ public:
     bool canFetchMore(const QModelIndex &parent) const override;
     void fetchMore(const QModelIndex &parent) override;
 
-    const data::Row &riga(int i) const { return righe_.at(i); }
+    // Row `i`; in a list that knows its size, its page is read when it
+    // was not yet.  A row gone since the count is an empty row (no
+    // fields).
+    const data::Row &riga(int i) const;
+    // Whether row `i` has been read (asking for it reads nothing).
+    bool letta(int i) const;
+    // The runs of rows read, first and last of each, in order.
+    QList<std::pair<int, int>> tratti() const;
+    // How many rows have been read from the database since the list was
+    // last opened.
+    qint64 righeLette() const { return lette_; }
     // The last error of a page read (empty when none).
     const QString &errore() const { return errore_; }
 
+Q_SIGNALS:
+    // A list that knows its size read the rows `da` to `a` (sent once the
+    // read is over, from the event loop).
+    void pagineLette(int da, int a);
+
 private:
     Status leggiPagina();
+    Result<data::Rows> leggi(qint64 dal, int quante) const;
+    const data::Rows &pagina(int p) const;
 
     QList<ColonnaElenco> colonne_;
     data::Database db_;
     QString sql_;
+    QString inverso_;
     QVariantList parametri_;
     data::Rows righe_;
     bool finito_ = true;
-    QString errore_;
+    // A list that knows its size: its count and the pages read, by number.
+    bool contate_ = false;
+    int totale_ = 0;
+    mutable std::map<int, data::Rows> pagine_;
+    mutable qint64 lette_ = 0;
+    mutable QString errore_;
 };
 
 // A list window: search boxes on top, the grid, and a row of the
@@ -231,13 +276,19 @@ protected:
     bool eventFilter(QObject *obj, QEvent *ev) override;
 
 private:
+    struct Lettura;
     void vedo();
     // The columns that show text as it is stored, widened to their values.
     QList<int> colonneTesto() const;
-    Result<QString> sqlRicerca(QVariantList &parametri) const;
+    // Widens the text columns to the rows `da` to `a` that are read.
+    void allargaColonne(int da, int a);
+    data::CondizioneSql condizioneLista() const;
+    Result<Lettura> lettura() const;
+    Status apriModello(const data::Database &db);
+    void vaiInFondo();
     QStringList campiChiave(const data::Row &riga) const;
     void confermaRiga(const data::Row &riga);
-    Result<QString> ordineAttivo() const;
+    Result<QString> campoOrdine() const;
 
     DefinizioneElenco def_;
     QList<RicercaElenco> ricerche_;

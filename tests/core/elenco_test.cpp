@@ -48,8 +48,8 @@ void riempi(const Database &db, int quante, int nomi)
 
 class ElencoProva : public FinestraElenco {
 public:
-    explicit ElencoProva(QString ordine)
-        : FinestraElenco(definizione(std::move(ordine)),
+    explicit ElencoProva(QString ordine, bool inFondo = false)
+        : FinestraElenco(definizione(std::move(ordine), inFondo),
                          {{{&ElencoProva::codw, u"codw", {}, u"Codice", Formato::Intero}, QStringLiteral("id")},
                           {{&ElencoProva::nomew, u"nomew", {}, u"Nome"}, QStringLiteral("nome")}})
     {
@@ -68,13 +68,14 @@ protected:
     void dopoLettura() override { ++letture; }
 
 private:
-    static DefinizioneElenco definizione(QString ordine)
+    static DefinizioneElenco definizione(QString ordine, bool inFondo)
     {
         DefinizioneElenco d;
         d.tabella = QStringLiteral("elenco_prova");
         d.colonne = {{QStringLiteral("id"), QStringLiteral("Codice"), 900, Formato::Intero},
                      {QStringLiteral("nome"), QStringLiteral("Nome"), 3000}};
         d.ordine = std::move(ordine);
+        d.inFondo = inFondo;
         d.database = [] { return Database::open(percorsoProva()); };
         return d;
     }
@@ -182,6 +183,79 @@ TEST(Elenco, AListOfThousandsScrollsToItsLastRowFindsRowsBeyondThePageAndKeepsIt
     w->codw->clear();
     QTest::keyClicks(w->codw, QStringLiteral("2990"));
     EXPECT_EQ(codici(w), (QList<qint64>{2990, 2991, 2992, 2993, 2994, 2995, 2996, 2997, 2998, 2999, 3000}));
+}
+
+TEST(Elenco, AListOpenedAtItsEndShowsItsLastRowAndReadsOnlyThePagesItShows)
+{
+    constexpr int Quante = 25 * ModelloElenco::RighePerPagina + 17;
+    riempi(apriProva(), Quante, 97);
+    registro().registra(QStringLiteral("elenco_prova"), [] { return new ElencoProva(QStringLiteral("id"), true); });
+    auto *w = static_cast<ElencoProva *>(registro().mostra(QStringLiteral("elenco_prova")));
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    // Every row is counted, the last is current and in view.
+    ASSERT_EQ(w->modello()->rowCount(), Quante);
+    EXPECT_FALSE(w->modello()->canFetchMore({}));
+    ASSERT_TRUE(w->rigaCorrente());
+    EXPECT_EQ(w->rigaCorrente()->integer(QStringLiteral("id")), Quante);
+    QScrollBar *barra = w->griglia()->verticalScrollBar();
+    EXPECT_EQ(barra->value(), barra->maximum());
+    EXPECT_GT(barra->maximum(), 0);
+    // Only the pages at the end were read, not the 26 before.
+    EXPECT_GT(w->modello()->righeLette(), 0);
+    EXPECT_LE(w->modello()->righeLette(), 2 * ModelloElenco::RighePerPagina);
+    EXPECT_TRUE(w->modello()->letta(Quante - 1));
+    EXPECT_FALSE(w->modello()->letta(0));
+
+    // A row far from the end is read with its own page only.
+    const qint64 prima = w->modello()->righeLette();
+    EXPECT_EQ(w->modello()->riga(3000).integer(QStringLiteral("id")), 3001);
+    EXPECT_EQ(w->modello()->righeLette(), prima + ModelloElenco::RighePerPagina);
+
+    // The row chosen stays current when the list is read again, which
+    // otherwise opens on its last row again.
+    w->griglia()->setCurrentIndex(w->modello()->index(2500, 1));
+    w->rileggiSulPosto(QStringLiteral("id"));
+    ASSERT_TRUE(w->rigaCorrente());
+    EXPECT_EQ(w->rigaCorrente()->integer(QStringLiteral("id")), 2501);
+    w->rileggi();
+    EXPECT_EQ(w->rigaCorrente()->integer(QStringLiteral("id")), Quante);
+
+    // A search counts its own rows and ends on its last.
+    QTest::keyClicks(w->codw, QStringLiteral("4990"));
+    EXPECT_EQ(w->modello()->rowCount(), Quante - 4989);
+    EXPECT_EQ(w->rigaCorrente()->integer(QStringLiteral("id")), Quante);
+    EXPECT_EQ(w->modello()->riga(0).integer(QStringLiteral("id")), 4990);
+}
+
+TEST(Elenco, AListReadFromBothEndsHoldsEveryRowOnceInItsOrder)
+{
+    constexpr int Quante = 7 * ModelloElenco::RighePerPagina + 17;
+    riempi(apriProva(), Quante, 3);
+    // By a field many rows share, and by the row's own code.
+    for (const QString &ordine : {QStringLiteral("nome"), QStringLiteral("id")}) {
+        registro().registra(QStringLiteral("elenco_prova"), [ordine] { return new ElencoProva(ordine, true); });
+        auto *w = static_cast<ElencoProva *>(registro().mostra(QStringLiteral("elenco_prova")));
+        ASSERT_TRUE(w);
+        const QList<Row> righe = w->righeMostrate();
+        ASSERT_EQ(righe.size(), Quante);
+        QSet<qint64> viste;
+        for (int i = 0; i < Quante; ++i) {
+            viste.insert(righe.at(i).integer(QStringLiteral("id")));
+            if (i == 0)
+                continue;
+            const auto prec = std::pair(righe.at(i - 1).text(QStringLiteral("nome")), righe.at(i - 1).integer(QStringLiteral("id")));
+            const auto qui = std::pair(righe.at(i).text(QStringLiteral("nome")), righe.at(i).integer(QStringLiteral("id")));
+            if (ordine == QStringLiteral("id"))
+                ASSERT_EQ(qui.second, prec.second + 1);
+            else
+                ASSERT_LT(prec, qui) << i;
+        }
+        EXPECT_EQ(viste.size(), Quante);
+        EXPECT_EQ(w->modello()->righeLette(), Quante);
+        registro().chiudiTutte();
+        ripulisci();
+    }
 }
 
 TEST(Elenco, PagesOfRowsSharingTheirOrderingValueMissAndRepeatNoRow)
