@@ -2,6 +2,8 @@
 
 namespace vesk::sales::orders {
 
+CondizioneElenco nessunOrdine() { return {QStringLiteral("0"), {}}; }
+
 int annoDigitato(const QString &testo)
 {
     bool ok = false;

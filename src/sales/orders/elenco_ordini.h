@@ -14,6 +14,9 @@ inline const QString MsgScegliOrdine = QStringLiteral("Attenzione!    Devi prima
 inline const QString MsgAnnoNuovoOrdine = QString::fromUtf8("Attenzione!   anno contabile non può essere zero");
 inline const QString MsgDataOrdineErrata = QString::fromUtf8("La data inserita non è corretta !!!");
 
+// The condition of a list that shows no order (before its load).
+CondizioneElenco nessunOrdine();
+
 // The year typed in the list's year box: a whole number from 1 to 9999,
 // blanks around it allowed; 0 for an empty box, 0, or anything else.
 int annoDigitato(const QString &testo);

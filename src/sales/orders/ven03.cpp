@@ -52,7 +52,7 @@ ven03::ven03(QWidget *parent) : FinestraElenco(elencoOrdini(&condizione_), {}, p
     setWindowTitle(QStringLiteral("Gestione Ordini"));
     DBGrid1 = griglia();
     // Nothing is listed before the load chooses the state.
-    condizione_.sql = QStringLiteral("0");
+    usa(nessunOrdine());
     costruisciSelezione();
     costruisciPulsanti();
     ordineTab({Option2, annow, Option1, Text1, Command1, Option3, Option4, Option5, Option6, Command2, Command4, Command3});
@@ -122,8 +122,7 @@ bool ven03::carica()
     Option3->setChecked(true);
     // The open orders of the working year, even when that is 0 (an empty
     // list) and the box shows the current year.
-    const CondizioneElenco inCorso = condizioneElenco(c.codice_societa, c.anno_lavoro, StatoElenco::InCorso);
-    condizione_ = {inCorso.sql, inCorso.valori};
+    usa(condizioneElenco(c.codice_societa, c.anno_lavoro, StatoElenco::InCorso));
     // Without the order editor there is nothing to open.
     const bool editor = registro().registrata(EditorOrdini);
     Command2->setEnabled(editor);
@@ -131,9 +130,11 @@ bool ven03::carica()
     return FinestraElenco::carica();
 }
 
+void ven03::usa(const CondizioneElenco &c) { condizione_ = {c.sql, c.valori}; }
+
 void ven03::elenca(const CondizioneElenco &c)
 {
-    condizione_ = {c.sql, c.valori};
+    usa(c);
     rileggi();
 }
 

@@ -56,6 +56,8 @@ protected:
 private:
     void costruisciSelezione();
     void costruisciPulsanti();
+    // The rows listed from now on (read at the next reading), and read now.
+    void usa(const sales::orders::CondizioneElenco &c);
     void elenca(const sales::orders::CondizioneElenco &c);
     void apriOrdine(const data::Row &riga);
     void apriEditor(const sales::orders::AperturaOrdine &apertura);
