@@ -169,14 +169,14 @@ TEST_F(MainWindow, RebuildsThePrinterListAndFindsTheCurrentOne)
 TEST_F(MainWindow, EntriesAreEnabledExactlyWhenTheirWindowIsRegistered)
 {
     vesk::main *m = apriMain();
-    EXPECT_FALSE(azione(m, QStringLiteral("mnuven"))->isEnabled());
+    EXPECT_FALSE(azione(m, QStringLiteral("mnuacqor"))->isEnabled());
     EXPECT_TRUE(azione(m, QStringLiteral("mnuesci"))->isEnabled());
-    registro().registra(QStringLiteral("ven03"), [] { return new QWidget; });
+    registro().registra(QStringLiteral("ricord"), [] { return new QWidget; });
     registro().ricarica(QStringLiteral("main"));
     m = qobject_cast<vesk::main *>(registro().aperta(QStringLiteral("main")));
     ASSERT_TRUE(m);
-    EXPECT_TRUE(azione(m, QStringLiteral("mnuven"))->isEnabled());
-    EXPECT_FALSE(azione(m, QStringLiteral("mnuacqor"))->isEnabled());
+    EXPECT_TRUE(azione(m, QStringLiteral("mnuacqor"))->isEnabled());
+    EXPECT_FALSE(azione(m, QStringLiteral("sca_inter"))->isEnabled());
     // Menus and toolbar in order, captions as they stand.
     QStringList menu;
     for (QAction *a : m->menuBar()->actions())
