@@ -83,6 +83,9 @@ Result<ChiaveOrdine> salvaTestata(const data::Database &db, const TestataOrdine 
 // stored changes nothing.
 Status annullaOrdine(const data::Database &db, const ChiaveOrdine &chiave);
 
+// The name of the department `codice`; empty when there is none.
+Result<QString> descrizioneReparto(const data::Database &db, int codice);
+
 // The status options of the order list.
 enum class StatoElenco { InCorso, Bollettati, Fatturati, Annullati };
 QString letteraStato(StatoElenco s);
