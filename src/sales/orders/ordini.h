@@ -45,6 +45,9 @@ struct AperturaOrdine {
     // The price list the opener last saw for the order: shown until the
     // order's customer is found.
     QString listino;
+    // The lock password released the order's customer in the window that
+    // hands the order on: it is not held back again for this order.
+    bool clienteSbloccato = false;
 };
 
 // The tables of the orders as the document rules reach them.

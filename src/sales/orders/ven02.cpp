@@ -116,7 +116,7 @@ ven02::ven02(QWidget *parent) : QWidget(parent)
 void ven02::costruisci()
 {
     campi_.crea(this, campiOrdine());
-    for (QLineEdit *box : {desedew, indsedw, locsedw, telefonow, codlisw, deslisw, codrepw, desrepw})
+    for (QLineEdit *box : {numerw, desedew, indsedw, locsedw, telefonow, codlisw, deslisw, codrepw, desrepw})
         kit::ingrigisci(box);
     Command1 = kit::pulsante(this, u"Command1", QStringLiteral("BOLLA"), QStringLiteral("Bolla da questo ordine"));
     Command2 = kit::pulsante(this, u"Command2", QStringLiteral("FATTURA"), QStringLiteral("Fattura immediata da questo ordine"));
@@ -164,6 +164,7 @@ bool ven02::apri(const AperturaOrdine &apertura)
     chiave_ = apertura.chiave;
     data_ = apertura.data;
     listino_ = apertura.listino;
+    sbloccatoAllApertura_ = apertura.clienteSbloccato;
     return true;
 }
 
@@ -201,6 +202,8 @@ bool ven02::carica()
             if (d.isValid())
                 data_ = d;
             soloLettura_ = !ordineAperto(t);
+            if (sbloccatoAllApertura_)
+                sbloccato_ = cliente_;
             const int reparto = t.isNull(QStringLiteral("codrep")) ? 0 : int(t.integer(QStringLiteral("codrep")));
             auto nome = descrizioneReparto(db_, reparto);
             if (nome && !nome->isEmpty()) {
@@ -478,7 +481,7 @@ void ven02::apriConversione(const QString &finestra, const QString &avviso, cons
         return;
     if (dati_ && dati_->consegna.toUpper() == consegna)
         messaggio(avviso, Icona::Informazione);
-    registro().mostraCon(finestra, this, AperturaOrdine{chiave_, data_, listino_});
+    registro().mostraCon(finestra, this, AperturaOrdine{chiave_, data_, listino_, sbloccato_ == cliente_});
 }
 
 void ven02::bolla()

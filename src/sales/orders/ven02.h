@@ -123,6 +123,7 @@ private:
     QString listino_;                   // the order's own price list
     std::optional<sales::orders::DatiCliente> dati_;
     qint64 sbloccato_ = -1;             // the customer the lock password released
+    bool sbloccatoAllApertura_ = false; // the opener had released the order's customer
     bool soloLettura_ = false;
     QString tipoMovimento_ = QStringLiteral("AR");
 };

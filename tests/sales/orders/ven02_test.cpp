@@ -239,7 +239,9 @@ TEST_F(EditorOrdini, AnOverdueCustomerIsHeldUntilTheLockPasswordReleasesIt)
         EXPECT_EQ(righe(sv("testa")), 0);
     }
     // Yes, then the password with blanks around it: saved, and the
-    // release holds for the next saves of this order.
+    // release holds for the next saves of this order and goes on with it
+    // to its delivery note.
+    registro().registra(sv("bol01"), [] { return new ConversioneProva; });
     ven02 *w = editor();
     scrivi(w->codcliw, sv("10"));
     test::attendi(domanda, Risposta::Si);
@@ -254,6 +256,10 @@ TEST_F(EditorOrdini, AnOverdueCustomerIsHeldUntilTheLockPasswordReleasesIt)
     invio(w->descliw);
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(righe(sv("testa")), 1);
+    clic(w->Command1);
+    ASSERT_TRUE(ConversioneProva::ricevuta.has_value());
+    EXPECT_TRUE(ConversioneProva::ricevuta->clienteSbloccato);
+    EXPECT_EQ(ConversioneProva::ricevuta->chiave, (ChiaveOrdine{1, 2026, 1}));
     // The typed password is kept nowhere.
     EXPECT_FALSE(ini::leggi(customers::ChiaveImpostazionePasswordStato).toString().contains(sv("vormek")));
 }
@@ -292,6 +298,23 @@ TEST_F(EditorOrdini, ThePickersHandTheirChoiceBackIntoThisEditorOnly)
     EXPECT_EQ(w->codsedw->text(), sv("2"));
     EXPECT_EQ(w->desedew->text(), sv("MAGAZZINO NORD"));
     EXPECT_EQ(w->indsedw->text(), sv("VIA PO 1"));
+
+    // F4 opens the card of a customer on file, the new-customer card for
+    // a code that is not.
+    scrivi(w->codcliw, sv("7"));
+    w->codcliw->setFocus();
+    QTest::keyClick(w->codcliw, Qt::Key_F4);
+    EXPECT_TRUE(eAperta(sv("cli01")));
+    EXPECT_EQ(registro().apertaDa(sv("cli01")), w);
+    registro().chiudi(sv("cli01"));
+    eliminaChiuse();
+    scrivi(w->codcliw, sv("404"));
+    w->codcliw->setFocus();
+    QTest::keyClick(w->codcliw, Qt::Key_F4);
+    EXPECT_TRUE(eAperta(sv("cli01a")));
+    EXPECT_FALSE(eAperta(sv("cli01")));
+    registro().chiudi(sv("cli01a"));
+    eliminaChiuse();
 
     // F3 in the site box with no customer.
     scrivi(w->codcliw, sv("0"));
