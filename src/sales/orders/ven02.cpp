@@ -348,6 +348,18 @@ bool ven02::salvaTestata()
         kit::rifiuta(this, MsgClienteInesistente, codcliw);
         return false;
     }
+    // The order's site must be one of its customer's.
+    if (sede_ != 0) {
+        auto sede = customers::sedeScelta(db_, cliente_, sede_);
+        if (!sede) {
+            errore(sede.error());
+            return false;
+        }
+        if (!sede->has_value()) {
+            kit::rifiuta(this, sedeEstranea(sede_, cliente_), codsedw);
+            return false;
+        }
+    }
     TestataOrdine t;
     t.chiave = chiave_;
     t.data = dataw->text();

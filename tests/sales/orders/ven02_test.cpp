@@ -128,6 +128,14 @@ TEST_F(EditorOrdini, ANewOrderIsNumberedAtItsFirstSaveAndSavedAgainUnderItsNumbe
     EXPECT_EQ(r->integer(sv("codpagamento")), 2);
     EXPECT_EQ(r->text(sv("codlis")), sv("L1"));
 
+    // A site the customer does not have is refused, and nothing changes.
+    scrivi(w->codsedw, sv("5"));
+    test::attendi(sedeEstranea(5, 7));
+    invio(w->codsedw);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_EQ(w->focusWidget(), w->codsedw);
+    EXPECT_EQ(riga(sv("testa"), sv("numero"), 5)->integer(sv("codsede")), 0);
+
     // The site confirmed: saved again under the same number.
     scrivi(w->codsedw, sv("2"));
     invio(w->codsedw);
