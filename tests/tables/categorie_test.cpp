@@ -11,13 +11,15 @@ using namespace vesk::tables;
 TEST(Categorie, NewCategoriesFollowTheHighestCodeAndUsedOnesStay)
 {
     auto db = test::apriAzienda();
-    ASSERT_TRUE(db.script(QStringLiteral("CREATE TABLE scadenze (codcategoria INTEGER)")).ok());
     for (int codice : {1, 2, 5})
         ASSERT_TRUE(db.insert(QStringLiteral("categorie"), {{QStringLiteral("codcategoria"), codice},
                                                             {QStringLiteral("dsccategoria"),
                                                              QStringLiteral("CATEGORIA %1").arg(codice)}})
                         .ok());
-    ASSERT_TRUE(db.insert(QStringLiteral("scadenze"), {{QStringLiteral("codcategoria"), 2}}).ok());
+    ASSERT_TRUE(db.insert(QStringLiteral("scadenze"), {{QStringLiteral("codutente"), 1},
+                                                       {QStringLiteral("codscadenza"), 1},
+                                                       {QStringLiteral("codcategoria"), 2}})
+                    .ok());
 
     auto *nuova = registro().mostra<cat01a>(QStringLiteral("cat01a"));
     ASSERT_TRUE(nuova);

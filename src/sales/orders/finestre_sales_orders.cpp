@@ -6,6 +6,7 @@
 #include "sales/orders/Uti01.h"
 #include "sales/orders/ean02.h"
 #include "sales/orders/prt08.h"
+#include "sales/orders/ven02.h"
 #include "sales/orders/ven03.h"
 
 namespace vesk::sales::orders {
@@ -15,6 +16,7 @@ void registerWindows(Registro &r)
     r.registra<ean02>();
     r.registra<prt08>();
     r.registra<Uti01>();
+    r.registra<ven02>();
     r.registra<ven03>();
 }
 

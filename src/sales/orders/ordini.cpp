@@ -80,6 +80,14 @@ Status annullaOrdine(const Database &db, const ChiaveOrdine &chiave)
                                   StatoAnnullato, documents::Azione::Elimina);
 }
 
+Result<QString> descrizioneReparto(const Database &db, int codice)
+{
+    auto r = db.first(QStringLiteral("SELECT descrizione FROM reparti WHERE codice = ?"), {codice});
+    if (!r)
+        return r.failure();
+    return r->has_value() ? rtrim((**r).text(QStringLiteral("descrizione"))) : QString();
+}
+
 QString letteraStato(StatoElenco s)
 {
     switch (s) {

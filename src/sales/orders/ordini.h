@@ -27,6 +27,11 @@ inline const QString MsgAnnoZero = QStringLiteral("ATTENZIONE !!!! Anno contabil
 inline const QString MsgClienteZero = QStringLiteral("ATTENZIONE !!!! Codice Cliente  è zero ...");
 inline const QString MsgSenzaPartitaIva = QStringLiteral("ATTENZIONE !!!! Cliente senza Partita Iva ...");
 inline const QString MsgClienteInesistente = QStringLiteral("ATTENZIONE !!!! Cliente non esiste in archivio ...");
+// A site code the order's customer does not have.
+inline QString sedeEstranea(int sede, qint64 cliente)
+{
+    return QStringLiteral("ATTENZIONE !!!! La Sede %1 non appartiene al Cliente %2 ...").arg(sede).arg(cliente);
+}
 inline const QString DomandaElimina = QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questo Ordine ?");
 inline const QString TitoloElimina = QStringLiteral("Cancellazione Ordine");
 
@@ -45,6 +50,9 @@ struct AperturaOrdine {
     // The price list the opener last saw for the order: shown until the
     // order's customer is found.
     QString listino;
+    // The lock password released the order's customer in the window that
+    // hands the order on: it is not held back again for this order.
+    bool clienteSbloccato = false;
 };
 
 // The tables of the orders as the document rules reach them.
@@ -82,6 +90,9 @@ Result<ChiaveOrdine> salvaTestata(const data::Database &db, const TestataOrdine 
 // Cancels an open order: `flagfa` "A", its lines kept.  An order never
 // stored changes nothing.
 Status annullaOrdine(const data::Database &db, const ChiaveOrdine &chiave);
+
+// The name of the department `codice`; empty when there is none.
+Result<QString> descrizioneReparto(const data::Database &db, int codice);
 
 // The status options of the order list.
 enum class StatoElenco { InCorso, Bollettati, Fatturati, Annullati };

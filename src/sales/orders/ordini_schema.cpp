@@ -15,11 +15,18 @@ namespace vesk::sales::orders {
 
 using namespace vesk::data;
 
+namespace {
+
+// A 16-bit whole number with its heading, as the old layouts had them.
+Column t16(const char *nome, const char *titolo)
+{
+    return integer(QString::fromUtf8(nome)).corto().detta(QString::fromUtf8(titolo));
+}
+
+} // namespace
+
 TableDecl tabellaTesta()
 {
-    const auto t16 = [](const char *nome, const char *titolo) {
-        return integer(QString::fromUtf8(nome)).corto().detta(QString::fromUtf8(titolo));
-    };
     TableDecl t = documents::tabellaTestata(
         QStringLiteral("testa"), documents::Lato::Vendita,
         {
@@ -48,9 +55,6 @@ TableDecl tabellaTesta()
 
 TableDecl tabellaMovimenti()
 {
-    const auto t16 = [](const char *nome, const char *titolo) {
-        return integer(QString::fromUtf8(nome)).corto().detta(QString::fromUtf8(titolo));
-    };
     return documents::tabellaRighe(
         QStringLiteral("movimenti"), documents::Lato::Vendita,
         {
@@ -69,9 +73,6 @@ TableDecl tabellaMovimenti()
 
 TableDecl tabellaScadenze()
 {
-    const auto t16 = [](const char *nome, const char *titolo) {
-        return integer(QString::fromUtf8(nome)).corto().detta(QString::fromUtf8(titolo));
-    };
     TableDecl t;
     t.name = QStringLiteral("scadenze");
     t.store = Store::Company;

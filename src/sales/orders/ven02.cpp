@@ -1,0 +1,582 @@
+#include "sales/orders/ven02.h"
+
+#include "core/contesto.h"
+#include "core/elenco.h"
+#include "core/formato.h"
+#include "core/kit.h"
+#include "core/messaggi.h"
+#include "core/righe_griglia.h"
+#include "core/tabella_gestita.h"
+#include "core/tasti.h"
+#include "customers/contesto_clienti.h"
+#include "customers/scelta_clienti.h"
+#include "customers/scheda_cliente.h"
+#include "pricelists/testata_listini.h"
+#include "sales/orders/contesto_ordini.h"
+#include "sales/orders/orders.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace vesk {
+
+using namespace vesk::data;
+using namespace vesk::sales::orders;
+
+namespace {
+
+const QString ListaOrdini = QStringLiteral("ven03");
+const QString FinestraBolla = QStringLiteral("bol01");
+const QString FinestraFattura = QStringLiteral("bol02");
+const QString StampaFatture = QStringLiteral("prt10");
+const QString AvvisoFattura = QStringLiteral("ATTENZIONE !!!! Il Cliente va consegnato con Fattura Immediata !!!");
+const QString AvvisoBolla = QStringLiteral("ATTENZIONE !!!! Il Cliente va consegnato con Bolla !!!");
+const QColor GialloChiaro(255, 255, 192);
+
+// The number a code box gives: its leading number, rounded half to even;
+// 0 when the text does not start with one.
+qint64 numeroCasella(const QLineEdit *box)
+{
+    const double v = valoreNumerico(box->text());
+    if (!std::isfinite(v) || std::fabs(v) > 2147483647.0)
+        return 0;
+    return qint64(std::nearbyint(v));
+}
+
+void tingi(QPushButton *b, const QColor &colore)
+{
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, colore);
+    b->setPalette(p);
+    b->setAutoFillBackground(true);
+}
+
+} // namespace
+
+QList<Campo> ven02::campiOrdine()
+{
+    using Finestra = ven02;
+    const auto riga = [](Campo c) { return c.inCornice(u"rigaOrdine", u"Riga").senzaInvio(); };
+    return {
+        Campo{VESK_CASELLA(numerw), {}, u"Numero"}.conLarghezza(10).soloLettura(),
+        Campo{VESK_CASELLA(dataw), {}, u"Data"}.conLarghezza(10).conVerifica([this] { return salvaTestata(); }),
+        Campo{VESK_CASELLA(codcliw), {}, u"Cliente"}
+            .conLarghezza(10)
+            .conVerifica([this] { return confermaCliente(); })
+            .conScelta([this](QWidget *) { apriClienti(true); }),
+        Campo{VESK_CASELLA(descliw)}
+            .conLarghezza(45)
+            .accantoAlPrecedente()
+            .conVerifica([this] { return salvaTestata(); })
+            .conScelta([this](QWidget *) { apriClienti(false); }),
+        Campo{VESK_CASELLA(codsedw), {}, u"Sede "}
+            .conLarghezza(5)
+            .conVerifica([this] { return confermaSede(); })
+            .conScelta([this](QWidget *) { apriSedi(); }),
+        Campo{VESK_CASELLA(desedew)}.conLarghezza(45).accantoAlPrecedente().soloLettura(),
+        Campo{VESK_CASELLA(indsedw), {}, u" "}.conLarghezza(45).soloLettura(),
+        Campo{VESK_CASELLA(locsedw)}.conLarghezza(30).accantoAlPrecedente().soloLettura(),
+        Campo{VESK_CASELLA(telefonow), {}, u"Telefono Sede"}.conLarghezza(20).soloLettura(),
+        Campo{VESK_CASELLA(codlisw), {}, u"Listino"}.conLarghezza(3).soloLettura(),
+        Campo{VESK_CASELLA(deslisw)}.conLarghezza(30).accantoAlPrecedente().soloLettura(),
+        Campo{VESK_CASELLA(codrepw), {}, u"Reparto"}.conLarghezza(5).soloLettura(),
+        Campo{VESK_CASELLA(desrepw)}.conLarghezza(30).accantoAlPrecedente().soloLettura(),
+        Campo{VESK_CASELLA(passw), {}, u"Password", Formato::Password}
+            .conLarghezza(20)
+            .inCornice(u"password", u"Inserire Password")
+            .conVerifica([this] {
+                confermaPassword();
+                return false;
+            }),
+        // The line boxes: their entry is the line store's.
+        riga(Campo{VESK_CASELLA(codarw), {}, u"Articolo"}.conLarghezza(15)),
+        riga(Campo{VESK_CASELLA(eanw), {}, u"Ean"}.conLarghezza(13).affiancatoAlPrecedente()),
+        riga(Campo{VESK_CASELLA(descrw), {}, u"Descrizione"}.conLarghezza(60)),
+        riga(Campo{VESK_CASELLA(umw), {}, u"UM"}.conLarghezza(2)),
+        riga(Campo{VESK_CASELLA(ivaw), {}, u"Iva"}.conLarghezza(2).affiancatoAlPrecedente()),
+        riga(Campo{VESK_CASELLA(prezzow), {}, u"Prezzo"}.conLarghezza(12).affiancatoAlPrecedente()),
+        riga(Campo{VESK_CASELLA(quanw), {}, u"Quantità"}.conLarghezza(10).affiancatoAlPrecedente()),
+        riga(Campo{VESK_CASELLA(scow), {}, u"Sconto"}.conLarghezza(6).affiancatoAlPrecedente()),
+        riga(Campo{VESK_CASELLA(Statow), {}, u"Stato"}.conLarghezza(1).affiancatoAlPrecedente()),
+        riga(Campo{VESK_CASELLA(bnsw), {}, u"Riga"}.conLarghezza(5).affiancatoAlPrecedente().soloLettura()),
+    };
+}
+
+ven02::ven02(QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Gestione Ordini Clienti"));
+    costruisci();
+}
+
+void ven02::costruisci()
+{
+    campi_.crea(this, campiOrdine());
+    for (QLineEdit *box : {numerw, desedew, indsedw, locsedw, telefonow, codlisw, deslisw, codrepw, desrepw})
+        kit::ingrigisci(box);
+    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("BOLLA"), QStringLiteral("Bolla da questo ordine"));
+    Command2 = kit::pulsante(this, u"Command2", QStringLiteral("FATTURA"), QStringLiteral("Fattura immediata da questo ordine"));
+    Command6 = kit::pulsante(this, u"Command6", QStringLiteral("Elimina"), QStringLiteral("Annulla questo ordine"));
+    Command7 = kit::pulsante(this, u"Command7", QStringLiteral("Annulla"), QStringLiteral("Abbandona la riga in correzione"));
+    Command8 = kit::pulsante(this, u"Command8", QStringLiteral("Note"), QStringLiteral("Righe di note / righe articolo"));
+    Command10 = kit::pulsante(this, u"Command10", QStringLiteral("Clienti"), QStringLiteral("Selezione clienti"));
+    Command9 = kit::pulsanteImmagine(this, u"Command9", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
+    tingi(Command8, GialloChiaro);
+
+    auto *v = new QVBoxLayout(this);
+    campi_.disponi(v);
+    password = campi_.cornice(u"password");
+    password->hide();
+    auto *pulsanti = new QHBoxLayout;
+    for (QPushButton *b : {Command1, Command2, Command6, Command7, Command8, Command10})
+        pulsanti->addWidget(b);
+    pulsanti->addStretch();
+    pulsanti->addWidget(Command9);
+    v->addLayout(pulsanti);
+    v->addStretch();
+
+    campi_.ordineTab();
+    OpzioniTasti tasti;
+    tasti.invioAvanza = true;
+    tasti.f4 = [this](QWidget *box) {
+        if (box == codcliw)
+            apriSchedaCliente(true);
+        else if (box == descliw)
+            apriSchedaCliente(false);
+    };
+    campi_.installa(this, tasti);
+
+    connect(Command1, &QPushButton::clicked, this, &ven02::bolla);
+    connect(Command2, &QPushButton::clicked, this, &ven02::fattura);
+    connect(Command6, &QPushButton::clicked, this, &ven02::elimina);
+    connect(Command7, &QPushButton::clicked, this, &ven02::annulla);
+    connect(Command8, &QPushButton::clicked, this, &ven02::note);
+    connect(Command10, &QPushButton::clicked, this, [this] { registro().mostra(QStringLiteral("cli02"), this); });
+    connect(Command9, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool ven02::apri(const AperturaOrdine &apertura)
+{
+    chiave_ = apertura.chiave;
+    data_ = apertura.data;
+    listino_ = apertura.listino;
+    sbloccatoAllApertura_ = apertura.clienteSbloccato;
+    return true;
+}
+
+bool ven02::carica()
+{
+    if (!apriArchivioSocieta(db_))
+        return false;
+    if (chiave_.societa == 0)
+        chiave_.societa = contesto().codice_societa;
+    if (chiave_.anno == 0)
+        chiave_.anno = contesto().anno_lavoro;
+    tipoMovimento_ = QStringLiteral("AR");
+    cliente_ = 0;
+    sede_ = 0;
+    dati_.reset();
+    sbloccato_ = -1;
+    soloLettura_ = false;
+    campi_.azzera();
+    Statow->setText(QStringLiteral("V"));
+    if (chiave_.numero != 0) {
+        auto testata = leggiOrdine(db_, chiave_);
+        if (!testata) {
+            errore(testata.error());
+            return false;
+        }
+        if (!testata->has_value()) {
+            // An order that is not there opens as a new one.
+            chiave_.numero = 0;
+        } else {
+            const Row &t = **testata;
+            cliente_ = t.integer(QStringLiteral("cliente"));
+            sede_ = int(t.integer(QStringLiteral("codsede")));
+            listino_ = rtrim(t.text(QStringLiteral("codlis")));
+            const QDate d = QDate::fromString(t.text(QStringLiteral("dataor")).left(10), Qt::ISODate);
+            if (d.isValid())
+                data_ = d;
+            soloLettura_ = !ordineAperto(t);
+            if (sbloccatoAllApertura_)
+                sbloccato_ = cliente_;
+            const int reparto = t.isNull(QStringLiteral("codrep")) ? 0 : int(t.integer(QStringLiteral("codrep")));
+            auto nome = descrizioneReparto(db_, reparto);
+            if (nome && !nome->isEmpty()) {
+                codrepw->setText(QString::number(reparto));
+                desrepw->setText(*nome);
+            }
+            codcliw->setText(QString::number(cliente_));
+            codsedw->setText(QString::number(sede_));
+            desedew->setText(rtrim(t.text(QStringLiteral("dscsede"))));
+            anagr();
+        }
+    }
+    if (chiave_.numero == 0) {
+        data_ = QDate::currentDate();
+        codlisw->setText(listino_);
+    } else {
+        numerw->setText(QString::number(chiave_.numero));
+    }
+    dataw->setText(dataBreve(data_.isValid() ? data_ : QDate::currentDate()));
+    setWindowTitle(QStringLiteral("Gestione Ordini Clienti") + QStringLiteral("  ") + QString::number(chiave_.societa) +
+                   QStringLiteral("  ") + contesto().descrizione_societa.value().leftJustified(30, QLatin1Char(' ')) +
+                   QStringLiteral("  ") + QString::number(chiave_.anno));
+    Command7->setEnabled(false);
+    impostaSoloLettura();
+    (chiave_.numero == 0 ? static_cast<QWidget *>(dataw) : static_cast<QWidget *>(codcliw))->setFocus();
+    return true;
+}
+
+void ven02::anagr()
+{
+    auto &cc = contesto<ContestoClienti>();
+    auto &co = contesto<ContestoOrdini>();
+    auto letto = caricaCliente(db_, chiave_.societa, cliente_);
+    if (!letto) {
+        errore(letto.error());
+        return;
+    }
+    dati_ = *letto;
+    contesto().codice_cliente = int(cliente_);
+    if (!dati_) {
+        for (QLineEdit *box : {descliw, deslisw, codlisw, desedew, codsedw, locsedw, telefonow})
+            box->clear();
+        listino_.clear();
+        return;
+    }
+    const DatiCliente &c = *dati_;
+    codcliw->setText(QString::number(c.codice));
+    descliw->setText(c.nome);
+    cc.descrizione_cliente = c.nome;
+    cc.sconto_cliente = c.sconto;
+    cc.codice_pagamento2 = c.pagamento2;
+    cc.flag_articolo = c.stato;
+    cc.classe_cliente = c.classe;
+    cc.affidabilita_cliente = c.affidabilita;
+    co.consegna_cliente = c.consegna;
+    co.partita_iva_controllo = c.partitaIva.left(11);
+    listino_ = c.listino.left(3);
+    contesto().listino_corrente = listino_;
+    // The site of the order, when the customer has it.
+    if (auto sede = customers::sedeScelta(db_, cliente_, sede_); sede && sede->has_value()) {
+        const Row &s = **sede;
+        desedew->setText(s.text(QStringLiteral("desede")));
+        indsedw->setText(s.text(QStringLiteral("indirizzo")));
+        codsedw->setText(QString::number(sede_));
+        locsedw->setText(s.text(QStringLiteral("citta")));
+        telefonow->setText(s.text(QStringLiteral("telefono1")));
+        contesto().codice_sede = sede_;
+    }
+    codlisw->setText(listino_);
+    deslisw->clear();
+    if (auto lista = pricelists::leggiTestataListinoVendita(db_, listino_); lista && lista->has_value())
+        deslisw->setText((**lista).text(QStringLiteral("dsclistino")));
+}
+
+bool ven02::clienteLibero()
+{
+    auto v = verificaCliente(db_, chiave_.societa, cliente_, QDate::currentDate());
+    if (!v) {
+        errore(v.error());
+        return false;
+    }
+    auto &co = contesto<ContestoOrdini>();
+    co.tipo_clifor = QStringLiteral("C");
+    co.data_scadenza_cliente = v->scadenza.value_or(QDate());
+    if (v->esito == EsitoCliente::Sospeso) {
+        messaggio(MsgClienteSospeso, Icona::Errore);
+        return false;
+    }
+    // The lock password releases one customer of this order, in this
+    // editor only.
+    if (v->esito == EsitoCliente::Scaduto && sbloccato_ != cliente_)
+        return trattieni(*v->scadenza);
+    return true;
+}
+
+bool ven02::trattieni(const QDate &scadenza)
+{
+    blocca(true);
+    if (domandaNo(domandaScaduto(scadenza), TitoloAbilitazione, Icona::Errore, this)) {
+        passw->clear();
+        password->show();
+        passw->setFocus();
+    } else {
+        close();
+    }
+    return false;
+}
+
+void ven02::blocca(bool bloccato)
+{
+    for (QLineEdit *box : {codarw, eanw, codcliw, codsedw, descliw})
+        box->setEnabled(!bloccato);
+}
+
+bool ven02::salvaTestata()
+{
+    if (soloLettura_)
+        return false;
+    if (!leggiData(dataw->text())) {
+        kit::rifiuta(this, MessaggioDataNonCorretta, dataw);
+        return false;
+    }
+    if (codcliw->text().trimmed().isEmpty())
+        codcliw->setText(QStringLiteral("0"));
+    cliente_ = numeroCasella(codcliw);
+    anagr();
+    if (!clienteLibero())
+        return false;
+    if (chiave_.anno == 0) {
+        messaggio(MsgAnnoZero, Icona::Errore);
+        return false;
+    }
+    if (cliente_ == 0) {
+        kit::rifiuta(this, MsgClienteZero, codcliw);
+        return false;
+    }
+    if (dati_ && senzaPartitaIva(*dati_)) {
+        kit::rifiuta(this, MsgSenzaPartitaIva, codcliw);
+        return false;
+    }
+    if (descliw->text().trimmed().isEmpty()) {
+        kit::rifiuta(this, MsgClienteInesistente, codcliw);
+        return false;
+    }
+    // The order's site must be one of its customer's.
+    if (sede_ != 0) {
+        auto sede = customers::sedeScelta(db_, cliente_, sede_);
+        if (!sede) {
+            errore(sede.error());
+            return false;
+        }
+        if (!sede->has_value()) {
+            kit::rifiuta(this, sedeEstranea(sede_, cliente_), codsedw);
+            return false;
+        }
+    }
+    TestataOrdine t;
+    t.chiave = chiave_;
+    t.data = dataw->text();
+    t.cliente = cliente_;
+    t.dsccliente = dati_->nome.leftJustified(45, QLatin1Char(' '));
+    t.codsede = sede_;
+    t.dscsede = desedew->text();
+    t.codlis = listino_;
+    t.agente = dati_->agente;
+    t.commesso = contesto().commesso_attivo;
+    t.codpagamento = dati_->pagamento;
+    auto salvata = sales::orders::salvaTestata(db_, t);
+    if (!salvata) {
+        messaggio(salvata.error(), Icona::Errore);
+        return false;
+    }
+    chiave_ = *salvata;
+    numerw->setText(QString::number(chiave_.numero));
+    contesto<ContestoOrdini>().numero_vendita = double(chiave_.numero);
+    contesto().modo_documento = QStringLiteral("N");
+    aggiornaPulsanti();
+    return true;
+}
+
+bool ven02::confermaCliente()
+{
+    contesto<ContestoOrdini>().data_scadenza_cliente = QDate();
+    return salvaTestata();
+}
+
+bool ven02::confermaSede()
+{
+    const qint64 sede = numeroCasella(codsedw);
+    sede_ = sede > 0 && sede <= 32767 ? int(sede) : 0;
+    if (!salvaTestata())
+        return false;
+    codarw->setFocus();
+    return false;
+}
+
+void ven02::confermaPassword()
+{
+    if (!passwordSblocco(passw->text())) {
+        passw->clear();
+        close();
+        return;
+    }
+    passw->clear();
+    sbloccato_ = cliente_;
+    blocca(false);
+    codsedw->setFocus();
+    password->hide();
+    salvaTestata();
+}
+
+void ven02::apriClienti(bool daCodice)
+{
+    if (soloLettura_)
+        return;
+    if (daCodice) {
+        contesto().codice_cliente = int(numeroCasella(codcliw));
+        contesto<ContestoClienti>().descrizione_cliente = QString();
+    } else {
+        contesto().codice_cliente = 0;
+        contesto<ContestoClienti>().descrizione_cliente = descliw->text();
+    }
+    // The choice fills this editor only; the customer is confirmed with
+    // Enter, as a typed one.
+    apriScelta(QStringLiteral("cli04"), this, [this](const Row &scelta) {
+        codcliw->setText(QString::number(scelta.integer(QStringLiteral("codcliente"))));
+        descliw->setText(scelta.text(QStringLiteral("dsccliente")));
+        listino_ = rtrim(scelta.text(QStringLiteral("codlis")));
+        codlisw->setText(listino_);
+        deslisw->setText(scelta.has(QStringLiteral("dsclistino")) ? scelta.text(QStringLiteral("dsclistino")) : QString());
+        if (scelta.has(QStringLiteral("codsed"))) {
+            sede_ = int(scelta.integer(QStringLiteral("codsed")));
+            codsedw->setText(QString::number(sede_));
+            desedew->setText(scelta.text(QStringLiteral("desede")));
+        } else {
+            sede_ = 0;
+        }
+    });
+}
+
+void ven02::apriSedi()
+{
+    if (soloLettura_)
+        return;
+    const qint64 cliente = numeroCasella(codcliw);
+    if (cliente == 0) {
+        messaggio(MsgNessunCliente, Icona::Errore);
+        return;
+    }
+    contesto().codice_cliente = int(cliente);
+    apriScelta(QStringLiteral("sed03"), this, [this](const Row &sede) {
+        sede_ = int(sede.integer(QStringLiteral("codsed")));
+        codsedw->setText(QString::number(sede_));
+        desedew->setText(sede.text(QStringLiteral("desede")));
+        indsedw->setText(sede.text(QStringLiteral("indirizzo")));
+        locsedw->setText(sede.has(QStringLiteral("citta")) ? sede.text(QStringLiteral("citta")) : QString());
+        telefonow->setText(sede.has(QStringLiteral("telefono1")) ? sede.text(QStringLiteral("telefono1")) : QString());
+    });
+}
+
+void ven02::apriSchedaCliente(bool daCodice)
+{
+    const qint64 codice = numeroCasella(codcliw);
+    if (daCodice) {
+        contesto().codice_cliente = int(codice);
+        auto esiste = customers::leggiCliente(db_, codice);
+        if (!esiste) {
+            errore(esiste.error());
+            return;
+        }
+        if (esiste->has_value()) {
+            registro().mostraCon(QStringLiteral("cli01"), this, customers::CodiceCliente{codice});
+            return;
+        }
+    }
+    registro().mostra(QStringLiteral("cli01a"), this);
+}
+
+void ven02::apriConversione(const QString &finestra, const QString &avviso, const QString &consegna)
+{
+    if (soloLettura_ || chiave_.numero == 0)
+        return;
+    // The customer is checked again before the order becomes a document.
+    cliente_ = numeroCasella(codcliw);
+    anagr();
+    if (!clienteLibero())
+        return;
+    if (dati_ && dati_->consegna.toUpper() == consegna)
+        messaggio(avviso, Icona::Informazione);
+    registro().mostraCon(finestra, this, AperturaOrdine{chiave_, data_, listino_, sbloccato_ == cliente_});
+}
+
+void ven02::bolla()
+{
+    registro().chiudi(FinestraBolla);
+    apriConversione(FinestraBolla, AvvisoFattura, QStringLiteral("F"));
+}
+
+void ven02::fattura()
+{
+    registro().chiudi(StampaFatture);
+    apriConversione(FinestraFattura, AvvisoBolla, QStringLiteral("B"));
+}
+
+void ven02::elimina()
+{
+    if (soloLettura_)
+        return;
+    if (!domandaNo(DomandaElimina, TitoloElimina, Icona::Errore, this))
+        return;
+    if (chiave_.numero != 0) {
+        if (Status s = annullaOrdine(db_, chiave_); !s) {
+            messaggio(s.error(), Icona::Errore);
+            return;
+        }
+    }
+    close();
+}
+
+void ven02::annulla()
+{
+    for (QLineEdit *box : {descrw, eanw, bnsw, prezzow, ivaw, umw, quanw, codarw})
+        box->clear();
+    contesto().codice_articolo.clear();
+    Command7->setEnabled(false);
+    update();
+}
+
+void ven02::note()
+{
+    kit::chiaro(this);
+    if (tipoMovimento_ == QStringLiteral("AR")) {
+        tipoMovimento_ = QStringLiteral("NO");
+        descrw->setFocus();
+        ivaw->setText(QStringLiteral("0"));
+        prezzow->setText(QStringLiteral("0"));
+        umw->setText(QStringLiteral("PZ"));
+        quanw->setText(QStringLiteral("0"));
+        coloraGiallo(descrw);
+        tingi(Command8, giallo());
+        Command8->setText(QStringLiteral("Ins.Art."));
+    } else {
+        tipoMovimento_ = QStringLiteral("AR");
+        codarw->setFocus();
+        for (QLineEdit *box : {ivaw, quanw, prezzow, umw})
+            box->clear();
+        tingi(Command8, GialloChiaro);
+        Command8->setText(QStringLiteral("Note"));
+    }
+}
+
+void ven02::impostaSoloLettura()
+{
+    for (QLineEdit *box : {dataw, codcliw, descliw, codsedw, codarw, eanw, descrw, umw, ivaw, prezzow, quanw, scow, Statow})
+        box->setReadOnly(soloLettura_);
+    Command8->setEnabled(!soloLettura_);
+    aggiornaPulsanti();
+}
+
+void ven02::aggiornaPulsanti()
+{
+    const bool convertibile = !soloLettura_ && chiave_.numero != 0;
+    Command1->setEnabled(convertibile && registro().registrata(FinestraBolla));
+    Command2->setEnabled(convertibile && registro().registrata(FinestraFattura));
+    Command6->setEnabled(!soloLettura_);
+}
+
+void ven02::closeEvent(QCloseEvent *ev)
+{
+    QWidget::closeEvent(ev);
+    // Whatever closed the editor, the user is back in the order list.
+    if (ev->isAccepted() && !registro().chiudeTutte() && registro().registrata(ListaOrdini))
+        registro().mostra(ListaOrdini);
+}
+
+} // namespace vesk

@@ -1,0 +1,306 @@
+// The order rules without a window: numbering a new order inside its save
+// (first of a year, after others, two desktops saving at once), the states
+// a header save keeps, cancellation, and the customer checks with the
+// earliest open due date and the lock password.
+
+#include "testbase.h"
+
+#include "admin/admin.h"
+#include "core/ini.h"
+#include "core/righe_griglia.h"
+#include "customers/customers.h"
+#include "customers/scheda_cliente.h"
+#include "data/database.h"
+#include "documents/documents.h"
+#include "items/items.h"
+#include "pricelists/pricelists.h"
+#include "sales/orders/controlli_cliente.h"
+#include "sales/orders/orders.h"
+#include "sales/orders/ordini.h"
+#include "suppliers/suppliers.h"
+#include "tables/tables.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <thread>
+
+using namespace vesk;
+using namespace vesk::sales::orders;
+
+namespace {
+
+QString so(const char *t) { return QString::fromUtf8(t); }
+
+QString percorsoOrdini() { return test::home() + so("/ordini.db"); }
+
+class RegoleOrdini : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        data::Schema schema;
+        admin::registerTables(schema);
+        tables::registerTables(schema);
+        suppliers::registerTables(schema);
+        customers::registerTables(schema);
+        items::registerTables(schema);
+        pricelists::registerTables(schema);
+        documents::registerTables(schema);
+        sales::orders::registerTables(schema);
+        QFile::remove(percorsoOrdini());
+        auto aperto = data::Database::open(percorsoOrdini(), data::OpenMode::Create);
+        ASSERT_TRUE(aperto.ok()) << aperto.error().toStdString();
+        db = *aperto;
+        auto pronto = data::bringUpToDate(db, schema, data::Store::Company);
+        ASSERT_TRUE(pronto.ok()) << pronto.error().toStdString();
+        cliente(7, {{so("dsccliente"), so("BAR DELL'ANGOLO")}, {so("piva"), so("01234567897")}});
+    }
+
+    void inserisci(const char *tabella, const data::Values &v)
+    {
+        auto r = db.insert(so(tabella), v);
+        ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    }
+
+    void cliente(qint64 codice, data::Values v)
+    {
+        v.prepend({so("codcliente"), codice});
+        inserisci("clienti", v);
+    }
+
+    void ordine(int anno, qint64 numero, const char *stato)
+    {
+        data::Values v{{so("codutente"), 1}, {so("anno"), anno}, {so("numero"), numero}, {so("cliente"), 7}};
+        if (stato)
+            v.append({so("flagfa"), so(stato)});
+        inserisci("testa", v);
+    }
+
+    void scadenza(int id, qint64 cliente, const QDate &data, double saldare, const char *tipo = "C")
+    {
+        inserisci("scadenze", {{so("codutente"), 1}, {so("codscadenza"), id}, {so("tipmov"), so(tipo)},
+                               {so("codclifor"), cliente}, {so("saldare"), saldare},
+                               {so("datascadenza"), data.toString(Qt::ISODate)}});
+    }
+
+    static TestataOrdine testata(int anno, qint64 numero = 0)
+    {
+        TestataOrdine t;
+        t.chiave = {1, anno, numero};
+        t.data = so("14/12/2026");
+        t.cliente = 7;
+        t.dsccliente = so("BAR DELL'ANGOLO");
+        t.codlis = so("");
+        return t;
+    }
+
+    QString stato(int anno, qint64 numero)
+    {
+        auto r = leggiOrdine(db, {1, anno, numero});
+        EXPECT_TRUE(r.ok() && r->has_value());
+        return r.ok() && r->has_value() ? (**r).text(so("flagfa")) : so("?");
+    }
+
+    data::Database db;
+};
+
+TEST_F(RegoleOrdini, ANewOrderTakesTheHighestNumberOfItsYearPlusOne)
+{
+    // The first of a year is 1; other years and companies do not count.
+    ordine(2025, 40, "L");
+    inserisci("testa", {{so("codutente"), 2}, {so("anno"), 2026}, {so("numero"), 90}});
+    auto primo = salvaTestata(db, testata(2026));
+    ASSERT_TRUE(primo.ok()) << primo.error().toStdString();
+    EXPECT_EQ(primo->numero, 1);
+    EXPECT_EQ(stato(2026, 1), so("L"));
+
+    // After existing ones, the highest plus one, whatever order they were
+    // stored in.
+    ordine(2026, 9, "B");
+    ordine(2026, 4, "L");
+    auto dopo = salvaTestata(db, testata(2026));
+    ASSERT_TRUE(dopo.ok());
+    EXPECT_EQ(dopo->numero, 10);
+    auto r = db.first(so("SELECT dsccliente, regis, dataor FROM testa WHERE anno = 2026 AND numero = 10"));
+    ASSERT_TRUE(r.ok() && r->has_value());
+    EXPECT_EQ((**r).text(so("dsccliente")), so("BAR DELL'ANGOLO"));
+    EXPECT_EQ((**r).text(so("regis")), QString());
+    EXPECT_EQ((**r).text(so("dataor")), so("2026-12-14"));
+}
+
+// Another desktop numbering its new orders the same way (highest plus one,
+// inside its own write transaction) while this one saves: no number is
+// given twice and no save is refused.
+TEST_F(RegoleOrdini, TwoDesktopsSavingNewOrdersAtOnceNeverShareANumber)
+{
+    constexpr int PerDesktop = 15;
+    db.setBusyTimeout(10000);
+    QString erroreAltro;
+    std::thread altro([&erroreAltro] {
+        sqlite3 *c = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(percorsoOrdini()).constData(), &c, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            erroreAltro = so("apertura");
+            sqlite3_close(c);
+            return;
+        }
+        sqlite3_busy_timeout(c, 10000);
+        const char *sql = "BEGIN IMMEDIATE;"
+                          "INSERT INTO testa (codutente, anno, numero, cliente, flagfa) "
+                          "SELECT 1, 2026, COALESCE(MAX(numero), 0) + 1, 7, 'L' FROM testa WHERE codutente = 1 AND anno = 2026;"
+                          "COMMIT;";
+        for (int n = 0; n < PerDesktop && erroreAltro.isEmpty(); ++n) {
+            char *msg = nullptr;
+            if (sqlite3_exec(c, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
+                erroreAltro = QString::fromUtf8(msg ? msg : "errore");
+                sqlite3_exec(c, "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+            sqlite3_free(msg);
+        }
+        sqlite3_close(c);
+    });
+    QList<qint64> numeri;
+    QString errore;
+    for (int n = 0; n < PerDesktop && errore.isEmpty(); ++n) {
+        auto k = salvaTestata(db, testata(2026));
+        if (k)
+            numeri.append(k->numero);
+        else
+            errore = k.error();
+    }
+    altro.join();
+    ASSERT_TRUE(errore.isEmpty()) << errore.toStdString();
+    ASSERT_TRUE(erroreAltro.isEmpty()) << erroreAltro.toStdString();
+    EXPECT_EQ(QSet<qint64>(numeri.begin(), numeri.end()).size(), PerDesktop);
+    auto r = db.first(so("SELECT COUNT(*) AS n, COUNT(DISTINCT numero) AS d, MAX(numero) AS m FROM testa"));
+    ASSERT_TRUE(r.ok() && r->has_value());
+    EXPECT_EQ((**r).integer(so("n")), 2 * PerDesktop);
+    EXPECT_EQ((**r).integer(so("d")), 2 * PerDesktop);
+    EXPECT_EQ((**r).integer(so("m")), 2 * PerDesktop);
+}
+
+TEST_F(RegoleOrdini, AHeaderSaveKeepsLaterStatesAndRefusesABadDate)
+{
+    // An open order (also one imported with no state) is written "L"; a
+    // delivered, invoiced or cancelled one is refused and keeps its state.
+    for (const auto &[numero, prima, dopo, riuscito] :
+         {std::tuple{1, "L", "L", true}, std::tuple{2, static_cast<const char *>(nullptr), "L", true},
+          std::tuple{3, "B", "B", false}, std::tuple{4, "F", "F", false}, std::tuple{5, "A", "A", false}}) {
+        ordine(2026, numero, prima);
+        auto r = salvaTestata(db, testata(2026, numero));
+        EXPECT_EQ(r.ok(), riuscito) << numero;
+        EXPECT_EQ(stato(2026, numero), so(dopo)) << numero;
+    }
+
+    // A date that is not a date stores nothing.
+    TestataOrdine t = testata(2026);
+    t.data = so("31/02/2026");
+    auto r = salvaTestata(db, t);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error(), MessaggioDataNonCorretta);
+    EXPECT_EQ(db.count(so("testa")).valueOr(-1), 5);
+}
+
+TEST_F(RegoleOrdini, CancellingKeepsTheLinesAndOnlyAnOpenOrderIsCancelled)
+{
+    ordine(2026, 1, "L");
+    ordine(2026, 2, "B");
+    inserisci("movimenti", {{so("codute"), 1}, {so("bannoc"), 2026}, {so("bnumer"), 1}, {so("bns"), 1},
+                            {so("tipmov"), so("AR")}, {so("articoli"), so("A")}});
+    ASSERT_TRUE(annullaOrdine(db, {1, 2026, 1}).ok());
+    EXPECT_EQ(stato(2026, 1), StatoAnnullato);
+    EXPECT_EQ(db.count(so("movimenti")).valueOr(-1), 1);
+    EXPECT_FALSE(annullaOrdine(db, {1, 2026, 2}).ok());
+    EXPECT_EQ(stato(2026, 2), StatoBollettato);
+    // An order never stored: nothing happens.
+    EXPECT_TRUE(annullaOrdine(db, {1, 2026, 77}).ok());
+    EXPECT_EQ(db.count(so("testa")).valueOr(-1), 2);
+}
+
+TEST_F(RegoleOrdini, TheCustomerIsLoadedWithNullFieldsAsEmptyAndTheCompanyTwoTerm)
+{
+    cliente(8, {{so("dsccliente"), so("NULLI")}, {so("codpagamento"), 3}, {so("codpagamento2"), 5}});
+    cliente(9, {{so("dsccliente"), so("SENZA SECONDO")}, {so("codpagamento"), 3}});
+    struct Caso {
+        int societa;
+        qint64 codice;
+        int pagamento;
+    };
+    for (const Caso &c : {Caso{1, 8, 3}, Caso{2, 8, 5}, Caso{2, 9, 3}}) {
+        auto r = caricaCliente(db, c.societa, c.codice);
+        ASSERT_TRUE(r.ok() && r->has_value());
+        EXPECT_EQ((*r)->pagamento, c.pagamento) << c.societa << " " << c.codice;
+        EXPECT_EQ((*r)->stato, QString());
+        EXPECT_EQ((*r)->listino, QString());
+        EXPECT_EQ((*r)->sconto, 0);
+        EXPECT_TRUE(senzaPartitaIva(**r));
+    }
+    auto manca = caricaCliente(db, 1, 404);
+    ASSERT_TRUE(manca.ok());
+    EXPECT_FALSE(manca->has_value());
+
+    // A VAT number beginning with a blank counts as none.
+    for (const auto &[piva, senza] : {std::pair{"", true}, std::pair{" 1234567890", true}, std::pair{"01234567897", false}}) {
+        DatiCliente d;
+        d.partitaIva = so(piva);
+        EXPECT_EQ(senzaPartitaIva(d), senza) << piva;
+    }
+}
+
+TEST_F(RegoleOrdini, AnOverdueCustomerIsHeldBackByItsEarliestOpenDueDate)
+{
+    const QDate oggi(2026, 12, 14);
+    struct Caso {
+        const char *nome;
+        const char *statoCliente;
+        QList<std::pair<QDate, double>> scadenze;
+        EsitoCliente esito;
+        QDate prima;
+    };
+    const QList<Caso> casi = {
+        {"nessuna", "A", {}, EsitoCliente::Libero, {}},
+        {"oggi", "A", {{oggi, 100}}, EsitoCliente::Libero, oggi},
+        {"ieri", "A", {{oggi.addDays(-1), 100}}, EsitoCliente::Scaduto, oggi.addDays(-1)},
+        {"saldata", "A", {{oggi.addDays(-30), 0}}, EsitoCliente::Libero, {}},
+        {"negativa", "A", {{oggi.addDays(-3), -5}}, EsitoCliente::Scaduto, oggi.addDays(-3)},
+        {"diverse", "", {{oggi.addDays(10), 1}, {oggi.addDays(-20), 2}, {oggi.addDays(-2), 3}}, EsitoCliente::Scaduto,
+         oggi.addDays(-20)},
+        {"chiuso", "C", {{oggi.addDays(-100), 100}}, EsitoCliente::Libero, {}},
+        {"sospeso", "S", {}, EsitoCliente::Sospeso, {}},
+    };
+    qint64 codice = 100;
+    int id = 1;
+    for (const Caso &c : casi) {
+        ++codice;
+        cliente(codice, {{so("dsccliente"), so(c.nome)}, {so("stato"), so(c.statoCliente)}});
+        for (const auto &[data, saldare] : c.scadenze)
+            scadenza(id++, codice, data, saldare);
+        // Another company's and a supplier's due dates never count.
+        scadenza(id++, codice, oggi.addDays(-400), 50, "F");
+        inserisci("scadenze", {{so("codutente"), 2}, {so("codscadenza"), id++}, {so("tipmov"), so("C")},
+                               {so("codclifor"), codice}, {so("saldare"), 9.0},
+                               {so("datascadenza"), oggi.addDays(-500).toString(Qt::ISODate)}});
+        auto v = verificaCliente(db, 1, codice, oggi);
+        ASSERT_TRUE(v.ok()) << c.nome;
+        EXPECT_EQ(v->esito, c.esito) << c.nome;
+        EXPECT_EQ(v->scadenza.value_or(QDate()), c.prima) << c.nome;
+    }
+    EXPECT_EQ(domandaScaduto(QDate(2026, 12, 13)),
+              so("ATTENZIONE !!!! Il Cliente è fuori data limite pagamenti.Data scaduto: 13/12/2026 vuoi proseguire !!!"));
+    // A code with no customer is not suspended.
+    auto nessuno = verificaCliente(db, 1, 999, oggi);
+    ASSERT_TRUE(nessuno.ok());
+    EXPECT_EQ(nessuno->esito, EsitoCliente::Libero);
+    EXPECT_FALSE(nessuno->cliente.has_value());
+}
+
+TEST_F(RegoleOrdini, TheLockPasswordIsTheHashedSettingTypedExactly)
+{
+    ini::scrivi(customers::ChiaveImpostazionePasswordStato, hashPassword(so("vormek"), 10));
+    for (const auto &[digitata, giusta] : {std::pair{"vormek", true}, std::pair{"  vormek  ", true},
+                                           std::pair{"VORMEK", false}, std::pair{"vormek1", false}, std::pair{"", false}})
+        EXPECT_EQ(passwordSblocco(so(digitata)), giusta) << digitata;
+    // The setting keeps only the hash.
+    EXPECT_FALSE(ini::leggi(customers::ChiaveImpostazionePasswordStato).toString().contains(so("vormek")));
+}
+
+} // namespace
