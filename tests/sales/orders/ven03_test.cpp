@@ -10,6 +10,7 @@
 #include "customers/contesto_clienti.h"
 #include "sales/orders/contesto_ordini.h"
 #include "sales/orders/elenco_ordini.h"
+#include "sales/orders/ven02.h"
 #include "sales/orders/ven03.h"
 
 #include <QGroupBox>
@@ -358,6 +359,28 @@ TEST_F(ElencoOrdini, ANewOrderTakesTheTypedYearAndNothingChangesWhenItIsNoYear)
     EXPECT_TRUE(contesto<ContestoClienti>().descrizione_cliente.trimmed().isEmpty());
     EXPECT_EQ(contesto<ContestoOrdini>().numero_vendita, 0.0);
     EXPECT_EQ(contesto().modo_documento, QStringLiteral("S"));
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+TEST_F(ElencoOrdini, ClosingTheEditorBringsTheListBackOnTheYearItWasOpenedFor)
+{
+    registro().registra<ven02>();
+    auto *w = apriElenco();
+    ASSERT_TRUE(w);
+    scrivi(w->annow, QStringLiteral("2024"));
+    clic(w->Command2);
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(ven03::nome));
+    auto *e = aperta<ven02>(ven02::nome);
+    ASSERT_TRUE(e);
+    e->close();
+    eliminaChiuse();
+    w = aperta<ven03>(ven03::nome);
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    EXPECT_EQ(w->annow->text(), QStringLiteral("2024"));
+    EXPECT_EQ(numeri(w), QStringList({u"7"_qs}));
+    EXPECT_EQ(numeroCorrente(w), 7);
     EXPECT_TRUE(test::mancanti().isEmpty());
 }
 
