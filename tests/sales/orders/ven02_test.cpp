@@ -163,6 +163,7 @@ TEST_F(EditorOrdini, TheHeaderChecksRefuseInTheirOrderWithTheirFocusAndStoreNoth
         {"14/12/2026", "abc", MsgClienteZero, "codcliw"},
         {"14/12/2026", "8", MsgSenzaPartitaIva, "codcliw"},
         {"14/12/2026", "404", MsgClienteInesistente, "codcliw"},
+        {"14/12/2026", "-7", MsgClienteInesistente, "codcliw"},
         {"14/12/2026", "9", MsgClienteSospeso, nullptr},
     };
     for (const Caso &c : casi) {
