@@ -17,6 +17,8 @@
 #include "sales/orders/controlli_cliente.h"
 #include "sales/orders/orders.h"
 #include "sales/orders/ordini.h"
+#include "sales/orders/righe_ordine.h"
+#include "documents/totali.h"
 #include "suppliers/suppliers.h"
 #include "tables/tables.h"
 
@@ -301,6 +303,64 @@ TEST_F(RegoleOrdini, TheLockPasswordIsTheHashedSettingTypedExactly)
         EXPECT_EQ(passwordSblocco(so(digitata)), giusta) << digitata;
     // The setting keeps only the hash.
     EXPECT_FALSE(ini::leggi(customers::ChiaveImpostazionePasswordStato).toString().contains(so("vormek")));
+}
+
+// The total of an order line: an item line's product rounded to the cent,
+// halves to even, a note line's not; the discount taken off unrounded.
+TEST(TotaleRigaOrdine, ItemLinesAreRoundedToTheCentNoteLinesAreNot)
+{
+    using documents::RegolaTotaleRiga;
+    const auto d = [](const char *t) { return *Decimal::parse(so(t)); };
+    struct Caso {
+        bool articolo;
+        const char *quantita, *prezzo, *sconto, *totale;
+    };
+    for (const Caso &c : {Caso{true, "3", "3.333", "0", "10.00"}, Caso{false, "3", "3.333", "0", "9.999"},
+                          Caso{true, "3", "3.333", "10", "9.00"}, Caso{true, "1", "10.01", "15", "8.5085"},
+                          Caso{true, "1", "0.125", "0", "0.12"}, Caso{true, "1", "0.135", "0", "0.14"},
+                          Caso{true, "-2", "1.5", "0", "-3.00"}, Caso{true, "0", "9", "0", "0"}})
+        EXPECT_EQ(documents::totaleRiga(RegolaTotaleRiga::Ordine, c.articolo, d(c.quantita), d(c.prezzo), d(c.sconto)),
+                  d(c.totale))
+            << c.quantita << " x " << c.prezzo << " - " << c.sconto;
+}
+
+TEST_F(RegoleOrdini, LinesAreNumberedAfterTheHighestAndOnlyAnOpenOrderTakesThem)
+{
+    ordine(2026, 1, "L");
+    const auto d = [](const char *t) { return *Decimal::parse(so(t)); };
+    const auto nuova = [&](int numero = 0) {
+        RigaDaSalvare r;
+        r.ordine = {1, 2026, 1};
+        r.numero = numero;
+        r.quantita = d("3");
+        r.prezzo = d("3.333");
+        r.sconto = d("10");
+        r.campi = {{so("articoli"), so("A")}, {so("bflag1"), so("V")}};
+        return salvaRiga(db, r);
+    };
+    for (int atteso : {1, 2, 3})
+        EXPECT_EQ(nuova().valueOr(-1), atteso);
+    // A gap stays; after the highest is deleted its number is given again.
+    ASSERT_TRUE(eliminaRiga(db, {1, 2026, 1}, 2).ok());
+    EXPECT_EQ(nuova().valueOr(-1), 4);
+    ASSERT_TRUE(eliminaRiga(db, {1, 2026, 1}, 4).ok());
+    EXPECT_EQ(nuova().valueOr(-1), 4);
+    // A chosen line keeps its number.
+    EXPECT_EQ(nuova(3).valueOr(-1), 3);
+    auto r = db.first(so("SELECT totrig, tipmov, codute FROM movimenti WHERE bns = 3"));
+    ASSERT_TRUE(r.ok() && r->has_value());
+    EXPECT_DOUBLE_EQ((**r).real(so("totrig")), 9.0);
+    EXPECT_EQ((**r).text(so("tipmov")), so("AR"));
+    EXPECT_EQ((**r).integer(so("codute")), 1);
+    EXPECT_EQ(db.count(so("movimenti")).valueOr(-1), 3);
+
+    // A delivered order takes no line and loses none.
+    ASSERT_TRUE(db.exec(so("UPDATE testa SET flagfa = 'B'")).ok());
+    EXPECT_FALSE(nuova().ok());
+    EXPECT_FALSE(eliminaRiga(db, {1, 2026, 1}, 1).ok());
+    EXPECT_EQ(db.count(so("movimenti")).valueOr(-1), 3);
+    // Order lines move no stock.
+    EXPECT_EQ(db.count(so("movimag")).valueOr(-1), 0);
 }
 
 } // namespace
