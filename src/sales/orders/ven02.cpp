@@ -14,6 +14,16 @@
 #include "pricelists/testata_listini.h"
 #include "sales/orders/contesto_ordini.h"
 #include "sales/orders/orders.h"
+#include "sales/orders/righe_ordine.h"
+#include "sales/orders/totali_ordine.h"
+#include "sales/orders/voce_riga.h"
+#include "admin/controlli.h"
+#include "core/avvisi.h"
+#include "core/griglia_righe.h"
+#include "documents/disposizione.h"
+#include "items/Art14.h"
+#include "items/codici_articolo.h"
+#include "pricelists/Art14c.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -48,6 +58,24 @@ qint64 numeroCasella(const QLineEdit *box)
     return qint64(std::nearbyint(v));
 }
 
+// A quantity or price typed with a point takes the decimal comma.
+void passoDecimale(QLineEdit *box) { box->setText(box->text().trimmed().replace(QLatin1Char('.'), QLatin1Char(','))); }
+
+// A number of a line box, typed the Italian way; an empty box is 0.
+std::optional<Decimal> numeroRiga(const QLineEdit *box)
+{
+    const QString t = box->text().trimmed();
+    if (t.isEmpty())
+        return Decimal();
+    const auto n = leggiNumero(t);
+    if (!n || !std::isfinite(*n))
+        return std::nullopt;
+    const Decimal d = Decimal::fromDouble(*n);
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
 void tingi(QPushButton *b, const QColor &colore)
 {
     QPalette p = b->palette();
@@ -61,7 +89,11 @@ void tingi(QPushButton *b, const QColor &colore)
 QList<Campo> ven02::campiOrdine()
 {
     using Finestra = ven02;
-    const auto riga = [](Campo c) { return c.inCornice(u"rigaOrdine", u"Riga").senzaInvio(); };
+    const auto riga = [](Campo c) { return c.inCornice(u"rigaOrdine", u"Riga"); };
+    const auto salva = [this] {
+        salvaRiga();
+        return false;
+    };
     return {
         Campo{VESK_CASELLA(numerw), {}, u"Numero"}.conLarghezza(10).soloLettura(),
         Campo{VESK_CASELLA(dataw), {}, u"Data"}.conLarghezza(10).conVerifica([this] { return salvaTestata(); }),
@@ -93,17 +125,43 @@ QList<Campo> ven02::campiOrdine()
                 confermaPassword();
                 return false;
             }),
-        // The line boxes: their entry is the line store's.
-        riga(Campo{VESK_CASELLA(codarw), {}, u"Articolo"}.conLarghezza(15)),
-        riga(Campo{VESK_CASELLA(eanw), {}, u"Ean"}.conLarghezza(13).affiancatoAlPrecedente()),
-        riga(Campo{VESK_CASELLA(descrw), {}, u"Descrizione"}.conLarghezza(60)),
-        riga(Campo{VESK_CASELLA(umw), {}, u"UM"}.conLarghezza(2)),
-        riga(Campo{VESK_CASELLA(ivaw), {}, u"Iva"}.conLarghezza(2).affiancatoAlPrecedente()),
-        riga(Campo{VESK_CASELLA(prezzow), {}, u"Prezzo"}.conLarghezza(12).affiancatoAlPrecedente()),
-        riga(Campo{VESK_CASELLA(quanw), {}, u"Quantità"}.conLarghezza(10).affiancatoAlPrecedente()),
-        riga(Campo{VESK_CASELLA(scow), {}, u"Sconto"}.conLarghezza(6).affiancatoAlPrecedente()),
-        riga(Campo{VESK_CASELLA(Statow), {}, u"Stato"}.conLarghezza(1).affiancatoAlPrecedente()),
-        riga(Campo{VESK_CASELLA(bnsw), {}, u"Riga"}.conLarghezza(5).affiancatoAlPrecedente().soloLettura()),
+        // The line being entered: Enter in the code looks the item up,
+        // quantity and price take their decimal comma, and Enter in the
+        // discount, VAT code, unit, kind or barcode stores the line.
+        riga(Campo{VESK_CASELLA(codarw), {}, u" Codice"}
+                 .conLarghezza(15)
+                 .conVerifica([this] {
+                     invioCodice();
+                     return false;
+                 })
+                 .conScelta([this](QWidget *) { apriArticoli(); })),
+        riga(Campo{VESK_CASELLA(eanw), {}, u" Codice Ean"}.conLarghezza(13).affiancatoAlPrecedente().conVerifica(salva)),
+        riga(Campo{VESK_CASELLA(descrw), {}, u" Descrizione Articolo"}.conLarghezza(60).conVerifica([this] {
+            quanw->setFocus();
+            return false;
+        })),
+        riga(Campo{VESK_CASELLA(quanw), {}, u" Qua.tà"}.conLarghezza(15).conVerifica([this] {
+            passoDecimale(quanw);
+            prezzow->setFocus();
+            return false;
+        })),
+        riga(Campo{VESK_CASELLA(prezzow), {}, u"Prezzo V."}.conLarghezza(15).affiancatoAlPrecedente().conVerifica([this] {
+            passoDecimale(prezzow);
+            scow->setFocus();
+            return false;
+        })),
+        riga(Campo{VESK_CASELLA(scow), {}, u"Scon."}.conLarghezza(6).affiancatoAlPrecedente().conVerifica(salva)),
+        riga(Campo{VESK_CASELLA(ivaw), {}, u"Iva"}
+                 .conLarghezza(2)
+                 .affiancatoAlPrecedente()
+                 .conVerifica(salva)
+                 .conScelta([this](QWidget *) {
+                     apriScelta(QStringLiteral("ali02"), this,
+                                [this](const Row &r) { ivaw->setText(rtrim(r.text(QStringLiteral("codali")))); });
+                 })),
+        riga(Campo{VESK_CASELLA(umw), {}, u"UM"}.conLarghezza(2).affiancatoAlPrecedente().conVerifica(salva)),
+        riga(Campo{VESK_CASELLA(Statow), {}, u"St"}.conLarghezza(1).affiancatoAlPrecedente().conVerifica(salva)),
+        riga(Campo{VESK_CASELLA(bnsw), {}, u" Ns"}.conLarghezza(5).affiancatoAlPrecedente().soloLettura()),
     };
 }
 
@@ -124,6 +182,9 @@ void ven02::costruisci()
     Command7 = kit::pulsante(this, u"Command7", QStringLiteral("Annulla"), QStringLiteral("Abbandona la riga in correzione"));
     Command8 = kit::pulsante(this, u"Command8", QStringLiteral("Note"), QStringLiteral("Righe di note / righe articolo"));
     Command10 = kit::pulsante(this, u"Command10", QStringLiteral("Clienti"), QStringLiteral("Selezione clienti"));
+    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Cancella"), QStringLiteral("Cancella la riga scelta"));
+    Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Stampa"), QStringLiteral("Stampa l'ordine"));
+    Command5 = kit::pulsante(this, u"Command5", QStringLiteral("Calcola Totali"), QStringLiteral("Ricalcola i totali"));
     Command9 = kit::pulsanteImmagine(this, u"Command9", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
     tingi(Command8, GialloChiaro);
 
@@ -131,13 +192,13 @@ void ven02::costruisci()
     campi_.disponi(v);
     password = campi_.cornice(u"password");
     password->hide();
+    costruisciRighe(v);
     auto *pulsanti = new QHBoxLayout;
-    for (QPushButton *b : {Command1, Command2, Command6, Command7, Command8, Command10})
+    for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command10})
         pulsanti->addWidget(b);
     pulsanti->addStretch();
     pulsanti->addWidget(Command9);
     v->addLayout(pulsanti);
-    v->addStretch();
 
     campi_.ordineTab();
     OpzioniTasti tasti;
@@ -147,7 +208,10 @@ void ven02::costruisci()
             apriSchedaCliente(true);
         else if (box == descliw)
             apriSchedaCliente(false);
+        else if (box == codarw)
+            apriSchedaArticolo();
     };
+    tasti.f12 = [this] { close(); };
     campi_.installa(this, tasti);
 
     connect(Command1, &QPushButton::clicked, this, &ven02::bolla);
@@ -157,6 +221,98 @@ void ven02::costruisci()
     connect(Command8, &QPushButton::clicked, this, &ven02::note);
     connect(Command10, &QPushButton::clicked, this, [this] { registro().mostra(QStringLiteral("cli02"), this); });
     connect(Command9, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command3, &QPushButton::clicked, this, &ven02::cancella);
+    connect(Command5, &QPushButton::clicked, this, &ven02::caltot);
+    connect(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { scegliRiga(i.row()); });
+    connect(DBGrid1, &GrigliaRighe::rigaScritta, this, [this] { caltot(); });
+    // A saved item card gives the line its description again.
+    seguiModifiche(this, {QStringLiteral("articoli")}, [this] {
+        if (codarw->text().trimmed().isEmpty() || !db_.isOpen())
+            return;
+        if (auto a = articoloDellaRiga(db_, {}, codarw->text().trimmed(), listino_, data_); a && a->has_value())
+            descrw->setText((*a)->descrizione);
+    });
+}
+
+void ven02::costruisciRighe(QBoxLayout *v)
+{
+    ImpostazioneGriglia g;
+    g.tabella = tabellaMovimenti();
+    g.campi = {QStringLiteral("bns"),     QStringLiteral("articoli"), QStringLiteral("eanrig"),
+               QStringLiteral("descrizione"), QStringLiteral("quantita"), QStringLiteral("quaril"),
+               QStringLiteral("prezzo"),  QStringLiteral("colli"),    QStringLiteral("sconto"),
+               QStringLiteral("totrig"),  QStringLiteral("bannoc"),   QStringLiteral("bnumer"),
+               QStringLiteral("codute"),  QStringLiteral("przpro"),   QStringLiteral("iva"),
+               QStringLiteral("unitam"),  QStringLiteral("costof"),   QStringLiteral("cosmp"),
+               QStringLiteral("scopro"),  QStringLiteral("commesso"), QStringLiteral("dsccolore"),
+               QStringLiteral("taglia"),  QStringLiteral("tipmov"),   QStringLiteral("bflag1")};
+    g.filtro = QStringLiteral(" WHERE codute = ? AND bannoc = ? AND bnumer = ?");
+    g.parametri = {0, 0, 0};
+    g.ordine = QStringLiteral("bns");
+    g.larghezze = {300, 1600, 1500, 3800, 700, 900, 800, 600, 900};
+    for (int i = 9; i <= 21; ++i)
+        g.nascoste.append(i);
+    // Only the packages and the kind are typed in the grid.
+    for (int i = 0; i < g.campi.size(); ++i)
+        if (i != 7 && i != 23)
+            g.solaLettura.append(i);
+    g.aggiunta = false;
+    g.eliminazione = false;
+    g.righeIntere = false;
+    g.scriviOgniCella = true;
+    g.regole[QStringLiteral("bflag1")].lettura = [](const QString &testo) -> Result<QVariant> {
+        if (!statoRigaValido(testo.trimmed()))
+            return fail(MsgStatoRiga);
+        return QVariant(testo.trimmed());
+    };
+    for (data::Column &c : g.tabella.columns) {
+        if (c.name == QStringLiteral("colli"))
+            g.regole[QStringLiteral("colli")].lettura = vuotoComeZero(c);
+        if (c.name == QStringLiteral("tipmov"))
+            c.etichetta = QStringLiteral("Tipo riga");
+    }
+    g.invio = [this](int) { caltot(); };
+    g.invioDopoCella = true;
+    // A typed cell is written by the order's save, with the line's total.
+    g.scrivi = [this](const data::Database &db, RigaDaScrivere &r) -> Status {
+        const auto valore = [&r](const char *campo) {
+            for (const auto &[nome, v] : r.valori)
+                if (nome == QString::fromUtf8(campo))
+                    return v;
+            return QVariant();
+        };
+        RigaDaSalvare riga;
+        riga.ordine = chiave_;
+        riga.numero = int(valore("bns").toLongLong());
+        riga.articolo = rtrim(valore("tipmov").toString()) != documents::RigaNota;
+        riga.quantita = Decimal::fromDouble(valore("quantita").toDouble());
+        riga.prezzo = Decimal::fromDouble(valore("prezzo").toDouble());
+        riga.sconto = Decimal::fromDouble(valore("sconto").toDouble());
+        riga.campi = {{QStringLiteral("colli"), valore("colli")}, {QStringLiteral("bflag1"), valore("bflag1")}};
+        auto scritta = sales::orders::salvaRiga(db, riga);
+        if (!scritta)
+            return scritta.failure();
+        return {};
+    };
+    DBGrid1 = new GrigliaRighe(g, this);
+    v->addWidget(DBGrid1, 1);
+
+    auto *totali = new QHBoxLayout;
+    const auto totale = [&](QLineEdit *&box, QStringView nome, const QString &titolo) {
+        const QString cornice = nome.toString() + QStringLiteral("Frame");
+        QGroupBox *f = kit::cornice(this, cornice, titolo);
+        box = kit::casellaGrigia(f, nome);
+        box->setAlignment(Qt::AlignRight);
+        box->setFocusPolicy(Qt::NoFocus);
+        (new QVBoxLayout(f))->addWidget(box);
+        totali->addWidget(f);
+    };
+    totale(totimpw, u"totimpw", QStringLiteral("Importo"));
+    totale(totscw, u"totscw", QStringLiteral("Sconto"));
+    totale(impnew, u"impnew", QStringLiteral("Importo Netto"));
+    totale(quantiw, u"quantiw", QStringLiteral("Quantità"));
+    totale(totcolw, u"totcolw", QStringLiteral("Colli"));
+    v->addLayout(totali);
 }
 
 bool ven02::apri(const AperturaOrdine &apertura)
@@ -227,6 +383,10 @@ bool ven02::carica()
                    QStringLiteral("  ") + contesto().descrizione_societa.value().leftJustified(30, QLatin1Char(' ')) +
                    QStringLiteral("  ") + QString::number(chiave_.anno));
     Command7->setEnabled(false);
+    Command3->setEnabled(false);
+    rigaScelta_ = 0;
+    colliRiga_ = Decimal();
+    leggiRighe();
     impostaSoloLettura();
     (chiave_.numero == 0 ? static_cast<QWidget *>(dataw) : static_cast<QWidget *>(codcliw))->setFocus();
     return true;
@@ -376,8 +536,11 @@ bool ven02::salvaTestata()
         messaggio(salvata.error(), Icona::Errore);
         return false;
     }
+    const bool numerato = chiave_.numero != salvata->numero;
     chiave_ = *salvata;
     numerw->setText(QString::number(chiave_.numero));
+    if (numerato)
+        leggiRighe();
     contesto<ContestoOrdini>().numero_vendita = double(chiave_.numero);
     contesto().modo_documento = QStringLiteral("N");
     aggiornaPulsanti();
@@ -528,7 +691,10 @@ void ven02::annulla()
     for (QLineEdit *box : {descrw, eanw, bnsw, prezzow, ivaw, umw, quanw, codarw})
         box->clear();
     contesto().codice_articolo.clear();
+    rigaScelta_ = 0;
+    colliRiga_ = Decimal();
     Command7->setEnabled(false);
+    Command3->setEnabled(false);
     update();
 }
 
@@ -560,6 +726,8 @@ void ven02::impostaSoloLettura()
     for (QLineEdit *box : {dataw, codcliw, descliw, codsedw, codarw, eanw, descrw, umw, ivaw, prezzow, quanw, scow, Statow})
         box->setReadOnly(soloLettura_);
     Command8->setEnabled(!soloLettura_);
+    if (soloLettura_)
+        DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     aggiornaPulsanti();
 }
 
@@ -577,6 +745,343 @@ void ven02::closeEvent(QCloseEvent *ev)
     // Whatever closed the editor, the user is back in the order list.
     if (ev->isAccepted() && !registro().chiudeTutte() && registro().registrata(ListaOrdini))
         registro().mostra(ListaOrdini);
+}
+
+void ven02::leggiRighe()
+{
+    DBGrid1->impostazione().parametri = {chiave_.societa, chiave_.anno, chiave_.numero};
+    if (DBGrid1->database().isOpen())
+        DBGrid1->aggiorna();
+    else
+        DBGrid1->apri(db_);
+    caltot();
+}
+
+void ven02::mostraArticolo(const pricelists::PrezzoArticolo &p)
+{
+    if (!p.inListino)
+        return;
+    codarw->setText(p.codart);
+    descrw->setText(p.descrizione);
+    prezzow->setText(numeroComeMemorizzato(p.prezzo.toDouble()));
+    ivaw->setText(p.iva);
+    umw->setText(p.um);
+    if (p.sconto != Decimal())
+        scow->setText(numeroComeMemorizzato(p.sconto.toDouble()));
+    // A barcode typed or picked stays; the item's first one fills an empty box.
+    if (eanw->text().trimmed().isEmpty())
+        eanw->setText(p.ean);
+}
+
+void ven02::avvisiArticolo(const pricelists::PrezzoArticolo &p)
+{
+    if (!p.inListino) {
+        messaggio(MsgNonInListino, Icona::Errore);
+        return;
+    }
+    if (tipoMovimento_ != QStringLiteral("AR"))
+        return;
+    auto bassa = ricaricaSottoSoglia(db_, listino_, p);
+    if (!bassa) {
+        errore(bassa.error());
+        return;
+    }
+    if (*bassa)
+        messaggio(MsgRicaricaBassa, Icona::Errore);
+}
+
+void ven02::invioCodice()
+{
+    const QString ean = eanw->text().trimmed();
+    const QString codice = codarw->text().trimmed();
+    if (!ean.isEmpty() || !codice.isEmpty()) {
+        auto a = articoloDellaRiga(db_, ean, codice, listino_, data_);
+        if (!a) {
+            errore(a.error());
+            return;
+        }
+        if (!a->has_value()) {
+            kit::rifiuta(this, MsgArticoloInesistente, ean.isEmpty() ? codarw : eanw);
+            return;
+        }
+        mostraArticolo(**a);
+        avvisiArticolo(**a);
+    }
+    quanw->setFocus();
+}
+
+bool ven02::salvaRiga()
+{
+    if (soloLettura_)
+        return false;
+    const bool articolo = tipoMovimento_ == QStringLiteral("AR");
+    if (prezzow->text().trimmed().isEmpty())
+        prezzow->setText(QStringLiteral("0"));
+    // The item's data first, so the checks see what will be stored.
+    std::optional<pricelists::PrezzoArticolo> voce;
+    if (articolo && (!codarw->text().trimmed().isEmpty() || !eanw->text().trimmed().isEmpty())) {
+        auto a = articoloDellaRiga(db_, eanw->text().trimmed(), codarw->text().trimmed(), listino_, data_);
+        if (!a) {
+            errore(a.error());
+            return false;
+        }
+        if (!a->has_value()) {
+            messaggio(MsgArticoloInesistente, Icona::Errore);
+            return false;
+        }
+        voce = **a;
+        mostraArticolo(*voce);
+        avvisiArticolo(*voce);
+        auto scheda = articoloInArchivio(db_, voce->codart);
+        if (!scheda) {
+            errore(scheda.error());
+            return false;
+        }
+        if (!*scheda) {
+            messaggio(MsgArticoloInesistente, Icona::Errore);
+            return false;
+        }
+    }
+    if (!statoRigaValido(Statow->text())) {
+        messaggio(MsgStatoRiga, Icona::Errore);
+        return false;
+    }
+    if (quanw->text().trimmed().isEmpty()) {
+        kit::rifiuta(this, MsgQuantitaZero, quanw);
+        return false;
+    }
+    const auto quantita = numeroRiga(quanw);
+    if (!quantita) {
+        kit::rifiuta(this, numeroNonValido(QStringLiteral("Quantità")), quanw);
+        return false;
+    }
+    if (chiave_.numero == 0) {
+        kit::rifiuta(this, MsgNumeroOrdineZero, dataw);
+        return false;
+    }
+    const auto prezzo = numeroRiga(prezzow);
+    if (!prezzo) {
+        kit::rifiuta(this, numeroNonValido(QStringLiteral("Prezzo")), prezzow);
+        return false;
+    }
+    if (articolo && *prezzo == Decimal()) {
+        kit::rifiuta(this, MsgPrezzoZero, prezzow);
+        return false;
+    }
+    const auto sconto = numeroRiga(scow);
+    if (!sconto) {
+        kit::rifiuta(this, numeroNonValido(QStringLiteral("Sconto")), scow);
+        return false;
+    }
+    if (numeroCasella(codcliw) == 0) {
+        kit::rifiuta(this, MsgClienteNonInserito, codcliw);
+        return false;
+    }
+    if (!dataw->text().trimmed().isEmpty() && !leggiData(dataw->text())) {
+        kit::rifiuta(this, MessaggioDataNonCorretta, dataw, Icona::Informazione);
+        return false;
+    }
+    if (*prezzo != Decimal()) {
+        auto esiste = esisteAliquota(db_, ivaw->text().trimmed());
+        if (!esiste) {
+            errore(esiste.error());
+            return false;
+        }
+        if (!*esiste) {
+            kit::rifiuta(this, MsgIvaInesistente, ivaw);
+            return false;
+        }
+    }
+    RigaDaSalvare riga;
+    riga.ordine = chiave_;
+    riga.numero = rigaScelta_;
+    riga.articolo = articolo;
+    riga.quantita = *quantita;
+    riga.prezzo = *prezzo;
+    riga.sconto = *sconto;
+    riga.campi = {
+        {QStringLiteral("articoli"), voce ? voce->codart : codarw->text().trimmed()},
+        {QStringLiteral("descrizione"), descrw->text()},
+        {QStringLiteral("iva"), articolo || !ivaw->text().trimmed().isEmpty() ? ivaw->text().trimmed() : QStringLiteral("0")},
+        {QStringLiteral("unitam"), umw->text().trimmed()},
+        {QStringLiteral("colli"), colliRiga_.toDouble()},
+        {QStringLiteral("bflag1"), Statow->text()},
+    };
+    if (articolo) {
+        riga.campi += {
+            {QStringLiteral("eanrig"), eanw->text().trimmed()},
+            {QStringLiteral("przpro"), 0.0},
+            {QStringLiteral("costof"), voce ? voce->costo : 0.0},
+            {QStringLiteral("cosmp"), voce ? voce->costoMedio : 0.0},
+            {QStringLiteral("commesso"), contesto().commesso_attivo},
+            {QStringLiteral("dsccolore"), voce ? voce->colore : QString()},
+            {QStringLiteral("taglia"), voce ? voce->taglia : QString()},
+        };
+    } else {
+        // A note line's costs are its price.
+        riga.campi += {{QStringLiteral("costof"), prezzo->toDouble()}, {QStringLiteral("cosmp"), prezzo->toDouble()}};
+    }
+    auto scritta = sales::orders::salvaRiga(db_, riga);
+    if (!scritta) {
+        messaggio(scritta.error(), Icona::Errore);
+        return false;
+    }
+    svuotaRiga();
+    DBGrid1->aggiorna();
+    caltot();
+    return true;
+}
+
+void ven02::svuotaRiga()
+{
+    for (QLineEdit *box : {eanw, codarw, descrw, quanw, ivaw, umw, bnsw, prezzow, scow})
+        box->clear();
+    contesto().codice_articolo.clear();
+    Statow->setText(RigaVendita);
+    rigaScelta_ = 0;
+    colliRiga_ = Decimal();
+    Command3->setEnabled(false);
+    Command7->setEnabled(false);
+    kit::chiaro(this);
+    if (tipoMovimento_ == QStringLiteral("AR")) {
+        codarw->setFocus();
+    } else {
+        descrw->setFocus();
+        for (QLineEdit *box : {ivaw, prezzow, quanw})
+            box->setText(QStringLiteral("0"));
+        umw->setText(QStringLiteral("PZ"));
+    }
+}
+
+void ven02::scegliRiga(int riga)
+{
+    if (riga < 0 || riga >= DBGrid1->righe())
+        return;
+    for (QLineEdit *box : {codarw, eanw, descrw, ivaw, Statow})
+        box->clear();
+    for (QLineEdit *box : {quanw, prezzow, scow})
+        box->setText(QStringLiteral("0"));
+    colliRiga_ = Decimal();
+    const Row r = DBGrid1->riga(riga);
+    const auto testo = [&r](const char *campo) {
+        const QString nome = QString::fromUtf8(campo);
+        return r.has(nome) && !r.isNull(nome) ? rtrim(r.text(nome)) : QString();
+    };
+    const auto numero = [&r](const char *campo) {
+        const QString nome = QString::fromUtf8(campo);
+        return r.has(nome) && !r.isNull(nome) ? r.real(nome) : 0.0;
+    };
+    if (!testo("articoli").isEmpty())
+        codarw->setText(testo("articoli"));
+    if (!testo("eanrig").isEmpty())
+        eanw->setText(testo("eanrig"));
+    if (!testo("descrizione").isEmpty())
+        descrw->setText(testo("descrizione"));
+    if (numero("quantita") != 0)
+        quanw->setText(numeroComeMemorizzato(numero("quantita")));
+    if (const int bns = int(numero("bns")); bns != 0) {
+        rigaScelta_ = bns;
+        bnsw->setText(QString::number(bns));
+    }
+    if (numero("prezzo") != 0)
+        prezzow->setText(numeroComeMemorizzato(numero("prezzo")));
+    if (numero("colli") != 0)
+        colliRiga_ = Decimal::fromDouble(numero("colli"));
+    if (numero("sconto") != 0)
+        scow->setText(numeroComeMemorizzato(numero("sconto")));
+    if (r.has(QStringLiteral("iva")) && !r.isNull(QStringLiteral("iva")))
+        ivaw->setText(testo("iva"));
+    if (r.has(QStringLiteral("unitam")) && !r.isNull(QStringLiteral("unitam")))
+        umw->setText(testo("unitam"));
+    if (!testo("bflag1").isEmpty())
+        Statow->setText(testo("bflag1"));
+    tipoMovimento_ = testo("tipmov") == documents::RigaNota ? documents::RigaNota : documents::RigaArticolo;
+    kit::chiaro(this);
+    if (!soloLettura_) {
+        codarw->setFocus();
+        Command3->setEnabled(true);
+        Command7->setEnabled(true);
+    }
+}
+
+void ven02::cancella()
+{
+    if (soloLettura_)
+        return;
+    if (rigaScelta_ != 0) {
+        if (Status s = eliminaRiga(db_, chiave_, rigaScelta_); !s) {
+            messaggio(s.error(), Icona::Errore);
+            return;
+        }
+    }
+    for (QLineEdit *box : {bnsw, quanw, descrw, eanw, codarw, ivaw, umw})
+        box->clear();
+    prezzow->setText(QStringLiteral("0"));
+    rigaScelta_ = 0;
+    colliRiga_ = Decimal();
+    Command3->setEnabled(false);
+    Command7->setEnabled(false);
+    DBGrid1->aggiorna();
+    caltot();
+}
+
+void ven02::caltot()
+{
+    if (!db_.isOpen() || chiave_.numero == 0)
+        return;
+    auto t = totaliOrdine(db_, chiave_);
+    if (!t) {
+        errore(t.error());
+        return;
+    }
+    // An order without lines leaves the boxes as they are.
+    if (t->righe == 0)
+        return;
+    totimpw->setText(formatta(t->lordo, MascheraTotale));
+    impnew->setText(formatta(t->netto, MascheraTotale));
+    totscw->setText(formatta(t->sconto(), MascheraImporto));
+    quantiw->setText(formatta(t->quantita, MascheraImporto));
+    totcolw->setText(formatta(t->colli.rounded(0), QStringLiteral("###,##0")));
+    // A long order shows its end.
+    if (DBGrid1->righe() > 13)
+        DBGrid1->vaiARiga(DBGrid1->righe() - 1);
+    else if (DBGrid1->righe() > 0)
+        DBGrid1->vaiARiga(0);
+}
+
+void ven02::apriArticoli()
+{
+    if (soloLettura_)
+        return;
+    const auto ricevi = [this](const SceltaArticolo &a) {
+        codarw->setText(a.codice);
+        eanw->setText(a.ean);
+        descrw->setText(a.descrizione);
+        prezzow->setText(numeroComeMemorizzato(a.prezzo));
+        ivaw->setText(a.iva);
+        umw->setText(a.um);
+        if (a.sconto != 0)
+            scow->setText(numeroComeMemorizzato(a.sconto));
+        quanw->setFocus();
+    };
+    if (listino_.isEmpty() || listino_ == QStringLiteral("000"))
+        Art14::apri(this, codarw->text().trimmed(), ricevi, listino_, data_);
+    else
+        Art14c::apri(this, codarw->text().trimmed(), ricevi, listino_, data_);
+}
+
+void ven02::apriSchedaArticolo()
+{
+    const QString codice = codarw->text().trimmed();
+    auto esiste = articoloInArchivio(db_, codice);
+    if (!esiste) {
+        errore(esiste.error());
+        return;
+    }
+    if (*esiste && !codice.isEmpty())
+        registro().mostraCon(QStringLiteral("art03"), this, items::CodiceArticolo{codice});
+    else
+        registro().mostra(QStringLiteral("art03a"), this);
 }
 
 } // namespace vesk

@@ -12,16 +12,21 @@
 #include "core/campi.h"
 #include "core/registro.h"
 #include "data/database.h"
+#include "data/decimal.h"
+#include "pricelists/prezzo_riga.h"
 #include "sales/orders/controlli_cliente.h"
 #include "sales/orders/ordini.h"
 
 #include <QWidget>
 
+class QBoxLayout;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
 namespace vesk {
+
+class GrigliaRighe;
 
 class ven02 : public QWidget, public Caricabile, public ApertaCon<sales::orders::AperturaOrdine> {
     Q_OBJECT
@@ -59,9 +64,19 @@ public:
     QLineEdit *scow = nullptr;
     QLineEdit *Statow = nullptr;
     QLineEdit *bnsw = nullptr;
+    // The order's lines and their totals
+    GrigliaRighe *DBGrid1 = nullptr;
+    QLineEdit *totimpw = nullptr;       // "Importo"
+    QLineEdit *totscw = nullptr;        // "Sconto"
+    QLineEdit *impnew = nullptr;        // "Importo Netto"
+    QLineEdit *quantiw = nullptr;       // "Quantità"
+    QLineEdit *totcolw = nullptr;       // "Colli"
     // Buttons
     QPushButton *Command1 = nullptr;    // "BOLLA"
     QPushButton *Command2 = nullptr;    // "FATTURA"
+    QPushButton *Command3 = nullptr;    // "Cancella"
+    QPushButton *Command4 = nullptr;    // "Stampa"
+    QPushButton *Command5 = nullptr;    // "Calcola Totali"
     QPushButton *Command6 = nullptr;    // "Elimina"
     QPushButton *Command7 = nullptr;    // "Annulla"
     QPushButton *Command8 = nullptr;    // "Note"
@@ -90,6 +105,19 @@ public:
     void elimina();
     void annulla();
     void note();
+    // Enter in the item code: the item's data from the order's list.
+    void invioCodice();
+    // Stores the line of the boxes (a new one, or the line chosen in the
+    // grid); false when refused (the refusal was shown).
+    bool salvaRiga();
+    // A line of the grid chosen: its values into the line boxes.
+    void scegliRiga(int riga);
+    // "Cancella": deletes the chosen line.
+    void cancella();
+    // The order's totals into the five boxes.
+    void caltot();
+    // The line the next store rewrites (0: a new line).
+    int rigaScelta() const { return rigaScelta_; }
 
 protected:
     void closeEvent(QCloseEvent *ev) override;
@@ -113,7 +141,18 @@ private:
     void apriSchedaCliente(bool daCodice);
     void apriConversione(const QString &finestra, const QString &avviso, const QString &consegna);
     void aggiornaPulsanti();
+    void costruisciRighe(QBoxLayout *v);
+    // The item's data into the line boxes: those of the list row when the
+    // item is in the order's list; the barcode typed or picked is kept.
+    void mostraArticolo(const pricelists::PrezzoArticolo &p);
+    void avvisiArticolo(const pricelists::PrezzoArticolo &p);
+    void svuotaRiga();
+    void apriArticoli();
+    void apriSchedaArticolo();
+    void leggiRighe();
     data::Database db_;
+    int rigaScelta_ = 0;
+    Decimal colliRiga_;
 
     Campi campi_;
     sales::orders::ChiaveOrdine chiave_;

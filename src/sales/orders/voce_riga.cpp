@@ -1,0 +1,51 @@
+#include "sales/orders/voce_riga.h"
+
+#include "items/articoli.h"
+#include "pricelists/testata_listini.h"
+
+namespace vesk::sales::orders {
+
+using namespace vesk::data;
+
+QString numeroNonValido(const QString &campo)
+{
+    return QStringLiteral("ATTENZIONE !!!! Il campo %1 deve contenere un numero ...").arg(campo);
+}
+
+Result<std::optional<pricelists::PrezzoArticolo>> articoloDellaRiga(const Database &db, const QString &ean,
+                                                                     const QString &codart, const QString &listino,
+                                                                     const QDate &data)
+{
+    auto p = pricelists::prezzoArticolo(db, {codart, ean, listino, data});
+    if (!p) {
+        if (p.failure().causa == Causa::Scomparsa)
+            return std::optional<pricelists::PrezzoArticolo>();
+        return p.failure();
+    }
+    return std::optional<pricelists::PrezzoArticolo>(*p);
+}
+
+Result<bool> ricaricaSottoSoglia(const Database &db, const QString &listino, const pricelists::PrezzoArticolo &p)
+{
+    auto testata = pricelists::leggiTestataListinoVendita(db, listino);
+    if (!testata)
+        return testata.failure();
+    if (!testata->has_value())
+        return false;
+    const Decimal soglia = Decimal::fromDouble((**testata).real(QStringLiteral("perce")));
+    Decimal ricarica;
+    const Decimal costo = Decimal::fromDouble(p.costo);
+    if (costo != Decimal())
+        ricarica = (p.prezzo - costo) / costo * Decimal::fromInt(100);
+    return ricarica < soglia;
+}
+
+Result<bool> articoloInArchivio(const Database &db, const QString &codart)
+{
+    auto r = items::rigaArticolo(db, codart);
+    if (!r)
+        return r.failure();
+    return r->has_value();
+}
+
+} // namespace vesk::sales::orders
