@@ -96,7 +96,7 @@ QList<Campo> ven02::campiOrdine()
     };
     return {
         Campo{VESK_CASELLA(numerw), {}, u"Numero"}.conLarghezza(10).soloLettura(),
-        Campo{VESK_CASELLA(dataw), {}, u"Data"}.conLarghezza(10).conVerifica([this] { return salvaTestata(); }),
+        Campo{VESK_CASELLA(dataw), {}, u"Data"}.conLarghezza(10).affiancatoAlPrecedente().conVerifica([this] { return salvaTestata(); }),
         Campo{VESK_CASELLA(codcliw), {}, u"Cliente"}
             .conLarghezza(10)
             .conVerifica([this] { return confermaCliente(); })
@@ -113,10 +113,10 @@ QList<Campo> ven02::campiOrdine()
         Campo{VESK_CASELLA(desedew)}.conLarghezza(45).accantoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(indsedw), {}, u" "}.conLarghezza(45).soloLettura(),
         Campo{VESK_CASELLA(locsedw)}.conLarghezza(30).accantoAlPrecedente().soloLettura(),
-        Campo{VESK_CASELLA(telefonow), {}, u"Telefono Sede"}.conLarghezza(20).soloLettura(),
+        Campo{VESK_CASELLA(telefonow), {}, u"Telefono Sede"}.conLarghezza(20).affiancatoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(codlisw), {}, u"Listino"}.conLarghezza(3).soloLettura(),
         Campo{VESK_CASELLA(deslisw)}.conLarghezza(30).accantoAlPrecedente().soloLettura(),
-        Campo{VESK_CASELLA(codrepw), {}, u"Reparto"}.conLarghezza(5).soloLettura(),
+        Campo{VESK_CASELLA(codrepw), {}, u"Reparto"}.conLarghezza(5).affiancatoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(desrepw)}.conLarghezza(30).accantoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(passw), {}, u"Password", Formato::Password}
             .conLarghezza(20)
@@ -389,6 +389,8 @@ bool ven02::carica()
     leggiRighe();
     impostaSoloLettura();
     (chiave_.numero == 0 ? static_cast<QWidget *>(dataw) : static_cast<QWidget *>(codcliw))->setFocus();
+    // The editor opens wide enough to show every column of its lines.
+    kit::adattaAllaGriglia(this, DBGrid1);
     return true;
 }
 
