@@ -819,6 +819,10 @@ bool ven02::salvaRiga()
     const bool articolo = tipoMovimento_ == QStringLiteral("AR");
     if (prezzow->text().trimmed().isEmpty())
         prezzow->setText(QStringLiteral("0"));
+    // A point in the quantity or price is their decimal comma, as Enter in
+    // those boxes makes it, also when the line is stored from elsewhere.
+    passoDecimale(quanw);
+    passoDecimale(prezzow);
     // The item's data first, so the checks see what will be stored.
     std::optional<pricelists::PrezzoArticolo> voce;
     if (articolo && (!codarw->text().trimmed().isEmpty() || !eanw->text().trimmed().isEmpty())) {
@@ -999,6 +1003,10 @@ void ven02::scegliRiga(int riga)
         Statow->setText(testo("bflag1"));
     tipoMovimento_ = testo("tipmov") == documents::RigaNota ? documents::RigaNota : documents::RigaArticolo;
     kit::chiaro(this);
+    // The "Note" button tells the mode of the chosen line.
+    const bool nota = tipoMovimento_ == documents::RigaNota;
+    tingi(Command8, nota ? giallo() : GialloChiaro);
+    Command8->setText(nota ? QStringLiteral("Ins.Art.") : QStringLiteral("Note"));
     if (!soloLettura_) {
         codarw->setFocus();
         Command3->setEnabled(true);

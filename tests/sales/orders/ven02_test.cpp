@@ -15,6 +15,9 @@
 #include "sales/invoicing/age03.h"
 #include "sales/orders/contesto_ordini.h"
 #include "sales/orders/ven02.h"
+#include "sales/orders/righe_ordine.h"
+#include "sales/orders/voce_riga.h"
+#include "core/griglia_righe.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -433,3 +436,283 @@ TEST_F(EditorOrdini, NoteSwitchesTheNextLineAndAnOrderNotOnFileOpensNew)
 }
 
 } // namespace
+// The line part of the editor: an item of the order's list, with a cost
+// that gives it a markup of 25% on the list "L1" (whose markup is 30%),
+// another item outside the list, and the VAT code "22".
+class RigheOrdine : public EditorOrdini {
+protected:
+    void SetUp() override
+    {
+        EditorOrdini::SetUp();
+        ASSERT_TRUE(db.exec(sv("UPDATE listini SET perce = 30 WHERE codlis = 'L1'")).ok());
+        // The VAT code "22" comes with every new company database.
+        articolo("A1", "VITE INOX", 8.0);
+        articolo("B2", "BULLONE", 1.0);
+        articolo("Z9", "PREZZO ZERO", 1.0);
+        barcode("8000000000011", "A1", "ROSSO", "M");
+        barcode("8000000000028", "A1", "BLU", "L");
+        inserisci(sv("listi01"), {{sv("codlis"), sv("L1")}, {sv("codart"), sv("A1")}, {sv("datval"), sv("2026-01-01")},
+                                  {sv("desart"), sv("VITE INOX DA LISTINO")}, {sv("przart"), 10.0},
+                                  {sv("ivart"), sv("22")}, {sv("umart"), sv("PZ")}, {sv("scopro"), 0.0}});
+        inserisci(sv("listi01"), {{sv("codlis"), sv("L1")}, {sv("codart"), sv("Z9")}, {sv("datval"), sv("2026-01-01")},
+                                  {sv("desart"), sv("PREZZO ZERO")}, {sv("przart"), 0.0}, {sv("ivart"), sv("22")},
+                                  {sv("umart"), sv("PZ")}});
+        ordine(1, "L");
+    }
+
+    void articolo(const char *codice, const char *nome, double costo)
+    {
+        inserisci(sv("articoli"), {{sv("codart"), sv(codice)}, {sv("desart"), sv(nome)}, {sv("ivart"), sv("22")},
+                                   {sv("umart"), sv("NR")}, {sv("cofart"), costo}, {sv("cosmp"), costo / 2},
+                                   {sv("qgia"), 100.0}, {sv("qven"), 0.0}});
+    }
+
+    void barcode(const char *ean, const char *codice, const char *colore, const char *taglia)
+    {
+        inserisci(sv("codean"), {{sv("eanare"), sv(ean)}, {sv("codare"), sv(codice)}, {sv("colare"), sv(colore)},
+                                 {sv("tagliare"), sv(taglia)}, {sv("egia"), 10.0}});
+    }
+
+    // The stored line `bns` of order 1, or none.
+    std::optional<data::Row> linea(int bns)
+    {
+        auto r = db.first(sv("SELECT * FROM movimenti WHERE codute = 1 AND bannoc = 2026 AND bnumer = 1 AND bns = ?"), {bns});
+        EXPECT_TRUE(r.ok());
+        return r.ok() ? *r : std::nullopt;
+    }
+
+    // Types a line and presses Enter in the discount box.
+    static void battiRiga(ven02 *w, const char *codice, const char *quantita, const char *prezzo = "", const char *sconto = "")
+    {
+        scrivi(w->codarw, sv(codice));
+        scrivi(w->ivaw, sv("22"));
+        scrivi(w->quanw, sv(quantita));
+        scrivi(w->prezzow, sv(prezzo));
+        scrivi(w->scow, sv(sconto));
+        invio(w->scow);
+    }
+};
+
+TEST_F(RigheOrdine, AnItemLineTakesTheListRowAndIsStoredFieldByField)
+{
+    ven02 *w = editor(1);
+    ASSERT_TRUE(w);
+    // Enter in the code fills the line from the list and warns of the low
+    // markup (10 on a cost of 8 is 25%, below the list's 30%).
+    scrivi(w->codarw, sv("A1"));
+    test::attendi(MsgRicaricaBassa);
+    invio(w->codarw);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_EQ(w->descrw->text(), sv("VITE INOX DA LISTINO"));
+    EXPECT_EQ(w->prezzow->text(), sv("10"));
+    EXPECT_EQ(w->ivaw->text(), sv("22"));
+    EXPECT_EQ(w->umw->text(), sv("PZ"));
+    EXPECT_EQ(w->eanw->text(), sv("8000000000011"));
+    EXPECT_EQ(w->focusWidget(), w->quanw);
+    scrivi(w->quanw, sv("2.5"));
+    invio(w->quanw);
+    EXPECT_EQ(w->quanw->text(), sv("2,5"));
+    EXPECT_EQ(w->focusWidget(), w->prezzow);
+    invio(w->prezzow);
+    scrivi(w->scow, sv("10"));
+    test::attendi(MsgRicaricaBassa);
+    invio(w->scow);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+
+    auto r = linea(1);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->text(sv("articoli")), sv("A1"));
+    EXPECT_EQ(r->text(sv("eanrig")), sv("8000000000011"));
+    EXPECT_EQ(r->text(sv("dsccolore")), sv("ROSSO"));
+    EXPECT_EQ(r->text(sv("taglia")), sv("M"));
+    EXPECT_EQ(r->text(sv("descrizione")), sv("VITE INOX DA LISTINO"));
+    EXPECT_DOUBLE_EQ(r->real(sv("quantita")), 2.5);
+    EXPECT_DOUBLE_EQ(r->real(sv("prezzo")), 10);
+    EXPECT_DOUBLE_EQ(r->real(sv("sconto")), 10);
+    EXPECT_DOUBLE_EQ(r->real(sv("totrig")), 22.5);
+    EXPECT_DOUBLE_EQ(r->real(sv("costof")), 8);
+    EXPECT_DOUBLE_EQ(r->real(sv("cosmp")), 4);
+    EXPECT_EQ(r->text(sv("tipmov")), sv("AR"));
+    EXPECT_EQ(r->text(sv("bflag1")), sv("V"));
+    EXPECT_EQ(r->integer(sv("commesso")), 3);
+    // The boxes are ready for the next line and the totals show the order.
+    EXPECT_EQ(w->codarw->text(), QString());
+    EXPECT_EQ(w->Statow->text(), sv("V"));
+    EXPECT_EQ(w->focusWidget(), w->codarw);
+    EXPECT_EQ(w->impnew->text(), sv("22,50"));
+    EXPECT_EQ(w->totimpw->text(), sv("25,00"));
+    EXPECT_EQ(w->totscw->text(), sv("2,50"));
+    EXPECT_EQ(w->DBGrid1->righe(), 1);
+
+    // A typed barcode is kept and decides colour and size.
+    scrivi(w->eanw, sv("8000000000028"));
+    test::attendi(MsgRicaricaBassa);
+    battiRiga(w, "", "1");
+    auto seconda = linea(2);
+    ASSERT_TRUE(seconda);
+    EXPECT_EQ(seconda->text(sv("eanrig")), sv("8000000000028"));
+    EXPECT_EQ(seconda->text(sv("dsccolore")), sv("BLU"));
+    // Order lines move no stock.
+    auto a1 = db.first(sv("SELECT qgia FROM articoli WHERE codart = 'A1'"));
+    ASSERT_TRUE(a1.ok() && a1->has_value());
+    EXPECT_DOUBLE_EQ((**a1).real(sv("qgia")), 100);
+    EXPECT_EQ(righe(sv("movimag")), 0);
+}
+
+TEST_F(RigheOrdine, TheLineChecksRefuseInTheirOrderAndStoreNothing)
+{
+    struct Caso {
+        const char *codice, *quantita, *prezzo, *stato, *iva;
+        QString messaggio;
+        const char *fuoco;
+    };
+    const QList<Caso> casi = {
+        {"B2", "1", "5", "v", "22", MsgStatoRiga, nullptr},
+        {"B2", "", "5", "V", "22", MsgQuantitaZero, "quanw"},
+        {"B2", "x", "5", "V", "22", numeroNonValido(sv("Quantità")), "quanw"},
+        // The list price of Z9 is 0: it replaces the typed 5 before the
+        // checks (after the warning of its markup below the list's).
+        {"Z9", "1", "5", "V", "22", MsgRicaricaBassa, nullptr},
+        {"B2", "1", "", "O", "22", MsgPrezzoZero, "prezzow"},
+        {"B2", "1", "5", "V", "99", MsgIvaInesistente, "ivaw"},
+        {"NONCE", "1", "5", "V", "22", MsgArticoloInesistente, nullptr},
+    };
+    ven02 *w = editor(1);
+    for (const Caso &c : casi) {
+        scrivi(w->codarw, sv(c.codice));
+        scrivi(w->quanw, sv(c.quantita));
+        scrivi(w->prezzow, sv(c.prezzo));
+        scrivi(w->Statow, sv(c.stato));
+        scrivi(w->ivaw, sv(c.iva));
+        // B2 is outside the list: said, then stored as typed.
+        if (QByteArray(c.codice) == "B2")
+            test::attendi(MsgNonInListino);
+        test::attendi(c.messaggio);
+        if (c.messaggio == MsgRicaricaBassa)
+            test::attendi(MsgPrezzoZero);
+        invio(w->ivaw);
+        EXPECT_TRUE(test::mancanti().isEmpty()) << c.codice << " " << c.messaggio.toStdString();
+        if (c.fuoco) {
+            EXPECT_EQ(w->focusWidget()->objectName(), sv(c.fuoco)) << c.messaggio.toStdString();
+        }
+    }
+    EXPECT_EQ(righe(sv("movimenti")), 0);
+
+    // A new order not saved yet has no number for its lines.
+    w->close();
+    eliminaChiuse();
+    w = editor();
+    scrivi(w->codcliw, sv("7"));
+    test::attendi(MsgNonInListino);
+    test::attendi(MsgNumeroOrdineZero);
+    battiRiga(w, "B2", "1", "5");
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_EQ(righe(sv("movimenti")), 0);
+}
+
+TEST_F(RigheOrdine, NoteLinesChosenLinesAnnullaAndCancella)
+{
+    ven02 *w = editor(1);
+    test::attendi(MsgNonInListino);
+    battiRiga(w, "B2", "3", "3.333");
+    // A note line: price 0 allowed, VAT "0", not rounded.
+    clic(w->Command8);
+    scrivi(w->descrw, sv("CONSEGNA AL MATTINO, PRIMA DELL'APERTURA"));
+    scrivi(w->quanw, sv("3"));
+    scrivi(w->prezzow, sv("3.333"));
+    scrivi(w->ivaw, sv("22"));
+    invio(w->scow);
+    auto nota = linea(2);
+    ASSERT_TRUE(nota);
+    EXPECT_EQ(nota->text(sv("tipmov")), sv("NO"));
+    EXPECT_EQ(nota->text(sv("descrizione")), sv("CONSEGNA AL MATTINO, PRIMA DELL'APERTURA"));
+    EXPECT_DOUBLE_EQ(nota->real(sv("totrig")), 9.999);
+    EXPECT_DOUBLE_EQ(nota->real(sv("costof")), 3.333);
+    EXPECT_DOUBLE_EQ(linea(1)->real(sv("totrig")), 10.0);
+    EXPECT_EQ(w->focusWidget(), w->descrw);
+    EXPECT_EQ(w->umw->text(), sv("PZ"));
+    // A note at price 0 with no VAT code: no lookup, stored with "0".
+    scrivi(w->descrw, sv("SOLO NOTA"));
+    scrivi(w->ivaw, sv(""));
+    invio(w->scow);
+    auto vuota = linea(3);
+    ASSERT_TRUE(vuota);
+    EXPECT_EQ(vuota->text(sv("iva")), sv("0"));
+    ASSERT_TRUE(eliminaRiga(db, {1, 2026, 1}, 3).ok());
+    w->DBGrid1->aggiorna();
+    clic(w->Command8);
+
+    // Choosing line 1 fills the boxes; the next store rewrites it.
+    w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(0, 3));
+    w->scegliRiga(0);
+    EXPECT_EQ(w->rigaScelta(), 1);
+    EXPECT_EQ(w->codarw->text(), sv("B2"));
+    EXPECT_EQ(w->bnsw->text(), sv("1"));
+    EXPECT_TRUE(w->Command3->isEnabled());
+    scrivi(w->quanw, sv("4"));
+    test::attendi(MsgNonInListino);
+    invio(w->scow);
+    EXPECT_DOUBLE_EQ(linea(1)->real(sv("quantita")), 4);
+    EXPECT_EQ(righe(sv("movimenti")), 2);
+
+    // "Annulla" on a chosen line: the next store adds a line.
+    w->scegliRiga(0);
+    clic(w->Command7);
+    EXPECT_EQ(w->rigaScelta(), 0);
+    test::attendi(MsgNonInListino);
+    battiRiga(w, "B2", "1", "2");
+    EXPECT_EQ(righe(sv("movimenti")), 3);
+    EXPECT_TRUE(linea(3).has_value());
+
+    // "Cancella" deletes the chosen line; the others keep their numbers.
+    w->scegliRiga(1);
+    ASSERT_EQ(w->rigaScelta(), 2);
+    clic(w->Command3);
+    EXPECT_FALSE(linea(2).has_value());
+    EXPECT_TRUE(linea(3).has_value());
+    EXPECT_EQ(w->rigaScelta(), 0);
+    EXPECT_FALSE(w->Command3->isEnabled());
+    // The deleted line was a note: the mode of the next line is a note's
+    // until "Note" is pressed, and the button says so.
+    EXPECT_EQ(w->tipoMovimento(), sv("NO"));
+    EXPECT_EQ(w->Command8->text(), sv("Ins.Art."));
+    clic(w->Command8);
+    test::attendi(MsgNonInListino);
+    battiRiga(w, "B2", "1", "2");
+    ASSERT_TRUE(linea(4).has_value());
+    EXPECT_EQ(linea(4)->text(sv("tipmov")), sv("AR"));
+    EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(RigheOrdine, InTheGridOnlyPackagesAndKindAreTypedAndTheyUpdateTheTotals)
+{
+    test::attendi(MsgNonInListino);
+    ven02 *w = editor(1);
+    battiRiga(w, "B2", "2", "7");
+    GrigliaRighe *g = w->DBGrid1;
+    ASSERT_EQ(g->righe(), 1);
+    // A kind in lowercase is refused with the line store's words.
+    test::attendi(MsgStatoRiga);
+    EXPECT_FALSE(g->scriviCella(0, sv("bflag1"), sv("o")));
+    EXPECT_EQ(linea(1)->text(sv("bflag1")), sv("V"));
+    EXPECT_TRUE(g->scriviCella(0, sv("bflag1"), sv("O")));
+    EXPECT_EQ(linea(1)->text(sv("bflag1")), sv("O"));
+    // Packages typed: stored, and the totals show them.
+    EXPECT_TRUE(g->scriviCella(0, sv("colli"), sv("2,5")));
+    EXPECT_DOUBLE_EQ(linea(1)->real(sv("colli")), 2.5);
+    EXPECT_EQ(w->totcolw->text(), sv("2"));
+    // Everything else is read-only.
+    test::attendi(QString());
+    EXPECT_FALSE(g->scriviCella(0, sv("quantita"), sv("9")));
+    EXPECT_FALSE(g->scriviCella(0, sv("tipmov"), sv("NO")));
+    EXPECT_DOUBLE_EQ(linea(1)->real(sv("quantita")), 2);
+}
+
+TEST_F(RigheOrdine, AClosedOrderTakesNoLine)
+{
+    ASSERT_TRUE(db.exec(sv("UPDATE testa SET flagfa = 'F'")).ok());
+    ven02 *w = editor(1);
+    battiRiga(w, "B2", "2", "7");
+    EXPECT_EQ(righe(sv("movimenti")), 0);
+    EXPECT_FALSE(w->Command3->isEnabled());
+}
