@@ -18,6 +18,7 @@
 #include "sales/orders/righe_ordine.h"
 #include "sales/orders/voce_riga.h"
 #include "core/griglia_righe.h"
+#include "items/scelta_articoli.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -715,4 +716,59 @@ TEST_F(RigheOrdine, AClosedOrderTakesNoLine)
     battiRiga(w, "B2", "2", "7");
     EXPECT_EQ(righe(sv("movimenti")), 0);
     EXPECT_FALSE(w->Command3->isEnabled());
+}
+
+TEST_F(RigheOrdine, TheItemAndVatPickersAndTheCardsAnswerThisEditor)
+{
+    ven02 *w = editor(1);
+    // The order's list is not "000": the picker of the list's items.
+    scrivi(w->codarw, sv("A"));
+    w->codarw->setFocus();
+    QTest::keyClick(w->codarw, Qt::Key_F3);
+    auto *picker = qobject_cast<SceltaArticoli *>(registro().aperta(sv("Art14c")));
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(registro().apertaDa(sv("Art14c")), w);
+    ASSERT_GT(picker->flex1->model()->rowCount(), 0);
+    picker->flex1->setFocus();
+    picker->flex1->setCurrentIndex(picker->flex1->model()->index(0, 1));
+    QTest::keyClick(picker->flex1, Qt::Key_Return);
+    eliminaChiuse();
+    EXPECT_EQ(w->codarw->text(), sv("A1"));
+    EXPECT_EQ(w->descrw->text(), sv("VITE INOX DA LISTINO"));
+    EXPECT_EQ(w->prezzow->text(), sv("10"));
+    EXPECT_EQ(w->ivaw->text(), sv("22"));
+    EXPECT_EQ(w->focusWidget(), w->quanw);
+
+    // The VAT picker fills the VAT box.
+    w->ivaw->clear();
+    w->ivaw->setFocus();
+    QTest::keyClick(w->ivaw, Qt::Key_F3);
+    auto *iva = qobject_cast<FinestraElenco *>(registro().aperta(sv("ali02")));
+    ASSERT_TRUE(iva);
+    iva->griglia()->setFocus();
+    iva->griglia()->setCurrentIndex(iva->griglia()->model()->index(0, 0));
+    QTest::keyClick(iva->griglia(), Qt::Key_Return);
+    eliminaChiuse();
+    EXPECT_FALSE(w->ivaw->text().isEmpty());
+
+    // F4: the card of an item on file, the new-item card otherwise.
+    scrivi(w->codarw, sv("A1"));
+    w->codarw->setFocus();
+    QTest::keyClick(w->codarw, Qt::Key_F4);
+    EXPECT_TRUE(eAperta(sv("art03")));
+    registro().chiudi(sv("art03"));
+    eliminaChiuse();
+    scrivi(w->codarw, sv("NUOVO"));
+    w->codarw->setFocus();
+    QTest::keyClick(w->codarw, Qt::Key_F4);
+    EXPECT_TRUE(eAperta(sv("art03a")));
+    registro().chiudi(sv("art03a"));
+    eliminaChiuse();
+
+    // F12 closes the editor and the order list opens.
+    w->codarw->setFocus();
+    QTest::keyClick(w->codarw, Qt::Key_F12);
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(ven02::nome));
+    EXPECT_TRUE(eAperta(sv("ven03")));
 }
