@@ -772,3 +772,25 @@ TEST_F(RigheOrdine, TheItemAndVatPickersAndTheCardsAnswerThisEditor)
     EXPECT_FALSE(eAperta(ven02::nome));
     EXPECT_TRUE(eAperta(sv("ven03")));
 }
+
+TEST_F(RigheOrdine, ALongOrderShowsItsEndAndPackagesAreSummedExactly)
+{
+    for (int n = 1; n <= 14; ++n)
+        inserisci(sv("movimenti"), {{sv("codute"), 1}, {sv("bannoc"), 2026}, {sv("bnumer"), 1}, {sv("bns"), n},
+                                    {sv("tipmov"), sv("AR")}, {sv("articoli"), sv("B2")}, {sv("quantita"), 1.0},
+                                    {sv("prezzo"), 2.0}, {sv("przpro"), n == 1 ? 1.5 : 0.0}, {sv("totrig"), 2.0},
+                                    {sv("colli"), 1.5}, {sv("bflag1"), sv("V")}});
+    ven02 *w = editor(1);
+    EXPECT_EQ(w->DBGrid1->rigaCorrente(), 13);
+    // 14 x 1.5 = 21 packages, summed exactly.
+    EXPECT_EQ(w->totcolw->text(), sv("21"));
+    EXPECT_EQ(w->quantiw->text(), sv("14,00"));
+    EXPECT_EQ(w->totimpw->text(), sv("27,50"));
+    EXPECT_EQ(w->impnew->text(), sv("28,00"));
+    EXPECT_EQ(w->totscw->text(), sv("-0,50"));
+    w->close();
+    eliminaChiuse();
+    ASSERT_TRUE(db.exec(sv("DELETE FROM movimenti WHERE bns = 14")).ok());
+    w = editor(1);
+    EXPECT_EQ(w->DBGrid1->rigaCorrente(), 0);
+}
