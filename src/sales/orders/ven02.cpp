@@ -13,6 +13,7 @@
 #include "customers/scheda_cliente.h"
 #include "pricelists/testata_listini.h"
 #include "sales/orders/contesto_ordini.h"
+#include "sales/orders/distinta_ordine.h"
 #include "sales/orders/orders.h"
 #include "sales/orders/righe_ordine.h"
 #include "sales/orders/totali_ordine.h"
@@ -223,6 +224,9 @@ void ven02::costruisci()
     connect(Command9, &QPushButton::clicked, this, &QWidget::close);
     connect(Command3, &QPushButton::clicked, this, &ven02::cancella);
     connect(Command5, &QPushButton::clicked, this, &ven02::caltot);
+    // The picking list of the stored order, on the default printer.
+    connect(Command4, &QPushButton::clicked, this,
+            [this] { static_cast<void>(sales::orders::stampaDistinta(this, db_, chiave_)); });
     connect(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { scegliRiga(i.row()); });
     connect(DBGrid1, &GrigliaRighe::rigaScritta, this, [this] { caltot(); });
     // A saved item card gives the line its description again.
@@ -738,6 +742,8 @@ void ven02::aggiornaPulsanti()
     const bool convertibile = !soloLettura_ && chiave_.numero != 0;
     Command1->setEnabled(convertibile && registro().registrata(FinestraBolla));
     Command2->setEnabled(convertibile && registro().registrata(FinestraFattura));
+    // Only a stored order has a picking list.
+    Command4->setEnabled(chiave_.numero != 0);
     Command6->setEnabled(!soloLettura_);
 }
 
