@@ -9,23 +9,51 @@ using namespace vesk::data;
 
 namespace {
 
-const QString CampoNumeroRiga = QStringLiteral("bns");
+// Where the fields the totals read sit in a line row (-1: the row has no
+// such field), found once for all the rows of one query, which share their
+// column names.
+class CampiTotali {
+public:
+    void per(const Row &r)
+    {
+        if (&r.names() == nomi_)
+            return;
+        nomi_ = &r.names();
+        const auto indice = [&](const char *campo) {
+            const QString nome = QString::fromLatin1(campo);
+            for (int i = 0; i < nomi_->size(); ++i)
+                if (nomi_->at(i).compare(nome, Qt::CaseInsensitive) == 0)
+                    return i;
+            return -1;
+        };
+        quantita = indice("quantita");
+        prezzo = indice("prezzo");
+        przpro = indice("przpro");
+        totrig = indice("totrig");
+        colli = indice("colli");
+        iva = indice("iva");
+        bflag1 = indice("bflag1");
+        bns = indice("bns");
+    }
 
-// A field of a line row: 0 when the row does not carry it or it is null.
-Decimal importoRiga(const Row &r, const QString &campo)
+    int quantita = -1, prezzo = -1, przpro = -1, totrig = -1, colli = -1, iva = -1, bflag1 = -1, bns = -1;
+
+private:
+    const QStringList *nomi_ = nullptr;
+};
+
+// A field of a line row: 0 (empty) when the row does not carry it or it is null.
+Decimal importoCampo(const Row &r, int posizione)
 {
-    return r.has(campo) ? r.decimal(campo) : Decimal();
+    return posizione < 0 ? Decimal() : decimalValue(r.value(posizione));
 }
 
-QString testoRiga(const Row &r, const QString &campo) { return r.has(campo) ? r.text(campo) : QString(); }
-
-int numeroRiga(const Row &r) { return r.has(CampoNumeroRiga) ? int(r.integer(CampoNumeroRiga)) : 0; }
+QString testoCampo(const Row &r, int posizione) { return posizione < 0 ? QString() : r.value(posizione).toString(); }
 
 // The line as the VAT summary sees it: its code, its stored total, its kind.
-RigaIva rigaIva(const Row &r)
+RigaIva rigaIva(const Row &r, const CampiTotali &c)
 {
-    return {testoRiga(r, QStringLiteral("iva")), importoRiga(r, QStringLiteral("totrig")),
-            testoRiga(r, QStringLiteral("bflag1"))};
+    return {testoCampo(r, c.iva), importoCampo(r, c.totrig), testoCampo(r, c.bflag1)};
 }
 
 // A sum of products of amounts kept at eight decimals, so that no product
@@ -89,20 +117,19 @@ Decimal totaleRiga(RegolaTotaleRiga regola, bool rigaArticolo, Decimal quantita,
 
 TotaliDocumento calcolaTotali(const QList<Row> &righe, const TabellaAliquote &aliquote)
 {
-    static const QString quantita = QStringLiteral("quantita"), prezzo = QStringLiteral("prezzo"),
-                         przpro = QStringLiteral("przpro"), totrig = QStringLiteral("totrig"),
-                         colli = QStringLiteral("colli");
     TotaliDocumento t;
     SommaProdotti lordo;
+    CampiTotali c;
     for (const Row &r : righe) {
-        const Decimal q = importoRiga(r, quantita);
-        const Decimal promozione = importoRiga(r, przpro);
-        lordo.aggiungi(q, !promozione.isZero() ? promozione : importoRiga(r, prezzo));
-        t.netto += importoRiga(r, totrig);
+        c.per(r);
+        const Decimal q = importoCampo(r, c.quantita);
+        const Decimal promozione = importoCampo(r, c.przpro);
+        lordo.aggiungi(q, !promozione.isZero() ? promozione : importoCampo(r, c.prezzo));
+        t.netto += importoCampo(r, c.totrig);
         t.quantita += q;
-        t.colli += importoRiga(r, colli);
+        t.colli += importoCampo(r, c.colli);
         ++t.righe;
-        auto sommata = civagen(t.iva, aliquote, rigaIva(r));
+        auto sommata = civagen(t.iva, aliquote, rigaIva(r, c));
         if (!sommata && t.avviso.isEmpty())
             t.avviso = sommata.error();
     }
@@ -114,10 +141,15 @@ TotaliDocumento calcolaTotali(const QList<Row> &righe, const TabellaAliquote &al
 Status aliquotaAmmessa(const QList<Row> &righe, const TabellaAliquote &aliquote, const QString &codiceIva,
                        const QString &tipo, int escludi)
 {
+    // Only which codes hold a slot matters here, not the amounts.
     RiepilogoIva riepilogo;
-    for (const Row &r : righe)
-        if (escludi == 0 || numeroRiga(r) != escludi)
-            (void)civagen(riepilogo, aliquote, rigaIva(r));
+    CampiTotali c;
+    for (const Row &r : righe) {
+        c.per(r);
+        if (escludi != 0 && c.bns >= 0 && r.value(c.bns).toInt() == escludi)
+            continue;
+        (void)civagen(riepilogo, aliquote, {testoCampo(r, c.iva), Decimal(), testoCampo(r, c.bflag1)});
+    }
     auto sommata = civagen(riepilogo, aliquote, {codiceIva, Decimal(), tipo});
     if (!sommata)
         return sommata.failure();
