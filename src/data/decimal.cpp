@@ -97,6 +97,9 @@ std::optional<qint64> roundScaled(double v, int decimals)
         return std::nullopt;
     if (v == 0.0)
         return 0;
+    // A whole number below 10^15 reads as itself.
+    if (decimals == 0 && std::fabs(v) < 1e15 && v == std::trunc(v))
+        return qint64(v);
     const bool neg = v < 0;
     Cifre c = cifre15(std::fabs(v));
     int k = c.exponent + decimals;   // v * 10^decimals = digits * 10^k
@@ -157,6 +160,16 @@ QString scaledToString(__int128 value, int decimals)
 
 Decimal Decimal::fromDouble(double v)
 {
+    // The double nearest to an amount of four decimals (every amount the
+    // program stores is one) is that amount: below 10^10 it has at most 15
+    // significant digits, which the full reading gives back unchanged.
+    // Checked with one product and one quotient, it spares the reading
+    // through text for most values read from the database.
+    if (std::fabs(v) < 1e10) {
+        const double scalato = std::nearbyint(v * double(Scale));
+        if (scalato / double(Scale) == v)
+            return fromUnits(qint64(scalato));
+    }
     const auto s = roundScaled(v, 4);
     return s ? fromWide(*s) : outOfRange();
 }

@@ -1,6 +1,109 @@
 #include "documents/totali.h"
 
+#include "data/database.h"
+#include "documents/salvataggio.h"
+
 namespace vesk::documents {
+
+using namespace vesk::data;
+
+namespace {
+
+// Where the fields the totals read sit in a line row (-1: the row has no
+// such field), found once for all the rows of one query, which share their
+// column names.
+class CampiTotali {
+public:
+    void per(const Row &r)
+    {
+        if (&r.names() == nomi_)
+            return;
+        nomi_ = &r.names();
+        const auto indice = [&](const char *campo) {
+            const QString nome = QString::fromLatin1(campo);
+            for (int i = 0; i < nomi_->size(); ++i)
+                if (nomi_->at(i).compare(nome, Qt::CaseInsensitive) == 0)
+                    return i;
+            return -1;
+        };
+        quantita = indice("quantita");
+        prezzo = indice("prezzo");
+        przpro = indice("przpro");
+        totrig = indice("totrig");
+        colli = indice("colli");
+        iva = indice("iva");
+        bflag1 = indice("bflag1");
+        bns = indice("bns");
+    }
+
+    int quantita = -1, prezzo = -1, przpro = -1, totrig = -1, colli = -1, iva = -1, bflag1 = -1, bns = -1;
+
+private:
+    const QStringList *nomi_ = nullptr;
+};
+
+// A field of a line row: 0 (empty) when the row does not carry it or it is null.
+Decimal importoCampo(const Row &r, int posizione)
+{
+    return posizione < 0 ? Decimal() : decimalValue(r.value(posizione));
+}
+
+QString testoCampo(const Row &r, int posizione) { return posizione < 0 ? QString() : r.value(posizione).toString(); }
+
+// The line as the VAT summary sees it: its code, its stored total, its kind.
+RigaIva rigaIva(const Row &r, const CampiTotali &c)
+{
+    return {testoCampo(r, c.iva), importoCampo(r, c.totrig), testoCampo(r, c.bflag1)};
+}
+
+// A sum of products of amounts kept at eight decimals, so that no product
+// is rounded on its own: the sum is rounded once, halves to even, to the
+// four decimals of an amount.
+class SommaProdotti {
+public:
+    void aggiungi(Decimal a, Decimal b)
+    {
+        if (!a.isValid() || !b.isValid()) {
+            valida_ = false;
+            return;
+        }
+        const __int128 prodotto = __int128(a.units()) * b.units();
+        if (__builtin_add_overflow(somma_, prodotto, &somma_))
+            valida_ = false;
+    }
+
+    Decimal totale() const
+    {
+        if (!valida_)
+            return Decimal::outOfRange();
+        const __int128 scala = Decimal::Scale;
+        __int128 q = somma_ / scala;
+        const __int128 resto = somma_ % scala;
+        const __int128 doppio = (resto < 0 ? -resto : resto) * 2;
+        if (doppio > scala || (doppio == scala && q % 2 != 0))
+            q += somma_ < 0 ? -1 : 1;
+        if (q > Decimal::MaxUnits || q < -Decimal::MaxUnits)
+            return Decimal::outOfRange();
+        return Decimal::fromUnits(qint64(q));
+    }
+
+private:
+    __int128 somma_ = 0;
+    bool valida_ = true;
+};
+
+// "a = ? AND b = ? AND c = ?" over our own declared names.
+Result<QString> condizioneTotali(const QStringList &campi)
+{
+    auto nomi = quotaNomi(campi);
+    if (!nomi)
+        return nomi.failure();
+    for (QString &n : *nomi)
+        n += QStringLiteral(" = ?");
+    return nomi->join(QStringLiteral(" AND "));
+}
+
+} // namespace
 
 Decimal totaleRiga(RegolaTotaleRiga regola, bool rigaArticolo, Decimal quantita, Decimal prezzo, Decimal sconto)
 {
@@ -10,6 +113,96 @@ Decimal totaleRiga(RegolaTotaleRiga regola, bool rigaArticolo, Decimal quantita,
     if (sconto != Decimal())
         totale = totale - totale * sconto / Decimal::fromInt(100);
     return totale;
+}
+
+TotaliDocumento calcolaTotali(const QList<Row> &righe, const TabellaAliquote &aliquote)
+{
+    TotaliDocumento t;
+    SommaProdotti lordo;
+    CampiTotali c;
+    for (const Row &r : righe) {
+        c.per(r);
+        const Decimal q = importoCampo(r, c.quantita);
+        const Decimal promozione = importoCampo(r, c.przpro);
+        lordo.aggiungi(q, !promozione.isZero() ? promozione : importoCampo(r, c.prezzo));
+        t.netto += importoCampo(r, c.totrig);
+        t.quantita += q;
+        t.colli += importoCampo(r, c.colli);
+        ++t.righe;
+        auto sommata = civagen(t.iva, aliquote, rigaIva(r, c));
+        if (!sommata && t.avviso.isEmpty())
+            t.avviso = sommata.error();
+    }
+    t.lordo = lordo.totale();
+    t.colli = t.colli.rounded(0);
+    return t;
+}
+
+Status aliquotaAmmessa(const QList<Row> &righe, const TabellaAliquote &aliquote, const QString &codiceIva,
+                       const QString &tipo, int escludi)
+{
+    // Only which codes hold a slot matters here, not the amounts.
+    RiepilogoIva riepilogo;
+    CampiTotali c;
+    for (const Row &r : righe) {
+        c.per(r);
+        if (escludi != 0 && c.bns >= 0 && r.value(c.bns).toInt() == escludi)
+            continue;
+        (void)civagen(riepilogo, aliquote, {testoCampo(r, c.iva), Decimal(), testoCampo(r, c.bflag1)});
+    }
+    auto sommata = civagen(riepilogo, aliquote, {codiceIva, Decimal(), tipo});
+    if (!sommata)
+        return sommata.failure();
+    return {};
+}
+
+Result<QList<Row>> righeTotali(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave)
+{
+    if (d.lato != Lato::Vendita)
+        return fail(QStringLiteral("I totali si calcolano solo sulle righe dei documenti di vendita"));
+    auto tabella = quotaNome(d.righe);
+    auto riga = quotaNome(d.riga);
+    auto dove = condizioneTotali({d.societaRiga, d.annoRiga, d.numeroRiga});
+    if (!tabella || !riga || !dove)
+        return fail(QStringLiteral("Nome di tabella non valido"));
+    return db.query(QStringLiteral("SELECT %1 AS bns, quantita, prezzo, przpro, totrig, colli, iva, bflag1 "
+                                   "FROM %2 WHERE %3 ORDER BY %1")
+                        .arg(*riga, *tabella, *dove),
+                    {chiave.societa, chiave.anno, chiave.numero});
+}
+
+Result<TotaliDocumento> totaliDocumento(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave)
+{
+    Transaction tx(db, Transaction::Read);
+    if (!tx.ok())
+        return tx.failure();
+    auto aliquote = TabellaAliquote::carica(db);
+    if (!aliquote)
+        return aliquote.failure();
+    auto righe = righeTotali(db, d, chiave);
+    if (!righe)
+        return righe.failure();
+    TotaliDocumento totali = calcolaTotali(*righe, *aliquote);
+    if (auto c = tx.commit(); !c)
+        return c.failure();
+    return totali;
+}
+
+Status controllaNuovaAliquota(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave,
+                              const QString &codiceIva, const QString &tipo, int riga)
+{
+    Transaction tx(db, Transaction::Read);
+    if (!tx.ok())
+        return tx.failure();
+    auto aliquote = TabellaAliquote::carica(db);
+    if (!aliquote)
+        return aliquote.failure();
+    auto righe = righeTotali(db, d, chiave);
+    if (!righe)
+        return righe.failure();
+    if (auto c = tx.commit(); !c)
+        return c.failure();
+    return aliquotaAmmessa(*righe, *aliquote, codiceIva, tipo, riga);
 }
 
 } // namespace vesk::documents

@@ -1,11 +1,26 @@
 #pragma once
-// The totals of a document's lines: one routine for every document.  The
-// line total is quantity times price less the line's discount; how the
-// product is rounded is the kind of document's rule.
+// The totals of a document's lines: one routine for every sales document.
+// The line total is quantity times price less the line's discount; how the
+// product is rounded is the kind of document's rule.  The document's
+// totals sum its stored lines exactly and round only what is shown as a
+// whole number; its VAT summary takes each line's stored total.
 
 #include "data/decimal.h"
+#include "data/result.h"
+#include "documents/riepiloghi.h"
+
+#include <QList>
+#include <QString>
+
+namespace vesk::data {
+class Database;
+class Row;
+} // namespace vesk::data
 
 namespace vesk::documents {
+
+struct Disposizione;
+struct ChiaveDocumento;
 
 enum class RegolaTotaleRiga {
     // Orders: an item line's quantity x price rounded to the cent (halves
@@ -16,5 +31,58 @@ enum class RegolaTotaleRiga {
 
 // The total of one line: `quantita` x `prezzo`, less `sconto` per cent.
 Decimal totaleRiga(RegolaTotaleRiga regola, bool rigaArticolo, Decimal quantita, Decimal prezzo, Decimal sconto);
+
+// The totals of a document as its editor shows them.  Every line counts,
+// whatever its type ("AR", "NO") or kind ("V", "O", "S").
+struct TotaliDocumento {
+    // Gross amount: the sum of quantity x unit price, the unit price being
+    // the promotional price `przpro` when it is not 0, else `prezzo`.
+    // The products are summed exactly and the sum rounded once to four
+    // decimals.
+    Decimal lordo;
+    // Net amount: the sum of the stored line totals `totrig`.
+    Decimal netto;
+    // Discount: gross less net (negative when the totals exceed the gross).
+    Decimal sconto() const { return lordo - netto; }
+    Decimal quantita;           // the sum of the quantities
+    // The sum of the packages, summed exactly and rounded once to a whole
+    // number, halves to even.
+    Decimal colli;
+    int righe = 0;              // the number of lines
+    // Each line's stored total under its VAT code and kind.
+    RiepilogoIva iva;
+    // The summary's own message when a line's VAT code found no place in
+    // it (an eighth code); empty when every code found one.  Such a line
+    // still counts in every other total.
+    QString avviso;
+};
+
+// The totals of `righe`, rows of a sales document's line table.  A field
+// a row does not carry, or a null one, counts as 0 (as empty for texts):
+// `quantita`, `prezzo`, `przpro`, `totrig`, `colli`, `iva`, `bflag1`.
+TotaliDocumento calcolaTotali(const QList<data::Row> &righe, const TabellaAliquote &aliquote);
+
+// Whether a line of kind `tipo` ("V", "O", "S") with VAT code `codiceIva`
+// finds its place in the VAT summary of `righe`, leaving out the row whose
+// `bns` is `escludi` (the line it replaces; 0 leaves out none): the
+// summary's message when the code would be one too many.
+Status aliquotaAmmessa(const QList<data::Row> &righe, const TabellaAliquote &aliquote, const QString &codiceIva,
+                       const QString &tipo, int escludi = 0);
+
+// The stored lines of a sales document in line order, with the fields the
+// totals read and the line number `bns`.
+Result<QList<data::Row>> righeTotali(const data::Database &db, const Disposizione &d, const ChiaveDocumento &chiave);
+
+// The totals of the stored document, its lines and the VAT table read in
+// one read transaction (or inside the caller's).  A document without lines
+// has every total 0.
+Result<TotaliDocumento> totaliDocumento(const data::Database &db, const Disposizione &d, const ChiaveDocumento &chiave);
+
+// Refuses, with the VAT summary's message, a line of kind `tipo` and VAT
+// code `codiceIva` that would bring one VAT code too many into the stored
+// document; `riga` is the number of the line it rewrites (0 for a new
+// line), whose stored code no longer counts.
+Status controllaNuovaAliquota(const data::Database &db, const Disposizione &d, const ChiaveDocumento &chiave,
+                              const QString &codiceIva, const QString &tipo, int riga = 0);
 
 } // namespace vesk::documents

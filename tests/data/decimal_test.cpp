@@ -1,6 +1,8 @@
 #include "data/decimal.h"
 
+#include <QList>
 #include <cmath>
+#include <iomanip>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -148,4 +150,32 @@ TEST(Decimal, DoublesBothWaysKeepEveryDigitAReal64Holds)
     EXPECT_EQ(vesk::arrotonda(1e300, 2), 1e300);
     EXPECT_EQ(vesk::arrotondaIntero(1e12), std::numeric_limits<int>::max());
     EXPECT_EQ(vesk::arrotondaIntero(-1e12), std::numeric_limits<int>::min());
+}
+
+// Amounts read from a double take a short road when the double is the
+// nearest to an amount of four decimals: it must give what the full
+// reading gives, for those doubles, their neighbours, halves and the
+// edges of the short road.
+TEST(Decimal, FromDoubleAgreesWithTheFullReading)
+{
+    QList<double> valori = {0.0, -0.0, 0.0001, 0.00005, 0.00015, -0.00025, 2.675, 1.005, 0.1 + 0.2, 1e10, -1e10,
+                            9999999999.9999, 9999999999.99995, 12345678901.2345, 1e-9, 22 * 12.35 / 100};
+    quint64 seme = 88172645463325252ull;
+    for (int i = 0; i < 20000; ++i) {
+        seme ^= seme << 13;
+        seme ^= seme >> 7;
+        seme ^= seme << 17;
+        const qint64 unita = qint64(seme % 2000000000000000ull) - 1000000000000000ll;
+        const double v = double(unita >> (i % 40)) / 10000.0;
+        valori << v << std::nextafter(v, 1e300) << std::nextafter(v, -1e300) << v * 1.5 / 7;
+    }
+    // Whole numbers read as themselves.
+    EXPECT_EQ(vesk::roundScaled(22.0, 0), 22);
+    EXPECT_EQ(vesk::roundScaled(-123456789012345.0, 0), -123456789012345);
+    EXPECT_EQ(vesk::arrotondaIntero(-7.0), -7);
+    for (double v : std::as_const(valori)) {
+        const auto pieno = vesk::roundScaled(v, 4);
+        ASSERT_TRUE(pieno.has_value()) << v;
+        EXPECT_EQ(Decimal::fromDouble(v).units(), *pieno) << std::setprecision(17) << v;
+    }
 }

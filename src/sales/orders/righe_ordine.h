@@ -4,9 +4,13 @@
 // after the highest of the order inside the save's transaction, a chosen
 // line rewritten under its number, only while the order is open, the
 // line's total computed by the orders' rule.  Order lines move no stock.
+// Each store and deletion answers with the order's totals as they stand
+// once it is done, computed inside the same transaction; nothing of them
+// is stored, since an order's header holds no totals.
 
 #include "data/database.h"
 #include "data/decimal.h"
+#include "documents/totali.h"
 #include "sales/orders/ordini.h"
 
 namespace vesk::sales::orders {
@@ -28,12 +32,19 @@ struct RigaDaSalvare {
     data::Values campi;
 };
 
-// Stores the line; the answer is its number.  A line of an order that is
-// not open is refused by the document states.
-Result<int> salvaRiga(const data::Database &db, const RigaDaSalvare &riga);
+struct RigaSalvata {
+    int numero = 0;                     // the number of the line stored
+    documents::TotaliDocumento totali;  // the order's totals with the line in it
+};
+
+// Stores the line; the answer is its number and the order's totals.  A
+// line of an order that is not open is refused by the document states; a
+// line whose VAT code would be one too many for the order's VAT summary
+// is refused with the summary's message, and nothing is written.
+Result<RigaSalvata> salvaRiga(const data::Database &db, const RigaDaSalvare &riga);
 
 // Deletes line `numero` of the order (nothing when it is not there); only
-// while the order is open.
-Status eliminaRiga(const data::Database &db, const ChiaveOrdine &ordine, int numero);
+// while the order is open.  The answer is the order's totals without it.
+Result<documents::TotaliDocumento> eliminaRiga(const data::Database &db, const ChiaveOrdine &ordine, int numero);
 
 } // namespace vesk::sales::orders

@@ -336,7 +336,8 @@ TEST_F(RegoleOrdini, LinesAreNumberedAfterTheHighestAndOnlyAnOpenOrderTakesThem)
         r.prezzo = d("3.333");
         r.sconto = d("10");
         r.campi = {{so("articoli"), so("A")}, {so("bflag1"), so("V")}};
-        return salvaRiga(db, r);
+        auto salvata = salvaRiga(db, r);
+        return salvata ? Result<int>(salvata->numero) : Result<int>(salvata.failure());
     };
     for (int atteso : {1, 2, 3})
         EXPECT_EQ(nuova().valueOr(-1), atteso);
