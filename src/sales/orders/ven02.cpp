@@ -16,7 +16,7 @@
 #include "sales/orders/distinta_ordine.h"
 #include "sales/orders/orders.h"
 #include "sales/orders/righe_ordine.h"
-#include "sales/orders/totali_ordine.h"
+#include "documents/totali.h"
 #include "sales/orders/voce_riga.h"
 #include "admin/controlli.h"
 #include "core/avvisi.h"
@@ -1025,8 +1025,8 @@ void ven02::cancella()
     if (soloLettura_)
         return;
     if (rigaScelta_ != 0) {
-        if (Status s = eliminaRiga(db_, chiave_, rigaScelta_); !s) {
-            messaggio(s.error(), Icona::Errore);
+        if (auto eliminata = eliminaRiga(db_, chiave_, rigaScelta_); !eliminata) {
+            messaggio(eliminata.error(), Icona::Errore);
             return;
         }
     }
@@ -1045,7 +1045,7 @@ void ven02::caltot()
 {
     if (!db_.isOpen() || chiave_.numero == 0)
         return;
-    auto t = totaliOrdine(db_, chiave_);
+    auto t = documents::totaliDocumento(db_, disposizioneOrdini(), {chiave_.societa, chiave_.anno, chiave_.numero});
     if (!t) {
         errore(t.error());
         return;
