@@ -1,5 +1,7 @@
 #include "documents/disposizione.h"
 
+#include "data/database.h"
+
 namespace vesk::documents {
 
 using namespace vesk::data;
@@ -143,6 +145,16 @@ TableDecl tabellaRighe(const QString &nome, Lato lato, const QList<Column> &prop
     t.columns = unite(colonneRiga(lato), proprie);
     t.indexes = {{s("primary"), {d.societaRiga, d.annoRiga, d.numeroRiga, d.riga}, true}};
     return t;
+}
+
+Result<QString> condizioneChiave(const QStringList &campi)
+{
+    auto nomi = quotaNomi(campi);
+    if (!nomi)
+        return nomi.failure();
+    for (QString &n : *nomi)
+        n += QStringLiteral(" = ?");
+    return nomi->join(QStringLiteral(" AND "));
 }
 
 Disposizione disposizione(const QString &testata, const QString &righe, Lato lato)

@@ -56,6 +56,10 @@ struct Disposizione {
     QString listino = QStringLiteral("codlis");         // price list (empty: none)
 };
 
+// "a = ? AND b = ? AND c = ?" over names of our own declarations, each
+// quoted; a name that cannot be quoted is refused.
+Result<QString> condizioneChiave(const QStringList &campi);
+
 // The layout of a kind of document whose tables follow the sales or the
 // purchase form.
 Disposizione disposizione(const QString &testata, const QString &righe, Lato lato = Lato::Vendita);

@@ -13,16 +13,6 @@ namespace {
 
 const QString ListinoInesistente = QStringLiteral("ATTENZIONE ! ! ! . Il Listino non è in archivio !!!");
 
-// "a = ? AND b = ? AND c = ?" over our own declared names.
-Result<QString> condizione(const QStringList &campi)
-{
-    auto nomi = quotaNomi(campi);
-    if (!nomi)
-        return nomi.failure();
-    for (QString &n : *nomi)
-        n += QStringLiteral(" = ?");
-    return nomi->join(QStringLiteral(" AND "));
-}
 
 QStringList campiTestata(const Disposizione &d) { return {d.societa, d.anno, d.numero}; }
 QStringList campiDocumentoRighe(const Disposizione &d) { return {d.societaRiga, d.annoRiga, d.numeroRiga}; }
@@ -41,7 +31,7 @@ Values chiaveRigaValori(const Disposizione &d, const ChiaveDocumento &k, int rig
 
 Result<std::optional<Row>> leggiRiga(const Database &db, const Disposizione &d, const ChiaveDocumento &k, int riga)
 {
-    auto dove = condizione(campiRiga(d));
+    auto dove = condizioneChiave(campiRiga(d));
     auto tabella = quotaNome(d.righe);
     if (!dove || !tabella)
         return (!dove ? dove : tabella).failure();
@@ -213,7 +203,7 @@ private:
         if (s_.nuovo && s_.fonte == FonteNumero::Massimo) {
             auto tabella = quotaNome(d_.testata);
             auto numero = quotaNome(d_.numero);
-            auto dove = condizione({d_.societa, d_.anno});
+            auto dove = condizioneChiave({d_.societa, d_.anno});
             if (!tabella || !numero || !dove)
                 return fail(QStringLiteral("Nome di tabella non valido"));
             auto r = db_.first(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 AS n FROM %2 WHERE %3")
@@ -338,7 +328,7 @@ private:
 
     Result<QList<int>> numeriRighe() const
     {
-        auto dove = condizione(campiDocumentoRighe(d_));
+        auto dove = condizioneChiave(campiDocumentoRighe(d_));
         auto tabella = quotaNome(d_.righe);
         auto riga = quotaNome(d_.riga);
         if (!dove || !tabella || !riga)
@@ -376,7 +366,7 @@ private:
         if (prossimo_ == 0) {
             auto tabella = quotaNome(d_.righe);
             auto riga = quotaNome(d_.riga);
-            auto dove = condizione(campiDocumentoRighe(d_));
+            auto dove = condizioneChiave(campiDocumentoRighe(d_));
             if (!tabella || !riga || !dove)
                 return fail(QStringLiteral("Nome di tabella non valido"));
             auto r = db_.first(QStringLiteral("SELECT COALESCE(MAX(%1), 0) AS n FROM %2 WHERE %3")
@@ -449,7 +439,7 @@ private:
 
 Result<std::optional<Row>> leggiTestata(const Database &db, const Disposizione &d, const ChiaveDocumento &k)
 {
-    auto dove = condizione(campiTestata(d));
+    auto dove = condizioneChiave(campiTestata(d));
     auto tabella = quotaNome(d.testata);
     if (!dove || !tabella)
         return (!dove ? dove : tabella).failure();
@@ -488,7 +478,7 @@ Status elimina(const Database &db, const EliminazioneDocumento &e)
     const Stato stato = statoDi(d.testata, **testata);
     if (!consentita(stato, Azione::Elimina))
         return rifiuto(stato, Azione::Elimina);
-    auto dove = condizione(campiDocumentoRighe(d));
+    auto dove = condizioneChiave(campiDocumentoRighe(d));
     auto tabella = quotaNome(d.righe);
     auto riga = quotaNome(d.riga);
     if (!dove || !tabella || !riga)

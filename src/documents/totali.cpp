@@ -92,16 +92,6 @@ private:
     bool valida_ = true;
 };
 
-// "a = ? AND b = ? AND c = ?" over our own declared names.
-Result<QString> condizioneTotali(const QStringList &campi)
-{
-    auto nomi = quotaNomi(campi);
-    if (!nomi)
-        return nomi.failure();
-    for (QString &n : *nomi)
-        n += QStringLiteral(" = ?");
-    return nomi->join(QStringLiteral(" AND "));
-}
 
 } // namespace
 
@@ -162,7 +152,7 @@ Result<QList<Row>> righeTotali(const Database &db, const Disposizione &d, const 
         return fail(QStringLiteral("I totali si calcolano solo sulle righe dei documenti di vendita"));
     auto tabella = quotaNome(d.righe);
     auto riga = quotaNome(d.riga);
-    auto dove = condizioneTotali({d.societaRiga, d.annoRiga, d.numeroRiga});
+    auto dove = condizioneChiave({d.societaRiga, d.annoRiga, d.numeroRiga});
     if (!tabella || !riga || !dove)
         return fail(QStringLiteral("Nome di tabella non valido"));
     return db.query(QStringLiteral("SELECT %1 AS bns, quantita, prezzo, przpro, totrig, colli, iva, bflag1 "
@@ -171,7 +161,15 @@ Result<QList<Row>> righeTotali(const Database &db, const Disposizione &d, const 
                     {chiave.societa, chiave.anno, chiave.numero});
 }
 
-Result<TotaliDocumento> totaliDocumento(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave)
+namespace {
+
+// The VAT table and the document's lines, read together.
+struct LettiPerTotali {
+    TabellaAliquote aliquote;
+    QList<Row> righe;
+};
+
+Result<LettiPerTotali> leggiPerTotali(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave)
 {
     Transaction tx(db, Transaction::Read);
     if (!tx.ok())
@@ -182,27 +180,28 @@ Result<TotaliDocumento> totaliDocumento(const Database &db, const Disposizione &
     auto righe = righeTotali(db, d, chiave);
     if (!righe)
         return righe.failure();
-    TotaliDocumento totali = calcolaTotali(*righe, *aliquote);
     if (auto c = tx.commit(); !c)
         return c.failure();
-    return totali;
+    return LettiPerTotali{*aliquote, *righe};
+}
+
+} // namespace
+
+Result<TotaliDocumento> totaliDocumento(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave)
+{
+    auto letti = leggiPerTotali(db, d, chiave);
+    if (!letti)
+        return letti.failure();
+    return calcolaTotali(letti->righe, letti->aliquote);
 }
 
 Status controllaNuovaAliquota(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave,
                               const QString &codiceIva, const QString &tipo, int riga)
 {
-    Transaction tx(db, Transaction::Read);
-    if (!tx.ok())
-        return tx.failure();
-    auto aliquote = TabellaAliquote::carica(db);
-    if (!aliquote)
-        return aliquote.failure();
-    auto righe = righeTotali(db, d, chiave);
-    if (!righe)
-        return righe.failure();
-    if (auto c = tx.commit(); !c)
-        return c.failure();
-    return aliquotaAmmessa(*righe, *aliquote, codiceIva, tipo, riga);
+    auto letti = leggiPerTotali(db, d, chiave);
+    if (!letti)
+        return letti.failure();
+    return aliquotaAmmessa(letti->righe, letti->aliquote, codiceIva, tipo, riga);
 }
 
 } // namespace vesk::documents
