@@ -4,6 +4,7 @@
 
 #include "core/registro.h"
 #include "sales/orders/Uti01.h"
+#include "sales/orders/art08.h"
 #include "sales/orders/ean02.h"
 #include "sales/orders/prt08.h"
 #include "sales/orders/ven02.h"
@@ -13,6 +14,7 @@ namespace vesk::sales::orders {
 
 void registerWindows(Registro &r)
 {
+    r.registra<art08>();
     r.registra<ean02>();
     r.registra<prt08>();
     r.registra<Uti01>();
