@@ -4,6 +4,7 @@
 
 #include "core/registro.h"
 #include "sales/orders/Uti01.h"
+#include "sales/orders/Ven01.h"
 #include "sales/orders/art08.h"
 #include "sales/orders/ean02.h"
 #include "sales/orders/prt08.h"
@@ -18,6 +19,7 @@ void registerWindows(Registro &r)
     r.registra<ean02>();
     r.registra<prt08>();
     r.registra<Uti01>();
+    r.registra<Ven01>();
     r.registra<ven02>();
     r.registra<ven03>();
 }
