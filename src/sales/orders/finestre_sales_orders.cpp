@@ -5,6 +5,7 @@
 #include "core/registro.h"
 #include "sales/orders/Uti01.h"
 #include "sales/orders/Ven01.h"
+#include "sales/orders/art07.h"
 #include "sales/orders/art08.h"
 #include "sales/orders/ean02.h"
 #include "sales/orders/prt08.h"
@@ -15,6 +16,7 @@ namespace vesk::sales::orders {
 
 void registerWindows(Registro &r)
 {
+    r.registra<art07>();
     r.registra<art08>();
     r.registra<ean02>();
     r.registra<prt08>();
