@@ -6,6 +6,7 @@
 
 #include "core/contesto.h"
 #include "core/fixedtext.h"
+#include "data/decimal.h"
 
 #include <QDate>
 
@@ -19,6 +20,7 @@ struct ContestoOrdini {
     QDate data_scadenza_cliente;            // the customer's earliest open due date
     FixedText<11> partita_iva_controllo;    // the customer's VAT number
     FixedText<1> tipo_clifor;               // "C" customer due dates, "F" supplier's
+    Decimal colli_riga;                     // the quantity taken by the item and quantity entry
 };
 
 } // namespace vesk

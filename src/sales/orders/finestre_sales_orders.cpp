@@ -4,6 +4,9 @@
 
 #include "core/registro.h"
 #include "sales/orders/Uti01.h"
+#include "sales/orders/Ven01.h"
+#include "sales/orders/art07.h"
+#include "sales/orders/art08.h"
 #include "sales/orders/ean02.h"
 #include "sales/orders/prt08.h"
 #include "sales/orders/ven02.h"
@@ -13,9 +16,12 @@ namespace vesk::sales::orders {
 
 void registerWindows(Registro &r)
 {
+    r.registra<art07>();
+    r.registra<art08>();
     r.registra<ean02>();
     r.registra<prt08>();
     r.registra<Uti01>();
+    r.registra<Ven01>();
     r.registra<ven02>();
     r.registra<ven03>();
 }

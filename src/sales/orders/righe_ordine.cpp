@@ -13,35 +13,82 @@ using namespace vesk::data;
 
 namespace {
 
-// The totals step of a line's save: the order's totals as the save leaves
-// them, into `totali`.  When `scritta` is given (the number of the line
-// written, 0 for a new one, which is then the highest of the order), that
-// line is refused when its VAT code finds no place in the VAT summary of
-// the order's other lines.
-documents::PassoDocumento passoTotaliOrdine(documents::TotaliDocumento &totali, std::optional<int> scritta)
+// The totals step of a save of lines: the order's totals as the save
+// leaves them, into `totali`.  Each line written (`scritte`: the numbers
+// asked for, 0 for a new line, the new ones being then the highest of the
+// order) is refused when its VAT code finds no place in the VAT summary
+// of the order's other lines.
+documents::PassoDocumento passoTotaliOrdine(documents::TotaliDocumento &totali, QList<int> scritte)
 {
-    return [&totali, scritta](const Database &db, const documents::ChiaveDocumento &chiave) -> Status {
+    return [&totali, scritte](const Database &db, const documents::ChiaveDocumento &chiave) -> Status {
         auto aliquote = documents::TabellaAliquote::carica(db);
         if (!aliquote)
             return aliquote.failure();
         auto righe = documents::righeTotali(db, disposizioneOrdini(), chiave);
         if (!righe)
             return righe.failure();
-        if (scritta && !righe->isEmpty()) {
-            const QString bns = QStringLiteral("bns");
-            const auto riga = *scritta == 0 ? std::prev(righe->cend())
-                                            : std::find_if(righe->cbegin(), righe->cend(),
-                                                           [&](const Row &r) { return r.integer(bns) == *scritta; });
-            if (riga != righe->cend())
-                if (auto ammessa = documents::aliquotaAmmessa(*righe, *aliquote, riga->text(QStringLiteral("iva")),
-                                                              riga->text(QStringLiteral("bflag1")),
-                                                              int(riga->integer(bns)));
-                    !ammessa)
-                    return ammessa;
-        }
+        const QString bns = QStringLiteral("bns");
+        const qsizetype nuove = std::count(scritte.cbegin(), scritte.cend(), 0);
+        QList<const Row *> daControllare;
+        for (int n : scritte)
+            if (n != 0)
+                for (const Row &r : *righe)
+                    if (r.integer(bns) == n)
+                        daControllare.append(&r);
+        for (qsizetype i = std::max<qsizetype>(0, righe->size() - nuove); i < righe->size(); ++i)
+            daControllare.append(&righe->at(i));
+        for (const Row *riga : std::as_const(daControllare))
+            if (auto ammessa = documents::aliquotaAmmessa(*righe, *aliquote, riga->text(QStringLiteral("iva")),
+                                                          riga->text(QStringLiteral("bflag1")), int(riga->integer(bns)));
+                !ammessa)
+                return ammessa;
         totali = documents::calcolaTotali(*righe, *aliquote);
         return {};
     };
+}
+
+// The line as the document core writes it: the given fields, the line
+// type, the amounts and the total of the orders' rule.
+documents::RigaDocumento rigaPerIlDocumento(const RigaDaSalvare &riga)
+{
+    documents::RigaDocumento r;
+    r.numero = riga.numero;
+    r.campi = riga.campi;
+    const Decimal totale = documents::totaleRiga(documents::RegolaTotaleRiga::Ordine, riga.articolo, riga.quantita,
+                                                 riga.prezzo, riga.sconto);
+    r.campi.append({QStringLiteral("tipmov"), riga.articolo ? QStringLiteral("AR") : QStringLiteral("NO")});
+    r.campi.append({QStringLiteral("quantita"), riga.quantita.toDouble()});
+    r.campi.append({QStringLiteral("prezzo"), riga.prezzo.toDouble()});
+    r.campi.append({QStringLiteral("sconto"), riga.sconto.toDouble()});
+    r.campi.append({QStringLiteral("totrig"), totale.toDouble()});
+    return r;
+}
+
+// The order's one save over `ordine`: `righe` added or rewritten, the
+// line `rimossa` (when not 0) removed, the totals into `totali`.
+Result<QList<int>> salvaOrdine(const Database &db, const ChiaveOrdine &ordine, const QList<RigaDaSalvare> &righe,
+                               int rimossa, documents::TotaliDocumento &totali)
+{
+    static const TableDecl testa = tabellaTesta();
+    static const TableDecl movimenti = tabellaMovimenti();
+    documents::SalvataggioDocumento s;
+    s.disposizione = disposizioneOrdini();
+    s.dichiarazioneTestata = &testa;
+    s.dichiarazioneRighe = &movimenti;
+    s.chiave = {ordine.societa, ordine.anno, ordine.numero};
+    s.azione = documents::Azione::Modifica;
+    QList<int> scritte;
+    for (const RigaDaSalvare &r : righe) {
+        s.righe.append(rigaPerIlDocumento(r));
+        scritte.append(r.numero);
+    }
+    if (rimossa != 0)
+        s.rimosse = {rimossa};
+    s.totali = passoTotaliOrdine(totali, scritte);
+    auto esito = documents::salva(db, s);
+    if (!esito)
+        return esito.failure();
+    return esito->righe;
 }
 
 } // namespace
@@ -53,48 +100,28 @@ bool statoRigaValido(const QString &stato)
 
 Result<RigaSalvata> salvaRiga(const Database &db, const RigaDaSalvare &riga)
 {
-    static const TableDecl testa = tabellaTesta();
-    static const TableDecl movimenti = tabellaMovimenti();
-    documents::SalvataggioDocumento s;
-    s.disposizione = disposizioneOrdini();
-    s.dichiarazioneTestata = &testa;
-    s.dichiarazioneRighe = &movimenti;
-    s.chiave = {riga.ordine.societa, riga.ordine.anno, riga.ordine.numero};
-    s.azione = documents::Azione::Modifica;
-    documents::RigaDocumento r;
-    r.numero = riga.numero;
-    r.campi = riga.campi;
-    const Decimal totale = documents::totaleRiga(documents::RegolaTotaleRiga::Ordine, riga.articolo, riga.quantita,
-                                                 riga.prezzo, riga.sconto);
-    r.campi.append({QStringLiteral("tipmov"), riga.articolo ? QStringLiteral("AR") : QStringLiteral("NO")});
-    r.campi.append({QStringLiteral("quantita"), riga.quantita.toDouble()});
-    r.campi.append({QStringLiteral("prezzo"), riga.prezzo.toDouble()});
-    r.campi.append({QStringLiteral("sconto"), riga.sconto.toDouble()});
-    r.campi.append({QStringLiteral("totrig"), totale.toDouble()});
-    s.righe = {r};
     RigaSalvata salvata;
-    s.totali = passoTotaliOrdine(salvata.totali, riga.numero);
-    auto esito = documents::salva(db, s);
-    if (!esito)
-        return esito.failure();
-    salvata.numero = esito->righe.value(0);
+    auto numeri = salvaOrdine(db, riga.ordine, {riga}, 0, salvata.totali);
+    if (!numeri)
+        return numeri.failure();
+    salvata.numero = numeri->value(0);
     return salvata;
+}
+
+Result<QList<int>> salvaRighe(const Database &db, const ChiaveOrdine &ordine, const QList<RigaDaSalvare> &righe)
+{
+    if (righe.isEmpty())
+        return QList<int>();
+    documents::TotaliDocumento totali;
+    return salvaOrdine(db, ordine, righe, 0, totali);
 }
 
 Result<documents::TotaliDocumento> eliminaRiga(const Database &db, const ChiaveOrdine &ordine, int numero)
 {
-    static const TableDecl testa = tabellaTesta();
-    documents::SalvataggioDocumento s;
-    s.disposizione = disposizioneOrdini();
-    s.dichiarazioneTestata = &testa;
-    s.chiave = {ordine.societa, ordine.anno, ordine.numero};
-    s.azione = documents::Azione::Modifica;
-    s.rimosse = {numero};
     documents::TotaliDocumento totali;
-    s.totali = passoTotaliOrdine(totali, std::nullopt);
-    auto esito = documents::salva(db, s);
-    if (!esito)
-        return esito.failure();
+    auto fatto = salvaOrdine(db, ordine, {}, numero, totali);
+    if (!fatto)
+        return fatto.failure();
     return totali;
 }
 

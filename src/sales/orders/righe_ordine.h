@@ -43,6 +43,12 @@ struct RigaSalvata {
 // is refused with the summary's message, and nothing is written.
 Result<RigaSalvata> salvaRiga(const data::Database &db, const RigaDaSalvare &riga);
 
+// Adds or rewrites `righe` on `ordine` in one save of the order (the
+// quick-entry windows put every chosen row on the order at once): either
+// every line is written or none.  Each line's own `ordine` is not read.
+// The answer is the numbers of the lines written, in the order given.
+Result<QList<int>> salvaRighe(const data::Database &db, const ChiaveOrdine &ordine, const QList<RigaDaSalvare> &righe);
+
 // Deletes line `numero` of the order (nothing when it is not there); only
 // while the order is open.  The answer is the order's totals without it.
 Result<documents::TotaliDocumento> eliminaRiga(const data::Database &db, const ChiaveOrdine &ordine, int numero);

@@ -1,0 +1,59 @@
+#pragma once
+// art07 - "Immissione Vendita": puts many lines on the order open in the
+// order editor at once from the item table of the current price list
+// (named by the list's code followed by "listi").  The quantity typed on
+// a row is kept at once in that table; "Confermi " writes one sale line
+// per row with a quantity, in one save, and empties the quantities.
+// Order lines move no stock.  A double click on a row proposes the
+// quantity 1; F5 lists the table again as at opening.
+
+#include "core/griglia_tabella.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace vesk {
+
+namespace sales::orders {
+struct RicercaGriglia;
+}
+
+class art07 : public GrigliaTabella {
+    Q_OBJECT
+    VESK_FINESTRA(art07)
+public:
+    explicit art07(QWidget *parent = nullptr);
+
+    // Opens only on the item table of the current list, and only for an
+    // order open in the order editor.
+    bool carica() override;
+
+    QLineEdit *codw = nullptr;      // "Ricerca x Codice "
+    QLineEdit *ricw = nullptr;      // "Ricerca  alfabetica"
+    QLineEdit *deslisw = nullptr;   // "Listino  Articoli"
+    QPushButton *Cmdesc = nullptr;  // closes the window
+    // Command1 of the grid window is "Confermi ".
+
+    enum Colonna { Quantita, Codice, Descrizione, UnitaM, Imballo, Prezzo, PrezzoListino, Iva, Fornitore, Barcode,
+                   Costo };
+
+    // "Confermi ": the rows with a quantity become lines of the order.
+    void conferma();
+    // The quantity of the row becomes 1 when it is 0 or empty.
+    void proponiUno(int riga);
+    // Every row again, as at opening, the search boxes emptied.
+    void ricarica();
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+    void closeEvent(QCloseEvent *ev) override;
+
+private:
+    void elenca(const sales::orders::RicercaGriglia &ricerca, bool caricamento);
+    // The columns of the rows at opening (the price written into the line,
+    // the barcode and the cost) or after a search (the list's price).
+    void vedo(bool caricamento);
+    void chiaro();
+};
+
+} // namespace vesk

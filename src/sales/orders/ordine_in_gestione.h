@@ -1,0 +1,22 @@
+#pragma once
+// The order the quick-entry windows add lines to: the one open in the
+// order editor, stored and still open.  And the way back to that editor
+// when a quick-entry window closes.
+
+#include "data/database.h"
+#include "sales/orders/ordini.h"
+
+#include <optional>
+
+namespace vesk {
+
+// The order open in the order editor, when lines may be added to it;
+// otherwise none, after the message saying why (no editor open, an order
+// not saved yet, an order not on file or not open).
+std::optional<sales::orders::ChiaveOrdine> ordineInGestione(const data::Database &db);
+
+// Brings the order editor to the front when it is open; nothing while
+// the program closes every window.
+void tornaAllOrdine();
+
+} // namespace vesk
