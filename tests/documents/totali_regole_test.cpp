@@ -312,6 +312,19 @@ TEST_F(TotaliProva, TheOrderLineStoreRefusesAnEighthCode)
     auto nuova = salva("54");
     EXPECT_EQ(nuova.error(), MsgOttavaAliquota);
     EXPECT_EQ(conta("movimenti"), 8);
+    // Several lines in one save: one of them bringing the eighth code
+    // keeps them all out.
+    QList<sales::orders::RigaDaSalvare> due;
+    for (const char *iva : {"22", "54"}) {
+        sales::orders::RigaDaSalvare r;
+        r.quantita = importo("1");
+        r.prezzo = importo("10");
+        r.campi = {{t("articoli"), t("A")}, {t("iva"), t(iva)}, {t("bflag1"), t("V")}};
+        due.append(r);
+    }
+    auto insieme = sales::orders::salvaRighe(db, {1, 2026, 1}, due);
+    EXPECT_EQ(insieme.error(), MsgOttavaAliquota);
+    EXPECT_EQ(conta("movimenti"), 8);
     // Line 1 (code 22) shares its code with line 8: it cannot take a new one.
     auto cambiata = salva("54", 1);
     EXPECT_EQ(cambiata.error(), MsgOttavaAliquota);
