@@ -794,3 +794,33 @@ TEST_F(RigheOrdine, ALongOrderShowsItsEndAndPackagesAreSummedExactly)
     w = editor(1);
     EXPECT_EQ(w->DBGrid1->rigaCorrente(), 0);
 }
+
+TEST_F(RigheOrdine, TheListRowInForceAtTheOrderDateGivesThePriceAndAnEmptyCodeWarnsOfNothing)
+{
+    // A later row of A1 in the list, in force from a date after the order's.
+    inserisci(sv("listi01"), {{sv("codlis"), sv("L1")}, {sv("codart"), sv("A1")}, {sv("datval"), sv("2026-12-01")},
+                              {sv("desart"), sv("VITE INOX NUOVO PREZZO")}, {sv("przart"), 12.0},
+                              {sv("ivart"), sv("22")}, {sv("umart"), sv("PZ")}});
+    // The order is dated 30/11/2026: the row of January is in force.
+    ven02 *w = editor(1);
+    scrivi(w->codarw, sv("A1"));
+    test::attendi(MsgRicaricaBassa);
+    invio(w->codarw);
+    EXPECT_EQ(w->prezzow->text(), sv("10"));
+    EXPECT_EQ(w->descrw->text(), sv("VITE INOX DA LISTINO"));
+    // Enter in an empty code box looks nothing up and warns of nothing.
+    w->codarw->clear();
+    w->eanw->clear();
+    invio(w->codarw);
+    EXPECT_EQ(w->focusWidget(), w->quanw);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    w->close();
+    eliminaChiuse();
+    // An order dated in December takes the December row.
+    ASSERT_TRUE(db.exec(sv("UPDATE testa SET dataor = '2026-12-10'")).ok());
+    w = editor(1);
+    scrivi(w->codarw, sv("A1"));
+    invio(w->codarw);
+    EXPECT_EQ(w->prezzow->text(), sv("12"));
+    EXPECT_EQ(w->descrw->text(), sv("VITE INOX NUOVO PREZZO"));
+}
