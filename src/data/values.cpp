@@ -31,7 +31,10 @@ QString likePattern(const QString &jet)
 
 Result<QString> quotaNome(const QString &name)
 {
-    bool plain = !name.isEmpty() && !(name.at(0).unicode() >= '0' && name.at(0).unicode() <= '9');
+    // Letters, digits and underscores only; the name is always quoted, so
+    // one that starts with a digit (a price list's item table, "01listi")
+    // is as safe as any other.
+    bool plain = !name.isEmpty();
     for (qsizetype i = 0; plain && i < name.size(); ++i) {
         const QChar c = name.at(i);
         plain = c.isLetter() || c == QLatin1Char('_') || (c.unicode() >= '0' && c.unicode() <= '9');

@@ -196,7 +196,7 @@ TEST_F(VenditaListino, OpensOnlyOnTheItemTableOfAListAndAnOpenOrder)
     };
     const Caso casi[] = {
         {"L2", 5, a7s("Il listino \"L2\" non ha una tabella articoli utilizzabile (L2listi)")},
-        // A name starting with a digit never reaches the SQL text.
+        // A list without its item table.
         {"000", 5, a7s("Il listino \"000\" non ha una tabella articoli utilizzabile (000listi)")},
         {"L'1", 5, a7s("non ha una tabella articoli utilizzabile")},
         {"", 5, a7s("non ha una tabella articoli utilizzabile")},
@@ -221,6 +221,17 @@ TEST_F(VenditaListino, OpensOnlyOnTheItemTableOfAListAndAnOpenOrder)
         EXPECT_EQ(test::ricevuti().last().icona, Icona::Errore);
     }
     EXPECT_EQ(righe(a7s("movimenti")), 2);
+
+    // A numeric list code names its table as well ("000listi"): quoted, it
+    // reaches the SQL text as any other name.
+    QString tabella = a7s(TabellaL1);
+    tabella.replace(a7s("L1listi"), a7s("\"000listi\""));
+    ASSERT_TRUE(db.script(tabella).ok());
+    registro().chiudiTutte();
+    eliminaChiuse();
+    ASSERT_TRUE(editor(5));
+    contesto().listino_corrente = a7s("000");
+    EXPECT_TRUE(finestra());
 }
 
 TEST_F(VenditaListino, AFailingWriteWritesNothingAndKeepsTheQuantities)
