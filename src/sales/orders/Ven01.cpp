@@ -52,6 +52,25 @@ Ven01::Ven01(QWidget *parent) : QWidget(parent)
     connect(Command1, &QPushButton::clicked, this, &Ven01::carica);
 }
 
+namespace {
+
+// The item found by a lookup of Ven01, or why none: false when the
+// message was shown.
+std::optional<ArticoloListino> trovatoVen01(const Result<std::optional<ArticoloListino>> &trovato)
+{
+    if (!trovato) {
+        errore(trovato.error());
+        return std::nullopt;
+    }
+    if (!*trovato) {
+        errore(MsgArticoloInesistente);
+        return std::nullopt;
+    }
+    return **trovato;
+}
+
+} // namespace
+
 bool Ven01::cercaCodice()
 {
     if (codarw->text().trimmed().isEmpty())
@@ -59,16 +78,10 @@ bool Ven01::cercaCodice()
     data::Database db;
     if (!apriArchivioSocieta(db))
         return false;
-    auto trovato = articoloPerCodice(db, contesto().listino_corrente.value(), codarw->text().trimmed());
-    if (!trovato) {
-        errore(trovato.error());
+    const auto a = trovatoVen01(articoloPerCodice(db, contesto().listino_corrente.value(), codarw->text().trimmed()));
+    if (!a)
         return false;
-    }
-    if (!*trovato) {
-        errore(MsgArticoloInesistente);
-        return false;
-    }
-    descrw->setText((*trovato)->desart);
+    descrw->setText(a->desart);
     colliw->setFocus();
     return false;
 }
@@ -81,17 +94,11 @@ bool Ven01::cercaBarcode()
     data::Database db;
     if (!apriArchivioSocieta(db))
         return false;
-    auto trovato = articoloPerBarcode(db, contesto().listino_corrente.value(), ean);
-    if (!trovato) {
-        errore(trovato.error());
+    const auto a = trovatoVen01(articoloPerBarcode(db, contesto().listino_corrente.value(), ean));
+    if (!a)
         return false;
-    }
-    if (!*trovato) {
-        errore(MsgArticoloInesistente);
-        return false;
-    }
-    descrw->setText((*trovato)->desart);
-    codarw->setText((*trovato)->codart);
+    descrw->setText(a->desart);
+    codarw->setText(a->codart);
     colliw->setFocus();
     return false;
 }

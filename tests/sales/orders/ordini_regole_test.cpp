@@ -3,7 +3,7 @@
 // a header save keeps, cancellation, and the customer checks with the
 // earliest open due date and the lock password.
 
-#include "testbase.h"
+#include "archivio_ordini.h"
 
 #include "admin/admin.h"
 #include "core/ini.h"
@@ -40,21 +40,8 @@ class RegoleOrdini : public testing::Test {
 protected:
     void SetUp() override
     {
-        data::Schema schema;
-        admin::registerTables(schema);
-        tables::registerTables(schema);
-        suppliers::registerTables(schema);
-        customers::registerTables(schema);
-        items::registerTables(schema);
-        pricelists::registerTables(schema);
-        documents::registerTables(schema);
-        sales::orders::registerTables(schema);
-        QFile::remove(percorsoOrdini());
-        auto aperto = data::Database::open(percorsoOrdini(), data::OpenMode::Create);
-        ASSERT_TRUE(aperto.ok()) << aperto.error().toStdString();
-        db = *aperto;
-        auto pronto = data::bringUpToDate(db, schema, data::Store::Company);
-        ASSERT_TRUE(pronto.ok()) << pronto.error().toStdString();
+        db = test::archivioOrdini(so("ordini.db"));
+        ASSERT_TRUE(db.isOpen());
         cliente(7, {{so("dsccliente"), so("BAR DELL'ANGOLO")}, {so("piva"), so("01234567897")}});
     }
 

@@ -2,7 +2,7 @@
 // line in the order given, each with the orders' total; a line that does
 // not fit, or an order that is not open, writes none of them.
 
-#include "testbase.h"
+#include "archivio_ordini.h"
 
 #include "admin/admin.h"
 #include "customers/customers.h"
@@ -28,21 +28,8 @@ class RegoleRigheRapide : public testing::Test {
 protected:
     void SetUp() override
     {
-        data::Schema schema;
-        admin::registerTables(schema);
-        tables::registerTables(schema);
-        suppliers::registerTables(schema);
-        customers::registerTables(schema);
-        items::registerTables(schema);
-        pricelists::registerTables(schema);
-        documents::registerTables(schema);
-        sales::orders::registerTables(schema);
-        const QString percorso = test::home() + rr("/rapide.db");
-        QFile::remove(percorso);
-        auto aperto = data::Database::open(percorso, data::OpenMode::Create);
-        ASSERT_TRUE(aperto.ok()) << aperto.error().toStdString();
-        db = *aperto;
-        ASSERT_TRUE(data::bringUpToDate(db, schema, data::Store::Company).ok());
+        db = test::archivioOrdini(rr("rapide.db"));
+        ASSERT_TRUE(db.isOpen());
         for (auto [numero, stato] : {std::pair{5, "L"}, std::pair{6, "B"}})
             ASSERT_TRUE(db.insert(rr("testa"), {{rr("codutente"), 1}, {rr("anno"), 2026}, {rr("numero"), numero},
                                                 {rr("dataor"), rr("2026-11-30")}, {rr("flagfa"), rr(stato)}})
