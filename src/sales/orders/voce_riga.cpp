@@ -1,6 +1,7 @@
 #include "sales/orders/voce_riga.h"
 
 #include "items/articoli.h"
+#include "pricelists/righe_listino_vendita.h"
 #include "pricelists/testata_listini.h"
 
 namespace vesk::sales::orders {
@@ -33,10 +34,8 @@ Result<bool> ricaricaSottoSoglia(const Database &db, const QString &listino, con
     if (!testata->has_value())
         return false;
     const Decimal soglia = Decimal::fromDouble((**testata).real(QStringLiteral("perce")));
-    Decimal ricarica;
-    const Decimal costo = Decimal::fromDouble(p.costo);
-    if (costo != Decimal())
-        ricarica = (p.prezzo - costo) / costo * Decimal::fromInt(100);
+    // An item with no cost has markup 0.
+    const Decimal ricarica = pricelists::ricaricoDaPrezzo(Decimal::fromDouble(p.costo), p.prezzo).value_or(Decimal());
     return ricarica < soglia;
 }
 
