@@ -158,7 +158,7 @@ void art07::conferma()
     const auto ordine = ordineInGestione(database());
     if (!ordine)
         return;
-    auto scritte = confermaVenditaListino(database(), impostazione().tabella, *ordine);
+    auto scritte = confermaVenditaListino(database(), impostazione().tabella, ordine->chiave);
     if (!scritte) {
         errore(scritte.error());
         return;

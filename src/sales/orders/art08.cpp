@@ -134,7 +134,9 @@ void art08::conferma()
     const auto ordine = ordineInGestione(database());
     if (!ordine)
         return;
-    auto scritte = confermaVenditaBarcode(database(), {*ordine, contesto<ContestoClienti>().sconto_cliente});
+    // The discount of the order's own customer, never one another window
+    // left in the working context.
+    auto scritte = confermaVenditaBarcode(database(), {ordine->chiave, ordine->scontoCliente});
     if (!scritte) {
         errore(scritte.error());
         return;

@@ -7,7 +7,7 @@
 
 namespace vesk {
 
-std::optional<sales::orders::ChiaveOrdine> ordineInGestione(const data::Database &db)
+std::optional<OrdineInGestione> ordineInGestione(const data::Database &db)
 {
     const auto *editor = qobject_cast<const ven02 *>(registro().aperta(ven02::nome));
     if (!editor) {
@@ -18,7 +18,7 @@ std::optional<sales::orders::ChiaveOrdine> ordineInGestione(const data::Database
         errore(aperto.error());
         return std::nullopt;
     }
-    return editor->chiave();
+    return OrdineInGestione{editor->chiave(), editor->scontoCliente()};
 }
 
 void tornaAllOrdine()

@@ -10,10 +10,18 @@
 
 namespace vesk {
 
+// The order open in the order editor, with the discount of the customer
+// the editor loaded for it: what a quick-entry window writes its lines
+// with, read at the moment it writes them.
+struct OrdineInGestione {
+    sales::orders::ChiaveOrdine chiave;
+    int scontoCliente = 0;
+};
+
 // The order open in the order editor, when lines may be added to it;
 // otherwise none, after the message saying why (no editor open, an order
 // not saved yet, an order not on file or not open).
-std::optional<sales::orders::ChiaveOrdine> ordineInGestione(const data::Database &db);
+std::optional<OrdineInGestione> ordineInGestione(const data::Database &db);
 
 // Brings the order editor to the front when it is open; nothing while
 // the program closes every window.

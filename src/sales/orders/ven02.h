@@ -88,6 +88,8 @@ public:
     // True for an order delivered, invoiced or cancelled: nothing of it can
     // be changed here.
     bool soloLettura() const { return soloLettura_; }
+    // The discount of the order's customer as the editor loaded it.
+    int scontoCliente() const { return dati_ ? dati_->sconto : 0; }
     // "NO" while the next line is a note line, else "AR".
     const QString &tipoMovimento() const { return tipoMovimento_; }
 

@@ -8,6 +8,7 @@
 #include "tables/finestre_prova.h"
 
 #include "sales/orders/art08.h"
+#include "customers/contesto_clienti.h"
 #include "sales/orders/ven02.h"
 #include "sales/orders/vendite_rapide.h"
 
@@ -131,6 +132,9 @@ TEST_F(VenditaBarcode, ChosenBarcodesBecomeSaleLinesOfTheOrderOpenInTheEditor)
     EXPECT_DOUBLE_EQ(qtaord("8000000000028"), 3.0);
     EXPECT_DOUBLE_EQ(qtaord("8000000000011"), 2.5);
 
+    // Another window's customer left in the working context meanwhile
+    // does not give the order its discount.
+    contesto<ContestoClienti>().sconto_cliente = 99;
     clic(w->Cmdesc);
     eliminaChiuse();
     EXPECT_FALSE(eAperta(u8s("art08")));
