@@ -54,6 +54,7 @@ void registraFinestre()
     pricelists::registerWindows(registro());
     commissions::registerWindows(registro());
     sales::orders::registerWindows(registro());
+    sales::delivery::registerWindows(registro());
     sales::invoicing::registerWindows(registro());
 }
 

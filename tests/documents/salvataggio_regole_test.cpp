@@ -375,7 +375,7 @@ TEST_F(Salvataggio, BadInputIsRefusedWithNothingWritten)
         {"testo", [](SalvataggioDocumento &s) { (*s.testata)[2].second = QString(46, QLatin1Char('X')); },
          "ATTENZIONE !!! Il campo Ragione sociale accetta al massimo 45 caratteri"},
         {"cliente", [](SalvataggioDocumento &s) { (*s.testata)[1].second = 3e10; },
-         "ATTENZIONE !!! Il campo Cliente deve essere compreso fra -2147483648 e 2147483647"},
+         "ATTENZIONE !!! Il campo Cliente deve essere compreso fra 0 e 2147483647"},
         {"quantità", [](SalvataggioDocumento &s) { s.righe[0].campi[3].second = 1e16; },
          "Riga 0: ATTENZIONE !!! Il valore del campo Quantità è fuori dai limiti"},
         {"prezzo", [](SalvataggioDocumento &s) { s.righe[0].campi[4].second = t("dieci"); },

@@ -5,6 +5,11 @@
 // `porto`, `acura`, `causa`) are stored as text, not as codes.  A line
 // belongs to the delivery note whose company, year and number it carries
 // in `codute`, `bannoc` and `bnumer`.
+//
+// The four tables of transport data (`causave`, `porto`, `acura`,
+// `aspetto`) come with the database and no window writes them; `reste`
+// holds the returns documents, whose numbers share the delivery notes'
+// "last number".
 
 #include "sales/delivery/delivery.h"
 
@@ -14,35 +19,125 @@ namespace vesk::sales::delivery {
 
 using namespace vesk::data;
 
+namespace {
+
+QString s(const char *t) { return QString::fromUtf8(t); }
+
+// A 16-bit whole number with its heading, as the old layouts had them.
+Column t16(const char *nome, const char *titolo) { return integer(s(nome)).corto().detta(s(titolo)); }
+
+// A table of transport data: a whole code and its description, with the
+// starting rows given.
+TableDecl tabellaTrasporto(const char *nome, const char *codice, const char *descrizione, QList<Column> altre,
+                           QList<Values> righe)
+{
+    TableDecl t;
+    t.name = s(nome);
+    t.store = Store::Company;
+    t.columns = {integer(s(codice)).corto().positivo().detta(s("Codice")),
+                 text(s(descrizione), 50).detta(s("Descrizione"))};
+    t.columns += altre;
+    t.indexes = {{s(codice), {s(codice)}, true}};
+    t.startingRows = [righe] { return righe; };
+    return t;
+}
+
+Values riga(const char *codice, int n, const char *campo, const char *testo)
+{
+    return {{s(codice), n}, {s(campo), s(testo)}};
+}
+
+} // namespace
+
 TableDecl tabellaBolte()
 {
-    return documents::tabellaTestata(QStringLiteral("bolte"), documents::Lato::Vendita,
-                                     {
-                                         text(QStringLiteral("tipodoc"), 13),
-                                         text(QStringLiteral("flagfa"), 1),
-                                         text(QStringLiteral("pagato"), 1),
-                                         // The delivery note's own year, number and date,
-                                         // as copied from the order it was made from.
-                                         integer(QStringLiteral("annobo")),
-                                         integer(QStringLiteral("numbo")),
-                                         date(QStringLiteral("databo")),
-                                         date(QStringLiteral("dataus")),
-                                         // Time of dispatch, "HH:MM:SS".
-                                         text(QStringLiteral("oraus"), 8),
-                                         real(QStringLiteral("colli")),
-                                         real(QStringLiteral("peso")),
-                                         real(QStringLiteral("spese")),
-                                         text(QStringLiteral("aspetto"), 25),
-                                         text(QStringLiteral("porto"), 25),
-                                         text(QStringLiteral("acura"), 25),
-                                         text(QStringLiteral("causa"), 25),
-                                         text(QStringLiteral("note"), 0),
-                                     });
+    TableDecl t = documents::tabellaTestata(
+        s("bolte"), documents::Lato::Vendita,
+        {
+            t16("codutente", "Società"),
+            t16("anno", "Anno"),
+            integer(s("numero")).corto().positivo().detta(s("Numero")),
+            integer(s("cliente")).positivo().detta(s("Cliente")),
+            t16("codsede", "Sede").positivo(),
+            t16("agente", "Agente"),
+            t16("commesso", "Operatore"),
+            t16("codpagamento", "Pagamento"),
+            t16("codrep", "Reparto"),
+            text(s("tipodoc"), 13).detta(s("Tipo doc.")),
+            // "B" to be invoiced, "F" invoiced, "C" blocked.
+            text(s("flagfa"), 1).detta(s("Stato")),
+            text(s("pagato"), 1),
+            // The delivery note's own year, number and date, as copied by
+            // the note made from an order.
+            t16("annobo", "Anno bolla"),
+            integer(s("numbo")).corto().detta(s("Nr. bolla")),
+            date(s("databo")).detta(s("Data bolla")),
+            date(s("dataus")).detta(s("Data uscita")),
+            // Time of dispatch, "HH:MM:SS".
+            text(s("oraus"), 8).detta(s("Ora uscita")),
+            real(s("colli")).detta(s("Colli")),
+            real(s("peso")).detta(s("Peso")),
+            real(s("spese")).detta(s("Spese trasporto")),
+            text(s("aspetto"), 25).detta(s("Aspetto dei beni")),
+            text(s("porto"), 25).detta(s("Porto")),
+            text(s("acura"), 25).detta(s("Trasporto a cura")),
+            text(s("causa"), 25).detta(s("Causale")),
+            text(s("note"), 50).detta(s("Note")),
+        });
+    // The delivery-note lists: by status, by date and by customer within a
+    // company and year.
+    t.indexes += {
+        {s("stato"), {s("codutente"), s("anno"), s("flagfa"), s("numero")}, false},
+        {s("data"), {s("codutente"), s("anno"), s("dataor")}, false},
+        {s("cliente"), {s("codutente"), s("cliente"), s("anno")}, false},
+    };
+    return t;
 }
 
 TableDecl tabellaBolmo()
 {
-    return documents::tabellaRighe(QStringLiteral("bolmo"), documents::Lato::Vendita, {});
+    return documents::tabellaRighe(s("bolmo"), documents::Lato::Vendita,
+                                   {
+                                       t16("codute", "Società"),
+                                       t16("bannoc", "Anno"),
+                                       integer(s("bnumer")).corto().positivo().detta(s("Numero")),
+                                       t16("bns", "Ns").positivo(),
+                                       t16("commesso", "Operatore"),
+                                       t16("imballo", "Imballo"),
+                                   });
+}
+
+TableDecl tabellaReste()
+{
+    // Its other fields and its parties come with the returns documents.
+    return documents::tabellaTestata(s("reste"), documents::Lato::Vendita,
+                                     {text(s("tipodoc"), 13).detta(s("Tipo doc."))});
+}
+
+TableDecl tabellaCausave()
+{
+    return tabellaTrasporto("causave", "codcau", "dsccausale",
+                            // The status a sales delivery note made with
+                            // the reason takes ("B": to be invoiced).
+                            {text(s("gestio"), 1).detta(s("Stato bolla"))},
+                            {riga("codcau", 1, "dsccausale", "VENDITA") + Values{{s("gestio"), s("B")}},
+                             riga("codcau", 2, "dsccausale", "RESO A FORNITORE") + Values{{s("gestio"), s("B")}},
+                             riga("codcau", 4, "dsccausale", "ACQUISTO") + Values{{s("gestio"), s("B")}}});
+}
+
+TableDecl tabellaPorto()
+{
+    return tabellaTrasporto("porto", "codpor", "dscporto", {}, {riga("codpor", 1, "dscporto", "FRANCO")});
+}
+
+TableDecl tabellaAcura()
+{
+    return tabellaTrasporto("acura", "codcur", "dsccura", {}, {riga("codcur", 1, "dsccura", "MITTENTE")});
+}
+
+TableDecl tabellaAspetto()
+{
+    return tabellaTrasporto("aspetto", "codasp", "dscaspetto", {}, {riga("codasp", 1, "dscaspetto", "A VISTA")});
 }
 
 } // namespace vesk::sales::delivery

@@ -9,6 +9,9 @@ void registerTables(data::Schema &schema)
 {
     schema.add(tabellaBolte());
     schema.add(tabellaBolmo());
+    schema.add(tabellaReste());
+    for (const data::TableDecl &t : {tabellaCausave(), tabellaPorto(), tabellaAcura(), tabellaAspetto()})
+        schema.add(t);
     documents::dichiaraRiferimentiVendita(schema, QStringLiteral("bolte"), QStringLiteral("bolmo"));
     // A delivery note names its document type.
     schema.addReferrer(QStringLiteral("tipodoc"), {QStringLiteral("bolte"), {QStringLiteral("tipodoc")}, tables::RifiutoTipoUsato});

@@ -1,6 +1,7 @@
 #pragma once
 // The delivery notes: delivery-note headers and lines of the company
-// database.
+// database, and the tables of transport data they take their descriptions
+// from.
 
 #include "data/schema.h"
 
@@ -12,8 +13,28 @@ data::TableDecl tabellaBolte();
 // Table `bolmo`: one row per delivery-note line, keyed by company, year
 // and number of its delivery note and the line number.
 data::TableDecl tabellaBolmo();
+// Table `reste`: the returns documents, keyed by company, year and number.
+data::TableDecl tabellaReste();
+// The transport data: reasons (`causave`, with the status a delivery note
+// made with each takes), carriage terms (`porto`), who carries the goods
+// (`acura`) and the goods' appearance (`aspetto`).
+data::TableDecl tabellaCausave();
+data::TableDecl tabellaPorto();
+data::TableDecl tabellaAcura();
+data::TableDecl tabellaAspetto();
 
 // Declares every table of this folder.
 void registerTables(data::Schema &schema);
+
+} // namespace vesk::sales::delivery
+
+namespace vesk {
+class Registro;
+}
+
+namespace vesk::sales::delivery {
+
+// Registers every window of this folder.
+void registerWindows(Registro &registro);
 
 } // namespace vesk::sales::delivery

@@ -1,0 +1,21 @@
+#pragma once
+// The working-context values of the delivery-note windows that later
+// windows and prints read.  The note being made or printed travels to its
+// window as a typed argument; these are what the next opening starts from.
+
+#include "core/contesto.h"
+#include "core/fixedtext.h"
+
+#include <array>
+
+namespace vesk {
+
+struct ContestoBolle {
+    // The range the print window last printed (from, to), and its copies.
+    std::array<int, 2> numero_stampa_dal_al{0, 0};
+    int numero_copie = 0;
+    // "0" before a print run, "1" once a note was printed.
+    FixedText<1> stampa_eseguita;
+};
+
+} // namespace vesk
