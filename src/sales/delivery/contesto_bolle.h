@@ -19,3 +19,19 @@ struct ContestoBolle {
 };
 
 } // namespace vesk
+
+namespace vesk::sales::delivery {
+
+// What the delivery-note print window is opened with: the range of notes
+// of year `anno` (0: the working year), the copies of an A4 print (below 1:
+// one), and whether it ends the road from an order, after which an A4
+// print brings the order list back.
+struct AperturaStampaBolle {
+    int dal = 0;
+    int al = 0;
+    int anno = 0;
+    int copie = 0;
+    bool dallOrdine = false;
+};
+
+} // namespace vesk::sales::delivery
