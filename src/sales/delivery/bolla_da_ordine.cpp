@@ -1,0 +1,118 @@
+#include "sales/delivery/bolla_da_ordine.h"
+
+#include "core/formato.h"
+#include "sales/delivery/bolle.h"
+#include "sales/delivery/conversione_documento.h"
+#include "sales/delivery/delivery.h"
+#include "sales/orders/controlli_cliente.h"
+#include "sales/orders/orders.h"
+
+namespace vesk::sales::delivery {
+
+using namespace vesk::data;
+
+namespace {
+
+QString c(const char *t) { return QString::fromUtf8(t); }
+
+// The order header's fields the note copies.
+const char *const CampiTestataOrdine[] = {"dsccliente", "cliente", "codsede", "dscsede", "regis", "commesso",
+                                          "codlis",     "codrep",  "agente",  "codpagamento"};
+
+// The order line's fields the note copies.
+const char *const CampiRigaOrdine[] = {"articoli", "unitam",  "imballo", "prezzo", "costof",    "cosmp",
+                                       "quantita", "bflag2",  "descrizione", "iva", "totrig",   "eanrig",
+                                       "colli",    "codafo",  "scopro",  "przpro", "sconto",    "commesso",
+                                       "dsccolore", "desfor", "desgru",  "tipmov"};
+
+Status controllaOrdine(const Database &db, const Row &testata, const CreazioneBolla &cb)
+{
+    if (!orders::ordineAperto(testata))
+        return fail(MsgOrdineChiuso);
+    const qint64 cliente = testata.integer(c("cliente"));
+    if (cliente == 0)
+        return fail(orders::MsgClienteZero);
+    auto v = orders::verificaCliente(db, cb.ordine.societa, cliente, cb.oggi);
+    if (!v)
+        return v.failure();
+    if (!v->cliente)
+        return fail(orders::MsgClienteInesistente);
+    if (v->esito == orders::EsitoCliente::Sospeso)
+        return fail(orders::MsgClienteSospeso);
+    if (v->esito == orders::EsitoCliente::Scaduto && !cb.clienteSbloccato)
+        return fail(clienteTrattenuto(v->scadenza.value_or(QDate())));
+    return {};
+}
+
+Values testataBolla(const Row &ordine, const CreazioneBolla &cb)
+{
+    const QString data = cb.trasporto.data.toString(Qt::ISODate);
+    Values v = {
+        {c("dataor"), data},
+        {c("annobo"), cb.anno},
+        {c("databo"), data},
+        {c("tipodoc"), TipoBolla.leftJustified(13)},
+    };
+    for (const char *campo : CampiTestataOrdine)
+        v.append({c(campo), ordine.value(c(campo))});
+    return v + valoriTrasporto(cb.trasporto);
+}
+
+Values rigaBolla(const Row &r, const CreazioneBolla &cb)
+{
+    Values v = {{c("bdator"), cb.trasporto.data.toString(Qt::ISODate)}};
+    for (const char *campo : CampiRigaOrdine)
+        v.append({c(campo), r.value(c(campo))});
+    const QString taglia = r.text(c("taglia")).trimmed();
+    v.append({c("taglia"), taglia.isEmpty() ? c(".") : taglia});
+    // Free goods and goods discounts become sale lines of the note, with
+    // their price, discount and total as they were.
+    v.append({c("bflag1"), orders::RigaVendita});
+    return v;
+}
+
+} // namespace
+
+QString clienteTrattenuto(const QDate &scadenza)
+{
+    return QStringLiteral("ATTENZIONE !!!! Il Cliente è fuori data limite pagamenti.Data scaduto: %1. "
+                          "Sbloccarlo con la Password nell'ordine ...")
+        .arg(dataBreve(scadenza));
+}
+
+Result<BollaCreata> creaBollaDaOrdine(const Database &db, const CreazioneBolla &cb)
+{
+    static const TableDecl bolte = tabellaBolte();
+    static const TableDecl bolmo = tabellaBolmo();
+    ConversioneDocumento conv;
+    conv.origine = orders::disposizioneOrdini();
+    conv.chiaveOrigine = {cb.ordine.societa, cb.ordine.anno, cb.ordine.numero};
+    conv.nonTrovata = MsgOrdineNonPresente;
+    conv.controlla = [&cb](const Database &d, const Row &testata) { return controllaOrdine(d, testata, cb); };
+    conv.campoStatoOrigine = c("flagfa");
+    conv.statoOrigine = orders::StatoBollettato;
+    conv.destinazione = disposizioneBolle();
+    conv.dichiarazioneTestata = &bolte;
+    conv.dichiarazioneRighe = &bolmo;
+    conv.anno = cb.anno;
+    conv.serie = cb.serie;
+    conv.numeroInUso = MsgNumeroBollaUsato;
+    conv.testata = [&cb](const Row &ordine) { return testataBolla(ordine, cb); };
+    conv.stato = {{c("flagfa"), cb.trasporto.gestione}};
+    conv.riga = [&cb](const Row &r) { return rigaBolla(r, cb); };
+    conv.magazzino = items::Documento::BollaDaOrdine;
+    // The note's own number, known once the series gave it.
+    conv.dopo = [](const Database &d, const documents::ChiaveDocumento &k) -> Status {
+        if (auto u = d.update(c("bolte"), {{c("numbo"), k.numero}},
+                              {{c("codutente"), k.societa}, {c("anno"), k.anno}, {c("numero"), k.numero}});
+            !u)
+            return u.failure();
+        return {};
+    };
+    auto esito = converti(db, conv);
+    if (!esito)
+        return esito.failure();
+    return BollaCreata{esito->chiave, esito->avvisi};
+}
+
+} // namespace vesk::sales::delivery

@@ -1,0 +1,52 @@
+#include "sales/delivery/bolle.h"
+
+#include "tables/numerazione.h"
+#include "tables/riferimento.h"
+
+namespace vesk::sales::delivery {
+
+using namespace vesk::data;
+
+documents::Disposizione disposizioneBolle()
+{
+    return documents::disposizione(QStringLiteral("bolte"), QStringLiteral("bolmo"));
+}
+
+QString tipoMancante(const QString &tipo)
+{
+    return QStringLiteral("ATTENZIONE !!!! Manca il tipo documento %1 o il suo numeratore: la bolla non è stata "
+                          "creata ...")
+        .arg(tipo.trimmed());
+}
+
+Result<QString> serieDelTipo(const Database &db, const QString &tipo)
+{
+    auto t = tables::tipoDocumento(db, tipo);
+    if (!t)
+        return t.failure();
+    if (!t->has_value() || (**t).numeratore.trimmed().isEmpty())
+        return fail(tipoMancante(tipo));
+    return (**t).numeratore.trimmed();
+}
+
+Result<std::optional<qint64>> numeroProposto(const Database &db, int societa, int anno, const QString &serie)
+{
+    return tables::proponi(db, {societa, serie, anno});
+}
+
+Result<qint64> ultimoNumeroBolle(const Database &db, int societa, int anno)
+{
+    auto r = db.first(QStringLiteral("SELECT (SELECT MAX(numero) FROM bolte WHERE codutente = ?1 AND anno = ?2) AS bolle, "
+                                     "(SELECT MAX(numero) FROM reste WHERE codutente = ?1 AND anno = ?2) AS resi"),
+                      {societa, anno});
+    if (!r)
+        return r.failure();
+    const Row &riga = **r;
+    if (riga.isNull(QStringLiteral("bolle")))
+        return qint64(0);
+    return std::max(riga.integer(QStringLiteral("bolle")), riga.integer(QStringLiteral("resi")));
+}
+
+bool numeroSequenziale(std::optional<qint64> proposto, qint64 ultimo) { return proposto.value_or(0) - ultimo == 1; }
+
+} // namespace vesk::sales::delivery
