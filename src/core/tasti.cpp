@@ -30,9 +30,13 @@ QWidget *casellaDi(QObject *o)
     return w;
 }
 
+void colora(QWidget *casella, const QColor &colore);
+
 class FiltroTasti : public QObject {
 public:
     FiltroTasti(QWidget *finestra, OpzioniTasti o) : QObject(finestra), o_(std::move(o)) {}
+
+    void sorveglia(QWidget *casella) { caselle_.append(casella); }
 
     bool eventFilter(QObject *obj, QEvent *ev) override
     {
@@ -42,16 +46,22 @@ public:
         switch (ev->type()) {
         case QEvent::FocusIn: {
             auto *fe = static_cast<QFocusEvent *>(ev);
+            if (o_.altrove.isValid())
+                for (const QPointer<QWidget> &altra : std::as_const(caselle_))
+                    if (altra && altra != box)
+                        colora(altra, o_.altrove);
             if (!o_.gialloSoloAlClic || fe->reason() == Qt::MouseFocusReason)
-                coloraGiallo(box);
+                colora(box, o_.fuoco);
             break;
         }
         case QEvent::MouseButtonPress:
             if (o_.gialloSoloAlClic)
-                coloraGiallo(box);
+                colora(box, o_.fuoco);
             break;
         case QEvent::FocusOut:
-            if (!o_.gialloSoloAlClic)
+            if (o_.altrove.isValid())
+                colora(box, o_.altrove);
+            else if (!o_.gialloSoloAlClic)
                 coloreNormale(box);
             break;
         case QEvent::KeyPress:
@@ -119,6 +129,7 @@ private:
     }
 
     OpzioniTasti o_;
+    QList<QPointer<QWidget>> caselle_;
 };
 
 const char *PaletteNormale = "vesk_palette_normale";
@@ -132,6 +143,7 @@ void installaTasti(QWidget *finestra, OpzioniTasti opzioni)
     for (QWidget *w : figli) {
         if (eCasella(w)) {
             w->installEventFilter(filtro);
+            filtro->sorveglia(w);
             if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit())
                 combo->lineEdit()->installEventFilter(filtro);
         }

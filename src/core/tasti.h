@@ -15,6 +15,8 @@ class QAbstractItemView;
 namespace vesk {
 
 inline QColor giallo() { return QColor(255, 255, 0); }
+inline QColor verdeChiaro() { return QColor(128, 255, 128); }
+inline QColor grigioChiaro() { return QColor(224, 224, 224); }
 
 struct OpzioniTasti {
     // The table windows colour a box when it is clicked, not when Tab
@@ -23,6 +25,11 @@ struct OpzioniTasti {
     // False: the window colours its boxes itself and the focus leaves
     // their colour alone.
     bool colora = true;
+    // The colour of the box with the focus and, when valid, the colour
+    // every other box takes as soon as one of them gets the focus (the
+    // transport-data windows: light green on light grey).
+    QColor fuoco = giallo();
+    QColor altrove;
     bool invioAvanza = true;
     // Enter in a box: true when handled (a card's Enter chain); otherwise
     // Enter moves on as Tab does.

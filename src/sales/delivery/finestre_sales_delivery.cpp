@@ -3,12 +3,13 @@
 #include "sales/delivery/delivery.h"
 
 #include "core/registro.h"
+#include "sales/delivery/bol01.h"
 
 namespace vesk::sales::delivery {
 
 void registerWindows(Registro &r)
 {
-    (void)r;
+    r.registra<bol01>();
 }
 
 } // namespace vesk::sales::delivery

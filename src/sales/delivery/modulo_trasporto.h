@@ -1,0 +1,48 @@
+#pragma once
+// The transport-data boxes every window that takes them shares: document
+// date, departure date and time, packages, weight, the goods' appearance,
+// carriage terms, who carries the goods, the reason, notes and transport
+// expenses, as field rows in the order Enter goes through them (the
+// reason is chosen, not reached by Enter).  The choices offer the rows of
+// their tables only; each starts from code 1.
+
+#include "core/campi.h"
+#include "sales/delivery/trasporto.h"
+
+class QComboBox;
+class QDateTime;
+class QLineEdit;
+
+namespace vesk {
+
+class ModuloTrasporto {
+public:
+    QLineEdit *data1w = nullptr;        // "Data Doc."
+    QLineEdit *data2w = nullptr;        // "Data Uscita"
+    QLineEdit *oraw = nullptr;          // "Ora Uscita"
+    QLineEdit *colliw = nullptr;        // "Nr.Colli"
+    QLineEdit *pesow = nullptr;         // "Peso(Kg)"
+    QComboBox *DBCombo1 = nullptr;      // "Aspetto"
+    QComboBox *DBCombo2 = nullptr;      // "Porto"
+    QComboBox *DBCombo3 = nullptr;      // "Trasporto a cura del"
+    QComboBox *DBCombo4 = nullptr;      // "Causale"
+    QLineEdit *notew = nullptr;         // "Note"
+    QLineEdit *spesew = nullptr;        // "Spese Trasporto"
+
+    // The rows, to put in a card's field table where the boxes belong.
+    QList<Campo> campi();
+    // Fills the four choices from their tables, each showing code 1.
+    Status riempi(const data::Database &db);
+    // The boxes a new document starts from: today, tomorrow, the time now,
+    // packages, weight and expenses 0, no notes.
+    void predefiniti(const QDateTime &adesso);
+    // What the boxes hold, the reason chosen with its status.
+    sales::delivery::TrasportoDigitato digitato() const;
+    // The box a refusal points at.
+    QWidget *casella(sales::delivery::CasellaTrasporto c) const;
+
+private:
+    QList<sales::delivery::VoceTrasporto> causali_;
+};
+
+} // namespace vesk
