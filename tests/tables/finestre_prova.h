@@ -22,8 +22,22 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace vesk::prove_tabelle {
+
+// A window that stands in for one another folder builds, registered under
+// its name by a test: it keeps the typed argument it was opened with.
+template <class A>
+class FinestraRicevente : public QWidget, public ApertaCon<A> {
+public:
+    bool apri(const A &a) override
+    {
+        ricevuta = a;
+        return true;
+    }
+    static inline std::optional<A> ricevuta;
+};
 
 class FinestreTabelle : public testing::Test {
 protected:

@@ -28,16 +28,7 @@ QString sv(const char *t) { return QString::fromUtf8(t); }
 
 // The print window as the delivery note hands it over: what it was opened
 // with.
-class StampaProva : public QWidget, public ApertaCon<AperturaStampaBolle> {
-public:
-    StampaProva() { setWindowTitle(sv("Stampe")); }
-    bool apri(const AperturaStampaBolle &a) override
-    {
-        ricevuta = a;
-        return true;
-    }
-    static inline std::optional<AperturaStampaBolle> ricevuta;
-};
+using StampaProva = FinestraRicevente<AperturaStampaBolle>;
 
 class CreazioneBollaProva : public FinestreTabelle {
 protected:

@@ -20,8 +20,8 @@
 namespace vesk::test {
 
 // A new database `file` in the test's home with the orders' tables and
-// those they refer to.
-inline data::Database archivioOrdini(const QString &file)
+// those they refer to, and the tables `altre` declares (a later folder's).
+inline data::Database archivioOrdini(const QString &file, void (*altre)(data::Schema &) = nullptr)
 {
     data::Schema schema;
     admin::registerTables(schema);
@@ -32,6 +32,8 @@ inline data::Database archivioOrdini(const QString &file)
     pricelists::registerTables(schema);
     documents::registerTables(schema);
     sales::orders::registerTables(schema);
+    if (altre)
+        altre(schema);
     const QString percorso = home() + QLatin1Char('/') + file;
     QFile::remove(percorso);
     auto aperto = data::Database::open(percorso, data::OpenMode::Create);

@@ -31,17 +31,9 @@ namespace {
 
 QString sv(const char *t) { return QString::fromUtf8(t); }
 
-// A window that stands in for one a later folder builds: it keeps the
-// order it was opened with.
-class ConversioneProva : public QWidget, public ApertaCon<AperturaOrdine> {
-public:
-    bool apri(const AperturaOrdine &a) override
-    {
-        ricevuta = a;
-        return true;
-    }
-    static inline std::optional<AperturaOrdine> ricevuta;
-};
+// The conversions a later folder builds: they keep the order they were
+// opened with.
+using ConversioneProva = FinestraRicevente<AperturaOrdine>;
 
 class EditorOrdini : public FinestreTabelle {
 protected:
