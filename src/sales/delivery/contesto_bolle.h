@@ -5,6 +5,7 @@
 
 #include "core/contesto.h"
 #include "core/fixedtext.h"
+#include "documents/salvataggio.h"
 
 #include <array>
 
@@ -32,6 +33,18 @@ struct AperturaStampaBolle {
     int anno = 0;
     int copie = 0;
     bool dallOrdine = false;
+};
+
+} // namespace vesk::sales::delivery
+
+namespace vesk::sales::delivery {
+
+// What the delivery-note editor is opened with: the note (number 0: a new
+// one of that company and year) and whether it brings the selection
+// dialog back when it closes.
+struct AperturaBolla {
+    documents::ChiaveDocumento chiave;
+    bool tornaAllaSelezione = false;
 };
 
 } // namespace vesk::sales::delivery
