@@ -1,5 +1,7 @@
 #include "sales/delivery/bolle.h"
 
+#include "sales/delivery/delivery.h"
+#include "sales/delivery/trasporto.h"
 #include "tables/numerazione.h"
 #include "tables/riferimento.h"
 
@@ -45,6 +47,47 @@ Result<qint64> ultimoNumeroBolle(const Database &db, int societa, int anno)
     if (riga.isNull(QStringLiteral("bolle")))
         return qint64(0);
     return std::max(riga.integer(QStringLiteral("bolle")), riga.integer(QStringLiteral("resi")));
+}
+
+Result<std::optional<Row>> leggiBolla(const Database &db, const documents::ChiaveDocumento &chiave)
+{
+    return documents::leggiTestata(db, disposizioneBolle(), chiave);
+}
+
+bool trasportoModificabile(const Row &testata)
+{
+    return documents::consentita(documents::statoDi(QStringLiteral("bolte"), testata), documents::Azione::Modifica);
+}
+
+Status salvaTrasportoBolla(const Database &db, const documents::ChiaveDocumento &chiave, const DatiTrasporto &dati,
+                           bool causaleScelta)
+{
+    static const TableDecl bolte = tabellaBolte();
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto letta = leggiBolla(db, chiave);
+    if (!letta)
+        return letta.failure();
+    if (!letta->has_value())
+        return fail(MsgBollaNonPresente, Causa::Scomparsa);
+    const Row &testata = **letta;
+    const QString data = dati.data.toString(Qt::ISODate);
+    Values v = {{QStringLiteral("dataor"), data}, {QStringLiteral("databo"), data}};
+    const bool senzaCausale = testata.text(QStringLiteral("causa")).trimmed().isEmpty();
+    for (const auto &campo : valoriTrasporto(dati))
+        if (campo.first != QStringLiteral("causa") || causaleScelta || senzaCausale)
+            v.append(campo);
+    documents::SalvataggioDocumento s;
+    s.disposizione = disposizioneBolle();
+    s.dichiarazioneTestata = &bolte;
+    s.chiave = chiave;
+    s.testata = v;
+    if (causaleScelta && testata.text(QStringLiteral("flagfa")).trimmed() == BollaDaFatturare)
+        s.stato = {{QStringLiteral("flagfa"), dati.gestione}};
+    if (auto r = documents::salva(db, s); !r)
+        return r.failure();
+    return tx.commit();
 }
 
 bool numeroSequenziale(std::optional<qint64> proposto, qint64 ultimo) { return proposto.value_or(0) - ultimo == 1; }

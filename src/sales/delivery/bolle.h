@@ -11,6 +11,8 @@
 
 namespace vesk::sales::delivery {
 
+struct DatiTrasporto;
+
 // The states of `flagfa`.
 inline const QString BollaDaFatturare = QStringLiteral("B");
 inline const QString BollaFatturata = QStringLiteral("F");
@@ -43,6 +45,26 @@ Result<std::optional<qint64>> numeroProposto(const data::Database &db, int socie
 // the highest of the delivery notes and the returns documents, which share
 // the numbering.
 Result<qint64> ultimoNumeroBolle(const data::Database &db, int societa, int anno);
+
+inline const QString MsgBollaNonPresente = QStringLiteral("ATTENZIONE !!! Bolla non presente in archivio");
+
+// The stored header of a delivery note, or none.
+Result<std::optional<data::Row>> leggiBolla(const data::Database &db, const documents::ChiaveDocumento &chiave);
+
+// Whether the transport data of a stored note may be changed: a note
+// invoiced or blocked is only printed again.
+bool trasportoModificabile(const data::Row &testata);
+
+// Stores the transport data of a stored note, in one write transaction:
+// its date, departure, packages, weight, expenses, appearance, carriage
+// terms, carrier and notes.  The reason and the status the reason gives
+// are written only when the user picked a reason (`causaleScelta`), the
+// status only on a note to be invoiced; a note without a reason takes the
+// one shown.  A note no longer on file is refused with
+// MsgBollaNonPresente, one invoiced or blocked by the document states;
+// nothing is written then.
+Status salvaTrasportoBolla(const data::Database &db, const documents::ChiaveDocumento &chiave,
+                           const DatiTrasporto &dati, bool causaleScelta);
 
 // Whether the number offered follows the last one.
 bool numeroSequenziale(std::optional<qint64> proposto, qint64 ultimo);

@@ -21,6 +21,19 @@ void riempiScelta(QComboBox *combo, const QList<VoceTrasporto> &voci)
     combo->setCurrentIndex(combo->findData(1));
 }
 
+// Shows `testo` in the choice: its row, or the text on its own when no
+// row has it (a stored description the table no longer holds).
+void mostraTesto(QComboBox *combo, const QString &testo)
+{
+    const QString t = testo.trimmed();
+    int i = combo->findText(t, Qt::MatchFixedString);
+    if (i < 0) {
+        combo->insertItem(0, t, QVariant());
+        i = 0;
+    }
+    combo->setCurrentIndex(i);
+}
+
 } // namespace
 
 QList<Campo> ModuloTrasporto::campi()
@@ -56,7 +69,45 @@ Status ModuloTrasporto::riempi(const data::Database &db)
         if (tabella == TabellaTrasporto::Causali)
             causali_ = *voci;
     }
+    causaleScelta_ = false;
+    QObject::connect(DBCombo4, &QComboBox::activated, DBCombo4, [this] { causaleScelta_ = true; },
+                     Qt::UniqueConnection);
     return {};
+}
+
+void ModuloTrasporto::mostra(const data::Row &testata, const QDateTime &adesso)
+{
+    predefiniti(adesso);
+    data2w->setText(dataBreve(adesso.date()));
+    const auto testo = [&](const char *campo) { return testata.text(QString::fromLatin1(campo)).trimmed(); };
+    const auto numero = [&](const char *campo, QLineEdit *box) {
+        const QVariant v = testata.value(QString::fromLatin1(campo));
+        if (!v.isNull())
+            box->setText(testoCampo(v, Formato::Numero));
+    };
+    data1w->setText(dataBreve(testo("dataor")));
+    if (!testo("dataus").isEmpty())
+        data2w->setText(dataBreve(testo("dataus")));
+    if (!testo("oraus").isEmpty())
+        oraw->setText(testo("oraus"));
+    numero("colli", colliw);
+    numero("peso", pesow);
+    numero("spese", spesew);
+    notew->setText(testo("note"));
+    const std::pair<QComboBox *, const char *> scelte[] = {
+        {DBCombo1, "aspetto"}, {DBCombo2, "porto"}, {DBCombo3, "acura"}, {DBCombo4, "causa"}};
+    for (const auto &[combo, campo] : scelte)
+        if (!testo(campo).isEmpty())
+            mostraTesto(combo, testo(campo));
+    causaleScelta_ = false;
+}
+
+void ModuloTrasporto::blocca(bool si)
+{
+    for (QLineEdit *b : {data1w, data2w, oraw, colliw, pesow, notew, spesew})
+        b->setReadOnly(si);
+    for (QComboBox *c : {DBCombo1, DBCombo2, DBCombo3, DBCombo4})
+        c->setEnabled(!si);
 }
 
 void ModuloTrasporto::predefiniti(const QDateTime &adesso)
@@ -82,9 +133,13 @@ TrasportoDigitato ModuloTrasporto::digitato() const
     t.aspetto = DBCombo1->currentText();
     t.porto = DBCombo2->currentText();
     t.acura = DBCombo3->currentText();
-    const int i = DBCombo4->currentIndex();
-    if (i >= 0 && i < causali_.size())
-        t.causale = causali_[i];
+    const QVariant codice = DBCombo4->currentData();
+    for (const VoceTrasporto &v : causali_)
+        if (codice.isValid() && v.codice == codice.toInt())
+            t.causale = v;
+    // A stored reason its table no longer holds keeps its text.
+    if (!t.causale && DBCombo4->currentIndex() >= 0)
+        t.causale = VoceTrasporto{0, DBCombo4->currentText(), QString()};
     return t;
 }
 

@@ -36,13 +36,22 @@ public:
     // The boxes a new document starts from: today, tomorrow, the time now,
     // packages, weight and expenses 0, no notes.
     void predefiniti(const QDateTime &adesso);
-    // What the boxes hold, the reason chosen with its status.
+    // The transport data of a stored header; its empty fields take the
+    // defaults (departure today, the time now, 0, the rows of code 1).
+    // A description no longer among its table's rows is shown all the same.
+    void mostra(const data::Row &testata, const QDateTime &adesso);
+    // Every box shows only, nothing can be typed or chosen.
+    void blocca(bool si);
+    // What the boxes hold, the reason shown with its status.
     sales::delivery::TrasportoDigitato digitato() const;
+    // Whether the user picked a reason since the boxes were filled.
+    bool causaleScelta() const { return causaleScelta_; }
     // The box a refusal points at.
     QWidget *casella(sales::delivery::CasellaTrasporto c) const;
 
 private:
     QList<sales::delivery::VoceTrasporto> causali_;
+    bool causaleScelta_ = false;
 };
 
 } // namespace vesk
