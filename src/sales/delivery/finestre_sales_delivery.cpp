@@ -1,6 +1,7 @@
 // Every window of this folder, registered by its class.
 
 #include "sales/delivery/delivery.h"
+#include "sales/delivery/prt11.h"
 
 #include "core/registro.h"
 
@@ -8,7 +9,7 @@ namespace vesk::sales::delivery {
 
 void registerWindows(Registro &r)
 {
-    (void)r;
+    r.registra<prt11>();
 }
 
 } // namespace vesk::sales::delivery
