@@ -32,13 +32,13 @@ std::optional<double> realeStampaBolla(const Row &r, const QString &campo)
 
 // A one-character code of the customer: its first character, or a blank
 // when the field holds nothing.
-QString codiceUnCarattere(const Row &r, const char *campo)
+QString codiceUnCarattereBolla(const Row &r, const char *campo)
 {
     const QString v = testoStampaBolla(r, campo);
     return v.isEmpty() ? QStringLiteral(" ") : v.left(1);
 }
 
-Result<QString> descrizionePagamento(const Database &db, int codice)
+Result<QString> descrizionePagamentoBolla(const Database &db, int codice)
 {
     auto r = db.first(QStringLiteral("SELECT tdsc FROM tabsca WHERE tcod = ?"), {codice});
     if (!r)
@@ -46,7 +46,7 @@ Result<QString> descrizionePagamento(const Database &db, int codice)
     return r->has_value() ? testoStampaBolla(**r, "tdsc") : QString();
 }
 
-Result<QString> nomeReparto(const Database &db, int codice)
+Result<QString> nomeRepartoBolla(const Database &db, int codice)
 {
     auto r = db.first(QStringLiteral("SELECT descrizione FROM reparti WHERE codice = ?"), {codice});
     if (!r)
@@ -96,8 +96,8 @@ Result<std::optional<Anagrafica>> anagr(const Database &db, qint64 cliente, qint
     a.cliente.codpagamento = interoStampaBolla(rc, QStringLiteral("codpagamento"));
     a.cliente.sconto = int(rc.integer(QStringLiteral("sconto")));
     a.cliente.listino = testoStampaBolla(rc, "codlis");
-    a.cliente.classe = codiceUnCarattere(rc, "classe");
-    a.cliente.affidabilita = codiceUnCarattere(rc, "affidabilita");
+    a.cliente.classe = codiceUnCarattereBolla(rc, "classe");
+    a.cliente.affidabilita = codiceUnCarattereBolla(rc, "affidabilita");
 
     auto s = db.first(QStringLiteral("SELECT desede, indirizzo, cap, citta, provincia FROM sedi "
                                      "WHERE codcliente = ? AND codsed = ?"),
@@ -172,13 +172,13 @@ Result<std::optional<BollaStampa>> leggiBollaStampa(const Database &db, int soci
     if (!pagamento && b.anagrafica)
         pagamento = b.anagrafica->cliente.codpagamento;
     if (pagamento) {
-        auto p = descrizionePagamento(db, *pagamento);
+        auto p = descrizionePagamentoBolla(db, *pagamento);
         if (!p)
             return p.failure();
         b.pagamento = *p;
     }
     if (auto reparto = interoStampaBolla(r, QStringLiteral("codrep"))) {
-        auto n = nomeReparto(db, *reparto);
+        auto n = nomeRepartoBolla(db, *reparto);
         if (!n)
             return n.failure();
         b.reparto = *n;

@@ -17,66 +17,66 @@ using namespace vesk::sales::delivery;
 
 namespace {
 
-QString sb(const char *t) { return QString::fromUtf8(t); }
+QString sbr(const char *t) { return QString::fromUtf8(t); }
 
 class RegoleStampaBolle : public testing::Test {
 protected:
     void SetUp() override
     {
-        db = test::archivioBolle(sb("bolle.db"));
+        db = test::archivioBolle(sbr("bolle.db"));
         ASSERT_TRUE(db.isOpen());
-        inserisci("clienti", {{sb("codcliente"), 123},
-                              {sb("dsccliente"), sb("BAR DELL'ANGOLO")},
-                              {sb("indirizzo"), sb("VIA ROMA 1")},
-                              {sb("cap"), sb("00100")},
-                              {sb("citta"), sb("ROMA")},
-                              {sb("provincia"), sb("RM")},
-                              {sb("piva"), sb("01234567897")},
-                              {sb("codpagamento"), 91},
-                              {sb("sconto"), 5},
-                              {sb("codlis"), sb("002")},
-                              {sb("classe"), sb("A")},
-                              {sb("affidabilita"), sb("B")}});
+        inserisci("clienti", {{sbr("codcliente"), 123},
+                              {sbr("dsccliente"), sbr("BAR DELL'ANGOLO")},
+                              {sbr("indirizzo"), sbr("VIA ROMA 1")},
+                              {sbr("cap"), sbr("00100")},
+                              {sbr("citta"), sbr("ROMA")},
+                              {sbr("provincia"), sbr("RM")},
+                              {sbr("piva"), sbr("01234567897")},
+                              {sbr("codpagamento"), 91},
+                              {sbr("sconto"), 5},
+                              {sbr("codlis"), sbr("002")},
+                              {sbr("classe"), sbr("A")},
+                              {sbr("affidabilita"), sbr("B")}});
         // A customer without class and reliability.
-        inserisci("clienti", {{sb("codcliente"), 124}, {sb("dsccliente"), sb("SENZA CODICI")}, {sb("classe"), sb("")}});
-        inserisci("sedi", {{sb("codcliente"), 123},
-                           {sb("codsed"), 2},
-                           {sb("desede"), sb("MAGAZZINO NORD")},
-                           {sb("indirizzo"), sb("VIA PO 1")},
-                           {sb("cap"), sb("10100")},
-                           {sb("citta"), sb("TORINO")},
-                           {sb("provincia"), sb("TO")}});
+        inserisci("clienti", {{sbr("codcliente"), 124}, {sbr("dsccliente"), sbr("SENZA CODICI")}, {sbr("classe"), sbr("")}});
+        inserisci("sedi", {{sbr("codcliente"), 123},
+                           {sbr("codsed"), 2},
+                           {sbr("desede"), sbr("MAGAZZINO NORD")},
+                           {sbr("indirizzo"), sbr("VIA PO 1")},
+                           {sbr("cap"), sbr("10100")},
+                           {sbr("citta"), sbr("TORINO")},
+                           {sbr("provincia"), sbr("TO")}});
         // The same site code of another customer is not this one's.
-        inserisci("sedi", {{sb("codcliente"), 124}, {sb("codsed"), 3}, {sb("desede"), sb("ALTRA SEDE")}});
-        inserisci("tabsca", {{sb("tcod"), 91}, {sb("tdsc"), sb("RIMESSA DIRETTA")}});
-        inserisci("tabsca", {{sb("tcod"), 92}, {sb("tdsc"), sb("BONIFICO 30 GG")}});
-        inserisci("reparti", {{sb("codice"), 40}, {sb("descrizione"), sb("BEVANDE")}});
+        inserisci("sedi", {{sbr("codcliente"), 124}, {sbr("codsed"), 3}, {sbr("desede"), sbr("ALTRA SEDE")}});
+        inserisci("tabsca", {{sbr("tcod"), 91}, {sbr("tdsc"), sbr("RIMESSA DIRETTA")}});
+        inserisci("tabsca", {{sbr("tcod"), 92}, {sbr("tdsc"), sbr("BONIFICO 30 GG")}});
+        inserisci("reparti", {{sbr("codice"), 40}, {sbr("descrizione"), sbr("BEVANDE")}});
     }
 
     void inserisci(const char *tabella, const data::Values &v)
     {
-        auto r = db.insert(sb(tabella), v);
+        auto r = db.insert(sbr(tabella), v);
         ASSERT_TRUE(r.ok()) << r.error().toStdString();
     }
 
     void bolla(int numero, qint64 cliente, const data::Values &altri = {})
     {
-        data::Values v = {{sb("codutente"), 1}, {sb("anno"), 2026},          {sb("numero"), numero},
-                          {sb("dataor"), sb("2026-03-15")}, {sb("cliente"), cliente}};
+        data::Values v = {{sbr("codutente"), 1}, {sbr("anno"), 2026},          {sbr("numero"), numero},
+                          {sbr("dataor"), sbr("2026-03-15")}, {sbr("cliente"), cliente}};
         v += altri;
         inserisci("bolte", v);
     }
 
     void riga(int numero, int bns, const char *codice, double quantita)
     {
-        inserisci("bolmo", {{sb("codute"), 1},
-                            {sb("bannoc"), 2026},
-                            {sb("bnumer"), numero},
-                            {sb("bns"), bns},
-                            {sb("articoli"), sb(codice)},
-                            {sb("descrizione"), QString(sb("ART ") + sb(codice))},
-                            {sb("unitam"), sb("PZ")},
-                            {sb("quantita"), quantita}});
+        inserisci("bolmo", {{sbr("codute"), 1},
+                            {sbr("bannoc"), 2026},
+                            {sbr("bnumer"), numero},
+                            {sbr("bns"), bns},
+                            {sbr("articoli"), sbr(codice)},
+                            {sbr("descrizione"), QString(sbr("ART ") + sbr(codice))},
+                            {sbr("unitam"), sbr("PZ")},
+                            {sbr("quantita"), quantita}});
     }
 
     BollaStampa letta(int numero, int anno = 2026)
@@ -99,17 +99,17 @@ TEST_F(RegoleStampaBolle, AnagrDaIlClienteConLaSuaSedeOSenza)
     ASSERT_TRUE(conSede.ok()) << conSede.error().toStdString();
     ASSERT_TRUE(conSede->has_value());
     const Anagrafica &a = **conSede;
-    EXPECT_EQ(a.cliente.nome, sb("BAR DELL'ANGOLO"));
-    EXPECT_EQ(a.cliente.cap + a.cliente.citta + a.cliente.provincia, sb("00100ROMARM"));
-    EXPECT_EQ(a.cliente.piva, sb("01234567897"));
+    EXPECT_EQ(a.cliente.nome, sbr("BAR DELL'ANGOLO"));
+    EXPECT_EQ(a.cliente.cap + a.cliente.citta + a.cliente.provincia, sbr("00100ROMARM"));
+    EXPECT_EQ(a.cliente.piva, sbr("01234567897"));
     EXPECT_EQ(a.cliente.codpagamento, 91);
     EXPECT_EQ(a.cliente.sconto, 5);
-    EXPECT_EQ(a.cliente.listino, sb("002"));
-    EXPECT_EQ(a.cliente.classe + a.cliente.affidabilita, sb("AB"));
+    EXPECT_EQ(a.cliente.listino, sbr("002"));
+    EXPECT_EQ(a.cliente.classe + a.cliente.affidabilita, sbr("AB"));
     ASSERT_TRUE(a.sede.has_value());
-    EXPECT_EQ(a.sede->nome, sb("MAGAZZINO NORD"));
-    EXPECT_EQ(a.sede->indirizzo + sb("|") + a.sede->cap + a.sede->citta + a.sede->provincia,
-              sb("VIA PO 1|10100TORINOTO"));
+    EXPECT_EQ(a.sede->nome, sbr("MAGAZZINO NORD"));
+    EXPECT_EQ(a.sede->indirizzo + sbr("|") + a.sede->cap + a.sede->citta + a.sede->provincia,
+              sbr("VIA PO 1|10100TORINOTO"));
 
     // Site 0, and a site code that belongs to another customer: no site.
     for (qint64 sede : {0, 3}) {
@@ -121,8 +121,8 @@ TEST_F(RegoleStampaBolle, AnagrDaIlClienteConLaSuaSedeOSenza)
     // Empty class and reliability are blanks, one character each.
     auto vuoti = anagr(db, 124, 0);
     ASSERT_TRUE(vuoti.ok() && vuoti->has_value());
-    EXPECT_EQ((**vuoti).cliente.classe, sb(" "));
-    EXPECT_EQ((**vuoti).cliente.affidabilita, sb(" "));
+    EXPECT_EQ((**vuoti).cliente.classe, sbr(" "));
+    EXPECT_EQ((**vuoti).cliente.affidabilita, sbr(" "));
     EXPECT_FALSE((**vuoti).cliente.codpagamento.has_value());
 
     auto mancante = anagr(db, 999, 0);
@@ -132,57 +132,57 @@ TEST_F(RegoleStampaBolle, AnagrDaIlClienteConLaSuaSedeOSenza)
 
 TEST_F(RegoleStampaBolle, AnagrNonToccaIlContestoDellaSessione)
 {
-    contesto().listino_corrente = sb("007");
+    contesto().listino_corrente = sbr("007");
     contesto().codice_cliente = 55;
     auto a = anagr(db, 123, 2);
     ASSERT_TRUE(a.ok() && a->has_value());
-    EXPECT_TRUE(contesto().listino_corrente == sb("007"));
+    EXPECT_TRUE(contesto().listino_corrente == sbr("007"));
     EXPECT_EQ(contesto().codice_cliente, 55);
 }
 
 TEST_F(RegoleStampaBolle, PagamentoDellaBollaOppureDelCliente)
 {
-    bolla(1, 123, {{sb("codpagamento"), 92}});
+    bolla(1, 123, {{sbr("codpagamento"), 92}});
     bolla(2, 123);                                  // none of its own: the customer's
-    bolla(3, 123, {{sb("codpagamento"), 77}});      // a code without a row
+    bolla(3, 123, {{sbr("codpagamento"), 77}});      // a code without a row
     bolla(4, 124);                                  // neither the note nor the customer
-    EXPECT_EQ(letta(1).pagamento, sb("BONIFICO 30 GG"));
-    EXPECT_EQ(letta(2).pagamento, sb("RIMESSA DIRETTA"));
+    EXPECT_EQ(letta(1).pagamento, sbr("BONIFICO 30 GG"));
+    EXPECT_EQ(letta(2).pagamento, sbr("RIMESSA DIRETTA"));
     EXPECT_EQ(letta(3).pagamento, QString());
     EXPECT_EQ(letta(4).pagamento, QString());
 }
 
 TEST_F(RegoleStampaBolle, RepartoStampatoQuandoIlCampoHaUnValore)
 {
-    bolla(1, 123, {{sb("codrep"), 40}});
-    bolla(2, 123, {{sb("codrep"), 0}});     // a stored 0 is a value: the line, with no name
+    bolla(1, 123, {{sbr("codrep"), 40}});
+    bolla(2, 123, {{sbr("codrep"), 0}});     // a stored 0 is a value: the line, with no name
     bolla(3, 123);                          // empty: no line
-    EXPECT_EQ(letta(1).reparto, std::optional<QString>(sb("BEVANDE")));
+    EXPECT_EQ(letta(1).reparto, std::optional<QString>(sbr("BEVANDE")));
     EXPECT_EQ(letta(2).reparto, std::optional<QString>(QString()));
     EXPECT_FALSE(letta(3).reparto.has_value());
 }
 
 TEST_F(RegoleStampaBolle, BollaLettaConRigheInOrdineEClienteMancante)
 {
-    bolla(5, 123, {{sb("codsede"), 2}, {sb("causa"), sb("VENDITA")}, {sb("oraus"), sb("08:30:00")},
-                   {sb("colli"), 3}, {sb("dataus"), sb("2026-03-16")}});
+    bolla(5, 123, {{sbr("codsede"), 2}, {sbr("causa"), sbr("VENDITA")}, {sbr("oraus"), sbr("08:30:00")},
+                   {sbr("colli"), 3}, {sbr("dataus"), sbr("2026-03-16")}});
     riga(5, 2, "B", 2);
     riga(5, 1, "A", 1);
     riga(5, 3, "C", 3);
     // Lines of the same number in another year or company are not its own.
-    inserisci("bolmo", {{sb("codute"), 2}, {sb("bannoc"), 2026}, {sb("bnumer"), 5}, {sb("bns"), 1}, {sb("articoli"), sb("X")}});
-    inserisci("bolmo", {{sb("codute"), 1}, {sb("bannoc"), 2025}, {sb("bnumer"), 5}, {sb("bns"), 9}, {sb("articoli"), sb("Y")}});
+    inserisci("bolmo", {{sbr("codute"), 2}, {sbr("bannoc"), 2026}, {sbr("bnumer"), 5}, {sbr("bns"), 1}, {sbr("articoli"), sbr("X")}});
+    inserisci("bolmo", {{sbr("codute"), 1}, {sbr("bannoc"), 2025}, {sbr("bnumer"), 5}, {sbr("bns"), 9}, {sbr("articoli"), sbr("Y")}});
     const BollaStampa b = letta(5);
     QStringList codici;
     for (const RigaBollaStampa &r : b.righe)
         codici << r.codice;
-    EXPECT_EQ(codici, (QStringList{sb("A"), sb("B"), sb("C")}));
+    EXPECT_EQ(codici, (QStringList{sbr("A"), sbr("B"), sbr("C")}));
     EXPECT_EQ(b.data, QDate(2026, 3, 15));
-    EXPECT_EQ(b.causa, sb("VENDITA"));
+    EXPECT_EQ(b.causa, sbr("VENDITA"));
     EXPECT_EQ(b.colli, std::optional<double>(3));
     EXPECT_FALSE(b.peso.has_value());
     ASSERT_TRUE(b.anagrafica && b.anagrafica->sede);
-    EXPECT_EQ(b.anagrafica->sede->nome, sb("MAGAZZINO NORD"));
+    EXPECT_EQ(b.anagrafica->sede->nome, sbr("MAGAZZINO NORD"));
 
     bolla(6, 555);
     EXPECT_FALSE(letta(6).anagrafica.has_value());
@@ -199,13 +199,13 @@ TEST_F(RegoleStampaBolle, BollaLettaConRigheInOrdineEClienteMancante)
 
 TEST_F(RegoleStampaBolle, DittaLettaONessunaQuandoManca)
 {
-    inserisci("utenti", {{sb("codutente"), 8}, {sb("dscutente"), sb("DITTA SRL")}, {sb("località"), sb("ROMA")},
-                         {sb("iban"), sb("IT60X0542811101000000123456")}});
+    inserisci("utenti", {{sbr("codutente"), 8}, {sbr("dscutente"), sbr("DITTA SRL")}, {sbr("località"), sbr("ROMA")},
+                         {sbr("iban"), sbr("IT60X0542811101000000123456")}});
     auto d = leggiDitta(db, 8);
     ASSERT_TRUE(d.ok() && d->has_value());
-    EXPECT_EQ((**d).nome, sb("DITTA SRL"));
-    EXPECT_EQ((**d).localita, sb("ROMA"));
-    EXPECT_EQ((**d).iban, sb("IT60X0542811101000000123456"));
+    EXPECT_EQ((**d).nome, sbr("DITTA SRL"));
+    EXPECT_EQ((**d).localita, sbr("ROMA"));
+    EXPECT_EQ((**d).iban, sbr("IT60X0542811101000000123456"));
     auto manca = leggiDitta(db, 9);
     ASSERT_TRUE(manca.ok());
     EXPECT_FALSE(manca->has_value());
@@ -240,19 +240,19 @@ TEST(IntervalloStampa, InOrdineCrescenteConINumeriSaltati)
         return std::optional<QString>();
     });
     EXPECT_EQ(e.stampati, (QList<int>{4, 6, 8}));
-    EXPECT_EQ(messaggioNonStampati(sb("Bolle"), e.saltati),
-              sb("ATTENZIONE !!! Bolle non stampate: 5 (non in archivio), 7 (cliente 123 non in archivio)"));
-    EXPECT_EQ(messaggioNonStampati(sb("Bolle"), {}), QString());
+    EXPECT_EQ(messaggioNonStampati(sbr("Bolle"), e.saltati),
+              sbr("ATTENZIONE !!! Bolle non stampate: 5 (non in archivio), 7 (cliente 123 non in archivio)"));
+    EXPECT_EQ(messaggioNonStampati(sbr("Bolle"), {}), QString());
 
     // A failure stops the run there.
     EsitoIntervallo fermato = stampaIntervallo(1, 5, [](int n) -> EsitoNumero {
         if (n == 3)
-            return fail(sb("stampante spenta"));
+            return fail(sbr("stampante spenta"));
         return std::optional<QString>();
     });
     EXPECT_EQ(fermato.stampati, (QList<int>{1, 2}));
     ASSERT_TRUE(fermato.errore.has_value());
-    EXPECT_EQ(fermato.errore->text, sb("stampante spenta"));
+    EXPECT_EQ(fermato.errore->text, sbr("stampante spenta"));
 
     // The largest number ends the run.
     int volte = 0;
@@ -282,7 +282,7 @@ TEST(QuantitaStampata, SpaziCheAllineanoADestra)
     };
     for (const Caso &c : casi) {
         EXPECT_EQ(spaziQuantita(c.quantita), c.spazi) << c.quantita;
-        EXPECT_EQ(quantitaStampata(Decimal::fromDouble(c.quantita)), sb(c.stampata)) << c.quantita;
+        EXPECT_EQ(quantitaStampata(Decimal::fromDouble(c.quantita)), sbr(c.stampata)) << c.quantita;
     }
 }
 
