@@ -109,6 +109,21 @@ Result<int> ricostruisciStampanti(const Database &master, const QStringList &nom
     return posizione;
 }
 
+Result<Rows> stampantiPerNome(const Database &master)
+{
+    return master.query(QStringLiteral("SELECT codice, descrizione FROM stampanti ORDER BY descrizione, codice"));
+}
+
+Result<std::optional<QString>> nomeStampante(const Database &master, int codice)
+{
+    auto r = master.first(QStringLiteral("SELECT descrizione FROM stampanti WHERE codice = ?"), {codice});
+    if (!r)
+        return r.failure();
+    if (!r->has_value() || (**r).isNull(QStringLiteral("descrizione")))
+        return std::optional<QString>();
+    return std::optional<QString>((**r).text(QStringLiteral("descrizione")));
+}
+
 Status registraAccesso(const Database &master, const SceltaAccesso &s, int annoCorrente,
                        const std::optional<HashRinnovato> &rinnovo)
 {

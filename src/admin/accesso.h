@@ -55,6 +55,14 @@ Result<std::optional<data::Row>> anniDiInizio(const data::Database &master, int 
 // in it (0 when it is not there).
 Result<int> ricostruisciStampanti(const data::Database &master, const QStringList &nomi, const QString &corrente);
 
+// The printers of the master table `stampanti` (`codice`, `descrizione`)
+// in order of name, as the printer combos list them.
+Result<data::Rows> stampantiPerNome(const data::Database &master);
+// The device name of the printer `codice` of `stampanti`, as a print
+// resolves its stored index when it starts; none when the index is not in
+// the table (the printers changed since it was chosen).
+Result<std::optional<QString>> nomeStampante(const data::Database &master, int codice);
+
 // What "Accedi" records: the operator's last choice and the current year.
 struct SceltaAccesso {
     int codope = 0;

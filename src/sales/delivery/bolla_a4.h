@@ -1,0 +1,58 @@
+#pragma once
+// The delivery note on a plain A4 sheet: a full transport document with
+// the title block, thirty labelled boxes, the company letterhead, the
+// place of destination and the consignee, the codes and payment rows, the
+// department, the lines in four columns (26 to a page), the transport
+// data on the last page and the sale conditions.  Also the run that prints
+// a range of notes, one print job each.
+
+#include "sales/delivery/stampa_bolle.h"
+
+class QWidget;
+
+namespace vesk {
+
+class Stampa;
+
+namespace sales::delivery {
+
+// The user scale of the layout: x from 0 to 520, y from 0 to 680.
+inline constexpr double LarghezzaBollaA4 = 520;
+inline constexpr double AltezzaBollaA4 = 680;
+// Lines printed on one page; a page that is full starts the next one.
+inline constexpr int RigheBollaA4PerPagina = 26;
+// Where the destination block and the department line are printed.
+inline constexpr double CimaDestinazioneA4 = 112;
+inline constexpr double CimaRepartoA4 = 227;
+
+// The face of the boxes' labels and of the sale conditions.
+inline const QString FacciaEtichetteA4 = QStringLiteral("TERMINAL");
+// The destination printed when the note has no delivery site.
+inline const QString DestinazioneIdem = QStringLiteral("I D E M");
+
+// Draws the note `b` of company `ditta` on `s`, every page with its frame
+// and header; the note must have its customer.  The document is not
+// ended here.
+void disegnaBollaA4(Stampa &s, const BollaStampa &b, const DittaDocumento &ditta);
+
+// A range of delivery notes to print on A4.
+struct RichiestaBolleA4 {
+    int societa = 0;
+    int anno = 0;
+    int dal = 0;
+    int al = 0;
+    int copie = 1;
+    QString stampante;          // empty: the default printer
+};
+
+// Prints every note of the range as one job of `copie` copies on the
+// printer, in ascending order.  Numbers without a note, and notes whose
+// customer is not in the archive, are skipped and named in one message at
+// the end; a missing company record or a print that cannot start stops
+// the run with a message.  `stampata` is called after each printed note.
+// The answer: the numbers printed.
+QList<int> stampaBolleA4(QWidget *finestra, const data::Database &db, const RichiestaBolleA4 &r,
+                         const std::function<void()> &stampata = {});
+
+} // namespace sales::delivery
+} // namespace vesk
