@@ -19,7 +19,6 @@
 namespace vesk {
 
 using namespace vesk::sales::delivery;
-using Finestra = bol01;
 
 namespace {
 
@@ -30,6 +29,7 @@ const QString FinestraStampa = QStringLiteral("prt11");
 
 bol01::bol01(QWidget *parent) : QWidget(parent)
 {
+    using Finestra = bol01;
     setWindowTitle(QStringLiteral("Creazione Bolla"));
     QList<Campo> righe = {
         Campo{VESK_CASELLA(desutew), {}, u"Società"}.conLarghezza(30).soloLettura(),

@@ -4,6 +4,7 @@
 
 #include "core/registro.h"
 #include "sales/delivery/bol01.h"
+#include "sales/delivery/bol01a.h"
 #include "sales/delivery/prt11.h"
 
 namespace vesk::sales::delivery {
@@ -11,6 +12,7 @@ namespace vesk::sales::delivery {
 void registerWindows(Registro &r)
 {
     r.registra<bol01>();
+    r.registra<bol01a>();
     r.registra<prt11>();
 }
 

@@ -70,8 +70,10 @@ Status ModuloTrasporto::riempi(const data::Database &db)
             causali_ = *voci;
     }
     causaleScelta_ = false;
-    QObject::connect(DBCombo4, &QComboBox::activated, DBCombo4, [this] { causaleScelta_ = true; },
-                     Qt::UniqueConnection);
+    if (!seguita_) {
+        QObject::connect(DBCombo4, &QComboBox::activated, DBCombo4, [this] { causaleScelta_ = true; });
+        seguita_ = true;
+    }
     return {};
 }
 

@@ -52,6 +52,7 @@ public:
 private:
     QList<sales::delivery::VoceTrasporto> causali_;
     bool causaleScelta_ = false;
+    bool seguita_ = false;      // the reason's choice is followed
 };
 
 } // namespace vesk
