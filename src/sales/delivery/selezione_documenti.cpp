@@ -68,7 +68,11 @@ QList<Campo> ModuloSelezioneDocumenti::campi()
     });
     Campo codice = cliente(Campo{&codcliw, u"codcliw", {}, u"Cliente"}.conLarghezza(10));
     codice.conInvio([this] { mostraCliente(); }).conScelta([this](QWidget *finestra) { apriClienti(finestra, true); });
-    codice = dopoCreazione(std::move(codice), [](QWidget *w) { w->setToolTip(SuggerimentoCodice); });
+    codice = dopoCreazione(std::move(codice), [](QWidget *w) {
+        w->setToolTip(SuggerimentoCodice);
+        // A code is short: the name beside it takes the room.
+        w->setMaximumWidth(w->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
+    });
 
     QList<Campo> righe = {
         tipo,
