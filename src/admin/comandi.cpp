@@ -113,7 +113,7 @@ Comandi costruisciMain()
         v("mnuban", "sca_inter", QStringLiteral("Scarico Ordini da Internet"), "art16t", Cancello::Nessuno, ven),
         v("mnuban", "acqord", QStringLiteral("&Acquisizione ordini"), "acqmetex", Cancello::Nessuno, ven),
         v("mnuban", "mnuven", QStringLiteral("&Gestione Ordini  "), "ven03", S, ven),
-        v("mnuban", "gesbol", QStringLiteral("&Gestione Bolle"), "bol05", Cancello::Nessuno, ven),
+        v("mnuban", "gesbol", QStringLiteral("&Gestione Bolle"), "bol05", S, ven),
         v("mnuban", "mnustabol", QStringLiteral("&Stampa Bolle"), "prt11", S, ven),
         v("mnuban", "gesfdif", QStringLiteral("&Fatturazione differita"), "bol03", Cancello::Nessuno, ven),
         v("mnuban", "gesfat", QStringLiteral("&Gestione Fatture e Note Credito"), "fat03", S, ven),

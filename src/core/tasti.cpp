@@ -41,14 +41,14 @@ public:
     bool eventFilter(QObject *obj, QEvent *ev) override
     {
         QWidget *box = casellaDi(obj);
-        if (!o_.colora && ev->type() != QEvent::KeyPress)
+        if ((!o_.colora || o_.coloriPropri.contains(box)) && ev->type() != QEvent::KeyPress)
             return false;
         switch (ev->type()) {
         case QEvent::FocusIn: {
             auto *fe = static_cast<QFocusEvent *>(ev);
             if (o_.altrove.isValid())
                 for (const QPointer<QWidget> &altra : std::as_const(caselle_))
-                    if (altra && altra != box)
+                    if (altra && altra != box && !o_.coloriPropri.contains(altra))
                         colora(altra, o_.altrove);
             if (!o_.gialloSoloAlClic || fe->reason() == Qt::MouseFocusReason)
                 colora(box, o_.fuoco);

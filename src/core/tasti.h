@@ -5,6 +5,7 @@
 // grid.  One event filter does it for a whole window.
 
 #include <QColor>
+#include <QList>
 #include <QPointer>
 #include <functional>
 
@@ -30,6 +31,9 @@ struct OpzioniTasti {
     // transport-data windows: light green on light grey).
     QColor fuoco = giallo();
     QColor altrove;
+    // Boxes the window colours itself (a choice that turns light green
+    // once picked and stays so): the focus leaves their colour alone.
+    QList<QPointer<QWidget>> coloriPropri;
     bool invioAvanza = true;
     // Enter in a box: true when handled (a card's Enter chain); otherwise
     // Enter moves on as Tab does.

@@ -5,6 +5,7 @@
 #include "core/registro.h"
 #include "sales/delivery/bol01.h"
 #include "sales/delivery/bol01a.h"
+#include "sales/delivery/bol05.h"
 #include "sales/delivery/prt11.h"
 
 namespace vesk::sales::delivery {
@@ -13,6 +14,7 @@ void registerWindows(Registro &r)
 {
     r.registra<bol01>();
     r.registra<bol01a>();
+    r.registra<bol05>();
     r.registra<prt11>();
 }
 

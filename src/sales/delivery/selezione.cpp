@@ -1,8 +1,14 @@
 #include "sales/delivery/selezione.h"
 
+#include "core/formato.h"
+#include "core/tabella_gestita.h"
 #include "data/schema.h"
 #include "tables/numerazione.h"
 #include "tables/riferimento.h"
+
+#include <cmath>
+#include <limits>
+#include <tuple>
 
 namespace vesk::sales::delivery {
 
@@ -50,6 +56,57 @@ Result<qint64> ultimoNumeroTipo(const Database &db, int societa, int anno, const
     if (!n)
         return n.failure();
     return n->value_or(0);
+}
+
+namespace {
+
+constexpr double CodiceMassimo = std::numeric_limits<qint32>::max();
+
+// A typed number bound: the whole number the box holds, halves to the
+// even neighbour; 0 (no bound) when it holds no number.
+int limiteNumero(const QString &testo)
+{
+    const auto n = leggiNumero(testo.trimmed(), IntervalloIntero32);
+    return n ? int(std::nearbyint(*n)) : 0;
+}
+
+} // namespace
+
+LetturaSelezione leggiSelezione(const SelezioneDigitata &d)
+{
+    LetturaSelezione l;
+    const auto rifiuta = [&l](const QString &errore, CasellaSelezione casella) {
+        l.errore = errore;
+        l.casella = casella;
+        return l;
+    };
+    for (auto [testo, data, casella] : {std::tuple{&d.dal, &l.selezione.dal, CasellaSelezione::Dal},
+                                        std::tuple{&d.al, &l.selezione.al, CasellaSelezione::Al}}) {
+        if (testo->trimmed().isEmpty())
+            continue;
+        const auto letta = leggiData(testo->trimmed());
+        if (!letta)
+            return rifiuta(MsgDataSelezioneErrata, casella);
+        *data = *letta;
+    }
+    l.selezione.numeroDal = limiteNumero(d.numeroDal);
+    l.selezione.numeroAl = limiteNumero(d.numeroAl);
+    const QString codice = d.cliente.trimmed();
+    if (!codice.isEmpty()) {
+        bool intero = false;
+        const qint64 c = codice.toLongLong(&intero);
+        if (!intero || c < 0 || c > qint64(CodiceMassimo))
+            return rifiuta(MsgCodiceClienteErrato, CasellaSelezione::Cliente);
+        l.selezione.cliente = c;
+    }
+    l.selezione.nomeCliente = d.nomeCliente;
+    return l;
+}
+
+qint64 codiceClienteDigitato(const QString &testo)
+{
+    const double v = std::nearbyint(valoreNumerico(testo));
+    return std::isfinite(v) && v >= 0 && v <= CodiceMassimo ? qint64(v) : 0;
 }
 
 } // namespace vesk::sales::delivery

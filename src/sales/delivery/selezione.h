@@ -3,7 +3,8 @@
 // it over: year, dates, numbers, status and customer (by code, or by name
 // when no code is given), turned into one condition with bound values
 // over a document header table.  Also the last number of a document
-// type's series, which the dialogs show.
+// type's series, which the dialogs show, and the reading of the bounds
+// typed in a selection dialog.
 
 #include "data/database.h"
 #include "documents/disposizione.h"
@@ -34,5 +35,41 @@ data::CondizioneSql condizioneSelezione(const SelezioneDocumenti &s, const docum
 // The last number of the series of document type `tipo` for the company
 // and year: 0 when the type, its series or the year's row is missing.
 Result<qint64> ultimoNumeroTipo(const data::Database &db, int societa, int anno, const QString &tipo);
+
+inline const QString MsgDataSelezioneErrata = QString::fromUtf8("La data inserita non è corretta !!!");
+inline const QString MsgCodiceClienteErrato = QString::fromUtf8(
+    "ATTENZIONE !!!. Il codice cliente deve essere un numero intero: 0 per cercare con la ragione sociale !!!");
+inline const QString MsgAnnoContabileZero = QString::fromUtf8("Attenzione!   anno contabile non può essere zero");
+
+// The bounds of a selection dialog, as typed in its boxes.
+struct SelezioneDigitata {
+    QString dal, al;                // dates
+    QString numeroDal, numeroAl;
+    QString cliente;                // the customer's code
+    QString nomeCliente;            // the customer's name, as typed
+};
+
+// The box a refusal points at.
+enum class CasellaSelezione { Nessuna, Dal, Al, Cliente };
+
+struct LetturaSelezione {
+    // The bounds only: company, year, type and status are the dialog's.
+    SelezioneDocumenti selezione;
+    QString errore;
+    CasellaSelezione casella = CasellaSelezione::Nessuna;
+    bool ok() const { return errore.isEmpty(); }
+};
+
+// Reads the typed bounds: an empty date is no bound and any other text
+// must be a date; a number box that holds no number is no bound; an empty
+// customer code is 0, and any other text must be a customer code (a whole
+// number, 0 or more), since a code read as far as its digits go would
+// select another customer than the one typed.  The name travels as typed.
+LetturaSelezione leggiSelezione(const SelezioneDigitata &digitata);
+
+// The customer code a code box gives to Enter and F3: the number the text
+// starts with, rounded half to even; 0 when there is none or it is no
+// customer code at all.
+qint64 codiceClienteDigitato(const QString &testo);
 
 } // namespace vesk::sales::delivery

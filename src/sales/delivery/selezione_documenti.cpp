@@ -1,0 +1,216 @@
+#include "sales/delivery/selezione_documenti.h"
+
+#include "core/contesto.h"
+#include "core/elenco.h"
+#include "core/kit.h"
+#include "core/messaggi.h"
+#include "core/tasti.h"
+#include "customers/contesto_clienti.h"
+#include "customers/scheda_cliente.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace vesk {
+
+using namespace vesk::sales::delivery;
+
+namespace {
+
+const QString FinestraClientiSelezione = QStringLiteral("cli04");
+
+const QString SuggerimentoCodice =
+    QString::fromUtf8("Mettendo il codice = 0 la ricerca avverrà con la ragione sociale ...");
+
+// The row `c`, with `dopo` run on its control once the control is made.
+Campo dopoCreazione(Campo c, std::function<void(QWidget *)> dopo)
+{
+    c.crea = [crea = std::move(c.crea), dopo = std::move(dopo)](QWidget *finestra, QWidget *genitore) {
+        QWidget *w = crea(finestra, genitore);
+        dopo(w);
+        return w;
+    };
+    return c;
+}
+
+// A box that only shows: grey, reached by no key.
+Campo mostraSoltanto(Campo c)
+{
+    return dopoCreazione(std::move(c.soloLettura()), [](QWidget *w) { kit::ingrigisci(static_cast<QLineEdit *>(w)); });
+}
+
+} // namespace
+
+ModuloSelezioneDocumenti::ModuloSelezioneDocumenti(QList<OpzioneStato> stati)
+    : stati_(std::move(stati)), opzioni_(size_t(stati_.size()), nullptr)
+{
+}
+
+QList<Campo> ModuloSelezioneDocumenti::campi()
+{
+    const auto limiti = [](Campo c) { return c.inCornice(u"Frame1", u"Selezione Numeri e Date"); };
+    const auto cliente = [](Campo c) { return c.inCornice(u"Frame2", u"Selezione Cliente"); };
+
+    // The type's list is its table's; a pick shows the last number of its
+    // series.  Enter does not stop on it.
+    Campo tipo = Campo{&DBCombo1, u"DBCombo1", {}, u"Tipo documento", Formato::Scelta}
+                     .daTabella(u"tipodoc", u"coddoc", u"dscdoc")
+                     .senzaInvio();
+    tipo = dopoCreazione(std::move(tipo), [this](QWidget *w) {
+        auto *combo = static_cast<QComboBox *>(w);
+        combo->setMinimumContentsLength(30);
+        QObject::connect(combo, &QComboBox::activated, combo, [this](int) {
+            coloraVerdeChiaro(DBCombo1);
+            if (Status s = tipoScelto(); !s)
+                errore(s.error());
+        });
+    });
+    Campo codice = cliente(Campo{&codcliw, u"codcliw", {}, u"Cliente"}.conLarghezza(10));
+    codice.conInvio([this] { mostraCliente(); }).conScelta([this](QWidget *finestra) { apriClienti(finestra, true); });
+    codice = dopoCreazione(std::move(codice), [](QWidget *w) {
+        w->setToolTip(SuggerimentoCodice);
+        // A code is short: the name beside it takes the room.
+        w->setMaximumWidth(w->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
+    });
+
+    QList<Campo> righe = {
+        tipo,
+        mostraSoltanto(Campo{&ultimow, u"ultimow", {}, u"Ultimo Numero "}.conLarghezza(10).affiancatoAlPrecedente()),
+        limiti(mostraSoltanto(Campo{&Annow, u"Annow", {}, u"Anno"}.conLarghezza(4))),
+        limiti(Campo{&data1w, u"data1w", {}, u"Dalla Data"}.conLarghezza(10)),
+        limiti(Campo{&data2w, u"data2w", {}, u"Alla Data"}.conLarghezza(10).affiancatoAlPrecedente()),
+        limiti(Campo{&numer1w, u"numer1w", {}, u"Dal Numero"}.conLarghezza(10)),
+        limiti(Campo{&numer2w, u"numer2w", {}, u"Al Numero"}.conLarghezza(10).affiancatoAlPrecedente()),
+        codice,
+        // Enter in the name stays there: a name is looked up with F3.
+        cliente(Campo{&descliw, u"descliw"}
+                    .conLarghezza(45)
+                    .accantoAlPrecedente()
+                    .conVerifica([] { return false; })
+                    .conScelta([this](QWidget *finestra) { apriClienti(finestra, false); })),
+        cliente(mostraSoltanto(Campo{&indirw, u"indirw", {}, u"Indirizzo"}.conLarghezza(45))),
+        cliente(mostraSoltanto(Campo{&capw, u"capw", {}, u"C.A.P."}.conLarghezza(45))),
+        cliente(mostraSoltanto(Campo{&localiw, u"localiw", {}, u"Località"}.conLarghezza(45).affiancatoAlPrecedente())),
+    };
+    for (size_t i = 0; i < opzioni_.size(); ++i) {
+        const OpzioneStato &o = stati_.at(qsizetype(i));
+        Campo c = Campo{&opzioni_[i], o.nome, {}, o.testo}.inCornice(u"Frame3", u"Selezione");
+        if (i > 0)
+            c.accantoAlPrecedente();
+        righe.append(c);
+    }
+    return righe;
+}
+
+QRadioButton *ModuloSelezioneDocumenti::opzione(QStringView nome) const
+{
+    for (QRadioButton *o : opzioni_)
+        if (o && o->objectName() == nome)
+            return o;
+    return nullptr;
+}
+
+QList<QWidget *> ModuloSelezioneDocumenti::coloriPropri() const { return {DBCombo1}; }
+
+Status ModuloSelezioneDocumenti::carica(const data::Database &db, int societa, int anno, const QString &tipo)
+{
+    db_ = db;
+    societa_ = societa;
+    Annow->setText(QString::number(anno));
+    for (QLineEdit *box : {data1w, data2w, numer1w, numer2w, descliw, indirw, capw, localiw})
+        box->clear();
+    codcliw->setText(QStringLiteral("0"));
+    if (!opzioni_.empty())
+        opzioni_.front()->setChecked(true);
+    int trovato = -1;
+    for (int i = 0; i < DBCombo1->count() && trovato < 0; ++i)
+        if (DBCombo1->itemData(i).toString().trimmed().compare(tipo.trimmed(), Qt::CaseInsensitive) == 0)
+            trovato = i;
+    DBCombo1->setCurrentIndex(trovato);
+    coloreNormale(DBCombo1);
+    return tipoScelto();
+}
+
+Status ModuloSelezioneDocumenti::tipoScelto()
+{
+    const QString tipo = DBCombo1->currentIndex() >= 0 ? DBCombo1->currentData().toString() : QString();
+    auto ultimo = ultimoNumeroTipo(db_, societa_, anno(), tipo);
+    if (!ultimo)
+        return ultimo.failure();
+    ultimow->setText(QString::number(*ultimo));
+    return {};
+}
+
+int ModuloSelezioneDocumenti::anno() const { return Annow->text().trimmed().toInt(); }
+
+void ModuloSelezioneDocumenti::mostraCliente()
+{
+    const qint64 codice = codiceClienteDigitato(codcliw->text());
+    if (codice == 0)
+        return;
+    auto trovato = customers::leggiCliente(db_, codice);
+    if (!trovato) {
+        errore(trovato.error());
+        return;
+    }
+    // An unknown code changes nothing, with no message.
+    if (*trovato)
+        riempiCliente(**trovato);
+}
+
+void ModuloSelezioneDocumenti::apriClienti(QWidget *finestra, bool daCodice)
+{
+    // The picker lists from the code, or from the name when the code is 0.
+    if (daCodice) {
+        contesto().codice_cliente = int(codiceClienteDigitato(codcliw->text()));
+        contesto<ContestoClienti>().descrizione_cliente = QString();
+    } else {
+        contesto().codice_cliente = 0;
+        contesto<ContestoClienti>().descrizione_cliente = descliw->text();
+    }
+    apriScelta(FinestraClientiSelezione, finestra, [this](const data::Row &scelta) { riempiCliente(scelta); });
+}
+
+void ModuloSelezioneDocumenti::riempiCliente(const data::Row &cliente)
+{
+    const auto testo = [&cliente](const char *colonna) {
+        const QString c = QString::fromLatin1(colonna);
+        return cliente.has(c) ? cliente.text(c).trimmed() : QString();
+    };
+    codcliw->setText(QString::number(cliente.integer(QStringLiteral("codcliente"))));
+    descliw->setText(testo("dsccliente"));
+    indirw->setText(testo("indirizzo"));
+    capw->setText(testo("cap"));
+    localiw->setText(testo("citta"));
+}
+
+std::optional<SelezioneDocumenti> ModuloSelezioneDocumenti::selezione(QWidget *finestra)
+{
+    const LetturaSelezione l = leggiSelezione(
+        {data1w->text(), data2w->text(), numer1w->text(), numer2w->text(), codcliw->text(), descliw->text()});
+    if (!l.ok()) {
+        const bool verde = DBCombo1->palette().color(QPalette::Base) == verdeChiaro();
+        QLineEdit *box = l.casella == CasellaSelezione::Dal  ? data1w
+                         : l.casella == CasellaSelezione::Al ? data2w
+                                                             : codcliw;
+        kit::rifiuta(finestra, l.errore, box,
+                     l.casella == CasellaSelezione::Cliente ? Icona::Errore : Icona::Informazione);
+        // The refusal greys every box back; a type picked stays green.
+        if (verde)
+            coloraVerdeChiaro(DBCombo1);
+        return std::nullopt;
+    }
+    if (codcliw->text().trimmed().isEmpty())
+        codcliw->setText(QStringLiteral("0"));
+    SelezioneDocumenti s = l.selezione;
+    s.societa = societa_;
+    s.anno = anno();
+    s.tipo = DBCombo1->currentIndex() >= 0 ? DBCombo1->currentData().toString() : QString();
+    for (size_t i = 0; i < opzioni_.size(); ++i)
+        if (opzioni_[i]->isChecked())
+            s.stato = stati_.at(qsizetype(i)).stato;
+    return s;
+}
+
+} // namespace vesk

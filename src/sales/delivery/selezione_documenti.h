@@ -1,0 +1,91 @@
+#pragma once
+// The body every document selection dialog shares: the document type with
+// the last number of its series, the year (shown only), the ranges of
+// dates and numbers, the customer (F3 opens the customer picker, Enter on
+// a code shows that customer) and the status options, as field rows a
+// window puts in its own field table.  It reads the boxes back as the
+// selection a list is opened with, refusing what cannot be read.
+
+#include "core/campi.h"
+#include "data/database.h"
+#include "sales/delivery/selezione.h"
+
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace vesk {
+
+// A status option: its object name, its caption and the status it selects
+// (empty: every status).
+struct OpzioneStato {
+    QString nome;
+    QString testo;
+    QString stato;
+};
+
+class ModuloSelezioneDocumenti {
+public:
+    // The status options, in their order; the first is chosen at load.
+    explicit ModuloSelezioneDocumenti(QList<OpzioneStato> stati);
+    ModuloSelezioneDocumenti(const ModuloSelezioneDocumenti &) = delete;
+    ModuloSelezioneDocumenti &operator=(const ModuloSelezioneDocumenti &) = delete;
+
+    QComboBox *DBCombo1 = nullptr;      // "Tipo documento"
+    QLineEdit *ultimow = nullptr;       // "Ultimo Numero "
+    QLineEdit *Annow = nullptr;         // "Anno", frame "Selezione Numeri e Date"
+    QLineEdit *data1w = nullptr;        // "Dalla Data"
+    QLineEdit *data2w = nullptr;        // "Alla Data"
+    QLineEdit *numer1w = nullptr;       // "Dal Numero"
+    QLineEdit *numer2w = nullptr;       // "Al Numero"
+    QLineEdit *codcliw = nullptr;       // frame "Selezione Cliente"
+    QLineEdit *descliw = nullptr;
+    QLineEdit *indirw = nullptr;
+    QLineEdit *capw = nullptr;
+    QLineEdit *localiw = nullptr;
+
+    // The rows, to put in a window's field table: Enter goes from the
+    // first date to the customer's code, and from the code (after showing
+    // its customer) to the name.  The type combo takes no focus colour: it
+    // turns light green once a type is picked, and stays so.
+    QList<Campo> campi();
+    // The status options' frame, made by campi(); the option of `nome`.
+    QRadioButton *opzione(QStringView nome) const;
+    // The combo the window's keys leave uncoloured (see OpzioniTasti).
+    QList<QWidget *> coloriPropri() const;
+
+    // Fresh boxes, once the window's field table has filled the type
+    // combo: the type `tipo` with the last number of its series for
+    // `societa` and `anno`, the year, customer "0", no dates nor numbers,
+    // the first status.
+    Status carica(const data::Database &db, int societa, int anno, const QString &tipo);
+    // The type chosen and the last number of its series for the year: 0
+    // when the series has no row for it.
+    Status tipoScelto();
+
+    // Enter in the code box: the customer of the typed code fills the
+    // customer boxes; an unknown code changes nothing.
+    void mostraCliente();
+    // F3 in the code or the name box: the customer picker, from the typed
+    // code or, from the name box, the typed name; its choice fills these
+    // boxes only.
+    void apriClienti(QWidget *finestra, bool daCodice);
+
+    // The selection the boxes give, or the refusal shown on its box.
+    std::optional<sales::delivery::SelezioneDocumenti> selezione(QWidget *finestra);
+    // The year shown.
+    int anno() const;
+
+private:
+    void riempiCliente(const data::Row &cliente);
+
+    QList<OpzioneStato> stati_;
+    std::vector<QRadioButton *> opzioni_;
+    data::Database db_;
+    int societa_ = 0;
+};
+
+} // namespace vesk
