@@ -93,15 +93,19 @@ LetturaTrasporto leggiTrasporto(const TrasportoDigitato &t)
             return rifiuto(MsgOraNonCorretta, CasellaTrasporto::Ora);
         d.ora = ora;
     }
-    const std::tuple<const QString *, double *, const char *, CasellaTrasporto> numeri[] = {
-        {&t.colli, &d.colli, "Nr.Colli", CasellaTrasporto::Colli},
-        {&t.peso, &d.peso, "Peso(Kg)", CasellaTrasporto::Peso},
-        {&t.spese, &d.spese, "Spese Trasporto", CasellaTrasporto::Spese},
+    // Packages and weight are counted and weighed goods: never below 0.
+    const std::tuple<const QString *, double *, const char *, CasellaTrasporto, bool> numeri[] = {
+        {&t.colli, &d.colli, "Nr.Colli", CasellaTrasporto::Colli, true},
+        {&t.peso, &d.peso, "Peso(Kg)", CasellaTrasporto::Peso, true},
+        {&t.spese, &d.spese, "Spese Trasporto", CasellaTrasporto::Spese, false},
     };
-    for (const auto &[testo, valore, campo, casella] : numeri) {
+    for (const auto &[testo, valore, campo, casella, positivo] : numeri) {
         auto n = numeroTrasporto(*testo);
         if (!n)
             return rifiuto(nonNumero(QString::fromUtf8(campo)), casella);
+        if (positivo && *n < 0)
+            return rifiuto(QStringLiteral("ATTENZIONE !!! Il campo %1 non può essere negativo").arg(QString::fromUtf8(campo)),
+                           casella);
         *valore = *n;
     }
     if (!t.causale)

@@ -333,6 +333,8 @@ TEST(Trasporto, TheBoxesAreChecked)
         {"ora errata", [&](TrasportoDigitato &d) { d.ora = t("25:00"); }, CasellaTrasporto::Ora, MsgOraNonCorretta},
         {"colli", [&](TrasportoDigitato &d) { d.colli = t("tre"); }, CasellaTrasporto::Colli, t("ATTENZIONE !!! Il campo Nr.Colli deve contenere un numero")},
         {"peso", [&](TrasportoDigitato &d) { d.peso = t("12kg"); }, CasellaTrasporto::Peso, t("ATTENZIONE !!! Il campo Peso(Kg) deve contenere un numero")},
+        {"peso negativo", [&](TrasportoDigitato &d) { d.peso = t("-3"); }, CasellaTrasporto::Peso, t("ATTENZIONE !!! Il campo Peso(Kg) non può essere negativo")},
+        {"colli negativi", [&](TrasportoDigitato &d) { d.colli = t("-1"); }, CasellaTrasporto::Colli, t("ATTENZIONE !!! Il campo Nr.Colli non può essere negativo")},
         {"spese", [&](TrasportoDigitato &d) { d.spese = t("x"); }, CasellaTrasporto::Spese, t("ATTENZIONE !!! Il campo Spese Trasporto deve contenere un numero")},
         {"causale", [&](TrasportoDigitato &d) { d.causale.reset(); }, CasellaTrasporto::Causale, MsgCausaleMancante},
         {"buono", [&](TrasportoDigitato &) {}, CasellaTrasporto::Nessuna, QString()},
