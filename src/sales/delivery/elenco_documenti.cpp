@@ -14,7 +14,7 @@ QList<CampoDocumenti> campiElencoBolle()
             {QStringLiteral("dscsede"), QStringLiteral("Sede")},
             {QStringLiteral("colli"), QStringLiteral("Colli")},
             {QStringLiteral("flagfa"), QStringLiteral("Stato")},
-            {QStringLiteral("tipodoc"), QStringLiteral("Tipo")},
+            {QStringLiteral("tipodoc"), QStringLiteral("Tipo Doc.")},
             {QStringLiteral("anno"), QStringLiteral("Anno")},
             {QStringLiteral("codlis"), QStringLiteral("Listino")}};
 }

@@ -181,7 +181,7 @@ TEST_F(ElencoBolle, OpensOnTheSelectionWithItsColumnsAndTheTotalsHidden)
     for (int c = 0; c < w->flex1->model()->columnCount(); ++c)
         titoli << w->flex1->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(titoli, (QStringList{sv("Data"), sv("Numero"), sv("Cliente"), sv("Sede"), sv("Colli"), sv("Stato"),
-                                   sv("Tipo"), sv("Anno"), sv("Listino")}));
+                                   sv("Tipo Doc."), sv("Anno"), sv("Listino")}));
     EXPECT_EQ(w->flex1->verticalHeader()->width(), kit::twip(250));
     const int larghezze[] = {1000, 800, 2200, 2500};
     for (int c = 0; c < 4; ++c)
