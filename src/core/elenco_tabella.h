@@ -97,9 +97,10 @@ double testap(Stampa &s, const ImpostazioneElenco &e, const QDate &oggi);
 // Prints the whole listing, one row of cell texts per entry of `righe`
 // (with two text lines, the first line's cells and then the second's).
 // A page holds `righePerPagina` rows; a new page starts only when a row
-// is left to print, so a listing that fills its last page exactly ends there.  An
-// empty listing is one page with the header alone.  The document is not
-// ended here.
+// is left to print, so a listing that fills its last page exactly ends there
+// (with a totals band, the band then takes a page of its own).  An
+// empty listing is one page with the header alone (and the totals band).
+// The document is not ended here.
 PosizioneElenco stampaElenco(Stampa &s, const ImpostazioneElenco &e, const QList<QStringList> &righe,
                              const QDate &oggi);
 

@@ -14,6 +14,8 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QMap>
+#include <tuple>
 
 using namespace vesk;
 using namespace vesk::prove_tabelle;
@@ -372,6 +374,13 @@ TEST_F(ElencoBolle, PrintsTheHeaderTheRowsAndTheTotalsTheBoxesShow)
         EXPECT_EQ(numeriStampati.at(i).second, QLatin1Char(' ') + QString::number(i < 4 ? i + 1 : 8) + QLatin1Char(' '));
     }
     EXPECT_EQ(numeriStampati.at(5), (std::pair{testa + 60 + 10 + 2, sv(" Totali ")}));
+    // The boxes: seven headings 15 high in the thick line, seven cells 10
+    // high per row, five totals 20 high.
+    QMap<std::tuple<double, int>, int> riquadri;    // (height, line width) -> count
+    for (const TrattoStampato &t : prima->trattiPagina(1))
+        if (t.tipo == TrattoStampato::Riquadro && t.y1 >= testa)
+            ++riquadri[{t.y2 - t.y1, t.spessore}];
+    EXPECT_EQ(riquadri, (QMap<std::tuple<double, int>, int>{{{15.0, 3}, 7}, {{10.0, 1}, 35}, {{20.0, 1}, 5}}));
     const auto clienti = aX(*prima, 1, 82);
     ASSERT_EQ(clienti.size(), 5);
     EXPECT_EQ(clienti.at(4).second, lungo.left(30));
