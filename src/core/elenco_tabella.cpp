@@ -21,9 +21,9 @@ namespace {
 // line, its texts go 10 units lower in the same cells, which get no boxes
 // of their own.  `grassetto` is the column whose first line prints bold.
 void banda(Stampa &s, const QList<ColonnaStampa> &colonne, const QStringList &testi, PosizioneElenco &p,
-           const QStringList &secondaRiga = {}, int grassetto = -1)
+           const QStringList &secondaRiga = {}, int grassetto = -1, double altezza = AltezzaRiga)
 {
-    p.riga_successiva = p.riga_stampa + AltezzaRiga;
+    p.riga_successiva = p.riga_stampa + altezza;
     const bool base = s.carattere().grassetto;
     for (int i = 0; i < colonne.size(); ++i) {
         const ColonnaStampa &c = colonne.at(i);
@@ -70,10 +70,93 @@ void dataEFont(Stampa &s, const ImpostazioneElenco &e, const QDate &oggi)
     s.scrivi(dataBreve(oggi));
 }
 
+QStringList intestazioni(const ImpostazioneElenco &e)
+{
+    QStringList out;
+    for (const ColonnaStampa &c : e.colonne)
+        out << c.intestazione;
+    return out;
+}
+
+// The period box's text: "Dal", the first day, "Al", the last, ten blanks
+// between them; a missing bound prints nothing in its place.
+QString testoPeriodo(const TestataRiquadri &t)
+{
+    const QString spazi(10, QLatin1Char(' '));
+    const auto giorno = [](const QDate &d) { return d.isValid() ? dataBreve(d) : QString(); };
+    return QStringLiteral("Dal ") + spazi + giorno(t.dal) + spazi + QStringLiteral("Al") + spazi + giorno(t.al);
+}
+
+// The header of the document lists: date, title and company boxes from y 25
+// to 45, the period box under them, then the band of headings.  The date
+// goes out in the face the printer has at that moment, and only then does
+// the face become "times new roman".
+double testataRiquadri(Stampa &s, const ImpostazioneElenco &e, const QDate &oggi)
+{
+    const TestataRiquadri &t = *e.riquadri;
+    s.impostaSpessore(3);
+    s.impostaPosizione(10, 20);
+    s.riquadro(2, 25, 100, 45);
+    s.impostaPosizione(27, 30);
+    s.impostaDimensione(10);
+    s.impostaGrassetto(false);
+    s.scrivi(dataBreve(oggi));
+    s.impostaCarattere(TimesNewRoman);
+    s.riquadro(100, 25, 300, 45);
+    s.impostaPosizione(125, 30);
+    s.impostaDimensione(14);
+    s.impostaGrassetto(true);
+    s.scrivi(e.titolo);
+    s.riquadro(300, 25, 445, 45);
+    s.impostaPosizione(305, 30);
+    s.impostaDimensione(10);
+    s.scriviRiga(t.societa.left(25));
+    double y = std::nearbyint(s.posizioneY());
+    s.riquadro(2, y + 5, 300, y + 25);
+    if (t.dal.isValid() || t.al.isValid()) {
+        s.impostaPosizione(7, y + 10);
+        s.scrivi(testoPeriodo(t));
+    }
+    s.riquadro(300, y + 5, 445, y + 25);
+    s.impostaPosizione(305, y + 10);
+    s.scriviRiga();
+    s.impostaGrassetto(false);
+    s.impostaDimensione(8);
+    y = std::nearbyint(s.posizioneY());
+    PosizioneElenco p;
+    p.riga_stampa = y + 5;
+    s.impostaGrassetto(true);
+    banda(s, e.colonne, intestazioni(e), p, {}, -1, e.altezzaIntestazioni);
+    s.impostaGrassetto(false);
+    s.impostaSpessore(1);
+    return p.riga_stampa;
+}
+
+// The band of totals under the row whose top is `p.riga_stampa`.
+void bandaTotali(Stampa &s, const QList<CellaTotali> &celle, PosizioneElenco &p)
+{
+    s.impostaDimensione(10);
+    s.impostaGrassetto(true);
+    p.riga_stampa += 10;
+    p.riga_successiva = p.riga_stampa + AltezzaRiga;
+    for (const CellaTotali &c : celle) {
+        p.colonna_stampa = c.da;
+        p.colonna_successiva = c.a;
+        s.riquadro(c.da, p.riga_stampa, c.a, p.riga_successiva);
+        for (const TestoTotali &t : c.testi) {
+            s.impostaPosizione(t.x, p.riga_stampa + 2);
+            s.scrivi(t.testo);
+        }
+    }
+    s.impostaGrassetto(false);
+}
+
 } // namespace
 
 double testap(Stampa &s, const ImpostazioneElenco &e, const QDate &oggi)
 {
+    if (e.riquadri)
+        return testataRiquadri(s, e, oggi);
     dataEFont(s, e, oggi);
     s.impostaDimensione(14);
     s.impostaGrassetto(true);
@@ -89,10 +172,7 @@ double testap(Stampa &s, const ImpostazioneElenco &e, const QDate &oggi)
     s.impostaGrassetto(true);
     PosizioneElenco p;
     p.riga_stampa = r + 5;
-    QStringList intestazioni;
-    for (const ColonnaStampa &c : e.colonne)
-        intestazioni << c.intestazione;
-    banda(s, e.colonne, intestazioni, p, e.intestazioni2);
+    banda(s, e.colonne, intestazioni(e), p, e.intestazioni2, -1, e.altezzaIntestazioni);
     s.impostaGrassetto(false);
     s.impostaSpessore(1);
     return p.riga_stampa;
@@ -104,17 +184,24 @@ PosizioneElenco stampaElenco(Stampa &s, const ImpostazioneElenco &e, const QList
     s.impostaScala(0, 0, 450, 650);
     PosizioneElenco p;
     p.riga_stampa = testap(s, e, oggi);
+    const auto paginaNuova = [&] {
+        s.nuovaPagina();
+        p.riga_stampa = testap(s, e, oggi);
+        p.righe_stampate = 0;
+    };
+    const bool conTotali = !e.totali.isEmpty();
     for (const QStringList &riga : righe) {
-        if (p.righe_stampate == e.righePerPagina) {
-            s.nuovaPagina();
-            p.riga_stampa = testap(s, e, oggi);
-            p.righe_stampate = 0;
-        }
+        if (p.righe_stampate == e.righePerPagina)
+            paginaNuova();
+        p.riga_stampa += p.righe_stampate == 0 ? AltezzaRiga : e.altezzaRiga;
         ++p.righe_stampate;
-        p.riga_stampa += AltezzaRiga;
         const auto [prima, seconda] = righeDiCelle(e, riga);
-        banda(s, e.colonne, prima, p, seconda, e.colonnaGrassetto);
+        banda(s, e.colonne, prima, p, seconda, e.colonnaGrassetto, e.altezzaRiga);
+        if (conTotali && p.righe_stampate == e.righePerPagina)
+            paginaNuova();
     }
+    if (conTotali)
+        bandaTotali(s, e.totali, p);
     return p;
 }
 

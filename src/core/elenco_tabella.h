@@ -2,7 +2,9 @@
 // The printed listings of the small tables and of the suppliers: one page
 // frame (date and title, a band of boxed headings, then boxed rows, 28 a
 // page unless the listing says otherwise, each of one or two text lines)
-// and the small window that prints it on the current printer.
+// and the small window that prints it on the current printer.  The
+// document lists print on the same frame with a boxed header (date, title,
+// company, the period listed) and a band of totals after the last row.
 
 #include "core/registro.h"
 #include "data/database.h"
@@ -12,6 +14,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QPushButton;
 
@@ -28,6 +31,26 @@ struct ColonnaStampa {
     QString intestazione;
 };
 
+// The boxed header of the document lists: a row of three boxes with
+// today's date, the title and the company, then a box with the period.
+struct TestataRiquadri {
+    QString societa;        // printed to its first 25 characters
+    QDate dal, al;          // the period listed; neither: its box stays empty
+};
+
+// A text of the totals band, at its own x.
+struct TestoTotali {
+    double x = 0;
+    QString testo;
+};
+
+// A box of the totals band, from x `da` to `a`, and the texts in it.
+struct CellaTotali {
+    double da = 0;
+    double a = 0;
+    QList<TestoTotali> testi = {};
+};
+
 struct ImpostazioneElenco {
     QString titolo;         // "STAMPA DATI PAGAMENTI"
     int spazi = 0;          // blanks between the date and the title
@@ -41,6 +64,19 @@ struct ImpostazioneElenco {
     // The date goes out in the face the printer has at that moment, and
     // only then does the face become "courier new".
     bool dataNelCarattereCorrente = false;
+    // The boxed header of the document lists in place of the title line;
+    // the title then goes in its box as written.
+    std::optional<TestataRiquadri> riquadri = {};
+    // Height of the heading band and of a row.  The first row of a page
+    // lies AltezzaRiga under the heading band's top, the others one row
+    // height apart.
+    double altezzaIntestazioni = AltezzaRiga;
+    double altezzaRiga = AltezzaRiga;
+    // A band of boxes 20 units high whose top lies 10 units under the top
+    // of the last row (of the heading band, with no row), its texts in
+    // size 10 bold.  A listing with such a band ends a full page at once, so the
+    // band of a listing that fills its last page goes on a page of its own.
+    QList<CellaTotali> totali = {};
 
     bool dueRighe() const { return !intestazioni2.isEmpty(); }
 };
@@ -61,9 +97,10 @@ double testap(Stampa &s, const ImpostazioneElenco &e, const QDate &oggi);
 // Prints the whole listing, one row of cell texts per entry of `righe`
 // (with two text lines, the first line's cells and then the second's).
 // A page holds `righePerPagina` rows; a new page starts only when a row
-// is left to print, so a listing that fills its last page exactly ends there.  An
-// empty listing is one page with the header alone.  The document is not
-// ended here.
+// is left to print, so a listing that fills its last page exactly ends there
+// (with a totals band, the band then takes a page of its own).  An
+// empty listing is one page with the header alone (and the totals band).
+// The document is not ended here.
 PosizioneElenco stampaElenco(Stampa &s, const ImpostazioneElenco &e, const QList<QStringList> &righe,
                              const QDate &oggi);
 

@@ -1,0 +1,72 @@
+#include "sales/delivery/elenco_documenti.h"
+
+#include "sales/delivery/bolle.h"
+
+namespace vesk::sales::delivery {
+
+using namespace vesk::data;
+
+QList<CampoDocumenti> campiElencoBolle()
+{
+    return {{QStringLiteral("dataor"), QStringLiteral("Data")},
+            {QStringLiteral("numero"), QStringLiteral("Numero")},
+            {QStringLiteral("dsccliente"), QStringLiteral("Cliente")},
+            {QStringLiteral("dscsede"), QStringLiteral("Sede")},
+            {QStringLiteral("colli"), QStringLiteral("Colli")},
+            {QStringLiteral("flagfa"), QStringLiteral("Stato")},
+            {QStringLiteral("tipodoc"), QStringLiteral("Tipo Doc.")},
+            {QStringLiteral("anno"), QStringLiteral("Anno")},
+            {QStringLiteral("codlis"), QStringLiteral("Listino")}};
+}
+
+CondizioneSql condizioneElencoBolle(const SelezioneDocumenti &s)
+{
+    return condizioneSelezione(s, disposizioneBolle());
+}
+
+// Each amount is summed as a whole count of ten-thousandths, so the sum is
+// exact whatever the number of rows.
+Result<SommeDocumenti> sommeDocumenti(const Database &db, const QString &tabella, const CondizioneSql &condizione,
+                                      const QStringList &campi)
+{
+    auto t = quotaNome(tabella);
+    if (!t)
+        return t.failure();
+    auto nomi = quotaNomi(campi);
+    if (!nomi)
+        return nomi.failure();
+    QString sql = QStringLiteral("SELECT COUNT(*)");
+    for (const QString &c : *nomi)
+        sql += QStringLiteral(", COALESCE(SUM(CAST(ROUND(") + c + QStringLiteral(" * 10000) AS INTEGER)), 0)");
+    sql += QStringLiteral(" FROM ") + *t;
+    if (!condizione.sql.trimmed().isEmpty())
+        sql += QStringLiteral(" WHERE ") + condizione.sql;
+    auto r = db.first(sql, condizione.valori);
+    if (!r)
+        return r.failure();
+    SommeDocumenti s;
+    if (!*r)
+        return s;
+    s.documenti = (**r).value(0).toLongLong();
+    for (int i = 0; i < campi.size(); ++i)
+        s.somme << Decimal::fromUnits((**r).value(i + 1).toLongLong());
+    return s;
+}
+
+std::optional<documents::ChiaveDocumento> documentoDellaRiga(int societa, const Row &riga)
+{
+    const auto intero = [&riga](const QString &campo) -> qint64 {
+        if (!riga.has(campo))
+            return 0;
+        bool ok = false;
+        const qint64 v = riga.value(campo).toString().trimmed().toLongLong(&ok);
+        return ok ? v : 0;
+    };
+    const qint64 anno = intero(QStringLiteral("anno"));
+    const qint64 numero = intero(QStringLiteral("numero"));
+    if (anno <= 0 || anno > 9999 || numero == 0)
+        return std::nullopt;
+    return documents::ChiaveDocumento{societa, int(anno), numero};
+}
+
+} // namespace vesk::sales::delivery
