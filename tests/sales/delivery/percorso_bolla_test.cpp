@@ -15,6 +15,8 @@
 #include "core/stampanti.h"
 #include "sales/delivery/bol01.h"
 #include "sales/delivery/bol01a.h"
+#include "sales/delivery/bol05.h"
+#include "sales/delivery/bol10.h"
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/prt11.h"
 #include "sales/delivery/trasporto.h"
@@ -23,6 +25,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -165,6 +169,42 @@ TEST_F(PercorsoBolla, DallOrdineAllaBollaStampata)
     EXPECT_EQ(bolla(50).real(pb("peso")), 7);
     EXPECT_EQ(bolla(1).real(pb("peso")), 3.5);
     EXPECT_EQ(bolla(1).text(pb("note")), pb("LASCIARE ALL'INGRESSO"));
+}
+
+// The management road: the selection dialog hands its choice to the list,
+// the list hands the chosen note to the print window, and closing the list
+// brings the dialog back with what was typed in it.
+TEST_F(PercorsoBolla, DallaSelezioneAllaStampaDellaBolla)
+{
+    inserisci("clienti", {{pb("codcliente"), 77}, {pb("dsccliente"), pb("L'OSTERIA")}, {pb("stato"), pb("A")}});
+    for (int n : {3, 4, 5})
+        inserisci("bolte", {{pb("codutente"), 1}, {pb("anno"), 2026}, {pb("numero"), n}, {pb("dataor"), pb("2026-12-01")},
+                            {pb("cliente"), 77}, {pb("dsccliente"), pb("L'OSTERIA")}, {pb("flagfa"), pb(n == 4 ? "F" : "B")},
+                            {pb("colli"), n}});
+    auto *dialogo = qobject_cast<bol05 *>(registro().mostra(pb("bol05")));
+    ASSERT_TRUE(dialogo);
+    scrivi(dialogo->selezione.numer1w, pb("4"));
+    dialogo->findChild<QRadioButton *>(pb("Option5"))->click();
+    clic(dialogo->Command1);
+    auto *elenco = qobject_cast<bol10 *>(registro().aperta(pb("bol10")));
+    ASSERT_TRUE(elenco);
+    ASSERT_EQ(elenco->flex1->model()->rowCount(), 2);
+    clic(elenco->Command5);
+    EXPECT_EQ(elenco->totaw->text(), pb("2"));
+    EXPECT_EQ(elenco->timpw->text(), pb("9"));
+    elenco->flex1->setCurrentIndex(elenco->flex1->model()->index(1, 0));
+    clic(elenco->Command1);
+    auto *stampa = qobject_cast<prt11 *>(registro().aperta(pb("prt11")));
+    ASSERT_TRUE(stampa);
+    EXPECT_EQ(stampa->ninizw->text(), pb("5"));
+    EXPECT_EQ(stampa->Nfiniw->text(), pb("5"));
+    clic(stampa->Command6);
+    ASSERT_TRUE(registro().aperta(pb("bol10")));
+    clic(elenco->Command3);
+    EXPECT_FALSE(registro().aperta(pb("bol10")));
+    ASSERT_TRUE(registro().aperta(pb("bol05")));
+    EXPECT_EQ(dialogo->selezione.numer1w->text(), pb("4"));
+    EXPECT_EQ(contesto().anno_lavoro, 2026);
 }
 
 } // namespace
