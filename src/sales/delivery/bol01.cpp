@@ -3,7 +3,6 @@
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
-#include "core/tasti.h"
 #include "customers/scheda_cliente.h"
 #include "sales/delivery/bolla_da_ordine.h"
 #include "sales/delivery/bolle.h"
@@ -11,10 +10,8 @@
 #include "sales/orders/contesto_ordini.h"
 
 #include <QDateTime>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace vesk {
 
@@ -46,21 +43,8 @@ bol01::bol01(QWidget *parent) : QWidget(parent)
 
     Command2 = kit::pulsante(this, u"Command2", QStringLiteral("Crea Bolla"), QStringLiteral("Crea la bolla da questo ordine"));
     Command6 = kit::pulsanteImmagine(this, u"Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
-    auto *v = new QVBoxLayout(this);
-    campi_.disponi(v);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(Command2);
-    pulsanti->addWidget(Command6);
-    v->addLayout(pulsanti);
-    campi_.ordineTab();
-    campi_.allaFine(Command2);
-    OpzioniTasti tasti;
-    tasti.fuoco = verdeChiaro();
-    tasti.altrove = grigioChiaro();
-    campi_.installa(this, tasti);
+    ModuloTrasporto::disponi(this, campi_, Command2, Command6);
     connect(Command2, &QPushButton::clicked, this, &bol01::creaBolla);
-    connect(Command6, &QPushButton::clicked, this, &QWidget::close);
 }
 
 bool bol01::apri(const sales::orders::AperturaOrdine &apertura)
@@ -122,8 +106,7 @@ void bol01::creaBolla()
 {
     const LetturaTrasporto lettura = leggiTrasporto(trasporto.digitato());
     if (!lettura.ok()) {
-        const bool data = lettura.casella == CasellaTrasporto::Data || lettura.casella == CasellaTrasporto::Uscita;
-        kit::rifiuta(this, lettura.errore, trasporto.casella(lettura.casella), data ? Icona::Informazione : Icona::Errore);
+        trasporto.rifiuta(this, lettura);
         return;
     }
     if (serie_.isEmpty()) {

@@ -3,16 +3,13 @@
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
-#include "core/tasti.h"
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/contesto_bolle.h"
 #include "sales/orders/contesto_ordini.h"
 
 #include <QDateTime>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace vesk {
 
@@ -33,21 +30,8 @@ bol01a::bol01a(QWidget *parent) : QWidget(parent)
     Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogSaveButton,
                                      QStringLiteral("Salva i dati del trasporto e stampa la bolla"));
     Command6 = kit::pulsanteImmagine(this, u"Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
-    auto *v = new QVBoxLayout(this);
-    campi_.disponi(v);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(Command2);
-    pulsanti->addWidget(Command6);
-    v->addLayout(pulsanti);
-    campi_.ordineTab();
-    campi_.allaFine(Command2);
-    OpzioniTasti tasti;
-    tasti.fuoco = verdeChiaro();
-    tasti.altrove = grigioChiaro();
-    campi_.installa(this, tasti);
+    ModuloTrasporto::disponi(this, campi_, Command2, Command6);
     connect(Command2, &QPushButton::clicked, this, &bol01a::stampa);
-    connect(Command6, &QPushButton::clicked, this, &QWidget::close);
 }
 
 bool bol01a::apri(const documents::ChiaveDocumento &chiave)
@@ -104,9 +88,7 @@ void bol01a::stampa()
     if (!bloccata_) {
         const LetturaTrasporto lettura = leggiTrasporto(trasporto.digitato());
         if (!lettura.ok()) {
-            const bool data = lettura.casella == CasellaTrasporto::Data || lettura.casella == CasellaTrasporto::Uscita;
-            kit::rifiuta(this, lettura.errore, trasporto.casella(lettura.casella),
-                         data ? Icona::Informazione : Icona::Errore);
+            trasporto.rifiuta(this, lettura);
             return;
         }
         if (auto s = salvaTrasportoBolla(db_, chiave_, lettura.dati, trasporto.causaleScelta()); !s) {

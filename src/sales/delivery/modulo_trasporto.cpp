@@ -1,10 +1,15 @@
 #include "sales/delivery/modulo_trasporto.h"
 
 #include "core/formato.h"
+#include "core/kit.h"
+#include "core/tasti.h"
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace vesk {
 
@@ -51,6 +56,30 @@ QList<Campo> ModuloTrasporto::campi()
         Campo{&notew, u"notew", {}, u"Note"}.conLarghezza(50),
         Campo{&spesew, u"spesew", {}, u"Spese Trasporto"}.conLarghezza(12),
     };
+}
+
+void ModuloTrasporto::disponi(QWidget *finestra, Campi &campi, QPushButton *conferma, QPushButton *uscita)
+{
+    auto *v = new QVBoxLayout(finestra);
+    campi.disponi(v);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(conferma);
+    pulsanti->addWidget(uscita);
+    v->addLayout(pulsanti);
+    campi.ordineTab();
+    campi.allaFine(conferma);
+    OpzioniTasti tasti;
+    tasti.fuoco = verdeChiaro();
+    tasti.altrove = grigioChiaro();
+    campi.installa(finestra, tasti);
+    QObject::connect(uscita, &QPushButton::clicked, finestra, &QWidget::close);
+}
+
+void ModuloTrasporto::rifiuta(QWidget *finestra, const LetturaTrasporto &lettura) const
+{
+    const bool data = lettura.casella == CasellaTrasporto::Data || lettura.casella == CasellaTrasporto::Uscita;
+    kit::rifiuta(finestra, lettura.errore, casella(lettura.casella), data ? Icona::Informazione : Icona::Errore);
 }
 
 Status ModuloTrasporto::riempi(const data::Database &db)

@@ -12,6 +12,7 @@
 class QComboBox;
 class QDateTime;
 class QLineEdit;
+class QPushButton;
 
 namespace vesk {
 
@@ -31,6 +32,14 @@ public:
 
     // The rows, to put in a card's field table where the boxes belong.
     QList<Campo> campi();
+    // Lays out a transport card made of `campi`: the rows, then `conferma`
+    // and `uscita` on the right; Tab in the rows' order, Enter along the
+    // chain to `conferma`, the box with the focus light green on light
+    // grey.
+    static void disponi(QWidget *finestra, Campi &campi, QPushButton *conferma, QPushButton *uscita);
+    // Shows a refusal of leggiTrasporto on its box (a date with the
+    // information icon).
+    void rifiuta(QWidget *finestra, const sales::delivery::LetturaTrasporto &lettura) const;
     // Fills the four choices from their tables, each showing code 1.
     Status riempi(const data::Database &db);
     // The boxes a new document starts from: today, tomorrow, the time now,
