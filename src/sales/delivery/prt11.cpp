@@ -8,6 +8,7 @@
 #include "core/percorsi.h"
 #include "core/tasti.h"
 #include "sales/delivery/bolla_a4.h"
+#include "sales/delivery/bolla_continuo.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -47,9 +48,7 @@ prt11::prt11(QWidget *parent) : QWidget(parent)
     Nfiniw = kit::casella(this, u"Nfiniw", 6);
     copiew = kit::casella(this, u"copiew", 6);
     DBCombo1 = kit::combo(this, u"DBCombo1");
-    Command2 = kit::pulsante(this, u"Command2", QStringLiteral(" Modulo Continuo"),
-                             QStringLiteral("La stampa su modulo continuo non è ancora disponibile"));
-    Command2->setEnabled(false);
+    Command2 = kit::pulsante(this, u"Command2", QStringLiteral(" Modulo Continuo"));
     Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Stampa su Foglio A4"));
     Command6 = kit::pulsante(this, u"Command6", {}, QStringLiteral("Uscita"), QStyle::SP_DialogCloseButton);
 
@@ -71,10 +70,11 @@ prt11::prt11(QWidget *parent) : QWidget(parent)
     pulsanti->addWidget(Command1);
     pulsanti->addWidget(Command6);
     layout->addLayout(pulsanti);
-    kit::ordineTab({ninizw, Nfiniw, copiew, DBCombo1, Command1, Command6});
+    kit::ordineTab({ninizw, Nfiniw, copiew, DBCombo1, Command2, Command1, Command6});
     installaTasti(this);
 
     connect(DBCombo1, &QComboBox::activated, this, &prt11::sceltaStampante);
+    connect(Command2, &QPushButton::clicked, this, &prt11::stampaModuloContinuo);
     connect(Command1, &QPushButton::clicked, this, &prt11::stampaA4);
     connect(Command6, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -146,26 +146,68 @@ std::optional<int> prt11::numeroDi(QLineEdit *casella, const QString &nome)
     return int(std::nearbyint(*n));
 }
 
-void prt11::stampaA4()
+std::optional<std::pair<int, int>> prt11::intervallo()
 {
     const auto dal = numeroDi(ninizw, QStringLiteral("Dal Numero"));
     if (!dal)
-        return;
+        return std::nullopt;
     const auto al = numeroDi(Nfiniw, QStringLiteral("Al Numero"));
     if (!al)
+        return std::nullopt;
+    return std::pair{*dal, *al};
+}
+
+void prt11::stampaA4()
+{
+    const auto numeri = intervallo();
+    if (!numeri)
         return;
+    const auto [dal, al] = *numeri;
     const auto copie = numeroDi(copiew, QStringLiteral("Copie"));
     if (!copie)
         return;
     ContestoBolle &bolle = contesto<ContestoBolle>();
-    bolle.numero_stampa_dal_al = {*dal, *al};
+    bolle.numero_stampa_dal_al = {dal, al};
     bolle.numero_copie = std::max(*copie, 1);
     bolle.stampa_eseguita = QStringLiteral("0");
     if (contesto().codice_societa != 1 || domandaNo(DomandaStampaA4, TitoloDomandaA4, Icona::Errore, this))
-        stampaIntervalloA4(*dal, *al, bolle.numero_copie);
+        stampaIntervalloA4(dal, al, bolle.numero_copie);
     if (apertura_ && apertura_->dallOrdine)
         tornaAgliOrdini();
     close();
+}
+
+void prt11::stampaModuloContinuo()
+{
+    const auto numeri = intervallo();
+    if (!numeri)
+        return;
+    const auto [dal, al] = *numeri;
+    ContestoBolle &bolle = contesto<ContestoBolle>();
+    bolle.numero_stampa_dal_al = {dal, al};
+    bolle.stampa_eseguita = QStringLiteral("0");
+    stampaIntervalloContinuo(dal, al);
+    // Only this window closes: on the order road the order list is
+    // already open beneath it.
+    close();
+}
+
+std::optional<QString> prt11::stampanteDocumenti()
+{
+    // The printer is kept as its place in the printer list and named when
+    // the print starts; a place no longer in the list prints on the
+    // default printer.
+    auto master = data::Database::open(percorsi::master());
+    if (!master) {
+        errore(master.error());
+        return std::nullopt;
+    }
+    auto nome = nomeStampante(*master, contesto().stampante_documenti);
+    if (!nome) {
+        errore(nome.error());
+        return std::nullopt;
+    }
+    return nome->value_or(QString());
 }
 
 void prt11::stampaIntervalloA4(int dal, int al, int copie)
@@ -175,25 +217,27 @@ void prt11::stampaIntervalloA4(int dal, int al, int copie)
         errore(db.error());
         return;
     }
-    // The printer is kept as its place in the printer list and named when
-    // the print starts; a place no longer in the list prints on the
-    // default printer.
-    QString stampante;
-    auto master = data::Database::open(percorsi::master());
-    if (!master) {
-        errore(master.error());
+    const auto stampante = stampanteDocumenti();
+    if (!stampante)
         return;
-    }
-    auto nome = nomeStampante(*master, contesto().stampante_documenti);
-    if (!nome) {
-        errore(nome.error());
-        return;
-    }
-    if (nome->has_value())
-        stampante = **nome;
-    sales::delivery::RichiestaBolleA4 richiesta{contesto().codice_societa, anno_, dal, al, copie, stampante};
+    sales::delivery::RichiestaBolleA4 richiesta{contesto().codice_societa, anno_, dal, al, copie, *stampante};
     sales::delivery::stampaBolleA4(this, *db, richiesta,
                                    [] { contesto<ContestoBolle>().stampa_eseguita = QStringLiteral("1"); });
+}
+
+void prt11::stampaIntervalloContinuo(int dal, int al)
+{
+    auto db = archivioSocieta();
+    if (!db) {
+        errore(db.error());
+        return;
+    }
+    const auto stampante = stampanteDocumenti();
+    if (!stampante)
+        return;
+    sales::delivery::RichiestaBolleContinuo richiesta{contesto().codice_societa, anno_, dal, al, *stampante};
+    sales::delivery::stampaBolleContinuo(this, *db, richiesta,
+                                         [] { contesto<ContestoBolle>().stampa_eseguita = QStringLiteral("1"); });
 }
 
 void prt11::tornaAgliOrdini()

@@ -1,7 +1,7 @@
 #pragma once
 // prt11 - "Stampe": prints a range of delivery notes of the current
-// company on A4 paper, one print job per note, on the printer chosen in
-// its list.  Opened for a range (the note just made from an order, a
+// company on A4 paper or on continuous forms, one print job per note, on
+// the printer chosen in its list.  Opened for a range (the note just made from an order, a
 // reprint) or from the menu with the range last printed.
 
 #include "core/registro.h"
@@ -31,7 +31,7 @@ public:
     QLineEdit *Nfiniw = nullptr;        // "Al Numero"
     QLineEdit *copiew = nullptr;        // "Copie"
     QComboBox *DBCombo1 = nullptr;      // "Selezionare Stampante"
-    QPushButton *Command2 = nullptr;    // " Modulo Continuo", not available yet
+    QPushButton *Command2 = nullptr;    // " Modulo Continuo"
     QPushButton *Command1 = nullptr;    // "Stampa su Foglio A4"
     QPushButton *Command6 = nullptr;    // close
 
@@ -42,12 +42,22 @@ public:
     void sceltaStampante(int indice);
     // "Stampa su Foglio A4".
     void stampaA4();
+    // " Modulo Continuo": one copy of each note, whatever the copies box
+    // holds, with no question for any company.
+    void stampaModuloContinuo();
 
 private:
     // The whole number typed in `casella`, called `nome` in the message
     // that refuses anything else.
     std::optional<int> numeroDi(QLineEdit *casella, const QString &nome);
+    // The range typed in "Dal Numero" and "Al Numero"; none when a box is
+    // refused.
+    std::optional<std::pair<int, int>> intervallo();
+    // The name of the printer of document prints, empty for the default
+    // printer; none when the printer list cannot be read (said already).
+    std::optional<QString> stampanteDocumenti();
     void stampaIntervalloA4(int dal, int al, int copie);
+    void stampaIntervalloContinuo(int dal, int al);
     // The road from an order ends in the order list.
     void tornaAgliOrdini();
 

@@ -56,7 +56,7 @@ Result<QString> nomeRepartoBolla(const Database &db, int codice)
 
 Result<QList<RigaBollaStampa>> righeBollaStampa(const Database &db, int societa, int anno, int numero)
 {
-    auto righe = db.query(QStringLiteral("SELECT articoli, descrizione, unitam, quantita FROM bolmo "
+    auto righe = db.query(QStringLiteral("SELECT articoli, descrizione, unitam, quantita, bflag1, sconto, totrig FROM bolmo "
                                          "WHERE codute = ? AND bannoc = ? AND bnumer = ? ORDER BY bnumer, bns"),
                           {societa, anno, numero});
     if (!righe)
@@ -70,6 +70,9 @@ Result<QList<RigaBollaStampa>> righeBollaStampa(const Database &db, int societa,
         riga.unita = testoStampaBolla(r, "unitam");
         if (!r.isNull(QStringLiteral("quantita")))
             riga.quantita = r.decimal(QStringLiteral("quantita"));
+        riga.tipo = testoStampaBolla(r, "bflag1");
+        riga.sconto = realeStampaBolla(r, QStringLiteral("sconto"));
+        riga.totale = realeStampaBolla(r, QStringLiteral("totrig"));
         out.append(riga);
     }
     return out;

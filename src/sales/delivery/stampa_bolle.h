@@ -75,12 +75,18 @@ struct DittaDocumento {
 // The record of company `societa`; none when it has no row.
 Result<std::optional<DittaDocumento>> leggiDitta(const data::Database &db, int societa);
 
-// One line of a delivery note as the A4 layout prints it.
+// One line of a delivery note as its prints show it.
 struct RigaBollaStampa {
     QString codice;             // articoli
     QString descrizione;
     QString unita;              // unitam
     std::optional<Decimal> quantita;    // none when the line holds none
+    // What the continuous form marks: the line's kind (bflag1: "V" sale,
+    // "O" free goods, "S" goods discount), its discount and its total,
+    // none when the line holds none.
+    QString tipo = {};
+    std::optional<double> sconto = {};
+    std::optional<double> totale = {};  // totrig
 };
 
 // A delivery note as its prints read it.

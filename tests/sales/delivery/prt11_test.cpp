@@ -2,8 +2,9 @@
 // the databases the program makes at first start: a range printed as one
 // job per note, in order, with the copies and on the printer chosen; the
 // question of company 1 and the way back to the order list; the boxes it
-// opens with; the numbers it could not print named in one message; and a
-// print with no printer at all.
+// opens with; the numbers it could not print named in one message; a
+// print with no printer at all; and the print on continuous forms, one copy
+// of each note with no question and no way back to the orders.
 
 #include "admin/accesso.h"
 #include "admin/comandi.h"
@@ -132,6 +133,17 @@ protected:
         return out;
     }
 
+    // The same for the continuous form, whose number goes at x 465.
+    QList<int> numeriStampatiContinuo() const
+    {
+        QList<int> out;
+        for (const auto &lavoro : stampanti_->lavori())
+            for (const TestoStampato &t : lavoro->testiPagina(1))
+                if (t.x == 465)
+                    out << t.testo.trimmed().toInt();
+        return out;
+    }
+
     data::Database master;
     data::Database db;
     StampantiRegistrate *stampanti_ = nullptr;
@@ -148,8 +160,8 @@ TEST_F(FinestraPrt11, IntervalloStampatoUnLavoroPerBollaConLeCopie)
     EXPECT_EQ(elenco, (QStringList{sp11("Amministrazione"), sp11("Magazzino"), sp11("Ufficio")}));
     EXPECT_EQ(w->DBCombo1->currentIndex(), -1);
     EXPECT_EQ(w->Label4->text(), sp11("ALFA SRL"));
-    EXPECT_FALSE(w->Command2->isEnabled());
-    EXPECT_FALSE(w->Command2->toolTip().isEmpty());
+    EXPECT_TRUE(w->Command2->isEnabled());
+    EXPECT_TRUE(w->Command1->isEnabled());
 
     const int ufficio = w->DBCombo1->findText(sp11("Ufficio"));
     w->DBCombo1->setCurrentIndex(ufficio);
@@ -373,6 +385,92 @@ TEST_F(FinestraPrt11, LaVoceDelMenuApreLaFinestraConLUltimoIntervallo)
     test::attendi(sp11("ATTENZIONE !!!. Società non selezionata"));
     voce->trigger();
     EXPECT_FALSE(aperta("prt11"));
+}
+
+TEST_F(FinestraPrt11, ModuloContinuoUnaCopiaPerBollaSenzaDomandaEChiudeSoltanto)
+{
+    // On the order road, with the order editor still open.
+    registro().mostra(sp11("ven02"));
+    contesto().codice_cliente = 77;
+    prt11 *w = apri({5, 7, 2026, 1, true});
+    ASSERT_TRUE(w);
+    const int ufficio = w->DBCombo1->findText(sp11("Ufficio"));
+    w->DBCombo1->setCurrentIndex(ufficio);
+    Q_EMIT w->DBCombo1->activated(ufficio);
+    scrivi(w->ninizw, sp11("6"));
+    scrivi(w->Nfiniw, sp11("8"));
+    scrivi(w->copiew, sp11("3"));
+    clic(w->Command2);
+
+    // Company 1 is not asked anything.
+    EXPECT_TRUE(test::ricevuti().isEmpty());
+    EXPECT_EQ(numeriStampatiContinuo(), (QList<int>{6, 7, 8}));
+    for (const auto &lavoro : stampanti_->lavori()) {
+        EXPECT_EQ(lavoro->stampante, sp11("Ufficio"));
+        EXPECT_EQ(lavoro->lavoro.copie, 1);
+        EXPECT_TRUE(lavoro->finita);
+        EXPECT_EQ(lavoro->pagine, 1);
+        // The continuous form, not the A4 sheet.
+        EXPECT_TRUE(lavoro->cerca(sp11("ART1")).has_value());
+        EXPECT_EQ(lavoro->cerca(sp11("ART1"))->x, 17);
+        EXPECT_TRUE(lavoro->tratti.isEmpty());
+    }
+    const ContestoBolle &bolle = contesto<ContestoBolle>();
+    EXPECT_EQ(bolle.numero_stampa_dal_al, (std::array<int, 2>{6, 8}));
+    // The copies box is not read.
+    EXPECT_EQ(bolle.numero_copie, 1);
+    EXPECT_TRUE(bolle.stampa_eseguita == sp11("1"));
+    // Only the print window closes.
+    EXPECT_FALSE(aperta("prt11"));
+    EXPECT_TRUE(aperta("ven02"));
+    EXPECT_FALSE(aperta("ven03"));
+    EXPECT_EQ(contesto().codice_cliente, 77);
+}
+
+TEST_F(FinestraPrt11, ModuloContinuoNominaLeBolleMancantiEStampaSenzaCliente)
+{
+    bolla(1, 10, 555);      // its customer is not in the archive: blanks
+    // A goods-discount line, read with its kind, discount and total.
+    inserisci("bolmo", {{sp11("codute"), 1}, {sp11("bannoc"), 2026}, {sp11("bnumer"), 10}, {sp11("bns"), 2},
+                        {sp11("articoli"), sp11("ART2")}, {sp11("descrizione"), sp11("Rif. ordine 3")},
+                        {sp11("unitam"), sp11("PZ")}, {sp11("quantita"), 1}, {sp11("bflag1"), sp11("S")},
+                        {sp11("sconto"), 0}, {sp11("totrig"), 4.5}});
+    prt11 *w = apri({8, 11, 0, 1, false});
+    ASSERT_TRUE(w);
+    test::attendi(sp11("ATTENZIONE !!! Bolle non stampate: 9 (non in archivio), 11 (non in archivio)"));
+    clic(w->Command2);
+    EXPECT_EQ(test::ricevuti().size(), 1);
+    ASSERT_EQ(numeriStampatiContinuo(), (QList<int>{8, 10}));
+    const auto &dieci = stampanti_->lavori().last();
+    EXPECT_FALSE(dieci->cerca(sp11("BAR DELL'ANGOLO")).has_value());
+    auto rif = dieci->cerca(sp11("Rif. ordine 3"));
+    ASSERT_TRUE(rif);
+    EXPECT_TRUE(rif->carattere.grassetto);
+    EXPECT_EQ(rif->y, 290);
+    auto marca = dieci->cerca(sp11("SM"));
+    ASSERT_TRUE(marca);
+    EXPECT_EQ(marca->x, 402);
+    EXPECT_TRUE(dieci->cerca(sp11("Sconto Merce")).has_value());
+    EXPECT_FALSE(aperta("prt11"));
+
+    // Backwards: nothing, and nothing to say.
+    prt11 *indietro = apri({9, 7, 0, 1, false});
+    ASSERT_TRUE(indietro);
+    clic(indietro->Command2);
+    EXPECT_EQ(stampanti_->lavori().size(), 2);
+    EXPECT_EQ(test::ricevuti().size(), 1);
+    EXPECT_EQ(contesto<ContestoBolle>().numero_stampa_dal_al, (std::array<int, 2>{9, 7}));
+}
+
+TEST_F(FinestraPrt11, ModuloContinuoRifiutaUnNumeroNonNumerico)
+{
+    prt11 *w = apri({5, 7, 0, 1, false});
+    ASSERT_TRUE(w);
+    scrivi(w->ninizw, sp11("x"));
+    test::attendi(sp11("\"Dal Numero\""));
+    clic(w->Command2);
+    EXPECT_TRUE(stampanti_->lavori().isEmpty());
+    EXPECT_TRUE(aperta("prt11"));
 }
 
 } // namespace
