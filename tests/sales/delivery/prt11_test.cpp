@@ -473,4 +473,18 @@ TEST_F(FinestraPrt11, ModuloContinuoRifiutaUnNumeroNonNumerico)
     EXPECT_TRUE(aperta("prt11"));
 }
 
+TEST_F(FinestraPrt11, ModuloContinuoSenzaStampantiIlMessaggioDelLivelloDiStampa)
+{
+    sostituisciStampanti(std::make_unique<StampantiRegistrate>());
+    prt11 *w = apri({5, 7, 0, 1, false});
+    ASSERT_TRUE(w);
+    // Asked once: the run stops at the first note that cannot print.
+    test::attendi(DomandaStampaInPdf, Risposta::No);
+    test::attendi(MessaggioNessunaStampante);
+    clic(w->Command2);
+    EXPECT_EQ(test::ricevuti().size(), 2);
+    EXPECT_TRUE(contesto<ContestoBolle>().stampa_eseguita == sp11("0"));
+    EXPECT_FALSE(aperta("prt11"));
+}
+
 } // namespace
