@@ -176,13 +176,10 @@ salvaBolla(const Database &db, const TestataBolla &t,
     return *esito;
 }
 
-Result<bool> rigaBollaPresente(const Database &db, const documents::ChiaveDocumento &k, int numero)
+Result<std::optional<Row>> rigaBollaSalvata(const Database &db, const documents::ChiaveDocumento &k, int numero)
 {
-    auto r = db.first(eb("SELECT 1 FROM bolmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND bns = ?"),
-                      {k.societa, k.anno, k.numero, numero});
-    if (!r)
-        return r.failure();
-    return r->has_value();
+    return db.first(eb("SELECT articoli FROM bolmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND bns = ?"),
+                    {k.societa, k.anno, k.numero, numero});
 }
 
 // An item line's item, colour and size come from its barcode, its costs
@@ -348,21 +345,28 @@ Result<RigaBollaSalvata> salvaRigaBolla(const Database &db, const TestataBolla &
     RigaBollaSalvata salvata;
     auto esito = salvaBolla(db, testata, [&](const Database &d, documents::SalvataggioDocumento &s) -> Status {
         documents::RigaDocumento r;
-        r.numero = riga.numero;
-        if (r.numero != 0 && !s.nuovo) {
+        r.numero = s.nuovo ? 0 : riga.numero;
+        QString articoloSalvato;
+        if (r.numero != 0) {
             // A line another desktop removed meanwhile comes back as a new one.
-            auto presente = rigaBollaPresente(d, s.chiave, r.numero);
-            if (!presente)
-                return presente.failure();
-            if (!*presente)
+            auto salvata = rigaBollaSalvata(d, s.chiave, r.numero);
+            if (!salvata)
+                return salvata.failure();
+            if (salvata->has_value())
+                articoloSalvato = rtrim((**salvata).text(eb("articoli")));
+            else
                 r.numero = 0;
-        } else if (s.nuovo) {
-            r.numero = 0;
         }
         r.campi = riga.campi;
-        if (riga.articolo)
+        if (riga.articolo) {
             if (auto c = completaRigaArticolo(d, r.campi); !c)
                 return c;
+            // A loaded item line keeps its item: another one is a new line,
+            // after this one is removed.
+            if (!articoloSalvato.isEmpty() &&
+                articoloSalvato.compare(campoTesto(r.campi, "articoli"), Qt::CaseInsensitive) != 0)
+                return fail(MsgCodiciDiversi);
+        }
         if (!riga.prezzo.isZero()) {
             auto aliquote = documents::TabellaAliquote::carica(d);
             if (!aliquote)
@@ -405,11 +409,11 @@ Result<documents::TotaliDocumento> eliminaRigaBolla(const Database &db, const do
         return fail(MsgBollaNonPresente, Causa::Scomparsa);
     if (!bollaAperta(**letta))
         return fail(MsgBollaNonModificabile);
-    auto presente = rigaBollaPresente(db, chiave, numero);
-    if (!presente)
-        return presente.failure();
+    auto salvata = rigaBollaSalvata(db, chiave, numero);
+    if (!salvata)
+        return salvata.failure();
     documents::TotaliDocumento totali;
-    if (*presente) {
+    if (salvata->has_value()) {
         documents::SalvataggioDocumento s;
         s.disposizione = disposizioneBolle();
         s.chiave = chiave;

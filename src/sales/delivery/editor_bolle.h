@@ -25,6 +25,8 @@ inline const QString MsgNumeroBollaEsistente =
 inline const QString MsgAnnoNonAbilitato = QStringLiteral("Anno contabile non è stato abilitato !!!");
 inline const QString MsgCodiceClienteInesistente =
     QStringLiteral("ATTENZIONE !!!! Codice Cliente non esistente in Archivio ...");
+inline const QString MsgCodiciDiversi =
+    QStringLiteral("ATTENZIONE !!!! Codici articoli diversi,devi prima eliminare il vecchio ...");
 inline const QString DomandaBloccaSblocca =
     QStringLiteral("Attenzione  !!  Sei sicuro di voler Bloccare o Sbloccare questa Bolla ?");
 inline const QString TitoloBloccaSblocca = QStringLiteral("Blocca/Sblocca  Bolla");
@@ -100,7 +102,11 @@ struct RigaBollaSalvata {
 // Stores the line with its header in one save: the header as
 // salvaTestataBolla saves it (its refusals first: no line is stored under
 // a header refused), then the line, an item line posting its stock (a
-// changed line only the difference), a note line moving nothing.  A loaded
+// changed line only the difference), a note line moving nothing.  An item
+// line takes its item, colour, size and costs from its barcode, and is
+// refused without a barcode on file; a priced line is refused when its
+// VAT code is not on file; a loaded item line whose barcode names another
+// item than the stored one is refused with MsgCodiciDiversi.  A loaded
 // line no longer on file (another desktop removed it) is stored as a new
 // line after the last.
 Result<RigaBollaSalvata> salvaRigaBolla(const data::Database &db, const TestataBolla &testata, const RigaBolla &riga);

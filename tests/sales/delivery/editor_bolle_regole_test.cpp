@@ -409,11 +409,15 @@ TEST_F(EditorBolle, RefusedLinesStoreNothing)
         RigaBolla riga;
         QString messaggio;
     };
+    TestataBolla senzaData = testata();
+    senzaData.data = t("32/01/2026");
     const Caso casi[] = {
         {"barcode", testata(), senzaBarcode, orders::MsgArticoloInesistente},
         {"vat", testata(), iva, orders::MsgIvaInesistente},
         {"invoiced", testata(30, false), rigaArticolo("E1B", "1"), MsgBollaNonModificabile},
         {"year", testata(0, true, 2027), rigaArticolo("E1B", "1"), MsgAnnoNonAbilitato},
+        {"number used", testata(30, true), rigaArticolo("E1B", "1"), MsgNumeroBollaCreato},
+        {"date", senzaData, rigaArticolo("E1B", "1"), MessaggioDataNonCorretta},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -425,6 +429,26 @@ TEST_F(EditorBolle, RefusedLinesStoreNothing)
         EXPECT_EQ(ultnum(), 41);
         EXPECT_EQ(contatori(t("A1")).qven, 0);
     }
+}
+
+// A loaded item line keeps its item: another barcode of the same item is
+// taken, a barcode of another item is refused and nothing moves.
+TEST_F(EditorBolle, ALoadedLineKeepsItsItem)
+{
+    salvaRiga(testata(), rigaArticolo("E1B", "2"));
+    const Fotografia prima = fotografia();
+    auto r = salvaRigaBolla(db, testata(42, false), rigaArticolo("E3", "2", "10", "0", 1));
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error(), MsgCodiciDiversi);
+    EXPECT_EQ(fotografia(), prima);
+    EXPECT_EQ((**db.first(t("SELECT eanrig FROM bolmo WHERE bns = 1"))).text(t("eanrig")), t("E1B"));
+
+    auto stesso = salvaRigaBolla(db, testata(42, false), rigaArticolo("E1", "2", "10", "0", 1));
+    ASSERT_TRUE(stesso.ok()) << stesso.error().toStdString();
+    EXPECT_EQ(stesso->numero, 1);
+    EXPECT_EQ(contatoriEan(t("E1")).even, 2);
+    EXPECT_EQ(contatoriEan(t("E1B")).even, 0);
+    EXPECT_EQ(contatori(t("A1")).qven, 2);
 }
 
 TEST_F(EditorBolle, LineTotalsRoundItemLinesOnly)
