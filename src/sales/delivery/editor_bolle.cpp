@@ -1,5 +1,6 @@
 #include "sales/delivery/editor_bolle.h"
 
+#include "admin/comandi.h"
 #include "core/formato.h"
 #include "core/righe_griglia.h"
 #include "documents/stati.h"
@@ -40,10 +41,12 @@ bool bollaAperta(const Row &testata)
            documents::statoDi(eb("bolte"), testata) == documents::Stato::Aperto;
 }
 
-// The checks that need no database: the year, the date, a typed number
-// that the number column cannot hold.
+// The checks that need no database: a company chosen, the year, the date,
+// a typed number that the number column cannot hold.
 Status controllaTestataBolla(const TestataBolla &t)
 {
+    if (t.chiave.societa == 0)
+        return fail(MsgSocietaNonSelezionata);
     if (t.chiave.anno == 0)
         return fail(orders::MsgAnnoZero);
     if (!leggiData(t.data.trimmed()))

@@ -3,6 +3,7 @@
 // blocking and unblocking, deleting a whole note with its stock taken back
 // and its number released, and the lines with their stock postings.
 
+#include "admin/comandi.h"
 #include "core/righe_griglia.h"
 #include "documents/documenti_prova.h"
 #include "sales/delivery/bolla_da_ordine.h"
@@ -226,6 +227,7 @@ TEST_F(EditorBolle, RefusedHeadersWriteNothing)
         {"year without series", testata(0, true, 2027), MsgAnnoNonAbilitato},
         {"typed number, year without series", testata(5, true, 2027), MsgAnnoNonAbilitato},
         {"year 0", testata(0, true, 0), orders::MsgAnnoZero},
+        {"no company", con(testata(), [](TestataBolla &h) { h.chiave.societa = 0; }), MsgSocietaNonSelezionata},
         {"empty date", con(testata(), [](TestataBolla &h) { h.data.clear(); }), MessaggioDataNonCorretta},
         {"no such day", con(testata(), [](TestataBolla &h) { h.data = t("31/02/2026"); }), MessaggioDataNonCorretta},
         {"letters", con(testata(), [](TestataBolla &h) { h.data = t("ieri"); }), MessaggioDataNonCorretta},
