@@ -398,7 +398,7 @@ TEST_F(EditorBolle, AVanishedLineIsStoredAsANewOne)
 }
 
 // Line refusals: a barcode not on file, a VAT code not on file, a header
-// refused; nothing is stored.
+// refused; nothing is stored, and the series keeps its number.
 TEST_F(EditorBolle, RefusedLinesStoreNothing)
 {
     bollaSalvata(30, "F");
@@ -413,6 +413,9 @@ TEST_F(EditorBolle, RefusedLinesStoreNothing)
     };
     TestataBolla senzaData = testata();
     senzaData.data = t("32/01/2026");
+    // Refused by the save itself, after the series gave its number.
+    TestataBolla listinoIgnoto = testata();
+    listinoIgnoto.codlis = t("999");
     const Caso casi[] = {
         {"barcode", testata(), senzaBarcode, orders::MsgArticoloInesistente},
         {"vat", testata(), iva, orders::MsgIvaInesistente},
@@ -420,6 +423,8 @@ TEST_F(EditorBolle, RefusedLinesStoreNothing)
         {"year", testata(0, true, 2027), rigaArticolo("E1B", "1"), MsgAnnoNonAbilitato},
         {"number used", testata(30, true), rigaArticolo("E1B", "1"), MsgNumeroBollaCreato},
         {"date", senzaData, rigaArticolo("E1B", "1"), MessaggioDataNonCorretta},
+        {"price list", listinoIgnoto, rigaArticolo("E1B", "1"),
+         QString::fromUtf8("ATTENZIONE ! ! ! . Il Listino non è in archivio !!!")},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
