@@ -1,4 +1,5 @@
 #include "sales/delivery/bolla_a4.h"
+#include "sales/delivery/corsa_bolle.h"
 
 #include "core/formato.h"
 #include "core/messaggi.h"
@@ -297,32 +298,9 @@ QList<int> stampaBolleA4(QWidget *finestra, const data::Database &db, const Rich
                   Icona::Errore, Pulsanti::Ok, {}, finestra);
         return {};
     }
-    const int copie = std::max(r.copie, 1);
-    EsitoIntervallo esito = stampaIntervallo(r.dal, r.al, [&](int numero) -> EsitoNumero {
-        auto bolla = leggiBollaStampa(db, r.societa, r.anno, numero);
-        if (!bolla)
-            return bolla.failure();
-        if (!bolla->has_value())
-            return std::optional<QString>(motivoNonInArchivio());
-        const BollaStampa &b = **bolla;
-        if (!b.anagrafica)
-            return std::optional<QString>(motivoClienteMancante(b.cliente));
-        auto lavoro = apriStampante(r.stampante,
-                                    LavoroStampa{QStringLiteral("Bolla %1/%2").arg(numero).arg(r.anno), copie});
-        if (!lavoro)
-            return lavoro.failure();
-        disegnaBollaA4(**lavoro, b, **ditta);
-        if (auto fine = (*lavoro)->fine(); !fine)
-            return fine.failure();
-        if (stampata)
-            stampata();
-        return std::optional<QString>();
-    });
-    if (esito.errore)
-        messaggio(esito.errore->text, Icona::Errore, Pulsanti::Ok, {}, finestra);
-    if (const QString saltate = messaggioNonStampati(QStringLiteral("Bolle"), esito.saltati); !saltate.isEmpty())
-        messaggio(saltate, Icona::Avviso, Pulsanti::Ok, {}, finestra);
-    return esito.stampati;
+    const DittaDocumento &datiDitta = **ditta;
+    return stampaBolle(finestra, db, CorsaBolle{r.societa, r.anno, r.dal, r.al, r.copie, r.stampante, true},
+                       [&](Stampa &s, const BollaStampa &b) { disegnaBollaA4(s, b, datiDitta); }, stampata);
 }
 
 } // namespace vesk::sales::delivery

@@ -1,4 +1,5 @@
 #include "sales/delivery/bolla_continuo.h"
+#include "sales/delivery/corsa_bolle.h"
 
 #include "core/formato.h"
 #include "core/messaggi.h"
@@ -200,29 +201,10 @@ QList<int> stampaBolleContinuo(QWidget *finestra, const data::Database &db, cons
         messaggio(ditta.error(), Icona::Errore, Pulsanti::Ok, {}, finestra);
         return {};
     }
-    EsitoIntervallo esito = stampaIntervallo(r.dal, r.al, [&](int numero) -> EsitoNumero {
-        auto bolla = leggiBollaStampa(db, r.societa, r.anno, numero);
-        if (!bolla)
-            return bolla.failure();
-        if (!bolla->has_value())
-            return std::optional<QString>(motivoNonInArchivio());
-        // The form is printed once: the copies of the dialog are for A4.
-        auto lavoro = apriStampante(r.stampante,
-                                    LavoroStampa{QStringLiteral("Bolla %1/%2").arg(numero).arg(r.anno), 1});
-        if (!lavoro)
-            return lavoro.failure();
-        disegnaBollaContinuo(**lavoro, **bolla, *ditta);
-        if (auto fine = (*lavoro)->fine(); !fine)
-            return fine.failure();
-        if (stampata)
-            stampata();
-        return std::optional<QString>();
-    });
-    if (esito.errore)
-        messaggio(esito.errore->text, Icona::Errore, Pulsanti::Ok, {}, finestra);
-    if (const QString saltate = messaggioNonStampati(QStringLiteral("Bolle"), esito.saltati); !saltate.isEmpty())
-        messaggio(saltate, Icona::Avviso, Pulsanti::Ok, {}, finestra);
-    return esito.stampati;
+    // The form is printed once: the copies of the dialog are for A4.
+    const std::optional<DittaDocumento> datiDitta = *ditta;
+    return stampaBolle(finestra, db, CorsaBolle{r.societa, r.anno, r.dal, r.al, 1, r.stampante, false},
+                       [&](Stampa &s, const BollaStampa &b) { disegnaBollaContinuo(s, b, datiDitta); }, stampata);
 }
 
 } // namespace vesk::sales::delivery

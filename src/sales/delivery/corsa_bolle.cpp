@@ -1,0 +1,40 @@
+#include "sales/delivery/corsa_bolle.h"
+
+#include "core/messaggi.h"
+#include "core/stampanti.h"
+
+namespace vesk::sales::delivery {
+
+QList<int> stampaBolle(QWidget *finestra, const data::Database &db, const CorsaBolle &c,
+                       const std::function<void(Stampa &, const BollaStampa &)> &disegna,
+                       const std::function<void()> &stampata)
+{
+    const int copie = std::max(c.copie, 1);
+    EsitoIntervallo esito = stampaIntervallo(c.dal, c.al, [&](int numero) -> EsitoNumero {
+        auto bolla = leggiBollaStampa(db, c.societa, c.anno, numero);
+        if (!bolla)
+            return bolla.failure();
+        if (!bolla->has_value())
+            return std::optional<QString>(motivoNonInArchivio());
+        const BollaStampa &b = **bolla;
+        if (c.clienteObbligatorio && !b.anagrafica)
+            return std::optional<QString>(motivoClienteMancante(b.cliente));
+        auto lavoro = apriStampante(c.stampante,
+                                    LavoroStampa{QStringLiteral("Bolla %1/%2").arg(numero).arg(c.anno), copie});
+        if (!lavoro)
+            return lavoro.failure();
+        disegna(**lavoro, b);
+        if (auto fine = (*lavoro)->fine(); !fine)
+            return fine.failure();
+        if (stampata)
+            stampata();
+        return std::optional<QString>();
+    });
+    if (esito.errore)
+        messaggio(esito.errore->text, Icona::Errore, Pulsanti::Ok, {}, finestra);
+    if (const QString saltate = messaggioNonStampati(QStringLiteral("Bolle"), esito.saltati); !saltate.isEmpty())
+        messaggio(saltate, Icona::Avviso, Pulsanti::Ok, {}, finestra);
+    return esito.stampati;
+}
+
+} // namespace vesk::sales::delivery

@@ -1,0 +1,33 @@
+#pragma once
+// The run every delivery-note layout shares: one print job per note of a
+// range, in ascending order, on the printer named; numbers without a note
+// (and, where the layout needs it, notes whose customer is missing) are
+// skipped and named in one message at the end; a print that cannot start
+// stops the run with its message.
+
+#include "core/stampa.h"
+#include "data/database.h"
+#include "sales/delivery/stampa_bolle.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace vesk::sales::delivery {
+
+struct CorsaBolle {
+    int societa = 0;
+    int anno = 0;
+    int dal = 0;
+    int al = 0;
+    int copie = 1;                      // made by the printer
+    QString stampante;                  // empty: the default printer
+    bool clienteObbligatorio = true;    // a note whose customer is missing is skipped
+};
+
+// Returns the numbers printed; `stampata` runs after each note.
+QList<int> stampaBolle(QWidget *finestra, const data::Database &db, const CorsaBolle &c,
+                       const std::function<void(Stampa &, const BollaStampa &)> &disegna,
+                       const std::function<void()> &stampata);
+
+} // namespace vesk::sales::delivery
