@@ -13,6 +13,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "sales/delivery/bolla_prova.h"
+
 using namespace vesk;
 using namespace vesk::sales::delivery;
 
@@ -74,38 +76,7 @@ DittaDocumento dittaDiProva()
 
 BollaStampa bollaDiProva(int righe, bool conSede = false)
 {
-    BollaStampa b;
-    b.societa = 1;
-    b.anno = 2026;
-    b.numero = 5;
-    b.data = QDate(2026, 3, 15);
-    b.cliente = 123;
-    b.causa = sa4t("VENDITA");
-    b.pagamento = sa4t("RIMESSA DIRETTA");
-    b.aspetto = sa4t("SCATOLE");
-    b.porto = sa4t("FRANCO");
-    b.acura = sa4t("MITTENTE");
-    b.note = sa4t("FRAGILE");
-    b.colli = 3;
-    b.peso = 12.5;
-    b.dataUscita = QDate(2026, 3, 16);
-    b.oraUscita = sa4t("08:30:00");
-    Anagrafica a;
-    a.cliente.codice = 123;
-    a.cliente.nome = sa4t("BAR DELL'ANGOLO");
-    a.cliente.indirizzo = sa4t("VIA VERDI 2");
-    a.cliente.cap = sa4t("20100");
-    a.cliente.citta = sa4t("MILANO");
-    a.cliente.provincia = sa4t("MI");
-    a.cliente.piva = sa4t("09876543210");
-    a.cliente.classe = sa4t("A");
-    a.cliente.affidabilita = sa4t("B");
-    if (conSede)
-        a.sede = SedeDocumento{sa4t("MAGAZZINO NORD"), sa4t("VIA PO 1"), sa4t("10100"), sa4t("TORINO"), sa4t("TO")};
-    b.anagrafica = a;
-    for (int i = 1; i <= righe; ++i)
-        b.righe << RigaBollaStampa{QStringLiteral("ART%1").arg(i), sa4t("DESCRIZIONE"), sa4t("PZ"), Decimal::fromDouble(i)};
-    return b;
+    return test::bollaDiProva(righe, conSede, sa4t("DESCRIZIONE"));
 }
 
 Registrazione disegnataA4(const BollaStampa &b)

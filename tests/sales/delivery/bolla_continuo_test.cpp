@@ -15,6 +15,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "sales/delivery/bolla_prova.h"
+
 using namespace vesk;
 using namespace vesk::sales::delivery;
 
@@ -75,38 +77,7 @@ DittaDocumento dittaContinuo()
 
 BollaStampa bollaContinuo(int righe, bool conSede = false)
 {
-    BollaStampa b;
-    b.societa = 1;
-    b.anno = 2026;
-    b.numero = 5;
-    b.data = QDate(2026, 3, 15);
-    b.cliente = 123;
-    b.causa = sct("VENDITA");
-    b.pagamento = sct("RIMESSA DIRETTA");
-    b.aspetto = sct("SCATOLE");
-    b.porto = sct("FRANCO");
-    b.acura = sct("MITTENTE");
-    b.note = sct("FRAGILE");
-    b.colli = 3;
-    b.peso = 12.5;
-    b.dataUscita = QDate(2026, 3, 16);
-    b.oraUscita = sct("08:30:00");
-    Anagrafica a;
-    a.cliente.codice = 123;
-    a.cliente.nome = sct("BAR DELL'ANGOLO");
-    a.cliente.indirizzo = sct("VIA VERDI 2");
-    a.cliente.cap = sct("20100");
-    a.cliente.citta = sct("MILANO");
-    a.cliente.provincia = sct("MI");
-    a.cliente.piva = sct("09876543210");
-    a.cliente.classe = sct("A");
-    a.cliente.affidabilita = sct("B");
-    if (conSede)
-        a.sede = SedeDocumento{sct("MAGAZZINO NORD"), sct("VIA PO 1"), sct("10100"), sct("TORINO"), sct("TO")};
-    b.anagrafica = a;
-    for (int i = 1; i <= righe; ++i)
-        b.righe << RigaBollaStampa{QStringLiteral("ART%1").arg(i), sct("ACQUA"), sct("PZ"), Decimal::fromDouble(i)};
-    return b;
+    return test::bollaDiProva(righe, conSede, sct("ACQUA"));
 }
 
 Registrazione disegnataContinuo(const BollaStampa &b, const std::optional<DittaDocumento> &d = dittaContinuo())
