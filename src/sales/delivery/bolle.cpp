@@ -54,6 +54,16 @@ Result<std::optional<Row>> leggiBolla(const Database &db, const documents::Chiav
     return documents::leggiTestata(db, disposizioneBolle(), chiave);
 }
 
+Result<Row> bollaPresente(const Database &db, const documents::ChiaveDocumento &chiave)
+{
+    auto letta = leggiBolla(db, chiave);
+    if (!letta)
+        return letta.failure();
+    if (!letta->has_value())
+        return fail(MsgBollaNonPresente, Causa::Scomparsa);
+    return **letta;
+}
+
 bool trasportoModificabile(const Row &testata)
 {
     return documents::consentita(documents::statoDi(QStringLiteral("bolte"), testata), documents::Azione::Modifica);
@@ -66,12 +76,10 @@ Status salvaTrasportoBolla(const Database &db, const documents::ChiaveDocumento 
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto letta = leggiBolla(db, chiave);
+    auto letta = bollaPresente(db, chiave);
     if (!letta)
         return letta.failure();
-    if (!letta->has_value())
-        return fail(MsgBollaNonPresente, Causa::Scomparsa);
-    const Row &testata = **letta;
+    const Row &testata = *letta;
     const QString data = dati.data.toString(Qt::ISODate);
     Values v = {{QStringLiteral("dataor"), data}, {QStringLiteral("databo"), data}};
     const bool senzaCausale = testata.text(QStringLiteral("causa")).trimmed().isEmpty();

@@ -51,6 +51,10 @@ inline const QString MsgBollaNonPresente = QStringLiteral("ATTENZIONE !!! Bolla 
 // The stored header of a delivery note, or none.
 Result<std::optional<data::Row>> leggiBolla(const data::Database &db, const documents::ChiaveDocumento &chiave);
 
+// The stored header of a delivery note; one no longer on file is refused
+// with MsgBollaNonPresente.
+Result<data::Row> bollaPresente(const data::Database &db, const documents::ChiaveDocumento &chiave);
+
 // Whether the transport data of a stored note may be changed: a note
 // invoiced or blocked is only printed again.
 bool trasportoModificabile(const data::Row &testata);

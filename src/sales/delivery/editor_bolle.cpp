@@ -280,12 +280,10 @@ Result<QString> bloccaSblocca(const Database &db, const documents::ChiaveDocumen
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto letta = leggiBolla(db, chiave);
+    auto letta = bollaPresente(db, chiave);
     if (!letta)
         return letta.failure();
-    if (!letta->has_value())
-        return fail(MsgBollaNonPresente, Causa::Scomparsa);
-    const QString stato = rtrim((**letta).text(eb("flagfa"))).toUpper();
+    const QString stato = rtrim(letta->text(eb("flagfa"))).toUpper();
     QString nuovo;
     documents::Azione azione = documents::Azione::Modifica;
     if (stato == BollaFatturata)
@@ -310,12 +308,10 @@ Status eliminaBolla(const Database &db, const documents::ChiaveDocumento &chiave
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto letta = leggiBolla(db, chiave);
+    auto letta = bollaPresente(db, chiave);
     if (!letta)
         return letta.failure();
-    if (!letta->has_value())
-        return fail(MsgBollaNonPresente, Causa::Scomparsa);
-    if (!bollaAperta(**letta))
+    if (!bollaAperta(*letta))
         return fail(MsgBollaNonModificabile);
     auto serie = serieBolle(db);
     if (!serie)
@@ -405,12 +401,10 @@ Result<documents::TotaliDocumento> eliminaRigaBolla(const Database &db, const do
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto letta = leggiBolla(db, chiave);
+    auto letta = bollaPresente(db, chiave);
     if (!letta)
         return letta.failure();
-    if (!letta->has_value())
-        return fail(MsgBollaNonPresente, Causa::Scomparsa);
-    if (!bollaAperta(**letta))
+    if (!bollaAperta(*letta))
         return fail(MsgBollaNonModificabile);
     auto salvata = rigaBollaSalvata(db, chiave, numero);
     if (!salvata)
