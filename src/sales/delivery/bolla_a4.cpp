@@ -286,20 +286,21 @@ void disegnaBollaA4(Stampa &s, const BollaStampa &b, const DittaDocumento &ditta
     trasportoA4(s, b);
 }
 
-QList<int> stampaBolleA4(QWidget *finestra, const data::Database &db, const RichiestaBolleA4 &r,
+QList<int> stampaBolleA4(QWidget *finestra, const data::Database &db, CorsaBolle c,
                          const std::function<void()> &stampata)
 {
-    auto ditta = leggiDitta(db, r.societa);
+    auto ditta = leggiDitta(db, c.societa);
     if (!ditta || !ditta->has_value()) {
         messaggio(ditta ? QStringLiteral("ATTENZIONE !!! I dati della società %1 non sono in archivio: nessuna "
                                          "bolla è stata stampata")
-                              .arg(r.societa)
+                              .arg(c.societa)
                         : ditta.error(),
                   Icona::Errore, Pulsanti::Ok, {}, finestra);
         return {};
     }
     const DittaDocumento &datiDitta = **ditta;
-    return stampaBolle(finestra, db, CorsaBolle{r.societa, r.anno, r.dal, r.al, r.copie, r.stampante, true},
+    c.clienteObbligatorio = true;
+    return stampaBolle(finestra, db, c,
                        [&](Stampa &s, const BollaStampa &b) { disegnaBollaA4(s, b, datiDitta); }, stampata);
 }
 

@@ -6,6 +6,7 @@
 // data on the last page and the sale conditions.  Also the run that prints
 // a range of notes, one print job each.
 
+#include "sales/delivery/corsa_bolle.h"
 #include "sales/delivery/stampa_bolle.h"
 
 class QWidget;
@@ -35,23 +36,13 @@ inline const QString DestinazioneIdem = QStringLiteral("I D E M");
 // ended here.
 void disegnaBollaA4(Stampa &s, const BollaStampa &b, const DittaDocumento &ditta);
 
-// A range of delivery notes to print on A4.
-struct RichiestaBolleA4 {
-    int societa = 0;
-    int anno = 0;
-    int dal = 0;
-    int al = 0;
-    int copie = 1;
-    QString stampante;          // empty: the default printer
-};
-
 // Prints every note of the range as one job of `copie` copies on the
 // printer, in ascending order.  Numbers without a note, and notes whose
 // customer is not in the archive, are skipped and named in one message at
 // the end; a missing company record or a print that cannot start stops
 // the run with a message.  `stampata` is called after each printed note.
 // The answer: the numbers printed.
-QList<int> stampaBolleA4(QWidget *finestra, const data::Database &db, const RichiestaBolleA4 &r,
+QList<int> stampaBolleA4(QWidget *finestra, const data::Database &db, CorsaBolle c,
                          const std::function<void()> &stampata = {});
 
 } // namespace sales::delivery

@@ -191,19 +191,21 @@ void disegnaBollaContinuo(Stampa &s, const BollaStampa &b, const std::optional<D
     trasportoContinuo(s, b);
 }
 
-QList<int> stampaBolleContinuo(QWidget *finestra, const data::Database &db, const RichiestaBolleContinuo &r,
+QList<int> stampaBolleContinuo(QWidget *finestra, const data::Database &db, CorsaBolle c,
                                const std::function<void()> &stampata)
 {
     // A company without its record still prints its notes, with the bank
     // left blank.
-    auto ditta = leggiDitta(db, r.societa);
+    auto ditta = leggiDitta(db, c.societa);
     if (!ditta) {
         messaggio(ditta.error(), Icona::Errore, Pulsanti::Ok, {}, finestra);
         return {};
     }
     // The form is printed once: the copies of the dialog are for A4.
     const std::optional<DittaDocumento> datiDitta = *ditta;
-    return stampaBolle(finestra, db, CorsaBolle{r.societa, r.anno, r.dal, r.al, 1, r.stampante, false},
+    c.copie = 1;
+    c.clienteObbligatorio = false;
+    return stampaBolle(finestra, db, c,
                        [&](Stampa &s, const BollaStampa &b) { disegnaBollaContinuo(s, b, datiDitta); }, stampata);
 }
 

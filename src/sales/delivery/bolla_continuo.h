@@ -7,6 +7,7 @@
 // page ends with the transport data.  Also the run that prints a range of
 // notes, one print job of one copy each.
 
+#include "sales/delivery/corsa_bolle.h"
 #include "sales/delivery/stampa_bolle.h"
 
 class QWidget;
@@ -41,21 +42,12 @@ inline const QString NotaScontoMerce = QStringLiteral("Sconto Merce");
 // not ended here.
 void disegnaBollaContinuo(Stampa &s, const BollaStampa &b, const std::optional<DittaDocumento> &ditta);
 
-// A range of delivery notes to print on continuous forms.
-struct RichiestaBolleContinuo {
-    int societa = 0;
-    int anno = 0;
-    int dal = 0;
-    int al = 0;
-    QString stampante;          // empty: the default printer
-};
-
 // Prints every note of the range as one job of one copy on the printer, in
 // ascending order.  Numbers without a note are skipped and named in one
 // message at the end; a print that cannot start stops the run with a
 // message.  `stampata` is called after each printed note.  The answer: the
 // numbers printed.
-QList<int> stampaBolleContinuo(QWidget *finestra, const data::Database &db, const RichiestaBolleContinuo &r,
+QList<int> stampaBolleContinuo(QWidget *finestra, const data::Database &db, CorsaBolle c,
                                const std::function<void()> &stampata = {});
 
 } // namespace sales::delivery

@@ -220,7 +220,7 @@ void prt11::stampaIntervalloA4(int dal, int al, int copie)
     const auto stampante = stampanteDocumenti();
     if (!stampante)
         return;
-    sales::delivery::RichiestaBolleA4 richiesta{contesto().codice_societa, anno_, dal, al, copie, *stampante};
+    sales::delivery::CorsaBolle richiesta{contesto().codice_societa, anno_, dal, al, copie, *stampante};
     sales::delivery::stampaBolleA4(this, *db, richiesta,
                                    [] { contesto<ContestoBolle>().stampa_eseguita = QStringLiteral("1"); });
 }
@@ -235,7 +235,7 @@ void prt11::stampaIntervalloContinuo(int dal, int al)
     const auto stampante = stampanteDocumenti();
     if (!stampante)
         return;
-    sales::delivery::RichiestaBolleContinuo richiesta{contesto().codice_societa, anno_, dal, al, *stampante};
+    sales::delivery::CorsaBolle richiesta{contesto().codice_societa, anno_, dal, al, 1, *stampante};
     sales::delivery::stampaBolleContinuo(this, *db, richiesta,
                                          [] { contesto<ContestoBolle>().stampa_eseguita = QStringLiteral("1"); });
 }
