@@ -93,13 +93,15 @@ bool art07::carica()
     Database db;
     if (!apriArchivioSocieta(db))
         return false;
-    auto tabella = tabellaArticoliListino(db, contesto().listino_corrente.value());
+    // The items of the order's own list, never of one another window chose.
+    const auto ordine = ordineInGestione(db);
+    if (!ordine)
+        return false;
+    auto tabella = tabellaArticoliListino(db, ordine->listino);
     if (!tabella) {
         errore(tabella.error());
         return false;
     }
-    if (!ordineInGestione(db))
-        return false;
     impostazione().tabella = tabella->tabella;
     deslisw->setText(tabella->descrizione);
     const RicercaGriglia tutti = articoliListinoTutti();

@@ -86,7 +86,7 @@ art08::art08(QWidget *parent) : GrigliaTabella(grigliaBarcode(), parent)
         c->installEventFilter(this);
     connect(ricw, &QLineEdit::textEdited, this, [this](const QString &testo) {
         evidenzia(ricw);
-        cerca(barcodePerDescrizione(testo, contesto().listino_corrente.value()));
+        cerca(barcodePerDescrizione(testo, listino_));
     });
     connect(Codfow, &QLineEdit::textEdited, this, [this](const QString &testo) {
         evidenzia(Codfow);
@@ -98,13 +98,18 @@ art08::art08(QWidget *parent) : GrigliaTabella(grigliaBarcode(), parent)
 bool art08::carica()
 {
     Database db;
-    if (!apriArchivioSocieta(db) || !ordineInGestione(db))
+    if (!apriArchivioSocieta(db))
         return false;
+    // The order's own list, never one another window chose since.
+    const auto ordine = ordineInGestione(db);
+    if (!ordine)
+        return false;
+    listino_ = ordine->listino;
     ricw->setText(contesto<ContestoArticoli>().descrizione_articolo.value().trimmed());
     Codfow->clear();
     if (!GrigliaTabella::carica())
         return false;
-    auto descrizione = descrizioneListino(database(), contesto().listino_corrente.value());
+    auto descrizione = descrizioneListino(database(), listino_);
     deslisw->setText(descrizione ? *descrizione : QString());
     return true;
 }

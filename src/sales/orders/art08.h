@@ -45,6 +45,7 @@ protected:
 private:
     void cerca(const sales::orders::RicercaGriglia &ricerca);
     void evidenzia(QLineEdit *casella);
+    QString listino_;       // the price list of the order in the editor
 };
 
 } // namespace vesk

@@ -18,7 +18,7 @@ std::optional<OrdineInGestione> ordineInGestione(const data::Database &db)
         errore(aperto.error());
         return std::nullopt;
     }
-    return OrdineInGestione{editor->chiave(), editor->scontoCliente()};
+    return OrdineInGestione{editor->chiave(), editor->scontoCliente(), editor->listino()};
 }
 
 void tornaAllOrdine()

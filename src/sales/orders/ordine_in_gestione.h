@@ -16,6 +16,7 @@ namespace vesk {
 struct OrdineInGestione {
     sales::orders::ChiaveOrdine chiave;
     int scontoCliente = 0;
+    QString listino;        // the order's price list, whatever another window set since
 };
 
 // The order open in the order editor, when lines may be added to it;

@@ -90,6 +90,8 @@ public:
     bool soloLettura() const { return soloLettura_; }
     // The discount of the order's customer as the editor loaded it.
     int scontoCliente() const { return dati_ ? dati_->sconto : 0; }
+    // The order's price list as the editor loaded it.
+    const QString &listino() const { return listino_; }
     // "NO" while the next line is a note line, else "AR".
     const QString &tipoMovimento() const { return tipoMovimento_; }
 

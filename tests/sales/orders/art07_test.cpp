@@ -210,11 +210,11 @@ TEST_F(VenditaListino, OpensOnlyOnTheItemTableOfAListAndAnOpenOrder)
         SCOPED_TRACE(std::string(c.listino) + " " + c.messaggio.toStdString());
         registro().chiudiTutte();
         eliminaChiuse();
+        // The case's list is the order's own: the editor takes its customer's.
+        ASSERT_TRUE(db.exec(a7s("UPDATE clienti SET codlis = ? WHERE codcliente = 7"), {a7s(c.listino)}).ok());
         if (c.ordineEditor) {
             ASSERT_TRUE(editor(*c.ordineEditor));
         }
-        // The editor sets the list of its customer: the case's list comes after.
-        contesto().listino_corrente = a7s(c.listino);
         test::attendi(c.messaggio);
         EXPECT_FALSE(finestra());
         EXPECT_TRUE(test::mancanti().isEmpty());
@@ -229,9 +229,20 @@ TEST_F(VenditaListino, OpensOnlyOnTheItemTableOfAListAndAnOpenOrder)
     ASSERT_TRUE(db.script(tabella).ok());
     registro().chiudiTutte();
     eliminaChiuse();
+    ASSERT_TRUE(db.exec(a7s("UPDATE clienti SET codlis = '000' WHERE codcliente = 7")).ok());
     ASSERT_TRUE(editor(5));
-    contesto().listino_corrente = a7s("000");
     EXPECT_TRUE(finestra());
+
+    // The list another window set after the editor loaded its order does
+    // not count: the grid is the order's list's.
+    registro().chiudiTutte();
+    eliminaChiuse();
+    ASSERT_TRUE(db.exec(a7s("UPDATE clienti SET codlis = 'L1' WHERE codcliente = 7")).ok());
+    ASSERT_TRUE(editor(5));
+    contesto().listino_corrente = a7s("L2");
+    art07 *w = finestra();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->deslisw->text(), a7s("LISTINO BAR"));
 }
 
 TEST_F(VenditaListino, AFailingWriteWritesNothingAndKeepsTheQuantities)
