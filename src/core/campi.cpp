@@ -737,11 +737,15 @@ void Campi::carica(const data::Row &riga) const
             mostra(v.campo.colonna, riga.value(v.campo.colonna));
 }
 
-Lettura Campi::leggi() const
+Lettura Campi::leggi() const { return leggi(QStringList()); }
+
+Lettura Campi::leggi(const QStringList &colonne) const
 {
     Lettura l;
     for (const Voce &v : voci_) {
         if (v.campo.colonna.isEmpty() || v.campo.pezzo)
+            continue;
+        if (!colonne.isEmpty() && !colonne.contains(v.campo.colonna))
             continue;
         Esito e;
         const auto *combo = qobject_cast<const QComboBox *>(v.casella);

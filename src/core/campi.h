@@ -262,6 +262,9 @@ public:
     // that still holds a code its table no longer has, refuses the whole
     // reading.
     Lettura leggi() const;
+    // The same over the boxes of `colonne` only: a window whose boxes
+    // serve two saves (a header and a line) reads each save's own.
+    Lettura leggi(const QStringList &colonne) const;
 
 private:
     struct Voce {

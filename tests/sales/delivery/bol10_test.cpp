@@ -8,6 +8,7 @@
 
 #include "core/kit.h"
 #include "core/stampanti.h"
+#include "sales/delivery/bol04.h"
 #include "sales/delivery/bol10.h"
 #include "sales/delivery/contesto_bolle.h"
 #include "sales/delivery/elenco_documenti.h"
@@ -504,29 +505,36 @@ TEST_F(ElencoBolle, OpensTheEditorAndThePrintWindowOnTheChosenNote)
     EXPECT_EQ(EditorProva::ricevuta->chiave.numero, 4);
 }
 
-// The editor is not built yet.
-class ElencoSenzaEditor : public ElencoBolle {
+// The program's own editor: the list opens it on the chosen note, the
+// editor's save shows in the list, and closing it comes back to the list.
+class ElencoConEditoreVero : public ElencoBolle {
 protected:
     bool conEditor() const override { return false; }
 };
 
-TEST_F(ElencoSenzaEditor, GestioneIsDisabledAndEnterAndDoubleClickDoNothing)
+TEST_F(ElencoConEditoreVero, GestioneOpensTheEditorOnTheChosenNoteAndClosesBackToTheList)
 {
-    ASSERT_FALSE(registro().registrata(sv("bol04")));
+    ASSERT_TRUE(registro().registrata(sv("bol04")));
     bol10 *w = elenca(selezione());
     ASSERT_TRUE(w);
-    EXPECT_FALSE(w->Command4->isEnabled());
-    EXPECT_TRUE(w->Command1->isEnabled());
-    scegliRiga(w, 0);
-    w->flex1->setFocus();
-    QTest::keyClick(w->flex1, Qt::Key_Return);
-    const QPoint punto = w->flex1->visualRect(w->flex1->model()->index(0, 1)).center();
-    QTest::mouseClick(w->flex1->viewport(), Qt::LeftButton, {}, punto);
-    QTest::mouseDClick(w->flex1->viewport(), Qt::LeftButton, {}, punto);
+    EXPECT_TRUE(w->Command4->isEnabled());
+    scegliRiga(w, 2);
     clic(w->Command4);
-    EXPECT_TRUE(test::ricevuti().isEmpty());
+    auto *editor = qobject_cast<bol04 *>(registro().aperta(sv("bol04")));
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->chiave(), (documents::ChiaveDocumento{1, 2026, 3}));
+    EXPECT_EQ(editor->numerw->text(), sv("3"));
+    EXPECT_EQ(editor->descliw->text(), sv("BAR DELL'ANGOLO"));
+    // Another note chosen while the editor is open: the editor loads it.
+    scegliRiga(w, 1);
+    clic(w->Command4);
+    EXPECT_EQ(editor->chiave().numero, 2);
+    EXPECT_EQ(editor->numerw->text(), sv("2"));
+    editor->close();
+    eliminaChiuse();
     EXPECT_FALSE(eAperta(sv("bol04")));
     EXPECT_TRUE(eAperta(sv("bol10")));
+    EXPECT_TRUE(test::mancanti().isEmpty());
 }
 
 // "Uscita", Esc in the grid and the close box all close the list and bring

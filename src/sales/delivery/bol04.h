@@ -1,0 +1,158 @@
+#pragma once
+// bol04 - "Gestione Bolle ": the editor of one sales delivery note of the
+// chosen company.  It opens on the note its opener names (number 0: a new
+// note, numbered from the "DDTVEN" series at its first save) and decides
+// itself whether the note is on file.  The header is saved whenever the
+// date, the customer code or the site is confirmed; a line is stored with
+// the header and its stock posting when it is confirmed.  A note invoiced
+// or blocked is shown and printed, never changed.
+
+#include "core/campi.h"
+#include "core/registro.h"
+#include "data/database.h"
+#include "data/decimal.h"
+#include "documents/totali.h"
+#include "sales/delivery/contesto_bolle.h"
+#include "sales/orders/controlli_cliente.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QBoxLayout;
+class QLineEdit;
+class QPushButton;
+
+namespace vesk {
+
+class GrigliaRighe;
+
+namespace sales::delivery {
+struct TestataBolla;
+}
+
+class bol04 : public QWidget, public Caricabile, public ApertaCon<sales::delivery::AperturaBolla> {
+    Q_OBJECT
+    VESK_FINESTRA(bol04)
+public:
+    explicit bol04(QWidget *parent = nullptr);
+
+    bool apri(const sales::delivery::AperturaBolla &apertura) override;
+    bool carica() override;
+
+    // Header
+    QLineEdit *numerw = nullptr;        // "Numero"
+    QLineEdit *dataw = nullptr;         // "Data"
+    QLineEdit *codcliw = nullptr;       // "Cliente"
+    QLineEdit *descliw = nullptr;
+    QLineEdit *codsedw = nullptr;       // "Sede "
+    QLineEdit *desedew = nullptr;
+    QLineEdit *indsedw = nullptr;
+    QLineEdit *codlisw = nullptr;       // "Lis."
+    QLineEdit *deslisw = nullptr;
+    QLineEdit *codrepw = nullptr;       // "Reparto": shown only
+    QLineEdit *desrepw = nullptr;
+    QLineEdit *desutew = nullptr;       // "Società"
+    // The line being entered
+    QLineEdit *eanw = nullptr;
+    QLineEdit *codarw = nullptr;
+    QLineEdit *descrw = nullptr;
+    QLineEdit *quanw = nullptr;
+    QLineEdit *prezzow = nullptr;
+    QLineEdit *scow = nullptr;
+    QLineEdit *ivaw = nullptr;
+    QLineEdit *umw = nullptr;
+    QLineEdit *bnsw = nullptr;
+    // The note's lines and totals
+    GrigliaRighe *DBGrid1 = nullptr;
+    QLineEdit *quantiw = nullptr;       // "Quantità"
+    QLineEdit *imporw = nullptr;        // "Importo"
+    QLineEdit *totscw = nullptr;        // "Sconto"
+    QLineEdit *impnew = nullptr;        // "Importo Netto"
+    // Buttons
+    QPushButton *Command8 = nullptr;    // "Note"
+    QPushButton *Command5 = nullptr;    // "B/S"
+    QPushButton *Command6 = nullptr;    // "Elimina"
+    QPushButton *Command4 = nullptr;    // "Stampa"
+    QPushButton *Command1 = nullptr;    // "Fattura"
+    QPushButton *Command2 = nullptr;    // close
+    QPushButton *Command3 = nullptr;    // "Elimina riga"
+    QPushButton *Command7 = nullptr;    // "Annulla Riga"
+
+    // The note on screen (number 0 until a new one is saved).
+    const documents::ChiaveDocumento &chiave() const { return chiave_; }
+    // True until the note has been saved once.
+    bool nuova() const { return nuova_; }
+    // The note's status as loaded: "B" to be invoiced, "F", "C".
+    const QString &stato() const { return stato_; }
+    // "NO" while the next line is a note line, else "AR".
+    const QString &tipoMovimento() const { return tipoMovimento_; }
+    // The line the next save rewrites (0: a new line).
+    int rigaScelta() const { return rigaScelta_; }
+
+    // Saves the header; false when refused (the refusal was shown).
+    bool creot();
+    // Enter in the date: the number warning, then the save.
+    bool confermaData();
+    // Enter in the customer code: the customer's data, then the save.
+    bool confermaCliente();
+    // Enter in the site: the site's data, then the save.
+    bool confermaSede();
+    // Enter in the item code: the item's data from the note's list.
+    void invioCodice();
+    // Stores the line of the boxes; false when refused (shown).
+    bool salvaRiga();
+    // A line of the grid chosen: its values into the line boxes.
+    void scegliRiga(int riga);
+    void eliminaRiga();
+    void annullaRiga();
+    void note();
+    void bloccaSblocca();
+    void elimina();
+    void stampa();
+    void fattura();
+    // The note's four totals.
+    void caltot();
+
+protected:
+    void closeEvent(QCloseEvent *ev) override;
+
+private:
+    QList<Campo> campiBolla();
+    void costruisci();
+    void costruisciRighe(QBoxLayout *v);
+    // The customer, its site and its list into the boxes; false when the
+    // code is not on file (refused and shown when `rifiuta`; a stored note
+    // whose customer has gone opens as it was stored).
+    bool anagr(qint64 cliente, int sede, bool rifiuta = true);
+    // The header boxes as the save takes them; none after a refusal.
+    std::optional<sales::delivery::TestataBolla> testata();
+    void mostraTotali(const documents::TotaliDocumento &t);
+    void leggiRighe();
+    void svuotaRiga();
+    void aggiornaPulsanti();
+    void apriClienti(bool daCodice);
+    void apriSedi();
+    void apriSchedaCliente(bool daCodice);
+    void apriArticoli();
+    void apriSchedaArticolo();
+    // Whether a loaded line's item differs from the code box's.
+    bool codiceCambiato() const;
+    // Whether the note can be changed here; shows the refusal when not.
+    bool modificabile();
+
+    data::Database db_;
+    Campi campi_;
+    documents::ChiaveDocumento chiave_;
+    bool tornaAllaSelezione_ = false;
+    bool nuova_ = true;
+    QString stato_;
+    QDate data_;
+    std::optional<sales::orders::DatiCliente> cliente_;
+    QString listino_;
+    QString tipoMovimento_;
+    int rigaScelta_ = 0;
+    QString articoloScelto_;            // the loaded line's item code
+};
+
+} // namespace vesk
