@@ -15,6 +15,7 @@
 #include "core/stampanti.h"
 #include "sales/delivery/bol01.h"
 #include "sales/delivery/bol01a.h"
+#include "sales/delivery/bol04.h"
 #include "sales/delivery/bol05.h"
 #include "sales/delivery/bol10.h"
 #include "sales/delivery/bolle.h"
@@ -76,6 +77,12 @@ protected:
     {
         casella->clear();
         QTest::keyClicks(casella, testo);
+    }
+
+    static void invio(QLineEdit *casella)
+    {
+        casella->setFocus();
+        QTest::keyClick(casella, Qt::Key_Return);
     }
 
     static void clic(QPushButton *b)
@@ -205,6 +212,90 @@ TEST_F(PercorsoBolla, DallaSelezioneAllaStampaDellaBolla)
     ASSERT_TRUE(registro().aperta(pb("bol05")));
     EXPECT_EQ(dialogo->selezione.numer1w->text(), pb("4"));
     EXPECT_EQ(contesto().anno_lavoro, 2026);
+}
+
+// The editor road over the databases of a first start: "Nuovo" of the
+// selection dialog, a customer with a long name full of apostrophes, an
+// item line, a return typed as a negative quantity, a discount out of
+// range refused, a note line, the list behind following the saves, and
+// "Stampa" handing this note, not the one a window behind shows, to the
+// transport data and the print window.
+TEST_F(PercorsoBolla, DallEditorAllaStampaDellaBolla)
+{
+    // A name as long as the field holds.
+    const QString nome = pb("L'OSTERIA DELL'ANGOLO DI ROSSI MARIO & FIGLIE");
+    ASSERT_EQ(nome.size(), 45);
+    inserisci("clienti", {{pb("codcliente"), 77}, {pb("dsccliente"), nome}, {pb("stato"), pb("A")}});
+    inserisci("articoli", {{pb("codart"), pb("ACQUA")}, {pb("desart"), pb("ACQUA DELL'ALPE")}, {pb("qgia"), 10},
+                           {pb("cosmp"), 0.2}, {pb("valgia"), 2}});
+    inserisci("codean", {{pb("eanare"), pb("8001")}, {pb("codare"), pb("ACQUA")}, {pb("egia"), 10}});
+    inserisci("bolte", {{pb("codutente"), 1}, {pb("anno"), 2026}, {pb("numero"), 50}, {pb("dataor"), pb("2026-11-30")},
+                        {pb("cliente"), 77}, {pb("dsccliente"), nome}, {pb("flagfa"), pb("B")}, {pb("peso"), 1}});
+    auto *dialogo = qobject_cast<bol05 *>(registro().mostra(pb("bol05")));
+    ASSERT_TRUE(dialogo);
+    clic(dialogo->Command1);
+    auto *elenco = qobject_cast<bol10 *>(registro().aperta(pb("bol10")));
+    ASSERT_TRUE(elenco);
+    ASSERT_EQ(elenco->flex1->model()->rowCount(), 1);
+
+    clic(dialogo->Command2);
+    auto *w = qobject_cast<bol04 *>(registro().aperta(pb("bol04")));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->numerw->text(), pb("0"));
+    scrivi(w->dataw, pb("12/12/2026"));
+    scrivi(w->codcliw, pb("77"));
+    invio(w->codcliw);
+    const qint64 numero = w->chiave().numero;
+    ASSERT_GT(numero, 0);
+    EXPECT_EQ(bolla(int(numero)).text(pb("dsccliente")), nome);
+
+    // An item line by its barcode, then a return of 4.
+    for (const char *quantita : {"6", "-4"}) {
+        scrivi(w->eanw, pb("8001"));
+        scrivi(w->descrw, pb("ACQUA DELL'ALPE"));
+        scrivi(w->quanw, pb(quantita));
+        scrivi(w->prezzow, pb("0,35"));
+        scrivi(w->ivaw, pb("22"));
+        invio(w->eanw);
+    }
+    // A discount above 100 is refused naming its box.
+    scrivi(w->eanw, pb("8001"));
+    scrivi(w->quanw, pb("1"));
+    scrivi(w->prezzow, pb("1"));
+    scrivi(w->scow, pb("150"));
+    scrivi(w->ivaw, pb("22"));
+    test::attendi(pb("Il campo Scon. deve essere compreso"));
+    invio(w->eanw);
+    EXPECT_EQ(w->focusWidget(), w->scow);
+    scrivi(w->scow, pb("0"));
+    clic(w->Command8);
+    scrivi(w->descrw, pb("CONSEGNARE ALL'INGRESSO DELL'OSTERIA"));
+    invio(w->prezzow);
+    EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(pb(" | ")).toStdString();
+    EXPECT_EQ((*db.first(pb("SELECT qgia FROM articoli WHERE codart = 'ACQUA'")))->real(pb("qgia")), 8);
+    EXPECT_EQ((*db.first(pb("SELECT COUNT(*) AS n FROM bolmo WHERE bnumer = ?"), {numero}))->integer(pb("n")), 3);
+    EXPECT_EQ(w->impnew->text(), pb("0,70"));
+    // The list behind follows the editor's saves.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(elenco->flex1->model()->rowCount(), 2);
+
+    // A transport-data window left open on another note: "Stampa" hands it
+    // this note, and its confirmation prints this note.
+    auto *dietro = qobject_cast<bol01a *>(registro().mostraCon(pb("bol01a"), nullptr, documents::ChiaveDocumento{1, 2026, 50}));
+    ASSERT_TRUE(dietro);
+    w->activateWindow();
+    clic(w->Command4);
+    ASSERT_EQ(registro().aperta(pb("bol01a")), dietro);
+    EXPECT_EQ(dietro->numbow->text(), QString::number(numero));
+    scrivi(dietro->trasporto.pesow, pb("12,5"));
+    clic(dietro->Command2);
+    EXPECT_EQ(bolla(int(numero)).real(pb("peso")), 12.5);
+    EXPECT_EQ(bolla(50).real(pb("peso")), 1);
+    EXPECT_FALSE(registro().aperta(pb("bol04")));
+    auto *stampa = qobject_cast<prt11 *>(registro().aperta(pb("prt11")));
+    ASSERT_TRUE(stampa);
+    EXPECT_EQ(stampa->ninizw->text(), QString::number(numero));
+    EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(pb(" | ")).toStdString();
 }
 
 } // namespace
