@@ -98,6 +98,18 @@ QLineEdit *casellaGrigia(QWidget *genitore, QStringView nome)
     return c;
 }
 
+QLineEdit *casellaTotale(QWidget *finestra, QBoxLayout *riga, QStringView nome, const QString &titolo)
+{
+    const QString nomeCornice = nome.toString() + QStringLiteral("Frame");
+    QGroupBox *f = cornice(finestra, nomeCornice, titolo);
+    QLineEdit *box = casellaGrigia(f, nome);
+    box->setAlignment(Qt::AlignRight);
+    box->setFocusPolicy(Qt::NoFocus);
+    (new QVBoxLayout(f))->addWidget(box);
+    riga->addWidget(f);
+    return box;
+}
+
 void ingrigisci(QLineEdit *casella)
 {
     casella->setReadOnly(true);

@@ -16,6 +16,7 @@
 #include <utility>
 
 class QCheckBox;
+class QBoxLayout;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -41,6 +42,9 @@ QLineEdit *casella(QWidget *genitore, QStringView nome, int massimo = 0);
 QLineEdit *casellaGrigia(QWidget *genitore, QStringView nome);
 // Makes a box one that only shows: read-only on a grey background.
 void ingrigisci(QLineEdit *casella);
+// A document total: a grey right-aligned box `nome` that takes no focus,
+// alone in a frame titled `titolo` (named `nome` + "Frame") added to `riga`.
+QLineEdit *casellaTotale(QWidget *finestra, QBoxLayout *riga, QStringView nome, const QString &titolo);
 // A one-line box that shows dots instead of what is typed.
 QLineEdit *casellaPassword(QWidget *genitore, QStringView nome, int massimo = 0);
 // A box of several lines with a vertical scroll bar; Tab leaves it.

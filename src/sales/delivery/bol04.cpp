@@ -11,10 +11,10 @@
 #include "core/tasti.h"
 #include "customers/contesto_clienti.h"
 #include "customers/scelta_clienti.h"
-#include "customers/scheda_cliente.h"
 #include "pricelists/testata_listini.h"
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/editor_bolle.h"
+#include "sales/orders/aperture_editori.h"
 #include "sales/orders/ordini.h"
 #include "sales/orders/ven02_caselle.h"
 
@@ -405,33 +405,30 @@ bool bol04::confermaData()
     return creot();
 }
 
-bool bol04::confermaCliente()
+std::optional<std::pair<qint64, int>> bol04::clienteESede()
 {
     if (!modificabile())
-        return false;
+        return std::nullopt;
     const Lettura l = campi_.leggi({QStringLiteral("cliente"), QStringLiteral("codsede")});
     if (!l.ok()) {
         kit::rifiuta(this, l.errore, l.casella);
-        return false;
-    }
-    if (!anagr(l.valore(QStringLiteral("cliente")).toLongLong(), int(l.valore(QStringLiteral("codsede")).toLongLong())))
-        return false;
-    return creot();
-}
-
-bool bol04::confermaSede()
-{
-    if (!modificabile())
-        return false;
-    const Lettura l = campi_.leggi({QStringLiteral("cliente"), QStringLiteral("codsede")});
-    if (!l.ok()) {
-        kit::rifiuta(this, l.errore, l.casella);
-        return false;
+        return std::nullopt;
     }
     const qint64 cliente = l.valore(QStringLiteral("cliente")).toLongLong();
     const int sede = int(l.valore(QStringLiteral("codsede")).toLongLong());
     if (!anagr(cliente, sede))
+        return std::nullopt;
+    return std::pair{cliente, sede};
+}
+
+bool bol04::confermaCliente() { return clienteESede() && creot(); }
+
+bool bol04::confermaSede()
+{
+    const auto letti = clienteESede();
+    if (!letti)
         return false;
+    const auto [cliente, sede] = *letti;
     // The note's site must be one of its customer's.
     if (sede != 0) {
         auto s = customers::sedeScelta(db_, cliente, sede);
@@ -553,20 +550,12 @@ void bol04::apriSedi()
 
 void bol04::apriSchedaCliente(bool daCodice)
 {
+    std::optional<qint64> codice;
     if (daCodice) {
         const Lettura l = campi_.leggi({QStringLiteral("cliente")});
-        const qint64 codice = l.ok() ? l.valore(QStringLiteral("cliente")).toLongLong() : 0;
-        auto esiste = customers::leggiCliente(db_, codice);
-        if (!esiste) {
-            errore(esiste.error());
-            return;
-        }
-        if (esiste->has_value()) {
-            registro().mostraCon(QStringLiteral("cli01"), this, customers::CodiceCliente{codice});
-            return;
-        }
+        codice = l.ok() ? l.valore(QStringLiteral("cliente")).toLongLong() : 0;
     }
-    registro().mostra(QStringLiteral("cli01a"), this);
+    orders::apriSchedaCliente(this, db_, codice);
 }
 
 void bol04::closeEvent(QCloseEvent *ev)

@@ -125,6 +125,9 @@ private:
     // code is not on file (refused and shown when `rifiuta`; a stored note
     // whose customer has gone opens as it was stored).
     bool anagr(qint64 cliente, int sede, bool rifiuta = true);
+    // The customer and site boxes read and loaded, before their save;
+    // none after a refusal (shown).
+    std::optional<std::pair<qint64, int>> clienteESede();
     // The header boxes as the save takes them; none after a refusal.
     std::optional<sales::delivery::TestataBolla> testata();
     void mostraTotali(const documents::TotaliDocumento &t);

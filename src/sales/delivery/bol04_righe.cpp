@@ -14,12 +14,11 @@
 #include "core/righe_griglia.h"
 #include "core/tasti.h"
 #include "documents/disposizione.h"
-#include "items/Art14.h"
-#include "items/codici_articolo.h"
-#include "pricelists/Art14c.h"
+#include "items/scelta_articoli.h"
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/delivery.h"
 #include "sales/delivery/editor_bolle.h"
+#include "sales/orders/aperture_editori.h"
 #include "sales/orders/ven02_caselle.h"
 #include "sales/orders/voce_riga.h"
 
@@ -91,19 +90,10 @@ void bol04::costruisciRighe(QBoxLayout *v)
     connect(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { scegliRiga(i.row()); });
 
     auto *totali = new QHBoxLayout;
-    const auto totale = [&](QLineEdit *&box, QStringView nome, const QString &titolo) {
-        const QString cornice = nome.toString() + QStringLiteral("Frame");
-        QGroupBox *f = kit::cornice(this, cornice, titolo);
-        box = kit::casellaGrigia(f, nome);
-        box->setAlignment(Qt::AlignRight);
-        box->setFocusPolicy(Qt::NoFocus);
-        (new QVBoxLayout(f))->addWidget(box);
-        totali->addWidget(f);
-    };
-    totale(quantiw, u"quantiw", QStringLiteral("Quantità"));
-    totale(imporw, u"imporw", QStringLiteral("Importo"));
-    totale(totscw, u"totscw", QStringLiteral("Sconto"));
-    totale(impnew, u"impnew", QStringLiteral("Importo Netto"));
+    quantiw = kit::casellaTotale(this, totali, u"quantiw", QStringLiteral("Quantità"));
+    imporw = kit::casellaTotale(this, totali, u"imporw", QStringLiteral("Importo"));
+    totscw = kit::casellaTotale(this, totali, u"totscw", QStringLiteral("Sconto"));
+    impnew = kit::casellaTotale(this, totali, u"impnew", QStringLiteral("Importo Netto"));
     v->addLayout(totali);
 }
 
@@ -406,24 +396,9 @@ void bol04::apriArticoli()
         umw->setText(a.um);
         quanw->setFocus();
     };
-    if (listino_.isEmpty() || listino_ == QStringLiteral("000"))
-        Art14::apri(this, codarw->text().trimmed(), ricevi, listino_, data_);
-    else
-        Art14c::apri(this, codarw->text().trimmed(), ricevi, listino_, data_);
+    orders::apriSceltaArticoli(this, codarw->text().trimmed(), ricevi, listino_, data_);
 }
 
-void bol04::apriSchedaArticolo()
-{
-    const QString codice = codarw->text().trimmed();
-    auto esiste = orders::articoloInArchivio(db_, codice);
-    if (!esiste) {
-        errore(esiste.error());
-        return;
-    }
-    if (*esiste && !codice.isEmpty())
-        registro().mostraCon(QStringLiteral("art03"), this, items::CodiceArticolo{codice});
-    else
-        registro().mostra(QStringLiteral("art03a"), this);
-}
+void bol04::apriSchedaArticolo() { orders::apriSchedaArticolo(this, db_, codarw->text().trimmed()); }
 
 } // namespace vesk

@@ -13,6 +13,7 @@
 #include "customers/scelta_clienti.h"
 #include "customers/scheda_cliente.h"
 #include "pricelists/testata_listini.h"
+#include "sales/orders/aperture_editori.h"
 #include "sales/orders/contesto_ordini.h"
 #include "sales/orders/distinta_ordine.h"
 #include "sales/orders/orders.h"
@@ -23,9 +24,7 @@
 #include "core/avvisi.h"
 #include "core/griglia_righe.h"
 #include "documents/disposizione.h"
-#include "items/Art14.h"
 #include "items/codici_articolo.h"
-#include "pricelists/Art14c.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -520,19 +519,9 @@ void ven02::apriSedi()
 void ven02::apriSchedaCliente(bool daCodice)
 {
     const qint64 codice = numeroCasella(codcliw);
-    if (daCodice) {
+    if (daCodice)
         contesto().codice_cliente = int(codice);
-        auto esiste = customers::leggiCliente(db_, codice);
-        if (!esiste) {
-            errore(esiste.error());
-            return;
-        }
-        if (esiste->has_value()) {
-            registro().mostraCon(QStringLiteral("cli01"), this, customers::CodiceCliente{codice});
-            return;
-        }
-    }
-    registro().mostra(QStringLiteral("cli01a"), this);
+    sales::orders::apriSchedaCliente(this, db_, daCodice ? std::optional<qint64>(codice) : std::nullopt);
 }
 
 void ven02::apriConversione(const QString &finestra, const QString &avviso, const QString &consegna)

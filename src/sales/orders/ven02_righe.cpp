@@ -14,9 +14,8 @@
 #include "core/tasti.h"
 #include "documents/disposizione.h"
 #include "documents/totali.h"
-#include "items/Art14.h"
 #include "items/codici_articolo.h"
-#include "pricelists/Art14c.h"
+#include "sales/orders/aperture_editori.h"
 #include "sales/orders/orders.h"
 #include "sales/orders/righe_ordine.h"
 #include "sales/orders/voce_riga.h"
@@ -97,20 +96,11 @@ void ven02::costruisciRighe(QBoxLayout *v)
     v->addWidget(DBGrid1, 1);
 
     auto *totali = new QHBoxLayout;
-    const auto totale = [&](QLineEdit *&box, QStringView nome, const QString &titolo) {
-        const QString cornice = nome.toString() + QStringLiteral("Frame");
-        QGroupBox *f = kit::cornice(this, cornice, titolo);
-        box = kit::casellaGrigia(f, nome);
-        box->setAlignment(Qt::AlignRight);
-        box->setFocusPolicy(Qt::NoFocus);
-        (new QVBoxLayout(f))->addWidget(box);
-        totali->addWidget(f);
-    };
-    totale(totimpw, u"totimpw", QStringLiteral("Importo"));
-    totale(totscw, u"totscw", QStringLiteral("Sconto"));
-    totale(impnew, u"impnew", QStringLiteral("Importo Netto"));
-    totale(quantiw, u"quantiw", QStringLiteral("Quantità"));
-    totale(totcolw, u"totcolw", QStringLiteral("Colli"));
+    totimpw = kit::casellaTotale(this, totali, u"totimpw", QStringLiteral("Importo"));
+    totscw = kit::casellaTotale(this, totali, u"totscw", QStringLiteral("Sconto"));
+    impnew = kit::casellaTotale(this, totali, u"impnew", QStringLiteral("Importo Netto"));
+    quantiw = kit::casellaTotale(this, totali, u"quantiw", QStringLiteral("Quantità"));
+    totcolw = kit::casellaTotale(this, totali, u"totcolw", QStringLiteral("Colli"));
     v->addLayout(totali);
 }
 
@@ -439,24 +429,9 @@ void ven02::apriArticoli()
             scow->setText(numeroComeMemorizzato(a.sconto));
         quanw->setFocus();
     };
-    if (listino_.isEmpty() || listino_ == QStringLiteral("000"))
-        Art14::apri(this, codarw->text().trimmed(), ricevi, listino_, data_);
-    else
-        Art14c::apri(this, codarw->text().trimmed(), ricevi, listino_, data_);
+    apriSceltaArticoli(this, codarw->text().trimmed(), ricevi, listino_, data_);
 }
 
-void ven02::apriSchedaArticolo()
-{
-    const QString codice = codarw->text().trimmed();
-    auto esiste = articoloInArchivio(db_, codice);
-    if (!esiste) {
-        errore(esiste.error());
-        return;
-    }
-    if (*esiste && !codice.isEmpty())
-        registro().mostraCon(QStringLiteral("art03"), this, items::CodiceArticolo{codice});
-    else
-        registro().mostra(QStringLiteral("art03a"), this);
-}
+void ven02::apriSchedaArticolo() { sales::orders::apriSchedaArticolo(this, db_, codarw->text().trimmed()); }
 
 } // namespace vesk
