@@ -85,7 +85,7 @@ Result<QString> civagen(RiepilogoIva &r, const TabellaAliquote &aliquote, const 
     const TabellaAliquote::Aliquota *a = aliquote.trova(riga.codice);
     if (!a)
         return QString();
-    const int aliquota = arrotondaIntero(a->perce);
+    const int aliquota = riga.senzaImposta ? 0 : arrotondaIntero(a->perce);
     FixedText<2> codice;
     codice = riga.codice;
     const double importo = riga.importo.toDouble();
@@ -111,6 +111,55 @@ Status civagen(RiepilogoIva &r, const TabellaAliquote &aliquote)
     if (!esito)
         return esito.failure();
     return {};
+}
+
+namespace {
+
+QString campoSlot(const char *prefisso, int n, bool dueCifre)
+{
+    return QString::fromLatin1(prefisso) + (dueCifre ? QString::number(n).rightJustified(2, QLatin1Char('0'))
+                                                     : QString::number(n));
+}
+
+} // namespace
+
+data::Values campiRiepilogo(const RiepilogoIva &r)
+{
+    data::Values v;
+    for (int i = 1; i <= RiepilogoIva::slot; ++i) {
+        v.append({campoSlot("iva", i, true), r.codici_iva[i].value()});
+        v.append({campoSlot("imp", i, true), r.imponibile_iva[i].toDouble()});
+        v.append({campoSlot("ims", i, true), r.imposta_iva[i].toDouble()});
+    }
+    for (int i = 1; i <= 3; ++i) {
+        v.append({campoSlot("ivam", i, false), r.codici_iva_omaggio[i].value()});
+        v.append({campoSlot("impom", i, false), r.imponibile_omaggio[i].toDouble()});
+        v.append({campoSlot("imsm", i, false), r.imposta_omaggio[i].toDouble()});
+    }
+    return v;
+}
+
+RiepilogoIva riepilogoDa(const data::Row &t)
+{
+    RiepilogoIva r;
+    const auto importo = [&t](const QString &campo) {
+        return t.has(campo) && !t.isNull(campo) ? Decimal::fromDouble(t.real(campo)) : Decimal();
+    };
+    const auto codice = [&t](const QString &campo) {
+        const QString c = t.has(campo) && !t.isNull(campo) ? t.text(campo) : QString();
+        return c.trimmed().isEmpty() ? QStringLiteral("  ") : c;
+    };
+    for (int i = 1; i <= RiepilogoIva::slot; ++i) {
+        r.codici_iva[i] = codice(campoSlot("iva", i, true));
+        r.imponibile_iva[i] = importo(campoSlot("imp", i, true));
+        r.imposta_iva[i] = importo(campoSlot("ims", i, true));
+    }
+    for (int i = 1; i <= 3; ++i) {
+        r.codici_iva_omaggio[i] = codice(campoSlot("ivam", i, false));
+        r.imponibile_omaggio[i] = importo(campoSlot("impom", i, false));
+        r.imposta_omaggio[i] = importo(campoSlot("imsm", i, false));
+    }
+    return r;
 }
 
 } // namespace vesk::documents

@@ -11,7 +11,7 @@
 #include <QString>
 #include <array>
 
-namespace vesk::data { class Database; }
+#include "data/database.h"
 
 namespace vesk::documents {
 
@@ -59,6 +59,7 @@ struct RigaIva {
     QString codice;         // VAT code
     Decimal importo;        // taxable amount of the line
     QString tipo;           // "V" sale, "O" gift, anything else not summed
+    bool senzaImposta = false;  // taxable with no tax, whatever the code's rate
 };
 
 // Adds `riga` to its summary, taking the rate from the code's `perce`, and
@@ -70,5 +71,13 @@ Result<QString> civagen(RiepilogoIva &riepilogo, const TabellaAliquote &aliquote
 // (`codice_iva`, `importo_iva`, `tipo_riga` of ContestoAdmin) and read the
 // description from `descrizione_iva_omaggio`.
 Status civagen(RiepilogoIva &riepilogo, const TabellaAliquote &aliquote);
+
+// The summary as a header of the invoice family stores it: slots 1..7 in
+// `iva01`..`iva07`, `imp01`.., `ims01`.., gift slots 1..3 in `ivam1`..,
+// `impom1`.., `imsm1`..; an empty slot "  " with 0, amounts with their
+// four decimals.  Gift slots 4..7 and the descriptions are not stored.
+data::Values campiRiepilogo(const RiepilogoIva &r);
+// The summary a stored header holds (descriptions empty).
+RiepilogoIva riepilogoDa(const data::Row &testata);
 
 } // namespace vesk::documents

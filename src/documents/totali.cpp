@@ -204,4 +204,27 @@ Status controllaNuovaAliquota(const Database &db, const Disposizione &d, const C
     return aliquotaAmmessa(letti->righe, letti->aliquote, codiceIva, tipo, riga);
 }
 
+TotaliFattura totaliFattura(const RiepilogoIva &r, const TerminiFattura &t)
+{
+    Decimal imponibile, imposta, omaggi;
+    for (int i = 1; i <= RiepilogoIva::slot; ++i) {
+        imponibile += r.imponibile_iva[i];
+        imposta += r.imposta_iva[i] + r.imposta_omaggio[i];
+        omaggi += r.imponibile_omaggio[i];
+    }
+    TotaliFattura f;
+    f.totimp = imponibile.rounded(2);
+    f.totiva = imposta.rounded(2);
+    f.omaggi = omaggi.rounded(2);
+    if (t.aliquotaBolli && !t.bolli.isZero())
+        f.imsbol = (Decimal::fromDouble(*t.aliquotaBolli) * t.bolli / Decimal::fromInt(100)).rounded(2);
+    f.totiva += f.imsbol;
+    f.totale = f.totimp + f.totiva + t.bolli;
+    if (!t.spese.isZero()) {
+        f.totale += t.spese + t.imspes;
+        f.totiva += t.imspes;
+    }
+    return f;
+}
+
 } // namespace vesk::documents

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace vesk::data {
 class Database;
@@ -84,5 +85,32 @@ Result<TotaliDocumento> totaliDocumento(const data::Database &db, const Disposiz
 // line), whose stored code no longer counts.
 Status controllaNuovaAliquota(const data::Database &db, const Disposizione &d, const ChiaveDocumento &chiave,
                               const QString &codiceIva, const QString &tipo, int riga = 0);
+
+// What an invoice adds to its lines' summary: the stamp duty with the
+// rate of its VAT code, and the transport expenses with their VAT.
+struct TerminiFattura {
+    Decimal bolli;                  // stamp duty
+    // The rate of the company's stamp-duty VAT code, as stored; none when
+    // the company has no code for it (or the code is not on file).
+    std::optional<double> aliquotaBolli;
+    Decimal spese;                  // transport expenses
+    Decimal imspes;                 // their VAT, counted only with expenses
+};
+
+// The totals of a document of the invoice family, from its summary.
+struct TotaliFattura {
+    Decimal totimp;     // the sales slots' taxable amounts, rounded to the cent
+    // The sales and gift slots' taxes, rounded to the cent, with the stamp
+    // duty's VAT and the expenses' VAT.
+    Decimal totiva;
+    // totimp + totiva + stamp duty + expenses.
+    Decimal totale;
+    Decimal imsbol;     // the stamp duty's VAT: rate x duty / 100, to the cent
+    Decimal omaggi;     // the gift slots' taxable amounts, rounded; shown only
+};
+
+// Every rounding is to the cent with halves to even; the slots themselves
+// keep their four decimals.
+TotaliFattura totaliFattura(const RiepilogoIva &r, const TerminiFattura &t);
 
 } // namespace vesk::documents

@@ -90,6 +90,9 @@ TableDecl tabellaBolte()
         {s("stato"), {s("codutente"), s("anno"), s("flagfa"), s("numero")}, false},
         {s("data"), {s("codutente"), s("anno"), s("dataor")}, false},
         {s("cliente"), {s("codutente"), s("cliente"), s("anno")}, false},
+        // The notes still to invoice of a period, by customer: deferred
+        // invoicing and its check.
+        {s("fatturabili"), {s("codutente"), s("flagfa"), s("dataor"), s("cliente")}, false},
     };
     return t;
 }

@@ -28,28 +28,28 @@ TableDecl tabellaFatte()
         QStringLiteral("fatte"), documents::Lato::Vendita,
         {
             // The document type code, blank-padded to 13 characters when read.
-            text(QStringLiteral("tipodoc"), 13),
-            text(QStringLiteral("codtipdoc"), 2),
-            text(QStringLiteral("causa"), 25),
+            text(QStringLiteral("tipodoc"), 13).detta(QStringLiteral("Tipo doc.")),
+            text(QStringLiteral("codtipdoc"), 2).detta(QStringLiteral("Numeratore")),
+            text(QStringLiteral("causa"), 25).detta(QStringLiteral("Causale")),
             // "F" free, "T" blocked (passed to the accounts).
-            text(QStringLiteral("fl1ts"), 1),
-            integer(QStringLiteral("annofa")),
-            date(QStringLiteral("datafa")),
-            integer(QStringLiteral("numfa")),
-            date(QStringLiteral("dataus")),
-            text(QStringLiteral("oraus"), 8),
-            text(QStringLiteral("aspetto"), 25),
-            text(QStringLiteral("porto"), 25),
-            text(QStringLiteral("acura"), 25),
-            real(QStringLiteral("peso")),
-            real(QStringLiteral("colli")),
-            text(QStringLiteral("note"), 0),
-            real(QStringLiteral("spese")),
-            text(QStringLiteral("ivaspe"), 2),
-            real(QStringLiteral("imspes")),
-            real(QStringLiteral("bolli")),
-            text(QStringLiteral("ivabol"), 2),
-            real(QStringLiteral("imsbol")),
+            text(QStringLiteral("fl1ts"), 1).detta(QStringLiteral("Blocco")),
+            integer(QStringLiteral("annofa")).detta(QStringLiteral("Anno fatt.")),
+            date(QStringLiteral("datafa")).detta(QStringLiteral("Data fatt.")),
+            integer(QStringLiteral("numfa")).detta(QStringLiteral("Num. fatt.")),
+            date(QStringLiteral("dataus")).detta(QStringLiteral("Data uscita")),
+            text(QStringLiteral("oraus"), 8).detta(QStringLiteral("Ora uscita")),
+            text(QStringLiteral("aspetto"), 25).detta(QStringLiteral("Aspetto")),
+            text(QStringLiteral("porto"), 25).detta(QStringLiteral("Porto")),
+            text(QStringLiteral("acura"), 25).detta(QStringLiteral("A cura")),
+            real(QStringLiteral("peso")).detta(QStringLiteral("Peso")),
+            real(QStringLiteral("colli")).detta(QStringLiteral("Colli")),
+            text(QStringLiteral("note"), 0).detta(QStringLiteral("Note")),
+            real(QStringLiteral("spese")).detta(QStringLiteral("Spese")),
+            text(QStringLiteral("ivaspe"), 2).detta(QStringLiteral("Iva spese")),
+            real(QStringLiteral("imspes")).detta(QStringLiteral("Imposta spese")),
+            real(QStringLiteral("bolli")).detta(QStringLiteral("Bolli")),
+            text(QStringLiteral("ivabol"), 2).detta(QStringLiteral("Iva bolli")),
+            real(QStringLiteral("imsbol")).detta(QStringLiteral("Imposta bolli")),
         });
     // VAT summary: seven slots of code, taxable amount and tax.
     for (int i = 1; i <= 7; ++i)
@@ -66,13 +66,13 @@ TableDecl tabellaFatte()
     for (int i = 1; i <= 3; ++i)
         t.columns.append(real(numerato("imsm", i)));
     t.columns += {
-        real(QStringLiteral("totimp")),
-        real(QStringLiteral("totiva")),
-        real(QStringLiteral("totale")),
+        real(QStringLiteral("totimp")).detta(QStringLiteral("Imponibile")),
+        real(QStringLiteral("totiva")).detta(QStringLiteral("Imposta")),
+        real(QStringLiteral("totale")).detta(QStringLiteral("Totale")),
         // Electronic invoice: picked, file written, and the three ways of
         // sending it.
-        text(QStringLiteral("sel"), 1),
-        text(QStringLiteral("filexml"), 100),
+        text(QStringLiteral("sel"), 1).detta(QStringLiteral("Sel.")),
+        text(QStringLiteral("filexml"), 100).detta(QStringLiteral("File XML")),
         text(QStringLiteral("trx"), 1),
         text(QStringLiteral("trxae"), 1),
         text(QStringLiteral("gxml"), 1),
@@ -85,13 +85,16 @@ TableDecl tabellaFatte()
 TableDecl tabellaFatmo()
 {
     // Lines copied from a delivery note carry its year, number and date.
-    return documents::tabellaRighe(QStringLiteral("fatmo"), documents::Lato::Vendita,
-                                   {
-                                       integer(QStringLiteral("annobo")),
-                                       integer(QStringLiteral("numbo")),
-                                       date(QStringLiteral("databo")),
-                                       text(QStringLiteral("codtipdoc"), 2),
-                                   });
+    TableDecl t = documents::tabellaRighe(QStringLiteral("fatmo"), documents::Lato::Vendita,
+                                          {
+                                              integer(QStringLiteral("annobo")).detta(QStringLiteral("Anno DDT")),
+                                              integer(QStringLiteral("numbo")).detta(QStringLiteral("DDT")),
+                                              date(QStringLiteral("databo")).detta(QStringLiteral("Data DDT")),
+                                              text(QStringLiteral("codtipdoc"), 2),
+                                          });
+    // The lines made from a delivery note, found from the note.
+    t.indexes.append({QStringLiteral("bolla"), {QStringLiteral("codute"), QStringLiteral("annobo"), QStringLiteral("numbo")}, false});
+    return t;
 }
 
 } // namespace vesk::sales::invoicing
