@@ -115,7 +115,7 @@ Comandi costruisciMain()
         v("mnuban", "mnuven", QStringLiteral("&Gestione Ordini  "), "ven03", S, ven),
         v("mnuban", "gesbol", QStringLiteral("&Gestione Bolle"), "bol05", S, ven),
         v("mnuban", "mnustabol", QStringLiteral("&Stampa Bolle"), "prt11", S, ven),
-        v("mnuban", "gesfdif", QStringLiteral("&Fatturazione differita"), "bol03", Cancello::Nessuno, ven),
+        v("mnuban", "gesfdif", QStringLiteral("&Fatturazione differita"), "bol03", S, ven),
         v("mnuban", "gesfat", QStringLiteral("&Gestione Fatture e Note Credito"), "fat03", S, ven),
         v("mnuban", "mnustafat", QStringLiteral("&Stampa fatture"), "prt10", S, ven),
         v("mnuban", "mnusel", QStringLiteral("&Selezioni"), "FIL01", S, ven),

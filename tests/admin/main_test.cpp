@@ -218,7 +218,7 @@ TEST_F(MainWindow, CompanyGateRefusesEveryGatedCommandWithNoCompany)
                 QApplication::processEvents();
             }
         }
-    EXPECT_EQ(gated, 23 + 8);
+    EXPECT_EQ(gated, 23 + 9);
     for (const Messaggio &msg : test::ricevuti())
         EXPECT_EQ(msg.titolo, QStringLiteral("VESK - Gestionale"));
 }

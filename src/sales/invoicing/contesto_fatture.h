@@ -1,0 +1,26 @@
+#pragma once
+// What the invoicing windows hand on: the range of invoices the print
+// window opens with, and the year the delivery-note check read last, which
+// the deferred-invoicing window takes when it opens again after the check.
+
+#include "core/contesto.h"
+
+namespace vesk::sales::invoicing {
+
+// The invoice print window's opening: the invoices `dal`..`al` of `anno`.
+struct AperturaStampaFatture {
+    qint64 dal = 0;
+    qint64 al = 0;
+    int anno = 0;
+};
+
+} // namespace vesk::sales::invoicing
+
+namespace vesk {
+
+struct ContestoFatturazione {
+    // The year of the last note the check read (0: no check since).
+    int anno_controllo = 0;
+};
+
+} // namespace vesk
