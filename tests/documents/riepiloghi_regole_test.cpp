@@ -1,6 +1,7 @@
 #include "admin/contesto_admin.h"
 #include "core/contesto.h"
 #include "documents/riepiloghi.h"
+#include "documents/totali.h"
 #include "data/database.h"
 #include "testbase.h"
 
@@ -168,3 +169,82 @@ TEST(Civagen, ReportsAnArchiveItCannotRead)
     contesto().percorso_archivio = QStringLiteral("manca.db");
     EXPECT_FALSE(TabellaAliquote::carica().ok());
 }
+
+namespace {
+
+// The invoice family's totals from a summary: the cases its editor and the
+// deferred run rely on.
+TEST(TotaliFattura, StampDutyExpensesAndGiftsEnterTheTotalsTheirOwnWay)
+{
+    const TabellaAliquote t = tabella();
+    RiepilogoIva r;
+    ASSERT_TRUE(civagen(r, t, {QStringLiteral("22"), Decimal::fromDouble(100.125), QStringLiteral("V")}).ok());
+    ASSERT_TRUE(civagen(r, t, {QStringLiteral("10"), Decimal::fromDouble(10), QStringLiteral("O")}).ok());
+    // A code of 50 or more taken as exempt: taxable, no tax at its rate.
+    ASSERT_TRUE(civagen(r, t, {QStringLiteral("55"), Decimal::fromDouble(50), QStringLiteral("V"), true}).ok());
+    EXPECT_EQ(r.imposta_iva[2], Decimal());
+    struct Caso {
+        const char *nome;
+        TerminiFattura termini;
+        const char *totimp, *totiva, *totale, *imsbol;
+    };
+    TerminiFattura bollo22;
+    bollo22.bolli = Decimal::fromInt(2);
+    bollo22.aliquotaBolli = 22;
+    TerminiFattura bolloSenzaCodice;
+    bolloSenzaCodice.bolli = Decimal::fromInt(2);
+    TerminiFattura imspesSenzaSpese;
+    imspesSenzaSpese.imspes = Decimal::fromInt(5);
+    TerminiFattura spese;
+    spese.spese = Decimal::fromInt(10);
+    spese.imspes = Decimal::fromDouble(2.2);
+    const Caso casi[] = {
+        // 100.125 rounds to 100.12; tax 22.0275 + gift tax 1 = 23.0275 -> 23.03.
+        {"nulla", {}, "150.1200", "23.0300", "173.1500", "0.0000"},
+        {"bollo al 22", bollo22, "150.1200", "23.4700", "175.5900", "0.4400"},
+        {"bollo senza codice", bolloSenzaCodice, "150.1200", "23.0300", "175.1500", "0.0000"},
+        {"imposta spese senza spese", imspesSenzaSpese, "150.1200", "23.0300", "173.1500", "0.0000"},
+        {"spese", spese, "150.1200", "25.2300", "185.3500", "0.0000"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const TotaliFattura f = totaliFattura(r, c.termini);
+        EXPECT_EQ(f.totimp.toString(), QString::fromUtf8(c.totimp));
+        EXPECT_EQ(f.totiva.toString(), QString::fromUtf8(c.totiva));
+        EXPECT_EQ(f.totale.toString(), QString::fromUtf8(c.totale));
+        EXPECT_EQ(f.imsbol.toString(), QString::fromUtf8(c.imsbol));
+        // The gifts are shown, never in the taxable total or the total.
+        EXPECT_EQ(f.omaggi.toString(), QStringLiteral("10.0000"));
+    }
+}
+
+TEST(TotaliFattura, TheStoredSummaryReadsBackAsItWasWritten)
+{
+    const TabellaAliquote t = tabella();
+    RiepilogoIva r;
+    ASSERT_TRUE(civagen(r, t, {QStringLiteral("22"), Decimal::fromDouble(0.5682), QStringLiteral("V")}).ok());
+    ASSERT_TRUE(civagen(r, t, {QStringLiteral("04"), Decimal::fromDouble(3), QStringLiteral("O")}).ok());
+    auto nomi = std::make_shared<QStringList>();
+    QVariantList valori;
+    for (const auto &[campo, valore] : campiRiepilogo(r)) {
+        nomi->append(campo);
+        valori.append(valore);
+    }
+    const Row riga(nomi, valori);
+    // Seven slots of three fields and three gift slots of three.
+    EXPECT_EQ(campiRiepilogo(r).size(), 7 * 3 + 3 * 3);
+    const RiepilogoIva letto = riepilogoDa(riga);
+    for (int i = 1; i <= RiepilogoIva::slot; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(letto.codici_iva[i].value(), r.codici_iva[i].value());
+        EXPECT_EQ(letto.imponibile_iva[i], r.imponibile_iva[i]);
+        EXPECT_EQ(letto.imposta_iva[i], r.imposta_iva[i]);
+    }
+    // The tax keeps its four decimals: 0.5682 x 22% = 0.125004 -> 0.1250.
+    EXPECT_EQ(letto.imposta_iva[1].toString(), QStringLiteral("0.1250"));
+    EXPECT_EQ(letto.codici_iva_omaggio[1].value(), QStringLiteral("04"));
+    EXPECT_EQ(letto.imposta_omaggio[1], Decimal::fromDouble(0.12));
+    EXPECT_EQ(letto.codici_iva[2].value(), QStringLiteral("  "));
+}
+
+} // namespace
