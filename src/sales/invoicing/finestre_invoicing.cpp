@@ -6,6 +6,7 @@
 #include "sales/invoicing/age01.h"
 #include "sales/invoicing/age01b.h"
 #include "sales/invoicing/age03.h"
+#include "sales/invoicing/bol07.h"
 // turnover: includes
 
 namespace vesk::sales::invoicing {
@@ -15,6 +16,7 @@ void registerWindows(Registro &r)
     r.registra<age03>();
     r.registra<age01>();
     r.registra<age01b>();
+    r.registra<bol07>();
     // turnover: register
 }
 
