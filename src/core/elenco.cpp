@@ -528,6 +528,10 @@ Result<FinestraElenco::Lettura> FinestraElenco::lettura() const
     auto campo = campoOrdine();
     if (!campo)
         return campo.failure();
+    // The first order's ties are settled by its further fields.
+    auto seguenti = quotaNomi(ricercaAttiva_ < 0 ? def_.poi : QStringList());
+    if (!seguenti)
+        return seguenti.failure();
     const QString righe = QStringLiteral(" FROM ") + *tabella + QStringLiteral(" WHERE ") + condizione->sql;
     const QString select = QStringLiteral("SELECT ") + campi->join(QStringLiteral(", ")) + righe;
     Lettura l;
@@ -538,8 +542,14 @@ Result<FinestraElenco::Lettura> FinestraElenco::lettura() const
     } else {
         // The row id settles ties, so pages read one after the other never
         // repeat or skip a row, and the reverse order is the exact reverse.
-        l.sql = select + QStringLiteral(" ORDER BY ") + *campo + QStringLiteral(", rowid");
-        l.inverso = select + QStringLiteral(" ORDER BY ") + *campo + QStringLiteral(" DESC, rowid DESC");
+        QString avanti = *campo;
+        QString indietro = *campo + QStringLiteral(" DESC");
+        for (const QString &f : std::as_const(*seguenti)) {
+            avanti += QStringLiteral(", ") + f;
+            indietro += QStringLiteral(", ") + f + QStringLiteral(" DESC");
+        }
+        l.sql = select + QStringLiteral(" ORDER BY ") + avanti + QStringLiteral(", rowid");
+        l.inverso = select + QStringLiteral(" ORDER BY ") + indietro + QStringLiteral(", rowid DESC");
     }
     return l;
 }

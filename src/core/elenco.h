@@ -75,6 +75,9 @@ struct DefinizioneElenco {
     std::function<data::CondizioneSql()> filtro = {};
     QList<ColonnaElenco> colonne;
     QString ordine;             // the field the list is in before any search
+    // Fields that settle the ties of that first order, in turn, before the
+    // row id does (a list in year and number order).
+    QStringList poi;
     QString griglia = QStringLiteral("flex1");
     int margine = 300;          // width of the grid's row headers, in twips
     // When given, the list (search boxes, grid, buttons) sits on the one

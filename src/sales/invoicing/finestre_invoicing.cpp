@@ -7,6 +7,7 @@
 #include "sales/invoicing/age01b.h"
 #include "sales/invoicing/age03.h"
 #include "sales/invoicing/bol03.h"
+#include "sales/invoicing/bol07.h"
 // turnover: includes
 
 namespace vesk::sales::invoicing {
@@ -17,6 +18,7 @@ void registerWindows(Registro &r)
     r.registra<age01>();
     r.registra<age01b>();
     r.registra<bol03>();
+    r.registra<bol07>();
     // turnover: register
 }
 

@@ -1,6 +1,7 @@
 #include "sales/invoicing/invoicing.h"
 
 #include "documents/documents.h"
+#include "sales/invoicing/controllo_bolle.h"
 #include "tables/definizioni.h"
 #include "tables/riferimento.h"
 
@@ -10,6 +11,7 @@ void registerTables(data::Schema &schema)
 {
     schema.add(tabellaFatte());
     schema.add(tabellaFatmo());
+    schema.add(tabellaCtrbolle());
     documents::dichiaraRiferimentiVendita(schema, QStringLiteral("fatte"), QStringLiteral("fatmo"));
     // An invoice names its document type.
     schema.addReferrer(QStringLiteral("tipodoc"), {QStringLiteral("fatte"), {QStringLiteral("tipodoc")}, tables::RifiutoTipoUsato});
