@@ -13,6 +13,7 @@
 #include "customers/scheda_cliente.h"
 #include "sales/delivery/editor_bolle.h"
 #include "sales/invoicing/contesto_fatture.h"
+#include "sales/invoicing/controllo_bolle.h"
 #include "sales/orders/controlli_cliente.h"
 #include "sales/orders/ordini.h"
 
@@ -171,6 +172,17 @@ bool bol03::carica()
     }
     if (proposto->has_value())
         numfaw->setText(QString::number(**proposto));
+    // The dates typed last, as the check saved them.
+    auto salvate = leggiDateFatturazione(db_);
+    if (!salvate) {
+        errore(salvate.error());
+        return false;
+    }
+    if (salvate->has_value()) {
+        datafaw->setText((**salvate).datafa);
+        data1w->setText((**salvate).data1);
+        data2w->setText((**salvate).data2);
+    }
     // A customer handed over (by the check, or a customer card's billing
     // customer) becomes the window's.
     cliente_ = contesto<ContestoClienti>().codice_cliente_fatturazione;
@@ -317,7 +329,50 @@ void bol03::apriSedi()
     });
 }
 
-void bol03::controllo() {}
+void bol03::controllo()
+{
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    const auto dal = leggiData(data1w->text().trimmed());
+    if (!dal) {
+        kit::rifiuta(this, MessaggioDataNonCorretta, data1w, Icona::Informazione);
+        return;
+    }
+    // The last date may be left empty: no upper bound.
+    std::optional<QDate> al;
+    if (!data2w->text().trimmed().isEmpty()) {
+        al = leggiData(data2w->text().trimmed());
+        if (!al) {
+            kit::rifiuta(this, MessaggioDataNonCorretta, data2w, Icona::Informazione);
+            return;
+        }
+    }
+    if (Status s = salvaDateFatturazione(db_, {datafaw->text().trimmed(), data1w->text().trimmed(),
+                                               data2w->text().trimmed()});
+        !s) {
+        errore(s.error());
+        return;
+    }
+    auto bolle = controllaBolle(db_, {societa_, *dal, al.value_or(QDate()), cliente_}, [this](int contatore) {
+        ProgressBar1->setValue(contatore);
+        ProgressBar1->repaint();
+    });
+    if (!bolle) {
+        errore(bolle.error());
+        return;
+    }
+    if (*bolle == 0) {
+        messaggio(MsgNessunaBollaControllo, Icona::Informazione);
+        return;
+    }
+    // The list's buttons open this window again on the same customer and
+    // on the year of the last note read; the session keeps its own year.
+    auto anno = annoUltimaBollaControllata(db_, societa_);
+    contesto<ContestoFatturazione>().anno_controllo = anno ? *anno : 0;
+    contesto<ContestoClienti>().codice_cliente_fatturazione = qint32(cliente_);
+    close();
+    registro().mostra(ElencoControllo);
+}
 
 void bol03::creaFatture()
 {

@@ -247,4 +247,14 @@ CondizioneSql condizioneControlloBolle(int societa)
     return {QStringLiteral("codutente = ?"), {societa}};
 }
 
+Result<int> annoUltimaBollaControllata(const data::Database &db, int societa)
+{
+    // The rows are written in the check's order.
+    auto r = db.first(QStringLiteral("SELECT anno FROM ctrbolle WHERE codutente = ? ORDER BY rowid DESC LIMIT 1"),
+                      {societa});
+    if (!r)
+        return r.failure();
+    return r->has_value() ? int((**r).integer(QStringLiteral("anno"))) : 0;
+}
+
 } // namespace vesk::sales::invoicing

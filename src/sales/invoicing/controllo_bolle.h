@@ -73,6 +73,10 @@ struct SelezioneControllo {
 Result<int> controllaBolle(const data::Database &db, const SelezioneControllo &s,
                            const std::function<void(int contatore)> &avanzamento = {});
 
+// The year of the last note the company's latest check read (0: none),
+// which the deferred-invoicing window takes when it opens again.
+Result<int> annoUltimaBollaControllata(const data::Database &db, int societa);
+
 // The rows of `ctrbolle` the correction list shows: the company's.
 data::CondizioneSql condizioneControlloBolle(int societa);
 

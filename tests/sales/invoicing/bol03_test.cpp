@@ -11,6 +11,8 @@
 #include "sales/delivery/editor_bolle.h"
 #include "sales/invoicing/age03.h"
 #include "sales/invoicing/bol03.h"
+#include "sales/invoicing/bol07.h"
+#include "sales/invoicing/controllo_bolle.h"
 #include "sales/invoicing/contesto_fatture.h"
 #include "sales/orders/controlli_cliente.h"
 #include "sales/orders/ordini.h"
@@ -285,6 +287,68 @@ TEST_F(FatturazioneDifferitaProva, PrintWaitsForThePrintWindowAndTheWindowNeedsA
     contesto().codice_societa = 0;
     test::attendi(b3("Società non selezionata"));
     EXPECT_FALSE(registro().mostra(b3("bol03")));
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+TEST_F(FatturazioneDifferitaProva, TheCheckSavesTheDatesAndComesBackThroughTheCorrectionList)
+{
+    bolla(1, 7, "2025-12-20");
+    bolla(2, 8, "2025-12-21");
+    bolla(3, 7, "2026-01-05");
+    // A note whose only line has no price is wrong.
+    ASSERT_TRUE(db.exec(b3("UPDATE bolmo SET prezzo = 0 WHERE bnumer = 3")).ok());
+    bol03 *w = finestra();
+    // The dates are checked first; an empty last date is no bound.
+    struct Caso {
+        const char *dal, *al;
+        QLineEdit *bol03::*fuoco;
+    };
+    const Caso casi[] = {{"", "", &bol03::data1w}, {"1/13/2025", "", &bol03::data1w}, {"01/12/2025", "x", &bol03::data2w}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.dal);
+        date(w, c.dal, c.al, "31/01/2026");
+        test::attendi(MessaggioDataNonCorretta);
+        clic(w->Command2);
+        EXPECT_TRUE(test::mancanti().isEmpty());
+        EXPECT_EQ(w->focusWidget(), w->*c.fuoco);
+        EXPECT_FALSE(leggiDateFatturazione(db)->has_value());
+    }
+    // Nothing in the range: said, the dates saved, the window stays.
+    date(w, "01/02/2026", "", "28/02/2026");
+    test::attendi(MsgNessunaBollaControllo);
+    clic(w->Command2);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_TRUE(eAperta(b3("bol03")));
+    ASSERT_TRUE(leggiDateFatturazione(db)->has_value());
+
+    // Customer 7 from December on: its notes checked, the list opens.
+    date(w, "01/12/2025", "", "31/01/2026");
+    scrivi(w->codcliw, b3("7"));
+    invio(w->codcliw);
+    clic(w->Command2);
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(b3("bol03")));
+    auto *elenco = qobject_cast<bol07 *>(registro().aperta(b3("bol07")));
+    ASSERT_TRUE(elenco);
+    EXPECT_EQ(righe(b3("ctrbolle")), 2);
+    EXPECT_EQ(riga(b3("ctrbolle"), b3("numero"), 3)->text(b3("stato")), StatoBollaErrata);
+    EXPECT_EQ(contesto().anno_lavoro, 2026);
+
+    // Back from the list: the saved dates, the customer and the year of
+    // the last note read.
+    contesto().anno_lavoro = 2024;
+    clic(elenco->Command1);
+    eliminaChiuse();
+    w = qobject_cast<bol03 *>(registro().aperta(b3("bol03")));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->data1w->text(), b3("01/12/2025"));
+    EXPECT_EQ(w->data2w->text(), QString());
+    EXPECT_EQ(w->datafaw->text(), b3("31/01/2026"));
+    EXPECT_EQ(w->cliente(), 7);
+    EXPECT_EQ(w->descliw->text(), b3("BAR DELL'ANGOLO"));
+    EXPECT_EQ(w->annofaw->text(), b3("2026"));
+    EXPECT_EQ(w->numfaw->text(), b3("41"));
+    EXPECT_EQ(contesto().anno_lavoro, 2024);
     EXPECT_TRUE(test::mancanti().isEmpty());
 }
 
