@@ -244,6 +244,37 @@ sales::invoicing::SelezioneFatturazione selezione()
     return s;
 }
 
+// Both runs must leave the same work done: an invoice per customer, a
+// reference line and the copied lines of every note, every posting moved
+// to an invoice line with its conversion, every note invoiced.
+void controllaLavoro(benchmark::State &state, const QByteArray &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(path.constData(), &db);
+    const std::pair<const char *, qint64> attesi[] = {
+        {"SELECT COUNT(*) FROM fatte", Clienti},
+        {"SELECT COUNT(*) FROM fatmo", qint64(Bolle) * (Righe + 1)},
+        {"SELECT COUNT(*) FROM movimag WHERE tabdoc = 'fatmo' AND COALESCE(stornata, '') <> 'S' AND quantita <> 0",
+         qint64(Bolle) * Righe},
+        // The reference lines' postings of nothing.
+        {"SELECT COUNT(*) FROM movimag WHERE tabdoc = 'fatmo'", qint64(Bolle) * (Righe + 1)},
+        {"SELECT COUNT(*) FROM movimag WHERE tabdoc = 'bolmo' AND COALESCE(stornata, '') <> 'S'", 0},
+        {"SELECT COUNT(*) FROM conversioni WHERE tabdst = 'fatmo' AND spostata = 'S'", qint64(Bolle) * Righe},
+        {"SELECT COUNT(*) FROM bolte WHERE flagfa = 'F'", Bolle},
+        {"SELECT COUNT(*) FROM fatte WHERE totimp <= 0 OR totiva <= 0", 0},
+    };
+    for (const auto &[sql, atteso] : attesi) {
+        sqlite3_stmt *st = prepara(db, sql);
+        const qint64 n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+        sqlite3_finalize(st);
+        if (n != atteso) {
+            std::fprintf(stderr, "%s: %lld, expected %lld\n", sql, static_cast<long long>(n), static_cast<long long>(atteso));
+            state.SkipWithError("the run left different work done");
+        }
+    }
+    sqlite3_close(db);
+}
+
 void righeAlSecondo(benchmark::State &state)
 {
     state.counters["righe/s"] =
@@ -265,6 +296,8 @@ void BM_FatturazioneDifferita(benchmark::State &state)
         }
         return true;
     });
+    // After the timed loop: the check is not measured.
+    controllaLavoro(state, QFile::encodeName(modello().dir.path() + QStringLiteral("/lavoro.db")));
     righeAlSecondo(state);
 }
 
@@ -273,13 +306,15 @@ void BM_FatturazioneDifferita(benchmark::State &state)
 // note; per note its state read, the reference line, its lines copied by
 // one INSERT ... SELECT, its journal rows moved to the invoice lines by one
 // UPDATE with the mark left on each note line (as the program leaves it),
+// the reference line's posting of nothing (as the program records it),
 // its conversion rows, its mark; then one GROUP BY over the invoice lines
 // for the VAT summary and the header's update with slots and totals.
 struct Nuda {
     sqlite3 *db;
     sqlite3_stmt *bolle, *aliquote, *ditta, *cliente, *bolla, *leggiNumero, *scriviNumero, *testata, *riferimento,
-        *righe, *sposta, *segni, *conversioni, *stato, *riepilogo, *totali;
+        *nulla, *righe, *sposta, *segni, *conversioni, *stato, *riepilogo, *totali;
     QHash<QByteArray, double> perce;
+    qint64 parte = 0;       // the invoice's customer
 
     explicit Nuda(sqlite3 *d) : db(d)
     {
@@ -299,6 +334,12 @@ struct Nuda {
         riferimento = prepara(db, "INSERT INTO fatmo (codute, bannoc, bnumer, bns, bdator, tipmov, descrizione, articoli, "
                                   "unitam, iva, annobo, numbo, databo) VALUES (1, 2026, ?1, ?2, '2026-03-31', 'NO', ?3, "
                                   "' ', '  ', '0', ?4, ?5, ?6)");
+        // The program records a posting of nothing for a line that moves
+        // nothing, so that taking it back later moves nothing either.
+        nulla = prepara(db, "INSERT INTO movimag (tabdoc, codute, anno, numero, riga, voce, movimento, quantita, fattore, "
+                            "variante, codart, eanare, qinv, qacq, qven, qres, qgia, valgia, einv, eacq, eres, even, "
+                            "egia, datadoc, tipodoc, parte, stornata) VALUES ('fatmo', 1, 2026, ?1, ?2, 'Q', '', 0, 1, "
+                            "'', '', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '2026-03-31', 'EditorFatture', ?3, '')");
         righe = prepara(db, "INSERT INTO fatmo (codute, bannoc, bnumer, bns, bdator, tipmov, bflag1, articoli, "
                             "descrizione, unitam, iva, imballo, prezzo, costof, cosmp, quantita, bflag2, totrig, eanrig, "
                             "colli, codafo, scopro, przpro, sconto, commesso, dsccolore, taglia, desfor, desgru, annobo, "
@@ -331,7 +372,7 @@ struct Nuda {
     ~Nuda()
     {
         for (sqlite3_stmt *st : {bolle, aliquote, ditta, cliente, bolla, leggiNumero, scriviNumero, testata, riferimento,
-                                 righe, sposta, segni, conversioni, stato, riepilogo, totali})
+                                 nulla, righe, sposta, segni, conversioni, stato, riepilogo, totali})
             sqlite3_finalize(st);
     }
     Nuda(const Nuda &) = delete;
@@ -372,6 +413,11 @@ struct Nuda {
         testo(riferimento, 6, data);
         if (!fatto(riferimento))
             return -1;
+        sqlite3_bind_int64(nulla, 1, numero);
+        sqlite3_bind_int(nulla, 2, riga);
+        sqlite3_bind_int64(nulla, 3, parte);
+        if (!fatto(nulla))
+            return -1;
         for (sqlite3_stmt *st : {righe, sposta, segni, conversioni}) {
             sqlite3_bind_int64(st, 1, numero);
             sqlite3_bind_int(st, 2, riga);
@@ -397,6 +443,7 @@ struct Nuda {
             return false;
         }
         sqlite3_reset(cliente);
+        parte = cli;
         if (sqlite3_step(leggiNumero) != SQLITE_ROW) {
             sqlite3_reset(leggiNumero);
             return false;
@@ -485,6 +532,8 @@ void BM_FatturazioneDifferitaNuda(benchmark::State &state)
         if (!Nuda(db).tutte())
             state.SkipWithError("the hand-written run failed");
     });
+    // After the timed loop: the check is not measured.
+    controllaLavoro(state, QFile::encodeName(modello().dir.path() + QStringLiteral("/lavoro.db")));
     righeAlSecondo(state);
 }
 
