@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 
 using namespace vesk;
@@ -180,19 +181,26 @@ double percorso(const QString &cartella, int ordini)
         ferma("open", db.error());
     const double righe = double(ordini) * Righe;
     double totale = 0;
+    double cpuTotale = 0;
+    // Wall-clock seconds, and the processor's: the rest is the wait for
+    // the disk at each commit.
     auto tappa = [&](const char *nome, auto &&lavoro) {
         QElapsedTimer t;
         t.start();
+        const std::clock_t c = std::clock();
         lavoro(*db, ordini);
         const double s = double(t.nsecsElapsed()) / 1e9;
+        const double cpu = double(std::clock() - c) / CLOCKS_PER_SEC;
         totale += s;
-        std::printf("percorso %5d ordini  %-8s %8.2f s  %9.0f righe/s\n", ordini, nome, s, righe / s);
+        cpuTotale += cpu;
+        std::printf("percorso %5d ordini  %-8s %8.2f s  %9.0f righe/s  (cpu %.2f s)\n", ordini, nome, s, righe / s, cpu);
         std::fflush(stdout);
     };
     tappa("ordini", inserisciOrdini);
     tappa("bolle", bolleDaOrdini);
     tappa("fatture", fatture);
-    std::printf("percorso %5d ordini  %-8s %8.2f s  %9.0f righe/s\n", ordini, "totale", totale, righe / totale);
+    std::printf("percorso %5d ordini  %-8s %8.2f s  %9.0f righe/s  (cpu %.2f s)\n", ordini, "totale", totale,
+                righe / totale, cpuTotale);
     std::fflush(stdout);
     return totale;
 }
