@@ -277,6 +277,7 @@ void controllaLavoro(benchmark::State &state, const QByteArray &path)
 
 void righeAlSecondo(benchmark::State &state)
 {
+    // Per second of wall-clock time, as the run is timed.
     state.counters["righe/s"] =
         benchmark::Counter(double(state.iterations()) * Bolle * Righe, benchmark::Counter::kIsRate);
 }
@@ -539,8 +540,8 @@ void BM_FatturazioneDifferitaNuda(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_FatturazioneDifferitaNuda)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_FatturazioneDifferita)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FatturazioneDifferitaNuda)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_FatturazioneDifferita)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 int main(int argc, char **argv)
 {
