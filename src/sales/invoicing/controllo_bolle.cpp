@@ -106,9 +106,12 @@ Result<int> scriviVerdetti(const Database &db, const SelezioneControllo &sel,
     if (!bolle)
         return bolle.failure();
     bolle->bindAll(cond.valori);
-    auto righe = db.prepare(s("SELECT m.bannoc, m.bnumer, m.tipmov, m.quantita, m.prezzo, m.iva FROM bolmo m "
-                              "JOIN bolte b ON m.codute = b.codutente AND m.bannoc = b.anno AND m.bnumer = b.numero "
-                              "WHERE ") +
+    // The notes lead and each finds its lines by the lines' key (CROSS JOIN
+    // keeps that order): led by the lines, the planner would search the
+    // notes' date index once per line.
+    auto righe = db.prepare(s("SELECT m.bannoc, m.bnumer, m.tipmov, m.quantita, m.prezzo, m.iva FROM bolte b "
+                              "CROSS JOIN bolmo m ON m.codute = b.codutente AND m.bannoc = b.anno "
+                              "AND m.bnumer = b.numero WHERE ") +
                             cond.sql + OrdineBolle + s(", m.bns"));
     if (!righe)
         return righe.failure();
