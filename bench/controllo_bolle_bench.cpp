@@ -7,6 +7,7 @@
 //   INSERT ... SELECT writing every verdict, in one transaction.
 // Both print the notes checked per second.
 
+#include "schema_banco.h"
 #include "admin/admin.h"
 #include "commissions/commissions.h"
 #include "customers/customers.h"
@@ -43,20 +44,7 @@ struct ArchivioControllo {
     {
         path = dir.path() + QStringLiteral("/controllo.db");
         {
-            Schema schema;
-            admin::registerTables(schema);
-            tables::registerTables(schema);
-            suppliers::registerTables(schema);
-            customers::registerTables(schema);
-            items::registerTables(schema);
-            pricelists::registerTables(schema);
-            commissions::registerTables(schema);
-            documents::registerTables(schema);
-            sales::orders::registerTables(schema);
-            sales::delivery::registerTables(schema);
-            sales::invoicing::registerTables(schema);
-            auto db = Database::openSeparate(path, OpenMode::Create);
-            (void)bringUpToDate(*db, schema, Store::Company);
+            (void)banco::creaArchivioDocumenti(path);
         }
         sqlite3 *db = nullptr;
         sqlite3_open(QFile::encodeName(path).constData(), &db);

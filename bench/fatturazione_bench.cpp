@@ -10,6 +10,7 @@
 // moves are the ones the program writes.
 
 #include "copie_banco.h"
+#include "schema_banco.h"
 #include "admin/admin.h"
 #include "commissions/commissions.h"
 #include "customers/customers.h"
@@ -114,20 +115,7 @@ struct Modello {
         orologio.start();
         path = dir.path() + QStringLiteral("/modello.db");
         {
-            Schema schema;
-            admin::registerTables(schema);
-            tables::registerTables(schema);
-            suppliers::registerTables(schema);
-            customers::registerTables(schema);
-            items::registerTables(schema);
-            pricelists::registerTables(schema);
-            commissions::registerTables(schema);
-            documents::registerTables(schema);
-            sales::orders::registerTables(schema);
-            sales::delivery::registerTables(schema);
-            sales::invoicing::registerTables(schema);
-            auto db = Database::openSeparate(path, OpenMode::Create);
-            (void)bringUpToDate(*db, schema, Store::Company);
+            (void)banco::creaArchivioDocumenti(path);
         }
         sqlite3 *db = nullptr;
         sqlite3_open(QFile::encodeName(path).constData(), &db);

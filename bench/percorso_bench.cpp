@@ -7,6 +7,7 @@
 // and lines per second per stage, the totals and the growth from 500 to
 // 2,000 orders, which should stay linear.
 
+#include "schema_banco.h"
 #include "admin/admin.h"
 #include "commissions/commissions.h"
 #include "customers/customers.h"
@@ -58,22 +59,10 @@ QString iva(int r) { return r % 3 == 0 ? QStringLiteral("10") : QStringLiteral("
 // VAT codes and the series of notes and invoices.
 void preparaArchivio(const QString &path)
 {
-    Schema schema;
-    admin::registerTables(schema);
-    tables::registerTables(schema);
-    suppliers::registerTables(schema);
-    customers::registerTables(schema);
-    items::registerTables(schema);
-    pricelists::registerTables(schema);
-    commissions::registerTables(schema);
-    documents::registerTables(schema);
-    sales::orders::registerTables(schema);
-    sales::delivery::registerTables(schema);
-    sales::invoicing::registerTables(schema);
     auto db = Database::openSeparate(path, OpenMode::Create);
     if (!db)
         ferma("archive", db.error());
-    if (auto s = bringUpToDate(*db, schema, Store::Company); !s)
+    if (auto s = bringUpToDate(*db, banco::schemaDocumenti(), Store::Company); !s)
         ferma("schema", s.error());
     Transaction tx(*db);
     for (int i = 0; i < Articoli; ++i) {
