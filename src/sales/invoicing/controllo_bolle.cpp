@@ -53,15 +53,17 @@ bool ivaZero(const QVariant &v)
     return true;
 }
 
-bool rigaErrata(const Row &r)
+bool rigaErrata(const QVariant &tipmov, const QVariant &quantita, const QVariant &prezzo, const QVariant &iva)
 {
-    const QVariant prezzo = r.value(s("prezzo"));
-    const QVariant iva = r.value(s("iva"));
-    if (r.text(s("tipmov")).trimmed().compare(s("AR"), Qt::CaseInsensitive) == 0)
+    if (tipmov.toString().trimmed().compare(QLatin1String("AR"), Qt::CaseInsensitive) == 0)
         return eZero(prezzo) || ivaZero(iva);
-    const QVariant quantita = r.value(s("quantita"));
     const bool conQuantita = haValore(quantita) && quantita.toDouble() != 0.0;
     return conQuantita && (eZero(prezzo) || ivaZero(iva));
+}
+
+bool rigaErrata(const Row &r)
+{
+    return rigaErrata(r.value(s("tipmov")), r.value(s("quantita")), r.value(s("prezzo")), r.value(s("iva")));
 }
 
 // The condition on `bolte` (alias b) of a check's selection, every value
@@ -138,10 +140,14 @@ Result<int> scriviVerdetti(const Database &db, const SelezioneControllo &sel,
         const QVariant anno = bolle->column(1);
         const QVariant numero = bolle->column(0);
         // The lines come in the notes' order: those of this note are the
-        // ones up to the next note's.
-        QList<Row> dellaBolla;
+        // ones up to the next note's.  Each is judged as it is read, as
+        // verdettoBolla judges them.
+        int righeBolla = 0;
+        bool errata = false;
         while (*rigaPronta && righe->column(0) == anno && righe->column(1) == numero) {
-            dellaBolla.append(righe->row());
+            ++righeBolla;
+            if (!errata)
+                errata = rigaErrata(righe->column(2), righe->column(3), righe->column(4), righe->column(5));
             rigaPronta = righe->step();
             if (!rigaPronta)
                 return rigaPronta.failure();
@@ -149,7 +155,8 @@ Result<int> scriviVerdetti(const Database &db, const SelezioneControllo &sel,
         scrivi->reset();
         for (int i = 0; i < campiCopiati().size(); ++i)
             scrivi->bind(i + 1, bolle->column(i));
-        scrivi->bind(int(campiCopiati().size()) + 1, verdettoBolla(dellaBolla));
+        scrivi->bind(int(campiCopiati().size()) + 1,
+                     righeBolla == 0 || errata ? StatoBollaErrata : StatoBollaCorretta);
         if (auto fatto = scrivi->step(); !fatto)
             return fatto.failure();
         ++quante;
