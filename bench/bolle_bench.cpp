@@ -9,6 +9,7 @@
 // Every run starts from a fresh copy of the same database.
 
 #include "copie_banco.h"
+#include "schema_banco.h"
 #include "admin/admin.h"
 #include "customers/customers.h"
 #include "data/database.h"
@@ -31,6 +32,7 @@
 
 using namespace vesk;
 using namespace vesk::data;
+using namespace vesk::banco;
 
 namespace {
 
@@ -46,45 +48,13 @@ double quantita(int r) { return 1 + r % 3; }
 // One barcode in four is a pack of 6; the others count one piece.
 double econv(int i) { return i % 4 == 0 ? 6 : 0; }
 
-void testo(sqlite3_stmt *st, int n, const QByteArray &t)
-{
-    sqlite3_bind_text(st, n, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-}
-
-void esegui(sqlite3 *db, const char *sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-
-// A statement of the hand-written runs; a statement that does not prepare
-// stops the benchmark rather than measure nothing.
-sqlite3_stmt *prepara(sqlite3 *db, const char *sql)
-{
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n%s\n", sqlite3_errmsg(db), sql);
-        std::abort();
-    }
-    return st;
-}
-
 struct Modello {
     QTemporaryDir dir;
     QString path;
     Modello()
     {
         path = dir.path() + QStringLiteral("/modello.db");
-        {
-            Schema schema;
-            admin::registerTables(schema);
-            tables::registerTables(schema);
-            suppliers::registerTables(schema);
-            customers::registerTables(schema);
-            items::registerTables(schema);
-            pricelists::registerTables(schema);
-            documents::registerTables(schema);
-            sales::orders::registerTables(schema);
-            sales::delivery::registerTables(schema);
-            auto db = Database::openSeparate(path, OpenMode::Create);
-            (void)bringUpToDate(*db, schema, Store::Company);
-        }
+        (void)banco::creaArchivioDocumenti(path);
         sqlite3 *db = nullptr;
         sqlite3_open(QFile::encodeName(path).constData(), &db);
         esegui(db, "BEGIN IMMEDIATE");

@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 #include <sqlite3.h>
 
 namespace vesk::banco {
@@ -45,6 +47,33 @@ void suCopiaNuda(benchmark::State &state, Copia copia, F lavoro)
         sqlite3_close(db);
         state.ResumeTiming();
     }
+}
+
+// The hand-written runs' statements: a text bound by copy, a statement run
+// with its error printed, and a statement prepared or the benchmark
+// stopped rather than measure nothing.
+inline void testo(sqlite3_stmt *st, int n, const QByteArray &t)
+{
+    sqlite3_bind_text(st, n, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+}
+
+inline void esegui(sqlite3 *db, const char *sql)
+{
+    char *errore = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &errore) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n%s\n", errore ? errore : "", sql);
+        sqlite3_free(errore);
+    }
+}
+
+inline sqlite3_stmt *prepara(sqlite3 *db, const char *sql)
+{
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n%s\n", sqlite3_errmsg(db), sql);
+        std::abort();
+    }
+    return st;
 }
 
 } // namespace vesk::banco

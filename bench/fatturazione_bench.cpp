@@ -43,6 +43,7 @@
 
 using namespace vesk;
 using namespace vesk::data;
+using namespace vesk::banco;
 
 namespace {
 
@@ -60,32 +61,6 @@ double prezzo(int r) { return 15 + r % 4 * 2.5; }
 const char *iva(int r) { return r % 3 == 0 ? "10" : "22"; }
 // Each customer's notes are spread over the run, as days of deliveries are.
 int cliente(int d) { return d % Clienti + 1; }
-
-void testo(sqlite3_stmt *st, int n, const QByteArray &t)
-{
-    sqlite3_bind_text(st, n, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-}
-
-void esegui(sqlite3 *db, const char *sql)
-{
-    char *errore = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &errore) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n%s\n", errore ? errore : "", sql);
-        sqlite3_free(errore);
-    }
-}
-
-// A statement of the hand-written runs; a statement that does not prepare
-// stops the benchmark rather than measure nothing.
-sqlite3_stmt *prepara(sqlite3 *db, const char *sql)
-{
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n%s\n", sqlite3_errmsg(db), sql);
-        std::abort();
-    }
-    return st;
-}
 
 sales::delivery::DatiTrasporto trasporto()
 {
