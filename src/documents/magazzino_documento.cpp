@@ -148,6 +148,24 @@ Result<std::optional<RigaOrigine>> convertitaIn(const Database &db, int societa,
                                                   int(x.integer(QStringLiteral("rigadst")))});
 }
 
+Result<std::optional<RigaOrigine>> convertitoIn(const Database &db, int societa, const QString &tabella, int anno,
+                                                qint64 numero)
+{
+    static const QString sql = QStringLiteral(
+        "SELECT tabdst, annodst, numdst, rigadst FROM conversioni "
+        "WHERE tabori = ? AND codute = ? AND annori = ? AND numori = ? ORDER BY rigaori LIMIT 1");
+    auto r = db.first(sql, {tabella, societa, anno, numero});
+    if (!r)
+        return r.failure();
+    if (!r->has_value())
+        return std::optional<RigaOrigine>();
+    const Row &x = **r;
+    return std::optional<RigaOrigine>(RigaOrigine{x.text(QStringLiteral("tabdst")),
+                                                  int(x.integer(QStringLiteral("annodst"))),
+                                                  x.integer(QStringLiteral("numdst")),
+                                                  int(x.integer(QStringLiteral("rigadst")))});
+}
+
 Status registraRiga(const Database &db, const DocumentoMagazzino &d, const RigaDaRegistrare &riga)
 {
     Transaction tx(db);

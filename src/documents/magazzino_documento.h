@@ -71,6 +71,11 @@ Status stornaRiga(const data::Database &db, const DocumentoMagazzino &d, int rig
 // line of which table).
 Result<std::optional<RigaOrigine>> convertitaIn(const data::Database &db, int societa, const RigaOrigine &origine);
 
+// The line of another document that a line of the document (`tabella`
+// its line table) was first converted into; none when no line was.
+Result<std::optional<RigaOrigine>> convertitoIn(const data::Database &db, int societa, const QString &tabella, int anno,
+                                                qint64 numero);
+
 // Posts a whole document: `righe` are its lines as saved; with `complete`
 // every other line the journal knows for it is taken back first.
 Status registraDocumento(const data::Database &db, const DocumentoMagazzino &d, const QList<RigaDaRegistrare> &righe,

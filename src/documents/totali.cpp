@@ -228,3 +228,101 @@ TotaliFattura totaliFattura(const RiepilogoIva &r, const TerminiFattura &t)
 }
 
 } // namespace vesk::documents
+
+namespace vesk::documents {
+
+using namespace vesk::data;
+
+Result<BolliSocieta> bolliSocieta(const Database &db, int societa, const TabellaAliquote &aliquote)
+{
+    auto r = db.first(QStringLiteral("SELECT ivabol FROM utenti WHERE codutente = ?"), {societa});
+    if (!r)
+        return r.failure();
+    BolliSocieta b;
+    if (r->has_value())
+        b.codice = rtrim((**r).text(QStringLiteral("ivabol")));
+    if (!b.codice.trimmed().isEmpty())
+        if (const auto *a = aliquote.trova(b.codice))
+            b.aliquota = a->perce;
+    return b;
+}
+
+Result<RicalcoloFattura> ricalcolaFattura(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave,
+                                          TerminiFattura termini)
+{
+    auto aliquote = TabellaAliquote::carica(db);
+    if (!aliquote)
+        return aliquote.failure();
+    auto righe = righeTotali(db, d, chiave);
+    if (!righe)
+        return righe.failure();
+    auto bolli = bolliSocieta(db, chiave.societa, *aliquote);
+    if (!bolli)
+        return bolli.failure();
+    RicalcoloFattura r;
+    r.bolli = *bolli;
+    termini.aliquotaBolli = bolli->aliquota;
+    r.termini = termini;
+    const QString iva = QStringLiteral("iva"), totrig = QStringLiteral("totrig"), bflag1 = QStringLiteral("bflag1");
+    for (const Row &riga : std::as_const(*righe)) {
+        const Decimal totale = decimalValue(riga.value(totrig));
+        if (totale.isZero())
+            continue;
+        const QString tipo = riga.isNull(bflag1) ? QStringLiteral("V") : rtrim(riga.text(bflag1)).toUpper();
+        if (tipo != QStringLiteral("V") && tipo != QStringLiteral("O"))
+            continue;
+        const QString codice = rtrim(riga.text(iva));
+        if (!aliquote->trova(codice))
+            return fail(QStringLiteral("ATTENZIONE !!! Il codice IVA \"%1\" della riga %2 non è in tabella: il documento "
+                                       "non è stato salvato")
+                            .arg(codice)
+                            .arg(riga.integer(QStringLiteral("bns"))));
+        if (auto s = civagen(r.riepilogo, *aliquote, {codice, totale, tipo}); !s)
+            return s.failure();
+    }
+    r.totali = totaliFattura(r.riepilogo, termini);
+    return r;
+}
+
+QList<std::pair<QString, QVariant>> campiTotaliFattura(const RicalcoloFattura &r)
+{
+    Values v = campiRiepilogo(r.riepilogo);
+    v += Values{
+        {QStringLiteral("ivabol"), r.bolli.codice},
+        {QStringLiteral("imsbol"), r.totali.imsbol.toDouble()},
+        {QStringLiteral("totimp"), r.totali.totimp.toDouble()},
+        {QStringLiteral("totiva"), r.totali.totiva.toDouble()},
+        {QStringLiteral("totale"), r.totali.totale.toDouble()},
+    };
+    return v;
+}
+
+TerminiFattura terminiDa(const Row &testata)
+{
+    TerminiFattura t;
+    t.bolli = decimalValue(testata.value(QStringLiteral("bolli")));
+    t.spese = decimalValue(testata.value(QStringLiteral("spese")));
+    t.imspes = decimalValue(testata.value(QStringLiteral("imspes")));
+    return t;
+}
+
+Status scriviTotaliFattura(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto testata = leggiTestata(db, d, chiave);
+    if (!testata)
+        return testata.failure();
+    if (!testata->has_value())
+        return fail(QStringLiteral("ATTENZIONE !!! Il documento %1/%2 non è in archivio").arg(chiave.numero).arg(chiave.anno));
+    auto r = ricalcolaFattura(db, d, chiave, terminiDa(**testata));
+    if (!r)
+        return r.failure();
+    auto dove = Values{{d.societa, chiave.societa}, {d.anno, chiave.anno}, {d.numero, chiave.numero}};
+    if (auto u = db.update(d.testata, campiTotaliFattura(*r), dove); !u)
+        return u.failure();
+    return tx.commit();
+}
+
+} // namespace vesk::documents

@@ -114,3 +114,46 @@ struct TotaliFattura {
 TotaliFattura totaliFattura(const RiepilogoIva &r, const TerminiFattura &t);
 
 } // namespace vesk::documents
+
+namespace vesk::documents {
+
+// The company's stamp-duty VAT code (`utenti.ivabol`) and its rate (none
+// when the company has no code or the code is not on file).
+struct BolliSocieta {
+    QString codice;
+    std::optional<double> aliquota;
+};
+Result<BolliSocieta> bolliSocieta(const data::Database &db, int societa, const TabellaAliquote &aliquote);
+
+// The totals of a stored document of the invoice family, by the invoice
+// editor's rule: every line whose total is not 0 enters the summary of
+// its kind (no kind counts as a sale), the stamp duty takes the VAT of the
+// company's code, the expenses add their VAT.
+struct RicalcoloFattura {
+    RiepilogoIva riepilogo;
+    TotaliFattura totali;
+    BolliSocieta bolli;
+    TerminiFattura termini;
+};
+
+// Refused, so that no amount is silently left out: a line with an amount
+// whose VAT code is not in `aliquote`, and an eighth VAT code.
+// `termini.aliquotaBolli` is the company's, whatever the caller says.
+Result<RicalcoloFattura> ricalcolaFattura(const data::Database &db, const Disposizione &d, const ChiaveDocumento &chiave,
+                                          TerminiFattura termini);
+
+// The header fields the totals are stored in: the summary's slots, the
+// stamp duty's code and VAT, `totimp`, `totiva`, `totale`.
+QList<std::pair<QString, QVariant>> campiTotaliFattura(const RicalcoloFattura &r);
+
+// What a stored header says the invoice adds to its lines: `bolli`,
+// `spese`, `imspes` (empty fields count 0).
+TerminiFattura terminiDa(const data::Row &testata);
+
+// Recomputes the stored document's totals from its stored lines and the
+// stamp duty and expenses its header holds, and stores them; the step a
+// save of the invoice family runs in its transaction, so the totals never
+// count the expenses twice however often the document is saved.
+Status scriviTotaliFattura(const data::Database &db, const Disposizione &d, const ChiaveDocumento &chiave);
+
+} // namespace vesk::documents

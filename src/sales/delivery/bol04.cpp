@@ -13,6 +13,7 @@
 #include "customers/scelta_clienti.h"
 #include "pricelists/testata_listini.h"
 #include "sales/delivery/bolle.h"
+#include "sales/delivery/contesto_bolle.h"
 #include "sales/delivery/editor_bolle.h"
 #include "sales/orders/aperture_editori.h"
 #include "sales/orders/ordini.h"
@@ -502,7 +503,7 @@ void bol04::fattura()
     }
     const documents::ChiaveDocumento chiave = chiave_;
     close();
-    registro().mostraCon(CompletaFattura, nullptr, chiave);
+    registro().mostraCon(CompletaFattura, nullptr, FatturaDellaBolla{chiave});
 }
 
 void bol04::apriClienti(bool daCodice)

@@ -29,19 +29,7 @@ Status controllaOrdine(const Database &db, const Row &testata, const CreazioneBo
 {
     if (!orders::ordineAperto(testata))
         return fail(MsgOrdineChiuso);
-    const qint64 cliente = testata.integer(c("cliente"));
-    if (cliente == 0)
-        return fail(orders::MsgClienteZero);
-    auto v = orders::verificaCliente(db, cb.ordine.societa, cliente, cb.oggi);
-    if (!v)
-        return v.failure();
-    if (!v->cliente)
-        return fail(orders::MsgClienteInesistente);
-    if (v->esito == orders::EsitoCliente::Sospeso)
-        return fail(orders::MsgClienteSospeso);
-    if (v->esito == orders::EsitoCliente::Scaduto && !cb.clienteSbloccato)
-        return fail(clienteTrattenuto(v->scadenza.value_or(QDate())));
-    return {};
+    return controllaClienteOrdine(db, cb.ordine.societa, testata, cb.clienteSbloccato, cb.oggi);
 }
 
 Values testataBolla(const Row &ordine, const CreazioneBolla &cb)
@@ -72,6 +60,24 @@ Values rigaBolla(const Row &r, const CreazioneBolla &cb)
 }
 
 } // namespace
+
+Status controllaClienteOrdine(const Database &db, int societa, const Row &testata, bool clienteSbloccato,
+                              const QDate &oggi)
+{
+    const qint64 cliente = testata.integer(c("cliente"));
+    if (cliente == 0)
+        return fail(orders::MsgClienteZero);
+    auto v = orders::verificaCliente(db, societa, cliente, oggi);
+    if (!v)
+        return v.failure();
+    if (!v->cliente)
+        return fail(orders::MsgClienteInesistente);
+    if (v->esito == orders::EsitoCliente::Sospeso)
+        return fail(orders::MsgClienteSospeso);
+    if (v->esito == orders::EsitoCliente::Scaduto && !clienteSbloccato)
+        return fail(clienteTrattenuto(v->scadenza.value_or(QDate())));
+    return {};
+}
 
 QString clienteTrattenuto(const QDate &scadenza)
 {

@@ -19,6 +19,12 @@ inline const QString MsgOrdineChiuso =
 // customer held back by an overdue payment that the order did not release.
 QString clienteTrattenuto(const QDate &scadenza);
 
+// The orders' checks of the customer of an order header that becomes a
+// document: a customer code, on file, not suspended, not held back by an
+// overdue payment unless the lock password released it.
+Status controllaClienteOrdine(const data::Database &db, int societa, const data::Row &testata, bool clienteSbloccato,
+                              const QDate &oggi);
+
 struct CreazioneBolla {
     orders::ChiaveOrdine ordine;
     int anno = 0;                   // the note's year

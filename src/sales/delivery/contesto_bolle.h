@@ -48,3 +48,13 @@ struct AperturaBolla {
 };
 
 } // namespace vesk::sales::delivery
+
+namespace vesk::sales::delivery {
+
+// What the delivery-note editor asks of the invoice's transport window:
+// the invoice this note went into.
+struct FatturaDellaBolla {
+    documents::ChiaveDocumento bolla;
+};
+
+} // namespace vesk::sales::delivery

@@ -1,5 +1,7 @@
 #include "sales/delivery/conversione_documento.h"
 
+#include "tables/numerazione.h"
+
 namespace vesk::sales::delivery {
 
 using namespace vesk::data;
@@ -33,24 +35,44 @@ Result<documents::EsitoSalvataggio> converti(const Database &db, const Conversio
     auto righe = righeDocumento(db, c.origine, c.chiaveOrigine);
     if (!righe)
         return righe.failure();
+    if (righe->isEmpty() && !c.senzaRighe.isEmpty())
+        return fail(c.senzaRighe);
+    if (c.controllaRighe)
+        if (auto s = c.controllaRighe(*righe); !s)
+            return s.failure();
+    if (c.numeroDigitato < 0)
+        return fail(QStringLiteral("ATTENZIONE !!! Il numero del documento non può essere negativo"));
+    std::optional<qint64> numero;
+    if (c.numeroDigitato != 0 || !c.annoNonAbilitato.isEmpty()) {
+        auto ultimo = tables::ultimoNumero(db, {c.chiaveOrigine.societa, c.serie, c.anno});
+        if (!ultimo)
+            return ultimo.failure();
+        if (!ultimo->has_value() && !c.annoNonAbilitato.isEmpty())
+            return fail(c.annoNonAbilitato);
+        if (ultimo->has_value() && c.numeroDigitato > 0 && c.numeroDigitato < **ultimo)
+            numero = c.numeroDigitato;
+    }
 
     documents::SalvataggioDocumento s;
     s.disposizione = c.destinazione;
     s.dichiarazioneTestata = c.dichiarazioneTestata;
     s.dichiarazioneRighe = c.dichiarazioneRighe;
-    s.chiave = {c.chiaveOrigine.societa, c.anno, 0};
+    s.chiave = {c.chiaveOrigine.societa, c.anno, numero.value_or(0)};
     s.nuovo = true;
-    s.fonte = documents::FonteNumero::Numeratore;
+    s.fonte = numero ? documents::FonteNumero::Dato : documents::FonteNumero::Numeratore;
     s.serie = c.serie;
     s.numeroInUso = c.numeroInUso;
     s.testata = c.testata(testata);
     s.stato = c.stato;
     s.magazzino = c.magazzino;
     s.movimentaMagazzino = c.movimentaMagazzino;
+    s.totali = c.totali;
     for (const Row &r : std::as_const(*righe)) {
-        const int numero = int(r.integer(c.origine.riga));
-        s.righe.append({numero, c.riga(r),
-                        documents::RigaOrigine{c.origine.righe, c.chiaveOrigine.anno, c.chiaveOrigine.numero, numero}});
+        const int riga = int(r.integer(c.origine.riga));
+        std::optional<documents::RigaOrigine> origine;
+        if (c.collegaRighe)
+            origine = documents::RigaOrigine{c.origine.righe, c.chiaveOrigine.anno, c.chiaveOrigine.numero, riga};
+        s.righe.append({riga, c.riga(r), origine});
     }
     s.dopo = [&c](const Database &d, const documents::ChiaveDocumento &nuova) -> Status {
         if (!c.campoStatoOrigine.isEmpty())

@@ -22,6 +22,10 @@ struct ConversioneDocumento {
     QString nonTrovata;                 // the refusal of a source not on file
     // The checks of the source's header (its state, its party).
     std::function<Status(const data::Database &, const data::Row &testata)> controlla;
+    // The checks of the source's lines, before anything is written.
+    std::function<Status(const QList<data::Row> &righe)> controllaRighe;
+    // The refusal of a source without lines (empty: such a source is converted).
+    QString senzaRighe;
     // The source's status field and the value it takes.
     QString campoStatoOrigine;
     QString statoOrigine;
@@ -33,6 +37,12 @@ struct ConversioneDocumento {
     int anno = 0;                       // its year
     QString serie;                      // the series that numbers it
     QString numeroInUso;                // the refusal of a number in use
+    // A typed number below the series' last fills a hole and leaves the
+    // series as it is; 0, or a number at or above the last, takes the next
+    // number of the series.
+    qint64 numeroDigitato = 0;
+    // The refusal of a year whose series has no row (empty: the save's own).
+    QString annoNonAbilitato;
     // Its header fields from the source's header, and its status.
     std::function<data::Values(const data::Row &testata)> testata;
     data::Values stato;
@@ -40,6 +50,10 @@ struct ConversioneDocumento {
     std::function<data::Values(const data::Row &riga)> riga;
     std::optional<items::Documento> magazzino;
     bool movimentaMagazzino = true;
+    // Each line is linked to the source's line it is made from, taking
+    // over its stock posting; without, the lines post by their own rule.
+    bool collegaRighe = true;
+    documents::PassoDocumento totali;   // writes the totals
     documents::PassoDocumento dopo;     // further steps of the same transaction
 };
 

@@ -71,7 +71,7 @@ std::optional<VoceTrasporto> vocePredefinita(const QList<VoceTrasporto> &voci)
     return std::nullopt;
 }
 
-LetturaTrasporto leggiTrasporto(const TrasportoDigitato &t)
+LetturaTrasporto leggiTrasporto(const TrasportoDigitato &t, bool causaleObbligatoria)
 {
     LetturaTrasporto l;
     DatiTrasporto &d = l.dati;
@@ -108,10 +108,12 @@ LetturaTrasporto leggiTrasporto(const TrasportoDigitato &t)
                            casella);
         *valore = *n;
     }
-    if (!t.causale)
+    if (!t.causale && causaleObbligatoria)
         return rifiuto(MsgCausaleMancante, CasellaTrasporto::Causale);
-    d.causa = taglia25(t.causale->descrizione);
-    d.gestione = t.causale->gestione.trimmed();
+    if (t.causale) {
+        d.causa = taglia25(t.causale->descrizione);
+        d.gestione = t.causale->gestione.trimmed();
+    }
     d.aspetto = taglia25(t.aspetto);
     d.porto = taglia25(t.porto);
     d.acura = taglia25(t.acura);

@@ -80,8 +80,8 @@ struct LetturaTrasporto {
 // Checks the boxes, in their order: a document date that is empty or not a
 // date, a departure date or a time that is typed and not one, packages,
 // weight or expenses that are not numbers (empty: 0), packages or weight
-// below 0, no reason chosen.
-LetturaTrasporto leggiTrasporto(const TrasportoDigitato &t);
+// below 0, no reason chosen (unless the document may go without one).
+LetturaTrasporto leggiTrasporto(const TrasportoDigitato &t, bool causaleObbligatoria = true);
 
 // Whether the departure comes before the document date (a question the
 // user may answer Yes to).

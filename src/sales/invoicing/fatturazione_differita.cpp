@@ -8,6 +8,7 @@
 #include "documents/totali.h"
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/editor_bolle.h"
+#include "sales/invoicing/fatture_vendita.h"
 #include "sales/invoicing/invoicing.h"
 #include "sales/orders/ordini.h"
 #include "tables/numerazione.h"
@@ -21,20 +22,6 @@ using namespace vesk::data;
 namespace {
 
 QString fd(const char *t) { return QString::fromUtf8(t); }
-
-const TableDecl &dichiarazioneFatte()
-{
-    static const TableDecl t = tabellaFatte();
-    return t;
-}
-
-const TableDecl &dichiarazioneFatmo()
-{
-    static const TableDecl t = tabellaFatmo();
-    return t;
-}
-
-documents::Disposizione disposizioneFatture() { return documents::disposizione(fd("fatte"), fd("fatmo")); }
 
 // The delivery-note line's fields an invoice line copies unchanged.
 const char *const CampiCopiati[] = {"articoli", "descrizione", "unitam", "iva",      "imballo", "prezzo",
@@ -50,26 +37,6 @@ struct Bolla {
     int anno = 0;
     qint64 numero = 0;
 };
-
-// What the run knows of the company for every invoice.
-struct Ditta {
-    QString ivaBolli;                       // the stamp duty's VAT code
-    std::optional<double> aliquotaBolli;    // its rate, when the code is on file
-};
-
-Result<Ditta> leggiDittaFatture(const Database &db, int societa, const documents::TabellaAliquote &aliquote)
-{
-    auto r = db.first(fd("SELECT ivabol FROM utenti WHERE codutente = ?"), {societa});
-    if (!r)
-        return r.failure();
-    Ditta d;
-    if (r->has_value())
-        d.ivaBolli = rtrim((**r).text(fd("ivabol")));
-    if (!d.ivaBolli.trimmed().isEmpty())
-        if (const auto *a = aliquote.trova(d.ivaBolli))
-            d.aliquotaBolli = a->perce;
-    return d;
-}
 
 // The notes of the selection still to invoice, by customer in code order,
 // each customer's in year and number order.
@@ -133,7 +100,7 @@ struct Fattura {
 // refusal (a VAT code not on file, one code too many) names why.
 Result<std::optional<Fattura>> preparaFattura(const Database &db, const SelezioneFatturazione &s, qint64 cliente,
                                               const QList<Bolla> &bolle, const documents::TabellaAliquote &aliquote,
-                                              const Ditta &ditta, QList<FatturaEsclusa> &escluse)
+                                              const documents::BolliSocieta &ditta, QList<FatturaEsclusa> &escluse)
 {
     Fattura f;
     for (const Bolla &b : bolle) {
@@ -211,7 +178,7 @@ Result<std::optional<Fattura>> preparaFattura(const Database &db, const Selezion
 
     documents::TerminiFattura termini;
     termini.bolli = bolli;
-    termini.aliquotaBolli = ditta.aliquotaBolli;
+    termini.aliquotaBolli = ditta.aliquota;
     const documents::TotaliFattura tot = documents::totaliFattura(riepilogo, termini);
     Values testata = {
         {fd("dataor"), data},
@@ -219,7 +186,7 @@ Result<std::optional<Fattura>> preparaFattura(const Database &db, const Selezion
         {fd("causa"), fd("Vendita")},
         {fd("fl1ts"), fd("F")},
         {fd("bolli"), bolli.toDouble()},
-        {fd("ivabol"), ditta.ivaBolli},
+        {fd("ivabol"), ditta.codice},
         {fd("imsbol"), tot.imsbol.toDouble()},
         {fd("totimp"), tot.totimp.toDouble()},
         {fd("totiva"), tot.totiva.toDouble()},
@@ -290,7 +257,7 @@ Result<EsitoFatturazione> fatturaBolle(const Database &db, const SelezioneFattur
     auto aliquote = documents::TabellaAliquote::carica(db);
     if (!aliquote)
         return aliquote.failure();
-    auto ditta = leggiDittaFatture(db, s.societa, *aliquote);
+    auto ditta = documents::bolliSocieta(db, s.societa, *aliquote);
     if (!ditta)
         return ditta.failure();
 

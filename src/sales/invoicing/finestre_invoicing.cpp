@@ -6,6 +6,9 @@
 #include "sales/invoicing/age01.h"
 #include "sales/invoicing/age01b.h"
 #include "sales/invoicing/age03.h"
+#include "sales/invoicing/bol02.h"
+#include "sales/invoicing/bol02a.h"
+#include "sales/invoicing/bol02c.h"
 #include "sales/invoicing/bol03.h"
 #include "sales/invoicing/bol07.h"
 // turnover: includes
@@ -19,6 +22,9 @@ void registerWindows(Registro &r)
     r.registra<age01b>();
     r.registra<bol03>();
     r.registra<bol07>();
+    r.registra<bol02>();
+    r.registra<bol02c>();
+    r.registra<bol02a>();
     // turnover: register
 }
 

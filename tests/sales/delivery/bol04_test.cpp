@@ -645,8 +645,13 @@ TEST_F(EditorBolleProva, PrintAndCloseHandOverToTheDialogAndTheOpener)
     EXPECT_EQ(StampaProva::ricevuta->numero, 5);
     EXPECT_EQ(StampaProva::ricevuta->anno, 2026);
     EXPECT_EQ(registro().apertaDa(b4("bol01a")), w);
-    // "Fattura" waits for the invoice's transport-data window.
-    EXPECT_FALSE(w->Command1->isEnabled());
+    // "Fattura" on an invoiced note is refused and the editor stays.
+    EXPECT_TRUE(w->Command1->isEnabled());
+    test::attendi(MsgBollaGiaFatturata);
+    clic(w->Command1);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_TRUE(eAperta(b4("bol04")));
+    EXPECT_FALSE(eAperta(b4("bol02a")));
     registro().chiudiTutte();
     eliminaChiuse();
 

@@ -382,9 +382,8 @@ TEST_F(EditorOrdini, BollaAndFatturaOpenTheirWindowsWithTheOrderAndTellTheDelive
     ordine(6, "L");
     ASSERT_TRUE(db.exec(sv("UPDATE clienti SET bofa = 'F' WHERE codcliente = 7")).ok());
     ven02 *w = editor(6);
-    // Not built yet: the invoice's button waits.
     EXPECT_TRUE(w->Command1->isEnabled());
-    EXPECT_FALSE(w->Command2->isEnabled());
+    EXPECT_TRUE(w->Command2->isEnabled());
     w->close();
     eliminaChiuse();
 

@@ -1,0 +1,252 @@
+#include "sales/invoicing/conversioni_fattura.h"
+
+#include "documents/totali.h"
+#include "sales/delivery/bolla_da_ordine.h"
+#include "sales/delivery/bolle.h"
+#include "sales/delivery/conversione_documento.h"
+#include "sales/delivery/editor_bolle.h"
+#include "sales/invoicing/fatturazione_differita.h"
+#include "sales/invoicing/fatture_vendita.h"
+
+namespace vesk::sales::invoicing {
+
+using namespace vesk::data;
+
+namespace {
+
+QString cf(const char *t) { return QString::fromUtf8(t); }
+
+// The source header's fields each document copies.
+const char *const CampiTestataImmediata[] = {"dsccliente", "cliente", "codsede", "dscsede", "regis", "commesso",
+                                              "codlis", "agente", "codpagamento", "codrep"};
+const char *const CampiTestataNota[] = {"dsccliente", "cliente", "codsede", "dscsede", "regis", "commesso",
+                                        "codlis", "agente", "codpagamento"};
+
+// The source line's fields both documents copy unchanged (the credit note
+// negates quantity and total afterwards).
+const char *const CampiRiga[] = {"articoli", "unitam", "imballo", "prezzo", "costof", "cosmp", "quantita",
+                                 "bflag1", "bflag2", "descrizione", "totrig", "eanrig", "colli", "codafo",
+                                 "scopro", "przpro", "sconto", "commesso", "dsccolore", "desfor", "desgru",
+                                 "tipmov"};
+
+// What the run reads inside its transaction, once the source passed its
+// checks: the customer's stamp duty and the VAT on the expenses.
+struct Letti {
+    Decimal bolli;
+    IvaSpese iva;
+};
+
+Status leggiPerTestata(const Database &db, int societa, const Row &origine, const NuovoDocumentoFattura &n, Letti &l)
+{
+    auto scheda = schedaFattura(db, origine.integer(cf("cliente")));
+    if (!scheda)
+        return scheda.failure();
+    l.bolli = scheda->bolli;
+    auto iva = ivaSpese(db, societa, Decimal::fromDouble(n.trasporto.spese));
+    if (!iva)
+        return iva.failure();
+    l.iva = *iva;
+    return {};
+}
+
+Values testataNuova(const Row &origine, const char *const *campi, size_t quanti, const QString &tipo,
+                    const QString &serie, const NuovoDocumentoFattura &n, const Letti &l)
+{
+    const QString data = n.trasporto.data.toString(Qt::ISODate);
+    Values v = {
+        {cf("dataor"), data},
+        {cf("annofa"), n.anno},
+        {cf("datafa"), data},
+        {cf("tipodoc"), tipo.leftJustified(13)},
+        {cf("codtipdoc"), serie},
+        {cf("ivaspe"), l.iva.codice},
+        {cf("imspes"), l.iva.imposta.toDouble()},
+        {cf("bolli"), l.bolli.toDouble()},
+    };
+    for (size_t i = 0; i < quanti; ++i)
+        v.append({cf(campi[i]), origine.value(cf(campi[i]))});
+    return v + delivery::valoriTrasporto(n.trasporto);
+}
+
+Values rigaNuova(const Row &r, const NuovoDocumentoFattura &n)
+{
+    Values v = {
+        {cf("bdator"), n.trasporto.data.toString(Qt::ISODate)},
+        {cf("annobo"), r.value(cf("bannoc"))},
+        {cf("databo"), r.value(cf("bdator"))},
+        {cf("numbo"), r.value(cf("bnumer"))},
+    };
+    for (const char *campo : CampiRiga)
+        v.append({cf(campo), r.value(cf(campo))});
+    return v;
+}
+
+// A line of item type whose price is 0 stops the run before anything is
+// written; a note line, and one with no price, pass.
+Status prezziPresenti(const QList<Row> &righe)
+{
+    for (const Row &r : righe)
+        if (rtrim(r.text(cf("tipmov"))).toUpper() == documents::RigaArticolo && !r.isNull(cf("prezzo")) &&
+            r.real(cf("prezzo")) == 0)
+            return fail(MsgPrezzoZero);
+    return {};
+}
+
+// The number and the document's own fields once the series gave it.
+documents::PassoDocumento numeroDelDocumento()
+{
+    return [](const Database &d, const documents::ChiaveDocumento &k) -> Status {
+        if (auto u = d.update(cf("fatte"), {{cf("numfa"), k.numero}},
+                              {{cf("codutente"), k.societa}, {cf("anno"), k.anno}, {cf("numero"), k.numero}});
+            !u)
+            return u.failure();
+        return {};
+    };
+}
+
+// The frame both runs share: the new document's tables, series, number,
+// transport data, totals.
+delivery::ConversioneDocumento conversione(const NuovoDocumentoFattura &n, const QString &serie)
+{
+    delivery::ConversioneDocumento conv;
+    conv.destinazione = disposizioneFatture();
+    conv.dichiarazioneTestata = &dichiarazioneFatte();
+    conv.dichiarazioneRighe = &dichiarazioneFatmo();
+    conv.anno = n.anno;
+    conv.serie = serie;
+    conv.numeroInUso = MsgNumeroFatturaCreato;
+    conv.numeroDigitato = n.numero;
+    conv.annoNonAbilitato = delivery::MsgAnnoNonAbilitato;
+    conv.senzaRighe = MsgDocumentoSenzaRighe;
+    conv.controllaRighe = prezziPresenti;
+    conv.stato = {{cf("fl1ts"), cf("F")}};
+    conv.totali = passoTotali();
+    conv.dopo = numeroDelDocumento();
+    return conv;
+}
+
+Status controllaAnno(const NuovoDocumentoFattura &n)
+{
+    if (n.anno <= 0)
+        return fail(orders::MsgAnnoZero);
+    if (!n.trasporto.data.isValid())
+        return fail(MessaggioDataNonCorretta);
+    return {};
+}
+
+} // namespace
+
+QString ordineGiaConvertito(const QString &tabellaRighe, int anno, qint64 numero)
+{
+    if (tabellaRighe == cf("fatmo"))
+        return cf("ATTENZIONE !!!! L'ordine è già stato fatturato con la Fattura N° %1 del %2 ...").arg(numero).arg(anno);
+    if (tabellaRighe == cf("bolmo"))
+        return cf("ATTENZIONE !!!! L'ordine è già stato bollettato con la Bolla N° %1 del %2 ...").arg(numero).arg(anno);
+    return delivery::MsgOrdineChiuso;
+}
+
+QString fatturaGiaStornata(int anno, qint64 numero)
+{
+    return cf("ATTENZIONE !!!! La fattura è già stata stornata con la Nota di Credito N° %1 del %2 ...")
+        .arg(numero)
+        .arg(anno);
+}
+
+Result<DocumentoFatturaCreato> creaFatturaImmediata(const Database &db, const CreazioneFatturaImmediata &c)
+{
+    if (auto s = controllaAnno(c); !s)
+        return s.failure();
+    auto serie = delivery::serieDelTipo(db, TipoFatturaImmediata);
+    if (!serie)
+        return serie.failure();
+    Letti letti;
+    delivery::ConversioneDocumento conv = conversione(c, *serie);
+    conv.origine = orders::disposizioneOrdini();
+    conv.chiaveOrigine = {c.vendita.societa, c.vendita.anno, c.vendita.numero};
+    conv.nonTrovata = delivery::MsgOrdineNonPresente;
+    conv.controlla = [&c, &letti](const Database &d, const Row &ordine) -> Status {
+        if (!orders::ordineAperto(ordine)) {
+            auto fatto = documents::convertitoIn(d, c.vendita.societa, cf("movimenti"), c.vendita.anno, c.vendita.numero);
+            if (!fatto)
+                return fatto.failure();
+            return fail(*fatto ? ordineGiaConvertito((**fatto).tabella, (**fatto).anno, (**fatto).numero)
+                               : delivery::MsgOrdineChiuso);
+        }
+        if (auto s = delivery::controllaClienteOrdine(d, c.vendita.societa, ordine, c.clienteSbloccato, c.oggi); !s)
+            return s;
+        return leggiPerTestata(d, c.vendita.societa, ordine, c, letti);
+    };
+    conv.campoStatoOrigine = cf("flagfa");
+    conv.statoOrigine = orders::StatoFatturato;
+    const QString serieTipo = *serie;
+    conv.testata = [&c, &letti, serieTipo](const Row &ordine) {
+        return testataNuova(ordine, CampiTestataImmediata, std::size(CampiTestataImmediata), TipoFatturaImmediata,
+                            serieTipo, c, letti);
+    };
+    conv.riga = [&c](const Row &r) {
+        Values v = rigaNuova(r, c);
+        const QVariant taglia = r.value(cf("taglia"));
+        v.append({cf("taglia"), taglia.isNull() || taglia.toString().isEmpty() ? cf(".") : taglia});
+        // A line with no VAT code is a sale at the ordinary rate.
+        const QString iva = rtrim(r.text(cf("iva")));
+        v.append({cf("iva"), iva.isEmpty() ? cf("22") : iva});
+        return v;
+    };
+    conv.magazzino = items::Documento::FatturaImmediata;
+    auto esito = delivery::converti(db, conv);
+    if (!esito)
+        return esito.failure();
+    return DocumentoFatturaCreato{esito->chiave, esito->avvisi};
+}
+
+Result<DocumentoFatturaCreato> creaNotaCredito(const Database &db, const CreazioneNotaCredito &c)
+{
+    if (auto s = controllaAnno(c); !s)
+        return s.failure();
+    auto serie = delivery::serieDelTipo(db, TipoNotaCredito);
+    if (!serie)
+        return serie.failure();
+    Letti letti;
+    delivery::ConversioneDocumento conv = conversione(c, *serie);
+    conv.origine = disposizioneFatture();
+    conv.chiaveOrigine = c.fattura;
+    conv.nonTrovata = MsgFatturaNonPresente;
+    conv.controlla = [&c, &letti](const Database &d, const Row &fattura) -> Status {
+        const documents::Stato stato = documents::statoDi(cf("fatte"), fattura);
+        if (!documents::consentita(stato, documents::Azione::Storna))
+            return documents::rifiuto(stato, documents::Azione::Storna);
+        // A credit note made by this run names the invoice on its lines.
+        auto nota = d.first(cf("SELECT f.anno, f.numero FROM fatte f JOIN fatmo m ON m.codute = f.codutente AND "
+                               "m.bannoc = f.anno AND m.bnumer = f.numero WHERE f.codutente = ? AND f.tipodoc = ? "
+                               "AND m.annobo = ? AND m.numbo = ? ORDER BY f.anno, f.numero LIMIT 1"),
+                            {c.fattura.societa, TipoNotaCredito, c.fattura.anno, c.fattura.numero});
+        if (!nota)
+            return nota.failure();
+        if (nota->has_value())
+            return fail(fatturaGiaStornata(int((**nota).integer(cf("anno"))), (**nota).integer(cf("numero"))));
+        return leggiPerTestata(d, c.fattura.societa, fattura, c, letti);
+    };
+    const QString serieTipo = *serie;
+    conv.testata = [&c, &letti, serieTipo](const Row &fattura) {
+        return testataNuova(fattura, CampiTestataNota, std::size(CampiTestataNota), TipoNotaCredito, serieTipo, c, letti);
+    };
+    conv.riga = [&c](const Row &r) {
+        Values v = rigaNuova(r, c);
+        v.append({cf("taglia"), r.value(cf("taglia"))});
+        v.append({cf("iva"), r.value(cf("iva"))});
+        for (auto &[campo, valore] : v)
+            if ((campo == cf("quantita") || campo == cf("totrig")) && !valore.isNull())
+                valore = (Decimal() - decimalValue(valore)).toDouble();
+        return v;
+    };
+    // Its own postings: the goods come back with the note, the invoice's
+    // postings stay where they are.
+    conv.magazzino = items::Documento::NotaCreditoDaFattura;
+    conv.collegaRighe = false;
+    auto esito = delivery::converti(db, conv);
+    if (!esito)
+        return esito.failure();
+    return DocumentoFatturaCreato{esito->chiave, esito->avvisi};
+}
+
+} // namespace vesk::sales::invoicing

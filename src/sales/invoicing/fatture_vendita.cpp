@@ -1,0 +1,84 @@
+#include "sales/invoicing/fatture_vendita.h"
+
+#include "documents/riepiloghi.h"
+#include "documents/totali.h"
+#include "sales/delivery/bolle.h"
+#include "sales/invoicing/invoicing.h"
+#include "tables/numerazione.h"
+
+namespace vesk::sales::invoicing {
+
+using namespace vesk::data;
+
+documents::Disposizione disposizioneFatture()
+{
+    return documents::disposizione(QStringLiteral("fatte"), QStringLiteral("fatmo"));
+}
+
+const TableDecl &dichiarazioneFatte()
+{
+    static const TableDecl t = tabellaFatte();
+    return t;
+}
+
+const TableDecl &dichiarazioneFatmo()
+{
+    static const TableDecl t = tabellaFatmo();
+    return t;
+}
+
+documents::PassoDocumento passoTotali()
+{
+    return [](const Database &d, const documents::ChiaveDocumento &k) {
+        return documents::scriviTotaliFattura(d, disposizioneFatture(), k);
+    };
+}
+
+Result<std::optional<Row>> leggiFattura(const Database &db, const documents::ChiaveDocumento &chiave)
+{
+    return documents::leggiTestata(db, disposizioneFatture(), chiave);
+}
+
+Result<std::optional<qint64>> numeroDocumentoProposto(const Database &db, int societa, int anno, const QString &tipo)
+{
+    auto serie = delivery::serieDelTipo(db, tipo);
+    if (!serie)
+        return serie.failure();
+    return tables::proponi(db, {societa, *serie, anno});
+}
+
+Result<IvaSpese> ivaSpese(const Database &db, int societa, Decimal spese)
+{
+    auto r = db.first(QStringLiteral("SELECT ivatra FROM utenti WHERE codutente = ?"), {societa});
+    if (!r)
+        return r.failure();
+    IvaSpese i;
+    if (r->has_value())
+        i.codice = rtrim((**r).text(QStringLiteral("ivatra")));
+    if (spese.isZero() || i.codice.trimmed().isEmpty())
+        return i;
+    auto aliquote = documents::TabellaAliquote::carica(db);
+    if (!aliquote)
+        return aliquote.failure();
+    if (const auto *a = aliquote->trova(i.codice))
+        i.imposta = (Decimal::fromDouble(a->perce) * spese / Decimal::fromInt(100)).rounded(2);
+    return i;
+}
+
+Result<SchedaFattura> schedaFattura(const Database &db, qint64 cliente)
+{
+    auto c = db.first(QStringLiteral("SELECT note, bolli, impbol FROM clienti WHERE codcliente = ?"), {cliente});
+    if (!c)
+        return c.failure();
+    SchedaFattura s;
+    if (!c->has_value())
+        return s;
+    const Row &r = **c;
+    s.trovata = true;
+    s.note = r.text(QStringLiteral("note")).trimmed();
+    if (rtrim(r.text(QStringLiteral("bolli"))).toUpper() == QStringLiteral("S"))
+        s.bolli = decimalValue(r.value(QStringLiteral("impbol")));
+    return s;
+}
+
+} // namespace vesk::sales::invoicing

@@ -1,0 +1,113 @@
+#include "sales/invoicing/trasporto_fattura.h"
+
+#include "core/formato.h"
+#include "documents/magazzino_documento.h"
+#include "documents/stati.h"
+#include "sales/invoicing/fatturazione_differita.h"
+#include "sales/invoicing/fatture_vendita.h"
+
+namespace vesk::sales::invoicing {
+
+using namespace vesk::data;
+
+namespace {
+
+QString tf(const char *t) { return QString::fromUtf8(t); }
+
+} // namespace
+
+QString nessunaFatturaDellaBolla(const documents::ChiaveDocumento &bolla)
+{
+    return tf("ATTENZIONE !!! Nessuna fattura contiene la bolla N° %1 del %2: non è stato salvato nulla")
+        .arg(bolla.numero)
+        .arg(bolla.anno);
+}
+
+Result<std::optional<documents::ChiaveDocumento>> fatturaDellaBolla(const Database &db,
+                                                                    const documents::ChiaveDocumento &bolla)
+{
+    using Trovata = std::optional<documents::ChiaveDocumento>;
+    auto convertita = documents::convertitoIn(db, bolla.societa, tf("bolmo"), bolla.anno, bolla.numero);
+    if (!convertita)
+        return convertita.failure();
+    if (convertita->has_value() && (**convertita).tabella == tf("fatmo"))
+        return Trovata(documents::ChiaveDocumento{bolla.societa, (**convertita).anno, (**convertita).numero});
+    // A note without lines is named only by the invoice's reference line.
+    auto r = db.first(tf("SELECT f.anno, f.numero FROM fatte f JOIN fatmo m ON m.codute = f.codutente AND "
+                         "m.bannoc = f.anno AND m.bnumer = f.numero WHERE f.codutente = ? AND f.tipodoc = ? "
+                         "AND m.annobo = ? AND m.numbo = ? ORDER BY f.anno, f.numero LIMIT 1"),
+                      {bolla.societa, TipoFatturaDifferita, bolla.anno, bolla.numero});
+    if (!r)
+        return r.failure();
+    if (!r->has_value())
+        return Trovata();
+    return Trovata(documents::ChiaveDocumento{bolla.societa, int((**r).integer(tf("anno"))), (**r).integer(tf("numero"))});
+}
+
+bool fatturaModificabile(const Row &testata)
+{
+    return documents::consentita(documents::statoDi(tf("fatte"), testata), documents::Azione::Modifica);
+}
+
+Result<documents::RicalcoloFattura> totaliConSpese(const Database &db, const documents::ChiaveDocumento &chiave,
+                                                   Decimal spese)
+{
+    Transaction tx(db, Transaction::Read);
+    if (!tx.ok())
+        return tx.failure();
+    auto testata = leggiFattura(db, chiave);
+    if (!testata)
+        return testata.failure();
+    if (!testata->has_value())
+        return fail(MsgFatturaNonPresente, Causa::Scomparsa);
+    auto iva = ivaSpese(db, chiave.societa, spese);
+    if (!iva)
+        return iva.failure();
+    documents::TerminiFattura termini = documents::terminiDa(**testata);
+    termini.spese = spese;
+    termini.imspes = iva->imposta;
+    auto r = documents::ricalcolaFattura(db, disposizioneFatture(), chiave, termini);
+    if (!r)
+        return r.failure();
+    if (auto c = tx.commit(); !c)
+        return c.failure();
+    return *r;
+}
+
+Result<bool> salvaTrasportoFattura(const Database &db, const documents::ChiaveDocumento &chiave,
+                                   const delivery::DatiTrasporto &dati)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto testata = leggiFattura(db, chiave);
+    if (!testata)
+        return testata.failure();
+    if (!testata->has_value())
+        return fail(MsgFatturaNonPresente, Causa::Scomparsa);
+    if (!fatturaModificabile(**testata))
+        return false;
+    auto iva = ivaSpese(db, chiave.societa, Decimal::fromDouble(dati.spese));
+    if (!iva)
+        return iva.failure();
+    const QString data = dati.data.toString(Qt::ISODate);
+    documents::SalvataggioDocumento s;
+    s.disposizione = disposizioneFatture();
+    s.dichiarazioneTestata = &dichiarazioneFatte();
+    s.chiave = chiave;
+    s.testata = Values{{tf("dataor"), data},
+                       {tf("annofa"), chiave.anno},
+                       {tf("datafa"), data},
+                       {tf("numfa"), chiave.numero},
+                       {tf("ivaspe"), iva->codice},
+                       {tf("imspes"), iva->imposta.toDouble()}} +
+                delivery::valoriTrasporto(dati);
+    s.totali = passoTotali();
+    if (auto e = documents::salva(db, s); !e)
+        return e.failure();
+    if (auto c = tx.commit(); !c)
+        return c.failure();
+    return true;
+}
+
+} // namespace vesk::sales::invoicing
