@@ -131,6 +131,19 @@ Result<double> fattoreListino(const Database &db, const DocumentoMagazzino &d, c
     return r->has_value() ? (**r).real(QStringLiteral("FConv")) : 0.0;
 }
 
+namespace {
+
+// The line a conversion row leads to, when there is one.
+std::optional<RigaOrigine> destinazione(const std::optional<Row> &r)
+{
+    if (!r)
+        return std::nullopt;
+    return RigaOrigine{r->text(QStringLiteral("tabdst")), int(r->integer(QStringLiteral("annodst"))),
+                       r->integer(QStringLiteral("numdst")), int(r->integer(QStringLiteral("rigadst")))};
+}
+
+} // namespace
+
 Result<std::optional<RigaOrigine>> convertitaIn(const Database &db, int societa, const RigaOrigine &o)
 {
     static const QString sql = QStringLiteral(
@@ -139,13 +152,7 @@ Result<std::optional<RigaOrigine>> convertitaIn(const Database &db, int societa,
     auto r = db.first(sql, {o.tabella, societa, o.anno, o.numero, o.riga});
     if (!r)
         return r.failure();
-    if (!r->has_value())
-        return std::optional<RigaOrigine>();
-    const Row &x = **r;
-    return std::optional<RigaOrigine>(RigaOrigine{x.text(QStringLiteral("tabdst")),
-                                                  int(x.integer(QStringLiteral("annodst"))),
-                                                  x.integer(QStringLiteral("numdst")),
-                                                  int(x.integer(QStringLiteral("rigadst")))});
+    return destinazione(*r);
 }
 
 Result<std::optional<RigaOrigine>> convertitoIn(const Database &db, int societa, const QString &tabella, int anno,
@@ -157,13 +164,7 @@ Result<std::optional<RigaOrigine>> convertitoIn(const Database &db, int societa,
     auto r = db.first(sql, {tabella, societa, anno, numero});
     if (!r)
         return r.failure();
-    if (!r->has_value())
-        return std::optional<RigaOrigine>();
-    const Row &x = **r;
-    return std::optional<RigaOrigine>(RigaOrigine{x.text(QStringLiteral("tabdst")),
-                                                  int(x.integer(QStringLiteral("annodst"))),
-                                                  x.integer(QStringLiteral("numdst")),
-                                                  int(x.integer(QStringLiteral("rigadst")))});
+    return destinazione(*r);
 }
 
 Status registraRiga(const Database &db, const DocumentoMagazzino &d, const RigaDaRegistrare &riga)

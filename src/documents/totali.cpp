@@ -250,12 +250,11 @@ Result<BolliSocieta> bolliSocieta(const Database &db, int societa, const Tabella
 Result<RicalcoloFattura> ricalcolaFattura(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave,
                                           TerminiFattura termini)
 {
-    auto aliquote = TabellaAliquote::carica(db);
-    if (!aliquote)
-        return aliquote.failure();
-    auto righe = righeTotali(db, d, chiave);
-    if (!righe)
-        return righe.failure();
+    auto letti = leggiPerTotali(db, d, chiave);
+    if (!letti)
+        return letti.failure();
+    const TabellaAliquote *aliquote = &letti->aliquote;
+    const QList<Row> *righe = &letti->righe;
     auto bolli = bolliSocieta(db, chiave.societa, *aliquote);
     if (!bolli)
         return bolli.failure();

@@ -49,8 +49,7 @@ Status leggiPerTestata(const Database &db, int societa, const Row &origine, cons
     return {};
 }
 
-Values testataNuova(const Row &origine, const char *const *campi, size_t quanti, const QString &tipo,
-                    const QString &serie, const NuovoDocumentoFattura &n, const Letti &l)
+Values testataNuova(const QString &tipo, const QString &serie, const NuovoDocumentoFattura &n, const Letti &l)
 {
     const QString data = n.trasporto.data.toString(Qt::ISODate);
     Values v = {
@@ -63,8 +62,6 @@ Values testataNuova(const Row &origine, const char *const *campi, size_t quanti,
         {cf("imspes"), l.iva.imposta.toDouble()},
         {cf("bolli"), l.bolli.toDouble()},
     };
-    for (size_t i = 0; i < quanti; ++i)
-        v.append({cf(campi[i]), origine.value(cf(campi[i]))});
     return v + delivery::valoriTrasporto(n.trasporto);
 }
 
@@ -104,16 +101,33 @@ documents::PassoDocumento numeroDelDocumento()
     };
 }
 
-// The frame both runs share: the new document's tables, series, number,
-// transport data, totals.
-delivery::ConversioneDocumento conversione(const NuovoDocumentoFattura &n, const QString &serie)
+Status controllaAnno(const NuovoDocumentoFattura &n)
 {
-    delivery::ConversioneDocumento conv;
+    if (n.anno <= 0)
+        return fail(orders::MsgAnnoZero);
+    if (!n.trasporto.data.isValid())
+        return fail(MessaggioDataNonCorretta);
+    return {};
+}
+
+// What both runs share: the year and date checked, the type's series,
+// the new document's tables, number, status, totals and header (the
+// source's `campi` with the transport data, the customer's stamp duty and
+// the expenses' VAT, read once the source passed its own checks).
+template <size_t N>
+Result<DocumentoFatturaCreato> creaDocumento(const Database &db, const NuovoDocumentoFattura &n, const QString &tipo,
+                                             const char *const (&campi)[N], delivery::ConversioneDocumento conv)
+{
+    if (auto s = controllaAnno(n); !s)
+        return s.failure();
+    auto serie = delivery::serieDelTipo(db, tipo);
+    if (!serie)
+        return serie.failure();
     conv.destinazione = disposizioneFatture();
     conv.dichiarazioneTestata = &dichiarazioneFatte();
     conv.dichiarazioneRighe = &dichiarazioneFatmo();
     conv.anno = n.anno;
-    conv.serie = serie;
+    conv.serie = *serie;
     conv.numeroInUso = MsgNumeroFatturaCreato;
     conv.numeroDigitato = n.numero;
     conv.annoNonAbilitato = delivery::MsgAnnoNonAbilitato;
@@ -122,16 +136,25 @@ delivery::ConversioneDocumento conversione(const NuovoDocumentoFattura &n, const
     conv.stato = {{cf("fl1ts"), cf("F")}};
     conv.totali = passoTotali();
     conv.dopo = numeroDelDocumento();
-    return conv;
-}
-
-Status controllaAnno(const NuovoDocumentoFattura &n)
-{
-    if (n.anno <= 0)
-        return fail(orders::MsgAnnoZero);
-    if (!n.trasporto.data.isValid())
-        return fail(MessaggioDataNonCorretta);
-    return {};
+    Letti letti;
+    const int societa = conv.chiaveOrigine.societa;
+    auto propri = conv.controlla;
+    conv.controlla = [propri, &letti, &n, societa](const Database &d, const Row &origine) -> Status {
+        if (auto s = propri(d, origine); !s)
+            return s;
+        return leggiPerTestata(d, societa, origine, n, letti);
+    };
+    const QString serieTipo = *serie;
+    conv.testata = [&](const Row &origine) {
+        Values v = testataNuova(tipo, serieTipo, n, letti);
+        for (const char *campo : campi)
+            v.append({cf(campo), origine.value(cf(campo))});
+        return v;
+    };
+    auto esito = delivery::converti(db, conv);
+    if (!esito)
+        return esito.failure();
+    return DocumentoFatturaCreato{esito->chiave, esito->avvisi};
 }
 
 } // namespace
@@ -154,17 +177,11 @@ QString fatturaGiaStornata(int anno, qint64 numero)
 
 Result<DocumentoFatturaCreato> creaFatturaImmediata(const Database &db, const CreazioneFatturaImmediata &c)
 {
-    if (auto s = controllaAnno(c); !s)
-        return s.failure();
-    auto serie = delivery::serieDelTipo(db, TipoFatturaImmediata);
-    if (!serie)
-        return serie.failure();
-    Letti letti;
-    delivery::ConversioneDocumento conv = conversione(c, *serie);
+    delivery::ConversioneDocumento conv;
     conv.origine = orders::disposizioneOrdini();
     conv.chiaveOrigine = {c.vendita.societa, c.vendita.anno, c.vendita.numero};
     conv.nonTrovata = delivery::MsgOrdineNonPresente;
-    conv.controlla = [&c, &letti](const Database &d, const Row &ordine) -> Status {
+    conv.controlla = [&c](const Database &d, const Row &ordine) -> Status {
         if (!orders::ordineAperto(ordine)) {
             auto fatto = documents::convertitoIn(d, c.vendita.societa, cf("movimenti"), c.vendita.anno, c.vendita.numero);
             if (!fatto)
@@ -172,17 +189,10 @@ Result<DocumentoFatturaCreato> creaFatturaImmediata(const Database &db, const Cr
             return fail(*fatto ? ordineGiaConvertito((**fatto).tabella, (**fatto).anno, (**fatto).numero)
                                : delivery::MsgOrdineChiuso);
         }
-        if (auto s = delivery::controllaClienteOrdine(d, c.vendita.societa, ordine, c.clienteSbloccato, c.oggi); !s)
-            return s;
-        return leggiPerTestata(d, c.vendita.societa, ordine, c, letti);
+        return delivery::controllaClienteOrdine(d, c.vendita.societa, ordine, c.clienteSbloccato, c.oggi);
     };
     conv.campoStatoOrigine = cf("flagfa");
     conv.statoOrigine = orders::StatoFatturato;
-    const QString serieTipo = *serie;
-    conv.testata = [&c, &letti, serieTipo](const Row &ordine) {
-        return testataNuova(ordine, CampiTestataImmediata, std::size(CampiTestataImmediata), TipoFatturaImmediata,
-                            serieTipo, c, letti);
-    };
     conv.riga = [&c](const Row &r) {
         Values v = rigaNuova(r, c);
         const QVariant taglia = r.value(cf("taglia"));
@@ -193,25 +203,16 @@ Result<DocumentoFatturaCreato> creaFatturaImmediata(const Database &db, const Cr
         return v;
     };
     conv.magazzino = items::Documento::FatturaImmediata;
-    auto esito = delivery::converti(db, conv);
-    if (!esito)
-        return esito.failure();
-    return DocumentoFatturaCreato{esito->chiave, esito->avvisi};
+    return creaDocumento(db, c, TipoFatturaImmediata, CampiTestataImmediata, std::move(conv));
 }
 
 Result<DocumentoFatturaCreato> creaNotaCredito(const Database &db, const CreazioneNotaCredito &c)
 {
-    if (auto s = controllaAnno(c); !s)
-        return s.failure();
-    auto serie = delivery::serieDelTipo(db, TipoNotaCredito);
-    if (!serie)
-        return serie.failure();
-    Letti letti;
-    delivery::ConversioneDocumento conv = conversione(c, *serie);
+    delivery::ConversioneDocumento conv;
     conv.origine = disposizioneFatture();
     conv.chiaveOrigine = c.fattura;
     conv.nonTrovata = MsgFatturaNonPresente;
-    conv.controlla = [&c, &letti](const Database &d, const Row &fattura) -> Status {
+    conv.controlla = [&c](const Database &d, const Row &fattura) -> Status {
         const documents::Stato stato = documents::statoDi(cf("fatte"), fattura);
         if (!documents::consentita(stato, documents::Azione::Storna))
             return documents::rifiuto(stato, documents::Azione::Storna);
@@ -224,11 +225,7 @@ Result<DocumentoFatturaCreato> creaNotaCredito(const Database &db, const Creazio
             return nota.failure();
         if (nota->has_value())
             return fail(fatturaGiaStornata(int((**nota).integer(cf("anno"))), (**nota).integer(cf("numero"))));
-        return leggiPerTestata(d, c.fattura.societa, fattura, c, letti);
-    };
-    const QString serieTipo = *serie;
-    conv.testata = [&c, &letti, serieTipo](const Row &fattura) {
-        return testataNuova(fattura, CampiTestataNota, std::size(CampiTestataNota), TipoNotaCredito, serieTipo, c, letti);
+        return {};
     };
     conv.riga = [&c](const Row &r) {
         Values v = rigaNuova(r, c);
@@ -243,10 +240,7 @@ Result<DocumentoFatturaCreato> creaNotaCredito(const Database &db, const Creazio
     // postings stay where they are.
     conv.magazzino = items::Documento::NotaCreditoDaFattura;
     conv.collegaRighe = false;
-    auto esito = delivery::converti(db, conv);
-    if (!esito)
-        return esito.failure();
-    return DocumentoFatturaCreato{esito->chiave, esito->avvisi};
+    return creaDocumento(db, c, TipoNotaCredito, CampiTestataNota, std::move(conv));
 }
 
 } // namespace vesk::sales::invoicing

@@ -14,6 +14,17 @@ namespace {
 
 QString tf(const char *t) { return QString::fromUtf8(t); }
 
+// The stored header; an invoice no longer on file is refused.
+Result<Row> fatturaPresente(const Database &db, const documents::ChiaveDocumento &chiave)
+{
+    auto testata = leggiFattura(db, chiave);
+    if (!testata)
+        return testata.failure();
+    if (!testata->has_value())
+        return fail(MsgFatturaNonPresente, Causa::Scomparsa);
+    return **testata;
+}
+
 } // namespace
 
 QString nessunaFatturaDellaBolla(const documents::ChiaveDocumento &bolla)
@@ -55,15 +66,13 @@ Result<documents::RicalcoloFattura> totaliConSpese(const Database &db, const doc
     Transaction tx(db, Transaction::Read);
     if (!tx.ok())
         return tx.failure();
-    auto testata = leggiFattura(db, chiave);
+    auto testata = fatturaPresente(db, chiave);
     if (!testata)
         return testata.failure();
-    if (!testata->has_value())
-        return fail(MsgFatturaNonPresente, Causa::Scomparsa);
     auto iva = ivaSpese(db, chiave.societa, spese);
     if (!iva)
         return iva.failure();
-    documents::TerminiFattura termini = documents::terminiDa(**testata);
+    documents::TerminiFattura termini = documents::terminiDa(*testata);
     termini.spese = spese;
     termini.imspes = iva->imposta;
     auto r = documents::ricalcolaFattura(db, disposizioneFatture(), chiave, termini);
@@ -80,12 +89,10 @@ Result<bool> salvaTrasportoFattura(const Database &db, const documents::ChiaveDo
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto testata = leggiFattura(db, chiave);
+    auto testata = fatturaPresente(db, chiave);
     if (!testata)
         return testata.failure();
-    if (!testata->has_value())
-        return fail(MsgFatturaNonPresente, Causa::Scomparsa);
-    if (!fatturaModificabile(**testata))
+    if (!fatturaModificabile(*testata))
         return false;
     auto iva = ivaSpese(db, chiave.societa, Decimal::fromDouble(dati.spese));
     if (!iva)
