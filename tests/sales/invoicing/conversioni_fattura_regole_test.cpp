@@ -212,7 +212,7 @@ TEST_F(FatturaImmediataRegole, HeaderAndLinesAreCopiedFromTheOrder)
                        {9, "AR", "A", nullptr, "O", t("XL"), 1, 4, "10"},
                    });
     const qint64 n = fatturaBene(immediata(5, 7));
-    EXPECT_EQ(n, 11);
+    ASSERT_EQ(n, 11);
     EXPECT_EQ(flagfaOrdine(5), orders::StatoFatturato);
 
     const data::Row h = testataFattura(2026, n);
@@ -546,8 +546,8 @@ protected:
     void SetUp() override
     {
         ConversioniFatturaProva::SetUp();
-        // Invoice 2024/15, written as its editor writes it (no stock: only
-        // the credit note's own postings are looked at).
+        // Invoice 2024/15, written and posted as its editor writes it: 3
+        // pieces of A out.
         documents::SalvataggioDocumento s;
         s.disposizione = fatture();
         s.dichiarazioneTestata = &fatte;
@@ -567,6 +567,7 @@ protected:
                                 {t("taglia"), t("M")}, {t("descrizione"), t("VITE")}, {t("unitam"), t("PZ")}};
         s.righe = {r};
         s.totali = passoTotali();
+        s.magazzino = items::Documento::EditorFatture;
         salvaBene(s);
     }
 
@@ -586,11 +587,12 @@ protected:
         return r.ok() ? r->chiave.numero : 0;
     }
 
-    // Every stored value of the invoice's header and lines.
+    // Every stored value of the invoice's header, lines and postings.
     QList<QVariantList> fattura2024()
     {
         QList<QVariantList> tutto;
-        for (const char *sql : {"SELECT * FROM fatte WHERE anno = 2024", "SELECT * FROM fatmo WHERE bannoc = 2024"}) {
+        for (const char *sql : {"SELECT * FROM fatte WHERE anno = 2024", "SELECT * FROM fatmo WHERE bannoc = 2024",
+                                "SELECT * FROM movimag WHERE anno = 2024 ORDER BY riga, voce"}) {
             auto righe = db.query(t(sql));
             EXPECT_TRUE(righe.ok());
             if (!righe)
@@ -609,6 +611,7 @@ protected:
 TEST_F(NotaCreditoRegole, TheNoteReversesTheWholeInvoice)
 {
     const QList<QVariantList> fattura = fattura2024();
+    ASSERT_EQ(contatori(t("A")), (ContatoriArticolo{.qven = 3, .qgia = 97, .valgia = 242.5, .cosmp = 2.5}));
     const qint64 n = stornoBene(storno(2024, 15));
     ASSERT_EQ(n, 1);
     EXPECT_EQ(ultnumFa(2025), 1);
@@ -643,14 +646,18 @@ TEST_F(NotaCreditoRegole, TheNoteReversesTheWholeInvoice)
     EXPECT_EQ(r[0].text(t("taglia")), t("M"));
     EXPECT_EQ(r[0].text(t("eanrig")), t("EA"));
 
-    // The goods come back with their value.
-    EXPECT_EQ(contatori(t("A")), (ContatoriArticolo{.qven = -3, .qgia = 103, .valgia = 257.5, .cosmp = 2.5}));
-    EXPECT_EQ(contatoriEan(t("EA")), (ContatoriBarcode{.even = -3, .egia = 103, .flagean = {}}));
+    // The goods come back with their value, by the note's own posting:
+    // the invoice's stays where it is.
+    EXPECT_EQ(contatori(t("A")), (ContatoriArticolo{.qven = 0, .qgia = 100, .valgia = 250, .cosmp = 2.5}));
+    EXPECT_EQ(contatoriEan(t("EA")), (ContatoriBarcode{.even = 0, .egia = 100, .flagean = {}}));
     auto giornale = *db.query(t("SELECT * FROM movimag WHERE tabdoc = 'fatmo' AND anno = 2025"));
     ASSERT_EQ(giornale.size(), 1);
     EXPECT_EQ(giornale[0].text(t("datadoc")), t("2025-02-03"));
     EXPECT_EQ(giornale[0].text(t("tipodoc")), items::nomeDocumento(items::Documento::NotaCreditoDaFattura));
     EXPECT_EQ(giornale[0].integer(t("parte")), 7);
+    EXPECT_EQ(giornale[0].text(t("movimento")), items::nomeMovimento(items::Movimento::scarico_vendita));
+    EXPECT_DOUBLE_EQ(giornale[0].real(t("quantita")), -3);
+    EXPECT_EQ(numeroSql("SELECT COUNT(*) AS n FROM conversioni WHERE tabori = 'fatmo'"), 0);
 
     EXPECT_EQ(fattura2024(), fattura);
     totaliComeEditor(2025, n);
@@ -716,7 +723,7 @@ TEST_F(NotaCreditoRegole, AnInvoiceIsReversedOnceAndANoteReversesToPositive)
     EXPECT_EQ(r[0].integer(t("numbo")), prima);
     EXPECT_EQ(r[0].integer(t("annobo")), 2025);
     EXPECT_NEAR(testataFattura(2025, seconda).real(t("totale")), 36.6, 1e-9);
-    EXPECT_EQ(contatori(t("A")), (ContatoriArticolo{.qven = 0, .qgia = 100, .valgia = 250, .cosmp = 2.5}));
+    EXPECT_EQ(contatori(t("A")), (ContatoriArticolo{.qven = 3, .qgia = 97, .valgia = 242.5, .cosmp = 2.5}));
 }
 
 } // namespace prove_conversioni_fattura
