@@ -16,6 +16,7 @@
 #include "sales/invoicing/bol02.h"
 #include "sales/invoicing/bol02c.h"
 #include "sales/invoicing/contesto_fatture.h"
+#include "sales/invoicing/conversioni_fattura.h"
 #include "sales/invoicing/fatturazione_differita.h"
 #include "sales/invoicing/fatture_vendita.h"
 #include "sales/orders/contesto_ordini.h"
@@ -68,9 +69,9 @@ protected:
         rigaOrdine(2, "VINO", "8002", 4, 1.5);
     }
 
-    void rigaOrdine(int bns, const char *articolo, const char *ean, double quantita, double prezzo)
+    void rigaOrdine(int bns, const char *articolo, const char *ean, double quantita, double prezzo, qint64 ordine = 5)
     {
-        inserisci(fi2("movimenti"), {{fi2("codute"), 1}, {fi2("bannoc"), anno}, {fi2("bnumer"), 5}, {fi2("bns"), bns},
+        inserisci(fi2("movimenti"), {{fi2("codute"), 1}, {fi2("bannoc"), anno}, {fi2("bnumer"), ordine}, {fi2("bns"), bns},
                                      {fi2("tipmov"), fi2("AR")}, {fi2("articoli"), fi2(articolo)},
                                      {fi2("eanrig"), fi2(ean)}, {fi2("quantita"), quantita}, {fi2("prezzo"), prezzo},
                                      {fi2("totrig"), quantita * prezzo}, {fi2("iva"), fi2("22")},
@@ -94,10 +95,10 @@ protected:
     }
 
     // The window on order 5 as the order editor opens it.
-    bol02 *sullOrdine()
+    bol02 *sullOrdine(qint64 ordine = 5)
     {
         auto *w = qobject_cast<bol02 *>(
-            registro().mostraCon(fi2("bol02"), nullptr, sales::orders::AperturaOrdine{{1, anno, 5}, {}, {}}));
+            registro().mostraCon(fi2("bol02"), nullptr, sales::orders::AperturaOrdine{{1, anno, ordine}, {}, {}}));
         EXPECT_TRUE(w);
         return w;
     }
@@ -204,6 +205,19 @@ TEST_F(CreazioneFatturaProva, WithoutThePrintWindowTheInvoiceIsStillMade)
     EXPECT_FALSE(StampaFattureProva::ricevuta);
 }
 
+// The exit writes nothing and leaves the order editor open behind.
+TEST_F(CreazioneFatturaProva, TheExitLeavesTheOrderEditorOpen)
+{
+    bol02 *w = dallOrdine();
+    ASSERT_TRUE(w);
+    clic(w->Command6);
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(fi2("bol02")));
+    EXPECT_TRUE(eAperta(fi2("ven02")));
+    EXPECT_EQ(righe(fi2("fatte")), 0);
+    EXPECT_EQ(statoOrdine(), fi2("L"));
+}
+
 // Each box's refusal: a message, the window open with what was typed, and
 // nothing written.
 TEST_F(CreazioneFatturaProva, BadInputIsRefusedOnItsBox)
@@ -308,6 +322,60 @@ TEST_F(CreazioneFatturaProva, ANumberAlreadyInUseIsRefusedAndTheOfferedOneMade)
     EXPECT_EQ(StampaFattureProva::ricevuta->dal, 11);
 }
 
+// The number typed: a lower free one fills a hole and leaves the series
+// where it was; one at or beyond the series' next, or none, takes the
+// next.
+TEST_F(CreazioneFatturaProva, TheNumberTypedFillsAHoleOrTakesTheSeriesNext)
+{
+    struct Caso {
+        const char *digitato;
+        qint64 numero;
+        qint64 ultimo;
+    };
+    const Caso casi[] = {{"5", 5, 10}, {"15", 11, 11}, {"11", 11, 11}, {"", 11, 11}};
+    qint64 ordine = 20;
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.digitato);
+        // Each case invoices an order of its own.
+        ++ordine;
+        inserisci(fi2("testa"), {{fi2("codutente"), 1}, {fi2("anno"), anno}, {fi2("numero"), ordine},
+                                 {fi2("dataor"), QDate::currentDate().toString(Qt::ISODate)}, {fi2("cliente"), 7},
+                                 {fi2("dsccliente"), fi2("BAR DELL'ANGOLO")}, {fi2("flagfa"), fi2("L")}});
+        rigaOrdine(1, "ACQUA", "8001", 2, 3, ordine);
+        bol02 *w = sullOrdine(ordine);
+        ASSERT_TRUE(w);
+        scrivi(w->numbow, fi2(c.digitato));
+        clic(w->Command2);
+        eliminaChiuse();
+        EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(fi2(" | ")).toStdString();
+        EXPECT_FALSE(eAperta(fi2("bol02")));
+        ASSERT_EQ(righe(fi2("fatte")), 1);
+        EXPECT_TRUE(fattura(c.numero));
+        EXPECT_EQ(ultnum(), c.ultimo);
+        registro().chiudiTutte();
+        eliminaChiuse();
+        for (const char *sql : {"DELETE FROM fatte", "DELETE FROM fatmo", "UPDATE numeri SET ultnum = 10 WHERE tipo = 'FA'"})
+            ASSERT_TRUE(db.exec(fi2(sql)).ok());
+    }
+}
+
+// An item line priced 0 stops the invoice before anything is written.
+TEST_F(CreazioneFatturaProva, AnItemPricedZeroStopsTheInvoice)
+{
+    ASSERT_TRUE(db.exec(fi2("UPDATE movimenti SET prezzo = 0, totrig = 0 WHERE bns = 2")).ok());
+    bol02 *w = sullOrdine();
+    ASSERT_TRUE(w);
+    test::attendi(MsgPrezzoZero);
+    clic(w->Command2);
+    eliminaChiuse();
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_TRUE(eAperta(fi2("bol02")));
+    EXPECT_EQ(righe(fi2("fatte")), 0);
+    EXPECT_EQ(righe(fi2("fatmo")), 0);
+    EXPECT_EQ(ultnum(), 10);
+    EXPECT_EQ(statoOrdine(), fi2("L"));
+}
+
 // Opened on an order no longer on file, it says so and does not open.
 TEST_F(CreazioneFatturaProva, AnOrderNotOnFileOpensNothing)
 {
@@ -396,6 +464,56 @@ TEST_F(StornoFatturaProva, TheCreditNoteReversesTheInvoiceAndLeavesItAsItWas)
     EXPECT_EQ(StampaFattureProva::ricevuta->dal, 11);
     EXPECT_EQ(StampaFattureProva::ricevuta->al, 11);
     EXPECT_EQ(StampaFattureProva::ricevuta->anno, anno);
+}
+
+// As the immediate invoice does, a completed credit note closes the order
+// editor when one is open, and leaves no order as the current sale.
+TEST_F(StornoFatturaProva, ACompletedNoteClosesAnOpenOrderEditor)
+{
+    registro().registra(fi2("fat02"), [] { return new QWidget; });
+    QWidget *editore = registro().mostra(fi2("fat02"));
+    ASSERT_TRUE(editore);
+    ASSERT_TRUE(registro().mostra<ven02>(nullptr, sales::orders::AperturaOrdine{{1, anno, 5}, {}, {}}));
+    bol02c *w = storno(editore);
+    ASSERT_TRUE(w);
+    clic(w->Command2);
+    eliminaChiuse();
+    EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(fi2(" | ")).toStdString();
+    ASSERT_TRUE(fattura(11));
+    EXPECT_FALSE(eAperta(fi2("bol02c")));
+    EXPECT_TRUE(eAperta(fi2("fat02")));
+    EXPECT_FALSE(eAperta(fi2("ven02")));
+    EXPECT_EQ(contesto<ContestoOrdini>().numero_vendita, 0);
+}
+
+// Expenses typed in the credit note count with their own sign; a second
+// reversal of the same invoice is refused, naming the note.
+TEST_F(StornoFatturaProva, TheNotesExpensesAndASecondReversal)
+{
+    bol02c *w = storno(nullptr);
+    ASSERT_TRUE(w);
+    scrivi(w->trasporto.spesew, fi2("10"));
+    clic(w->Command2);
+    eliminaChiuse();
+    EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(fi2(" | ")).toStdString();
+    auto nota = fattura(11);
+    ASSERT_TRUE(nota);
+    EXPECT_DOUBLE_EQ(nota->real(fi2("spese")), 10);
+    EXPECT_DOUBLE_EQ(nota->real(fi2("imspes")), 2.2);
+    EXPECT_DOUBLE_EQ(nota->real(fi2("totimp")), -100);
+    EXPECT_DOUBLE_EQ(nota->real(fi2("totiva")), -19.8);
+    EXPECT_DOUBLE_EQ(nota->real(fi2("totale")), -100 - 19.8 + 2 + 10);
+
+    w = storno(nullptr);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->numbow->text(), fi2("12"));
+    test::attendi(fatturaGiaStornata(anno, 11));
+    clic(w->Command2);
+    eliminaChiuse();
+    EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(fi2(" | ")).toStdString();
+    EXPECT_TRUE(eAperta(fi2("bol02c")));
+    EXPECT_EQ(righe(fi2("fatte")), 2);
+    EXPECT_EQ(ultnum(), 11);
 }
 
 TEST_F(StornoFatturaProva, AnInvoiceNotOnFileOpensNothing)
