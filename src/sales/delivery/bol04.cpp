@@ -501,9 +501,14 @@ void bol04::fattura()
         messaggio(MsgBollaGiaFatturata, Icona::Errore);
         return;
     }
-    const documents::ChiaveDocumento chiave = chiave_;
+    // The editor gives way only when the invoice's window has opened: a
+    // note no invoice holds leaves the user where he was.
+    QWidget *w = registro().mostraCon(CompletaFattura, nullptr, FatturaDellaBolla{chiave_});
+    if (!w)
+        return;
     close();
-    registro().mostraCon(CompletaFattura, nullptr, FatturaDellaBolla{chiave});
+    w->raise();
+    w->activateWindow();
 }
 
 void bol04::apriClienti(bool daCodice)

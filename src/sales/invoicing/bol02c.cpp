@@ -6,6 +6,7 @@
 #include "core/messaggi.h"
 #include "sales/invoicing/conversioni_fattura.h"
 #include "sales/invoicing/fatture_vendita.h"
+#include "sales/orders/contesto_ordini.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -54,6 +55,8 @@ void bol02c::creaNota()
     auto creata = creaNotaCredito(db_, c);
     if (!esitoCreazione(creata))
         return;
+    contesto<ContestoOrdini>().numero_vendita = 0;
+    registro().chiudi(QStringLiteral("ven02"));
     stampaDocumento(creata->chiave);
 }
 

@@ -285,6 +285,8 @@ TEST_F(TrasportoFatturaProva, FromTheNoteEditorToTheInvoiceOfTheNote)
     eliminaChiuse();
     EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(fa2(" | ")).toStdString();
     EXPECT_FALSE(eAperta(fa2("bol02a")));
+    // The editor stays, the user is where he was.
+    EXPECT_TRUE(eAperta(fa2("bol04")));
     EXPECT_EQ(righe(fa2("fatte")), righeFatte);
     EXPECT_FALSE(StampaFattureProva::ricevuta);
     registro().chiudiTutte();
@@ -299,6 +301,7 @@ TEST_F(TrasportoFatturaProva, FromTheNoteEditorToTheInvoiceOfTheNote)
     EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(fa2(" | ")).toStdString();
     auto *f = aperta<bol02a>(fa2("bol02a"));
     ASSERT_TRUE(f);
+    EXPECT_FALSE(eAperta(fa2("bol04")));
     EXPECT_EQ(f->annobow->text(), fa2("2026"));
     EXPECT_EQ(f->numbow->text(), QString::number(esito->primo));
     EXPECT_EQ(f->totimpw->text(), fa2("20,00"));
