@@ -10,6 +10,7 @@
 #include "items/riparazioni_articoli.h"
 #include "pricelists/pricelists.h"
 #include "sales/delivery/delivery.h"
+#include "sales/editor/editor.h"
 #include "sales/invoicing/invoicing.h"
 #include "sales/invoicing/riparazioni_fatture.h"
 #include "sales/orders/orders.h"
@@ -35,6 +36,7 @@ void dichiaraSocieta(data::Schema &s)
     sales::orders::registerTables(s);
     sales::delivery::registerTables(s);
     sales::invoicing::registerTables(s);
+    sales::editor::registerTables(s);
 }
 
 } // namespace
@@ -56,6 +58,7 @@ void registraFinestre()
     sales::orders::registerWindows(registro());
     sales::delivery::registerWindows(registro());
     sales::invoicing::registerWindows(registro());
+    sales::editor::registerWindows(registro());
 }
 
 void registraRiparazioni()

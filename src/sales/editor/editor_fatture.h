@@ -1,0 +1,170 @@
+#pragma once
+// The rules of the sales document editor, for every document of `fatte`
+// (invoices, credit notes and any other sales type): the document type as
+// the editor reads it, the header saved and numbered from the type's
+// series, a line stored with its header, stock and totals, a line or the
+// whole document removed with its stock taken back, blocking and
+// unblocking, and the totals recomputed with the stamp duty typed.  Every
+// confirmation is one write transaction that returns a status: a refusal
+// leaves nothing written.
+
+#include "data/database.h"
+#include "data/decimal.h"
+#include "documents/salvataggio.h"
+#include "documents/totali.h"
+
+#include <optional>
+
+namespace vesk::sales::editor {
+
+// The header boxes' refusal of a blocked document, and the lines' (the
+// program has two spellings).
+inline const QString MsgTestataNonModificabile =
+    QStringLiteral("ATTENZIONE !!!! Documento non modificabile gia trasmesso in contabilità ...");
+inline const QString MsgDocumentoNonModificabile =
+    QStringLiteral("ATTENZIONE !!!! Documento non modificabile già trasmesso in Contabilità ...");
+inline const QString MsgNumeroZero = QStringLiteral("ATTENZIONE !!!! Numero Documento     è zero ...");
+inline const QString MsgNumeroEsistente = QStringLiteral("ATTENZIONE !!!! Numero Ordine/Bolla immesso  già esiste ...");
+inline const QString MsgClienteInesistente =
+    QStringLiteral("ATTENZIONE !!!! Codice Cliente non esistente in Archivio ...");
+inline const QString MsgSedeInesistente = QStringLiteral("ATTENZIONE !!!! Codice Sede non esistente in Archivio ...");
+inline const QString MsgCodiciDiversi =
+    QStringLiteral("ATTENZIONE !!!! Codici articoli diversi,devi prima eliminare il vecchio ...");
+inline const QString MsgQuantitaVuota = QStringLiteral("ATTENZIONE !!!! Quantità immessa è zero ...");
+inline const QString MsgQuantitaPositiva =
+    QStringLiteral("ATTENZIONE !!!! Le Quantità devono essere immesse in negativo ...");
+inline const QString MsgPrezzoZero = QStringLiteral("ATTENZIONE !!!! Il prezzo di vendita è zero ...");
+inline const QString MsgClienteMancante = QStringLiteral("ATTENZIONE !!!! Il Cliente non è stato inserito ...");
+inline const QString MsgIvaInesistente =
+    QStringLiteral("ATTENZIONE !!!! Il Codice Iva inserito non esiste in tabella ...");
+inline const QString MsgSenzaEan = QStringLiteral("ATTENZIONE !!!! Articolo senza codici EAN ...");
+inline const QString MsgArticoloInesistente = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
+inline const QString MsgArticoloNonInListino = QStringLiteral("ATTENZIONE !!!! Articolo non presente Listino ...");
+inline const QString MsgQuantitaZero = QStringLiteral("ATTENZIONE !!!! Quantità immessa uguale a zero ...");
+inline const QString DomandaEliminaDocumento =
+    QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questo Documento ?");
+inline const QString TitoloEliminaDocumento = QStringLiteral("Cancellazione Documento");
+inline const QString DomandaBloccaDocumento =
+    QStringLiteral("Attenzione  !!  Sei sicuro di voler Bloccare/Sbloccare questo Documento ?");
+inline const QString TitoloBloccaDocumento = QStringLiteral("Blocca/Sblocca Documento");
+inline const QString TestoSbloccato = QStringLiteral("Il Documento è stato Sbloccato ");
+inline const QString TestoBloccato = QStringLiteral("* * * IL Documento E' STATO BLOCCATO  * * *");
+
+// The document type as the editor reads it (`tipodoc`).  A type not on
+// file reads as a customer document that moves no stock, with no series.
+struct TipoEditor {
+    QString codice;             // `coddoc`, trimmed
+    QString descrizione;        // `dscdoc`
+    QString serie;              // `numeratore`
+    bool fornitore = false;     // `archi` "F": the party is a supplier
+    bool magazzino = false;     // `maga` "SI": the lines move stock
+    bool bolli = false;         // `bolli` "S": the customer's stamp duty is proposed
+    bool negativo = false;      // `segno` "M": quantities are typed negative
+    QString stampa;             // `stafi`
+    bool trovato = false;
+};
+Result<TipoEditor> tipoEditor(const data::Database &db, const QString &tipo);
+
+// The number a new document of the type is offered: the series' last
+// number of the year plus one; none without a series row.
+Result<std::optional<qint64>> numeroProposto(const data::Database &db, int societa, int anno, const TipoEditor &tipo);
+
+// The header as the editor saves it.
+struct TestataFattura {
+    // The document: its company, year and number (the number typed for a
+    // new one; a stored one's key never changes).
+    documents::ChiaveDocumento chiave;
+    bool nuova = false;
+    QString tipo;               // `tipodoc`
+    QString data;               // the date box's text, day/month/year
+    qint64 cliente = 0;         // the party (customer, or supplier); 0: none yet
+    QString dsccliente;
+    int codsede = 0;
+    QString dscsede;
+    QString codlis;
+    int agente = 0;
+    int codpagamento = 0;
+    int commesso = 0;           // the operator saving
+    Decimal bolli;              // the stamp-duty box
+};
+
+// Saves the header in one write transaction.  Refused, in this order,
+// with nothing written: year 0; number 0 (MsgNumeroZero); a date that is
+// not a date; a stored document blocked or transmitted
+// (MsgTestataNonModificabile) or no longer on file; a new document in a
+// year whose series has no row ("Anno contabile non è stato abilitato
+// !!!"); a new document whose number another document of the company and
+// year has, whatever its type (MsgNumeroEsistente).  A new header takes
+// `fl1ts` "F", `regis` blank and `causa` "Vendita"; a stored header keeps
+// them (a later step set them).  A new document raises its series when
+// its number is higher than the last.  No party yet (`cliente` 0): nothing
+// is written and the answer is none.
+Result<std::optional<documents::ChiaveDocumento>> salvaTestataFattura(const data::Database &db,
+                                                                      const TestataFattura &t);
+
+// A line as the editor stores it.
+struct RigaFattura {
+    int numero = 0;             // 0: a new line (the last number + 1); else the chosen line
+    bool articolo = true;       // "AR" item line, else "NO" note line
+    QString codice;             // item code (an item line with a barcode takes the barcode's item)
+    QString ean;                // barcode
+    QString descrizione;
+    QString quantita;           // the boxes as typed (comma or point; empty: 0)
+    QString prezzo;
+    QString sconto;
+    QString iva;
+    QString um;
+    QString stato = QStringLiteral("V");    // `bflag1`: "V", "O", "S"
+    // The item code of the chosen line as it was loaded (empty for a new
+    // line): another item on a chosen line is refused (MsgCodiciDiversi).
+    QString codiceScelto;
+};
+
+struct RigaFatturaSalvata {
+    documents::ChiaveDocumento chiave;  // the document, numbered when it was new
+    int numero = 0;                     // the line's number
+    documents::RicalcoloFattura totali; // the document's totals with the line in it
+    // Lines whose item or barcode is not on file, which moved no stock.
+    QStringList avvisi;
+};
+
+// Stores the line with its header in one document save: the header's
+// refusals first (no line is stored under a header refused), then the
+// line's checks in the editor's order (blocked document, another item on
+// a chosen line, empty quantity, a positive quantity where the type wants
+// it negative, price 0 on an item line, no party, a date that is not a
+// date, a priced line whose VAT code is not on file, a barcode not on
+// file, an item not on file, quantity 0 on an item line, a VAT code one
+// too many in the document), then the line (`totrig` = quantity x price
+// less the discount, unrounded), its stock posted by the document's rule
+// (a changed line only the difference; nothing when the type does not
+// move stock), and the totals recomputed and stored.  A chosen line no
+// longer on file is stored as a new line after the last.
+Result<RigaFatturaSalvata> salvaRigaFattura(const data::Database &db, const TestataFattura &testata,
+                                            const RigaFattura &riga);
+
+// Removes line `numero` with its stock taken back exactly as it was
+// posted, and stores the totals without it; a blocked document is refused
+// (MsgDocumentoNonModificabile), a line no longer on file changes nothing.
+Result<documents::RicalcoloFattura> eliminaRigaFattura(const data::Database &db, const documents::ChiaveDocumento &chiave,
+                                                       int numero);
+
+// Deletes the whole document of type `tipo`: the stock of every line
+// taken back (a deferred invoice's lines give their postings back to
+// their delivery notes' lines, and those notes go back to "B"), the
+// lines, the header, and the series lowered when it holds this number.
+// Refused: a blocked or transmitted document (MsgDocumentoNonModificabile),
+// a header not on file (nothing is deleted).
+Status eliminaFattura(const data::Database &db, const documents::ChiaveDocumento &chiave, const QString &tipo);
+
+// Blocks a free document ("F" -> "T") or frees a blocked one; the answer
+// is whether it is blocked now.  A document not on file is refused.
+Result<bool> bloccaSbloccaFattura(const data::Database &db, const documents::ChiaveDocumento &chiave);
+
+// The totals of the stored document with `bolli` as its stamp duty,
+// stored with the stamp duty unless the document is blocked; a document
+// not on file (a new one) has zero totals.
+Result<documents::RicalcoloFattura> ricalcolaFattura(const data::Database &db, const documents::ChiaveDocumento &chiave,
+                                                     Decimal bolli);
+
+} // namespace vesk::sales::editor
