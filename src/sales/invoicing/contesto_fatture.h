@@ -4,6 +4,7 @@
 // the deferred-invoicing window takes when it opens again after the check.
 
 #include "core/contesto.h"
+#include "documents/salvataggio.h"
 
 namespace vesk::sales::invoicing {
 
@@ -12,6 +13,14 @@ struct AperturaStampaFatture {
     qint64 dal = 0;
     qint64 al = 0;
     int anno = 0;
+};
+
+// What the sales document editor is opened with: the document (number 0,
+// or a number with no header, gives a new one of that company and year)
+// and the type a new document takes (a stored one keeps its own).
+struct AperturaDocumento {
+    documents::ChiaveDocumento chiave;
+    QString tipo;
 };
 
 } // namespace vesk::sales::invoicing
