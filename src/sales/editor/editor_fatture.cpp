@@ -271,9 +271,10 @@ Result<LineaPronta> preparaRiga(const Database &db, const TestataFattura &testat
     if (riga.articolo && quantita->isZero())
         return fail(MsgQuantitaZero);
 
+    // One rounding to the amount's four decimals, not one per step.
     Decimal totale = *quantita * *prezzo;
     if (!sconto->isZero())
-        totale = totale - totale * *sconto / Decimal::fromInt(100);
+        totale = totale * (Decimal::fromInt(100) - *sconto) / Decimal::fromInt(100);
 
     const QString stato = riga.stato.trimmed().isEmpty() ? ef("V") : riga.stato.trimmed().toUpper();
     Values &v = r.campi;
