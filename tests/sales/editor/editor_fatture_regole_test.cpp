@@ -379,6 +379,37 @@ TEST_F(EditorFatture, TheLineIsStoredWithItsFieldsAndAnUnroundedTotal)
     EXPECT_DOUBLE_EQ(header(43).real(t("totimp")), 10.0);
 }
 
+TEST_F(EditorFatture, NoLineIsStoredUnderARefusedHeader)
+{
+    documento(42, "NCREDCLI");
+    const Stato prima = stato();
+    // A new document typed with the number the credit note holds.
+    auto s = salvaRigaFattura(db, testata(42), riga("E1", "1"));
+    ASSERT_FALSE(s.ok());
+    EXPECT_EQ(s.error(), MsgNumeroEsistente);
+    EXPECT_EQ(stato(), prima);
+    EXPECT_EQ(header(42).text(t("tipodoc")).trimmed(), t("NCREDCLI"));
+    // A year whose series has no row.
+    auto anno = salvaRigaFattura(db, testata(1, true, "FATTIMM", 2027), riga("E1", "1"));
+    ASSERT_FALSE(anno.ok());
+    EXPECT_EQ(anno.error(), delivery::MsgAnnoNonAbilitato);
+    EXPECT_EQ(stato(), prima);
+}
+
+TEST_F(EditorFatture, AChosenLineNoLongerOnFileComesBackAsANewOne)
+{
+    TestataFattura h = documento();
+    salvaBene(h, riga("E1", "1"));
+    salvaBene(h, riga("E1", "1"));
+    ASSERT_TRUE(db.exec(t("DELETE FROM fatmo WHERE bns = 1")).ok());
+    RigaFattura scelta = riga("E3", "2");
+    scelta.numero = 1;
+    scelta.codice = t("A3");
+    scelta.codiceScelto = t("A3");
+    EXPECT_EQ(salvaBene(h, scelta).numero, 3);
+    EXPECT_EQ(conta("fatmo"), 2);
+}
+
 TEST_F(EditorFatture, PostingsAndReversalsAreSymmetricForEveryRule)
 {
     struct Caso {
