@@ -6,6 +6,7 @@
 #include "documents/documenti_prova.h"
 #include "sales/editor/cassa.h"
 #include "sales/editor/editor.h"
+#include "tables/definizioni.h"
 
 using namespace vesk;
 using namespace vesk::sales::editor;
@@ -229,6 +230,23 @@ TEST_F(RegistrazioneCassa, AHeaderWithoutTotalRegistersZero)
     EXPECT_TRUE(esito->importo.isZero());
     EXPECT_DOUBLE_EQ(rigaCassa("pnota", "codpnota", 1, 1).real(txtCassa("importo")), 0.0);
     EXPECT_DOUBLE_EQ(rigaCassa("scadenze", "codscadenza", 1, 1).real(txtCassa("timporto")), 0.0);
+}
+
+TEST_F(RegistrazioneCassa, TheCashDeskAndThePaymentTermOfAReceiptAreNotDeleted)
+{
+    data::Schema schema = test::schemaDocumenti();
+    registerTables(schema);
+    ASSERT_TRUE(db.insert(txtCassa("tabsca"), {{txtCassa("tcod"), 3}, {txtCassa("tdsc"), txtCassa("RIMESSA DIRETTA")}}).ok());
+    testataCassa(1, 50, 20.0);
+    ASSERT_TRUE(registraVendita(db, venditaCassa(1, 50)).ok());
+    // The due date names the payment term too: only the receipt's
+    // reference is looked at here.
+    ASSERT_TRUE(db.exec(txtCassa("DELETE FROM scadenze")).ok());
+    EXPECT_EQ(data::checkNotReferenced(db, schema, txtCassa("banche"), {1}).error(), tables::RifiutoBanca);
+    EXPECT_EQ(data::checkNotReferenced(db, schema, txtCassa("tabsca"), {3}).error(), tables::RifiutoPagamento);
+    ASSERT_TRUE(db.exec(txtCassa("DELETE FROM pnota")).ok());
+    EXPECT_TRUE(data::checkNotReferenced(db, schema, txtCassa("banche"), {1}).ok());
+    EXPECT_TRUE(data::checkNotReferenced(db, schema, txtCassa("tabsca"), {3}).ok());
 }
 
 } // namespace
