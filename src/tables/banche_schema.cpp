@@ -39,8 +39,8 @@ data::TableDecl tabellaBanche()
                                     {QStringLiteral("saldo"), 0}}};
     };
     t.referrers = {
+        // The cash book declares its own reference with its table.
         {QStringLiteral("pagamenti"), {QStringLiteral("codbanca")}, RifiutoBanca},
-        {QStringLiteral("pnota"), {QStringLiteral("codclifor")}, RifiutoBanca},
     };
     return t;
 }

@@ -32,9 +32,9 @@ data::TableDecl tabellaTabsca()
     };
     t.referrers = {
         // The later folders that declare their tables add their own references
-        // (customers, orders, delivery notes, invoices); these tables have
-        // no folder yet.
-        da(u"fornitori", u"codpagamento"), da(u"scadenze", u"codpagamento"), da(u"pnota", u"codpagamento"),
+        // (customers, orders, delivery notes, invoices, the cash book); these
+        // tables have no folder yet.
+        da(u"fornitori", u"codpagamento"), da(u"scadenze", u"codpagamento"),
     };
     return t;
 }

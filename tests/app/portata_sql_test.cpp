@@ -24,6 +24,7 @@
 #include "items/items.h"
 #include "pricelists/pricelists.h"
 #include "sales/delivery/delivery.h"
+#include "sales/editor/editor.h"
 #include "sales/invoicing/invoicing.h"
 #include "sales/orders/orders.h"
 #include "suppliers/suppliers.h"
@@ -51,6 +52,7 @@ const CartellaDichiarante cartelleDichiaranti[] = {
     {"sales_orders", sales::orders::registerTables},
     {"sales_delivery", sales::delivery::registerTables},
     {"sales_invoicing", sales::invoicing::registerTables},
+    {"sales_editor", sales::editor::registerTables},
 };
 
 QString chiaveTabella(const data::TableDecl *t)

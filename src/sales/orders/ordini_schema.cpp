@@ -78,15 +78,17 @@ TableDecl tabellaScadenze()
     t.store = Store::Company;
     t.columns = {
         t16("codutente", "Società"),
-        // Running id within the company.
-        t16("codscadenza", "Id").positivo(),
+        // Running id within the company; 32 bits, so a company does not run
+        // out of ids after 32767 due dates.
+        integer(QStringLiteral("codscadenza")).positivo().detta(QStringLiteral("Id")),
         // "C" a customer's due date, "F" a supplier's.
         text(QStringLiteral("tipmov"), 1).detta(QStringLiteral("Tipo")),
         integer(QStringLiteral("codclifor")).detta(QStringLiteral("Cli/For")),
         t16("commesso", "Operatore"),
         t16("codpagamento", "Pagamento"),
         t16("codcategoria", "Categoria"),
-        t16("numdocumento", "NrDoc"),
+        // The document's number; a registered sale writes its own id here.
+        integer(QStringLiteral("numdocumento")).detta(QStringLiteral("NrDoc")),
         date(QStringLiteral("datadocumento")).detta(QStringLiteral("Data doc.")),
         t16("nrata", "Rata"),
         real(QStringLiteral("importo")).detta(QStringLiteral("Importo")),

@@ -1,0 +1,130 @@
+#include "sales/editor/cassa.h"
+
+#include "sales/orders/orders.h"
+#include "tables/definizioni.h"
+
+namespace vesk::sales::editor {
+
+using namespace vesk::data;
+
+namespace {
+
+QString k(const char *nome) { return QString::fromUtf8(nome); }
+
+// The company's next id in `colonna` of `tabella`: its highest + 1, 1 for
+// its first row.  Read inside the caller's write transaction, so no other
+// writer takes the same id in between.
+Result<qint64> prossimoId(const Database &db, const char *tabella, const char *colonna, int societa)
+{
+    auto t = quotaNome(k(tabella));
+    auto c = quotaNome(k(colonna));
+    if (!t || !c)
+        return fail(QStringLiteral("Errore del programma: tabella o colonna non valida"));
+    auto riga = db.first(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 AS prossimo FROM %2 WHERE codutente = ?").arg(*c, *t),
+                         {societa});
+    if (!riga)
+        return riga.failure();
+    return (*riga)->integer(k("prossimo"));
+}
+
+// Writes `valori` into `t` once they fit its declaration.
+Status scriviRiga(const Database &db, const TableDecl &t, const Values &valori)
+{
+    if (auto c = documents::controllaValori(t, valori); !c)
+        return c;
+    auto scritta = db.insert(t.name, valori);
+    if (!scritta)
+        return scritta.failure();
+    return {};
+}
+
+// The paid due date of the sale.
+Values scadenzaPagata(const RegistrazioneVendita &r, qint64 id, Decimal importo)
+{
+    const QVariant oggi = r.oggi;
+    const QVariant somma = QVariant::fromValue(importo);
+    return {
+        {k("codutente"), r.chiave.societa},     {k("codscadenza"), id},
+        {k("tipmov"), k("C")},                  {k("codclifor"), r.cliente},
+        {k("commesso"), r.commesso},            {k("codpagamento"), r.codpagamento},
+        {k("codcategoria"), CategoriaRegistrazione},
+        {k("numdocumento"), id},                {k("datadocumento"), oggi},
+        {k("nrata"), 1},                        {k("importo"), somma},
+        {k("timporto"), somma},                 {k("datascadenza"), oggi},
+        {k("finescadenza"), oggi},              {k("dtscpa"), oggi},
+        {k("pagato"), k("Si")},                 {k("datapagamento"), oggi},
+        {k("tipopagamento"), 0},                {k("tipo"), k("F")},
+        {k("riferimento"), QString()},          {k("note"), NotaRegistrazione},
+    };
+}
+
+// The receipt on the cash desk that pays the due date `scadenza`.
+Values incassoCassa(const RegistrazioneVendita &r, qint64 id, qint64 scadenza, Decimal importo)
+{
+    const QVariant oggi = r.oggi;
+    return {
+        {k("codutente"), r.chiave.societa},     {k("codpnota"), id},
+        {k("codclifor"), tables::CodiceCassa},  {k("dscbanca"), DescrizioneCassa},
+        {k("da"), k("D")},                      {k("pagato"), CausaleIncasso},
+        {k("tipmov"), k("C")},                  {k("tipo"), k("F")},
+        {k("codscadenza"), scadenza},           {k("codcategoria"), CategoriaRegistrazione},
+        {k("codpagamento"), r.codpagamento},    {k("numdocumento"), id},
+        {k("datadocumento"), oggi},             {k("importo"), QVariant::fromValue(importo)},
+        {k("datascadenza"), oggi},              {k("finescadenza"), oggi},
+        {k("datapagamento"), oggi},             {k("dtscpa"), oggi},
+        {k("tipopagamento"), 0},                {k("riferimento"), QString()},
+        {k("note"), NotaRegistrazione},
+    };
+}
+
+} // namespace
+
+Result<EsitoRegistrazione> registraVendita(const Database &db, const RegistrazioneVendita &r)
+{
+    if (!r.oggi.isValid())
+        return fail(QStringLiteral("Errore del programma: data della registrazione non valida"));
+    static const TableDecl scadenze = orders::tabellaScadenze();
+    static const TableDecl pnota = tabellaPnota();
+    const QVariantList chiave = {r.chiave.societa, r.chiave.anno, r.chiave.numero};
+
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto testata = db.first(QStringLiteral("SELECT regis, totale FROM fatte WHERE codutente = ? AND anno = ? AND numero = ?"),
+                            chiave);
+    if (!testata)
+        return testata.failure();
+    if (!*testata)
+        return fail(MsgDocumentoNonSalvato);
+    // Only an empty mark is free: a mark with no value at all counts as
+    // registered, as an invoice that took it from its source does.
+    if ((*testata)->isNull(k("regis")) || !rtrim((*testata)->text(k("regis"))).isEmpty())
+        return fail(MsgVenditaRegistrata);
+    EsitoRegistrazione esito;
+    esito.importo = (*testata)->isNull(k("totale")) ? Decimal() : (*testata)->decimal(k("totale"));
+
+    auto marcata = db.exec(QStringLiteral("UPDATE fatte SET regis = ? WHERE codutente = ? AND anno = ? AND numero = ?"),
+                           QVariantList{k("R")} + chiave);
+    if (!marcata)
+        return marcata.failure();
+
+    auto idScadenza = prossimoId(db, "scadenze", "codscadenza", r.chiave.societa);
+    if (!idScadenza)
+        return idScadenza.failure();
+    esito.codscadenza = *idScadenza;
+    if (auto s = scriviRiga(db, scadenze, scadenzaPagata(r, esito.codscadenza, esito.importo)); !s)
+        return s.failure();
+
+    auto idPnota = prossimoId(db, "pnota", "codpnota", r.chiave.societa);
+    if (!idPnota)
+        return idPnota.failure();
+    esito.codpnota = *idPnota;
+    if (auto s = scriviRiga(db, pnota, incassoCassa(r, esito.codpnota, esito.codscadenza, esito.importo)); !s)
+        return s.failure();
+
+    if (auto fine = tx.commit(); !fine)
+        return fine.failure();
+    return esito;
+}
+
+} // namespace vesk::sales::editor
