@@ -41,6 +41,11 @@ inline const QString MsgSenzaEan = QStringLiteral("ATTENZIONE !!!! Articolo senz
 inline const QString MsgArticoloInesistente = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
 inline const QString MsgArticoloNonInListino = QStringLiteral("ATTENZIONE !!!! Articolo non presente Listino ...");
 inline const QString MsgQuantitaZero = QStringLiteral("ATTENZIONE !!!! Quantità immessa uguale a zero ...");
+// The line boxes hold text that is not a number.
+inline const QString MsgQuantitaNonNumerica =
+    QStringLiteral("ATTENZIONE !!!! La Quantità immessa non è un numero ...");
+inline const QString MsgPrezzoNonNumerico = QStringLiteral("ATTENZIONE !!!! Il Prezzo immesso non è un numero ...");
+inline const QString MsgScontoNonNumerico = QStringLiteral("ATTENZIONE !!!! Lo Sconto immesso non è un numero ...");
 inline const QString DomandaEliminaDocumento =
     QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questo Documento ?");
 inline const QString TitoloEliminaDocumento = QStringLiteral("Cancellazione Documento");
@@ -128,18 +133,23 @@ struct RigaFatturaSalvata {
     QStringList avvisi;
 };
 
-// Stores the line with its header in one document save: the header's
-// refusals first (no line is stored under a header refused), then the
-// line's checks in the editor's order (blocked document, another item on
-// a chosen line, empty quantity, a positive quantity where the type wants
-// it negative, price 0 on an item line, no party, a date that is not a
-// date, a priced line whose VAT code is not on file, a barcode not on
-// file, an item not on file, quantity 0 on an item line, a VAT code one
-// too many in the document), then the line (`totrig` = quantity x price
-// less the discount, unrounded), its stock posted by the document's rule
-// (a changed line only the difference; nothing when the type does not
-// move stock), and the totals recomputed and stored.  A chosen line no
-// longer on file is stored as a new line after the last.
+// Stores the line with its header in one document save.  Refused, in
+// this order, with nothing written: a stored document blocked or
+// transmitted (MsgDocumentoNonModificabile, before anything else); the
+// header's refusals (no line is stored under a header refused); then the
+// line's checks in the editor's order: another item on a chosen line, a
+// quantity, price or discount box holding text that is not a number
+// (comma or point separate the decimals; empty is 0), empty quantity on
+// an item line, a positive quantity where the type wants it negative,
+// price 0 on an item line, no party, a date that is not a date, a priced
+// line whose VAT code is not on file, a barcode not on file, an item not
+// on file, quantity 0 on an item line, a VAT code one too many in the
+// document.  Then the line (`totrig` = quantity x price less the
+// discount, unrounded), its stock posted by the document's rule (a
+// changed line only the difference; nothing when the type does not move
+// stock), and the totals recomputed and stored.  A chosen line no longer
+// on file is stored as a new line after the last; a rewritten line keeps
+// the delivery note it was made from.
 Result<RigaFatturaSalvata> salvaRigaFattura(const data::Database &db, const TestataFattura &testata,
                                             const RigaFattura &riga);
 
@@ -153,8 +163,9 @@ Result<documents::RicalcoloFattura> eliminaRigaFattura(const data::Database &db,
 // taken back (a deferred invoice's lines give their postings back to
 // their delivery notes' lines, and those notes go back to "B"), the
 // lines, the header, and the series lowered when it holds this number.
+// The header is found by company, year, number and its type `tipo`.
 // Refused: a blocked or transmitted document (MsgDocumentoNonModificabile),
-// a header not on file (nothing is deleted).
+// a header not on file or of another type (nothing is deleted).
 Status eliminaFattura(const data::Database &db, const documents::ChiaveDocumento &chiave, const QString &tipo);
 
 // Blocks a free document ("F" -> "T") or frees a blocked one; the answer
@@ -163,7 +174,8 @@ Result<bool> bloccaSbloccaFattura(const data::Database &db, const documents::Chi
 
 // The totals of the stored document with `bolli` as its stamp duty,
 // stored with the stamp duty unless the document is blocked; a document
-// not on file (a new one) has zero totals.
+// without lines has (and stores) zero totals; a document not on file (a
+// new one) has zero totals and nothing is written.
 Result<documents::RicalcoloFattura> ricalcolaFattura(const data::Database &db, const documents::ChiaveDocumento &chiave,
                                                      Decimal bolli);
 
