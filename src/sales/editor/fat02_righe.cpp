@@ -241,7 +241,8 @@ void fat02::rifiutoRiga(const QString &testo)
     const std::pair<const QString &, QLineEdit *> caselle[] = {
         {MsgQuantitaVuota, quanw}, {MsgQuantitaPositiva, quanw}, {MsgQuantitaZero, quanw},
         {MsgPrezzoZero, prezzow},  {MsgClienteMancante, codcliw}, {MsgIvaInesistente, ivaw},
-        {MsgNumeroZero, numerw},
+        {MsgNumeroZero, numerw},   {MsgQuantitaNonNumerica, quanw}, {MsgPrezzoNonNumerico, prezzow},
+        {MsgScontoNonNumerico, scow},
     };
     if (testo == MessaggioDataNonCorretta) {
         kit::rifiuta(this, testo, dataw, Icona::Informazione);

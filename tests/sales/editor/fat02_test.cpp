@@ -69,10 +69,13 @@ protected:
                                   {f2("codlis"), f2("L1")}, {f2("bolli"), f2("N")}, {f2("impbol"), 5.0}});
         inserisci(f2("sedi"), {{f2("codcliente"), 7}, {f2("codsed"), 2}, {f2("desede"), f2("MAGAZZINO NORD")},
                                {f2("indirizzo"), f2("VIA PO 1")}});
+        // The supplier's list is a purchase list; its code is also a sales
+        // list's, which the document save wants on file.
         inserisci(f2("fornitori"), {{f2("codfornitore"), 9}, {f2("dscfornitore"), f2("GROSSISTA SPA")},
-                                    {f2("codlif"), f2("F1")}});
-        inserisci(f2("fistini"), {{f2("codlis"), f2("F1")}, {f2("dsclistino"), f2("LISTINO GROSSISTA")}});
+                                    {f2("codlif"), f2("L1")}});
+        inserisci(f2("fistini"), {{f2("codlis"), f2("L1")}, {f2("dsclistino"), f2("LISTINO GROSSISTA")}});
         inserisci(f2("articoli"), {{f2("codart"), f2("A1")}, {f2("desart"), f2("VITE INOX")}});
+        inserisci(f2("codean"), {{f2("eanare"), f2("8000000000011")}, {f2("codare"), f2("A1")}});
         inserisci(f2("articoli"), {{f2("codart"), f2("A2")}, {f2("desart"), f2("FUORI LISTINO")}});
         inserisci(f2("listi01"), {{f2("codlis"), f2("L1")}, {f2("codart"), f2("A1")}, {f2("datval"), f2("2026-01-01")},
                                   {f2("desart"), f2("VITE INOX DA LISTINO")}, {f2("przart"), 1.99},
@@ -313,6 +316,7 @@ TEST_F(EditorDocumentiProva, LinesAreStoredWithTheTotalsAndRefusedOnTheirBoxes)
     EXPECT_EQ(w->prezzow->text(), f2("1,99"));
     EXPECT_EQ(w->ivaw->text(), f2("22"));
     EXPECT_EQ(w->umw->text(), f2("PZ"));
+    EXPECT_EQ(w->eanw->text(), f2("8000000000011"));
     EXPECT_EQ(w->focusWidget(), w->quanw);
     scrivi(w->quanw, f2("3.5"));
     invio(w->quanw);
@@ -330,8 +334,9 @@ TEST_F(EditorDocumentiProva, LinesAreStoredWithTheTotalsAndRefusedOnTheirBoxes)
     EXPECT_EQ(w->codarw->text(), QString());
     EXPECT_EQ(w->focusWidget(), w->codarw);
     EXPECT_EQ(w->bnsw->text(), f2("2"));
-    // 3.5 x 1.99 = 6.965: VAT 1.5323, stamp duty 1.5 stored with the header.
-    EXPECT_EQ(totali(w), f2("3,50 6,97 1,53 10,00"));
+    // 3.5 x 1.99 = 6.965, taxable 6.96 (halves to even), VAT 1.53, stamp
+    // duty 1.5 stored with the header.
+    EXPECT_EQ(totali(w), f2("3,50 6,96 1,53 9,99"));
     EXPECT_EQ(w->iva1w->text().trimmed(), f2("22"));
 
     // An item not in the list is not fetched.
@@ -365,7 +370,7 @@ TEST_F(EditorDocumentiProva, LinesAreStoredWithTheTotalsAndRefusedOnTheirBoxes)
         EXPECT_EQ(w->focusWidget(), w->*c.casella);
         EXPECT_EQ(righe(f2("fatmo")), 1);
     }
-    EXPECT_EQ(totali(w), f2("3,50 6,97 1,53 10,00"));
+    EXPECT_EQ(totali(w), f2("3,50 6,96 1,53 9,99"));
 }
 
 TEST_F(EditorDocumentiProva, AChosenLineIsRewrittenAbandonedOrDeleted)
@@ -584,7 +589,7 @@ TEST_F(EditorDocumentiProva, ASupplierDocumentTakesItsPartyFromTheSuppliers)
     scrivi(w->codcliw, f2("9"));
     invio(w->codcliw);
     EXPECT_EQ(w->descliw->text(), f2("GROSSISTA SPA"));
-    EXPECT_EQ(w->codlisw->text(), f2("F1"));
+    EXPECT_EQ(w->codlisw->text(), f2("L1"));
     EXPECT_EQ(w->deslisw->text(), f2("LISTINO GROSSISTA"));
     ASSERT_FALSE(w->nuova());
     EXPECT_EQ(w->chiave().numero, 10);
