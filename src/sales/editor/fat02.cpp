@@ -101,7 +101,7 @@ QList<Campo> fat02::campiDocumento()
             })
             .conScelta([this](QWidget *) { apriSedi(); }),
         Campo{VESK_CASELLA(desedew)}.conLarghezza(45).accantoAlPrecedente().conVerifica(vaiA(codarw)),
-        Campo{VESK_CASELLA(indisew)}.conLarghezza(45).accantoAlPrecedente().soloLettura(),
+        Campo{VESK_CASELLA(indisew)}.conLarghezza(45).soloLettura(),
         Campo{VESK_CASELLA(codlisw), {}, u"Listino"}.conLarghezza(3).conVerifica(vaiA(codarw)),
         Campo{VESK_CASELLA(deslisw)}.conLarghezza(30).accantoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(bolliw), {}, u"Spese Bollo"}.conLarghezza(10).affiancatoAlPrecedente().conVerifica([this] {
@@ -118,7 +118,10 @@ QList<Campo> fat02::campiDocumento()
                  })
                  .conScelta([this](QWidget *) { apriArticoli(); })),
         riga(Campo{VESK_CASELLA(eanw), {}, u"   Codice Ean"}.conLarghezza(13).affiancatoAlPrecedente().conVerifica(salva)),
-        riga(Campo{VESK_CASELLA(descrw), {}, u" Descrizione Articolo"}.conLarghezza(60).conVerifica(vaiA(quanw))),
+        riga(Campo{VESK_CASELLA(descrw), {}, u" Descrizione Articolo"}
+                 .conLarghezza(45)
+                 .affiancatoAlPrecedente()
+                 .conVerifica(vaiA(quanw))),
         riga(Campo{VESK_CASELLA(quanw), {}, u" Qua.tà"}.conLarghezza(12).conVerifica([this] {
             virgolaDecimale(quanw);
             prezzow->setFocus();
@@ -155,6 +158,11 @@ void fat02::costruisci()
     campi_.crea(this, campiDocumento());
     for (QLineEdit *box : {indisew, deslisw, tipdocw, bnsw})
         kit::ingrigisci(box);
+    // The short boxes of the line take the room of what they hold.
+    const int carattere = fontMetrics().horizontalAdvance(QLatin1Char('W'));
+    for (const auto &[box, caratteri] : {std::pair{umw, 3}, std::pair{ivaw, 3}, std::pair{Statow, 2},
+                                         std::pair{scow, 6}, std::pair{bnsw, 5}})
+        box->setMaximumWidth(carattere * caratteri + 12);
     codarw->setMaxLength(15);
     eanw->setMaxLength(13);
     ivaw->setMaxLength(2);

@@ -61,7 +61,7 @@ void fat02::costruisciRighe(QBoxLayout *v)
               {QStringLiteral("prezzo"), QStringLiteral("Prezzo")},
               {QStringLiteral("przpro"), QStringLiteral("PrezzoP")},
               {QStringLiteral("sconto"), QStringLiteral("Sconto")},
-              {QStringLiteral("iva"), QStringLiteral("iva")},
+              {QStringLiteral("iva"), QStringLiteral("Iva")},
               {QStringLiteral("unitam"), QStringLiteral("UM")},
               {QStringLiteral("totrig"), QStringLiteral("Totale")},
               {QStringLiteral("bflag1"), QStringLiteral("Stato")},
@@ -83,6 +83,11 @@ void fat02::costruisciRighe(QBoxLayout *v)
     g.parametri = {0, 0, 0};
     g.ordine = QStringLiteral("bannoc, bnumer, bns");
     g.larghezze = {300, 1500, 1300, 3400, 700, 900, 800, 600, 300, 400, 900};
+    // The kind, the key, the costs and the other stored fields travel with
+    // the rows for the line boxes; the grid shows the eleven columns a
+    // user reads.
+    for (int i = 11; i < g.campi.size(); ++i)
+        g.nascoste.append(i);
     // Lines change through the line boxes only.
     for (int i = 0; i < g.campi.size(); ++i)
         g.solaLettura.append(i);
