@@ -216,6 +216,32 @@ TEST_F(EditorDocumentiProva, AStoredDocumentOpensWithItsPartyItsStampDutyAndItsO
     EXPECT_TRUE(test::mancanti().isEmpty());
 }
 
+TEST_F(EditorDocumentiProva, TheStampDutyBoxRecomputesTheTotalsOfTheWindowsOwnDocument)
+{
+    documento(5);
+    inserisci(f2("fatmo"), {{f2("codute"), 1}, {f2("bannoc"), 2026}, {f2("bnumer"), 5}, {f2("bns"), 1},
+                            {f2("articoli"), f2("A1")}, {f2("quantita"), 1.0}, {f2("prezzo"), 10.0},
+                            {f2("totrig"), 10.0}, {f2("iva"), f2("22")}, {f2("tipmov"), f2("AR")}});
+    fat02 *w = editor(5);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(totali(w), f2("1,00 10,00 2,20 13,70"));
+    // The company and year another window sets later do not move it.
+    contesto().codice_societa = 2;
+    contesto().anno_lavoro = 2025;
+    scrivi(w->bolliw, f2("2"));
+    invio(w->bolliw);
+    EXPECT_EQ(totali(w), f2("1,00 10,00 2,20 14,20"));
+    EXPECT_DOUBLE_EQ(testata(5)->real(f2("bolli")), 2.0);
+    EXPECT_DOUBLE_EQ(testata(5)->real(f2("totale")), 14.2);
+    // An emptied box counts 0 and shows it.
+    w->bolliw->clear();
+    clic(w->Command1);
+    EXPECT_EQ(w->bolliw->text(), f2("0"));
+    EXPECT_EQ(totali(w), f2("1,00 10,00 2,20 12,20"));
+    EXPECT_DOUBLE_EQ(testata(5)->real(f2("totale")), 12.2);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
 TEST_F(EditorDocumentiProva, TheStampDutyIsProposedOnlyIntoAnEmptyBoxOfATypeThatWantsIt)
 {
     struct Caso {
@@ -579,6 +605,13 @@ TEST_F(EditorDocumentiProva, TheAgentsReportOpensTheEditorOnItsInvoice)
     eliminaChiuse();
     EXPECT_FALSE(eAperta(f2("fat02")));
     EXPECT_TRUE(eAperta(age01::nome));
+    // Enter on the row opens it again.
+    r->flex1->setFocus();
+    QTest::keyClick(r->flex1, Qt::Key_Return);
+    w = aperta<fat02>(f2("fat02"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->chiave().numero, 5);
+    EXPECT_TRUE(test::mancanti().isEmpty());
 }
 
 TEST_F(EditorDocumentiProva, ASupplierDocumentTakesItsPartyFromTheSuppliers)
@@ -600,6 +633,22 @@ TEST_F(EditorDocumentiProva, ASupplierDocumentTakesItsPartyFromTheSuppliers)
     invio(w->codcliw);
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(testata(10)->integer(f2("cliente")), 9);
+
+    // F3 in the party box: the supplier picker, answering this window.
+    scrivi(w->codcliw, f2("9"));
+    w->codcliw->setFocus();
+    QTest::keyClick(w->codcliw, Qt::Key_F3);
+    auto *fornitori = qobject_cast<FinestraElenco *>(registro().aperta(f2("for04")));
+    ASSERT_TRUE(fornitori);
+    EXPECT_EQ(registro().apertaDa(f2("for04")), w);
+    EXPECT_FALSE(eAperta(f2("cli04")));
+    // F4 opens the customer's card even for a supplier party.
+    w->activateWindow();
+    scrivi(w->codcliw, f2("7"));
+    w->codcliw->setFocus();
+    QTest::keyClick(w->codcliw, Qt::Key_F4);
+    EXPECT_TRUE(eAperta(f2("cli01")));
+    EXPECT_EQ(registro().apertaDa(f2("cli01")), w);
 }
 
 TEST_F(EditorDocumentiProva, ThePickersWriteIntoThisEditorOnly)
