@@ -399,6 +399,26 @@ TEST_F(EditorDocumentiProva, LinesAreStoredWithTheTotalsAndRefusedOnTheirBoxes)
     EXPECT_EQ(totali(w), f2("3,50 6,96 1,53 9,99"));
 }
 
+TEST_F(EditorDocumentiProva, ATypeWithTheMinusSignWantsNegativeQuantities)
+{
+    inserisci(f2("tipodoc"), {{f2("coddoc"), f2("NCPROVA")}, {f2("dscdoc"), f2("NOTA DI PROVA")},
+                              {f2("numeratore"), f2("FQ")}, {f2("archi"), f2("C")}, {f2("maga"), f2("NO")},
+                              {f2("bolli"), f2("N")}, {f2("segno"), f2("M")}});
+    documento(5, "F", "NCPROVA");
+    fat02 *w = editor(5);
+    ASSERT_TRUE(w);
+    test::attendi(MsgQuantitaPositiva);
+    battiRiga(w, "A1", "2");
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_EQ(w->focusWidget(), w->quanw);
+    EXPECT_EQ(righe(f2("fatmo")), 0);
+    scrivi(w->quanw, f2("-2"));
+    invio(w->prezzow);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_DOUBLE_EQ(linea(5, 1)->real(f2("quantita")), -2.0);
+    EXPECT_EQ(totali(w), f2("-2,00 -3,98 -0,88 -3,36"));
+}
+
 TEST_F(EditorDocumentiProva, AChosenLineIsRewrittenAbandonedOrDeleted)
 {
     documento(5);
