@@ -3,11 +3,13 @@
 #include "sales/editor/editor.h"
 
 #include "core/registro.h"
+#include "sales/editor/fat02.h"
 
 namespace vesk::sales::editor {
 
-void registerWindows(Registro &)
+void registerWindows(Registro &r)
 {
+    r.registra<fat02>();
 }
 
 } // namespace vesk::sales::editor

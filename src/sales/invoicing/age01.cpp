@@ -8,6 +8,7 @@
 #include "core/stampanti.h"
 #include "core/tasti.h"
 #include "sales/invoicing/age03.h"
+#include "sales/invoicing/contesto_fatture.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -173,11 +174,11 @@ void ReportFatturato::gestione()
         messaggio(FatturaNonScelta, Icona::Nessuna);
         return;
     }
-    Contesto &c = contesto();
-    c.numero_documento = int(numero);
-    c.anno_documento = selezione_.anno;
-    c.tipo_documento = fatture_.at(r).tipodoc;
-    registro().mostra(FinestraFattura, this);
+    // The editor opens on this invoice of the session's company; nothing
+    // is handed over through the working context.
+    registro().mostraCon(FinestraFattura, this,
+                         AperturaDocumento{{contesto().codice_societa, selezione_.anno, numero},
+                                           fatture_.at(r).tipodoc.trimmed()});
 }
 
 void ReportFatturato::stampa()

@@ -13,6 +13,7 @@
 #include "sales/invoicing/age01.h"
 #include "sales/invoicing/age01b.h"
 #include "sales/invoicing/age03.h"
+#include "sales/invoicing/contesto_fatture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -194,8 +195,8 @@ TEST_F(FatturatoAgenti, TheReportShowsTheSelectionAndTheWorkingYearStays)
     EXPECT_TRUE(r->windowTitle().endsWith(sa(" 2025")));
     // The year travels to the report only.
     EXPECT_EQ(contesto().anno_lavoro, 2024);
-    // The invoice editor does not exist yet.
-    EXPECT_FALSE(r->Command4->isEnabled());
+    // The invoice editor is registered: the report opens it.
+    EXPECT_TRUE(r->Command4->isEnabled());
 
     // A date bound, then the box emptied again: no bound any more.
     scrivi(w->data1w, sa("01/02/2025"));
@@ -327,7 +328,10 @@ TEST_F(FatturatoAgenti, StampaPrintsOnTheCurrentPrinterOrSaysThereIsNone)
 
 TEST_F(FatturatoAgenti, GestioneOpensTheChosenInvoiceOnceTheEditorExists)
 {
-    registro().registra(sa("fat02"), [] { return new QWidget; });
+    using Editor = FinestraRicevente<sales::invoicing::AperturaDocumento>;
+    registro().registra(sa("fat02"), [] { return new Editor; });
+    Editor::ricevuta.reset();
+    contesto().numero_documento = 0;
     age03 *w = selezione();
     ASSERT_TRUE(w);
     conferma(w);
@@ -337,11 +341,16 @@ TEST_F(FatturatoAgenti, GestioneOpensTheChosenInvoiceOnceTheEditorExists)
     r->flex1->setCurrentIndex(r->flex1->model()->index(2, 0));
     clic(r->Command4);
     EXPECT_TRUE(eAperta(sa("fat02")));
-    EXPECT_EQ(contesto().numero_documento, 3);
-    EXPECT_EQ(contesto().anno_documento, 2025);
-    EXPECT_EQ(contesto().tipo_documento.value().trimmed(), sa("NCREDCLI"));
-    EXPECT_EQ(contesto().modo_documento.value(), sa("N"));
+    EXPECT_EQ(registro().apertaDa(sa("fat02")), r);
+    // The editor gets the invoice's key and type, not the working context.
+    ASSERT_TRUE(Editor::ricevuta);
+    EXPECT_EQ(Editor::ricevuta->chiave.societa, 1);
+    EXPECT_EQ(Editor::ricevuta->chiave.anno, 2025);
+    EXPECT_EQ(Editor::ricevuta->chiave.numero, 3);
+    EXPECT_EQ(Editor::ricevuta->tipo, sa("NCREDCLI"));
+    EXPECT_EQ(contesto().numero_documento, 0);
     registro().chiudi(sa("fat02"));
+    Editor::ricevuta.reset();
     eliminaChiuse();
 
     // No invoice in the grid: the Part's message, nothing opens.
@@ -352,6 +361,7 @@ TEST_F(FatturatoAgenti, GestioneOpensTheChosenInvoiceOnceTheEditorExists)
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(test::ricevuti().constLast().icona, Icona::Nessuna);
     EXPECT_FALSE(eAperta(sa("fat02")));
+    EXPECT_FALSE(Editor::ricevuta);
 }
 
 TEST_F(FatturatoAgenti, TheMenuEntryWantsACompany)

@@ -1,0 +1,640 @@
+#include "sales/editor/fat02.h"
+
+#include "admin/comandi.h"
+#include "core/contesto.h"
+#include "core/elenco.h"
+#include "core/formato.h"
+#include "core/griglia_righe.h"
+#include "core/kit.h"
+#include "core/messaggi.h"
+#include "core/righe_griglia.h"
+#include "core/tasti.h"
+#include "customers/contesto_clienti.h"
+#include "customers/scelta_clienti.h"
+#include "documents/disposizione.h"
+#include "pricelists/testata_listini.h"
+#include "sales/invoicing/fatture_vendita.h"
+#include "sales/orders/aperture_editori.h"
+#include "sales/orders/controlli_cliente.h"
+#include "sales/orders/ven02_caselle.h"
+#include "suppliers/scheda_fornitore.h"
+#include "tables/testata_listino.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace vesk {
+
+using namespace vesk::data;
+using namespace vesk::sales::editor;
+namespace orders = vesk::sales::orders;
+
+namespace {
+
+const QString Titolo = QStringLiteral("Gestione Documenti ");
+const QString RegistroFatture = QStringLiteral("fat01");
+const QString StornoFattura = QStringLiteral("bol02c");
+const QString TrasportoFattura = QStringLiteral("bol02a");
+// Enter in the quantity or the price: the first 15 characters, with the
+// decimal comma for a point.
+void virgolaDecimale(QLineEdit *box)
+{
+    if (!box->text().isEmpty())
+        box->setText(box->text().left(15).replace(QLatin1Char('.'), QLatin1Char(',')));
+}
+
+const QString MsgDocumentoNonSalvato = QStringLiteral("ATTENZIONE !!!! Il Documento non è stato ancora salvato ...");
+
+} // namespace
+
+QList<Campo> fat02::campiDocumento()
+{
+    using Finestra = fat02;
+    const auto riga = [](Campo c) { return c.inCornice(u"rigaDocumento", u"Riga"); };
+    const auto salva = [this] {
+        salvaRiga();
+        return false;
+    };
+    const auto vaiA = [](QLineEdit *&box) {
+        return [&box] {
+            box->setFocus();
+            return false;
+        };
+    };
+    return {
+        Campo{VESK_CASELLA(numerw), u"numero", u"Numero", Formato::Intero}
+            .conLarghezza(10)
+            .conLimiti(0, 32767)
+            .conVerifica(vaiA(dataw)),
+        Campo{VESK_CASELLA(dataw), {}, u"Data"}.conLarghezza(10).affiancatoAlPrecedente().conVerifica([this] {
+            confermaData();
+            return false;
+        }),
+        Campo{VESK_CASELLA(tipdocw), {}, u"Tipo documento"}.conLarghezza(30).affiancatoAlPrecedente().soloLettura(),
+        Campo{VESK_CASELLA(codcliw), u"cliente", u"Cliente", Formato::Intero}
+            .conLarghezza(10)
+            .conVerifica([this] {
+                confermaCliente();
+                return false;
+            })
+            .conScelta([this](QWidget *) {
+                if (tipo_.fornitore)
+                    apriFornitori();
+                else
+                    apriClienti(true);
+            }),
+        Campo{VESK_CASELLA(descliw), {}, u"Ragione Sociale"}
+            .conLarghezza(45)
+            .affiancatoAlPrecedente()
+            .conVerifica(vaiA(codarw))
+            .conScelta([this](QWidget *) { apriClienti(false); }),
+        Campo{VESK_CASELLA(codsedw), u"codsede", u"Sede ", Formato::Intero}
+            .conLarghezza(5)
+            .conVerifica([this] {
+                confermaSede();
+                return false;
+            })
+            .conScelta([this](QWidget *) { apriSedi(); }),
+        Campo{VESK_CASELLA(desedew)}.conLarghezza(45).accantoAlPrecedente().conVerifica(vaiA(codarw)),
+        Campo{VESK_CASELLA(indisew)}.conLarghezza(45).soloLettura(),
+        Campo{VESK_CASELLA(codlisw), {}, u"Listino"}.conLarghezza(3).conVerifica(vaiA(codarw)),
+        Campo{VESK_CASELLA(deslisw)}.conLarghezza(30).accantoAlPrecedente().soloLettura(),
+        Campo{VESK_CASELLA(bolliw), {}, u"Spese Bollo"}.conLarghezza(10).affiancatoAlPrecedente().conVerifica([this] {
+            caltot();
+            return false;
+        }),
+        // The line: Enter in the item code fetches the item; Enter in the
+        // price, VAT code, unit, discount, kind or barcode stores the line.
+        riga(Campo{VESK_CASELLA(codarw), {}, u" Codice"}
+                 .conLarghezza(15)
+                 .conVerifica([this] {
+                     invioCodice();
+                     return false;
+                 })
+                 .conScelta([this](QWidget *) { apriArticoli(); })),
+        riga(Campo{VESK_CASELLA(eanw), {}, u"   Codice Ean"}.conLarghezza(13).affiancatoAlPrecedente().conVerifica(salva)),
+        riga(Campo{VESK_CASELLA(descrw), {}, u" Descrizione Articolo"}
+                 .conLarghezza(45)
+                 .affiancatoAlPrecedente()
+                 .conVerifica(vaiA(quanw))),
+        riga(Campo{VESK_CASELLA(quanw), {}, u" Qua.tà"}.conLarghezza(12).conVerifica([this] {
+            virgolaDecimale(quanw);
+            prezzow->setFocus();
+            return false;
+        })),
+        riga(Campo{VESK_CASELLA(prezzow), {}, u"Prezzo V."}.conLarghezza(12).affiancatoAlPrecedente().conVerifica([this] {
+            virgolaDecimale(prezzow);
+            salvaRiga();
+            return false;
+        })),
+        riga(Campo{VESK_CASELLA(umw), {}, u"UM"}.conLarghezza(2).affiancatoAlPrecedente().conVerifica(salva)),
+        riga(Campo{VESK_CASELLA(scow), {}, u"Scon."}.conLarghezza(6).affiancatoAlPrecedente().conVerifica(salva)),
+        riga(Campo{VESK_CASELLA(ivaw), {}, u"Iva"}
+                 .conLarghezza(2)
+                 .affiancatoAlPrecedente()
+                 .conVerifica(salva)
+                 .conScelta([this](QWidget *) {
+                     apriScelta(QStringLiteral("ali02"), this,
+                                [this](const Row &r) { ivaw->setText(rtrim(r.text(QStringLiteral("codali")))); });
+                 })),
+        riga(Campo{VESK_CASELLA(Statow), {}, u"Sta"}.conLarghezza(1).affiancatoAlPrecedente().conVerifica(salva)),
+        riga(Campo{VESK_CASELLA(bnsw), {}, u" Ns"}.conLarghezza(5).affiancatoAlPrecedente().soloLettura()),
+    };
+}
+
+fat02::fat02(QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(Titolo);
+    costruisci();
+}
+
+void fat02::costruisci()
+{
+    campi_.crea(this, campiDocumento());
+    for (QLineEdit *box : {indisew, deslisw, tipdocw, bnsw})
+        kit::ingrigisci(box);
+    // The short boxes of the line take the room of what they hold.
+    const int carattere = fontMetrics().horizontalAdvance(QLatin1Char('W'));
+    for (const auto &[box, caratteri] : {std::pair{umw, 3}, std::pair{ivaw, 3}, std::pair{Statow, 2},
+                                         std::pair{scow, 6}, std::pair{bnsw, 5}})
+        box->setMaximumWidth(carattere * caratteri + 12);
+    codarw->setMaxLength(15);
+    eanw->setMaxLength(13);
+    ivaw->setMaxLength(2);
+    codarw->setToolTip(QStringLiteral("Clicca qui e poi premi F3 per ricercare un Articolo"));
+    descrw->setToolTip(QStringLiteral("Clicca qui e poi premi F3  per ricercare Articolo"));
+    ivaw->setToolTip(QStringLiteral("Clicca qui e poi premi F3 per selezionare una Aliquota Iva"));
+    quanw->setToolTip(QStringLiteral("Per note di credito quantità in negativo..."));
+    Statow->setToolTip(QStringLiteral("Immettere V=Vendita,O=Omaggio,S=Sconto Marce"));
+
+    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Ricalcola Totali"));
+    Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
+    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Cancella riga"));
+    Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Storno Fattura"));
+    Command5 = kit::pulsanteImmagine(this, u"Command5", QStyle::SP_DialogApplyButton,
+                                     QStringLiteral("Pagamento con Assegno"));
+    Command6 = kit::pulsanteImmagine(this, u"Command6", QStyle::SP_TrashIcon, QStringLiteral("Cancella tutta la fattura"));
+    Command7 = kit::pulsante(this, u"Command7", QStringLiteral("Annulla"));
+    Command8 = kit::pulsante(this, u"Command8", QStringLiteral("Note"), QStringLiteral("Inserisce Note"));
+    Command9 = kit::pulsanteImmagine(this, u"Command9", QStyle::SP_FileDialogDetailedView,
+                                     QStringLiteral("Dati di trasporto e totali"));
+    Command10 = kit::pulsanteImmagine(this, u"Command10", QStyle::SP_BrowserStop,
+                                      QStringLiteral("Blocca/sblocca fattura trasmessa in contabilità"));
+    cmd7 = kit::pulsante(this, u"cmd7", QStringLiteral("Bloccata"));
+    cmd7->setFocusPolicy(Qt::NoFocus);
+    cmd7->hide();
+    editore_ordini::tingi(Command8, editore_ordini::GialloChiaro);
+    // The registration waits for its rule.
+    Command5->setEnabled(false);
+
+    auto *v = new QVBoxLayout(this);
+    campi_.disponi(v);
+    auto *righe = new QHBoxLayout;
+    righe->addWidget(Command3);
+    righe->addWidget(Command7);
+    righe->addWidget(Command8);
+    righe->addStretch();
+    righe->addWidget(cmd7);
+    v->addLayout(righe);
+    costruisciRighe(v);
+    auto *pulsanti = new QHBoxLayout;
+    for (QPushButton *b : {Command1, Command4, Command9, Command5, Command10, Command6})
+        pulsanti->addWidget(b);
+    pulsanti->addStretch();
+    pulsanti->addWidget(Command2);
+    v->addLayout(pulsanti);
+
+    campi_.ordineTab();
+    OpzioniTasti tasti;
+    tasti.invioAvanza = true;
+    tasti.f4 = [this](QWidget *box) {
+        if (box == codcliw)
+            orders::apriSchedaCliente(this, db_, numeroDi(codcliw));
+        else if (box == descliw)
+            registro().mostra(QStringLiteral("cli01a"), this);
+        else if (box == codarw)
+            registro().mostra(QStringLiteral("art03a"), this);
+    };
+    tasti.f12 = [this] {
+        if (focusWidget() != codarw)
+            return;
+        close();
+        if (registro().registrata(RegistroFatture))
+            registro().mostra(RegistroFatture);
+    };
+    campi_.installa(this, tasti);
+
+    connect(Command1, &QPushButton::clicked, this, &fat02::caltot);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command3, &QPushButton::clicked, this, &fat02::eliminaRiga);
+    connect(Command4, &QPushButton::clicked, this, &fat02::storno);
+    connect(Command5, &QPushButton::clicked, this, &fat02::registra);
+    connect(Command6, &QPushButton::clicked, this, &fat02::elimina);
+    connect(Command7, &QPushButton::clicked, this, &fat02::annullaRiga);
+    connect(Command8, &QPushButton::clicked, this, &fat02::note);
+    connect(Command9, &QPushButton::clicked, this, &fat02::trasporto);
+    connect(Command10, &QPushButton::clicked, this, &fat02::bloccaSblocca);
+}
+
+bool fat02::apri(const sales::invoicing::AperturaDocumento &apertura)
+{
+    chiave_ = apertura.chiave;
+    tipoRichiesto_ = apertura.tipo.trimmed();
+    return true;
+}
+
+bool fat02::carica()
+{
+    // The document is the one handed over; a window opened without one
+    // takes the session's company and year for a new document.
+    if (chiave_.societa == 0)
+        chiave_.societa = contesto().codice_societa;
+    if (chiave_.societa == 0) {
+        messaggio(MsgSocietaNonSelezionata, Icona::Errore);
+        return false;
+    }
+    if (chiave_.anno == 0)
+        chiave_.anno = contesto().anno_lavoro;
+    if (!apriArchivioSocieta(db_))
+        return false;
+    campi_.azzera();
+    nuova_ = true;
+    bloccata_ = false;
+    cliente_ = 0;
+    sede_ = 0;
+    listino_.clear();
+    agente_ = 0;
+    pagamento_ = 0;
+    tipoMovimento_ = documents::RigaArticolo;
+    rigaScelta_ = 0;
+    articoloScelto_.clear();
+    grigliaCliccata_ = false;
+    cmd7->hide();
+    Statow->setText(QStringLiteral("V"));
+    QString tipo = tipoRichiesto_;
+    QDate data = QDate::currentDate();
+    if (chiave_.numero != 0) {
+        auto letta = sales::invoicing::leggiFattura(db_, chiave_);
+        if (!letta) {
+            errore(letta.error());
+            return false;
+        }
+        if (letta->has_value()) {
+            const Row &t = **letta;
+            nuova_ = false;
+            cliente_ = t.integer(QStringLiteral("cliente"));
+            sede_ = int(t.integer(QStringLiteral("codsede")));
+            listino_ = rtrim(t.text(QStringLiteral("codlis"))).left(3);
+            tipo = rtrim(t.text(QStringLiteral("tipodoc")));
+            if (const auto d = leggiData(dataBreve(t.text(QStringLiteral("dataor")))))
+                data = *d;
+            if (!t.isNull(QStringLiteral("bolli")))
+                bolliw->setText(numeroComeMemorizzato(t.real(QStringLiteral("bolli"))));
+            bloccata_ = rtrim(t.text(QStringLiteral("fl1ts"))).toUpper() == QStringLiteral("T");
+        } else {
+            // A number with no header: a new document, numbered at its
+            // first save.
+            chiave_.numero = 0;
+        }
+    }
+    cmd7->setVisible(bloccata_);
+    auto letto = tipoEditor(db_, tipo);
+    if (!letto) {
+        errore(letto.error());
+        return false;
+    }
+    tipo_ = *letto;
+    // A type not on file keeps the code the document has.
+    if (!tipo_.trovato)
+        tipo_.codice = tipo;
+    tipdocw->setText(tipo_.trovato ? tipo_.descrizione : QString());
+    numerw->setText(nuova_ ? QString() : QString::number(chiave_.numero));
+    numerw->setReadOnly(!nuova_);
+    dataw->setText(dataBreve(data));
+    caricaParte();
+    svuotaRiga();
+    fineNote();
+    const QString societa = contesto().descrizione_societa.value();
+    setWindowTitle(Titolo + QStringLiteral("  ") + QString::number(chiave_.societa) + QStringLiteral("  ") +
+                   societa.leftJustified(30, QLatin1Char(' '), true) + QStringLiteral("  ") +
+                   QString::number(contesto().anno_lavoro));
+    leggiRighe();
+    (nuova_ ? static_cast<QWidget *>(dataw) : static_cast<QWidget *>(codarw))->setFocus();
+    kit::adattaAllaGriglia(this, Grid1);
+    return true;
+}
+
+void fat02::caricaParte()
+{
+    if (tipo_.fornitore)
+        anagrf();
+    else
+        anagr();
+}
+
+void fat02::anagr()
+{
+    pagamento_ = 0;
+    descliw->clear();
+    desedew->clear();
+    indisew->clear();
+    auto letto = orders::caricaCliente(db_, chiave_.societa, cliente_);
+    if (!letto) {
+        errore(letto.error());
+        return;
+    }
+    if (letto->has_value()) {
+        const orders::DatiCliente &c = **letto;
+        codcliw->setText(QString::number(c.codice));
+        descliw->setText(c.nome);
+        agente_ = c.agente;
+        pagamento_ = c.pagamento;
+        // A type with stamp duty proposes the customer's into an empty box;
+        // a stored amount, or one typed, stays.
+        if (tipo_.bolli && bolliw->text().trimmed().isEmpty()) {
+            auto scheda = sales::invoicing::schedaFattura(db_, cliente_);
+            if (scheda && !scheda->bolli.isZero())
+                bolliw->setText(numeroComeMemorizzato(scheda->bolli.toDouble()));
+        }
+        listino_ = c.listino.left(3);
+    }
+    if (cliente_ != 0 && sede_ != 0) {
+        auto s = customers::sedeScelta(db_, cliente_, sede_);
+        if (s && s->has_value()) {
+            desedew->setText(rtrim((**s).text(QStringLiteral("desede"))));
+            indisew->setText(rtrim((**s).text(QStringLiteral("indirizzo"))));
+            codsedw->setText(QString::number(sede_));
+        }
+    }
+    deslisw->clear();
+    codlisw->setText(listino_);
+    if (auto l = pricelists::leggiTestataListinoVendita(db_, listino_); l && l->has_value())
+        deslisw->setText(rtrim((**l).text(QStringLiteral("dsclistino"))));
+}
+
+void fat02::anagrf()
+{
+    descliw->clear();
+    auto letto = suppliers::leggiFornitore(db_, cliente_);
+    if (!letto) {
+        errore(letto.error());
+        return;
+    }
+    if (letto->has_value()) {
+        const Row &f = **letto;
+        codcliw->setText(QString::number(cliente_));
+        descliw->setText(rtrim(f.text(QStringLiteral("dscfornitore"))));
+        if (f.has(QStringLiteral("agefor")) && !f.isNull(QStringLiteral("agefor")) &&
+            !rtrim(f.text(QStringLiteral("agefor"))).isEmpty())
+            agente_ = int(f.integer(QStringLiteral("agefor")));
+        if (f.has(QStringLiteral("codlif")) && !rtrim(f.text(QStringLiteral("codlif"))).isEmpty())
+            listino_ = rtrim(f.text(QStringLiteral("codlif"))).left(3);
+    }
+    deslisw->clear();
+    codlisw->setText(listino_);
+    if (auto l = tables::leggiTestataListino(db_, listino_); l && l->has_value())
+        deslisw->setText(rtrim((**l).text(QStringLiteral("dsclistino"))));
+}
+
+qint64 fat02::numeroDi(const QLineEdit *box) { return editore_ordini::numeroCasella(box); }
+
+Decimal fat02::bolli() const
+{
+    const auto n = leggiNumero(bolliw->text().trimmed());
+    return n && std::isfinite(*n) ? Decimal::fromDouble(*n) : Decimal();
+}
+
+QDate fat02::dataDocumento() const
+{
+    const auto d = leggiData(dataw->text().trimmed());
+    return d ? *d : QDate::currentDate();
+}
+
+std::optional<TestataFattura> fat02::testata()
+{
+    TestataFattura t;
+    t.chiave = chiave_;
+    t.nuova = nuova_;
+    if (nuova_)
+        t.chiave.numero = numeroDi(numerw);
+    t.tipo = tipo_.codice;
+    t.data = dataw->text().trimmed();
+    t.cliente = cliente_;
+    t.dsccliente = descliw->text();
+    t.codsede = int(numeroDi(codsedw));
+    t.dscsede = desedew->text();
+    t.codlis = codlisw->text().trimmed().left(3);
+    t.agente = agente_;
+    t.codpagamento = pagamento_;
+    t.commesso = contesto().commesso_attivo;
+    t.bolli = bolli();
+    return t;
+}
+
+bool fat02::proponiNumero()
+{
+    // A new document is offered the next number of its series, over what
+    // the box holds; without a series row the typed number stays.
+    if (!nuova_)
+        return true;
+    auto proposto = numeroProposto(db_, chiave_.societa, chiave_.anno, tipo_);
+    if (!proposto) {
+        errore(proposto.error());
+        return false;
+    }
+    if (proposto->has_value())
+        numerw->setText(QString::number(**proposto));
+    return true;
+}
+
+bool fat02::creot()
+{
+    if (!proponiNumero())
+        return false;
+    if (bolliw->text().trimmed().isEmpty())
+        bolliw->setText(QStringLiteral("0"));
+    const auto t = testata();
+    if (!t)
+        return false;
+    auto salvata = salvaTestataFattura(db_, *t);
+    if (!salvata) {
+        if (salvata.error() == MessaggioDataNonCorretta)
+            kit::rifiuta(this, MessaggioDataNonCorretta, dataw, Icona::Informazione);
+        else
+            messaggio(salvata.error(), Icona::Errore);
+        return false;
+    }
+    if (!salvata->has_value())
+        return false;
+    const bool numerata = nuova_;
+    chiave_ = **salvata;
+    nuova_ = false;
+    numerw->setText(QString::number(chiave_.numero));
+    numerw->setReadOnly(true);
+    if (numerata)
+        leggiRighe();
+    return true;
+}
+
+void fat02::confermaData()
+{
+    if (bloccata_) {
+        messaggio(MsgTestataNonModificabile, Icona::Errore);
+        return;
+    }
+    creot();
+    codcliw->setFocus();
+}
+
+void fat02::confermaCliente()
+{
+    cliente_ = numeroDi(codcliw);
+    caricaParte();
+    codsedw->setFocus();
+    if (descliw->text().isEmpty() && cliente_ != 0) {
+        kit::rifiuta(this, MsgClienteInesistente, codcliw);
+        return;
+    }
+    if (bloccata_) {
+        messaggio(MsgTestataNonModificabile, Icona::Errore);
+        return;
+    }
+    creot();
+}
+
+void fat02::confermaSede()
+{
+    sede_ = int(numeroDi(codsedw));
+    caricaParte();
+    codarw->setFocus();
+    if (descliw->text().isEmpty() && cliente_ != 0) {
+        kit::rifiuta(this, MsgClienteInesistente, codcliw);
+        return;
+    }
+    if (desedew->text().isEmpty() && sede_ != 0) {
+        kit::rifiuta(this, MsgSedeInesistente, codsedw);
+        return;
+    }
+    if (bloccata_) {
+        messaggio(MsgTestataNonModificabile, Icona::Errore);
+        return;
+    }
+    creot();
+}
+
+void fat02::bloccaSblocca()
+{
+    if (!domandaNo(DomandaBloccaDocumento, TitoloBloccaDocumento, Icona::Errore, this))
+        return;
+    if (nuova_) {
+        // Nothing on file to block: the question is shown again.
+        messaggio(DomandaBloccaDocumento, Icona::Informazione, Pulsanti::Ok, TitoloBloccaDocumento);
+        return;
+    }
+    auto stato = bloccaSbloccaFattura(db_, chiave_);
+    if (!stato) {
+        messaggio(stato.error(), Icona::Errore);
+        return;
+    }
+    bloccata_ = *stato;
+    cmd7->setVisible(bloccata_);
+    messaggio(bloccata_ ? TestoBloccato : TestoSbloccato, Icona::Informazione, Pulsanti::Ok, TitoloBloccaDocumento);
+}
+
+void fat02::elimina()
+{
+    if (!domandaNo(DomandaEliminaDocumento, TitoloEliminaDocumento, Icona::Errore, this))
+        return;
+    if (nuova_) {
+        messaggio(MsgDocumentoNonSalvato, Icona::Errore);
+        return;
+    }
+    if (Status s = eliminaFattura(db_, chiave_, tipo_.codice); !s) {
+        messaggio(s.error(), Icona::Errore);
+        return;
+    }
+    close();
+}
+
+void fat02::apriSulDocumento(const QString &nome)
+{
+    if (nuova_) {
+        messaggio(MsgDocumentoNonSalvato, Icona::Errore);
+        return;
+    }
+    registro().mostraCon(nome, this, chiave_);
+}
+
+void fat02::storno() { apriSulDocumento(StornoFattura); }
+
+void fat02::trasporto() { apriSulDocumento(TrasportoFattura); }
+
+void fat02::registra()
+{
+    // The registration of a cash sale is not available yet: the button
+    // stays disabled and nothing is written.
+}
+
+void fat02::apriClienti(bool daCodice)
+{
+    if (daCodice) {
+        contesto().codice_cliente = int(numeroDi(codcliw));
+        contesto<ContestoClienti>().descrizione_cliente = QString();
+    } else {
+        contesto().codice_cliente = 0;
+        contesto<ContestoClienti>().descrizione_cliente = descliw->text().left(45);
+    }
+    // The choice fills this editor's boxes only; the header takes it at
+    // the next Enter in the party or site box.
+    apriScelta(QStringLiteral("cli04"), this, [this](const Row &scelta) {
+        codcliw->setText(QString::number(scelta.integer(QStringLiteral("codcliente"))));
+        descliw->setText(rtrim(scelta.text(QStringLiteral("dsccliente"))));
+        if (scelta.has(QStringLiteral("codlis")))
+            codlisw->setText(rtrim(scelta.text(QStringLiteral("codlis"))).left(3));
+        deslisw->setText(scelta.has(QStringLiteral("dsclistino")) ? rtrim(scelta.text(QStringLiteral("dsclistino")))
+                                                                  : QString());
+        if (scelta.has(QStringLiteral("codsed"))) {
+            codsedw->setText(QString::number(scelta.integer(QStringLiteral("codsed"))));
+            desedew->setText(rtrim(scelta.text(QStringLiteral("desede"))));
+        }
+    });
+}
+
+void fat02::apriFornitori()
+{
+    apriScelta(QStringLiteral("for04"), this, [this](const Row &scelta) {
+        codcliw->setText(QString::number(scelta.integer(QStringLiteral("codfornitore"))));
+        descliw->setText(rtrim(scelta.text(QStringLiteral("dscfornitore"))));
+        if (scelta.has(QStringLiteral("codlif")) && !rtrim(scelta.text(QStringLiteral("codlif"))).isEmpty())
+            codlisw->setText(rtrim(scelta.text(QStringLiteral("codlif"))).left(3));
+    });
+}
+
+void fat02::apriSedi()
+{
+    const qint64 cliente = numeroDi(codcliw);
+    if (cliente == 0) {
+        messaggio(orders::MsgNessunCliente, Icona::Errore);
+        return;
+    }
+    contesto().codice_cliente = int(cliente);
+    apriScelta(QStringLiteral("sed03"), this, [this](const Row &sede) {
+        codsedw->setText(QString::number(sede.integer(QStringLiteral("codsed"))));
+        desedew->setText(rtrim(sede.text(QStringLiteral("desede"))));
+    });
+}
+
+void fat02::closeEvent(QCloseEvent *ev)
+{
+    QWidget::closeEvent(ev);
+    if (!ev->isAccepted() || registro().chiudeTutte())
+        return;
+    registro().tornaAChiHaAperto(registro().nomeDi(this));
+}
+
+} // namespace vesk

@@ -1,0 +1,183 @@
+#pragma once
+// fat02 - "Gestione Documenti ": the editor of one sales document of the
+// current company (invoice, credit note or any other type kept in
+// `fatte`/`fatmo`).  It opens on the document its opener names (a number
+// with no header gives a new one of the type handed over) and decides
+// itself whether the document is on file.  The header is saved on Enter in
+// the date and on confirming the party and the site; a line is stored with
+// the header, its stock and the totals when it is confirmed.  A blocked
+// document is shown, its totals recomputed, never changed.
+
+#include "core/campi.h"
+#include "core/registro.h"
+#include "data/database.h"
+#include "data/decimal.h"
+#include "documents/salvataggio.h"
+#include "sales/editor/editor_fatture.h"
+#include "sales/invoicing/contesto_fatture.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QBoxLayout;
+class QLineEdit;
+class QPushButton;
+
+namespace vesk {
+
+class GrigliaRighe;
+
+namespace documents {
+struct RicalcoloFattura;
+}
+
+class fat02 : public QWidget, public Caricabile, public ApertaCon<sales::invoicing::AperturaDocumento> {
+    Q_OBJECT
+    VESK_FINESTRA(fat02)
+public:
+    explicit fat02(QWidget *parent = nullptr);
+
+    bool apri(const sales::invoicing::AperturaDocumento &apertura) override;
+    bool carica() override;
+
+    // Header
+    QLineEdit *numerw = nullptr;        // "Numero"
+    QLineEdit *dataw = nullptr;         // "Data"
+    QLineEdit *codcliw = nullptr;       // "Cliente"
+    QLineEdit *descliw = nullptr;       // "Ragione Sociale"
+    QLineEdit *codsedw = nullptr;       // "Sede "
+    QLineEdit *desedew = nullptr;
+    QLineEdit *indisew = nullptr;       // shown only
+    QLineEdit *codlisw = nullptr;       // "Listino"
+    QLineEdit *deslisw = nullptr;       // shown only
+    QLineEdit *tipdocw = nullptr;       // "Tipo documento", shown only
+    QLineEdit *bolliw = nullptr;        // "Spese Bollo"
+    // The line being entered
+    QLineEdit *codarw = nullptr;
+    QLineEdit *eanw = nullptr;
+    QLineEdit *descrw = nullptr;
+    QLineEdit *quanw = nullptr;
+    QLineEdit *prezzow = nullptr;
+    QLineEdit *umw = nullptr;
+    QLineEdit *scow = nullptr;
+    QLineEdit *ivaw = nullptr;
+    QLineEdit *Statow = nullptr;
+    QLineEdit *bnsw = nullptr;          // shown only
+    // The lines and the totals
+    GrigliaRighe *Grid1 = nullptr;
+    QLineEdit *quantiw = nullptr;
+    QLineEdit *timpw = nullptr;
+    QLineEdit *tivaw = nullptr;
+    QLineEdit *totalew = nullptr;
+    QLineEdit *totscw = nullptr;
+    // The five rows of the VAT summary: taxable, tax, code, description.
+    QLineEdit *impo1w = nullptr, *impo2w = nullptr, *impo3w = nullptr, *impo4w = nullptr, *impo5w = nullptr;
+    QLineEdit *imps1w = nullptr, *imps2w = nullptr, *imps3w = nullptr, *imps4w = nullptr, *imps5w = nullptr;
+    QLineEdit *iva1w = nullptr, *iva2w = nullptr, *iva3w = nullptr, *iva4w = nullptr, *iva5w = nullptr;
+    QLineEdit *divaw1 = nullptr, *divaw2 = nullptr, *divaw3 = nullptr, *divaw4 = nullptr, *divaw5 = nullptr;
+    // Buttons
+    QPushButton *Command1 = nullptr;    // "Ricalcola Totali"
+    QPushButton *Command2 = nullptr;    // exit
+    QPushButton *Command3 = nullptr;    // "Cancella riga"
+    QPushButton *Command4 = nullptr;    // "Storno Fattura"
+    QPushButton *Command5 = nullptr;    // cash registration
+    QPushButton *Command6 = nullptr;    // delete the document
+    QPushButton *Command7 = nullptr;    // "Annulla"
+    QPushButton *Command8 = nullptr;    // "Note"
+    QPushButton *Command9 = nullptr;    // transport data
+    QPushButton *Command10 = nullptr;   // block and unblock
+    QPushButton *cmd7 = nullptr;        // "Bloccata": a marker only
+
+    // The document on screen (number 0 while a new one has none).
+    const documents::ChiaveDocumento &chiave() const { return chiave_; }
+    const QString &tipoDocumento() const { return tipo_.codice; }
+    // True until the header has been saved once.
+    bool nuova() const { return nuova_; }
+    bool bloccata() const { return bloccata_; }
+    // True when the party is a supplier (the type's `archi` "F").
+    bool fornitore() const { return tipo_.fornitore; }
+    // "NO" while the next line is a note line, else "AR".
+    const QString &tipoMovimento() const { return tipoMovimento_; }
+    // The line the next store rewrites (0: a new line).
+    int rigaScelta() const { return rigaScelta_; }
+
+    // Saves the header; false when refused (the refusal was shown) or when
+    // there is no party yet (the number is only proposed).
+    bool creot();
+    // Enter in the date, the party code and the site code.
+    void confermaData();
+    void confermaCliente();
+    void confermaSede();
+    // Enter in the item code: the item's data from the document's list.
+    void invioCodice();
+    // Stores the line of the boxes; false when refused (shown).  The
+    // totals are recomputed either way.
+    bool salvaRiga();
+    // A row of the grid chosen: its line into the boxes.
+    void scegliRiga(int riga);
+    void eliminaRiga();
+    void annullaRiga();
+    void note();
+    void bloccaSblocca();
+    void elimina();
+    void storno();
+    void trasporto();
+    // The cash registration: waits for its rule, the button stays disabled.
+    void registra();
+    // The totals and the VAT summary from the stored lines.
+    void caltot();
+
+protected:
+    void closeEvent(QCloseEvent *ev) override;
+
+private:
+    QList<Campo> campiDocumento();
+    void costruisci();
+    void costruisciRighe(QBoxLayout *v);
+    // The party of the document into the boxes: a customer with its site,
+    // list and defaults, or a supplier.  A code not on file leaves the
+    // name empty.
+    void anagr();
+    void anagrf();
+    void caricaParte();
+    // A new document's number proposed from its series; false after a
+    // failure (shown).
+    bool proponiNumero();
+    std::optional<sales::editor::TestataFattura> testata();
+    void mostraTotali(const documents::RicalcoloFattura &r);
+    void leggiRighe();
+    void svuotaRiga();
+    void fineNote();
+    // The number typed in `box` (its leading number, 0 when none).
+    static qint64 numeroDi(const QLineEdit *box);
+    Decimal bolli() const;
+    QDate dataDocumento() const;
+    // Shows a refusal of the line store on the box it concerns.
+    void rifiutoRiga(const QString &testo);
+    // A window about the stored document (`bol02c`, `bol02a`).
+    void apriSulDocumento(const QString &nome);
+    void apriClienti(bool daCodice);
+    void apriFornitori();
+    void apriSedi();
+    void apriArticoli();
+
+    data::Database db_;
+    Campi campi_;
+    documents::ChiaveDocumento chiave_;
+    QString tipoRichiesto_;
+    sales::editor::TipoEditor tipo_;
+    bool nuova_ = true;
+    bool bloccata_ = false;
+    qint64 cliente_ = 0;        // the party loaded last
+    int sede_ = 0;
+    QString listino_;
+    int agente_ = 0;
+    int pagamento_ = 0;
+    QString tipoMovimento_;
+    int rigaScelta_ = 0;
+    QString articoloScelto_;    // the chosen line's item code as loaded
+    bool grigliaCliccata_ = false;
+};
+
+} // namespace vesk
