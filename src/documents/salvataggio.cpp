@@ -288,7 +288,9 @@ private:
             // "000" is the web list, which needs no header.
             if (codice.isEmpty() || codice == QStringLiteral("000"))
                 return {};
-            auto r = db_.first(QStringLiteral("SELECT 1 FROM listini WHERE codlis = ?"), {codice});
+            auto r = db_.first(s_.listinoAcquisti ? QStringLiteral("SELECT 1 FROM fistini WHERE codlis = ?")
+                                                  : QStringLiteral("SELECT 1 FROM listini WHERE codlis = ?"),
+                               {codice});
             if (!r)
                 return r.failure();
             if (!r->has_value())

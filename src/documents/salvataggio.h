@@ -57,6 +57,10 @@ struct SalvataggioDocumento {
     QString numeroInUso;
 
     std::optional<data::Values> testata;        // header fields; none: the header is not written
+    // Where the header's price list must be on file: the sales lists, or
+    // the purchase lists (`fistini`) for a document whose party is a
+    // supplier.
+    bool listinoAcquisti = false;
     data::Values stato;                         // status fields to set, checked against the states
     Azione azione = Azione::Modifica;           // what the save does to the stored document
 

@@ -111,6 +111,7 @@ Status preparaTestata(const Database &db, const TestataFattura &t, const TipoEdi
     s.azione = documents::Azione::Modifica;
     s.numeroInUso = MsgNumeroEsistente;
     s.testata = campiTestata(t, tipo);
+    s.listinoAcquisti = tipo.fornitore;
     auto esistente = invoicing::leggiFattura(db, t.chiave);
     if (!esistente)
         return esistente.failure();

@@ -13,6 +13,7 @@
 #include "customers/scelta_clienti.h"
 #include "documents/disposizione.h"
 #include "pricelists/testata_listini.h"
+#include "sales/editor/cassa.h"
 #include "sales/invoicing/fatture_vendita.h"
 #include "sales/orders/aperture_editori.h"
 #include "sales/orders/controlli_cliente.h"
@@ -47,8 +48,6 @@ void virgolaDecimale(QLineEdit *box)
     if (!box->text().isEmpty())
         box->setText(box->text().left(15).replace(QLatin1Char('.'), QLatin1Char(',')));
 }
-
-const QString MsgDocumentoNonSalvato = QStringLiteral("ATTENZIONE !!!! Il Documento non è stato ancora salvato ...");
 
 } // namespace
 
@@ -189,8 +188,6 @@ void fat02::costruisci()
     cmd7->setFocusPolicy(Qt::NoFocus);
     cmd7->hide();
     editore_ordini::tingi(Command8, editore_ordini::GialloChiaro);
-    // The registration waits for its rule.
-    Command5->setEnabled(false);
 
     auto *v = new QVBoxLayout(this);
     campi_.disponi(v);
@@ -576,8 +573,25 @@ void fat02::trasporto() { apriSulDocumento(TrasportoFattura); }
 
 void fat02::registra()
 {
-    // The registration of a cash sale is not available yet: the button
-    // stays disabled and nothing is written.
+    if (nuova_) {
+        messaggio(MsgDocumentoNonSalvato, Icona::Errore);
+        return;
+    }
+    RegistrazioneVendita r;
+    r.chiave = chiave_;
+    r.cliente = cliente_;
+    r.codpagamento = pagamento_;
+    r.commesso = contesto().commesso_attivo;
+    r.oggi = QDate::currentDate();
+    if (auto fatta = registraVendita(db_, r); !fatta) {
+        messaggio(fatta.error(), Icona::Errore);
+        return;
+    }
+    // The editor goes on to the next number: that document when it is on
+    // file, else a new one of the same type.
+    registro().mostraCon(nome, nullptr,
+                         sales::invoicing::AperturaDocumento{{chiave_.societa, chiave_.anno, chiave_.numero + 1},
+                                                             tipo_.codice});
 }
 
 void fat02::apriClienti(bool daCodice)

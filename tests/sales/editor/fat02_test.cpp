@@ -13,6 +13,7 @@
 #include "core/righe_griglia.h"
 #include "documents/salvataggio.h"
 #include "items/scelta_articoli.h"
+#include "sales/editor/cassa.h"
 #include "sales/editor/editor_fatture.h"
 #include "sales/editor/fat02.h"
 #include "sales/invoicing/age01.h"
@@ -69,11 +70,10 @@ protected:
                                   {f2("codlis"), f2("L1")}, {f2("bolli"), f2("N")}, {f2("impbol"), 5.0}});
         inserisci(f2("sedi"), {{f2("codcliente"), 7}, {f2("codsed"), 2}, {f2("desede"), f2("MAGAZZINO NORD")},
                                {f2("indirizzo"), f2("VIA PO 1")}});
-        // The supplier's list is a purchase list; its code is also a sales
-        // list's, which the document save wants on file.
+        // The supplier's list is a purchase list only.
         inserisci(f2("fornitori"), {{f2("codfornitore"), 9}, {f2("dscfornitore"), f2("GROSSISTA SPA")},
-                                    {f2("codlif"), f2("L1")}});
-        inserisci(f2("fistini"), {{f2("codlis"), f2("L1")}, {f2("dsclistino"), f2("LISTINO GROSSISTA")}});
+                                    {f2("codlif"), f2("F9")}});
+        inserisci(f2("fistini"), {{f2("codlis"), f2("F9")}, {f2("dsclistino"), f2("LISTINO GROSSISTA")}});
         inserisci(f2("articoli"), {{f2("codart"), f2("A1")}, {f2("desart"), f2("VITE INOX")}});
         inserisci(f2("codean"), {{f2("eanare"), f2("8000000000011")}, {f2("codare"), f2("A1")}});
         inserisci(f2("articoli"), {{f2("codart"), f2("A2")}, {f2("desart"), f2("FUORI LISTINO")}});
@@ -164,7 +164,6 @@ TEST_F(EditorDocumentiProva, ANewDocumentOpensEmptyWithItsTypeAndTheCaption)
     EXPECT_FALSE(w->cmd7->isVisible());
     EXPECT_FALSE(w->Command3->isEnabled());
     EXPECT_FALSE(w->Command7->isEnabled());
-    EXPECT_FALSE(w->Command5->isEnabled());
     EXPECT_EQ(w->codarw->toolTip(), f2("Clicca qui e poi premi F3 per ricercare un Articolo"));
     EXPECT_EQ(w->Command6->toolTip(), f2("Cancella tutta la fattura"));
     // A number with no header opens a new document too.
@@ -642,11 +641,13 @@ TEST_F(EditorDocumentiProva, ASupplierDocumentTakesItsPartyFromTheSuppliers)
     scrivi(w->codcliw, f2("9"));
     invio(w->codcliw);
     EXPECT_EQ(w->descliw->text(), f2("GROSSISTA SPA"));
-    EXPECT_EQ(w->codlisw->text(), f2("L1"));
+    EXPECT_EQ(w->codlisw->text(), f2("F9"));
     EXPECT_EQ(w->deslisw->text(), f2("LISTINO GROSSISTA"));
     ASSERT_FALSE(w->nuova());
     EXPECT_EQ(w->chiave().numero, 10);
     EXPECT_EQ(testata(10)->text(f2("dsccliente")), f2("GROSSISTA SPA"));
+    // Its purchase list is stored, though no sales list has that code.
+    EXPECT_EQ(testata(10)->text(f2("codlis")), f2("F9"));
     // A supplier not on file, after a known one, is refused.
     scrivi(w->codcliw, f2("7"));
     test::attendi(MsgClienteInesistente);
@@ -740,6 +741,53 @@ TEST_F(EditorDocumentiProva, ThePickersWriteIntoThisEditorOnly)
     eliminaChiuse();
     EXPECT_FALSE(eAperta(f2("fat02")));
     EXPECT_TRUE(eAperta(f2("fat01")));
+}
+
+// The registration of a cash sale: the document marked, its due date and
+// cash-desk receipt written with its total, the editor moved on to the
+// next number; the same sale is not registered twice, and a new document
+// not yet saved has nothing to register.
+TEST_F(EditorDocumentiProva, RegistrationMovesTheEditorToTheNextNumber)
+{
+    documento(12);
+    ASSERT_TRUE(db.exec(f2("UPDATE fatte SET regis = '' WHERE numero = 12")).ok());
+    inserisci(f2("fatmo"), {{f2("codute"), 1}, {f2("bannoc"), 2026}, {f2("bnumer"), 12}, {f2("bns"), 1},
+                            {f2("tipmov"), f2("AR")}, {f2("descrizione"), f2("VITE INOX")}, {f2("quantita"), 2},
+                            {f2("prezzo"), 10}, {f2("totrig"), 20}, {f2("iva"), f2("22")}, {f2("bflag1"), f2("V")}});
+    fat02 *w = editor(12);
+    ASSERT_TRUE(w);
+    // The editor stores the totals it computes as it opens.
+    const double totale = testata(12)->real(f2("totale"));
+    EXPECT_GT(totale, 24.4 - 1e-9);
+    EXPECT_TRUE(w->Command5->isEnabled());
+    clic(w->Command5);
+    EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(f2(" | ")).toStdString();
+    EXPECT_EQ(testata(12)->text(f2("regis")), f2("R"));
+    const data::Row scadenza = **db.first(f2("SELECT * FROM scadenze WHERE codutente = 1"));
+    EXPECT_EQ(scadenza.integer(f2("codclifor")), 7);
+    EXPECT_DOUBLE_EQ(scadenza.real(f2("importo")), totale);
+    EXPECT_DOUBLE_EQ(scadenza.real(f2("timporto")), totale);
+    const data::Row cassa = **db.first(f2("SELECT * FROM pnota WHERE codutente = 1"));
+    EXPECT_DOUBLE_EQ(cassa.real(f2("importo")), totale);
+    EXPECT_EQ(cassa.integer(f2("codscadenza")), scadenza.integer(f2("codscadenza")));
+    // Number 13 has no document: the editor shows a new one of the same
+    // type, numbered by its series at its first save.
+    w = qobject_cast<fat02 *>(registro().aperta(f2("fat02")));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->nuova());
+    EXPECT_EQ(w->numerw->text(), QString());
+    EXPECT_EQ(w->tipoDocumento(), f2("FATTPROVA"));
+    test::attendi(MsgNonSalvato);
+    clic(w->Command5);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+
+    // Back on number 12: registered once only.
+    w = editor(12);
+    test::attendi(MsgVenditaRegistrata);
+    clic(w->Command5);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_EQ((**db.first(f2("SELECT COUNT(*) AS n FROM pnota"))).integer(f2("n")), 1);
+    EXPECT_EQ((**db.first(f2("SELECT COUNT(*) AS n FROM scadenze"))).integer(f2("n")), 1);
 }
 
 } // namespace prova_fat02
