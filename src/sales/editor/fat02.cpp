@@ -103,7 +103,7 @@ QList<Campo> fat02::campiDocumento()
         Campo{VESK_CASELLA(indisew)}.conLarghezza(45).soloLettura(),
         Campo{VESK_CASELLA(codlisw), {}, u"Listino"}.conLarghezza(3).conVerifica(vaiA(codarw)),
         Campo{VESK_CASELLA(deslisw)}.conLarghezza(30).accantoAlPrecedente().soloLettura(),
-        Campo{VESK_CASELLA(bolliw), {}, u"Spese Bollo"}.conLarghezza(10).affiancatoAlPrecedente().conVerifica([this] {
+        Campo{VESK_CASELLA(bolliw), u"bolli", u"Spese Bollo", Formato::Importo}.conLarghezza(10).affiancatoAlPrecedente().conVerifica([this] {
             caltot();
             return false;
         }),
@@ -449,12 +449,23 @@ bool fat02::proponiNumero()
     return true;
 }
 
+bool fat02::caselleLette(const QStringList &colonne)
+{
+    const Lettura l = campi_.leggi(colonne);
+    if (!l.ok())
+        kit::rifiuta(this, l.errore, l.casella);
+    return l.ok();
+}
+
 bool fat02::creot()
 {
-    if (!proponiNumero())
-        return false;
     if (bolliw->text().trimmed().isEmpty())
         bolliw->setText(QStringLiteral("0"));
+    if (!caselleLette({QStringLiteral("numero"), QStringLiteral("cliente"), QStringLiteral("codsede"),
+                       QStringLiteral("bolli")}))
+        return false;
+    if (!proponiNumero())
+        return false;
     const auto t = testata();
     if (!t)
         return false;
@@ -484,12 +495,17 @@ void fat02::confermaData()
         messaggio(MsgTestataNonModificabile, Icona::Errore);
         return;
     }
+    // A refused box keeps the focus.
+    if (!caselleLette({QStringLiteral("numero"), QStringLiteral("bolli")}))
+        return;
     creot();
     codcliw->setFocus();
 }
 
 void fat02::confermaCliente()
 {
+    if (!caselleLette({QStringLiteral("cliente")}))
+        return;
     cliente_ = numeroDi(codcliw);
     caricaParte();
     codsedw->setFocus();
@@ -506,6 +522,8 @@ void fat02::confermaCliente()
 
 void fat02::confermaSede()
 {
+    if (!caselleLette({QStringLiteral("codsede")}))
+        return;
     sede_ = int(numeroDi(codsedw));
     caricaParte();
     codarw->setFocus();

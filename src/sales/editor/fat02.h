@@ -105,6 +105,9 @@ public:
     // Saves the header; false when refused (the refusal was shown) or when
     // there is no party yet (the number is only proposed).
     bool creot();
+    // The typed-number boxes of `colonne` read; false after the refusal
+    // was shown on its box (letters, a number out of range).
+    bool caselleLette(const QStringList &colonne);
     // Enter in the date, the party code and the site code.
     void confermaData();
     void confermaCliente();

@@ -150,6 +150,8 @@ void fat02::caltot()
         return;
     if (bolliw->text().trimmed().isEmpty())
         bolliw->setText(QStringLiteral("0"));
+    if (!caselleLette({QStringLiteral("bolli")}))
+        return;
     auto r = ricalcolaFattura(db_, chiave_, bolli());
     if (!r) {
         messaggio(r.error(), Icona::Errore);

@@ -790,4 +790,35 @@ TEST_F(EditorDocumentiProva, RegistrationMovesTheEditorToTheNextNumber)
     EXPECT_EQ((**db.first(f2("SELECT COUNT(*) AS n FROM scadenze"))).integer(f2("n")), 1);
 }
 
+// Letters in the number, party, site or stamp-duty box are refused on
+// their box, and nothing is written.
+TEST_F(EditorDocumentiProva, LettersInTheNumberBoxesAreRefused)
+{
+    struct Caso {
+        QLineEdit *fat02::*casella;
+        const char *testo;
+        QLineEdit *fat02::*conferma;
+    };
+    const Caso casi[] = {
+        {&fat02::numerw, "12A", &fat02::dataw},
+        {&fat02::codcliw, "7X", &fat02::codcliw},
+        {&fat02::codsedw, "DUE", &fat02::codsedw},
+        {&fat02::bolliw, "DUE EURO", &fat02::bolliw},
+    };
+    for (const Caso &c : casi) {
+        fat02 *w = editor(0);
+        ASSERT_TRUE(w);
+        if (c.casella != &fat02::codcliw)
+            scrivi(w->codcliw, f2("7"));
+        scrivi(w->*c.casella, f2(c.testo));
+        test::attendi(f2("ATTENZIONE"));
+        invio(w->*c.conferma);
+        EXPECT_TRUE(test::mancanti().isEmpty()) << c.testo;
+        EXPECT_EQ(w->focusWidget(), w->*c.casella) << c.testo;
+        EXPECT_EQ((**db.first(f2("SELECT COUNT(*) AS n FROM fatte"))).integer(f2("n")), 0) << c.testo;
+        registro().chiudiTutte();
+        eliminaChiuse();
+    }
+}
+
 } // namespace prova_fat02
