@@ -148,7 +148,9 @@ void fat02::caltot()
 {
     if (!db_.isOpen())
         return;
-    if (bolliw->text().trimmed().isEmpty())
+    // A new document keeps an empty stamp-duty box, so that its customer's
+    // stamp duty is proposed when the customer is chosen.
+    if (!nuova_ && bolliw->text().trimmed().isEmpty())
         bolliw->setText(QStringLiteral("0"));
     if (!caselleLette({QStringLiteral("bolli")}))
         return;
