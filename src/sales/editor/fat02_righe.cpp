@@ -148,9 +148,10 @@ void fat02::caltot()
 {
     if (!db_.isOpen())
         return;
-    if (bolliw->text().trimmed().isEmpty())
+    // The credit note has no stamp-duty box: the header's holds.
+    if (!notaCredito_ && bolliw->text().trimmed().isEmpty())
         bolliw->setText(QStringLiteral("0"));
-    auto r = ricalcolaFattura(db_, chiave_, bolli());
+    auto r = notaCredito_ ? ricalcolaFattura(db_, chiave_) : ricalcolaFattura(db_, chiave_, bolli());
     if (!r) {
         messaggio(r.error(), Icona::Errore);
         return;
@@ -227,7 +228,7 @@ void fat02::invioCodice()
         if (!a) {
             errore(a.error());
         } else if (!a->has_value() || !(**a).inListino) {
-            messaggio(MsgArticoloNonInListino, Icona::Errore);
+            messaggio(notaCredito_ ? MsgArticoloInesistente : MsgArticoloNonInListino, Icona::Errore);
         } else {
             const pricelists::PrezzoArticolo &p = **a;
             descrw->setText(p.descrizione);
@@ -284,12 +285,13 @@ bool fat02::salvaRiga()
     r.descrizione = descrw->text();
     r.quantita = quanw->text().trimmed();
     r.prezzo = prezzow->text().trimmed();
-    r.sconto = scow->text().trimmed();
+    // A credit note's item lines take the customer's discount.
+    r.sconto = notaCredito_ ? QString::number(scontoCliente_) : scow->text().trimmed();
     r.iva = ivaw->text().trimmed();
     r.um = umw->text().trimmed();
     r.stato = Statow->text().trimmed();
     r.codiceScelto = articoloScelto_;
-    auto salvata = salvaRigaFattura(db_, *t, r);
+    auto salvata = salvaRigaFattura(db_, *t, r, regole());
     if (!salvata) {
         rifiutoRiga(salvata.error());
         caltot();
@@ -306,7 +308,7 @@ bool fat02::salvaRiga()
         Grid1->impostazione().parametri = {chiave_.societa, chiave_.numero, chiave_.anno};
     Grid1->aggiorna();
     caltot();
-    codarw->setFocus();
+    (tipoMovimento_ == documents::RigaNota ? descrw : codarw)->setFocus();
     for (const QString &avviso : salvata->avvisi)
         messaggio(avviso, Icona::Avviso);
     return true;
@@ -318,10 +320,15 @@ void fat02::svuotaRiga()
         box->clear();
     rigaScelta_ = 0;
     articoloScelto_.clear();
-    Command3->setEnabled(false);
-    Command7->setEnabled(false);
+    pulsantiRiga(false);
     kit::chiaro(this);
     sfondoFat02(descrw, GrigioRiga);
+}
+
+void fat02::pulsantiRiga(bool attivi)
+{
+    Command3->setEnabled(attivi);
+    Command7->setEnabled(attivi);
 }
 
 void fat02::fineNote()
@@ -375,8 +382,7 @@ void fat02::scegliRiga(int riga)
     editore_ordini::tingi(Command8, nota ? giallo() : editore_ordini::GialloChiaro);
     Command8->setText(nota ? QStringLiteral("Ins.Note") : QStringLiteral("Note"));
     kit::chiaro(this);
-    Command7->setEnabled(true);
-    Command3->setEnabled(true);
+    pulsantiRiga(true);
     QLineEdit *fuoco = nota ? descrw : codarw;
     fuoco->setFocus();
     coloraGiallo(fuoco);
@@ -385,7 +391,7 @@ void fat02::scegliRiga(int riga)
 void fat02::eliminaRiga()
 {
     if (rigaScelta_ != 0) {
-        auto totali = eliminaRigaFattura(db_, chiave_, rigaScelta_);
+        auto totali = eliminaRigaFattura(db_, chiave_, rigaScelta_, regole());
         if (!totali) {
             messaggio(totali.error(), Icona::Errore);
             return;
