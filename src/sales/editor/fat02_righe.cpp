@@ -53,40 +53,70 @@ void fat02::costruisciRighe(QBoxLayout *v)
 {
     ImpostazioneGriglia g;
     g.tabella = sales::invoicing::dichiarazioneFatmo();
-    g.mostra({{QStringLiteral("bns"), QStringLiteral("Ns")},
-              {QStringLiteral("articoli"), QStringLiteral("Codice")},
-              {QStringLiteral("eanrig"), QStringLiteral("CodiceEan")},
-              {QStringLiteral("descrizione"), QStringLiteral("Descrizione")},
-              {QStringLiteral("quantita"), QStringLiteral("Quantita")},
-              {QStringLiteral("prezzo"), QStringLiteral("Prezzo")},
-              {QStringLiteral("przpro"), QStringLiteral("PrezzoP")},
-              {QStringLiteral("sconto"), QStringLiteral("Sconto")},
-              {QStringLiteral("iva"), QStringLiteral("Iva")},
-              {QStringLiteral("unitam"), QStringLiteral("UM")},
-              {QStringLiteral("totrig"), QStringLiteral("Totale")},
-              {QStringLiteral("bflag1"), QStringLiteral("Stato")},
-              {QStringLiteral("bannoc"), QStringLiteral("anno")},
-              {QStringLiteral("bnumer"), QStringLiteral("numero")},
-              {QStringLiteral("codute"), QStringLiteral("codute")},
-              {QStringLiteral("colli"), QStringLiteral("colli")},
-              {QStringLiteral("costof"), QStringLiteral("costof")},
-              {QStringLiteral("cosmp"), QStringLiteral("cosmp")},
-              {QStringLiteral("scopro"), QStringLiteral("scopro")},
-              {QStringLiteral("commesso"), QStringLiteral("commesso")},
-              {QStringLiteral("dsccolore"), QStringLiteral("colore")},
-              {QStringLiteral("taglia"), QStringLiteral("Taglia")},
-              {QStringLiteral("tipmov"), QStringLiteral("tipmov")},
-              {QStringLiteral("numbo"), QStringLiteral("numbo")},
-              {QStringLiteral("annobo"), QStringLiteral("annobo")}});
+    if (notaCredito_) {
+        // The credit note shows the quantity beside the item code and the
+        // line's total before its year; nine columns a user reads.
+        g.mostra({{QStringLiteral("bns"), QStringLiteral("Ns")},
+                  {QStringLiteral("articoli"), QStringLiteral("Codice")},
+                  {QStringLiteral("quantita"), QStringLiteral("Quantità")},
+                  {QStringLiteral("eanrig"), QStringLiteral("CodiceEan")},
+                  {QStringLiteral("descrizione"), QStringLiteral("Descrizione")},
+                  {QStringLiteral("prezzo"), QStringLiteral("Prezzo")},
+                  {QStringLiteral("przpro"), QStringLiteral("PrezzoP")},
+                  {QStringLiteral("sconto"), QStringLiteral("Sconto")},
+                  {QStringLiteral("totrig"), QStringLiteral("Totale")},
+                  {QStringLiteral("bannoc"), QStringLiteral("anno")},
+                  {QStringLiteral("bnumer"), QStringLiteral("numero")},
+                  {QStringLiteral("codute"), QStringLiteral("codute")},
+                  {QStringLiteral("colli"), QStringLiteral("colli")},
+                  {QStringLiteral("iva"), QStringLiteral("Iva")},
+                  {QStringLiteral("unitam"), QStringLiteral("UM")},
+                  {QStringLiteral("costof"), QStringLiteral("costof")},
+                  {QStringLiteral("cosmp"), QStringLiteral("cosmp")},
+                  {QStringLiteral("scopro"), QStringLiteral("scopro")},
+                  {QStringLiteral("commesso"), QStringLiteral("commesso")},
+                  {QStringLiteral("dsccolore"), QStringLiteral("colore")},
+                  {QStringLiteral("taglia"), QStringLiteral("Taglia")},
+                  {QStringLiteral("tipmov"), QStringLiteral("tipmov")},
+                  {QStringLiteral("numbo"), QStringLiteral("numbo")},
+                  {QStringLiteral("annobo"), QStringLiteral("annobo")},
+                  {QStringLiteral("bflag1"), QStringLiteral("Stato")}});
+    } else {
+        g.mostra({{QStringLiteral("bns"), QStringLiteral("Ns")},
+                  {QStringLiteral("articoli"), QStringLiteral("Codice")},
+                  {QStringLiteral("eanrig"), QStringLiteral("CodiceEan")},
+                  {QStringLiteral("descrizione"), QStringLiteral("Descrizione")},
+                  {QStringLiteral("quantita"), QStringLiteral("Quantita")},
+                  {QStringLiteral("prezzo"), QStringLiteral("Prezzo")},
+                  {QStringLiteral("przpro"), QStringLiteral("PrezzoP")},
+                  {QStringLiteral("sconto"), QStringLiteral("Sconto")},
+                  {QStringLiteral("iva"), QStringLiteral("Iva")},
+                  {QStringLiteral("unitam"), QStringLiteral("UM")},
+                  {QStringLiteral("totrig"), QStringLiteral("Totale")},
+                  {QStringLiteral("bflag1"), QStringLiteral("Stato")},
+                  {QStringLiteral("bannoc"), QStringLiteral("anno")},
+                  {QStringLiteral("bnumer"), QStringLiteral("numero")},
+                  {QStringLiteral("codute"), QStringLiteral("codute")},
+                  {QStringLiteral("colli"), QStringLiteral("colli")},
+                  {QStringLiteral("costof"), QStringLiteral("costof")},
+                  {QStringLiteral("cosmp"), QStringLiteral("cosmp")},
+                  {QStringLiteral("scopro"), QStringLiteral("scopro")},
+                  {QStringLiteral("commesso"), QStringLiteral("commesso")},
+                  {QStringLiteral("dsccolore"), QStringLiteral("colore")},
+                  {QStringLiteral("taglia"), QStringLiteral("Taglia")},
+                  {QStringLiteral("tipmov"), QStringLiteral("tipmov")},
+                  {QStringLiteral("numbo"), QStringLiteral("numbo")},
+                  {QStringLiteral("annobo"), QStringLiteral("annobo")}});
+    }
     // Always the lines of this document of this company, never another's.
     g.filtro = QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ?");
     g.parametri = {0, 0, 0};
     g.ordine = QStringLiteral("bannoc, bnumer, bns");
-    g.larghezze = {300, 1500, 1300, 3400, 700, 900, 800, 600, 300, 400, 900};
+    g.larghezze = notaCredito_ ? QList<int>{300, 1500, 700, 1300, 3400, 900, 800, 600, 900}
+                               : QList<int>{300, 1500, 1300, 3400, 700, 900, 800, 600, 300, 400, 900};
     // The kind, the key, the costs and the other stored fields travel with
-    // the rows for the line boxes; the grid shows the eleven columns a
-    // user reads.
-    for (int i = 11; i < g.campi.size(); ++i)
+    // the rows for the line boxes; the grid shows the columns a user reads.
+    for (int i = int(g.larghezze.size()); i < g.campi.size(); ++i)
         g.nascoste.append(i);
     // Lines change through the line boxes only.
     for (int i = 0; i < g.campi.size(); ++i)

@@ -171,6 +171,7 @@ TEST_F(EditorNoteProva, ANewCreditNoteOpensWithItsCaptionTypeAndNumber)
         EXPECT_TRUE(nascosta->isHidden()) << nascosta->objectName().toStdString();
     EXPECT_EQ(w->Command4->toolTip(), f4("Stampa Fattura"));
     EXPECT_TRUE(w->Grid1->editTriggers() == QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(w->Grid1->model()->headerData(2, Qt::Horizontal).toString(), f4("Quantità"));
 
     // A number with no header is kept as handed over; another type handed
     // over is the new document's.
@@ -319,6 +320,25 @@ TEST_F(EditorNoteProva, TheTotalsAreTheDocumentEditorsAndAQuantityOfZeroIsStored
     EXPECT_EQ(totali(editor), nota04);
     EXPECT_DOUBLE_EQ(testata(5)->real(f4("totale")), totale);
     EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+TEST_F(EditorNoteProva, AVatCodeIsStoredAsTypedAndCountedUnderItsRate)
+{
+    ASSERT_TRUE(db.exec(f4("INSERT OR REPLACE INTO aliquote (codali, dscaliquo, perce) VALUES ('04', 'QUATTRO', 4)")).ok());
+    documento(5);
+    fat04 *w = nota(5);
+    ASSERT_TRUE(w);
+    scrivi(w->codarw, f4("A1"));
+    invio(w->codarw);
+    scrivi(w->ivaw, f4("04"));
+    scrivi(w->quanw, f4("2"));
+    invio(w->ivaw);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    ASSERT_TRUE(linea(5, 1));
+    EXPECT_EQ(linea(5, 1)->text(f4("iva")), f4("04"));
+    // 2 x 5 less 10 % = 9, VAT 4 % = 0.36, the header's stamp duty 2.
+    EXPECT_EQ(totali(w), f4("2,00 9,00 0,36 11,36"));
+    EXPECT_EQ(w->iva1w->text().trimmed(), f4("04"));
 }
 
 TEST_F(EditorNoteProva, NoteModeLastsUntilArtAndNoteLinesMoveNoStock)
