@@ -7,7 +7,9 @@
 
 #include "tables/finestre_prova.h"
 
+#include "core/elenco.h"
 #include "core/griglia_righe.h"
+#include "items/scelta_articoli.h"
 #include "items/giacenze.h"
 #include "sales/editor/cassa.h"
 #include "sales/editor/editor_fatture.h"
@@ -200,7 +202,21 @@ TEST_F(EditorNoteProva, AStoredCreditNoteOpensWithItsPartyLinesAndTotals)
     EXPECT_EQ(w->Grid1->righe(), 1);
     // The header's stamp duty counts, as in every window.
     EXPECT_EQ(totali(w), f4("2,00 20,00 4,40 26,40"));
+    // The year another window sets later does not move it.
+    contesto().anno_lavoro = 2025;
+    battiRiga(w, "A1", "1");
+    EXPECT_TRUE(linea(5, 2));
+    EXPECT_EQ(w->chiave().anno, 2026);
     EXPECT_TRUE(test::mancanti().isEmpty());
+
+    // The credit note is kept by the working year, whatever year the
+    // opener's key names.
+    contesto().anno_lavoro = 2026;
+    auto *altra = qobject_cast<fat04 *>(registro().mostraCon(
+        f4("fat04"), nullptr, sales::invoicing::AperturaDocumento{{1, 2025, 5}, QString()}));
+    ASSERT_TRUE(altra);
+    EXPECT_FALSE(altra->nuova());
+    EXPECT_EQ(altra->chiave().anno, 2026);
 }
 
 TEST_F(EditorNoteProva, ALineIsStoredWithItsReturnChangedByTheDifferenceAndTakenBackExactly)
@@ -420,6 +436,53 @@ TEST_F(EditorNoteProva, RegistrationMarksTheCreditNoteAndOpensTheNextNumber)
     clic(w->Command5);
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ((**db.first(f4("SELECT COUNT(*) AS n FROM scadenze"))).integer(f4("n")), 1);
+}
+
+TEST_F(EditorNoteProva, ThePickersWriteIntoThisEditorOnlyAndF12DoesNothing)
+{
+    // The document editor open on another document, with boxes of the
+    // same names, stays as it is.
+    auto *editor = qobject_cast<fat02 *>(registro().mostraCon(
+        f4("fat02"), nullptr, sales::invoicing::AperturaDocumento{{1, 2026, 0}, f4("FATTPROVA")}));
+    ASSERT_TRUE(editor);
+    fat04 *w = nota(0);
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    scrivi(w->codcliw, f4("7"));
+    w->codcliw->setFocus();
+    QTest::keyClick(w->codcliw, Qt::Key_F3);
+    auto *clienti = qobject_cast<FinestraElenco *>(registro().aperta(f4("cli04")));
+    ASSERT_TRUE(clienti);
+    QTest::keyClick(clienti->griglia(), Qt::Key_Return);
+    eliminaChiuse();
+    EXPECT_EQ(w->descliw->text(), f4("BAR DELL'ANGOLO"));
+    EXPECT_EQ(editor->codcliw->text(), QString());
+    EXPECT_EQ(editor->descliw->text(), QString());
+    EXPECT_EQ(righe(f4("fatte")), 0);
+
+    invio(w->codcliw);
+    scrivi(w->codarw, f4("A"));
+    w->codarw->setFocus();
+    QTest::keyClick(w->codarw, Qt::Key_F3);
+    auto *articoli = qobject_cast<SceltaArticoli *>(registro().aperta(f4("Art14c")));
+    ASSERT_TRUE(articoli);
+    EXPECT_EQ(registro().apertaDa(f4("Art14c")), w);
+    ASSERT_GT(articoli->flex1->model()->rowCount(), 0);
+    articoli->flex1->setFocus();
+    articoli->flex1->setCurrentIndex(articoli->flex1->model()->index(0, 1));
+    QTest::keyClick(articoli->flex1, Qt::Key_Return);
+    eliminaChiuse();
+    EXPECT_EQ(w->codarw->text(), f4("A1"));
+    EXPECT_EQ(w->prezzow->text(), f4("5"));
+    EXPECT_EQ(editor->codarw->text(), QString());
+
+    // F12 in the item code: nothing (the document editor closes there).
+    w->activateWindow();
+    w->codarw->setFocus();
+    QTest::keyClick(w->codarw, Qt::Key_F12);
+    eliminaChiuse();
+    EXPECT_TRUE(eAperta(f4("fat04")));
+    EXPECT_TRUE(test::mancanti().isEmpty());
 }
 
 } // namespace prova_fat04
