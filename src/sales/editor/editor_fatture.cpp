@@ -72,7 +72,7 @@ Status controllaTestata(const TestataFattura &t)
     return {};
 }
 
-Values campiTestata(const TestataFattura &t, const TipoEditor &tipo)
+Values campiTestata(const TestataFattura &t, const TipoEditor &tipo, const RegoleEditor &regole)
 {
     Values v = {
         {ef("dataor"), *dataTestata(t.data)},
@@ -83,11 +83,13 @@ Values campiTestata(const TestataFattura &t, const TipoEditor &tipo)
         {ef("commesso"), t.commesso},
         {ef("codlis"), t.codlis.trimmed().left(3)},
         {ef("tipodoc"), t.tipo.trimmed()},
-        {ef("codtipdoc"), tipo.serie.left(2)},
-        {ef("agente"), t.agente},
-        {ef("bolli"), t.bolli.toDouble()},
-        {ef("codpagamento"), t.codpagamento},
     };
+    if (regole.condizioniTestata) {
+        v.append({ef("codtipdoc"), tipo.serie.left(2)});
+        v.append({ef("agente"), t.agente});
+        v.append({ef("bolli"), t.bolli.toDouble()});
+        v.append({ef("codpagamento"), t.codpagamento});
+    }
     // What a later step sets (registration, reason) is written at creation only.
     if (t.nuova) {
         v.append({ef("regis"), QString()});
@@ -100,7 +102,7 @@ Values campiTestata(const TestataFattura &t, const TipoEditor &tipo)
 // inside the caller's write transaction.  `bloccato` is the refusal of a
 // stored document that is blocked or sent.
 Status preparaTestata(const Database &db, const TestataFattura &t, const TipoEditor &tipo,
-                      documents::SalvataggioDocumento &s, const QString &bloccato)
+                      documents::SalvataggioDocumento &s, const QString &bloccato, const RegoleEditor &regole = {})
 {
     s.disposizione = disposizione();
     s.dichiarazioneTestata = &invoicing::dichiarazioneFatte();
@@ -110,7 +112,7 @@ Status preparaTestata(const Database &db, const TestataFattura &t, const TipoEdi
     s.fonte = documents::FonteNumero::Dato;
     s.azione = documents::Azione::Modifica;
     s.numeroInUso = MsgNumeroEsistente;
-    s.testata = campiTestata(t, tipo);
+    s.testata = campiTestata(t, tipo, regole);
     s.listinoAcquisti = tipo.fornitore;
     auto esistente = invoicing::leggiFattura(db, t.chiave);
     if (!esistente)
@@ -201,7 +203,7 @@ struct LineaPronta {
 };
 
 Result<LineaPronta> preparaRiga(const Database &db, const TestataFattura &testata, const TipoEditor &tipo,
-                                const RigaFattura &riga, bool documentoNuovo)
+                                const RigaFattura &riga, bool documentoNuovo, const RegoleEditor &regole)
 {
     // Another item on a chosen line.
     if (!riga.codiceScelto.left(4).trimmed().isEmpty() &&
@@ -218,9 +220,9 @@ Result<LineaPronta> preparaRiga(const Database &db, const TestataFattura &testat
         return sconto.failure();
     if (riga.articolo && riga.quantita.trimmed().isEmpty())
         return fail(MsgQuantitaVuota);
-    if (tipo.negativo && *quantita > Decimal())
+    if (regole.segnoDalTipo && tipo.negativo && *quantita > Decimal())
         return fail(MsgQuantitaPositiva);
-    if (riga.articolo && prezzo->isZero())
+    if (regole.rigaZeroRifiutata && riga.articolo && prezzo->isZero())
         return fail(MsgPrezzoZero);
     if (testata.cliente == 0)
         return fail(MsgClienteMancante);
@@ -269,7 +271,7 @@ Result<LineaPronta> preparaRiga(const Database &db, const TestataFattura &testat
         if (!salvata->has_value())
             r.numero = 0;
     }
-    if (riga.articolo && quantita->isZero())
+    if (regole.rigaZeroRifiutata && riga.articolo && quantita->isZero())
         return fail(MsgQuantitaZero);
 
     // One rounding to the amount's four decimals, not one per step.
@@ -315,7 +317,26 @@ Result<LineaPronta> preparaRiga(const Database &db, const TestataFattura &testat
     return p;
 }
 
+// Whether the lines of a document of `tipo` move stock under `regole`.
+bool movimentaEditor(const TipoEditor &tipo, const RegoleEditor &regole)
+{
+    return regole.magazzinoDalTipo ? tipo.magazzino : true;
+}
+
 } // namespace
+
+RegoleEditor regoleNoteCredito()
+{
+    RegoleEditor r;
+    r.magazzino = items::Documento::EditorNoteCredito;
+    r.magazzinoDalTipo = false;
+    r.segnoDalTipo = false;
+    r.rigaZeroRifiutata = false;
+    r.condizioniTestata = false;
+    r.serieRilasciata = false;
+    r.bolleDiOgniRiga = true;
+    return r;
+}
 
 Result<TipoEditor> tipoEditor(const Database &db, const QString &tipo)
 {
@@ -372,7 +393,8 @@ Result<std::optional<documents::ChiaveDocumento>> salvaTestataFattura(const Data
     return std::optional<documents::ChiaveDocumento>(esito->chiave);
 }
 
-Result<RigaFatturaSalvata> salvaRigaFattura(const Database &db, const TestataFattura &testata, const RigaFattura &riga)
+Result<RigaFatturaSalvata> salvaRigaFattura(const Database &db, const TestataFattura &testata, const RigaFattura &riga,
+                                            const RegoleEditor &regole)
 {
     // A blocked document refuses every line before anything else is looked at.
     if (!testata.nuova) {
@@ -391,14 +413,14 @@ Result<RigaFatturaSalvata> salvaRigaFattura(const Database &db, const TestataFat
     if (!tx.ok())
         return tx.failure();
     documents::SalvataggioDocumento s;
-    if (auto p = preparaTestata(db, testata, *tipo, s, MsgDocumentoNonModificabile); !p)
+    if (auto p = preparaTestata(db, testata, *tipo, s, MsgDocumentoNonModificabile, regole); !p)
         return p.failure();
-    auto pronta = preparaRiga(db, testata, *tipo, riga, testata.nuova);
+    auto pronta = preparaRiga(db, testata, *tipo, riga, testata.nuova, regole);
     if (!pronta)
         return pronta.failure();
     s.righe = {pronta->riga};
-    s.magazzino = items::Documento::EditorFatture;
-    s.movimentaMagazzino = tipo->magazzino;
+    s.magazzino = regole.magazzino;
+    s.movimentaMagazzino = movimentaEditor(*tipo, regole);
     s.totali = [](const Database &d, const documents::ChiaveDocumento &k) {
         return documents::scriviTotaliFattura(d, disposizione(), k);
     };
@@ -423,7 +445,7 @@ Result<RigaFatturaSalvata> salvaRigaFattura(const Database &db, const TestataFat
 }
 
 Result<documents::RicalcoloFattura> eliminaRigaFattura(const Database &db, const documents::ChiaveDocumento &chiave,
-                                                       int numero)
+                                                       int numero, const RegoleEditor &regole)
 {
     Transaction tx(db);
     if (!tx.ok())
@@ -448,8 +470,8 @@ Result<documents::RicalcoloFattura> eliminaRigaFattura(const Database &db, const
         s.rimosse = {numero};
         // The journal takes back exactly what the line's posting moved,
         // whichever rule made it.
-        s.magazzino = items::Documento::EditorFatture;
-        s.movimentaMagazzino = tipo->magazzino;
+        s.magazzino = regole.magazzino;
+        s.movimentaMagazzino = movimentaEditor(*tipo, regole);
         if (auto e = documents::salva(db, s); !e)
             return e.failure();
     }
@@ -461,7 +483,8 @@ Result<documents::RicalcoloFattura> eliminaRigaFattura(const Database &db, const
     return *totali;
 }
 
-Status eliminaFattura(const Database &db, const documents::ChiaveDocumento &chiave, const QString &tipo)
+Status eliminaFattura(const Database &db, const documents::ChiaveDocumento &chiave, const QString &tipo,
+                      const RegoleEditor &regole)
 {
     Transaction tx(db);
     if (!tx.ok())
@@ -480,7 +503,7 @@ Status eliminaFattura(const Database &db, const documents::ChiaveDocumento &chia
     // name the delivery notes they were made from, which go back to be
     // invoiced.  Other types' `numbo` names a sale or an invoice.
     QList<std::pair<int, qint64>> bolle;
-    if (!t->magazzino) {
+    if (!t->magazzino || regole.bolleDiOgniRiga) {
         auto righe = db.query(ef("SELECT DISTINCT annobo, numbo FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? "
                                  "AND tipmov = ? AND COALESCE(numbo, 0) <> 0 ORDER BY annobo, numbo"),
                               {chiave.societa, chiave.anno, chiave.numero, documents::RigaArticolo});
@@ -492,9 +515,10 @@ Status eliminaFattura(const Database &db, const documents::ChiaveDocumento &chia
     documents::EliminazioneDocumento e;
     e.disposizione = disposizione();
     e.chiave = chiave;
-    e.serie = t->serie;
-    e.magazzino = items::Documento::EditorFatture;
-    e.movimentaMagazzino = t->magazzino;
+    if (regole.serieRilasciata)
+        e.serie = t->serie;
+    e.magazzino = regole.magazzino;
+    e.movimentaMagazzino = movimentaEditor(*t, regole);
     e.dopo = [&bolle](const Database &d, const documents::ChiaveDocumento &k) -> Status {
         for (const auto &[anno, numero] : bolle)
             if (auto u = d.update(ef("bolte"), {{ef("flagfa"), delivery::BollaDaFatturare}},
@@ -533,8 +557,11 @@ Result<bool> bloccaSbloccaFattura(const Database &db, const documents::ChiaveDoc
     return !bloccata;
 }
 
-Result<documents::RicalcoloFattura> ricalcolaFattura(const Database &db, const documents::ChiaveDocumento &chiave,
-                                                     Decimal bolli)
+namespace {
+
+// The totals recomputed and stored in their own write transaction.
+Result<documents::RicalcoloFattura> ricalcolaFatturaCon(const Database &db, const documents::ChiaveDocumento &chiave,
+                                                        std::optional<Decimal> bolli)
 {
     Transaction tx(db);
     if (!tx.ok())
@@ -545,6 +572,19 @@ Result<documents::RicalcoloFattura> ricalcolaFattura(const Database &db, const d
     if (auto c = tx.commit(); !c)
         return c.failure();
     return *r;
+}
+
+} // namespace
+
+Result<documents::RicalcoloFattura> ricalcolaFattura(const Database &db, const documents::ChiaveDocumento &chiave,
+                                                     Decimal bolli)
+{
+    return ricalcolaFatturaCon(db, chiave, bolli);
+}
+
+Result<documents::RicalcoloFattura> ricalcolaFattura(const Database &db, const documents::ChiaveDocumento &chiave)
+{
+    return ricalcolaFatturaCon(db, chiave, std::nullopt);
 }
 
 } // namespace vesk::sales::editor

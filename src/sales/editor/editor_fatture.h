@@ -49,6 +49,10 @@ inline const QString MsgScontoNonNumerico = QStringLiteral("ATTENZIONE !!!! Lo S
 inline const QString DomandaEliminaDocumento =
     QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questo Documento ?");
 inline const QString TitoloEliminaDocumento = QStringLiteral("Cancellazione Documento");
+// The credit-note editor's words for deleting its document.
+inline const QString DomandaEliminaFattura =
+    QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questa Fattura ?");
+inline const QString TitoloEliminaFattura = QStringLiteral("Cancellazione Fattura");
 inline const QString DomandaBloccaDocumento =
     QStringLiteral("Attenzione  !!  Sei sicuro di voler Bloccare/Sbloccare questo Documento ?");
 inline const QString TitoloBloccaDocumento = QStringLiteral("Blocca/Sblocca Documento");
@@ -69,6 +73,35 @@ struct TipoEditor {
     bool trovato = false;
 };
 Result<TipoEditor> tipoEditor(const data::Database &db, const QString &tipo);
+
+// What sets one editor's rules apart from another's: the stock rule its
+// lines post by, the line checks it makes, what its header writes and
+// what deleting the document does.  The default is the invoice editor's.
+struct RegoleEditor {
+    items::Documento magazzino = items::Documento::EditorFatture;
+    // The type's `maga` decides whether lines move stock; false: every
+    // line posts by the rule.
+    bool magazzinoDalTipo = true;
+    // A type that wants negative quantities refuses positive ones.
+    bool segnoDalTipo = true;
+    // An item line at price 0 or quantity 0 is refused.
+    bool rigaZeroRifiutata = true;
+    // The header takes the stamp duty, agent, payment term and series
+    // code; false: it keeps what it holds.
+    bool condizioniTestata = true;
+    // Deleting the series' last number lowers the series.
+    bool serieRilasciata = true;
+    // Deleting sends back the delivery notes of every item line, whatever
+    // the type (else only a type that moves no stock does).
+    bool bolleDiOgniRiga = false;
+};
+
+// The credit-note editor's: a positive quantity is goods coming back into
+// stock (`carico_reso`, whatever the type's stock flag); an item line may
+// have price or quantity 0; the header keeps its stamp duty, agent and
+// payment term; deleting the document leaves the series and sends every
+// item line's delivery note back.
+RegoleEditor regoleNoteCredito();
 
 // The number a new document of the type is offered: the series' last
 // number of the year plus one; none without a series row.
@@ -150,14 +183,15 @@ struct RigaFatturaSalvata {
 // stock), and the totals recomputed and stored.  A chosen line no longer
 // on file is stored as a new line after the last; a rewritten line keeps
 // the delivery note it was made from.
+// `regole` sets the stock rule and the checks an editor differs by.
 Result<RigaFatturaSalvata> salvaRigaFattura(const data::Database &db, const TestataFattura &testata,
-                                            const RigaFattura &riga);
+                                            const RigaFattura &riga, const RegoleEditor &regole = {});
 
 // Removes line `numero` with its stock taken back exactly as it was
 // posted, and stores the totals without it; a blocked document is refused
 // (MsgDocumentoNonModificabile), a line no longer on file changes nothing.
 Result<documents::RicalcoloFattura> eliminaRigaFattura(const data::Database &db, const documents::ChiaveDocumento &chiave,
-                                                       int numero);
+                                                       int numero, const RegoleEditor &regole = {});
 
 // Deletes the whole document of type `tipo`: the stock of every line
 // taken back (a deferred invoice's lines give their postings back to
@@ -166,7 +200,8 @@ Result<documents::RicalcoloFattura> eliminaRigaFattura(const data::Database &db,
 // The header is found by company, year, number and its type `tipo`.
 // Refused: a blocked or transmitted document (MsgDocumentoNonModificabile),
 // a header not on file or of another type (nothing is deleted).
-Status eliminaFattura(const data::Database &db, const documents::ChiaveDocumento &chiave, const QString &tipo);
+Status eliminaFattura(const data::Database &db, const documents::ChiaveDocumento &chiave, const QString &tipo,
+                      const RegoleEditor &regole = {});
 
 // Blocks a free document ("F" -> "T") or frees a blocked one; the answer
 // is whether it is blocked now.  A document not on file is refused.
@@ -178,5 +213,7 @@ Result<bool> bloccaSbloccaFattura(const data::Database &db, const documents::Chi
 // new one) has zero totals and nothing is written.
 Result<documents::RicalcoloFattura> ricalcolaFattura(const data::Database &db, const documents::ChiaveDocumento &chiave,
                                                      Decimal bolli);
+// The same with the stamp duty the header holds.
+Result<documents::RicalcoloFattura> ricalcolaFattura(const data::Database &db, const documents::ChiaveDocumento &chiave);
 
 } // namespace vesk::sales::editor

@@ -90,7 +90,7 @@ QList<Campo> fat02::campiDocumento()
         Campo{VESK_CASELLA(descliw), {}, u"Ragione Sociale"}
             .conLarghezza(45)
             .affiancatoAlPrecedente()
-            .conVerifica(vaiA(codarw))
+            .conVerifica(notaCredito_ ? vaiA(eanw) : vaiA(codarw))
             .conScelta([this](QWidget *) { apriClienti(false); }),
         Campo{VESK_CASELLA(codsedw), u"codsede", u"Sede ", Formato::Intero}
             .conLarghezza(5)
@@ -121,7 +121,12 @@ QList<Campo> fat02::campiDocumento()
                  .conLarghezza(45)
                  .affiancatoAlPrecedente()
                  .conVerifica(vaiA(quanw))),
-        riga(Campo{VESK_CASELLA(quanw), {}, u" Qua.tà"}.conLarghezza(12).conVerifica([this] {
+        // The credit note stores its line on Enter in the quantity.
+        riga(Campo{VESK_CASELLA(quanw), {}, notaCredito_ ? u" Quantità" : u" Qua.tà"}.conLarghezza(12).conVerifica([this] {
+            if (notaCredito_) {
+                salvaRiga();
+                return false;
+            }
             virgolaDecimale(quanw);
             prezzow->setFocus();
             return false;
@@ -146,7 +151,9 @@ QList<Campo> fat02::campiDocumento()
     };
 }
 
-fat02::fat02(QWidget *parent) : QWidget(parent)
+fat02::fat02(QWidget *parent) : fat02(parent, false) {}
+
+fat02::fat02(QWidget *parent, bool notaCredito) : QWidget(parent), notaCredito_(notaCredito)
 {
     setWindowTitle(Titolo);
     costruisci();
@@ -217,23 +224,27 @@ void fat02::costruisci()
         else if (box == codarw)
             registro().mostra(QStringLiteral("art03a"), this);
     };
-    tasti.f12 = [this] {
-        if (focusWidget() != codarw)
-            return;
-        close();
-        if (registro().registrata(RegistroFatture))
-            registro().mostra(RegistroFatture);
-    };
+    if (!notaCredito_)
+        tasti.f12 = [this] {
+            if (focusWidget() != codarw)
+                return;
+            close();
+            if (registro().registrata(RegistroFatture))
+                registro().mostra(RegistroFatture);
+        };
     campi_.installa(this, tasti);
 
     connect(Command1, &QPushButton::clicked, this, &fat02::caltot);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(Command3, &QPushButton::clicked, this, &fat02::eliminaRiga);
-    connect(Command4, &QPushButton::clicked, this, &fat02::storno);
     connect(Command5, &QPushButton::clicked, this, &fat02::registra);
     connect(Command6, &QPushButton::clicked, this, &fat02::elimina);
     connect(Command7, &QPushButton::clicked, this, &fat02::annullaRiga);
     connect(Command8, &QPushButton::clicked, this, &fat02::note);
+    // The credit note has no reversal, transport data nor blocking.
+    if (notaCredito_)
+        return;
+    connect(Command4, &QPushButton::clicked, this, &fat02::storno);
     connect(Command9, &QPushButton::clicked, this, &fat02::trasporto);
     connect(Command10, &QPushButton::clicked, this, &fat02::bloccaSblocca);
 }
@@ -563,13 +574,14 @@ void fat02::bloccaSblocca()
 
 void fat02::elimina()
 {
-    if (!domandaNo(DomandaEliminaDocumento, TitoloEliminaDocumento, Icona::Errore, this))
+    if (notaCredito_ ? !domandaNo(DomandaEliminaFattura, TitoloEliminaFattura, Icona::Errore, this)
+                     : !domandaNo(DomandaEliminaDocumento, TitoloEliminaDocumento, Icona::Errore, this))
         return;
     if (nuova_) {
         messaggio(MsgDocumentoNonSalvato, Icona::Errore);
         return;
     }
-    if (Status s = eliminaFattura(db_, chiave_, tipo_.codice); !s) {
+    if (Status s = eliminaFattura(db_, chiave_, tipo_.codice, regole()); !s) {
         messaggio(s.error(), Icona::Errore);
         return;
     }
@@ -607,7 +619,7 @@ void fat02::registra()
     }
     // The editor goes on to the next number: that document when it is on
     // file, else a new one of the same type.
-    registro().mostraCon(nome, nullptr,
+    registro().mostraCon(nomeFinestra(), nullptr,
                          sales::invoicing::AperturaDocumento{{chiave_.societa, chiave_.anno, chiave_.numero + 1},
                                                              tipo_.codice});
 }
@@ -660,6 +672,8 @@ void fat02::apriSedi()
         desedew->setText(rtrim(sede.text(QStringLiteral("desede"))));
     });
 }
+
+RegoleEditorFinestra fat02::regole() const { return {}; }
 
 void fat02::closeEvent(QCloseEvent *ev)
 {

@@ -32,6 +32,8 @@ namespace documents {
 struct RicalcoloFattura;
 }
 
+using RegoleEditorFinestra = sales::editor::RegoleEditor;
+
 class fat02 : public QWidget, public Caricabile, public ApertaCon<sales::invoicing::AperturaDocumento> {
     Q_OBJECT
     VESK_FINESTRA(fat02)
@@ -109,9 +111,9 @@ public:
     // was shown on its box (letters, a number out of range).
     bool caselleLette(const QStringList &colonne);
     // Enter in the date, the party code and the site code.
-    void confermaData();
-    void confermaCliente();
-    void confermaSede();
+    virtual void confermaData();
+    virtual void confermaCliente();
+    virtual void confermaSede();
     // Enter in the item code: the item's data from the document's list.
     void invioCodice();
     // Stores the line of the boxes; false when refused (shown).  The
@@ -121,7 +123,7 @@ public:
     void scegliRiga(int riga);
     void eliminaRiga();
     void annullaRiga();
-    void note();
+    virtual void note();
     void bloccaSblocca();
     void elimina();
     void storno();
@@ -132,9 +134,21 @@ public:
     void caltot();
 
 protected:
+    // The credit-note editor: the same window with the differences its
+    // documents want (see fat04).
+    fat02(QWidget *parent, bool notaCredito);
+
     void closeEvent(QCloseEvent *ev) override;
 
-private:
+    // The rules this editor's lines, deletions and header follow.
+    virtual RegoleEditorFinestra regole() const;
+    // The name the window is registered by (the next document opens in it).
+    virtual QString nomeFinestra() const { return nome; }
+    // "Cancella riga" and "Annulla" offered or withdrawn with a chosen line.
+    virtual void pulsantiRiga(bool attivi);
+    // Item lines again after a stored line.
+    virtual void fineNote();
+
     QList<Campo> campiDocumento();
     void costruisci();
     void costruisciRighe(QBoxLayout *v);
@@ -143,15 +157,14 @@ private:
     // name empty.
     void anagr();
     void anagrf();
-    void caricaParte();
+    virtual void caricaParte();
     // A new document's number proposed from its series; false after a
     // failure (shown).
-    bool proponiNumero();
+    virtual bool proponiNumero();
     std::optional<sales::editor::TestataFattura> testata();
     void mostraTotali(const documents::RicalcoloFattura &r);
     void leggiRighe();
     void svuotaRiga();
-    void fineNote();
     // The number typed in `box` (its leading number, 0 when none).
     static qint64 numeroDi(const QLineEdit *box);
     Decimal bolli() const;
@@ -165,6 +178,9 @@ private:
     void apriSedi();
     void apriArticoli();
 
+    // The boxes of the party, the site and the item take Enter as the
+    // credit-note editor does.
+    const bool notaCredito_ = false;
     data::Database db_;
     Campi campi_;
     documents::ChiaveDocumento chiave_;
@@ -181,6 +197,7 @@ private:
     int rigaScelta_ = 0;
     QString articoloScelto_;    // the chosen line's item code as loaded
     bool grigliaCliccata_ = false;
+    int scontoCliente_ = 0;     // the customer's discount (the credit note's lines take it)
 };
 
 } // namespace vesk

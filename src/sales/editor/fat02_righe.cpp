@@ -53,40 +53,70 @@ void fat02::costruisciRighe(QBoxLayout *v)
 {
     ImpostazioneGriglia g;
     g.tabella = sales::invoicing::dichiarazioneFatmo();
-    g.mostra({{QStringLiteral("bns"), QStringLiteral("Ns")},
-              {QStringLiteral("articoli"), QStringLiteral("Codice")},
-              {QStringLiteral("eanrig"), QStringLiteral("CodiceEan")},
-              {QStringLiteral("descrizione"), QStringLiteral("Descrizione")},
-              {QStringLiteral("quantita"), QStringLiteral("Quantita")},
-              {QStringLiteral("prezzo"), QStringLiteral("Prezzo")},
-              {QStringLiteral("przpro"), QStringLiteral("PrezzoP")},
-              {QStringLiteral("sconto"), QStringLiteral("Sconto")},
-              {QStringLiteral("iva"), QStringLiteral("Iva")},
-              {QStringLiteral("unitam"), QStringLiteral("UM")},
-              {QStringLiteral("totrig"), QStringLiteral("Totale")},
-              {QStringLiteral("bflag1"), QStringLiteral("Stato")},
-              {QStringLiteral("bannoc"), QStringLiteral("anno")},
-              {QStringLiteral("bnumer"), QStringLiteral("numero")},
-              {QStringLiteral("codute"), QStringLiteral("codute")},
-              {QStringLiteral("colli"), QStringLiteral("colli")},
-              {QStringLiteral("costof"), QStringLiteral("costof")},
-              {QStringLiteral("cosmp"), QStringLiteral("cosmp")},
-              {QStringLiteral("scopro"), QStringLiteral("scopro")},
-              {QStringLiteral("commesso"), QStringLiteral("commesso")},
-              {QStringLiteral("dsccolore"), QStringLiteral("colore")},
-              {QStringLiteral("taglia"), QStringLiteral("Taglia")},
-              {QStringLiteral("tipmov"), QStringLiteral("tipmov")},
-              {QStringLiteral("numbo"), QStringLiteral("numbo")},
-              {QStringLiteral("annobo"), QStringLiteral("annobo")}});
+    if (notaCredito_) {
+        // The credit note shows the quantity beside the item code and the
+        // line's total before its year; nine columns a user reads.
+        g.mostra({{QStringLiteral("bns"), QStringLiteral("Ns")},
+                  {QStringLiteral("articoli"), QStringLiteral("Codice")},
+                  {QStringLiteral("quantita"), QStringLiteral("Quantità")},
+                  {QStringLiteral("eanrig"), QStringLiteral("CodiceEan")},
+                  {QStringLiteral("descrizione"), QStringLiteral("Descrizione")},
+                  {QStringLiteral("prezzo"), QStringLiteral("Prezzo")},
+                  {QStringLiteral("przpro"), QStringLiteral("PrezzoP")},
+                  {QStringLiteral("sconto"), QStringLiteral("Sconto")},
+                  {QStringLiteral("totrig"), QStringLiteral("Totale")},
+                  {QStringLiteral("bannoc"), QStringLiteral("anno")},
+                  {QStringLiteral("bnumer"), QStringLiteral("numero")},
+                  {QStringLiteral("codute"), QStringLiteral("codute")},
+                  {QStringLiteral("colli"), QStringLiteral("colli")},
+                  {QStringLiteral("iva"), QStringLiteral("Iva")},
+                  {QStringLiteral("unitam"), QStringLiteral("UM")},
+                  {QStringLiteral("costof"), QStringLiteral("costof")},
+                  {QStringLiteral("cosmp"), QStringLiteral("cosmp")},
+                  {QStringLiteral("scopro"), QStringLiteral("scopro")},
+                  {QStringLiteral("commesso"), QStringLiteral("commesso")},
+                  {QStringLiteral("dsccolore"), QStringLiteral("colore")},
+                  {QStringLiteral("taglia"), QStringLiteral("Taglia")},
+                  {QStringLiteral("tipmov"), QStringLiteral("tipmov")},
+                  {QStringLiteral("numbo"), QStringLiteral("numbo")},
+                  {QStringLiteral("annobo"), QStringLiteral("annobo")},
+                  {QStringLiteral("bflag1"), QStringLiteral("Stato")}});
+    } else {
+        g.mostra({{QStringLiteral("bns"), QStringLiteral("Ns")},
+                  {QStringLiteral("articoli"), QStringLiteral("Codice")},
+                  {QStringLiteral("eanrig"), QStringLiteral("CodiceEan")},
+                  {QStringLiteral("descrizione"), QStringLiteral("Descrizione")},
+                  {QStringLiteral("quantita"), QStringLiteral("Quantita")},
+                  {QStringLiteral("prezzo"), QStringLiteral("Prezzo")},
+                  {QStringLiteral("przpro"), QStringLiteral("PrezzoP")},
+                  {QStringLiteral("sconto"), QStringLiteral("Sconto")},
+                  {QStringLiteral("iva"), QStringLiteral("Iva")},
+                  {QStringLiteral("unitam"), QStringLiteral("UM")},
+                  {QStringLiteral("totrig"), QStringLiteral("Totale")},
+                  {QStringLiteral("bflag1"), QStringLiteral("Stato")},
+                  {QStringLiteral("bannoc"), QStringLiteral("anno")},
+                  {QStringLiteral("bnumer"), QStringLiteral("numero")},
+                  {QStringLiteral("codute"), QStringLiteral("codute")},
+                  {QStringLiteral("colli"), QStringLiteral("colli")},
+                  {QStringLiteral("costof"), QStringLiteral("costof")},
+                  {QStringLiteral("cosmp"), QStringLiteral("cosmp")},
+                  {QStringLiteral("scopro"), QStringLiteral("scopro")},
+                  {QStringLiteral("commesso"), QStringLiteral("commesso")},
+                  {QStringLiteral("dsccolore"), QStringLiteral("colore")},
+                  {QStringLiteral("taglia"), QStringLiteral("Taglia")},
+                  {QStringLiteral("tipmov"), QStringLiteral("tipmov")},
+                  {QStringLiteral("numbo"), QStringLiteral("numbo")},
+                  {QStringLiteral("annobo"), QStringLiteral("annobo")}});
+    }
     // Always the lines of this document of this company, never another's.
     g.filtro = QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ?");
     g.parametri = {0, 0, 0};
     g.ordine = QStringLiteral("bannoc, bnumer, bns");
-    g.larghezze = {300, 1500, 1300, 3400, 700, 900, 800, 600, 300, 400, 900};
+    g.larghezze = notaCredito_ ? QList<int>{300, 1500, 700, 1300, 3400, 900, 800, 600, 900}
+                               : QList<int>{300, 1500, 1300, 3400, 700, 900, 800, 600, 300, 400, 900};
     // The kind, the key, the costs and the other stored fields travel with
-    // the rows for the line boxes; the grid shows the eleven columns a
-    // user reads.
-    for (int i = 11; i < g.campi.size(); ++i)
+    // the rows for the line boxes; the grid shows the columns a user reads.
+    for (int i = int(g.larghezze.size()); i < g.campi.size(); ++i)
         g.nascoste.append(i);
     // Lines change through the line boxes only.
     for (int i = 0; i < g.campi.size(); ++i)
@@ -149,12 +179,13 @@ void fat02::caltot()
     if (!db_.isOpen())
         return;
     // A new document keeps an empty stamp-duty box, so that its customer's
-    // stamp duty is proposed when the customer is chosen.
-    if (!nuova_ && bolliw->text().trimmed().isEmpty())
+    // stamp duty is proposed when the customer is chosen; the credit note
+    // has no stamp-duty box: the header's holds.
+    if (!notaCredito_ && !nuova_ && bolliw->text().trimmed().isEmpty())
         bolliw->setText(QStringLiteral("0"));
-    if (!caselleLette({QStringLiteral("bolli")}))
+    if (!notaCredito_ && !caselleLette({QStringLiteral("bolli")}))
         return;
-    auto r = ricalcolaFattura(db_, chiave_, bolli());
+    auto r = notaCredito_ ? ricalcolaFattura(db_, chiave_) : ricalcolaFattura(db_, chiave_, bolli());
     if (!r) {
         messaggio(r.error(), Icona::Errore);
         return;
@@ -231,7 +262,7 @@ void fat02::invioCodice()
         if (!a) {
             errore(a.error());
         } else if (!a->has_value() || !(**a).inListino) {
-            messaggio(MsgArticoloNonInListino, Icona::Errore);
+            messaggio(notaCredito_ ? MsgArticoloInesistente : MsgArticoloNonInListino, Icona::Errore);
         } else {
             const pricelists::PrezzoArticolo &p = **a;
             descrw->setText(p.descrizione);
@@ -288,12 +319,13 @@ bool fat02::salvaRiga()
     r.descrizione = descrw->text();
     r.quantita = quanw->text().trimmed();
     r.prezzo = prezzow->text().trimmed();
-    r.sconto = scow->text().trimmed();
+    // A credit note's item lines take the customer's discount.
+    r.sconto = notaCredito_ ? QString::number(scontoCliente_) : scow->text().trimmed();
     r.iva = ivaw->text().trimmed();
     r.um = umw->text().trimmed();
     r.stato = Statow->text().trimmed();
     r.codiceScelto = articoloScelto_;
-    auto salvata = salvaRigaFattura(db_, *t, r);
+    auto salvata = salvaRigaFattura(db_, *t, r, regole());
     if (!salvata) {
         rifiutoRiga(salvata.error());
         caltot();
@@ -310,7 +342,7 @@ bool fat02::salvaRiga()
         Grid1->impostazione().parametri = {chiave_.societa, chiave_.numero, chiave_.anno};
     Grid1->aggiorna();
     caltot();
-    codarw->setFocus();
+    (tipoMovimento_ == documents::RigaNota ? descrw : codarw)->setFocus();
     for (const QString &avviso : salvata->avvisi)
         messaggio(avviso, Icona::Avviso);
     return true;
@@ -322,10 +354,15 @@ void fat02::svuotaRiga()
         box->clear();
     rigaScelta_ = 0;
     articoloScelto_.clear();
-    Command3->setEnabled(false);
-    Command7->setEnabled(false);
+    pulsantiRiga(false);
     kit::chiaro(this);
     sfondoFat02(descrw, GrigioRiga);
+}
+
+void fat02::pulsantiRiga(bool attivi)
+{
+    Command3->setEnabled(attivi);
+    Command7->setEnabled(attivi);
 }
 
 void fat02::fineNote()
@@ -379,8 +416,7 @@ void fat02::scegliRiga(int riga)
     editore_ordini::tingi(Command8, nota ? giallo() : editore_ordini::GialloChiaro);
     Command8->setText(nota ? QStringLiteral("Ins.Note") : QStringLiteral("Note"));
     kit::chiaro(this);
-    Command7->setEnabled(true);
-    Command3->setEnabled(true);
+    pulsantiRiga(true);
     QLineEdit *fuoco = nota ? descrw : codarw;
     fuoco->setFocus();
     coloraGiallo(fuoco);
@@ -389,7 +425,7 @@ void fat02::scegliRiga(int riga)
 void fat02::eliminaRiga()
 {
     if (rigaScelta_ != 0) {
-        auto totali = eliminaRigaFattura(db_, chiave_, rigaScelta_);
+        auto totali = eliminaRigaFattura(db_, chiave_, rigaScelta_, regole());
         if (!totali) {
             messaggio(totali.error(), Icona::Errore);
             return;

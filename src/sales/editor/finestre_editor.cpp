@@ -4,12 +4,14 @@
 
 #include "core/registro.h"
 #include "sales/editor/fat02.h"
+#include "sales/editor/fat04.h"
 
 namespace vesk::sales::editor {
 
 void registerWindows(Registro &r)
 {
     r.registra<fat02>();
+    r.registra<fat04>();
 }
 
 } // namespace vesk::sales::editor

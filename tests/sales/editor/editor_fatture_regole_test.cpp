@@ -674,3 +674,42 @@ TEST_F(EditorFatture, BlockingTwiceFreesTheDocumentAgain)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EditorFatture, TheCreditNoteRulesTakeGoodsBackAndUndoThemExactly)
+{
+    // NCREDCLI wants negative quantities and moves no stock by its type;
+    // the credit-note editor's rules post a positive quantity as goods
+    // coming back, whatever the type says.
+    TestataFattura h = documento(42, "NCREDCLI");
+    ASSERT_TRUE(db.exec(t("UPDATE fatte SET bolli = 3, agente = 9, codpagamento = 8 WHERE numero = 42")).ok());
+    const Stato prima = stato();
+    ASSERT_EQ(ultnum(), 42);
+    // Refused under the invoice editor's rules: the sign, then price 0.
+    auto comeFattura = salvaRigaFattura(db, h, riga("E1", "2", "0"));
+    ASSERT_FALSE(comeFattura.ok());
+    EXPECT_EQ(comeFattura.error(), MsgQuantitaPositiva);
+    EXPECT_EQ(stato(), prima);
+
+    auto s = salvaRigaFattura(db, h, riga("E1", "2", "0"), regoleNoteCredito());
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    const Stato dopo = stato();
+    EXPECT_EQ(dopo.fatmo, 1);
+    EXPECT_EQ(dopo.registrazioni, 1);
+    EXPECT_NE(dopo.a1, prima.a1);
+    EXPECT_NE(dopo.e1, prima.e1);
+    // The header keeps the stamp duty, agent and payment term it holds.
+    EXPECT_DOUBLE_EQ(header(42).real(t("bolli")), 3.0);
+    EXPECT_EQ(header(42).integer(t("agente")), 9);
+    EXPECT_EQ(header(42).integer(t("codpagamento")), 8);
+
+    // The whole credit note deleted: the stock as before, the series left.
+    ASSERT_TRUE(eliminaFattura(db, h.chiave, t("NCREDCLI"), regoleNoteCredito()).ok());
+    Stato atteso = prima;
+    atteso.fatte = prima.fatte - 1;
+    EXPECT_EQ(stato(), atteso);
+    EXPECT_EQ(ultnum(), 42);
+}
+
+} // namespace

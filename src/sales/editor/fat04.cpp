@@ -1,0 +1,219 @@
+#include "sales/editor/fat04.h"
+
+#include "core/contesto.h"
+#include "core/formato.h"
+#include "core/kit.h"
+#include "core/messaggi.h"
+#include "core/tasti.h"
+#include "customers/scelta_clienti.h"
+#include "documents/disposizione.h"
+#include "pricelists/testata_listini.h"
+#include "sales/editor/cassa.h"
+#include "sales/invoicing/fatture_vendita.h"
+#include "sales/orders/controlli_cliente.h"
+#include "sales/orders/ven02_caselle.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace vesk {
+
+using namespace vesk::data;
+using namespace vesk::sales::editor;
+namespace orders = vesk::sales::orders;
+
+namespace {
+
+const QString TitoloNote = QStringLiteral("Gestione Note Credito");
+const QString StampaNote = QStringLiteral("prt10");
+
+// A box the credit note has no use for goes out of sight with its label.
+void nascondiCasellaNota(QWidget *finestra, QLineEdit *box)
+{
+    box->hide();
+    const auto etichette = finestra->findChildren<QLabel *>();
+    for (QLabel *l : etichette)
+        if (l->buddy() == box)
+            l->hide();
+}
+
+} // namespace
+
+fat04::fat04(QWidget *parent) : fat02(parent, true)
+{
+    setWindowTitle(TitoloNote);
+    for (QLineEdit *box : {tipdocw, indisew, bolliw, scow, Statow})
+        nascondiCasellaNota(this, box);
+    for (QPushButton *b : {Command9, Command10, cmd7})
+        b->hide();
+    Command4->setText(QString());
+    Command4->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    Command4->setToolTip(QStringLiteral("Stampa Fattura"));
+    descrw->setToolTip(QStringLiteral("Clicca qui per ricercare Articolo"));
+    quanw->setToolTip(QString());
+    codarw->setToolTip(QString());
+    connect(Command4, &QPushButton::clicked, this, &fat04::stampa);
+}
+
+bool fat04::apri(const sales::invoicing::AperturaDocumento &apertura)
+{
+    numeroRichiesto_ = apertura.chiave.numero;
+    return fat02::apri(apertura);
+}
+
+bool fat04::carica()
+{
+    // The credit note is kept by the working year of the session.
+    chiave_.anno = contesto().anno_lavoro;
+    // A new document is a credit note unless the opener names its type.
+    if (tipoRichiesto_.isEmpty())
+        tipoRichiesto_ = sales::invoicing::TipoNotaCredito;
+    scontoCliente_ = 0;
+    if (!fat02::carica())
+        return false;
+    setWindowTitle(TitoloNote);
+    cmd7->hide();
+    if (nuova_) {
+        // The number handed over, or the next of the type's series; it can
+        // be changed until the header exists.
+        if (numeroRichiesto_ != 0)
+            numerw->setText(QString::number(numeroRichiesto_));
+        else if (!proponiNumero())
+            return false;
+        numerw->setReadOnly(false);
+    }
+    return true;
+}
+
+RegoleEditorFinestra fat04::regole() const { return regoleNoteCredito(); }
+
+bool fat04::proponiNumero()
+{
+    // A number in the box stays: the save refuses one already in use.
+    if (!nuova_ || numeroDi(numerw) != 0)
+        return true;
+    return fat02::proponiNumero();
+}
+
+void fat04::confermaData()
+{
+    const qint64 numero = numeroDi(numerw);
+    if (nuova_ && numero != 0) {
+        auto letta = sales::invoicing::leggiFattura(db_, {chiave_.societa, chiave_.anno, numero});
+        if (!letta)
+            errore(letta.error());
+        else if (letta->has_value())
+            kit::rifiuta(this, MsgNumeroEsistente, numerw);
+        if (!letta || letta->has_value())
+            return;
+    }
+    codcliw->setFocus();
+}
+
+void fat04::confermaCliente()
+{
+    cliente_ = numeroDi(codcliw);
+    caricaParte();
+    codsedw->setFocus();
+}
+
+void fat04::confermaSede()
+{
+    sede_ = int(numeroDi(codsedw));
+    caricaParte();
+    codlisw->setFocus();
+}
+
+void fat04::caricaParte()
+{
+    // A code not on file leaves the boxes as they were.
+    pagamento_ = 0;
+    auto letto = orders::caricaCliente(db_, chiave_.societa, cliente_);
+    if (!letto) {
+        errore(letto.error());
+        return;
+    }
+    if (letto->has_value()) {
+        const orders::DatiCliente &c = **letto;
+        codcliw->setText(QString::number(c.codice));
+        descliw->setText(c.nome);
+        pagamento_ = c.pagamento;
+        scontoCliente_ = c.sconto;
+        listino_ = c.listino.left(3);
+    }
+    if (cliente_ != 0 && sede_ != 0) {
+        auto s = customers::sedeScelta(db_, cliente_, sede_);
+        if (s && s->has_value()) {
+            desedew->setText(rtrim((**s).text(QStringLiteral("desede"))));
+            codsedw->setText(QString::number(sede_));
+        }
+    }
+    // A list already in the box stays when another customer is loaded.
+    deslisw->clear();
+    if (codlisw->text().trimmed().isEmpty())
+        codlisw->setText(listino_);
+    listino_ = codlisw->text().trimmed().left(3);
+    if (auto l = pricelists::leggiTestataListinoVendita(db_, listino_); l && l->has_value())
+        deslisw->setText(rtrim((**l).text(QStringLiteral("dsclistino"))));
+}
+
+void fat04::pulsantiRiga(bool attivi)
+{
+    Command3->setVisible(attivi);
+    Command7->setVisible(attivi);
+}
+
+void fat04::presetNote()
+{
+    ivaw->setText(QStringLiteral("0"));
+    prezzow->setText(QStringLiteral("0"));
+    umw->setText(QStringLiteral("PZ"));
+    quanw->setText(QStringLiteral("0"));
+    kit::chiaro(this);
+    coloraGiallo(descrw);
+    editore_ordini::tingi(Command8, giallo());
+    Command8->setText(QStringLiteral("Art."));
+}
+
+void fat04::fineNote()
+{
+    // Note mode lasts across stored lines, with the boxes preset again.
+    if (tipoMovimento_ == documents::RigaNota) {
+        presetNote();
+        return;
+    }
+    fat02::fineNote();
+}
+
+void fat04::note()
+{
+    if (tipoMovimento_ == documents::RigaArticolo) {
+        tipoMovimento_ = documents::RigaNota;
+        descrw->setFocus();
+        presetNote();
+        return;
+    }
+    tipoMovimento_ = documents::RigaArticolo;
+    codarw->setFocus();
+    for (QLineEdit *box : {ivaw, quanw, prezzow, umw})
+        box->clear();
+    kit::chiaro(this);
+    coloraGiallo(codarw);
+    fat02::fineNote();
+}
+
+void fat04::stampa()
+{
+    if (nuova_) {
+        messaggio(MsgDocumentoNonSalvato, Icona::Errore);
+        return;
+    }
+    if (!registro().registrata(StampaNote))
+        return;
+    registro().mostraCon(StampaNote, this,
+                         sales::invoicing::AperturaStampaFatture{chiave_.numero, chiave_.numero, chiave_.anno});
+}
+
+} // namespace vesk

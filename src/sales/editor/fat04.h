@@ -1,0 +1,52 @@
+#pragma once
+// fat04 - "Gestione Note Credito": the credit-note editor.  It is the
+// document editor (fat02) with the differences a credit note wants: the
+// document is kept by the working year; a new one is a credit note unless
+// its opener hands another type, and keeps the number handed over (or the
+// next of its series) until its header exists; Enter in the date only
+// checks the number, the party and site boxes only load their names, and
+// the header is written with every stored line; the customer's discount
+// applies to every item line; Enter in the quantity stores the line; a
+// positive quantity is goods coming back into stock; note mode stays on
+// until "Art." is pressed; there is no stamp duty, blocking, reversal or
+// transport data.  No menu opens it: it opens through the registry with a
+// document key.
+
+#include "sales/editor/fat02.h"
+
+namespace vesk {
+
+class fat04 : public fat02 {
+    Q_OBJECT
+    VESK_FINESTRA(fat04)
+public:
+    explicit fat04(QWidget *parent = nullptr);
+
+    bool apri(const sales::invoicing::AperturaDocumento &apertura) override;
+    bool carica() override;
+
+    // Enter in the date: a number another document of the company and
+    // year has is refused; nothing is saved here.
+    void confermaData() override;
+    // Enter in the customer and the site: the names only.
+    void confermaCliente() override;
+    void confermaSede() override;
+    // Switches between item lines and note lines.
+    void note() override;
+    // The print window of invoices and credit notes on this one.
+    void stampa();
+
+protected:
+    RegoleEditorFinestra regole() const override;
+    QString nomeFinestra() const override { return nome; }
+    void pulsantiRiga(bool attivi) override;
+    void fineNote() override;
+    void caricaParte() override;
+    bool proponiNumero() override;
+
+private:
+    void presetNote();
+    qint64 numeroRichiesto_ = 0;
+};
+
+} // namespace vesk
