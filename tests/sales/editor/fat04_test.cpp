@@ -485,4 +485,26 @@ TEST_F(EditorNoteProva, ThePickersWriteIntoThisEditorOnlyAndF12DoesNothing)
     EXPECT_TRUE(test::mancanti().isEmpty());
 }
 
+// The print button hands the stored note to the print window, and only to
+// it: the invoice editor's reversal, which the button does there, is not
+// opened.
+TEST_F(EditorNoteProva, ThePrintButtonOnlyPrints)
+{
+    using Stampa = FinestraRicevente<sales::invoicing::AperturaStampaFatture>;
+    using Storno = FinestraRicevente<documents::ChiaveDocumento>;
+    registro().registra(f4("prt10"), [] { return new Stampa; });
+    registro().registra(f4("bol02c"), [] { return new Storno; });
+    Stampa::ricevuta.reset();
+    Storno::ricevuta.reset();
+    documento(12);
+    fat04 *w = nota(12);
+    ASSERT_TRUE(w);
+    clic(w->Command4);
+    ASSERT_TRUE(Stampa::ricevuta);
+    EXPECT_EQ(Stampa::ricevuta->dal, 12);
+    EXPECT_EQ(Stampa::ricevuta->anno, 2026);
+    EXPECT_FALSE(Storno::ricevuta);
+    EXPECT_FALSE(eAperta(f4("bol02c")));
+}
+
 } // namespace prova_fat04
