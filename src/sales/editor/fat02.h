@@ -148,6 +148,9 @@ protected:
     virtual void pulsantiRiga(bool attivi);
     // Item lines again after a stored line.
     virtual void fineNote();
+    // The line boxes of a note line (no price, VAT "0", unit "PZ"), the
+    // description yellow and the note button showing `didascalia`.
+    void preparaNota(const QString &didascalia);
 
     QList<Campo> campiDocumento();
     void costruisci();

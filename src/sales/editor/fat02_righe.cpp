@@ -451,6 +451,11 @@ void fat02::note()
         return;
     tipoMovimento_ = documents::RigaNota;
     descrw->setFocus();
+    preparaNota(QStringLiteral("Ins.Note"));
+}
+
+void fat02::preparaNota(const QString &didascalia)
+{
     ivaw->setText(QStringLiteral("0"));
     prezzow->setText(QStringLiteral("0"));
     umw->setText(QStringLiteral("PZ"));
@@ -458,7 +463,7 @@ void fat02::note()
     kit::chiaro(this);
     coloraGiallo(descrw);
     editore_ordini::tingi(Command8, giallo());
-    Command8->setText(QStringLiteral("Ins.Note"));
+    Command8->setText(didascalia);
 }
 
 void fat02::apriArticoli()

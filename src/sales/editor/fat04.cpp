@@ -165,17 +165,7 @@ void fat04::pulsantiRiga(bool attivi)
     Command7->setVisible(attivi);
 }
 
-void fat04::presetNote()
-{
-    ivaw->setText(QStringLiteral("0"));
-    prezzow->setText(QStringLiteral("0"));
-    umw->setText(QStringLiteral("PZ"));
-    quanw->setText(QStringLiteral("0"));
-    kit::chiaro(this);
-    coloraGiallo(descrw);
-    editore_ordini::tingi(Command8, giallo());
-    Command8->setText(QStringLiteral("Art."));
-}
+void fat04::presetNote() { preparaNota(QStringLiteral("Art.")); }
 
 void fat04::fineNote()
 {
