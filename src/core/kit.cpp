@@ -341,14 +341,21 @@ void allargaAlTesto(QTableView *griglia, const QList<int> &colonne, int da, int 
     const QFontMetrics fm = griglia->fontMetrics();
     const int bordi = bordiCella(griglia);
     const int massimo = fm.averageCharWidth() * 45 + bordi;
+    // No character is wider than the font's widest: a text that short fits
+    // without being measured.
+    const int carattere = std::max(fm.maxWidth(), 1);
     a = std::min(a, m->rowCount() - 1);
     for (int c : colonne) {
         if (c < 0 || c >= m->columnCount() || griglia->isColumnHidden(c))
             continue;
         const int prima = griglia->columnWidth(c);
         int larghezza = prima;
-        for (int r = std::max(da, 0); r <= a && larghezza < massimo; ++r)
-            larghezza = std::max(larghezza, fm.horizontalAdvance(m->index(r, c).data().toString()) + bordi);
+        for (int r = std::max(da, 0); r <= a && larghezza < massimo; ++r) {
+            const QString testo = m->index(r, c).data().toString();
+            if (qint64(testo.size()) * carattere + bordi <= larghezza)
+                continue;
+            larghezza = std::max(larghezza, fm.horizontalAdvance(testo) + bordi);
+        }
         larghezza = std::min(larghezza, std::max(massimo, prima));
         if (larghezza > prima)
             griglia->setColumnWidth(c, larghezza);
