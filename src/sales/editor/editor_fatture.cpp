@@ -450,18 +450,16 @@ Result<documents::RicalcoloFattura> eliminaRigaFattura(const Database &db, const
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto letta = invoicing::leggiFattura(db, chiave);
+    auto letta = invoicing::fatturaPresente(db, chiave);
     if (!letta)
         return letta.failure();
-    if (!letta->has_value())
-        return fail(invoicing::MsgFatturaNonPresente, Causa::Scomparsa);
-    if (!modificabile(**letta))
+    if (!modificabile(*letta))
         return fail(MsgDocumentoNonModificabile);
     auto salvata = rigaSalvata(db, chiave, numero);
     if (!salvata)
         return salvata.failure();
     if (salvata->has_value()) {
-        auto tipo = tipoEditor(db, (**letta).text(ef("tipodoc")));
+        auto tipo = tipoEditor(db, (*letta).text(ef("tipodoc")));
         if (!tipo)
             return tipo.failure();
         documents::SalvataggioDocumento s;
@@ -538,13 +536,11 @@ Result<bool> bloccaSbloccaFattura(const Database &db, const documents::ChiaveDoc
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto letta = invoicing::leggiFattura(db, chiave);
+    auto letta = invoicing::fatturaPresente(db, chiave);
     if (!letta)
         return letta.failure();
-    if (!letta->has_value())
-        return fail(invoicing::MsgFatturaNonPresente, Causa::Scomparsa);
-    const bool bloccata = rtrim((**letta).text(ef("fl1ts"))).compare(ef("T"), Qt::CaseInsensitive) == 0;
-    const documents::Stato stato = documents::statoDi(ef("fatte"), **letta);
+    const bool bloccata = rtrim((*letta).text(ef("fl1ts"))).compare(ef("T"), Qt::CaseInsensitive) == 0;
+    const documents::Stato stato = documents::statoDi(ef("fatte"), *letta);
     // A document sent to the exchange system stays as it is.
     if (stato == documents::Stato::Trasmesso)
         return fail(MsgDocumentoNonModificabile);

@@ -39,6 +39,16 @@ Result<std::optional<Row>> leggiFattura(const Database &db, const documents::Chi
     return documents::leggiTestata(db, disposizioneFatture(), chiave);
 }
 
+Result<Row> fatturaPresente(const Database &db, const documents::ChiaveDocumento &chiave)
+{
+    auto testata = leggiFattura(db, chiave);
+    if (!testata)
+        return testata.failure();
+    if (!testata->has_value())
+        return fail(MsgFatturaNonPresente, Causa::Scomparsa);
+    return **testata;
+}
+
 Result<std::optional<qint64>> numeroDocumentoProposto(const Database &db, int societa, int anno, const QString &tipo)
 {
     auto serie = delivery::serieDelTipo(db, tipo);

@@ -36,6 +36,8 @@ documents::PassoDocumento passoTotali();
 
 // The stored header of an invoice or credit note, or none.
 Result<std::optional<data::Row>> leggiFattura(const data::Database &db, const documents::ChiaveDocumento &chiave);
+// The same, a document no longer on file refused with MsgFatturaNonPresente.
+Result<data::Row> fatturaPresente(const data::Database &db, const documents::ChiaveDocumento &chiave);
 
 // The number a new document of type `tipo` is offered: the last number of
 // its series plus one; none when the year has no row in the series.

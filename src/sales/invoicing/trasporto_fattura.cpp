@@ -14,17 +14,6 @@ namespace {
 
 QString tf(const char *t) { return QString::fromUtf8(t); }
 
-// The stored header; an invoice no longer on file is refused.
-Result<Row> fatturaPresente(const Database &db, const documents::ChiaveDocumento &chiave)
-{
-    auto testata = leggiFattura(db, chiave);
-    if (!testata)
-        return testata.failure();
-    if (!testata->has_value())
-        return fail(MsgFatturaNonPresente, Causa::Scomparsa);
-    return **testata;
-}
-
 } // namespace
 
 QString nessunaFatturaDellaBolla(const documents::ChiaveDocumento &bolla)

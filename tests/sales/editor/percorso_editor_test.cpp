@@ -17,6 +17,7 @@
 #include "sales/editor/fat02.h"
 #include "sales/invoicing/bol02a.h"
 #include "sales/invoicing/contesto_fatture.h"
+#include "percorso_prova.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -31,53 +32,9 @@ namespace percorso_editor {
 
 QString pe(const char *t) { return QString::fromUtf8(t); }
 
-class PercorsoEditor : public testing::Test {
+class PercorsoEditor : public test::PercorsoPrimoAvvio {
 protected:
-    void SetUp() override
-    {
-        registraTutto();
-        ASSERT_TRUE(creaArchiviIniziali({pe("MARIO"), pe("pw"), pe("ALFA SRL"), 1000}).ok());
-        auto a = data::Database::open(percorsi::risolvi(pe("azienda1.db")));
-        ASSERT_TRUE(a.ok());
-        db = *a;
-        Contesto &c = contesto();
-        c.codice_societa = 1;
-        c.descrizione_societa = pe("ALFA SRL");
-        c.percorso_archivio = pe("azienda1.db");
-        c.anno_lavoro = QDate::currentDate().year();
-        c.commesso_attivo = 1;
-    }
-
-    void TearDown() override
-    {
-        registro().chiudiTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    void inserisci(const char *tabella, const data::Values &v)
-    {
-        auto r = db.insert(pe(tabella), v);
-        ASSERT_TRUE(r.ok()) << tabella << ": " << r.error().toStdString();
-    }
-
-    static void scrivi(QLineEdit *casella, const QString &testo)
-    {
-        casella->clear();
-        QTest::keyClicks(casella, testo);
-    }
-
-    static void invio(QLineEdit *casella)
-    {
-        casella->setFocus();
-        QTest::keyClick(casella, Qt::Key_Return);
-    }
-
-    static void clic(QPushButton *b)
-    {
-        ASSERT_TRUE(b->isVisible());
-        QTest::mouseClick(b, Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    PercorsoEditor() : PercorsoPrimoAvvio(QDate::currentDate().year()) {}
 
     static fat02 *editor(qint64 numero)
     {
@@ -108,8 +65,6 @@ protected:
 
     double qgia() { return (**db.first(pe("SELECT qgia FROM articoli WHERE codart = 'ACQUA'"))).real(pe("qgia")); }
     qint64 conta(const char *sql) { return (**db.first(pe(sql))).integer(pe("n")); }
-
-    data::Database db;
 };
 
 TEST_F(PercorsoEditor, DueFattureDallEditore)

@@ -18,6 +18,7 @@
 #include "sales/invoicing/conversioni_fattura.h"
 #include "sales/invoicing/fatture_vendita.h"
 #include "sales/orders/ven02.h"
+#include "percorso_prova.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -32,46 +33,9 @@ namespace {
 
 QString pi(const char *t) { return QString::fromUtf8(t); }
 
-class PercorsoFatturaImmediata : public testing::Test {
+class PercorsoFatturaImmediata : public test::PercorsoPrimoAvvio {
 protected:
-    void SetUp() override
-    {
-        registraTutto();
-        ASSERT_TRUE(creaArchiviIniziali({pi("MARIO"), pi("pw"), pi("ALFA SRL"), 1000}).ok());
-        auto a = data::Database::open(percorsi::risolvi(pi("azienda1.db")));
-        ASSERT_TRUE(a.ok());
-        db = *a;
-        Contesto &c = contesto();
-        c.codice_societa = 1;
-        c.descrizione_societa = pi("ALFA SRL");
-        c.percorso_archivio = pi("azienda1.db");
-        c.anno_lavoro = QDate::currentDate().year();
-    }
-
-    void TearDown() override
-    {
-        registro().chiudiTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    void inserisci(const char *tabella, const data::Values &v)
-    {
-        auto r = db.insert(pi(tabella), v);
-        ASSERT_TRUE(r.ok()) << tabella << ": " << r.error().toStdString();
-    }
-
-    static void scrivi(QLineEdit *casella, const QString &testo)
-    {
-        casella->clear();
-        QTest::keyClicks(casella, testo);
-    }
-
-    static void clic(QPushButton *b)
-    {
-        ASSERT_TRUE(b->isVisible());
-        QTest::mouseClick(b, Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    PercorsoFatturaImmediata() : PercorsoPrimoAvvio(QDate::currentDate().year()) {}
 
     data::Row documento(qint64 numero)
     {
@@ -82,8 +46,6 @@ protected:
 
     double qgia() { return (**db.first(pi("SELECT qgia FROM articoli WHERE codart = 'ACQUA'"))).real(pi("qgia")); }
     static int anno() { return contesto().anno_lavoro; }
-
-    data::Database db;
 };
 
 TEST_F(PercorsoFatturaImmediata, DallOrdineAllaFatturaEAllaNotaDiCredito)

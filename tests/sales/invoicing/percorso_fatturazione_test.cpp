@@ -17,6 +17,7 @@
 #include "sales/invoicing/bol07.h"
 #include "sales/invoicing/controllo_bolle.h"
 #include "sales/invoicing/fatturazione_differita.h"
+#include "percorso_prova.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -31,53 +32,8 @@ namespace {
 
 QString pf(const char *t) { return QString::fromUtf8(t); }
 
-class PercorsoFatturazione : public testing::Test {
+class PercorsoFatturazione : public test::PercorsoPrimoAvvio {
 protected:
-    void SetUp() override
-    {
-        registraTutto();
-        ASSERT_TRUE(creaArchiviIniziali({pf("MARIO"), pf("pw"), pf("ALFA SRL"), 1000}).ok());
-        auto a = data::Database::open(percorsi::risolvi(pf("azienda1.db")));
-        ASSERT_TRUE(a.ok());
-        db = *a;
-        Contesto &c = contesto();
-        c.codice_societa = 1;
-        c.descrizione_societa = pf("ALFA SRL");
-        c.percorso_archivio = pf("azienda1.db");
-        c.anno_lavoro = 2026;
-        c.commesso_attivo = 1;
-    }
-
-    void TearDown() override
-    {
-        registro().chiudiTutte();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    void inserisci(const char *tabella, const data::Values &v)
-    {
-        auto r = db.insert(pf(tabella), v);
-        ASSERT_TRUE(r.ok()) << tabella << ": " << r.error().toStdString();
-    }
-
-    static void scrivi(QLineEdit *casella, const QString &testo)
-    {
-        casella->clear();
-        QTest::keyClicks(casella, testo);
-    }
-
-    static void invio(QLineEdit *casella)
-    {
-        casella->setFocus();
-        QTest::keyClick(casella, Qt::Key_Return);
-    }
-
-    static void clic(QPushButton *b)
-    {
-        ASSERT_TRUE(b->isVisible());
-        QTest::mouseClick(b, Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
     // A note typed in the editor: the customer, then one line by its
     // barcode at `prezzo`.
@@ -107,8 +63,6 @@ protected:
     {
         return (**db.first(pf("SELECT qgia FROM articoli WHERE codart = 'ACQUA'"))).real(pf("qgia"));
     }
-
-    data::Database db;
 };
 
 TEST_F(PercorsoFatturazione, DalleBolleAllaFatturaPassandoPerIlControllo)
