@@ -61,12 +61,12 @@ std::optional<QVariant> dataTestata(const QString &testo)
 }
 
 // The checks of a header that need no database.
-Status controllaTestata(const TestataFattura &t)
+Status controllaTestata(const TestataFattura &t, const RegoleEditor &regole)
 {
     if (t.chiave.anno == 0)
         return fail(orders::MsgAnnoZero);
     if (t.chiave.numero == 0)
-        return fail(MsgNumeroZero);
+        return fail(regole.numeroZero);
     if (!dataTestata(t.data))
         return fail(MessaggioDataNonCorretta);
     return {};
@@ -338,6 +338,16 @@ RegoleEditor regoleNoteCredito()
     return r;
 }
 
+RegoleEditor regolePrimaNota()
+{
+    RegoleEditor r;
+    r.segnoDalTipo = false;
+    r.rigaZeroRifiutata = false;
+    r.condizioniTestata = false;
+    r.numeroZero = MsgNumeroFatturaZero;
+    return r;
+}
+
 Result<TipoEditor> tipoEditor(const Database &db, const QString &tipo)
 {
     TipoEditor e;
@@ -370,9 +380,10 @@ Result<std::optional<qint64>> numeroProposto(const Database &db, int societa, in
     return tables::proponi(db, {societa, tipo.serie, anno});
 }
 
-Result<std::optional<documents::ChiaveDocumento>> salvaTestataFattura(const Database &db, const TestataFattura &t)
+Result<std::optional<documents::ChiaveDocumento>> salvaTestataFattura(const Database &db, const TestataFattura &t,
+                                                                      const RegoleEditor &regole)
 {
-    if (auto c = controllaTestata(t); !c)
+    if (auto c = controllaTestata(t, regole); !c)
         return c.failure();
     if (t.cliente == 0)
         return std::optional<documents::ChiaveDocumento>();
@@ -383,7 +394,7 @@ Result<std::optional<documents::ChiaveDocumento>> salvaTestataFattura(const Data
     if (!tx.ok())
         return tx.failure();
     documents::SalvataggioDocumento s;
-    if (auto p = preparaTestata(db, t, *tipo, s, MsgTestataNonModificabile); !p)
+    if (auto p = preparaTestata(db, t, *tipo, s, MsgTestataNonModificabile, regole); !p)
         return p.failure();
     auto esito = documents::salva(db, s);
     if (!esito)
@@ -404,7 +415,7 @@ Result<RigaFatturaSalvata> salvaRigaFattura(const Database &db, const TestataFat
         if (letta->has_value() && !modificabile(**letta))
             return fail(MsgDocumentoNonModificabile);
     }
-    if (auto c = controllaTestata(testata); !c)
+    if (auto c = controllaTestata(testata, regole); !c)
         return c.failure();
     auto tipo = tipoEditor(db, testata.tipo);
     if (!tipo)

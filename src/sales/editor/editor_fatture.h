@@ -24,6 +24,7 @@ inline const QString MsgTestataNonModificabile =
 inline const QString MsgDocumentoNonModificabile =
     QStringLiteral("ATTENZIONE !!!! Documento non modificabile già trasmesso in Contabilità ...");
 inline const QString MsgNumeroZero = QStringLiteral("ATTENZIONE !!!! Numero Documento     è zero ...");
+inline const QString MsgNumeroFatturaZero = QStringLiteral("ATTENZIONE !!!! Numero Fattura     è zero ...");
 inline const QString MsgNumeroEsistente = QStringLiteral("ATTENZIONE !!!! Numero Ordine/Bolla immesso  già esiste ...");
 inline const QString MsgClienteInesistente =
     QStringLiteral("ATTENZIONE !!!! Codice Cliente non esistente in Archivio ...");
@@ -94,6 +95,8 @@ struct RegoleEditor {
     // Deleting sends back the delivery notes of every item line, whatever
     // the type (else only a type that moves no stock does).
     bool bolleDiOgniRiga = false;
+    // The refusal of a document numbered 0.
+    QString numeroZero = MsgNumeroZero;
 };
 
 // The credit-note editor's: a positive quantity is goods coming back into
@@ -102,6 +105,12 @@ struct RegoleEditor {
 // payment term; deleting the document leaves the series and sends every
 // item line's delivery note back.
 RegoleEditor regoleNoteCredito();
+
+// The older editor copy's (con02): lines post as the invoice editor's;
+// no sign check, a price or quantity 0 typed is stored; the header keeps
+// its stamp duty, agent and payment term; number 0 is refused as an
+// invoice's.
+RegoleEditor regolePrimaNota();
 
 // The number a new document of the type is offered: the series' last
 // number of the year plus one; none without a series row.
@@ -138,7 +147,8 @@ struct TestataFattura {
 // its number is higher than the last.  No party yet (`cliente` 0): nothing
 // is written and the answer is none.
 Result<std::optional<documents::ChiaveDocumento>> salvaTestataFattura(const data::Database &db,
-                                                                      const TestataFattura &t);
+                                                                      const TestataFattura &t,
+                                                                      const RegoleEditor &regole = {});
 
 // A line as the editor stores it.
 struct RigaFattura {

@@ -22,6 +22,8 @@
 #include "tables/testata_listino.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +43,7 @@ const QString Titolo = QStringLiteral("Gestione Documenti ");
 const QString RegistroFatture = QStringLiteral("fat01");
 const QString StornoFattura = QStringLiteral("bol02c");
 const QString TrasportoFattura = QStringLiteral("bol02a");
+const QString StampaFatture = QStringLiteral("prt10");
 // Enter in the quantity or the price: the first 15 characters, with the
 // decimal comma for a point.
 void virgolaDecimale(QLineEdit *box)
@@ -75,6 +78,7 @@ QList<Campo> fat02::campiDocumento()
             return false;
         }),
         Campo{VESK_CASELLA(tipdocw), {}, u"Tipo documento"}.conLarghezza(30).affiancatoAlPrecedente().soloLettura(),
+        Campo{VESK_CASELLA(desutew), {}, u"Società"}.conLarghezza(30).affiancatoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(codcliw), u"cliente", u"Cliente", Formato::Intero}
             .conLarghezza(10)
             .conVerifica([this] {
@@ -151,18 +155,46 @@ QList<Campo> fat02::campiDocumento()
     };
 }
 
-fat02::fat02(QWidget *parent) : fat02(parent, false) {}
+fat02::fat02(QWidget *parent) : fat02(parent, Variante::Documenti) {}
 
-fat02::fat02(QWidget *parent, bool notaCredito) : QWidget(parent), notaCredito_(notaCredito)
+fat02::fat02(QWidget *parent, Variante variante)
+    : QWidget(parent), variante_(variante), notaCredito_(variante == Variante::NoteCredito)
 {
     setWindowTitle(Titolo);
     costruisci();
+    // The company is in this editor's caption; the older windows show it
+    // in a box of their own.
+    if (variante_ == Variante::Documenti)
+        nascondi(desutew);
+}
+
+void fat02::nascondi(QLineEdit *box)
+{
+    box->hide();
+    const auto etichette = findChildren<QLabel *>();
+    for (QLabel *l : etichette)
+        if (l->buddy() == box)
+            l->hide();
+}
+
+void fat02::etichetta(QLineEdit *box, const QString &testo)
+{
+    const auto etichette = findChildren<QLabel *>();
+    for (QLabel *l : etichette)
+        if (l->buddy() == box)
+            l->setText(testo);
+}
+
+void fat02::titoloTotale(QLineEdit *box, const QString &titolo)
+{
+    if (auto *cornice = qobject_cast<QGroupBox *>(box->parentWidget()))
+        cornice->setTitle(titolo);
 }
 
 void fat02::costruisci()
 {
     campi_.crea(this, campiDocumento());
-    for (QLineEdit *box : {indisew, deslisw, tipdocw, bnsw})
+    for (QLineEdit *box : {indisew, deslisw, tipdocw, desutew, bnsw})
         kit::ingrigisci(box);
     // The short boxes of the line take the room of what they hold.
     const int carattere = fontMetrics().horizontalAdvance(QLatin1Char('W'));
@@ -224,7 +256,7 @@ void fat02::costruisci()
         else if (box == codarw)
             registro().mostra(QStringLiteral("art03a"), this);
     };
-    if (!notaCredito_)
+    if (variante_ != Variante::NoteCredito)
         tasti.f12 = [this] {
             if (focusWidget() != codarw)
                 return;
@@ -241,8 +273,8 @@ void fat02::costruisci()
     connect(Command6, &QPushButton::clicked, this, &fat02::elimina);
     connect(Command7, &QPushButton::clicked, this, &fat02::annullaRiga);
     connect(Command8, &QPushButton::clicked, this, &fat02::note);
-    // The credit note has no reversal, transport data nor blocking.
-    if (notaCredito_)
+    // The older windows have no reversal, transport data nor blocking.
+    if (variante_ != Variante::Documenti)
         return;
     connect(Command4, &QPushButton::clicked, this, &fat02::storno);
     connect(Command9, &QPushButton::clicked, this, &fat02::trasporto);
@@ -252,6 +284,7 @@ void fat02::costruisci()
 bool fat02::apri(const sales::invoicing::AperturaDocumento &apertura)
 {
     chiave_ = apertura.chiave;
+    numeroRichiesto_ = apertura.chiave.numero;
     tipoRichiesto_ = apertura.tipo.trimmed();
     return true;
 }
@@ -266,6 +299,9 @@ bool fat02::carica()
         messaggio(MsgSocietaNonSelezionata, Icona::Errore);
         return false;
     }
+    // The older windows keep their documents by the session's working year.
+    if (variante_ != Variante::Documenti)
+        chiave_.anno = contesto().anno_lavoro;
     if (chiave_.anno == 0)
         chiave_.anno = contesto().anno_lavoro;
     if (!apriArchivioSocieta(db_))
@@ -328,9 +364,20 @@ bool fat02::carica()
     svuotaRiga();
     fineNote();
     const QString societa = contesto().descrizione_societa.value();
+    desutew->setText(societa);
     setWindowTitle(Titolo + QStringLiteral("  ") + QString::number(chiave_.societa) + QStringLiteral("  ") +
                    societa.leftJustified(30, QLatin1Char(' '), true) + QStringLiteral("  ") +
                    QString::number(contesto().anno_lavoro));
+    // The older windows offer a new document the number handed over, or
+    // the next of its type's series; it can be changed until the header
+    // exists.
+    if (variante_ != Variante::Documenti && nuova_) {
+        if (numeroRichiesto_ != 0)
+            numerw->setText(QString::number(numeroRichiesto_));
+        else if (!proponiNumero())
+            return false;
+        numerw->setReadOnly(false);
+    }
     leggiRighe();
     (nuova_ ? static_cast<QWidget *>(dataw) : static_cast<QWidget *>(codarw))->setFocus();
     kit::adattaAllaGriglia(this, Grid1);
@@ -447,8 +494,9 @@ std::optional<TestataFattura> fat02::testata()
 bool fat02::proponiNumero()
 {
     // A new document is offered the next number of its series, over what
-    // the box holds; without a series row the typed number stays.
-    if (!nuova_)
+    // the box holds (in the older windows, only when the box holds none);
+    // without a series row the typed number stays.
+    if (!nuova_ || (variante_ != Variante::Documenti && numeroDi(numerw) != 0))
         return true;
     auto proposto = numeroProposto(db_, chiave_.societa, chiave_.anno, tipo_);
     if (!proposto) {
@@ -480,7 +528,7 @@ bool fat02::creot()
     const auto t = testata();
     if (!t)
         return false;
-    auto salvata = salvaTestataFattura(db_, *t);
+    auto salvata = salvaTestataFattura(db_, *t, regole());
     if (!salvata) {
         if (salvata.error() == MessaggioDataNonCorretta)
             kit::rifiuta(this, MessaggioDataNonCorretta, dataw, Icona::Informazione);
@@ -574,7 +622,7 @@ void fat02::bloccaSblocca()
 
 void fat02::elimina()
 {
-    if (notaCredito_ ? !domandaNo(DomandaEliminaFattura, TitoloEliminaFattura, Icona::Errore, this)
+    if (variante_ != Variante::Documenti ? !domandaNo(DomandaEliminaFattura, TitoloEliminaFattura, Icona::Errore, this)
                      : !domandaNo(DomandaEliminaDocumento, TitoloEliminaDocumento, Icona::Errore, this))
         return;
     if (nuova_) {
@@ -600,6 +648,22 @@ void fat02::apriSulDocumento(const QString &nome)
 void fat02::storno() { apriSulDocumento(StornoFattura); }
 
 void fat02::trasporto() { apriSulDocumento(TrasportoFattura); }
+
+void fat02::stampa()
+{
+    if (nuova_) {
+        messaggio(MsgDocumentoNonSalvato, Icona::Errore);
+        return;
+    }
+    if (variante_ == Variante::PrimaNota && tipo_.stampa.trimmed().toUpper() == QStringLiteral("SI")) {
+        trasporto();
+        return;
+    }
+    if (!registro().registrata(StampaFatture))
+        return;
+    registro().mostraCon(StampaFatture, this,
+                         sales::invoicing::AperturaStampaFatture{chiave_.numero, chiave_.numero, chiave_.anno});
+}
 
 void fat02::registra()
 {

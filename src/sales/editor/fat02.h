@@ -21,6 +21,7 @@
 #include <array>
 
 class QBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -55,6 +56,7 @@ public:
     QLineEdit *deslisw = nullptr;       // shown only
     QLineEdit *tipdocw = nullptr;       // "Tipo documento", shown only
     QLineEdit *bolliw = nullptr;        // "Spese Bollo"
+    QLineEdit *desutew = nullptr;       // "Società": shown by the older windows only
     // The line being entered
     QLineEdit *codarw = nullptr;
     QLineEdit *eanw = nullptr;
@@ -128,15 +130,24 @@ public:
     void elimina();
     void storno();
     void trasporto();
+    // The older windows' print button: the print window of invoices and
+    // credit notes on this document (the transport data first, for a type
+    // printed with them, in con02).
+    void stampa();
     // The cash registration: waits for its rule, the button stays disabled.
     void registra();
     // The totals and the VAT summary from the stored lines.
     void caltot();
 
 protected:
-    // The credit-note editor: the same window with the differences its
-    // documents want (see fat04).
-    fat02(QWidget *parent, bool notaCredito);
+    // The windows built over this editor's code: the credit-note editor
+    // (fat04) and the older copy of this one (con02).  Both keep their
+    // document in the working year, offer the number handed over (or the
+    // next of the series) to a new document, show the company in
+    // `desutew` and hide the chosen line's buttons instead of disabling
+    // them.
+    enum class Variante { Documenti, NoteCredito, PrimaNota };
+    fat02(QWidget *parent, Variante variante);
 
     void closeEvent(QCloseEvent *ev) override;
 
@@ -148,6 +159,14 @@ protected:
     virtual void pulsantiRiga(bool attivi);
     // Item lines again after a stored line.
     virtual void fineNote();
+    // The header as the boxes give it.
+    virtual std::optional<sales::editor::TestataFattura> testata();
+    // A box the window has no use for goes out of sight with its label.
+    void nascondi(QLineEdit *box);
+    // The label beside `box`.
+    void etichetta(QLineEdit *box, const QString &testo);
+    // The caption of a total box's frame.
+    static void titoloTotale(QLineEdit *box, const QString &titolo);
     // The line boxes of a note line (no price, VAT "0", unit "PZ"), the
     // description yellow and the note button showing `didascalia`.
     void preparaNota(const QString &didascalia);
@@ -164,7 +183,6 @@ protected:
     // A new document's number proposed from its series; false after a
     // failure (shown).
     virtual bool proponiNumero();
-    std::optional<sales::editor::TestataFattura> testata();
     void mostraTotali(const documents::RicalcoloFattura &r);
     void leggiRighe();
     void svuotaRiga();
@@ -181,9 +199,16 @@ protected:
     void apriSedi();
     void apriArticoli();
 
+    const Variante variante_ = Variante::Documenti;
     // The boxes of the party, the site and the item take Enter as the
     // credit-note editor does.
     const bool notaCredito_ = false;
+    // The VAT summary's rows, and its column titles: taxable, tax, code,
+    // description.
+    QWidget *riepilogo_ = nullptr;
+    std::array<QLabel *, 4> titoliRiepilogo_{};
+    // The number the opener handed over (0: none).
+    qint64 numeroRichiesto_ = 0;
     data::Database db_;
     Campi campi_;
     documents::ChiaveDocumento chiave_;

@@ -130,7 +130,10 @@ void fat02::costruisciRighe(QBoxLayout *v)
     connect(Grid1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { scegliRiga(i.row()); });
 
     // The VAT summary: five rows of taxable, tax, code and description.
-    auto *riepilogo = new QGridLayout;
+    riepilogo_ = new QWidget(this);
+    riepilogo_->setObjectName(QStringLiteral("riepilogoIva"));
+    auto *riepilogo = new QGridLayout(riepilogo_);
+    riepilogo->setContentsMargins(0, 0, 0, 0);
     QLineEdit **colonne[4][5] = {{&impo1w, &impo2w, &impo3w, &impo4w, &impo5w},
                                  {&imps1w, &imps2w, &imps3w, &imps4w, &imps5w},
                                  {&iva1w, &iva2w, &iva3w, &iva4w, &iva5w},
@@ -140,9 +143,10 @@ void fat02::costruisciRighe(QBoxLayout *v)
     const QString titoli[4] = {QStringLiteral("Imponibile"), QStringLiteral("Imposta"), QStringLiteral("Iva"),
                                QStringLiteral("Descrizione")};
     for (int c = 0; c < 4; ++c) {
-        riepilogo->addWidget(kit::didascalia(this, titoli[c]), 0, c);
+        titoliRiepilogo_[c] = kit::didascalia(riepilogo_, titoli[c]);
+        riepilogo->addWidget(titoliRiepilogo_[c], 0, c);
         for (int r = 0; r < 5; ++r) {
-            QLineEdit *box = kit::casellaGrigia(this, nomi[c].arg(r + 1));
+            QLineEdit *box = kit::casellaGrigia(riepilogo_, nomi[c].arg(r + 1));
             box->setFocusPolicy(Qt::NoFocus);
             if (c < 2)
                 box->setAlignment(Qt::AlignRight);
@@ -151,7 +155,7 @@ void fat02::costruisciRighe(QBoxLayout *v)
         }
     }
     auto *totali = new QHBoxLayout;
-    totali->addLayout(riepilogo, 1);
+    totali->addWidget(riepilogo_, 1);
     auto *somme = new QVBoxLayout;
     quantiw = kit::casellaTotale(this, somme, u"quantiw", QStringLiteral("Quantità"));
     totscw = kit::casellaTotale(this, somme, u"totscw", QStringLiteral("Omaggi"));
@@ -179,13 +183,14 @@ void fat02::caltot()
     if (!db_.isOpen())
         return;
     // A new document keeps an empty stamp-duty box, so that its customer's
-    // stamp duty is proposed when the customer is chosen; the credit note
-    // has no stamp-duty box: the header's holds.
-    if (!notaCredito_ && !nuova_ && bolliw->text().trimmed().isEmpty())
+    // stamp duty is proposed when the customer is chosen; the older windows
+    // have no stamp-duty box: the header's holds.
+    const bool bolliDallaCasella = variante_ == Variante::Documenti;
+    if (bolliDallaCasella && !nuova_ && bolliw->text().trimmed().isEmpty())
         bolliw->setText(QStringLiteral("0"));
-    if (!notaCredito_ && !caselleLette({QStringLiteral("bolli")}))
+    if (bolliDallaCasella && !caselleLette({QStringLiteral("bolli")}))
         return;
-    auto r = notaCredito_ ? ricalcolaFattura(db_, chiave_) : ricalcolaFattura(db_, chiave_, bolli());
+    auto r = bolliDallaCasella ? ricalcolaFattura(db_, chiave_, bolli()) : ricalcolaFattura(db_, chiave_);
     if (!r) {
         messaggio(r.error(), Icona::Errore);
         return;
@@ -281,7 +286,7 @@ void fat02::rifiutoRiga(const QString &testo)
     const std::pair<const QString &, QLineEdit *> caselle[] = {
         {MsgQuantitaVuota, quanw}, {MsgQuantitaPositiva, quanw}, {MsgQuantitaZero, quanw},
         {MsgPrezzoZero, prezzow},  {MsgClienteMancante, codcliw}, {MsgIvaInesistente, ivaw},
-        {MsgNumeroZero, numerw},   {MsgQuantitaNonNumerica, quanw}, {MsgPrezzoNonNumerico, prezzow},
+        {MsgNumeroZero, numerw},   {MsgNumeroFatturaZero, numerw}, {MsgQuantitaNonNumerica, quanw}, {MsgPrezzoNonNumerico, prezzow},
         {MsgScontoNonNumerico, scow},
     };
     if (testo == MessaggioDataNonCorretta) {
@@ -361,8 +366,13 @@ void fat02::svuotaRiga()
 
 void fat02::pulsantiRiga(bool attivi)
 {
-    Command3->setEnabled(attivi);
-    Command7->setEnabled(attivi);
+    if (variante_ == Variante::Documenti) {
+        Command3->setEnabled(attivi);
+        Command7->setEnabled(attivi);
+        return;
+    }
+    Command3->setVisible(attivi);
+    Command7->setVisible(attivi);
 }
 
 void fat02::fineNote()

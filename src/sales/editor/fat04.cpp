@@ -27,25 +27,23 @@ namespace orders = vesk::sales::orders;
 namespace {
 
 const QString TitoloNote = QStringLiteral("Gestione Note Credito");
-const QString StampaNote = QStringLiteral("prt10");
-
-// A box the credit note has no use for goes out of sight with its label.
-void nascondiCasellaNota(QWidget *finestra, QLineEdit *box)
-{
-    box->hide();
-    const auto etichette = finestra->findChildren<QLabel *>();
-    for (QLabel *l : etichette)
-        if (l->buddy() == box)
-            l->hide();
-}
 
 } // namespace
 
-fat04::fat04(QWidget *parent) : fat02(parent, true)
+fat04::fat04(QWidget *parent) : fat02(parent, Variante::NoteCredito)
 {
     setWindowTitle(TitoloNote);
     for (QLineEdit *box : {tipdocw, indisew, bolliw, scow, Statow})
-        nascondiCasellaNota(this, box);
+        nascondi(box);
+    etichetta(codlisw, QStringLiteral("Lis."));
+    const QString titoli[4] = {QStringLiteral("  Imponibile"), QStringLiteral("  Imposta"), QStringLiteral("Aliq."),
+                               QStringLiteral("   Esenzioni")};
+    for (int c = 0; c < 4; ++c)
+        titoliRiepilogo_[c]->setText(titoli[c]);
+    for (const auto &[box, titolo] : {std::pair{quantiw, "Totale Quantità"}, std::pair{timpw, "Tot.Imponibile"},
+                                      std::pair{tivaw, "Totale Iva"}, std::pair{totalew, "Totale Fattura"},
+                                      std::pair{totscw, "Totale Sconto"}})
+        titoloTotale(box, QString::fromUtf8(titolo));
     for (QPushButton *b : {Command9, Command10, cmd7})
         b->hide();
     Command4->setText(QString());
@@ -57,16 +55,8 @@ fat04::fat04(QWidget *parent) : fat02(parent, true)
     connect(Command4, &QPushButton::clicked, this, &fat04::stampa);
 }
 
-bool fat04::apri(const sales::invoicing::AperturaDocumento &apertura)
-{
-    numeroRichiesto_ = apertura.chiave.numero;
-    return fat02::apri(apertura);
-}
-
 bool fat04::carica()
 {
-    // The credit note is kept by the working year of the session.
-    chiave_.anno = contesto().anno_lavoro;
     // A new document is a credit note unless the opener names its type.
     if (tipoRichiesto_.isEmpty())
         tipoRichiesto_ = sales::invoicing::TipoNotaCredito;
@@ -75,27 +65,10 @@ bool fat04::carica()
         return false;
     setWindowTitle(TitoloNote);
     cmd7->hide();
-    if (nuova_) {
-        // The number handed over, or the next of the type's series; it can
-        // be changed until the header exists.
-        if (numeroRichiesto_ != 0)
-            numerw->setText(QString::number(numeroRichiesto_));
-        else if (!proponiNumero())
-            return false;
-        numerw->setReadOnly(false);
-    }
     return true;
 }
 
 RegoleEditorFinestra fat04::regole() const { return regoleNoteCredito(); }
-
-bool fat04::proponiNumero()
-{
-    // A number in the box stays: the save refuses one already in use.
-    if (!nuova_ || numeroDi(numerw) != 0)
-        return true;
-    return fat02::proponiNumero();
-}
 
 void fat04::confermaData()
 {
@@ -159,12 +132,6 @@ void fat04::caricaParte()
         deslisw->setText(rtrim((**l).text(QStringLiteral("dsclistino"))));
 }
 
-void fat04::pulsantiRiga(bool attivi)
-{
-    Command3->setVisible(attivi);
-    Command7->setVisible(attivi);
-}
-
 void fat04::presetNote() { preparaNota(QStringLiteral("Art.")); }
 
 void fat04::fineNote()
@@ -192,18 +159,6 @@ void fat04::note()
     kit::chiaro(this);
     coloraGiallo(codarw);
     fat02::fineNote();
-}
-
-void fat04::stampa()
-{
-    if (nuova_) {
-        messaggio(MsgDocumentoNonSalvato, Icona::Errore);
-        return;
-    }
-    if (!registro().registrata(StampaNote))
-        return;
-    registro().mostraCon(StampaNote, this,
-                         sales::invoicing::AperturaStampaFatture{chiave_.numero, chiave_.numero, chiave_.anno});
 }
 
 } // namespace vesk

@@ -22,7 +22,6 @@ class fat04 : public fat02 {
 public:
     explicit fat04(QWidget *parent = nullptr);
 
-    bool apri(const sales::invoicing::AperturaDocumento &apertura) override;
     bool carica() override;
 
     // Enter in the date: a number another document of the company and
@@ -33,20 +32,15 @@ public:
     void confermaSede() override;
     // Switches between item lines and note lines.
     void note() override;
-    // The print window of invoices and credit notes on this one.
-    void stampa();
 
 protected:
     RegoleEditorFinestra regole() const override;
     QString nomeFinestra() const override { return nome; }
-    void pulsantiRiga(bool attivi) override;
     void fineNote() override;
     void caricaParte() override;
-    bool proponiNumero() override;
 
 private:
     void presetNote();
-    qint64 numeroRichiesto_ = 0;
 };
 
 } // namespace vesk

@@ -155,6 +155,8 @@ TEST_F(EditorDocumentiProva, ANewDocumentOpensEmptyWithItsTypeAndTheCaption)
     fat02 *w = editor(0);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), f2("Gestione Documenti   1  ALFA") + QString(26, QLatin1Char(' ')) + f2("  2024"));
+    // The company is in the caption, not in a box of its own.
+    EXPECT_TRUE(w->desutew->isHidden());
     EXPECT_TRUE(w->nuova());
     EXPECT_EQ(w->numerw->text(), QString());
     EXPECT_EQ(w->dataw->text(), QDate::currentDate().toString(f2("dd/MM/yyyy")));

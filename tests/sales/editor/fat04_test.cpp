@@ -17,6 +17,7 @@
 #include "sales/editor/fat04.h"
 #include "sales/invoicing/contesto_fatture.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 
 using namespace vesk;
@@ -172,6 +173,11 @@ TEST_F(EditorNoteProva, ANewCreditNoteOpensWithItsCaptionTypeAndNumber)
                                                               w->Statow, w->tipdocw, w->Command3, w->Command7})
         EXPECT_TRUE(nascosta->isHidden()) << nascosta->objectName().toStdString();
     EXPECT_EQ(w->Command4->toolTip(), f4("Stampa Fattura"));
+    // The company in its box; the credit note's own captions.
+    EXPECT_EQ(w->desutew->text().trimmed(), f4("ALFA"));
+    EXPECT_TRUE(w->desutew->isVisibleTo(w));
+    EXPECT_EQ(qobject_cast<QGroupBox *>(w->timpw->parentWidget())->title(), f4("Tot.Imponibile"));
+    EXPECT_EQ(qobject_cast<QGroupBox *>(w->totscw->parentWidget())->title(), f4("Totale Sconto"));
     EXPECT_TRUE(w->Grid1->editTriggers() == QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(w->Grid1->model()->headerData(2, Qt::Horizontal).toString(), f4("Quantità"));
 
