@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <algorithm>
+#include <array>
 
 namespace vesk::kit {
 
@@ -341,9 +342,27 @@ void allargaAlTesto(QTableView *griglia, const QList<int> &colonne, int da, int 
     const QFontMetrics fm = griglia->fontMetrics();
     const int bordi = bordiCella(griglia);
     const int massimo = fm.averageCharWidth() * 45 + bordi;
-    // No character is wider than the font's widest: a text that short fits
-    // without being measured.
+    // A text is measured (shaped) only when it may not fit: the sum of its
+    // characters' own widths is never less than the shaped text's bar a
+    // pixel or two of kerning, so a text whose sum fits is left alone.
+    // Characters beyond Latin-1 count as the font's widest.
     const int carattere = std::max(fm.maxWidth(), 1);
+    std::array<int, 256> larghezze;
+    larghezze.fill(-1);
+    const auto stima = [&](const QString &testo) {
+        qint64 somma = 2;
+        for (const QChar ch : testo) {
+            const char16_t u = ch.unicode();
+            if (u > 0xFF) {
+                somma += carattere;
+                continue;
+            }
+            if (larghezze[u] < 0)
+                larghezze[u] = fm.horizontalAdvance(ch);
+            somma += larghezze[u];
+        }
+        return somma;
+    };
     a = std::min(a, m->rowCount() - 1);
     for (int c : colonne) {
         if (c < 0 || c >= m->columnCount() || griglia->isColumnHidden(c))
@@ -352,7 +371,7 @@ void allargaAlTesto(QTableView *griglia, const QList<int> &colonne, int da, int 
         int larghezza = prima;
         for (int r = std::max(da, 0); r <= a && larghezza < massimo; ++r) {
             const QString testo = m->index(r, c).data().toString();
-            if (qint64(testo.size()) * carattere + bordi <= larghezza)
+            if (qint64(testo.size()) * carattere + bordi <= larghezza || stima(testo) + bordi <= larghezza)
                 continue;
             larghezza = std::max(larghezza, fm.horizontalAdvance(testo) + bordi);
         }

@@ -124,6 +124,8 @@ void fat02::costruisciRighe(QBoxLayout *v)
     g.aggiunta = false;
     g.eliminazione = false;
     g.righeIntere = true;
+    // A row is chosen by a click, or by Enter on the current row.
+    g.invio = [this](int riga) { scegliRiga(riga); };
     Grid1 = new GrigliaRighe(g, this, u"Grid1");
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->addWidget(Grid1, 1);

@@ -330,8 +330,13 @@ TEST_F(PrimaNotaProva, ALineIsPostedChangedByTheDifferenceAndTakenBackExactly)
     EXPECT_EQ(w->rigaScelta(), 0);
     EXPECT_TRUE(w->Command7->isHidden());
 
-    // Deleting it takes back exactly what was posted.
-    clicRiga(w, 1);
+    // Deleting it takes back exactly what was posted; the row chosen
+    // from the keyboard this time.
+    w->Grid1->setFocus();
+    w->Grid1->setCurrentIndex(w->Grid1->model()->index(1, 1));
+    QTest::keyClick(w->Grid1, Qt::Key_Return);
+    EXPECT_EQ(w->rigaScelta(), 2);
+    EXPECT_EQ(w->focusWidget(), w->codarw);
     clic(w->Command3);
     EXPECT_FALSE(linea(41, 2));
     EXPECT_EQ(contatori(), c2("10 5 20 | 10 5"));
