@@ -4,7 +4,7 @@
 // the difference and taken back, deletion and registration, the pickers
 // answering this window only, and the print button.
 
-#include "tables/finestre_prova.h"
+#include "prova_editor.h"
 
 #include "core/griglia_righe.h"
 #include "items/giacenze.h"
@@ -26,11 +26,11 @@ namespace prova_con02 {
 
 QString c2(const char *t) { return QString::fromUtf8(t); }
 
-class PrimaNotaProva : public FinestreTabelle {
+class PrimaNotaProva : public prova_editor::ProvaEditori {
 protected:
     void SetUp() override
     {
-        FinestreTabelle::SetUp();
+        ProvaEditori::SetUp();
         contesto().codice_societa = 1;
         contesto().descrizione_societa = c2("ALFA DI D'ANGELO");
         contesto().anno_lavoro = 2026;
@@ -74,12 +74,6 @@ protected:
         return w;
     }
 
-    static void invio(QLineEdit *box)
-    {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-
     // A stored invoice of customer 7 on site 3 ("SEDE DELL'ORTO" as it was
     // stored), list L1, stamp duty 2, registered.
     void documento(qint64 numero, const char *tipo = "FATTIMM", const char *blocco = "F")
@@ -98,58 +92,6 @@ protected:
                                 {c2("articoli"), c2("A1")}, {c2("quantita"), 1.0}, {c2("prezzo"), totale},
                                 {c2("totrig"), totale}, {c2("iva"), c2(iva)}, {c2("tipmov"), c2("AR")},
                                 {c2("bflag1"), c2(stato)}});
-    }
-
-    std::optional<data::Row> testata(qint64 numero)
-    {
-        auto r = db.first(c2("SELECT * FROM fatte WHERE codutente = 1 AND anno = 2026 AND numero = ?"), {numero});
-        EXPECT_TRUE(r.ok());
-        return r.ok() ? *r : std::nullopt;
-    }
-
-    std::optional<data::Row> linea(qint64 numero, int bns)
-    {
-        auto r = db.first(c2("SELECT * FROM fatmo WHERE codute = 1 AND bannoc = 2026 AND bnumer = ? AND bns = ?"),
-                          {numero, bns});
-        EXPECT_TRUE(r.ok());
-        return r.ok() ? *r : std::nullopt;
-    }
-
-    qint64 ultnum(const char *serie)
-    {
-        return (**db.first(c2("SELECT ultnum FROM numeri WHERE codutente = 1 AND anno = 2026 AND tipo = ?"),
-                           {c2(serie)}))
-            .integer(c2("ultnum"));
-    }
-
-    // The item's and the barcode's counters: qven qgia valgia | even egia.
-    QString contatori()
-    {
-        const data::Row a = **db.first(c2("SELECT qven, qgia, valgia FROM articoli WHERE codart = 'A1'"));
-        const data::Row e = **db.first(c2("SELECT even, egia FROM codean WHERE eanare = '8000000000011'"));
-        return QStringLiteral("%1 %2 %3 | %4 %5")
-            .arg(a.real(c2("qven")))
-            .arg(a.real(c2("qgia")))
-            .arg(a.real(c2("valgia")))
-            .arg(e.real(c2("even")))
-            .arg(e.real(c2("egia")));
-    }
-
-    // An item line by its code: Enter in the code fetches the item from
-    // the document's list, Enter in the price stores the line.
-    static void battiRiga(con02 *w, const char *codice, const char *quantita)
-    {
-        scrivi(w->codarw, c2(codice));
-        invio(w->codarw);
-        scrivi(w->quanw, c2(quantita));
-        invio(w->quanw);
-        invio(w->prezzow);
-    }
-
-    static void clicRiga(fat02 *w, int riga)
-    {
-        const QModelIndex i = w->Grid1->model()->index(riga, 1);
-        QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, {}, w->Grid1->visualRect(i).center());
     }
 
     static QString etichettaDi(QWidget *w, QWidget *box)
@@ -475,6 +417,14 @@ TEST_F(PrimaNotaProva, ThePickersWriteIntoThisWindowOnly)
     EXPECT_FALSE(w->ivaw->text().isEmpty());
     EXPECT_EQ(editor->ivaw->text(), QString());
     EXPECT_TRUE(test::mancanti().isEmpty());
+
+    // F12 in the item code closes the window for the invoice register.
+    w->activateWindow();
+    w->codarw->setFocus();
+    QTest::keyClick(w->codarw, Qt::Key_F12);
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(t("con02")));
+    EXPECT_TRUE(eAperta(t("fat01")));
 }
 
 TEST_F(PrimaNotaProva, ThePrintButtonPrintsOrOpensTheTransportData)

@@ -6,7 +6,7 @@
 // line, "Annulla", note lines, blocking, deleting, the windows about the
 // stored document and the pickers answering this editor only.
 
-#include "tables/finestre_prova.h"
+#include "prova_editor.h"
 
 #include "core/elenco.h"
 #include "core/griglia_righe.h"
@@ -35,11 +35,11 @@ using DocumentoProva = FinestraRicevente<documents::ChiaveDocumento>;
 
 const QString MsgNonSalvato = f2("ATTENZIONE !!!! Il Documento non è stato ancora salvato ...");
 
-class EditorDocumentiProva : public FinestreTabelle {
+class EditorDocumentiProva : public prova_editor::ProvaEditori {
 protected:
     void SetUp() override
     {
-        FinestreTabelle::SetUp();
+        ProvaEditori::SetUp();
         contesto().codice_societa = 1;
         contesto().descrizione_societa = f2("ALFA");
         contesto().anno_lavoro = 2024;
@@ -90,12 +90,6 @@ protected:
         return w;
     }
 
-    static void invio(QLineEdit *box)
-    {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-
     void documento(qint64 numero, const char *fl1ts = "F", const char *tipo = "FATTPROVA")
     {
         inserisci(f2("fatte"), {{f2("codutente"), 1}, {f2("anno"), 2026}, {f2("numero"), numero},
@@ -103,44 +97,6 @@ protected:
                                 {f2("dsccliente"), f2("BAR DELL'ANGOLO")}, {f2("codlis"), f2("ZZ")},
                                 {f2("tipodoc"), f2(tipo)}, {f2("fl1ts"), f2(fl1ts)}, {f2("bolli"), 1.5},
                                 {f2("agente"), 5}});
-    }
-
-    std::optional<data::Row> testata(qint64 numero)
-    {
-        auto r = db.first(f2("SELECT * FROM fatte WHERE codutente = 1 AND anno = 2026 AND numero = ?"), {numero});
-        EXPECT_TRUE(r.ok());
-        return r.ok() ? *r : std::nullopt;
-    }
-
-    std::optional<data::Row> linea(qint64 numero, int bns)
-    {
-        auto r = db.first(f2("SELECT * FROM fatmo WHERE codute = 1 AND bannoc = 2026 AND bnumer = ? AND bns = ?"),
-                          {numero, bns});
-        EXPECT_TRUE(r.ok());
-        return r.ok() ? *r : std::nullopt;
-    }
-
-    qint64 ultnum(const char *serie)
-    {
-        return (**db.first(f2("SELECT ultnum FROM numeri WHERE codutente = 1 AND anno = 2026 AND tipo = ?"),
-                           {f2(serie)}))
-            .integer(f2("ultnum"));
-    }
-
-    // Types an item line by its code and stores it with Enter in the price.
-    static void battiRiga(fat02 *w, const char *codice, const char *quantita)
-    {
-        scrivi(w->codarw, f2(codice));
-        invio(w->codarw);
-        scrivi(w->quanw, f2(quantita));
-        invio(w->quanw);
-        invio(w->prezzow);
-    }
-
-    static void clicRiga(fat02 *w, int riga)
-    {
-        const QModelIndex i = w->Grid1->model()->index(riga, 1);
-        QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, {}, w->Grid1->visualRect(i).center());
     }
 
     static QString totali(const fat02 *w)

@@ -5,7 +5,7 @@
 // raised, the totals equal to the document editor's, note mode, deleting
 // and registering the credit note.
 
-#include "tables/finestre_prova.h"
+#include "prova_editor.h"
 
 #include "core/elenco.h"
 #include "core/griglia_righe.h"
@@ -28,11 +28,11 @@ namespace prova_fat04 {
 
 QString f4(const char *t) { return QString::fromUtf8(t); }
 
-class EditorNoteProva : public FinestreTabelle {
+class EditorNoteProva : public prova_editor::ProvaEditori {
 protected:
     void SetUp() override
     {
-        FinestreTabelle::SetUp();
+        ProvaEditori::SetUp();
         contesto().codice_societa = 1;
         contesto().descrizione_societa = f4("ALFA");
         contesto().anno_lavoro = 2026;
@@ -70,12 +70,6 @@ protected:
         return w;
     }
 
-    static void invio(QLineEdit *box)
-    {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_Return);
-    }
-
     void documento(qint64 numero, const char *tipo = "NCREDCLI")
     {
         inserisci(f4("fatte"), {{f4("codutente"), 1}, {f4("anno"), 2026}, {f4("numero"), numero},
@@ -83,41 +77,6 @@ protected:
                                 {f4("dsccliente"), f4("BAR DELL'ANGOLO")}, {f4("codlis"), f4("L1")},
                                 {f4("tipodoc"), f4(tipo)}, {f4("fl1ts"), f4("F")}, {f4("regis"), QString()},
                                 {f4("causa"), f4("Vendita")}, {f4("bolli"), 2.0}, {f4("agente"), 5}});
-    }
-
-    std::optional<data::Row> testata(qint64 numero)
-    {
-        auto r = db.first(f4("SELECT * FROM fatte WHERE codutente = 1 AND anno = 2026 AND numero = ?"), {numero});
-        EXPECT_TRUE(r.ok());
-        return r.ok() ? *r : std::nullopt;
-    }
-
-    std::optional<data::Row> linea(qint64 numero, int bns)
-    {
-        auto r = db.first(f4("SELECT * FROM fatmo WHERE codute = 1 AND bannoc = 2026 AND bnumer = ? AND bns = ?"),
-                          {numero, bns});
-        EXPECT_TRUE(r.ok());
-        return r.ok() ? *r : std::nullopt;
-    }
-
-    qint64 ultnum(const char *serie)
-    {
-        return (**db.first(f4("SELECT ultnum FROM numeri WHERE codutente = 1 AND anno = 2026 AND tipo = ?"),
-                           {f4(serie)}))
-            .integer(f4("ultnum"));
-    }
-
-    // The item's and the barcode's counters: qven qgia valgia | even egia.
-    QString contatori()
-    {
-        const data::Row a = **db.first(f4("SELECT qven, qgia, valgia FROM articoli WHERE codart = 'A1'"));
-        const data::Row e = **db.first(f4("SELECT even, egia FROM codean WHERE eanare = '8000000000011'"));
-        return QStringLiteral("%1 %2 %3 | %4 %5")
-            .arg(a.real(f4("qven")))
-            .arg(a.real(f4("qgia")))
-            .arg(a.real(f4("valgia")))
-            .arg(e.real(f4("even")))
-            .arg(e.real(f4("egia")));
     }
 
     items::StatoGiornale giornale(qint64 numero, int bns)
@@ -141,12 +100,6 @@ protected:
         invio(w->codarw);
         scrivi(w->quanw, f4(quantita));
         invio(w->quanw);
-    }
-
-    static void clicRiga(fat02 *w, int riga)
-    {
-        const QModelIndex i = w->Grid1->model()->index(riga, 1);
-        QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, {}, w->Grid1->visualRect(i).center());
     }
 
     static QString totali(const fat02 *w)

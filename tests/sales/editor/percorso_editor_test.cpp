@@ -13,6 +13,7 @@
 #include "core/percorsi.h"
 #include "core/registro.h"
 #include "sales/editor/cassa.h"
+#include "sales/editor/con02.h"
 #include "sales/editor/editor_fatture.h"
 #include "sales/editor/fat02.h"
 #include "sales/invoicing/bol02a.h"
@@ -143,6 +144,57 @@ TEST_F(PercorsoEditor, DueFattureDallEditore)
     EXPECT_FALSE(registro().aperta(pe("fat02")));
     EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM fatte"), 1);
     EXPECT_EQ(qgia(), 94);
+}
+
+// The same invoice in the older cash-book copy of the editor, with the
+// invoice editor left open behind on a new document: the line changed
+// there moves the goods by the difference, both windows show the same
+// total, the editor behind writes nothing, and deleting the invoice gives
+// the goods back.
+TEST_F(PercorsoEditor, LaFatturaNellaPrimaNota)
+{
+    const QString nome = pe("L'OSTERIA DELL'ANGOLO DI ROSSI MARIO & FIGLI");
+    inserisci("clienti", {{pe("codcliente"), 77}, {pe("dsccliente"), nome}, {pe("stato"), pe("A")},
+                          {pe("piva"), pe("01234567897")}});
+    inserisci("articoli", {{pe("codart"), pe("ACQUA")}, {pe("desart"), pe("ACQUA DELL'ALPE")}, {pe("prisec"), 1},
+                           {pe("qgia"), 100}, {pe("cosmp"), 0.2}, {pe("valgia"), 20}});
+    inserisci("codean", {{pe("eanare"), pe("8001")}, {pe("codare"), pe("ACQUA")}, {pe("econv"), 6}, {pe("egia"), 100}});
+    fat02 *w = editor(0);
+    ASSERT_TRUE(w);
+    scrivi(w->codcliw, pe("77"));
+    invio(w->codcliw);
+    const qint64 numero = w->chiave().numero;
+    riga(w, "2", "1,5");
+    EXPECT_EQ(qgia(), 88);
+    const QString totale = w->totalew->text();
+    w->close();
+
+    fat02 *dietro = editor(0);
+    ASSERT_TRUE(dietro);
+    scrivi(dietro->codcliw, pe("77"));
+    auto *c = qobject_cast<con02 *>(registro().mostraCon(
+        pe("con02"), nullptr, sales::invoicing::AperturaDocumento{{1, contesto().anno_lavoro, numero}, QString()}));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->totalew->text(), totale);
+    c->Grid1->setFocus();
+    c->Grid1->setCurrentIndex(c->Grid1->model()->index(0, 1));
+    QTest::keyClick(c->Grid1, Qt::Key_Return);
+    scrivi(c->quanw, pe("3"));
+    invio(c->prezzow);
+    EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(pe(" | ")).toStdString();
+    // One pack of 6 more out.
+    EXPECT_EQ(qgia(), 82);
+    EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM fatmo"), 1);
+    EXPECT_DOUBLE_EQ(fattura(numero).real(pe("totimp")), 4.5);
+    EXPECT_EQ(fattura(numero).text(pe("dsccliente")), nome);
+    EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM fatte"), 1);
+    EXPECT_TRUE(dietro->nuova());
+
+    test::attendi(DomandaEliminaFattura, Risposta::Si);
+    clic(c->Command6);
+    EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(pe(" | ")).toStdString();
+    EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM fatte"), 0);
+    EXPECT_EQ(qgia(), 100);
 }
 
 } // namespace percorso_editor
