@@ -12,7 +12,7 @@ set(VESK_QT_DEFINES
 # the windows of the folders listed here.  Windows of a folder above or
 # beside are reached through the window registry only.  A folder missing here, or a link or include
 # that the table does not allow, stops the configuration.
-set(VESK_CARTELLE data core admin tables suppliers customers items pricelists commissions documents sales_orders sales_delivery sales_invoicing sales_editor)
+set(VESK_CARTELLE data core admin tables suppliers customers items pricelists commissions documents sales_orders sales_delivery sales_invoicing sales_editor sales_register)
 set(VESK_USA_data)
 set(VESK_USA_core data)
 set(VESK_USA_admin core data)
@@ -27,6 +27,7 @@ set(VESK_USA_sales_orders documents commissions pricelists items customers suppl
 set(VESK_USA_sales_delivery sales_orders documents commissions pricelists items customers suppliers tables admin core data)
 set(VESK_USA_sales_invoicing sales_delivery sales_orders documents commissions pricelists items customers suppliers tables admin core data)
 set(VESK_USA_sales_editor sales_invoicing sales_delivery sales_orders documents commissions pricelists items customers suppliers tables admin core data)
+set(VESK_USA_sales_register sales_editor sales_invoicing sales_delivery sales_orders documents commissions pricelists items customers suppliers tables admin core data)
 
 function(vesk_rifiuta_argomenti funzione)
   if(ARGN)

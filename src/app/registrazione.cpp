@@ -11,6 +11,7 @@
 #include "pricelists/pricelists.h"
 #include "sales/delivery/delivery.h"
 #include "sales/editor/editor.h"
+#include "sales/register/register.h"
 #include "sales/invoicing/invoicing.h"
 #include "sales/invoicing/riparazioni_fatture.h"
 #include "sales/orders/orders.h"
@@ -59,6 +60,7 @@ void registraFinestre()
     sales::delivery::registerWindows(registro());
     sales::invoicing::registerWindows(registro());
     sales::editor::registerWindows(registro());
+    sales::emesse::registerWindows(registro());
 }
 
 void registraRiparazioni()

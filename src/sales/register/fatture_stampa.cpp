@@ -1,0 +1,5 @@
+#include "sales/register/fatture_stampa.h"
+
+namespace vesk::sales::emesse {
+
+} // namespace vesk::sales::emesse
