@@ -1,0 +1,387 @@
+#include "sales/register/fattura_a4.h"
+
+#include "core/formato.h"
+#include "core/stampa.h"
+
+#include <QTime>
+#include <algorithm>
+#include <cmath>
+
+namespace vesk::sales::emesse {
+
+namespace {
+
+QString fa4(const char *t) { return QString::fromUtf8(t); }
+
+QString spaziFa4(int n) { return QString(std::max(n, 0), QLatin1Char(' ')); }
+
+// A number printed without a format: a blank where a minus would go, and
+// one blank after it.
+QString numeroFa4(double v)
+{
+    return (v < 0 ? QString() : QStringLiteral(" ")) + numeroComeMemorizzato(v) + QStringLiteral(" ");
+}
+
+// A stored time as hours and minutes; a text that is no time prints as it is.
+QString oraBreveFa4(const QString &ora)
+{
+    for (const QString &forma : {QStringLiteral("HH:mm:ss"), QStringLiteral("HH:mm")}) {
+        const QTime t = QTime::fromString(ora, forma);
+        if (t.isValid())
+            return t.toString(QStringLiteral("HH:mm"));
+    }
+    return ora;
+}
+
+// A fixed-length text: cut to `lunghezza`, blank padded to it.
+QString fissoFa4(const QString &testo, int lunghezza)
+{
+    return testo.leftJustified(lunghezza, QLatin1Char(' '), true);
+}
+
+void scriviFa4(Stampa &s, double x, double y, const QString &testo)
+{
+    s.impostaPosizione(x, y);
+    s.scrivi(testo);
+}
+
+void rigaFa4(Stampa &s, double x, double y, const QString &testo)
+{
+    s.impostaPosizione(x, y);
+    s.scriviRiga(testo);
+}
+
+// The next line of a block: 2 units below the current line's top, read
+// back as a whole number of units (halves to the even unit).
+void prossimaRigaFa4(Stampa &s, double x)
+{
+    s.impostaPosizione(x, std::nearbyint(s.posizioneY()) + 2);
+}
+
+// A box of the frame with its caption (none for the column bodies).
+struct RiquadroFa4 {
+    double x1, y1, x2, y2;
+    const char *didascalia;
+    double dx, dy;
+    double punti;
+};
+
+const RiquadroFa4 CorniceFa4[] = {
+    {2, 100, 250, 170, "LUOGO DI DESTINAZIONE", 3, 102, 5},
+    {250, 100, 510, 170, "CESSIONARIO:DOMICILIO O RESIDENZA", 251, 102, 5},
+    {2, 170, 50, 190, "COD.CLIENTE", 3, 172, 5},
+    {50, 170, 80, 190, "COD.AG.", 51, 172, 5},
+    {80, 170, 200, 190, "PARTITA IVA O CODICE FISCALE CLIENTE", 81, 172, 5},
+    {200, 170, 300, 190, "CAUSALE DEL TRASPORTO", 201, 172, 5},
+    {300, 170, 400, 190, "DATA", 301, 172, 5},
+    {400, 170, 480, 190, "NUMERO", 401, 172, 5},
+    {480, 170, 510, 190, "PAGINA", 481, 172, 5},
+    {2, 190, 170, 210, "MODALITA DI PAGAMENTO", 3, 192, 5},
+    {170, 190, 510, 210, "BANCA D'APPOGGIO", 171, 192, 5},
+    {2, 210, 70, 220, " COD.ARTICOLO", 4, 212, 8},
+    {70, 210, 270, 220, "DESCRIZIONE ARTICOLO", 74, 212, 8},
+    {270, 210, 290, 220, "U.M.", 272, 212, 8},
+    {290, 210, 340, 220, "QUANTITA'", 292, 212, 8},
+    {340, 210, 400, 220, "PREZZO V.", 342, 212, 8},
+    {400, 210, 420, 220, "SC.", 402, 212, 8},
+    {420, 210, 490, 220, "IMPORTO", 422, 212, 8},
+    {490, 210, 510, 220, "IVA", 492, 212, 8},
+    {2, 220, 70, 510, nullptr, 0, 0, 0},
+    {70, 220, 270, 510, nullptr, 0, 0, 0},
+    {270, 220, 290, 510, nullptr, 0, 0, 0},
+    {290, 220, 340, 510, nullptr, 0, 0, 0},
+    {340, 220, 400, 510, nullptr, 0, 0, 0},
+    {400, 220, 420, 510, nullptr, 0, 0, 0},
+    {420, 220, 490, 510, nullptr, 0, 0, 0},
+    {490, 220, 510, 510, nullptr, 0, 0, 0},
+    {2, 512, 30, 572, "COD.IVA", 3, 514, 5},
+    {30, 512, 130, 572, "DESCRIZIONE", 31, 514, 5},
+    {130, 512, 230, 572, "IMPONIBILE", 131, 514, 5},
+    {230, 512, 330, 572, "IMPOSTA", 231, 514, 5},
+    {330, 512, 510, 532, "TOTALE IMPONIBILE", 331, 514, 5},
+    {330, 532, 510, 552, "TOTALE IVA", 331, 534, 5},
+    {330, 552, 510, 572, "NETTO A PAGARE", 331, 554, 5},
+    {430, 532, 510, 552, "BOLLI(Es.ART.15)", 431, 534, 5},
+    {2, 572, 120, 592, "ASPETTO ESTERIORE DEI BENI", 3, 574, 5},
+    {120, 572, 240, 592, "NUMERO COLLI", 121, 574, 5},
+    {240, 572, 300, 592, "PESO KG", 241, 574, 5},
+    {300, 572, 400, 592, "PORTO", 301, 574, 5},
+    {2, 592, 150, 612, "TRASPORTO A CURA DEL", 3, 594, 5},
+    {150, 592, 300, 612, "DATA RITIRO-INIZIO TRASPORTO", 151, 594, 5},
+    {300, 592, 400, 612, "ORA DEL RITIRO", 301, 594, 5},
+    {400, 572, 510, 612, "FIRMA DEL VETTORE O DEL CONDUCENTE", 401, 574, 5},
+    {2, 612, 200, 652, "VETTORE CONDUCENTE", 3, 614, 5},
+    {200, 612, 400, 652, "ANNOTAZIONI-VARIAZIONI", 201, 614, 5},
+    {400, 612, 510, 652, "FIRMA DEL CESSIONARIO", 401, 614, 5},
+};
+
+const char *const PrimaCondizioneFa4 =
+    "Condizioni di vendita: il documento di trasporto o fattura immediata, costituisce conferma d'ordine e la "
+    "data di compilazione del documento medesimo costituisce la data di accettazione.";
+
+struct CondizioneFa4 {
+    double y;
+    const char *testo;
+};
+
+// Printed whole on one line each, never wrapped or cut.
+const CondizioneFa4 CondizioniVenditaFa4[] = {
+    {654, PrimaCondizioneFa4},
+    {660, "Il cliente acquisisce la proprietà dei prodotti solo dopo il pagamento della relativa fattura.In caso "
+          "di ritardato pagamento saranno addebitati gli interessi di mora al tasso ufficiale  di sconto "
+          "maggiorato di 8 punti."},
+    {666, "Vi preghiamo di controllare i Vs. Dati anagrafici e fiscali,senza Vs. Comunicazioni, ci riterremo "
+          "liberi da ogni responsabilità e sanzioni. Per qualsiasi controversia il foro giudiziario"},
+    {672, "competente è quello di Roma.Ai sensi e agli effeti degli articoli 1341 e 1342 del C.C. si appovano "
+          "espressamente le condizioni di cui sopra che il cliente dichiara di aver attentamente letto e "
+          "esaminato."},
+};
+
+// The title and the two lines of the fiscal note, on every page.  The
+// face is set here so the first page looks like the others.
+void titoloFa4(Stampa &s, const FatturaStampa &f, const OpzioniA4 &o)
+{
+    s.impostaCarattere(Carattere{TimesNewRoman, 15});
+    rigaFa4(s, 300, 45, titoloDocumento(f.tipo, o.cortesia));
+    s.impostaDimensione(8);
+    rigaFa4(s, 300, 60, QStringLiteral("(Documento privo di valenza fiscale ai sensi"));
+    s.impostaX(300);
+    s.scriviRiga(fa4("dell\u2019art. 21 Dpr 633/72.)"));
+}
+
+void corniceFa4(Stampa &s)
+{
+    s.impostaCarattere(Carattere{FacciaDidascalieFatturaA4, 5});
+    for (const RiquadroFa4 &r : CorniceFa4) {
+        s.riquadro(r.x1, r.y1, r.x2, r.y2);
+        if (!r.didascalia)
+            continue;
+        s.impostaDimensione(r.punti);
+        rigaFa4(s, r.dx, r.dy, fa4(r.didascalia));
+    }
+    s.impostaCarattere(Carattere{FacciaDidascalieFatturaA4, 6});
+    for (const CondizioneFa4 &c : CondizioniVenditaFa4)
+        rigaFa4(s, 5, c.y, fa4(c.testo));
+}
+
+void intestazioneDittaFa4(Stampa &s, const DittaStampa &d)
+{
+    const double sinistra = 15;
+    s.impostaCarattere(Carattere{TimesNewRoman, 20, true});
+    scriviFa4(s, sinistra, 22, d.nome);
+    s.impostaCarattere(Carattere{TimesNewRoman, 10});
+    rigaFa4(s, sinistra, std::nearbyint(s.posizioneY()) + 20, d.indirizzo);
+    prossimaRigaFa4(s, sinistra);
+    s.scrivi(d.cap + spaziFa4(5) + d.localita + spaziFa4(2) + d.provincia);
+    // A blank that only moves the print position below the town's line.
+    prossimaRigaFa4(s, 245);
+    s.scriviRiga(QStringLiteral(" "));
+    prossimaRigaFa4(s, sinistra);
+    s.scriviRiga(QStringLiteral("Tel. ") + d.telefono1 + QStringLiteral(" Cell. ") + d.telefono2);
+    prossimaRigaFa4(s, sinistra);
+    s.scriviRiga(QStringLiteral("P.Iva :") + spaziFa4(2) + d.piva);
+    prossimaRigaFa4(s, sinistra);
+    s.scriviRiga(QStringLiteral("Email : ") + spaziFa4(2) + d.email);
+}
+
+// Destination on the left (the site, or "I D E M" without one), the party
+// on the right, the two texts of a row at the same height.  A party that
+// is not on file leaves its column empty.
+void partiFa4(Stampa &s, const FatturaStampa &f)
+{
+    const double sinistra = 15;
+    const double destra = sinistra + 265;
+    const std::optional<SedeStampa> &sede = f.sede;
+    const ParteStampa &p = f.parte;
+    const auto destro = [&](const QString &testo) { return p.trovata ? testo : QString(); };
+    s.impostaCarattere(Carattere{TimesNewRoman, 10, true});
+    scriviFa4(s, sinistra, 112, sede ? sede->nome : DestinazioneIdemFattura);
+    rigaFa4(s, destra, 112, destro(p.nome));
+    s.impostaGrassetto(false);
+    struct RigaParti {
+        QString sede;
+        QString parte;
+    };
+    const RigaParti righe[] = {
+        {sede ? sede->indirizzo : QString(), destro(p.indirizzo)},
+        {sede ? sede->cap + spaziFa4(5) + sede->citta : QString(), destro(p.cap + spaziFa4(5) + p.citta)},
+        {sede ? sede->provincia : QString(), destro(p.provincia)},
+    };
+    for (const RigaParti &r : righe) {
+        prossimaRigaFa4(s, sinistra);
+        const double y = s.posizioneY();
+        s.scrivi(r.sede);
+        rigaFa4(s, destra, y, r.parte);
+    }
+}
+
+// The header values and the payment and bank row.
+void valoriTestataFa4(Stampa &s, const FatturaStampa &f, const DittaStampa &d, int pagina)
+{
+    const ParteStampa &p = f.parte;
+    // A supplier has no class or reliability.
+    const QString classe = p.fornitore ? QStringLiteral(" ") : p.classe;
+    const QString affidabilita = p.fornitore ? QStringLiteral(" ") : p.affidabilita;
+    s.impostaCarattere(Carattere{TimesNewRoman, 10});
+    scriviFa4(s, 5, 177, numeroFa4(double(f.cliente)) + QStringLiteral(" ") + classe + affidabilita);
+    scriviFa4(s, 85, 177, p.piva);
+    rigaFa4(s, 220, 177, f.causa);
+    scriviFa4(s, 325, 177, dataBreve(f.data));
+    scriviFa4(s, 425, 177, numeroFa4(f.numero));
+    rigaFa4(s, 485, 177, numeroFa4(pagina));
+
+    rigaFa4(s, 5, 197, f.pagamento);
+    scriviFa4(s, 175, 197, d.banca);
+    scriviFa4(s, std::nearbyint(s.posizioneX()) + 10, 197, QStringLiteral("Iban: ") + d.iban);
+}
+
+// The rows start one line of "times new roman" 10 below y 212.
+void consegnaFa4(Stampa &s)
+{
+    s.impostaCarattere(Carattere{TimesNewRoman, 10});
+    s.impostaPosizione(0, 212);
+    s.scriviRiga();
+}
+
+// The gap between the end of one row's line and the next row: the PDF
+// copy's 26 rows need a unit less to stay inside the column boxes.
+double scartoRigaFa4(const OpzioniA4 &o) { return o.pdf ? 3 : 4; }
+
+// What follows the description of a reference row in the PDF copy: the
+// site of the delivery note the row names, when it has one.
+QString sedeRiferimentoFa4(const RigaStampa &r)
+{
+    if (!r.riferimento() || !r.sedeBolla)
+        return {};
+    return spaziFa4(3) + fissoFa4(r.sedeBolla->nome, 45) + spaziFa4(3) + fissoFa4(r.sedeBolla->indirizzo, 35);
+}
+
+void rigaDocumentoFa4(Stampa &s, const RigaStampa &r, const OpzioniA4 &o)
+{
+    s.impostaCarattere(Carattere{TimesNewRoman, 8, r.riferimento()});
+    const double y = std::nearbyint(s.posizioneY()) + scartoRigaFa4(o);
+    scriviFa4(s, 4, y, r.codice);
+    scriviFa4(s, 72, y, r.descrizione);
+    if (o.pdf) {
+        const QString sede = sedeRiferimentoFa4(r);
+        if (!sede.isEmpty())
+            s.scriviRiga(sede);
+    }
+    if (r.quantita.isZero()) {
+        rigaFa4(s, 272, y, r.unita);
+        return;
+    }
+    scriviFa4(s, 272, y, r.unita);
+    scriviFa4(s, 300, y, quantitaAllineata(r.quantita));
+    if (!r.prezzo.isZero())
+        scriviFa4(s, 348, y, formatta(r.prezzo, o.pdf ? QStringLiteral("###,##0.000") : QStringLiteral("###,##0.00000")));
+    scriviFa4(s, 402, y, r.sconto.isZero() ? r.segnoSconto() : formatta(r.sconto, MascheraImporto));
+    QString importo;
+    if (r.tipo == QStringLiteral("S"))
+        importo = QStringLiteral("Sconto Merce");
+    else if (r.tipo == QStringLiteral("O"))
+        importo = QStringLiteral("OMAGGIO");
+    else
+        importo = importoAllineato(r.totale);
+    scriviFa4(s, 430, y, importo);
+    rigaFa4(s, 492, y, r.totale.isZero() ? spaziFa4(2) : r.iva);
+}
+
+void trasportoFa4(Stampa &s, const FatturaStampa &f, const OpzioniA4 &o)
+{
+    struct VoceTrasporto {
+        double x, y;
+        QString testo;
+    };
+    const VoceTrasporto voci[] = {
+        {10, 578, f.aspetto},
+        {150, 578, f.colli ? numeroFa4(*f.colli) : QString()},
+        {260, 578, f.peso ? numeroFa4(*f.peso) : QString()},
+        {320, 578, f.porto},
+        {30, 598, f.acura},
+        {200, 598, dataBreve(f.dataUscita)},
+        // The PDF copy leaves the time box empty.
+        {350, 598, o.pdf ? QString() : oraBreveFa4(f.oraUscita)},
+    };
+    for (const VoceTrasporto &v : voci)
+        rigaFa4(s, v.x, v.y, v.testo);
+}
+
+// The VAT summary, one row per slot with an amount and the expenses last,
+// packed from y 520.  Up to five rows keep the 10-unit pitch and the
+// 10-point font; more rows share the box's height, each in the largest
+// size whose line fits its pitch, so every row stays in the box.
+void riepilogoFa4(Stampa &s, const QList<RigaRiepilogo> &righe)
+{
+    const double cima = 520;
+    const double spazio = FondoRiepilogoFatturaA4 - 2 - cima;
+    if (righe.isEmpty())
+        return;
+    const double passo = std::min(10.0, spazio / double(righe.size()));
+    double punti = 10;
+    s.impostaCarattere(Carattere{TimesNewRoman, punti});
+    while (punti > 4 && s.altezzaTesto() > passo)
+        s.impostaDimensione(--punti);
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        const RigaRiepilogo &r = righe[i];
+        const double y = cima + double(i) * passo;
+        scriviFa4(s, 5, y, r.codice);
+        scriviFa4(s, 35, y, r.descrizione);
+        scriviFa4(s, 141, y, formatta(r.imponibile, MascheraImporto));
+        rigaFa4(s, 241, y, formatta(r.imposta, MascheraImporto));
+    }
+    s.impostaCarattere(Carattere{TimesNewRoman, 10});
+}
+
+// The last page's values after the last row.
+void chiusuraFa4(Stampa &s, const FatturaStampa &f, const OpzioniA4 &o)
+{
+    s.impostaCarattere(Carattere{TimesNewRoman, 10});
+    if (f.tipo.trasporto)
+        trasportoFa4(s, f, o);
+    rigaFa4(s, 410, 516, formatta(f.totimp, MascheraImporto));
+    riepilogoFa4(s, f.righeRiepilogo());
+    rigaFa4(s, 380, 536, formatta(f.totiva, MascheraImporto));
+    rigaFa4(s, 475, 536, formatta(f.bolli, MascheraImporto));
+    s.impostaGrassetto(true);
+    rigaFa4(s, 410, 556, formatta(f.totale, MascheraImporto));
+    s.impostaGrassetto(false);
+    if (!f.note.isEmpty())
+        rigaFa4(s, 205, 618, f.note);
+    if (o.pdf)
+        rigaFa4(s, 5, 630, fa4(PrimaCondizioneFa4));
+}
+
+} // namespace
+
+void testap2(Stampa &s, const FatturaStampa &f, const DittaStampa &d, const OpzioniA4 &o, int pagina)
+{
+    s.impostaSpessore(4);
+    titoloFa4(s, f, o);
+    corniceFa4(s);
+    intestazioneDittaFa4(s, d);
+    partiFa4(s, f);
+    valoriTestataFa4(s, f, d, pagina);
+    consegnaFa4(s);
+}
+
+void stampa2(Stampa &s, const FatturaStampa &f, const DittaStampa &d, const OpzioniA4 &o)
+{
+    const int righePerPagina = o.pdf ? RigheFatturaPdfPerPagina : RigheFatturaA4PerPagina;
+    s.impostaScala(0, 0, LarghezzaFatturaA4, AltezzaFatturaA4);
+    int pagina = 1;
+    testap2(s, f, d, o, pagina);
+    int righeStampate = 0;
+    for (const RigaStampa &r : f.righe) {
+        rigaDocumentoFa4(s, r, o);
+        // A full page starts the next one, even when no line follows.
+        if (++righeStampate == righePerPagina) {
+            s.nuovaPagina();
+            testap2(s, f, d, o, ++pagina);
+            righeStampate = 0;
+        }
+    }
+    chiusuraFa4(s, f, o);
+}
+
+} // namespace vesk::sales::emesse
