@@ -101,6 +101,7 @@ Result<std::optional<Anagrafica>> anagr(const Database &db, qint64 cliente, qint
     a.cliente.listino = testoStampaBolla(rc, "codlis");
     a.cliente.classe = codiceUnCarattereBolla(rc, "classe");
     a.cliente.affidabilita = codiceUnCarattereBolla(rc, "affidabilita");
+    a.cliente.disk3 = codiceUnCarattereBolla(rc, "disk3");
 
     auto s = db.first(QStringLiteral("SELECT desede, indirizzo, cap, citta, provincia FROM sedi "
                                      "WHERE codcliente = ? AND codsed = ?"),

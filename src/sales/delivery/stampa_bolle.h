@@ -34,6 +34,7 @@ struct ClienteDocumento {
     QString listino;            // codlis
     QString classe = QStringLiteral(" ");
     QString affidabilita = QStringLiteral(" ");
+    QString disk3 = QStringLiteral(" ");    // "S": the customer's invoices print the delivery notes' sites
 };
 
 // The delivery site's fields that a document header prints.
