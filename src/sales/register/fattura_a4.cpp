@@ -276,10 +276,12 @@ void rigaDocumentoFa4(Stampa &s, const RigaStampa &r, const OpzioniA4 &o)
     if (!r.prezzo.isZero())
         scriviFa4(s, 348, y, formatta(r.prezzo, o.pdf ? QStringLiteral("###,##0.000") : QStringLiteral("###,##0.00000")));
     scriviFa4(s, 402, y, r.sconto.isZero() ? r.segnoSconto() : formatta(r.sconto, MascheraImporto));
+    // The line's kind read as the discount column reads it.
+    const QString tipo = r.tipo.trimmed().toUpper();
     QString importo;
-    if (r.tipo == QStringLiteral("S"))
+    if (tipo == QStringLiteral("S"))
         importo = QStringLiteral("Sconto Merce");
-    else if (r.tipo == QStringLiteral("O"))
+    else if (tipo == QStringLiteral("O"))
         importo = QStringLiteral("OMAGGIO");
     else
         importo = importoAllineato(r.totale);

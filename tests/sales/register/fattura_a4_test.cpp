@@ -313,8 +313,9 @@ TEST(FatturaA4, DestinazioneEParte)
             EXPECT_TRUE(testoInFa4(r, 1, 280, 112)->carattere.grassetto);
             EXPECT_FALSE(trovaInFa4(r, 1, c.destra[1])->carattere.grassetto);
         }
-        if (c.sinistra.size() == c.destra.size())
+        if (c.sinistra.size() == c.destra.size()) {
             EXPECT_EQ(ySinistra, yDestra);
+        }
         attesoInFa4(r, 1, 5, 177, fa4t(c.codici));
     }
 }
@@ -332,7 +333,7 @@ TEST(FatturaA4, RighePerPaginaEInterruzione)
         {true, 25, 1, 25},  {true, 26, 2, 0},  {true, 27, 2, 1},
     };
     for (const Caso &c : casi) {
-        SCOPED_TRACE(QStringLiteral("%1 righe, pdf %2").arg(c.righe).arg(c.pdf).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 righe, pdf %2").arg(c.righe).arg(int(c.pdf)).toStdString());
         const Registrazione r = stampataFa4(fatturaFa4(c.righe), OpzioniA4{c.pdf, false});
         const int perPagina = c.pdf ? RigheFatturaPdfPerPagina : RigheFatturaA4PerPagina;
         ASSERT_EQ(r.pagine, c.pagine);
@@ -569,8 +570,9 @@ TEST(FatturaA4, RiepilogoIvaNelSuoRiquadro)
         const int attese = c.aliquote + (c.spese ? 1 : 0);
         ASSERT_EQ(codici.size(), attese);
         EXPECT_EQ(codici.first().y, 520);
-        if (attese <= 4)
+        if (attese <= 4) {
             EXPECT_EQ(codici.last().y, 520 + 10 * (attese - 1));
+        }
         Decimal stampata;
         for (qsizetype i = 0; i < codici.size(); ++i) {
             const TestoStampato &t = codici[i];
@@ -581,8 +583,9 @@ TEST(FatturaA4, RiepilogoIvaNelSuoRiquadro)
             misura.impostaCarattere(t.carattere);
             // Inside the box, no row over the next.
             EXPECT_LE(t.y + misura.altezzaTesto(), FondoRiepilogoFatturaA4);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GE(t.y - codici[i - 1].y, misura.altezzaTesto());
+            }
             auto descrizione = testoInFa4(r, 1, 35, t.y);
             ASSERT_TRUE(descrizione);
             EXPECT_EQ(descrizione->testo, spese ? fa4t("IVA 22%") : QStringLiteral("ALIQUOTA %1").arg(i + 1));
@@ -611,7 +614,7 @@ TEST(FatturaA4, DatiDelTrasportoSoloPerITipiCheLiStampano)
     };
     const Caso casi[] = {{true, false}, {true, true}, {false, false}, {false, true}};
     for (const Caso &c : casi) {
-        SCOPED_TRACE(QStringLiteral("trasporto %1 pdf %2").arg(c.trasporto).arg(c.pdf).toStdString());
+        SCOPED_TRACE(QStringLiteral("trasporto %1 pdf %2").arg(int(c.trasporto)).arg(int(c.pdf)).toStdString());
         FatturaStampa f = fatturaFa4(2);
         f.tipo.trasporto = c.trasporto;
         const Registrazione r = stampataFa4(f, OpzioniA4{c.pdf, false});
