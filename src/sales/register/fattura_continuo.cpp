@@ -1,0 +1,236 @@
+#include "sales/register/fattura_continuo.h"
+
+#include "core/formato.h"
+#include "core/stampa.h"
+
+#include <QTime>
+#include <cmath>
+
+namespace vesk::sales::emesse {
+
+namespace {
+
+const QString IdemFc = QStringLiteral("I D E M");
+const QString ScontoMerceFc = QStringLiteral("Sconto Merce");
+const QString MascheraPrezzoFc = QStringLiteral("###,##0.00000");
+
+// The rows of the VAT summary that the form has room for at its own pitch;
+// more rows share the same room with a smaller pitch and font.
+constexpr int RigheRiepilogoFc = 4;
+constexpr double CimaRiepilogoFc = 497;
+constexpr double PuntiFc = 10;
+
+// A number printed as stored: a blank where a minus would go, the plain
+// decimal form, and one blank after it.
+QString numeroFc(double v)
+{
+    return (v < 0 ? QString() : QStringLiteral(" ")) + numeroComeMemorizzato(v) + QStringLiteral(" ");
+}
+
+QString blanchiFc(int n) { return QString(n, QLatin1Char(' ')); }
+
+// The height reached when the last printed line ended, rounded to a whole
+// unit (halves to the even unit), moved down by `scarto`.
+double dopoRigaFc(const Stampa &s, double scarto) { return std::nearbyint(s.posizioneY()) + scarto; }
+
+void scriviFc(Stampa &s, double x, double y, const QString &testo)
+{
+    s.impostaPosizione(x, y);
+    s.scrivi(testo);
+}
+
+void rigaFc(Stampa &s, double x, double y, const QString &testo)
+{
+    s.impostaPosizione(x, y);
+    s.scriviRiga(testo);
+}
+
+// A stored time as hours and minutes; a text that is no time prints as it is.
+QString oraBreveFc(const QString &ora)
+{
+    for (const QString &forma : {QStringLiteral("HH:mm:ss"), QStringLiteral("HH:mm")}) {
+        const QTime t = QTime::fromString(ora, forma);
+        if (t.isValid())
+            return t.toString(QStringLiteral("HH:mm"));
+    }
+    return ora;
+}
+
+// Delivery site on the left ("I D E M" with nothing under it when the
+// document has none), party on the right with its name in bold.
+void partiFc(Stampa &s, const FatturaStampa &f)
+{
+    const double sinistra = 15;
+    const double destra = 15 + 270;
+    const ParteStampa &p = f.parte;
+    const std::optional<SedeStampa> &sede = f.sede;
+    s.impostaCarattere(Carattere{TimesNewRoman, PuntiFc});
+    const double y = dopoRigaFc(s, 85);
+    scriviFc(s, sinistra, y, sede ? sede->nome : IdemFc);
+    s.impostaGrassetto(true);
+    rigaFc(s, destra, y, p.nome);
+    s.impostaGrassetto(false);
+    struct IndirizzoFc {
+        QString sede;
+        QString parte;
+    };
+    const IndirizzoFc righe[] = {
+        {sede ? sede->indirizzo : QString(), p.indirizzo},
+        {sede ? sede->cap + blanchiFc(5) + sede->citta : QString(), p.cap + blanchiFc(5) + p.citta},
+        {sede ? sede->provincia : QString(), p.provincia},
+    };
+    for (const IndirizzoFc &r : righe) {
+        const double yRiga = dopoRigaFc(s, 2);
+        if (sede)
+            scriviFc(s, sinistra, yRiga, r.sede);
+        rigaFc(s, destra, yRiga, r.parte);
+    }
+}
+
+// The codes row (party code with the customer's class and reliability, VAT
+// number, reason, date, number, page) and the payment row with the bank.
+void codiciFc(Stampa &s, const FatturaStampa &f, const DittaStampa &d, int pagina)
+{
+    const ParteStampa &p = f.parte;
+    // A supplier has no class or reliability of its own to show.
+    const bool fornitore = p.fornitore || f.tipo.fornitore;
+    const double y = dopoRigaFc(s, 17);
+    scriviFc(s, 15, y,
+             numeroFc(double(f.cliente)) + QStringLiteral(" ") + (fornitore ? QString() : p.classe + p.affidabilita));
+    scriviFc(s, 15 + 170, y, p.piva);
+    scriviFc(s, 185 + 100, y, f.causa);
+    scriviFc(s, 285 + 100, y, dataBreve(f.data));
+    scriviFc(s, 385 + 80, y, numeroFc(f.numero));
+    rigaFc(s, 465 + 54, y, numeroFc(pagina));
+
+    const double yPagamento = dopoRigaFc(s, 10);
+    scriviFc(s, 15, yPagamento, f.pagamento);
+    scriviFc(s, 15 + 255, yPagamento, d.banca);
+    scriviFc(s, 270 + 50, yPagamento, QStringLiteral("Iban ") + d.iban);
+}
+
+// Whether the reference lines of `f` print the site of their delivery note.
+bool sedeSuiRiferimentiFc(const FatturaStampa &f)
+{
+    return !f.parte.fornitore && !f.tipo.fornitore && f.parte.disk3 == QStringLiteral("S");
+}
+
+// One line row at height `y`.  A reference line has its code and
+// description in bold, with its own delivery note's site after the
+// description when the customer wants it.
+void rigaCorpoFc(Stampa &s, const RigaStampa &r, bool conSede, double y)
+{
+    const bool riferimento = r.riferimento();
+    s.impostaCarattere(Carattere{TimesNewRoman, 8, riferimento});
+    scriviFc(s, 17, y, r.codice);
+    QString descrizione = r.descrizione;
+    if (riferimento && conSede && r.sedeBolla)
+        descrizione += blanchiFc(3) + r.sedeBolla->nome.leftJustified(45, QLatin1Char(' '), true) + blanchiFc(3) +
+                       r.sedeBolla->indirizzo.leftJustified(35, QLatin1Char(' '), true);
+    scriviFc(s, 17 + 70, y, descrizione);
+    s.impostaGrassetto(false);
+    scriviFc(s, 87 + 185, y, r.unita);
+    scriviFc(s, 272 + 21, y, quantitaAllineata(r.quantita));
+    if (!r.prezzo.isZero())
+        scriviFc(s, 293 + 80, y, formatta(r.prezzo, MascheraPrezzoFc));
+    scriviFc(s, 422, y, r.sconto.isZero() ? r.segnoSconto() : formatta(r.sconto, MascheraImporto));
+    if (!r.totale.isZero())
+        scriviFc(s, 373 + 93, y,
+                 r.tipo == QStringLiteral("S") ? ScontoMerceFc : importoAllineato(r.totale));
+    scriviFc(s, 466 + 52, y, r.iva);
+}
+
+// The VAT summary rows with the expenses row after them.  The form has
+// room for four rows, the first at 497 and the others from `y2` on, 10
+// apart; more rows share that same room evenly, in a font small enough
+// for their pitch, so every row is printed and they add up to the total.
+void riepilogoFc(Stampa &s, const QList<RigaRiepilogo> &righe, double y2)
+{
+    QList<double> altezze{CimaRiepilogoFc, y2, y2 + 10, y2 + 20};
+    double punti = PuntiFc;
+    if (righe.size() > RigheRiepilogoFc) {
+        s.impostaCarattere(Carattere{TimesNewRoman, PuntiFc});
+        const double altezzaRiga = s.altezzaTesto();
+        const double passo = (y2 + 20 + altezzaRiga - CimaRiepilogoFc) / double(righe.size());
+        punti = PuntiFc * std::min(1.0, passo / altezzaRiga);
+        altezze.clear();
+        for (qsizetype i = 0; i < righe.size(); ++i)
+            altezze << CimaRiepilogoFc + double(i) * passo;
+    }
+    s.impostaCarattere(Carattere{TimesNewRoman, punti});
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        const RigaRiepilogo &r = righe.at(i);
+        const double y = altezze.at(i);
+        scriviFc(s, 15, y, r.descrizione);
+        scriviFc(s, 120, y, formatta(r.imponibile, MascheraImporto));
+        scriviFc(s, 120 + 50, y, r.codice);
+        scriviFc(s, 170 + 60, y, formatta(r.imposta, MascheraImporto));
+    }
+}
+
+// Taxable total and stamp duty, carriage, the summary and the totals row.
+void totaliFc(Stampa &s, const FatturaStampa &f)
+{
+    s.impostaCarattere(Carattere{TimesNewRoman, PuntiFc});
+    scriviFc(s, 70, 475, formatta(f.totimp, MascheraImporto));
+    scriviFc(s, 470, 475, formatta(f.bolli, MascheraImporto));
+    rigaFc(s, 435, CimaRiepilogoFc, f.porto.isEmpty() ? QStringLiteral(" ") : f.porto);
+    const double y2 = dopoRigaFc(s, 2);
+    riepilogoFc(s, f.righeRiepilogo(), y2);
+    s.impostaCarattere(Carattere{TimesNewRoman, PuntiFc});
+    const double yTotali = y2 + 38;
+    scriviFc(s, 280, yTotali, formatta(f.totimp, MascheraImporto));
+    scriviFc(s, 280 + 100, yTotali, formatta(f.totiva, MascheraImporto));
+    rigaFc(s, 380 + 100, yTotali, formatta(f.totale, MascheraImporto));
+}
+
+void trasportoFc(Stampa &s, const FatturaStampa &f)
+{
+    const double y = dopoRigaFc(s, 20);
+    scriviFc(s, 115, y, f.acura);
+    scriviFc(s, 210, y, f.aspetto);
+    scriviFc(s, 346, y, f.colli ? numeroFc(*f.colli) : QString());
+    scriviFc(s, 380, y, f.peso ? numeroFc(*f.peso) : QString());
+    scriviFc(s, 405, y, dataBreve(f.dataUscita));
+    scriviFc(s, 480, y, oraBreveFc(f.oraUscita));
+    scriviFc(s, 118, y + 30, f.note);
+}
+
+} // namespace
+
+void testap(Stampa &s, const FatturaStampa &f, const DittaStampa &d, bool cortesia, int pagina)
+{
+    s.impostaCarattere(Carattere{TimesNewRoman, 15});
+    scriviFc(s, 300, 45, titoloDocumento(f.tipo, cortesia));
+    s.impostaDimensione(8);
+    rigaFc(s, 300, 60, NotaLegaleFatturaContinuo);
+    partiFc(s, f);
+    codiciFc(s, f, d, pagina);
+}
+
+void stampaContinuo(Stampa &s, const FatturaStampa &f, const DittaStampa &d, bool cortesia)
+{
+    s.impostaScala(0, 0, LarghezzaFatturaContinuo, AltezzaFatturaContinuo);
+    int pagina = 1;
+    testap(s, f, d, cortesia, pagina);
+    const bool conSede = sedeSuiRiferimentiFc(f);
+    double riga = CimaRigheFatturaContinuo;
+    int righeStampate = 0;
+    for (const RigaStampa &r : f.righe) {
+        riga += 10;
+        rigaCorpoFc(s, r, conSede, riga);
+        // The page is full after its nineteenth line, also when that line
+        // is the document's last: the totals then go on a page of their own.
+        if (++righeStampate == RigheFatturaContinuoPerPagina) {
+            s.nuovaPagina();
+            testap(s, f, d, cortesia, ++pagina);
+            riga = CimaRigheFatturaContinuo;
+            righeStampate = 0;
+        }
+    }
+    totaliFc(s, f);
+    if (f.tipo.trasporto)
+        trasportoFc(s, f);
+}
+
+} // namespace vesk::sales::emesse
