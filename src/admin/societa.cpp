@@ -97,22 +97,16 @@ Result<bool> caricaSocietaPrincipale(const Database &db, int codice)
         c.stampante_documenti = intero(row, "nsp1");
     if (!nullo(row, "nsp2"))
         c.stampante_predefinita = intero(row, "nsp2");
-    if (!nullo(row, "percorsofatture"))
-        c.percorso_fatture = testo(row, "percorsofatture");
-    if (!nullo(row, "miapec"))
-        c.indirizzo_pec = testo(row, "miapec");
-    if (!nullo(row, "miaserver"))
-        c.server_pec = testo(row, "miaserver");
-    if (!nullo(row, "miaporta"))
-        c.porta_pec = intero(row, "miaporta");
-    if (!nullo(row, "miassl"))
-        c.ssl_pec = cifra(row, "miassl");
-    if (!nullo(row, "pecsdi"))
-        c.pec_sdi = testo(row, "pecsdi");
-    if (!nullo(row, "emailcomm"))
-        c.email_commercialista = testo(row, "emailcomm");
-    if (!nullo(row, "ftpfael"))
-        c.ftp_fatture = cifra(row, "ftpfael");
+    // The e-invoice and mail settings are the company's own: an empty
+    // field leaves them empty, never the previous company's.
+    c.percorso_fatture = testo(row, "percorsofatture");
+    c.indirizzo_pec = testo(row, "miapec");
+    c.server_pec = testo(row, "miaserver");
+    c.porta_pec = intero(row, "miaporta");
+    c.ssl_pec = cifra(row, "miassl");
+    c.pec_sdi = testo(row, "pecsdi");
+    c.email_commercialista = testo(row, "emailcomm");
+    c.ftp_fatture = cifra(row, "ftpfael");
     return true;
 }
 

@@ -118,11 +118,21 @@ TEST_F(MainWindow, NullFieldsAndPrinterDigits)
     ASSERT_TRUE(master.insert(QStringLiteral("inizio"), {{QStringLiteral("codope"), 1}, {QStringLiteral("codute"), 5},
                                                          {QStringLiteral("annox"), 2025}, {QStringLiteral("annoy"), 2025}}));
     contesto().codice_societa = 5;
+    // The previous company's e-invoice and mail settings.
     contesto().percorso_fatture = QStringLiteral("prima");
+    contesto().pec_sdi = QStringLiteral("sdi@prima.it");
+    contesto().email_commercialista = QStringLiteral("studio@prima.it");
+    contesto().indirizzo_pec = QStringLiteral("prima@pec.it");
+    contesto().ftp_fatture = 1;
     apriMain();
     EXPECT_EQ(contesto().stampante_documenti, 2);           // nsp1 Null: the settings digit
     EXPECT_EQ(contesto().gruppo_clienti, 0);
-    EXPECT_EQ(contesto().percorso_fatture, QStringLiteral("prima"));   // Null keeps the value
+    // This company has none of its own: none is kept from the other one.
+    EXPECT_EQ(contesto().percorso_fatture, QString());
+    EXPECT_EQ(contesto().pec_sdi, QString());
+    EXPECT_EQ(contesto().email_commercialista, QString());
+    EXPECT_EQ(contesto().indirizzo_pec, QString());
+    EXPECT_EQ(contesto().ftp_fatture, 0);
 
     registro().chiudiTutte();
     ASSERT_TRUE(azienda.exec(QStringLiteral("UPDATE utenti SET nsp1 = 1, percorsofatture = 'fatture' WHERE codutente = 5")));

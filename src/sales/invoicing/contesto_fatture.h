@@ -8,11 +8,17 @@
 
 namespace vesk::sales::invoicing {
 
-// The invoice print window's opening: the invoices `dal`..`al` of `anno`.
+// The invoice print window's opening: the invoices `dal`..`al` of `anno`
+// (0: the working year).  The PDF copy and the e-mail work on one
+// document: `documento`, else the range's when it names one.
 struct AperturaStampaFatture {
     qint64 dal = 0;
     qint64 al = 0;
     int anno = 0;
+    qint64 documento = 0;
+    // Opened at the end of the immediate invoice made from an order: an
+    // A4 print brings the order list back.
+    bool dagliOrdini = false;
 };
 
 // What the sales document editor is opened with: the document (number 0,

@@ -166,10 +166,13 @@ bool FinestraTrasportoFattura::esitoCreazione(const Result<DocumentoFatturaCreat
 
 void FinestraTrasportoFattura::stampaDocumento(const documents::ChiaveDocumento &chiave)
 {
+    // The immediate invoice is the end of the road from an order.
+    const bool dagliOrdini = registro().nomeDi(this) == QStringLiteral("bol02");
     close();
     if (registro().registrata(StampaFatture))
         registro().mostraCon(StampaFatture, nullptr,
-                             AperturaStampaFatture{chiave.numero, chiave.numero, chiave.anno});
+                             AperturaStampaFatture{chiave.numero, chiave.numero, chiave.anno, chiave.numero,
+                                                   dagliOrdini});
 }
 
 } // namespace vesk

@@ -45,6 +45,8 @@ protected:
         contesto().descrizione_societa = fi2("DITTA DI PROVA");
         contesto().anno_lavoro = anno;
         registro().registra(fi2("ven03"), [] { return new QWidget; });
+        // The print window's stand-in records what it is handed.
+        conStampa();
         StampaFattureProva::ricevuta.reset();
         // The company's card: stamp duty under "53" (0%), expenses under "22".
         inserisci(fi2("utenti"), rigaInizialeUtenti(fi2("DITTA DI PROVA"), 1));
@@ -186,9 +188,8 @@ TEST_F(CreazioneFatturaProva, FromTheOrderEditorTheInvoiceIsMadeAndHandedToThePr
     EXPECT_EQ(contesto<ContestoOrdini>().numero_vendita, 0);
 }
 
-TEST_F(CreazioneFatturaProva, WithoutThePrintWindowTheInvoiceIsStillMade)
+TEST_F(CreazioneFatturaProva, AnInvoiceWithoutExpensesIsMadeAndHandedToThePrint)
 {
-    ASSERT_FALSE(registro().registrata(fi2("prt10")));
     bol02 *w = dallOrdine();
     ASSERT_TRUE(w);
     clic(w->Command2);
@@ -202,7 +203,9 @@ TEST_F(CreazioneFatturaProva, WithoutThePrintWindowTheInvoiceIsStillMade)
     EXPECT_DOUBLE_EQ(f->real(fi2("totale")), 16.64);
     EXPECT_FALSE(eAperta(fi2("bol02")));
     EXPECT_FALSE(eAperta(fi2("ven02")));
-    EXPECT_FALSE(StampaFattureProva::ricevuta);
+    ASSERT_TRUE(StampaFattureProva::ricevuta);
+    EXPECT_EQ(StampaFattureProva::ricevuta->documento, 11);
+    EXPECT_TRUE(StampaFattureProva::ricevuta->dagliOrdini);
 }
 
 // The exit writes nothing and leaves the order editor open behind.

@@ -273,7 +273,7 @@ TEST_F(FatturazioneDifferitaProva, ARunShowsItsProgressAndHandsItsInvoicesToTheP
     EXPECT_FALSE(eAperta(b3("bol03")));
 }
 
-TEST_F(FatturazioneDifferitaProva, PrintWaitsForThePrintWindowAndTheWindowNeedsACompany)
+TEST_F(FatturazioneDifferitaProva, ThePrintIsOfferedOnceInvoicesAreMadeAndTheWindowNeedsACompany)
 {
     bolla(1, 7, "2026-03-10");
     bol03 *w = finestra();
@@ -281,7 +281,7 @@ TEST_F(FatturazioneDifferitaProva, PrintWaitsForThePrintWindowAndTheWindowNeedsA
     test::attendi(MsgElaborazioneTerminata);
     clic(w->Command1);
     EXPECT_TRUE(w->Command3->isVisible());
-    EXPECT_FALSE(w->Command3->isEnabled());
+    EXPECT_TRUE(w->Command3->isEnabled());
     registro().chiudiTutte();
     eliminaChiuse();
     contesto().codice_societa = 0;

@@ -1,0 +1,441 @@
+#include "sales/register/prt10.h"
+
+#include "admin/accesso.h"
+#include "admin/comandi.h"
+#include "core/contesto.h"
+#include "core/formato.h"
+#include "core/kit.h"
+#include "core/messaggi.h"
+#include "core/percorsi.h"
+#include "core/stampanti.h"
+#include "core/stato.h"
+#include "core/tasti.h"
+#include "sales/delivery/stampa_bolle.h"
+#include "sales/register/fattura_a4.h"
+#include "sales/register/fattura_continuo.h"
+#include "sales/register/fatture_stampa.h"
+#include "sales/register/nome_pdf.h"
+#include "sales/register/pdf_fattura.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace vesk {
+
+using namespace vesk::sales::emesse;
+using sales::invoicing::AperturaStampaFatture;
+
+namespace {
+
+const QString DomandaStampaFatturaA4 = QStringLiteral("Attenzione  !!  Sei sicuro di voler stampare su foglio A4 ?");
+const QString TitoloStampaFatturaA4 = QStringLiteral("Stampa Fattura");
+const QString MsgUnDocumento =
+    QStringLiteral("ATTENZIONE !!!! Scegliere un solo documento: Dal Numero e Al Numero devono essere uguali ...");
+
+} // namespace
+
+// The range the invoice print window printed last, which it shows when
+// the menu opens it.
+struct ContestoStampaFatture {
+    std::array<int, 2> numero_stampa_dal_al{0, 0};
+};
+
+prt10::prt10(QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Stampa Fatture e Note di Credito"));
+    Label1 = kit::etichetta(this, u"Label1", QStringLiteral("Conferma Stampa"));
+    QFont titolo = Label1->font();
+    titolo.setBold(true);
+    titolo.setPointSize(titolo.pointSize() + 4);
+    Label1->setFont(titolo);
+    Label3 = kit::etichetta(this, u"Label3", QString::fromUtf8(" Società"));
+    Label4 = kit::etichetta(this, u"Label4", QString());
+    Annow = kit::casellaGrigia(this, u"Annow");
+    Annow->setFocusPolicy(Qt::NoFocus);
+    ninizw = kit::casella(this, u"ninizw", 10);
+    Nfiniw = kit::casella(this, u"Nfiniw", 10);
+    copiew = kit::casella(this, u"copiew", 6);
+    DBCombo1 = kit::combo(this, u"DBCombo1");
+    cortesia = kit::spunta(this, u"cortesia", QStringLiteral("Fattura di Cortesia"));
+    // The XML file is the document's own: shown, never typed, so no typed
+    // path can be sent.
+    nomefileXML = kit::casellaGrigia(this, u"nomefileXML");
+    nomefile = kit::casellaGrigia(this, u"nomefile");
+    Tpec = kit::opzione(this, u"Tpec", QStringLiteral("Tramite PEC(Agenzia Entrate+Cliente)"));
+    Tnorm = kit::opzione(this, u"Tnorm", QStringLiteral("E-Mail (Cliente+Commercialista)"));
+    invio1 = kit::spunta(this, u"invio1", QStringLiteral("Agenzia delle Entrate"));
+    invio2 = kit::spunta(this, u"invio2", QStringLiteral("Cliente (Solo file PDF)"));
+    invio3 = kit::spunta(this, u"invio3", QStringLiteral("Commercialista(solo file XML)"));
+    pecsdiw = kit::casellaGrigia(this, u"pecsdiw");
+    peccliw = kit::casellaGrigia(this, u"peccliw");
+    peccommw = kit::casellaGrigia(this, u"peccommw");
+    txtStatus = kit::casellaNote(this, u"txtStatus");
+    txtStatus->setReadOnly(true);
+    Command2 = kit::pulsante(this, u"Command2", QStringLiteral(" Modulo Continuo"));
+    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Stampa su Foglio A4"));
+    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Crea file PDF"));
+    Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Invia E-mail"));
+    Command6 = kit::pulsante(this, u"Command6", {}, QStringLiteral("Uscita"), QStyle::SP_DialogCloseButton);
+
+    auto *sinistra = new QVBoxLayout;
+    sinistra->addWidget(Label1);
+    auto *societa = new QHBoxLayout;
+    societa->addWidget(Label3);
+    societa->addWidget(Label4, 1);
+    sinistra->addLayout(societa);
+    auto *g = new QGridLayout;
+    kit::colonne(g, {{QStringLiteral("  Anno"), Annow},
+                     {QStringLiteral("Dal Numero"), ninizw},
+                     {QStringLiteral("Al Numero"), Nfiniw},
+                     {QStringLiteral("Copie"), copiew}});
+    sinistra->addLayout(g);
+    auto *stampante = new QGridLayout;
+    kit::righe(stampante, {{QStringLiteral("Selezionare Stampante"), DBCombo1}});
+    sinistra->addLayout(stampante);
+    const auto incornicia = [this, sinistra](QStringView nome, const QString &titolo, QWidget *w) {
+        QGroupBox *f = kit::cornice(this, nome, titolo);
+        (new QVBoxLayout(f))->addWidget(w);
+        sinistra->addWidget(f);
+    };
+    incornicia(u"frameCortesia", QString(), cortesia);
+    incornicia(u"frameXML", QStringLiteral("Percorso/Nome File XML"), nomefileXML);
+    incornicia(u"framePDF", QStringLiteral("Percorso/Nome File PDF"), nomefile);
+    QGroupBox *modo = kit::cornice(this, u"frameModo", QStringLiteral("Modalità Invio fattura "));
+    auto *modoLayout = new QVBoxLayout(modo);
+    modoLayout->addWidget(Tpec);
+    modoLayout->addWidget(Tnorm);
+    sinistra->addWidget(modo);
+    auto *alto = new QHBoxLayout;
+    alto->addLayout(sinistra);
+    alto->addWidget(txtStatus, 1);
+    QGroupBox *destinatari = kit::cornice(this, u"frameDestinatari", QStringLiteral("Destinatari"));
+    auto *d = new QGridLayout(destinatari);
+    const std::pair<QCheckBox *, QLineEdit *> colonne[] = {{invio1, pecsdiw}, {invio2, peccliw}, {invio3, peccommw}};
+    for (int c = 0; c < 3; ++c) {
+        d->addWidget(colonne[c].first, 0, c);
+        d->addWidget(colonne[c].second, 1, c);
+    }
+    auto *pulsanti = new QHBoxLayout;
+    for (QPushButton *b : {Command2, Command1, Command3, Command4})
+        pulsanti->addWidget(b);
+    pulsanti->addStretch();
+    pulsanti->addWidget(Command6);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(alto);
+    layout->addWidget(destinatari);
+    layout->addLayout(pulsanti);
+    kit::ordineTab({ninizw, Nfiniw, copiew, DBCombo1, cortesia, Command2, Command1, Command3, Command4, Command6});
+    installaTasti(this);
+
+    // The e-mail sending comes with the sending of invoices.
+    Command4->setEnabled(false);
+    connect(DBCombo1, &QComboBox::activated, this, &prt10::sceltaStampante);
+    connect(Command1, &QPushButton::clicked, this, &prt10::stampaA4);
+    connect(Command2, &QPushButton::clicked, this, &prt10::stampaModuloContinuo);
+    connect(Command3, &QPushButton::clicked, this, &prt10::creaPdf);
+    connect(Command6, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool prt10::apri(const AperturaStampaFatture &apertura)
+{
+    apertura_ = apertura;
+    // An opener naming one document hands the PDF and the e-mail that one.
+    if (apertura_->documento == 0 && apertura_->dal == apertura_->al)
+        apertura_->documento = apertura_->dal;
+    return true;
+}
+
+bool prt10::carica()
+{
+    if (contesto().codice_societa == 0) {
+        messaggio(MsgSocietaNonSelezionata, Icona::Errore);
+        return false;
+    }
+    contesto().codice_sede = 0;
+    auto &ultimo = contesto<ContestoStampaFatture>().numero_stampa_dal_al;
+    qint64 dal = ultimo[0];
+    qint64 al = ultimo[1];
+    // The year printed: the opening's, else the working year, else this
+    // year; the session's year is left as it is.
+    anno_ = contesto().anno_lavoro != 0 ? contesto().anno_lavoro : QDate::currentDate().year();
+    if (apertura_) {
+        dal = apertura_->dal;
+        al = apertura_->al;
+        if (apertura_->anno != 0)
+            anno_ = apertura_->anno;
+    }
+    Label4->setText(contesto().descrizione_societa.value());
+    Annow->setText(QString::number(anno_));
+    ninizw->setText(QString::number(dal));
+    Nfiniw->setText(QString::number(al));
+    copiew->setText(QStringLiteral("2"));
+    cortesia->setChecked(false);
+    Tpec->setChecked(true);
+    invio1->setChecked(true);
+    invio2->setChecked(false);
+    invio3->setChecked(false);
+    pecsdiw->setText(contesto().pec_sdi);
+    peccliw->clear();
+    peccommw->setText(contesto().email_commercialista);
+    nomefile->clear();
+    nomefileXML->clear();
+    pdfPronto_ = false;
+    Command1->setEnabled(false);
+    Command2->setEnabled(false);
+
+    // The document's own XML file, when it was opened for one.
+    if (const qint64 numero = apertura_ ? apertura_->documento : 0; numero != 0) {
+        if (auto db = archivioSocieta()) {
+            auto f = leggiFatturaStampa(*db, contesto().codice_societa, anno_, int(numero));
+            if (f && f->has_value())
+                nomefileXML->setText((**f).fileXml);
+        }
+    }
+
+    DBCombo1->clear();
+    auto master = data::Database::open(percorsi::master());
+    if (!master) {
+        errore(master.error());
+        return false;
+    }
+    auto elenco = stampantiPerNome(*master);
+    if (!elenco) {
+        errore(elenco.error());
+        return false;
+    }
+    for (const data::Row &r : *elenco)
+        DBCombo1->addItem(r.text(QStringLiteral("descrizione")), r.integer(QStringLiteral("codice")));
+    // No printer is chosen until the user picks one.
+    DBCombo1->setCurrentIndex(-1);
+    return true;
+}
+
+void prt10::sceltaStampante(int indice)
+{
+    if (indice < 0)
+        return;
+    contesto().stampante_documenti = DBCombo1->itemData(indice).toInt();
+    Command1->setEnabled(true);
+    Command2->setEnabled(true);
+}
+
+std::optional<int> prt10::numeroDi(QLineEdit *casella, const QString &nome)
+{
+    const auto n = leggiNumero(casella->text(), IntervalloIntero32);
+    if (!n) {
+        kit::rifiuta(this, QStringLiteral("ATTENZIONE !!! Il campo \"%1\" deve contenere un numero intero").arg(nome),
+                     casella);
+        return std::nullopt;
+    }
+    // Halves go to the even neighbour, as every rounding of the program.
+    return int(std::nearbyint(*n));
+}
+
+std::optional<std::pair<int, int>> prt10::intervallo()
+{
+    const auto dal = numeroDi(ninizw, QStringLiteral("Dal Numero"));
+    if (!dal)
+        return std::nullopt;
+    const auto al = numeroDi(Nfiniw, QStringLiteral("Al Numero"));
+    if (!al)
+        return std::nullopt;
+    if (*dal > *al) {
+        kit::rifiuta(this, QStringLiteral("ATTENZIONE !!! \"Dal Numero\" è maggiore di \"Al Numero\""), ninizw);
+        return std::nullopt;
+    }
+    return std::pair{*dal, *al};
+}
+
+void prt10::stampaA4()
+{
+    const auto numeri = intervallo();
+    if (!numeri)
+        return;
+    const auto copie = numeroDi(copiew, QStringLiteral("Copie"));
+    if (!copie)
+        return;
+    if (*copie < 1) {
+        kit::rifiuta(this, QStringLiteral("ATTENZIONE !!! Il numero di copie deve essere almeno 1"), copiew);
+        return;
+    }
+    const auto [dal, al] = *numeri;
+    contesto<ContestoStampaFatture>().numero_stampa_dal_al = {dal, al};
+    const bool conCortesia = cortesia->isChecked();
+    if (contesto().codice_societa != 1 ||
+        domandaNo(DomandaStampaFatturaA4, TitoloStampaFatturaA4, Icona::Errore, this))
+        stampaIntervallo(dal, al, *copie, [conCortesia](Stampa &s, const FatturaStampa &f, const DittaStampa &d) {
+            stampa2(s, f, d, OpzioniA4{false, conCortesia});
+        });
+    if (apertura_ && apertura_->dagliOrdini)
+        tornaAgliOrdini();
+    close();
+}
+
+void prt10::stampaModuloContinuo()
+{
+    const auto numeri = intervallo();
+    if (!numeri)
+        return;
+    const auto [dal, al] = *numeri;
+    contesto<ContestoStampaFatture>().numero_stampa_dal_al = {dal, al};
+    const bool conCortesia = cortesia->isChecked();
+    stampaIntervallo(dal, al, 1, [conCortesia](Stampa &s, const FatturaStampa &f, const DittaStampa &d) {
+        stampaContinuo(s, f, d, conCortesia);
+    });
+    close();
+}
+
+std::optional<QString> prt10::stampanteDocumenti()
+{
+    // The printer is kept as its place in the printer list and named when
+    // the print starts; a place no longer in the list prints on the
+    // default printer.
+    auto master = data::Database::open(percorsi::master());
+    if (!master) {
+        errore(master.error());
+        return std::nullopt;
+    }
+    auto nome = nomeStampante(*master, contesto().stampante_documenti);
+    if (!nome) {
+        errore(nome.error());
+        return std::nullopt;
+    }
+    return nome->value_or(QString());
+}
+
+void prt10::stampaIntervallo(int dal, int al, int copie,
+                             const std::function<void(Stampa &, const FatturaStampa &, const DittaStampa &)> &disegna)
+{
+    auto db = archivioSocieta();
+    if (!db) {
+        errore(db.error());
+        return;
+    }
+    const int societa = contesto().codice_societa;
+    auto ditta = leggiDittaStampa(*db, societa);
+    if (!ditta) {
+        errore(ditta.error());
+        return;
+    }
+    if (!ditta->has_value()) {
+        messaggio(MsgDittaMancante, Icona::Errore, Pulsanti::Ok, {}, this);
+        return;
+    }
+    const auto stampante = stampanteDocumenti();
+    if (!stampante)
+        return;
+    QStringList senzaParte;
+    const auto esito = sales::delivery::stampaIntervallo(dal, al, [&](int numero) -> sales::delivery::EsitoNumero {
+        auto fattura = leggiFatturaStampa(*db, societa, anno_, numero);
+        if (!fattura)
+            return fattura.failure();
+        if (!fattura->has_value())
+            return std::optional<QString>(sales::delivery::motivoNonInArchivio());
+        const FatturaStampa &f = **fattura;
+        // A party with no record prints an empty block, named at the end.
+        if (!f.parte.trovata)
+            senzaParte << QStringLiteral("%1 (%2)").arg(numero).arg(sales::delivery::motivoClienteMancante(f.cliente));
+        auto lavoro = apriStampante(*stampante,
+                                    LavoroStampa{QStringLiteral("Fattura %1/%2").arg(numero).arg(anno_), copie});
+        if (!lavoro)
+            return lavoro.failure();
+        disegna(**lavoro, f, **ditta);
+        if (auto fine = (*lavoro)->fine(); !fine)
+            return fine.failure();
+        return std::optional<QString>();
+    });
+    QStringList avvisi;
+    if (const QString saltate = sales::delivery::messaggioNonStampati(QStringLiteral("Fatture"), esito.saltati);
+        !saltate.isEmpty())
+        avvisi << saltate;
+    if (!senzaParte.isEmpty())
+        avvisi << QStringLiteral("ATTENZIONE !!! Fatture stampate senza intestatario: ") +
+                      senzaParte.join(QStringLiteral(", "));
+    if (esito.errore)
+        messaggio(esito.errore->text, Icona::Errore, Pulsanti::Ok, {}, this);
+    if (!avvisi.isEmpty())
+        messaggio(avvisi.join(QLatin1Char('\n')), Icona::Avviso, Pulsanti::Ok, {}, this);
+}
+
+void prt10::tornaAgliOrdini()
+{
+    registro().chiudi(QStringLiteral("ven02"));
+    registro().chiudi(QStringLiteral("bol02"));
+    registro().mostra(QStringLiteral("ven03"));
+}
+
+std::optional<qint64> prt10::documentoScelto()
+{
+    if (apertura_ && apertura_->documento != 0)
+        return apertura_->documento;
+    const auto numeri = intervallo();
+    if (!numeri)
+        return std::nullopt;
+    if (numeri->first != numeri->second) {
+        messaggio(MsgUnDocumento, Icona::Errore, Pulsanti::Ok, {}, this);
+        return std::nullopt;
+    }
+    return numeri->first;
+}
+
+void prt10::scrivi_stato(const QString &testo) { vesk::scrivi_stato(txtStatus, testo); }
+
+bool prt10::setto_pdf()
+{
+    // The PDF is drawn in this program: it is ready as soon as asked.
+    pdfPronto_ = true;
+    scrivi_stato(QStringLiteral("Programma pronto per eseguire le operazioni desiderate"));
+    return true;
+}
+
+bool prt10::creo_pdf(qint64 numero)
+{
+    auto db = archivioSocieta();
+    if (!db) {
+        errore(db.error());
+        return false;
+    }
+    auto pdf = preparaPdfFattura(*db, contesto().codice_societa, anno_, numero, contesto().percorso_fatture);
+    if (!pdf) {
+        messaggio(pdf.error(), Icona::Errore, Pulsanti::Ok, {}, this);
+        return false;
+    }
+    nomefile->setText(QDir::toNativeSeparators(pdf->percorso));
+    scrivi_stato(QStringLiteral("Start creazione  pdf ..."));
+    scrivi_stato(QStringLiteral("Imposto il file  "));
+    inizioPdf_ = QDateTime::currentDateTime();
+    if (Status s = scriviPdfFattura(*pdf, cortesia->isChecked()); !s) {
+        scrivi_stato(QStringLiteral("Error[1]: ") + s.error());
+        messaggio(s.error(), Icona::Errore, Pulsanti::Ok, {}, this);
+        return false;
+    }
+    scrivi_stato(QString::fromUtf8("La stampa è stata terminata ... il file pdf è stato creato ..."));
+    scrivi_stato(QStringLiteral("\"%1\" was created! (%2 seconds)")
+                     .arg(QDir::toNativeSeparators(pdf->percorso))
+                     .arg(inizioPdf_.secsTo(QDateTime::currentDateTime())));
+    return true;
+}
+
+void prt10::creaPdf()
+{
+    const auto numero = documentoScelto();
+    if (!numero)
+        return;
+    if (!setto_pdf())
+        return;
+    creo_pdf(*numero);
+}
+
+} // namespace vesk

@@ -1,0 +1,111 @@
+#pragma once
+// prt10 - "Stampa Fatture e Note di Credito": prints a range of invoices and
+// credit notes of the working year on A4 sheets or on the continuous form,
+// one print job per document on the printer chosen in its list, and makes
+// the PDF copy of the one document it was opened for, logging each step in
+// its status box.  Opened for a range by the windows that make, finish or
+// list invoices, or from the menu with the range last printed.
+
+#include "core/registro.h"
+#include "sales/invoicing/contesto_fatture.h"
+
+#include <QDateTime>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace vesk {
+
+class Stampa;
+
+namespace sales::emesse {
+struct FatturaStampa;
+struct DittaStampa;
+}
+
+class prt10 : public QWidget, public Caricabile, public ApertaCon<sales::invoicing::AperturaStampaFatture> {
+    Q_OBJECT
+    VESK_FINESTRA(prt10)
+public:
+    explicit prt10(QWidget *parent = nullptr);
+
+    QLabel *Label1 = nullptr;           // "Conferma Stampa"
+    QLabel *Label3 = nullptr;           // " Società"
+    QLabel *Label4 = nullptr;           // the company's name
+    QLineEdit *Annow = nullptr;         // the year printed, shown only
+    QLineEdit *ninizw = nullptr;        // "Dal Numero"
+    QLineEdit *Nfiniw = nullptr;        // "Al Numero"
+    QLineEdit *copiew = nullptr;        // "Copie"
+    QComboBox *DBCombo1 = nullptr;      // "Selezionare Stampante"
+    QCheckBox *cortesia = nullptr;      // "Fattura di Cortesia"
+    QLineEdit *nomefileXML = nullptr;   // the document's own XML file, shown only
+    QLineEdit *nomefile = nullptr;      // the PDF copy made last
+    QRadioButton *Tpec = nullptr;
+    QRadioButton *Tnorm = nullptr;
+    QCheckBox *invio1 = nullptr;
+    QCheckBox *invio2 = nullptr;
+    QCheckBox *invio3 = nullptr;
+    QLineEdit *pecsdiw = nullptr;
+    QLineEdit *peccliw = nullptr;
+    QLineEdit *peccommw = nullptr;
+    QPlainTextEdit *txtStatus = nullptr;
+    QPushButton *Command2 = nullptr;    // " Modulo Continuo"
+    QPushButton *Command1 = nullptr;    // "Stampa su Foglio A4"
+    QPushButton *Command3 = nullptr;    // "Crea file PDF"
+    QPushButton *Command4 = nullptr;    // "Invia E-mail"
+    QPushButton *Command6 = nullptr;    // close
+
+    bool apri(const sales::invoicing::AperturaStampaFatture &apertura) override;
+    bool carica() override;
+
+    // A printer chosen in the list becomes the one of document prints and
+    // enables both prints.
+    void sceltaStampante(int indice);
+    // "Stampa su Foglio A4" and " Modulo Continuo": the range, then the
+    // window closes.
+    void stampaA4();
+    void stampaModuloContinuo();
+    // "Crea file PDF": the PDF copy of the window's document.
+    void creaPdf();
+
+    // One time-stamped line in the status box.
+    void scrivi_stato(const QString &testo);
+    // The in-process PDF printer made ready (its status line).
+    bool setto_pdf();
+    // The PDF copy of document `numero` into the company's invoice folder,
+    // its path in `nomefile`; false after a refusal or failure (shown).
+    bool creo_pdf(qint64 numero);
+
+    // The year the window prints.
+    int anno() const { return anno_; }
+
+private:
+    std::optional<int> numeroDi(QLineEdit *casella, const QString &nome);
+    std::optional<std::pair<int, int>> intervallo();
+    // The document the PDF and the e-mail work on: the one handed over,
+    // else the range boxes' when both hold the same number; none after the
+    // message asking for one document.
+    std::optional<qint64> documentoScelto();
+    std::optional<QString> stampanteDocumenti();
+    // One print job per document of the range, drawn by `disegna`.
+    void stampaIntervallo(
+        int dal, int al, int copie,
+        const std::function<void(Stampa &, const sales::emesse::FatturaStampa &, const sales::emesse::DittaStampa &)>
+            &disegna);
+    void tornaAgliOrdini();
+
+    std::optional<sales::invoicing::AperturaStampaFatture> apertura_;
+    int anno_ = 0;
+    bool pdfPronto_ = false;
+    QDateTime inizioPdf_;
+};
+
+} // namespace vesk
