@@ -20,7 +20,8 @@ constexpr double Cima09 = 25;
 // The continuous form's lines: the columns of an item line, and where the
 // header leaves the pen before the first line.
 constexpr double ColonnaCodice09 = 17;
-constexpr double ColonnaRiferimento09 = 97;
+// The description column, where a delivery note's reference line goes too.
+constexpr double ColonnaDescrizione09 = 97;
 constexpr double FondoTestata09 = 225;
 
 // The totals block: the taxable total, then the summary rows from
@@ -154,7 +155,7 @@ void rigaArticolo09(Stampa &s, const RigaStampa &r)
 {
     const double y = dopo09(s, 2);
     resta09(s, ColonnaCodice09, y, r.codice);
-    resta09(s, 97, y, r.descrizione);
+    resta09(s, ColonnaDescrizione09, y, r.descrizione);
     resta09(s, 237, y, r.unita);
     resta09(s, 297, y, numero09(r.quantita.toDouble()));
     resta09(s, 367, y, numero09(r.prezzo.toDouble()));
@@ -170,7 +171,7 @@ void righe09(Stampa &s, Modulo09 &modulo, const FatturaStampa &f)
     int bollaPrecedente = 0;
     for (const RigaStampa &r : f.righe) {
         if (r.numbo != 0 && r.numbo != bollaPrecedente) {
-            riga09(s, ColonnaRiferimento09, dopo09(s, 10),
+            riga09(s, ColonnaDescrizione09, dopo09(s, 10),
                    QStringLiteral("Rif.DDT N° ") + numero09(r.numbo) + QStringLiteral(" Del ") + dataBreve(r.databo));
             bollaPrecedente = r.numbo;
             modulo.contata();
