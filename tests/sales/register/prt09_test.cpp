@@ -6,6 +6,7 @@
 // range boxes refused with a message on the box; a company without its
 // record, a database error and a machine with no printer.
 
+#include "admin/comandi.h"
 #include "admin/primoavvio.h"
 #include "app/registrazione.h"
 #include "core/contesto.h"
@@ -301,6 +302,15 @@ TEST_F(FinestraPrt09, SenzaDatiDellaSocietaOErroreDiArchivioNonStampaNulla)
     EXPECT_EQ(test::ricevuti().size(), 2);
     EXPECT_EQ(test::ricevuti().last().icona, Icona::Errore);
     EXPECT_TRUE(stampanti_->lavori().isEmpty());
+}
+
+TEST_F(FinestraPrt09, RegistrataSenzaVociDiMenu)
+{
+    EXPECT_TRUE(registro().registrata(prt09::nome));
+    for (const Comandi *comandi : {&comandiMain(), &comandiContab()})
+        for (const QList<Voce> *voci : {&comandi->voci, &comandi->pulsanti})
+            for (const Voce &v : *voci)
+                EXPECT_NE(v.finestra, prt09::nome) << v.controllo.toStdString();
 }
 
 TEST_F(FinestraPrt09, ChiudiNonStampa)
