@@ -1,12 +1,40 @@
 #include "core/stampa.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPaintDevice>
 #include <algorithm>
 
 namespace vesk {
+
+namespace {
+
+// Arial's narrow cut, in the names the prints give it.
+bool facciaStretta(const QString &chiave)
+{
+    return chiave == QLatin1String("arial narrow") || chiave.startsWith(QLatin1String("arial narrow "));
+}
+
+const QString FamigliaStretta = QStringLiteral("Liberation Sans Narrow");
+
+// Whether the narrow Liberation family is installed; asked of the font
+// database only where one can exist (an application with a display
+// server, real or offscreen).
+bool strettaInstallata()
+{
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return false;
+    return QFontDatabase::families().contains(FamigliaStretta);
+}
+
+// Arial Narrow is Arial drawn at 82% of its width: where the narrow
+// family is missing, Liberation Sans is narrowed by that much.
+constexpr int LarghezzaStretta = 82;
+
+} // namespace
 
 QString famigliaCarattere(const QString &nome)
 {
@@ -17,12 +45,17 @@ QString famigliaCarattere(const QString &nome)
         return QStringLiteral("Liberation Mono");
     if (chiave == QLatin1String("arial"))
         return QStringLiteral("Liberation Sans");
+    if (facciaStretta(chiave))
+        return strettaInstallata() ? FamigliaStretta : QStringLiteral("Liberation Sans");
     return nome.trimmed();
 }
 
 QFont fontDi(const Carattere &c)
 {
-    QFont font(famigliaCarattere(c.nome));
+    const QString famiglia = famigliaCarattere(c.nome);
+    QFont font(famiglia);
+    if (facciaStretta(c.nome.trimmed().toLower()) && famiglia != FamigliaStretta)
+        font.setStretch(LarghezzaStretta);
     font.setPointSizeF(c.punti);
     font.setBold(c.grassetto);
     font.setItalic(c.corsivo);

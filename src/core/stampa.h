@@ -46,8 +46,11 @@ struct Carattere {
 // The installed family that stands in for a Windows face: the Liberation
 // fonts have the same metrics as Times New Roman, Courier New and Arial, so
 // texts take the room the layouts were measured for.  "terminal", a fixed
-// pitch screen face, gets the fixed pitch family too.  Other names are
-// passed on as they are.
+// pitch screen face, gets the fixed pitch family too.  "arial narrow" (and
+// names that begin with it, such as "arial narrow special g1") gets
+// Liberation Sans Narrow when it is installed, else Liberation Sans, which
+// `fontDi` then narrows to Arial Narrow's width.  Other names are passed
+// on as they are.
 QString famigliaCarattere(const QString &nome);
 // The QFont that prints `c`.
 QFont fontDi(const Carattere &c);

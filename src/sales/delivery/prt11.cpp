@@ -9,6 +9,7 @@
 #include "core/tasti.h"
 #include "sales/delivery/bolla_a4.h"
 #include "sales/delivery/bolla_continuo.h"
+#include "sales/delivery/intervallo_numeri.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace vesk {
 
@@ -136,25 +136,24 @@ void prt11::sceltaStampante(int indice)
 
 std::optional<int> prt11::numeroDi(QLineEdit *casella, const QString &nome)
 {
-    const auto n = leggiNumero(casella->text(), IntervalloIntero16);
-    if (!n) {
-        kit::rifiuta(this, QStringLiteral("ATTENZIONE !!! Il campo \"%1\" deve contenere un numero intero").arg(nome),
-                     casella);
+    const auto n = sales::delivery::numeroDigitato(casella->text(), nome, IntervalloIntero16);
+    if (const auto *rifiuto = std::get_if<QString>(&n)) {
+        kit::rifiuta(this, *rifiuto, casella);
         return std::nullopt;
     }
-    // Halves go to the even neighbour, as every rounding of the program.
-    return int(std::nearbyint(*n));
+    return std::get<int>(n);
 }
 
 std::optional<std::pair<int, int>> prt11::intervallo()
 {
-    const auto dal = numeroDi(ninizw, QStringLiteral("Dal Numero"));
-    if (!dal)
+    // A range typed backwards is accepted: it prints nothing.
+    const auto numeri = sales::delivery::intervalloDigitato(ninizw->text(), Nfiniw->text(), IntervalloIntero16, false);
+    if (const auto *rifiuto = std::get_if<sales::delivery::RifiutoIntervallo>(&numeri)) {
+        kit::rifiuta(this, rifiuto->testo, rifiuto->alNumero ? Nfiniw : ninizw);
         return std::nullopt;
-    const auto al = numeroDi(Nfiniw, QStringLiteral("Al Numero"));
-    if (!al)
-        return std::nullopt;
-    return std::pair{*dal, *al};
+    }
+    const auto &letto = std::get<sales::delivery::IntervalloDigitato>(numeri);
+    return std::pair{letto.dal, letto.al};
 }
 
 void prt11::stampaA4()

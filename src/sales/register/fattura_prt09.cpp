@@ -1,0 +1,265 @@
+#include "sales/register/fattura_prt09.h"
+
+#include "core/formato.h"
+#include "core/ini.h"
+#include "core/stampa.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vesk::sales::emesse {
+
+namespace {
+
+// Where the letterhead and the address block go: x of the left column,
+// x of the party beside the site, and the y the letterhead starts from.
+constexpr double Sinistra09 = 15;
+constexpr double Destra09 = Sinistra09 + 265;
+constexpr double Cima09 = 25;
+
+// The continuous form's lines: the columns of an item line, and where the
+// header leaves the pen before the first line.
+constexpr double ColonnaCodice09 = 17;
+// The description column, where a delivery note's reference line goes too.
+constexpr double ColonnaDescrizione09 = 97;
+constexpr double FondoTestata09 = 225;
+
+// The totals block: the taxable total, then the summary rows from
+// `PrimaRigaRiepilogo09`, in the 40 units that four rows 10 apart took on
+// the form; the totals row stands 50 below the fourth of them.
+constexpr double RigaTotaleImponibile09 = 420;
+constexpr double PrimaRigaRiepilogo09 = 441;
+constexpr double PassoRiepilogo09 = 10;
+constexpr int RigheRiepilogo09 = 4;
+constexpr double RigaTotali09 = PrimaRigaRiepilogo09 + (RigheRiepilogo09 - 1) * PassoRiepilogo09 + 50;
+constexpr double ColonneRiepilogo09[] = {70, 116, 176};
+constexpr double ColonnaTotale09 = 486;
+constexpr double PuntiTesto09 = 10;
+
+QString spazi09(int n) { return QString(n, QLatin1Char(' ')); }
+
+// A number printed as stored: a blank where a minus would go, the plain
+// value, one blank after it.
+QString numero09(double v) { return (v < 0 ? QString() : QStringLiteral(" ")) + numeroComeMemorizzato(v) + QStringLiteral(" "); }
+
+// The pen's height after the previous row, as a whole number of units
+// (halves to the even unit), moved down by `scarto`.
+double dopo09(const Stampa &s, double scarto) { return std::nearbyint(s.posizioneY()) + scarto; }
+
+void resta09(Stampa &s, double x, double y, const QString &testo)
+{
+    s.impostaPosizione(x, y);
+    s.scrivi(testo);
+}
+
+void riga09(Stampa &s, double x, double y, const QString &testo)
+{
+    s.impostaPosizione(x, y);
+    s.scriviRiga(testo);
+}
+
+// The firm's letterhead in the first box: name, address, postcode line
+// closed by an "X" at x 245, telephone and fax, VAT number.
+void intestazione09(Stampa &s, const DittaStampa &d, const QString &telefonoFax)
+{
+    s.impostaCarattere(Carattere{TimesNewRoman, PuntiTesto09});
+    riga09(s, Sinistra09, Cima09 + 2, d.nome);
+    riga09(s, Sinistra09, dopo09(s, 2), d.indirizzo);
+    const double yCap = dopo09(s, 2);
+    resta09(s, Sinistra09, yCap, d.cap + spazi09(5) + d.localita + spazi09(2) + d.provincia);
+    riga09(s, Sinistra09 + 230, yCap, QStringLiteral("X"));
+    riga09(s, Sinistra09, dopo09(s, 2), telefonoFax);
+    riga09(s, Sinistra09, dopo09(s, 2), QStringLiteral("P.Iva :") + spazi09(5) + d.piva);
+}
+
+// The delivery site on the left and the party on the right, the party's
+// name 2 units higher than the site's.  A document with no site leaves the
+// left column empty; a party with no record prints an empty block.
+void indirizzi09(Stampa &s, const FatturaStampa &f)
+{
+    const ParteStampa &p = f.parte;
+    const SedeStampa sede = f.sede.value_or(SedeStampa{});
+    const double q = std::nearbyint(s.posizioneY());
+    resta09(s, Sinistra09, q + 32, sede.nome);
+    riga09(s, Destra09, q + 30, p.nome);
+    const std::pair<QString, QString> righe[] = {
+        {sede.indirizzo, p.indirizzo},
+        {sede.cap + spazi09(5) + sede.citta, p.cap + spazi09(5) + p.citta},
+        {sede.provincia, p.provincia},
+    };
+    for (const auto &[sinistra, destra] : righe) {
+        const double y = dopo09(s, 2);
+        resta09(s, Sinistra09, y, sinistra);
+        riga09(s, Destra09, y, destra);
+    }
+}
+
+// The continuous form's page header: letterhead, addresses, the bank
+// coordinates with date, number and page, the party's code and VAT
+// number, the payment term; the pen is left one line under y 225.
+void testata09(Stampa &s, const FatturaStampa &f, const DittaStampa &d, const QString &telefonoFax, int pagina)
+{
+    intestazione09(s, d, telefonoFax);
+    indirizzi09(s, f);
+
+    const double yBanca = dopo09(s, 20);
+    resta09(s, 15, yBanca, d.banca);
+    resta09(s, 115, yBanca, QStringLiteral("Abi: ") + d.abi);
+    resta09(s, 165, yBanca, QStringLiteral("Cab: ") + d.cab);
+    resta09(s, 215, yBanca, QStringLiteral("Cin: ") + d.cin);
+    resta09(s, 265, yBanca, QStringLiteral("C/C: ") + d.cc);
+    resta09(s, 385, yBanca, dataBreve(f.data));
+    resta09(s, 465, yBanca, numero09(f.numero));
+    riga09(s, 515, yBanca, numero09(pagina));
+
+    const double yCodici = dopo09(s, 14);
+    resta09(s, 15, yCodici, numero09(double(f.cliente)));
+    riga09(s, 245, yCodici, f.parte.piva);
+
+    riga09(s, 15, dopo09(s, 10), f.pagamento);
+    riga09(s, 15, FondoTestata09, QString());
+    s.impostaGrassetto(false);
+}
+
+// Lays out the continuous form's pages: a new page with its header once a
+// page holds its sixteen lines, also after the last one.
+class Modulo09 {
+public:
+    Modulo09(Stampa &s, const FatturaStampa &f, const DittaStampa &d, const QString &telefonoFax)
+        : s_(s), f_(f), d_(d), telefonoFax_(telefonoFax)
+    {
+    }
+
+    void prima() { testata09(s_, f_, d_, telefonoFax_, pagina_); }
+
+    void contata()
+    {
+        if (++righe_ < RigheFattura09PerPagina)
+            return;
+        s_.nuovaPagina();
+        ++pagina_;
+        righe_ = 0;
+        prima();
+    }
+
+private:
+    Stampa &s_;
+    const FatturaStampa &f_;
+    const DittaStampa &d_;
+    const QString &telefonoFax_;
+    int pagina_ = 1;
+    int righe_ = 0;
+};
+
+void rigaArticolo09(Stampa &s, const RigaStampa &r)
+{
+    const double y = dopo09(s, 2);
+    resta09(s, ColonnaCodice09, y, r.codice);
+    resta09(s, ColonnaDescrizione09, y, r.descrizione);
+    resta09(s, 237, y, r.unita);
+    resta09(s, 297, y, numero09(r.quantita.toDouble()));
+    resta09(s, 367, y, numero09(r.prezzo.toDouble()));
+    resta09(s, 467, y, numero09(r.totale.toDouble()));
+    riga09(s, 509, y, r.iva);
+}
+
+// Every line in line order; the lines of a delivery note are preceded by a
+// line naming the note and its date.  Lines that come from no delivery
+// note (number 0) start no such line.
+void righe09(Stampa &s, Modulo09 &modulo, const FatturaStampa &f)
+{
+    int bollaPrecedente = 0;
+    for (const RigaStampa &r : f.righe) {
+        if (r.numbo != 0 && r.numbo != bollaPrecedente) {
+            riga09(s, ColonnaDescrizione09, dopo09(s, 10),
+                   QStringLiteral("Rif.DDT N° ") + numero09(r.numbo) + QStringLiteral(" Del ") + dataBreve(r.databo));
+            bollaPrecedente = r.numbo;
+            modulo.contata();
+        }
+        rigaArticolo09(s, r);
+        modulo.contata();
+    }
+}
+
+// Every summary row (each VAT code, then the expenses) packed from y 441.
+// Up to four rows keep the form's pitch of 10 units; more share the same
+// 40 units with a smaller pitch and a font shrunk in proportion, so the
+// totals row stays where the form has it.
+void riepilogo09(Stampa &s, const QList<RigaRiepilogo> &righe)
+{
+    const qsizetype n = std::max<qsizetype>(righe.size(), RigheRiepilogo09);
+    const double passo = PassoRiepilogo09 * RigheRiepilogo09 / double(n);
+    s.impostaDimensione(PuntiTesto09 * passo / PassoRiepilogo09);
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        const double y = PrimaRigaRiepilogo09 + double(i) * passo;
+        resta09(s, ColonneRiepilogo09[0], y, formatta(righe[i].imponibile, MascheraImporto));
+        resta09(s, ColonneRiepilogo09[1], y, righe[i].codice);
+        resta09(s, ColonneRiepilogo09[2], y, formatta(righe[i].imposta, MascheraImporto));
+    }
+    s.impostaDimensione(PuntiTesto09);
+}
+
+void totali09(Stampa &s, const FatturaStampa &f)
+{
+    s.impostaCarattere(Carattere{TimesNewRoman, PuntiTesto09, true});
+    riga09(s, ColonneRiepilogo09[0], RigaTotaleImponibile09, formatta(f.totimp, MascheraImporto));
+    riepilogo09(s, f.righeRiepilogo());
+    resta09(s, ColonneRiepilogo09[0], RigaTotali09, formatta(f.totimp, MascheraImporto));
+    resta09(s, ColonneRiepilogo09[2], RigaTotali09, formatta(f.totiva, MascheraImporto));
+    riga09(s, ColonnaTotale09, RigaTotali09, formatta(f.totale, MascheraImporto));
+    riga09(s, ColonnaTotale09, RigaTotali09 + 60, formatta(f.totale, MascheraImporto));
+    riga09(s, ColonnaTotale09, dopo09(s, 20), QStringLiteral(" ."));
+}
+
+// The A4 sheet's frame: seventeen boxes; the row from y 180 to 200 has
+// boxes at its two ends only, and the eight columns end at y 400.
+struct Riquadro09 {
+    double x1, y1, x2, y2;
+};
+constexpr Riquadro09 RiquadriTitolo09[] = {{2, 2, 250, 100}, {250, 2, 510, 100}};
+constexpr Riquadro09 RiquadroSede09{2, 100, 250, 180};
+constexpr Riquadro09 RiquadroCliente09{250, 100, 510, 180};
+constexpr Riquadro09 RiquadriCorpo09[] = {
+    {2, 180, 50, 200},   {50, 180, 80, 200},   {480, 180, 510, 200}, {2, 200, 230, 220},  {230, 200, 510, 220},
+    {2, 220, 100, 400},  {100, 220, 250, 400}, {250, 220, 270, 400}, {270, 220, 330, 400}, {330, 220, 390, 400},
+    {390, 220, 410, 400}, {410, 220, 490, 400}, {490, 220, 510, 400},
+};
+constexpr int SpessoreA409 = 4;
+
+void riquadro09(Stampa &s, const Riquadro09 &r) { s.riquadro(r.x1, r.y1, r.x2, r.y2); }
+
+} // namespace
+
+QString telefonoFax09() { return ini::leggi(ChiaveTelefonoFax09, TelefonoFax09Predefinito).toString(); }
+
+void stampaContinuo09(Stampa &s, const FatturaStampa &f, const DittaStampa &d, const QString &telefonoFax)
+{
+    s.impostaScala(0, 0, LarghezzaFattura09, AltezzaFattura09);
+    Modulo09 modulo(s, f, d, telefonoFax);
+    modulo.prima();
+    righe09(s, modulo, f);
+    totali09(s, f);
+}
+
+void stampaA409(Stampa &s, const FatturaStampa &f, const DittaStampa &d, const QString &telefonoFax)
+{
+    s.impostaScala(0, 0, LarghezzaFattura09, AltezzaFattura09);
+    s.impostaSpessore(SpessoreA409);
+    for (const Riquadro09 &r : RiquadriTitolo09)
+        riquadro09(s, r);
+    // The title is "FATTURA" for every document of the family, in a face
+    // of its own rather than whatever the printer was left with.
+    s.impostaCarattere(Carattere{TimesNewRoman, 20, true});
+    riga09(s, 300, 30, QStringLiteral("FATTURA"));
+    s.impostaCarattere(Carattere{ArialNarrow, 8});
+    riquadro09(s, RiquadroSede09);
+    riga09(s, 3, 102, QStringLiteral("LUOGO DI DESTINAZIONE"));
+    riquadro09(s, RiquadroCliente09);
+    for (const Riquadro09 &r : RiquadriCorpo09)
+        riquadro09(s, r);
+    intestazione09(s, d, telefonoFax);
+    indirizzi09(s, f);
+    s.impostaGrassetto(false);
+}
+
+} // namespace vesk::sales::emesse
