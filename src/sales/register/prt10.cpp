@@ -10,6 +10,7 @@
 #include "core/stampanti.h"
 #include "core/stato.h"
 #include "core/tasti.h"
+#include "sales/delivery/intervallo_numeri.h"
 #include "sales/delivery/stampa_bolle.h"
 #include "sales/register/fattura_a4.h"
 #include "sales/register/fattura_continuo.h"
@@ -30,7 +31,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace vesk {
 
@@ -231,31 +231,15 @@ void prt10::sceltaStampante(int indice)
     Command2->setEnabled(true);
 }
 
-std::optional<int> prt10::numeroDi(QLineEdit *casella, const QString &nome)
-{
-    const auto n = leggiNumero(casella->text(), IntervalloIntero32);
-    if (!n) {
-        kit::rifiuta(this, QStringLiteral("ATTENZIONE !!! Il campo \"%1\" deve contenere un numero intero").arg(nome),
-                     casella);
-        return std::nullopt;
-    }
-    // Halves go to the even neighbour, as every rounding of the program.
-    return int(std::nearbyint(*n));
-}
-
 std::optional<std::pair<int, int>> prt10::intervallo()
 {
-    const auto dal = numeroDi(ninizw, QStringLiteral("Dal Numero"));
-    if (!dal)
-        return std::nullopt;
-    const auto al = numeroDi(Nfiniw, QStringLiteral("Al Numero"));
-    if (!al)
-        return std::nullopt;
-    if (*dal > *al) {
-        kit::rifiuta(this, QStringLiteral("ATTENZIONE !!! \"Dal Numero\" è maggiore di \"Al Numero\""), ninizw);
+    const auto numeri = sales::delivery::intervalloDigitato(ninizw->text(), Nfiniw->text(), IntervalloIntero32, true);
+    if (const auto *rifiuto = std::get_if<sales::delivery::RifiutoIntervallo>(&numeri)) {
+        kit::rifiuta(this, rifiuto->testo, rifiuto->alNumero ? Nfiniw : ninizw);
         return std::nullopt;
     }
-    return std::pair{*dal, *al};
+    const auto &letto = std::get<sales::delivery::IntervalloDigitato>(numeri);
+    return std::pair{letto.dal, letto.al};
 }
 
 void prt10::stampaA4()
@@ -263,11 +247,10 @@ void prt10::stampaA4()
     const auto numeri = intervallo();
     if (!numeri)
         return;
-    const auto copie = numeroDi(copiew, QStringLiteral("Copie"));
-    if (!copie)
-        return;
-    if (*copie < 1) {
-        kit::rifiuta(this, QStringLiteral("ATTENZIONE !!! Il numero di copie deve essere almeno 1"), copiew);
+    // The copies are made by the printer: from 1 to 99.
+    const auto copie = sales::delivery::numeroDigitato(copiew->text(), QStringLiteral("Copie"), {1, 99});
+    if (const auto *rifiuto = std::get_if<QString>(&copie)) {
+        kit::rifiuta(this, *rifiuto, copiew);
         return;
     }
     const auto [dal, al] = *numeri;
@@ -275,7 +258,7 @@ void prt10::stampaA4()
     const bool conCortesia = cortesia->isChecked();
     if (contesto().codice_societa != 1 ||
         domandaNo(DomandaStampaFatturaA4, TitoloStampaFatturaA4, Icona::Errore, this))
-        stampaIntervallo(dal, al, *copie, [conCortesia](Stampa &s, const FatturaStampa &f, const DittaStampa &d) {
+        stampaIntervallo(dal, al, std::get<int>(copie), [conCortesia](Stampa &s, const FatturaStampa &f, const DittaStampa &d) {
             stampa2(s, f, d, OpzioniA4{false, conCortesia});
         });
     if (apertura_ && apertura_->dagliOrdini)

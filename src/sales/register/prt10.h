@@ -88,7 +88,6 @@ public:
     int anno() const { return anno_; }
 
 private:
-    std::optional<int> numeroDi(QLineEdit *casella, const QString &nome);
     std::optional<std::pair<int, int>> intervallo();
     // The document the PDF and the e-mail work on: the one handed over,
     // else the range boxes' when both hold the same number; none after the

@@ -252,11 +252,11 @@ TEST_F(FinestraPrt10, BadBoxesAreRefusedAndNothingIsPrinted)
     const Caso casi[] = {
         {"7abc", "9", "2", "\"Dal Numero\" deve contenere un numero intero"},
         {"7", "nove", "2", "\"Al Numero\" deve contenere un numero intero"},
-        {"9", "7", "2", "\"Dal Numero\" è maggiore di \"Al Numero\""},
-        {"7", "99999999999", "2", "\"Al Numero\" deve contenere un numero intero"},
+        {"9", "7", "2", "\"Dal Numero\" non può superare il campo \"Al Numero\""},
+        {"7", "99999999999", "2", "\"Al Numero\" deve contenere un numero intero tra"},
         {"7", "9", "", "\"Copie\" deve contenere un numero intero"},
-        {"7", "9", "0", "numero di copie deve essere almeno 1"},
-        {"7", "9", "-2", "numero di copie deve essere almeno 1"},
+        {"7", "9", "0", "\"Copie\" deve contenere un numero intero tra 1 e 99"},
+        {"7", "9", "-2", "\"Copie\" deve contenere un numero intero tra 1 e 99"},
     };
     prt10 *w = apri({7, 9, 0});
     scegli(w, "Ufficio");
