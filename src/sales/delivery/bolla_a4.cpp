@@ -122,28 +122,6 @@ void corniceA4(Stampa &s)
     }
 }
 
-void intestazioneDittaA4(Stampa &s, const DittaDocumento &d)
-{
-    const double sinistra = 15;
-    s.impostaCarattere(Carattere{TimesNewRoman, 20, true});
-    s.impostaPosizione(sinistra, 22);
-    s.scrivi(d.nome);
-    s.impostaCarattere(Carattere{TimesNewRoman, 10});
-    s.impostaPosizione(sinistra, std::nearbyint(s.posizioneY()) + 20);
-    s.scriviRiga(d.indirizzo);
-    prossimaRigaA4(s, sinistra);
-    s.scrivi(d.cap + spaziBollaA4(5) + d.localita + spaziBollaA4(2) + d.provincia);
-    // A blank only moves the print position down below the town's line.
-    prossimaRigaA4(s, 245);
-    s.scriviRiga(QStringLiteral(" "));
-    prossimaRigaA4(s, sinistra);
-    s.scriviRiga(QStringLiteral("Tel. ") + d.telefono1 + QStringLiteral(" Cell. ") + d.telefono2);
-    prossimaRigaA4(s, sinistra);
-    s.scriviRiga(QStringLiteral("P.Iva :") + spaziBollaA4(2) + d.piva);
-    prossimaRigaA4(s, sinistra);
-    s.scriviRiga(QStringLiteral("Email : ") + spaziBollaA4(2) + d.email);
-}
-
 // Destination (the site, or "I D E M") on the left, consignee (the
 // customer) on the right, the two texts of a line at the same height.
 void destinazioneA4(Stampa &s, const Anagrafica &a)
@@ -258,6 +236,28 @@ void trasportoA4(Stampa &s, const BollaStampa &b)
 }
 
 } // namespace
+
+void intestazioneDittaA4(Stampa &s, const DittaDocumento &d)
+{
+    const double sinistra = 15;
+    s.impostaCarattere(Carattere{TimesNewRoman, 20, true});
+    s.impostaPosizione(sinistra, 22);
+    s.scrivi(d.nome);
+    s.impostaCarattere(Carattere{TimesNewRoman, 10});
+    s.impostaPosizione(sinistra, std::nearbyint(s.posizioneY()) + 20);
+    s.scriviRiga(d.indirizzo);
+    prossimaRigaA4(s, sinistra);
+    s.scrivi(d.cap + spaziBollaA4(5) + d.localita + spaziBollaA4(2) + d.provincia);
+    // A blank only moves the print position down below the town's line.
+    prossimaRigaA4(s, 245);
+    s.scriviRiga(QStringLiteral(" "));
+    prossimaRigaA4(s, sinistra);
+    s.scriviRiga(QStringLiteral("Tel. ") + d.telefono1 + QStringLiteral(" Cell. ") + d.telefono2);
+    prossimaRigaA4(s, sinistra);
+    s.scriviRiga(QStringLiteral("P.Iva :") + spaziBollaA4(2) + d.piva);
+    prossimaRigaA4(s, sinistra);
+    s.scriviRiga(QStringLiteral("Email : ") + spaziBollaA4(2) + d.email);
+}
 
 void disegnaBollaA4(Stampa &s, const BollaStampa &b, const DittaDocumento &ditta)
 {

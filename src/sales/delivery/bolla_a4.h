@@ -31,6 +31,10 @@ inline const QString FacciaEtichetteA4 = QStringLiteral("TERMINAL");
 // The destination printed when the note has no delivery site.
 inline const QString DestinazioneIdem = QStringLiteral("I D E M");
 
+// The company letterhead at the top left of an A4 document (name, street,
+// town, telephones, VAT number, e-mail), which the A4 invoice prints too.
+void intestazioneDittaA4(Stampa &s, const DittaDocumento &d);
+
 // Draws the note `b` of company `ditta` on `s`, every page with its frame
 // and header; the note must have its customer.  The document is not
 // ended here.

@@ -1,12 +1,11 @@
 #include "sales/delivery/prt11.h"
 
-#include "admin/accesso.h"
 #include "core/contesto.h"
 #include "core/formato.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
-#include "core/percorsi.h"
 #include "core/tasti.h"
+#include "sales/delivery/stampante_documenti.h"
 #include "sales/delivery/bolla_a4.h"
 #include "sales/delivery/bolla_continuo.h"
 #include "sales/delivery/intervallo_numeri.h"
@@ -109,21 +108,8 @@ bool prt11::carica()
     Nfiniw->setText(QString::number(al));
     copiew->setText(QString::number(copie));
 
-    DBCombo1->clear();
-    auto master = data::Database::open(percorsi::master());
-    if (!master) {
-        errore(master.error());
+    if (!sales::delivery::elencaStampanti(DBCombo1))
         return false;
-    }
-    auto elenco = stampantiPerNome(*master);
-    if (!elenco) {
-        errore(elenco.error());
-        return false;
-    }
-    for (const data::Row &r : *elenco)
-        DBCombo1->addItem(r.text(QStringLiteral("descrizione")), r.integer(QStringLiteral("codice")));
-    // No printer is chosen until the user picks one.
-    DBCombo1->setCurrentIndex(-1);
     return true;
 }
 
@@ -191,24 +177,6 @@ void prt11::stampaModuloContinuo()
     close();
 }
 
-std::optional<QString> prt11::stampanteDocumenti()
-{
-    // The printer is kept as its place in the printer list and named when
-    // the print starts; a place no longer in the list prints on the
-    // default printer.
-    auto master = data::Database::open(percorsi::master());
-    if (!master) {
-        errore(master.error());
-        return std::nullopt;
-    }
-    auto nome = nomeStampante(*master, contesto().stampante_documenti);
-    if (!nome) {
-        errore(nome.error());
-        return std::nullopt;
-    }
-    return nome->value_or(QString());
-}
-
 void prt11::stampaIntervalloA4(int dal, int al, int copie)
 {
     auto db = archivioSocieta();
@@ -216,7 +184,7 @@ void prt11::stampaIntervalloA4(int dal, int al, int copie)
         errore(db.error());
         return;
     }
-    const auto stampante = stampanteDocumenti();
+    const auto stampante = sales::delivery::stampanteDocumenti();
     if (!stampante)
         return;
     sales::delivery::CorsaBolle richiesta{contesto().codice_societa, anno_, dal, al, copie, *stampante};
@@ -231,7 +199,7 @@ void prt11::stampaIntervalloContinuo(int dal, int al)
         errore(db.error());
         return;
     }
-    const auto stampante = stampanteDocumenti();
+    const auto stampante = sales::delivery::stampanteDocumenti();
     if (!stampante)
         return;
     sales::delivery::CorsaBolle richiesta{contesto().codice_societa, anno_, dal, al, 1, *stampante};

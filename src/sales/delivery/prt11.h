@@ -53,9 +53,6 @@ private:
     // The range typed in "Dal Numero" and "Al Numero"; none when a box is
     // refused.
     std::optional<std::pair<int, int>> intervallo();
-    // The name of the printer of document prints, empty for the default
-    // printer; none when the printer list cannot be read (said already).
-    std::optional<QString> stampanteDocumenti();
     void stampaIntervalloA4(int dal, int al, int copie);
     void stampaIntervalloContinuo(int dal, int al);
     // The road from an order ends in the order list.

@@ -1,5 +1,7 @@
 #include "sales/register/fattura_a4.h"
 
+#include "sales/delivery/bolla_a4.h"
+
 #include "core/formato.h"
 #include "core/stampa.h"
 
@@ -162,26 +164,6 @@ void corniceFa4(Stampa &s)
     s.impostaCarattere(Carattere{FacciaDidascalieFatturaA4, 6});
     for (const CondizioneFa4 &c : CondizioniVenditaFa4)
         rigaFa4(s, 5, c.y, fa4(c.testo));
-}
-
-void intestazioneDittaFa4(Stampa &s, const DittaStampa &d)
-{
-    const double sinistra = 15;
-    s.impostaCarattere(Carattere{TimesNewRoman, 20, true});
-    scriviFa4(s, sinistra, 22, d.nome);
-    s.impostaCarattere(Carattere{TimesNewRoman, 10});
-    rigaFa4(s, sinistra, std::nearbyint(s.posizioneY()) + 20, d.indirizzo);
-    prossimaRigaFa4(s, sinistra);
-    s.scrivi(d.cap + spaziFa4(5) + d.localita + spaziFa4(2) + d.provincia);
-    // A blank that only moves the print position below the town's line.
-    prossimaRigaFa4(s, 245);
-    s.scriviRiga(QStringLiteral(" "));
-    prossimaRigaFa4(s, sinistra);
-    s.scriviRiga(QStringLiteral("Tel. ") + d.telefono1 + QStringLiteral(" Cell. ") + d.telefono2);
-    prossimaRigaFa4(s, sinistra);
-    s.scriviRiga(QStringLiteral("P.Iva :") + spaziFa4(2) + d.piva);
-    prossimaRigaFa4(s, sinistra);
-    s.scriviRiga(QStringLiteral("Email : ") + spaziFa4(2) + d.email);
 }
 
 // Destination on the left (the site, or "I D E M" without one), the party
@@ -361,7 +343,7 @@ void testap2(Stampa &s, const FatturaStampa &f, const DittaStampa &d, const Opzi
     s.impostaSpessore(4);
     titoloFa4(s, f, o);
     corniceFa4(s);
-    intestazioneDittaFa4(s, d);
+    delivery::intestazioneDittaA4(s, d);
     partiFa4(s, f);
     valoriTestataFa4(s, f, d, pagina);
     consegnaFa4(s);

@@ -11,6 +11,7 @@
 // recording), sets its copies and ends it.  They read nothing from the
 // database or the working context and show no message.
 
+#include "sales/delivery/bolla_a4.h"
 #include "sales/register/fatture_stampa.h"
 
 namespace vesk {
@@ -34,9 +35,9 @@ inline constexpr double FondoRiepilogoFatturaA4 = 572;
 
 // The face of the frame's captions, column heads and sale conditions: a
 // fixed-pitch face.
-inline const QString FacciaDidascalieFatturaA4 = QStringLiteral("TERMINAL");
+inline const QString &FacciaDidascalieFatturaA4 = delivery::FacciaEtichetteA4;
 // The destination printed when the document has no delivery site.
-inline const QString DestinazioneIdemFattura = QStringLiteral("I D E M");
+inline const QString &DestinazioneIdemFattura = delivery::DestinazioneIdem;
 
 struct OpzioniA4 {
     // The PDF copy's variant: unit prices with three decimals, 26 rows a

@@ -1,15 +1,14 @@
 #include "sales/register/prt10.h"
 
-#include "admin/accesso.h"
 #include "admin/comandi.h"
 #include "core/contesto.h"
 #include "core/formato.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
-#include "core/percorsi.h"
 #include "core/stampanti.h"
 #include "core/stato.h"
 #include "core/tasti.h"
+#include "sales/delivery/stampante_documenti.h"
 #include "sales/delivery/intervallo_numeri.h"
 #include "sales/delivery/stampa_bolle.h"
 #include "sales/register/fattura_a4.h"
@@ -204,21 +203,8 @@ bool prt10::carica()
         }
     }
 
-    DBCombo1->clear();
-    auto master = data::Database::open(percorsi::master());
-    if (!master) {
-        errore(master.error());
+    if (!sales::delivery::elencaStampanti(DBCombo1))
         return false;
-    }
-    auto elenco = stampantiPerNome(*master);
-    if (!elenco) {
-        errore(elenco.error());
-        return false;
-    }
-    for (const data::Row &r : *elenco)
-        DBCombo1->addItem(r.text(QStringLiteral("descrizione")), r.integer(QStringLiteral("codice")));
-    // No printer is chosen until the user picks one.
-    DBCombo1->setCurrentIndex(-1);
     return true;
 }
 
@@ -280,24 +266,6 @@ void prt10::stampaModuloContinuo()
     close();
 }
 
-std::optional<QString> prt10::stampanteDocumenti()
-{
-    // The printer is kept as its place in the printer list and named when
-    // the print starts; a place no longer in the list prints on the
-    // default printer.
-    auto master = data::Database::open(percorsi::master());
-    if (!master) {
-        errore(master.error());
-        return std::nullopt;
-    }
-    auto nome = nomeStampante(*master, contesto().stampante_documenti);
-    if (!nome) {
-        errore(nome.error());
-        return std::nullopt;
-    }
-    return nome->value_or(QString());
-}
-
 void prt10::stampaIntervallo(int dal, int al, int copie,
                              const std::function<void(Stampa &, const FatturaStampa &, const DittaStampa &)> &disegna)
 {
@@ -316,7 +284,7 @@ void prt10::stampaIntervallo(int dal, int al, int copie,
         messaggio(MsgDittaMancante, Icona::Errore, Pulsanti::Ok, {}, this);
         return;
     }
-    const auto stampante = stampanteDocumenti();
+    const auto stampante = sales::delivery::stampanteDocumenti();
     if (!stampante)
         return;
     QStringList senzaParte;

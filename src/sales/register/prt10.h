@@ -93,7 +93,6 @@ private:
     // else the range boxes' when both hold the same number; none after the
     // message asking for one document.
     std::optional<qint64> documentoScelto();
-    std::optional<QString> stampanteDocumenti();
     // One print job per document of the range, drawn by `disegna`.
     void stampaIntervallo(
         int dal, int al, int copie,
