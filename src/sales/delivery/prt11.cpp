@@ -5,10 +5,9 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
-#include "sales/delivery/stampante_documenti.h"
+#include "sales/delivery/finestre_stampa.h"
 #include "sales/delivery/bolla_a4.h"
 #include "sales/delivery/bolla_continuo.h"
-#include "sales/delivery/intervallo_numeri.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -122,24 +121,13 @@ void prt11::sceltaStampante(int indice)
 
 std::optional<int> prt11::numeroDi(QLineEdit *casella, const QString &nome)
 {
-    const auto n = sales::delivery::numeroDigitato(casella->text(), nome, IntervalloIntero16);
-    if (const auto *rifiuto = std::get_if<QString>(&n)) {
-        kit::rifiuta(this, *rifiuto, casella);
-        return std::nullopt;
-    }
-    return std::get<int>(n);
+    return sales::delivery::numeroCasella(this, casella, nome, IntervalloIntero16);
 }
 
 std::optional<std::pair<int, int>> prt11::intervallo()
 {
     // A range typed backwards is accepted: it prints nothing.
-    const auto numeri = sales::delivery::intervalloDigitato(ninizw->text(), Nfiniw->text(), IntervalloIntero16, false);
-    if (const auto *rifiuto = std::get_if<sales::delivery::RifiutoIntervallo>(&numeri)) {
-        kit::rifiuta(this, rifiuto->testo, rifiuto->alNumero ? Nfiniw : ninizw);
-        return std::nullopt;
-    }
-    const auto &letto = std::get<sales::delivery::IntervalloDigitato>(numeri);
-    return std::pair{letto.dal, letto.al};
+    return sales::delivery::intervalloCaselle(this, ninizw, Nfiniw, IntervalloIntero16, false);
 }
 
 void prt11::stampaA4()

@@ -7,7 +7,7 @@
 #include "core/stampa.h"
 #include "core/stampanti.h"
 #include "core/tasti.h"
-#include "sales/delivery/intervallo_numeri.h"
+#include "sales/delivery/finestre_stampa.h"
 #include "sales/delivery/stampa_bolle.h"
 #include "sales/register/fattura_prt09.h"
 #include "sales/register/fatture_stampa.h"
@@ -115,14 +115,10 @@ bool prt09::carica()
 
 std::optional<std::pair<int, int>> prt09::intervallo()
 {
-    const auto numeri = sales::delivery::intervalloDigitato(ninizw->text(), Nfiniw->text(), IntervalloIntero32, true);
-    if (const auto *rifiuto = std::get_if<sales::delivery::RifiutoIntervallo>(&numeri)) {
-        kit::rifiuta(this, rifiuto->testo, rifiuto->alNumero ? Nfiniw : ninizw);
-        return std::nullopt;
-    }
-    const auto &letto = std::get<sales::delivery::IntervalloDigitato>(numeri);
-    contesto<IntervalloPrt09>().numero_stampa_dal_al = {letto.dal, letto.al};
-    return std::pair{letto.dal, letto.al};
+    const auto numeri = sales::delivery::intervalloCaselle(this, ninizw, Nfiniw, IntervalloIntero32, true);
+    if (numeri)
+        contesto<IntervalloPrt09>().numero_stampa_dal_al = {numeri->first, numeri->second};
+    return numeri;
 }
 
 void prt09::stampaA4()

@@ -8,8 +8,7 @@
 #include "core/stampanti.h"
 #include "core/stato.h"
 #include "core/tasti.h"
-#include "sales/delivery/stampante_documenti.h"
-#include "sales/delivery/intervallo_numeri.h"
+#include "sales/delivery/finestre_stampa.h"
 #include "sales/delivery/stampa_bolle.h"
 #include "sales/register/fattura_a4.h"
 #include "sales/register/fattura_continuo.h"
@@ -219,13 +218,7 @@ void prt10::sceltaStampante(int indice)
 
 std::optional<std::pair<int, int>> prt10::intervallo()
 {
-    const auto numeri = sales::delivery::intervalloDigitato(ninizw->text(), Nfiniw->text(), IntervalloIntero32, true);
-    if (const auto *rifiuto = std::get_if<sales::delivery::RifiutoIntervallo>(&numeri)) {
-        kit::rifiuta(this, rifiuto->testo, rifiuto->alNumero ? Nfiniw : ninizw);
-        return std::nullopt;
-    }
-    const auto &letto = std::get<sales::delivery::IntervalloDigitato>(numeri);
-    return std::pair{letto.dal, letto.al};
+    return sales::delivery::intervalloCaselle(this, ninizw, Nfiniw, IntervalloIntero32, true);
 }
 
 void prt10::stampaA4()
@@ -234,17 +227,15 @@ void prt10::stampaA4()
     if (!numeri)
         return;
     // The copies are made by the printer: from 1 to 99.
-    const auto copie = sales::delivery::numeroDigitato(copiew->text(), QStringLiteral("Copie"), {1, 99});
-    if (const auto *rifiuto = std::get_if<QString>(&copie)) {
-        kit::rifiuta(this, *rifiuto, copiew);
+    const auto copie = sales::delivery::numeroCasella(this, copiew, QStringLiteral("Copie"), {1, 99});
+    if (!copie)
         return;
-    }
     const auto [dal, al] = *numeri;
     contesto<ContestoStampaFatture>().numero_stampa_dal_al = {dal, al};
     const bool conCortesia = cortesia->isChecked();
     if (contesto().codice_societa != 1 ||
         domandaNo(DomandaStampaFatturaA4, TitoloStampaFatturaA4, Icona::Errore, this))
-        stampaIntervallo(dal, al, std::get<int>(copie), [conCortesia](Stampa &s, const FatturaStampa &f, const DittaStampa &d) {
+        stampaIntervallo(dal, al, *copie, [conCortesia](Stampa &s, const FatturaStampa &f, const DittaStampa &d) {
             stampa2(s, f, d, OpzioniA4{false, conCortesia});
         });
     if (apertura_ && apertura_->dagliOrdini)

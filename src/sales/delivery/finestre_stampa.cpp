@@ -1,11 +1,13 @@
-#include "sales/delivery/stampante_documenti.h"
+#include "sales/delivery/finestre_stampa.h"
 
 #include "admin/accesso.h"
 #include "core/contesto.h"
+#include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/percorsi.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace vesk::sales::delivery {
 
@@ -42,6 +44,28 @@ std::optional<QString> stampanteDocumenti()
         return std::nullopt;
     }
     return nome->value_or(QString());
+}
+
+std::optional<int> numeroCasella(QWidget *finestra, QLineEdit *casella, const QString &nome, Intervallo ammesso)
+{
+    const auto n = numeroDigitato(casella->text(), nome, ammesso);
+    if (const auto *rifiuto = std::get_if<QString>(&n)) {
+        kit::rifiuta(finestra, *rifiuto, casella);
+        return std::nullopt;
+    }
+    return std::get<int>(n);
+}
+
+std::optional<std::pair<int, int>> intervalloCaselle(QWidget *finestra, QLineEdit *dal, QLineEdit *al,
+                                                     Intervallo ammesso, bool ordinato)
+{
+    const auto numeri = intervalloDigitato(dal->text(), al->text(), ammesso, ordinato);
+    if (const auto *rifiuto = std::get_if<RifiutoIntervallo>(&numeri)) {
+        kit::rifiuta(finestra, rifiuto->testo, rifiuto->alNumero ? al : dal);
+        return std::nullopt;
+    }
+    const auto &letto = std::get<IntervalloDigitato>(numeri);
+    return std::pair{letto.dal, letto.al};
 }
 
 } // namespace vesk::sales::delivery
