@@ -4,6 +4,7 @@
 #include "core/stampa.h"
 
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 
 namespace vesk::sales::emesse {
@@ -106,7 +107,10 @@ void codiciFc(Stampa &s, const FatturaStampa &f, const DittaStampa &d, int pagin
     const double yPagamento = dopoRigaFc(s, 10);
     scriviFc(s, 15, yPagamento, f.pagamento);
     scriviFc(s, 15 + 255, yPagamento, d.banca);
-    scriviFc(s, 270 + 50, yPagamento, QStringLiteral("Iban ") + d.iban);
+    // The IBAN at its place, or after a bank name too long to leave it
+    // room, so the two never print over each other.
+    const double dopoBanca = d.banca.isEmpty() ? 0 : 270 + s.larghezzaTesto(d.banca + QStringLiteral("  "));
+    scriviFc(s, std::max(270.0 + 50, dopoBanca), yPagamento, QStringLiteral("Iban ") + d.iban);
 }
 
 // Whether the reference lines of `f` print the site of their delivery note.

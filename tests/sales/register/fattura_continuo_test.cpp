@@ -192,7 +192,6 @@ TEST(FatturaContinuo, TestataConClienteSenzaSede)
         {519, y.e, " 1 ", false},
         {15, y.f, "RIMESSA DIRETTA", false},
         {270, y.f, "BANCA DI ROMA", false},
-        {320, y.f, "Iban IT60X0542811101000000123456", false},
     };
     for (const Voce &v : voci) {
         attesoFc(r, 1, v.x, v.y, sFc(v.testo), v.grassetto);
@@ -201,6 +200,33 @@ TEST(FatturaContinuo, TestataConClienteSenzaSede)
     // Without a site the left column holds "I D E M" only.
     for (double riga : {y.b, y.c, y.d})
         EXPECT_FALSE(testoFcIn(r, 1, 15, riga)) << riga;
+}
+
+TEST(FatturaContinuo, LIbanSegueUnaBancaDalNomeLungoSenzaSovrapporsi)
+{
+    DittaStampa d = dittaFc();
+    d.banca = sFc("BANCA POPOLARE DELL'EMILIA ROMAGNA SOC. COOP.");
+    RegistroStampa s;
+    stampaContinuo(s, fatturaFc(1), d, false);
+    const double y = righeTestataFc().f;
+    const auto banca = testoFcIn(s.registrazione(), 1, 270, y);
+    ASSERT_TRUE(banca);
+    EXPECT_EQ(banca->testo, d.banca);
+    s.impostaCarattere(banca->carattere);
+    const double fineBanca = 270 + s.larghezzaTesto(d.banca);
+    bool iban = false;
+    for (const TestoStampato &t : s.registrazione().testiPagina(1))
+        if (t.y == y && t.testo.startsWith(sFc("Iban "))) {
+            iban = true;
+            EXPECT_GT(t.x, fineBanca);
+        }
+    EXPECT_TRUE(iban);
+
+    // Without a bank name the IBAN keeps its place on the form.
+    d.banca.clear();
+    RegistroStampa senza;
+    stampaContinuo(senza, fatturaFc(1), d, false);
+    attesoFc(senza.registrazione(), 1, 320, y, sFc("Iban IT60X0542811101000000123456"));
 }
 
 TEST(FatturaContinuo, SedeAccantoAlCliente)
@@ -287,7 +313,7 @@ TEST(FatturaContinuo, DicianoveRigheAPaginaENuovaPaginaDopoLaDiciannovesima)
             attesoFc(r, p, 300, 45, sFc("FATTURA IMMEDIATA        "));
             attesoFc(r, p, 285, y.a, sFc("BAR DELL'ANGOLO"), true);
             attesoFc(r, p, 519, y.e, QStringLiteral(" %1 ").arg(p));
-            attesoFc(r, p, 320, y.f, sFc("Iban IT60X0542811101000000123456"));
+            attesoFc(r, p, 270, y.f, sFc("BANCA DI ROMA"));
             const QList<double> righe = righeArticoloFc(r, p);
             const int attese = p == c.pagine ? c.ultimaPagina : RigheFatturaContinuoPerPagina;
             ASSERT_EQ(righe.size(), attese) << c.righe << " lines, page " << p;
