@@ -53,6 +53,18 @@ void rigaFa4(Stampa &s, double x, double y, const QString &testo)
     s.scriviRiga(testo);
 }
 
+// `rigaFa4` in a smaller size of the current font when the text would run
+// past `destra`, so a long name or sentence stays inside its box and on
+// the sheet; the font is given back afterwards.
+void rigaEntroFa4(Stampa &s, double x, double y, const QString &testo, double destra)
+{
+    const Carattere prima = s.carattere();
+    for (double punti = prima.punti; punti > 5 && s.larghezzaTesto(testo) > destra - x; punti -= 0.5)
+        s.impostaDimensione(punti - 0.5);
+    rigaFa4(s, x, y, testo);
+    s.impostaCarattere(prima);
+}
+
 // The next line of a block: 2 units below the current line's top, read
 // back as a whole number of units (halves to the even unit).
 void prossimaRigaFa4(Stampa &s, double x)
@@ -178,7 +190,7 @@ void partiFa4(Stampa &s, const FatturaStampa &f)
     const auto destro = [&](const QString &testo) { return p.trovata ? testo : QString(); };
     s.impostaCarattere(Carattere{TimesNewRoman, 10, true});
     scriviFa4(s, sinistra, 112, sede ? sede->nome : DestinazioneIdemFattura);
-    rigaFa4(s, destra, 112, destro(p.nome));
+    rigaEntroFa4(s, destra, 112, destro(p.nome), 508);
     s.impostaGrassetto(false);
     struct RigaParti {
         QString sede;
@@ -333,7 +345,7 @@ void chiusuraFa4(Stampa &s, const FatturaStampa &f, const OpzioniA4 &o)
     if (!f.note.isEmpty())
         rigaFa4(s, 205, 618, f.note);
     if (o.pdf)
-        rigaFa4(s, 5, 630, fa4(PrimaCondizioneFa4));
+        rigaEntroFa4(s, 5, 630, fa4(PrimaCondizioneFa4), 515);
 }
 
 } // namespace

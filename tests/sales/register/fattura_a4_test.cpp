@@ -641,9 +641,35 @@ TEST(FatturaA4, DatiDelTrasportoSoloPerITipiCheLiStampano)
         EXPECT_EQ(condizione.has_value(), c.pdf);
         if (condizione) {
             EXPECT_TRUE(condizione->testo.startsWith(fa4t("Condizioni di vendita: il documento di trasporto")));
-            EXPECT_EQ(condizione->carattere, (Carattere{TimesNewRoman, 10}));
+            // Times new roman, in a size small enough to stay on the sheet.
+            EXPECT_EQ(condizione->carattere.nome, TimesNewRoman);
+            EXPECT_LE(condizione->carattere.punti, 10);
+            RegistroStampa misura;
+            misura.impostaScala(0, 0, LarghezzaFatturaA4, AltezzaFatturaA4);
+            misura.impostaCarattere(condizione->carattere);
+            EXPECT_LE(5 + misura.larghezzaTesto(condizione->testo), 515);
         }
     }
+}
+
+TEST(FatturaA4, UnNomeLungoRestaNelSuoRiquadro)
+{
+    FatturaStampa f;
+    f.parte.trovata = true;
+    f.parte.nome = fa4t("L'OSTERIA DELL'ANGOLO DI ROSSI MARIO & FIGLI S");
+    RegistroStampa s;
+    stampa2(s, f, DittaStampa{}, OpzioniA4{});
+    const auto nome = testoInFa4(s.registrazione(), 1, 280, 112);
+    ASSERT_TRUE(nome);
+    EXPECT_EQ(nome->testo, f.parte.nome);
+    EXPECT_TRUE(nome->carattere.grassetto);
+    s.impostaCarattere(nome->carattere);
+    EXPECT_LE(280 + s.larghezzaTesto(nome->testo), 508);
+    // A short name keeps the frame's size.
+    f.parte.nome = fa4t("BAR");
+    RegistroStampa corto;
+    stampa2(corto, f, DittaStampa{}, OpzioniA4{});
+    EXPECT_EQ(testoInFa4(corto.registrazione(), 1, 280, 112)->carattere.punti, 10);
 }
 
 TEST(FatturaA4, CondizioneDelPdfSoloSullUltimaPagina)
