@@ -17,12 +17,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTableView>
 #include <QTime>
 
@@ -112,10 +112,6 @@ fat01::fat01(QWidget *parent) : FinestraDocumenti(elencoFatture(), {}, parent)
     // A click on the headings chooses no document.
     connect(flex1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [] { messaggio(MsgScegliDocumento, Icona::Nessuna); });
-    // "Uscita" is the window's cancel button: Esc anywhere does what it does.
-    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, Command3, &QPushButton::click);
 }
 
 void fat01::costruisciPulsanti()
@@ -350,6 +346,17 @@ void fat01::stampaFattura()
     }
     registro().mostraCon(StampaFatture, this,
                          sales::invoicing::AperturaStampaFatture{d->numero, d->numero, d->anno, d->numero});
+}
+
+// "Uscita" is the window's cancel button: Esc anywhere does what it does
+// (the grid's Esc closes the list through the list itself).
+void fat01::keyPressEvent(QKeyEvent *ev)
+{
+    if (ev->key() == Qt::Key_Escape && ev->modifiers() == Qt::NoModifier) {
+        Command3->click();
+        return;
+    }
+    FinestraDocumenti::keyPressEvent(ev);
 }
 
 bool fat01::eventFilter(QObject *obj, QEvent *ev)

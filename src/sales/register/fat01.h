@@ -83,6 +83,7 @@ protected:
     // A list read again while its totals are shown shows them anew.
     void dopoLettura() override;
     bool eventFilter(QObject *obj, QEvent *ev) override;
+    void keyPressEvent(QKeyEvent *ev) override;
 
 private:
     void costruisciPulsanti();

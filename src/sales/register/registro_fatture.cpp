@@ -9,11 +9,23 @@ QList<delivery::CampoDocumenti> campiRegistroFatture()
     const auto c = [](const char *campo, const char *intestazione) {
         return delivery::CampoDocumenti{QString::fromLatin1(campo), QString::fromLatin1(intestazione)};
     };
-    return {c("sel", "Sel"),          c("dataor", "Data"),    c("numero", "Numero"),   c("dsccliente", "Rag_Soc"),
-            c("dscsede", "Sede"),     c("totimp", "Imponibile"), c("totiva", "Iva"),  c("totale", "Totale"),
-            c("tipodoc", "Tipo"),     c("anno", "anno"),      c("codlis", "codlis"),   c("fl1ts", "fl1ts"),
-            c("gxml", "Gxml"),        c("codtipdoc", "codtipdoc"), c("cliente", "cliente"), c("ora", "ora"),
-            c("trxae", "TrxAE")};
+    return {c("sel", "Sel"),
+            c("dataor", "Data"),
+            c("numero", "Numero"),
+            c("dsccliente", "Ragione Sociale"),
+            c("dscsede", "Sede"),
+            c("totimp", "Imponibile"),
+            c("totiva", "Iva"),
+            c("totale", "Totale"),
+            c("tipodoc", "Tipo Doc."),
+            c("anno", "Anno"),
+            c("codlis", "Listino"),
+            c("fl1ts", "Blocco"),
+            c("gxml", "Inviata PEC"),
+            c("codtipdoc", "Numeratore"),
+            c("cliente", "Cod. Cliente"),
+            c("ora", "Ora"),
+            c("trxae", "Inviata AE")};
 }
 
 QStringList campiTotaliRegistro()

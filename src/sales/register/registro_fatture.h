@@ -17,7 +17,8 @@ inline const QString TabellaRegistro = QStringLiteral("fatte");
 inline const QString OrdineRegistro = QStringLiteral("numero");
 
 // The 17 columns of the register in the grid's order, each with the
-// heading the grid shows over it.
+// heading the grid shows over it: a word for each, where the query's
+// aliases (Rag_Soc, Tipo, codlis, ...) would show field names.
 QList<delivery::CampoDocumenti> campiRegistroFatture();
 
 // The amounts the register's totals add up: taxable, VAT, total.

@@ -177,9 +177,10 @@ TEST_F(RegistroFatture, OpensWithItsColumnsTheTotalsAndThePanelHidden)
     QStringList titoli;
     for (int c = 0; c < w->flex1->model()->columnCount(); ++c)
         titoli << w->flex1->model()->headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(titoli, (QStringList{sf("Sel"), sf("Data"), sf("Numero"), sf("Rag_Soc"), sf("Sede"), sf("Imponibile"),
-                                   sf("Iva"), sf("Totale"), sf("Tipo"), sf("anno"), sf("codlis"), sf("fl1ts"),
-                                   sf("Gxml"), sf("codtipdoc"), sf("cliente"), sf("ora"), sf("TrxAE")}));
+    EXPECT_EQ(titoli, (QStringList{sf("Sel"), sf("Data"), sf("Numero"), sf("Ragione Sociale"), sf("Sede"),
+                                   sf("Imponibile"), sf("Iva"), sf("Totale"), sf("Tipo Doc."), sf("Anno"),
+                                   sf("Listino"), sf("Blocco"), sf("Inviata PEC"), sf("Numeratore"),
+                                   sf("Cod. Cliente"), sf("Ora"), sf("Inviata AE")}));
     EXPECT_EQ(w->flex1->verticalHeader()->width(), kit::twip(250));
     const int larghezze[] = {400, 1000, 800, 2800, 2500, 1000, 1000, 1000, 1000, 500, 500, 0, 0, 0, 0, 0, 600};
     for (int c = 0; c < 17; ++c) {
@@ -604,6 +605,34 @@ TEST_F(RegistroFatture, PrintsFiftyRowsAPageAndThePeriodAsItIsSet)
         const QString atteso = c.fatture == 0 ? sf("0,00") : formatta(Decimal::fromInt(c.fatture), sales::emesse::MascheraImponibileRegistro);
         EXPECT_TRUE(r->cerca(atteso)) << c.fatture << " " << atteso.toStdString();
     }
+}
+
+} // namespace prova_fat01
+
+namespace prova_fat01 {
+
+// "Uscita" and Esc anywhere in the window close it back to the dialog that
+// opened it, which stays open.
+TEST_F(RegistroFatture, UscitaAndEscCloseBackToTheDialog)
+{
+    registro().registra(sf("fat03"), [] { return new QWidget; });
+    for (const bool conEsc : {false, true}) {
+        QWidget *dialogo = registro().mostra(sf("fat03"));
+        ASSERT_TRUE(dialogo);
+        auto *w = qobject_cast<fat01 *>(registro().mostraCon(sf("fat01"), dialogo, selezione()));
+        ASSERT_TRUE(w);
+        EXPECT_EQ(registro().apertaDa(sf("fat01")), dialogo);
+        if (conEsc) {
+            w->Command5->setFocus();
+            QTest::keyClick(w->Command5, Qt::Key_Escape);
+        } else {
+            clic(w->Command3);
+        }
+        eliminaChiuse();
+        EXPECT_FALSE(eAperta(sf("fat01"))) << conEsc;
+        EXPECT_TRUE(eAperta(sf("fat03"))) << conEsc;
+    }
+    EXPECT_TRUE(test::ricevuti().isEmpty());
 }
 
 } // namespace prova_fat01
