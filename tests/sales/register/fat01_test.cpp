@@ -300,14 +300,21 @@ TEST_F(RegistroFatture, ASelClickOnADocumentGoneSaysSoAndTheGridShowsWhatIsStore
     EXPECT_EQ((**segnate).integer(sf("n")), 0);
 }
 
-TEST_F(RegistroFatture, AClickOnTheHeadingsChoosesNothing)
+// A click on the headings, or on a row numbered 0, names no document: the
+// message, and no mark is written.
+TEST_F(RegistroFatture, AClickOnTheHeadingsOrOnARowWithoutNumberChoosesNothing)
 {
+    fattura({0, "2026-01-01", 7, sf("SENZA NUMERO"), "FATTIMM", 1, 1});
     fat01 *w = elenca(selezione());
     ASSERT_TRUE(w);
+    ASSERT_EQ(cella(w, 0, 2), sf("0"));
     test::attendi(MsgScegliDocumento);
     const int x = w->flex1->horizontalHeader()->sectionViewportPosition(0) + 5;
     QTest::mouseClick(w->flex1->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+    test::attendi(MsgScegliDocumento);
+    clicCella(w, 0, 0);
     EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_EQ(cella(w, 0, 0), QString());
     EXPECT_EQ(test::ricevuti().last().icona, Icona::Nessuna);
     auto segnate = db.first(sf("SELECT COUNT(*) AS n FROM fatte WHERE sel = 'X'"));
     ASSERT_TRUE(segnate.ok());
