@@ -79,11 +79,15 @@ QStringList intestazioni(const ImpostazioneElenco &e)
 }
 
 // The period box's text: "Dal", the first day, "Al", the last, ten blanks
-// between them; a missing bound prints nothing in its place.
+// between them; a missing bound prints nothing in its place (or, with
+// soloLimitiDati, neither its word nor its blanks).
 QString testoPeriodo(const TestataRiquadri &t)
 {
     const QString spazi(10, QLatin1Char(' '));
     const auto giorno = [](const QDate &d) { return d.isValid() ? dataBreve(d) : QString(); };
+    if (t.soloLimitiDati)
+        return (t.dal.isValid() ? QStringLiteral("Dal ") + spazi + giorno(t.dal) : QString()) +
+               (t.al.isValid() ? spazi + QStringLiteral("Al") + spazi + giorno(t.al) : QString());
     return QStringLiteral("Dal ") + spazi + giorno(t.dal) + spazi + QStringLiteral("Al") + spazi + giorno(t.al);
 }
 

@@ -36,6 +36,9 @@ struct ColonnaStampa {
 struct TestataRiquadri {
     QString societa;        // printed to its first 25 characters
     QDate dal, al;          // the period listed; neither: its box stays empty
+    // Each part of the period ("Dal" and its day, "Al" and its day) only
+    // when its bound is given, in place of both words always.
+    bool soloLimitiDati = false;
 };
 
 // A text of the totals band, at its own x.

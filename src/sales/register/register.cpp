@@ -3,6 +3,7 @@
 #include "sales/register/register.h"
 
 #include "core/registro.h"
+#include "sales/register/fat01.h"
 #include "sales/register/prt09.h"
 #include "sales/register/prt10.h"
 
@@ -10,6 +11,7 @@ namespace vesk::sales::emesse {
 
 void registerWindows(Registro &r)
 {
+    r.registra<fat01>();
     r.registra<prt10>();
     r.registra<prt09>();
 }

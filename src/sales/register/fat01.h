@@ -1,0 +1,99 @@
+#pragma once
+// fat01 - "Gestione Fatture": the invoices and credit notes the selection
+// dialog chose, in number order.  A click on the "Sel" column marks a
+// document for electronic invoicing (stored at once); "Gestione ", a
+// double click and Enter open the document in the editor, "Stampa" in the
+// invoice print window; "Calcola Totali" adds up the amounts of the rows
+// shown and "Stampa Elenco" prints them; "Crea File XML e Invia" shows the
+// panel of the electronic invoices over the grid.
+
+#include "sales/delivery/finestra_documenti.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace vesk {
+
+class fat01 : public sales::delivery::FinestraDocumenti {
+    Q_OBJECT
+    VESK_FINESTRA(fat01)
+public:
+    explicit fat01(QWidget *parent = nullptr);
+
+    bool carica() override;
+
+    QTableView *flex1 = nullptr;
+    QPushButton *Command4 = nullptr;    // "Gestione "
+    QPushButton *Command1 = nullptr;    // "Stampa"
+    QPushButton *Command2 = nullptr;    // "Stampa Elenco"
+    QPushButton *Command5 = nullptr;    // "Calcola Totali"
+    QLabel *Label2 = nullptr;           // " Iva"
+    QLineEdit *tivaw = nullptr;
+    QLabel *Label3 = nullptr;           // " Imponibile"
+    QLineEdit *timpw = nullptr;
+    QLabel *Label4 = nullptr;           // " Totale"
+    QLineEdit *totaw = nullptr;
+    QPushButton *Command13 = nullptr;   // "Crea File XML e Invia"
+    QPushButton *Command3 = nullptr;    // "Uscita"
+
+    // The panel "Crea file XML", in the grid's place when shown.
+    QGroupBox *Frame7 = nullptr;
+    QPlainTextEdit *txtStatus = nullptr;
+    QCheckBox *invio1 = nullptr;        // "Agenzia delle Entrate"
+    QCheckBox *invio2 = nullptr;        // "Cliente (Solo file PDF)"
+    QCheckBox *invio3 = nullptr;        // "Commercialista(solo file XML)"
+    QLineEdit *pecsdiw = nullptr;
+    QLineEdit *peccliw = nullptr;
+    QLineEdit *peccommw = nullptr;
+    QLineEdit *nomefileXML = nullptr;
+    QRadioButton *Tpec = nullptr;       // "Tramite PEC(Agenzia Entrate+Cliente)"
+    QRadioButton *Tnorm = nullptr;      // "E-Mail (Cliente+Commercialista)"
+    QCheckBox *artSI = nullptr;         // "Attiva"
+    QLineEdit *numeroiw = nullptr;
+    QLineEdit *numerofw = nullptr;
+    QPushButton *Command8 = nullptr;    // "Crea File XML"
+    QPushButton *Command6 = nullptr;    // "Invia File XML"
+    QPushButton *Command7 = nullptr;    // "Uscita" of the panel
+
+    // Command4: the current document in the editor.
+    void gestione();
+    // Command1: the current document in the invoice print window.
+    void stampaFattura();
+    // Command5: the sums of the rows shown, in the three total boxes.
+    void caltot();
+    // Command2: the list on the default printer, with its totals.
+    void stampa();
+    // Command13: the panel with its starting values.
+    void mostraPannello();
+    // One more line of the status box, after the current time.
+    void scrivi_stato(const QString &testo);
+
+    // The printed list's layout, with the totals of the rows it prints.
+    ImpostazioneElenco impostazioneStampa(const QList<data::Row> &righe) const;
+
+protected:
+    // Enter or a double click on a row: the document in the editor.
+    void rigaConfermata(const data::Row &riga) override;
+    // A list read again while its totals are shown shows them anew.
+    void dopoLettura() override;
+    bool eventFilter(QObject *obj, QEvent *ev) override;
+    void keyPressEvent(QKeyEvent *ev) override;
+
+private:
+    void costruisciPulsanti();
+    void costruisciPannello();
+    void mostraTotali(bool si);
+    void cellaCliccata(const QModelIndex &indice);
+    void cambiaSel(const data::Row &riga);
+    void apriEditor(const data::Row *riga, bool conData);
+
+    bool totaliMostrati_ = false;
+};
+
+} // namespace vesk
