@@ -3,6 +3,8 @@
 #include "sales/register/register.h"
 
 #include "core/registro.h"
+#include "sales/register/fat03.h"
+#include "sales/register/fat03a.h"
 #include "sales/register/prt09.h"
 #include "sales/register/prt10.h"
 
@@ -12,6 +14,8 @@ void registerWindows(Registro &r)
 {
     r.registra<prt10>();
     r.registra<prt09>();
+    r.registra<fat03>();
+    r.registra<fat03a>();
 }
 
 } // namespace vesk::sales::emesse
