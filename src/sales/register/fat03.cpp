@@ -129,7 +129,7 @@ void fat03::nuovo()
 {
     QComboBox *tipi = selezione.DBCombo1;
     const QString tipo = tipi->currentIndex() >= 0 ? tipi->currentData().toString() : QString();
-    if (tipo.trimmed().isEmpty() || tipo.startsWith(QLatin1Char(' '))) {
+    if (tipo.trimmed().isEmpty()) {
         messaggio(MsgTipoDaScegliere, Icona::Nessuna);
         return;
     }
