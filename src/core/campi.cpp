@@ -632,8 +632,12 @@ Status Campi::riempiCombo(Voce &v)
     const QVariant scelto = combo->currentIndex() >= 0 ? combo->currentData() : QVariant();
     const QString ordine = s.inOrdineDiInserimento ? QStringLiteral("rowid") : QStringLiteral("%1, %2").arg(s.descrizione, s.codice);
     const QString testo = combo->isEditable() ? combo->currentText() : QString();
-    if (auto r = kit::riempiCodici(combo, *db_,
-                                   QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %4").arg(s.codice, s.descrizione, s.tabella, ordine));
+    const QString dove = s.filtro.isEmpty() ? QString() : QStringLiteral(" WHERE %1 = ?").arg(s.filtro);
+    const QVariantList valori = s.filtro.isEmpty() ? QVariantList() : QVariantList{s.valore};
+    if (auto r = kit::riempiCodici(
+            combo, *db_,
+            QStringLiteral("SELECT %1, %2 FROM %3%4 ORDER BY %5").arg(s.codice, s.descrizione, s.tabella, dove, ordine),
+            valori);
         !r)
         return r;
     if (combo->isEditable()) {

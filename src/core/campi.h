@@ -64,6 +64,9 @@ struct Sorgente {
     QString codice;
     QString descrizione;
     bool inOrdineDiInserimento = false;     // the order the rows were written in
+    // Only the rows whose `filtro` column holds `valore` (empty: every row).
+    QString filtro = QString();
+    QString valore = QString();
 };
 
 struct Campo {
@@ -162,6 +165,15 @@ struct Campo {
     {
         if (sorgente)
             sorgente->inOrdineDiInserimento = true;
+        return *this;
+    }
+    // The combo keeps only its table's rows whose column `colonna` holds `valore`.
+    Campo &soloDove(QStringView colonna, const QString &valore)
+    {
+        if (sorgente) {
+            sorgente->filtro = colonna.toString();
+            sorgente->valore = valore;
+        }
         return *this;
     }
     Campo &conScelta(std::function<void(QWidget *finestra)> apri) { scelta = std::move(apri); return *this; }

@@ -185,9 +185,9 @@ QComboBox *combo(QWidget *genitore, QStringView nome, bool modificabile)
     return c;
 }
 
-Status riempiCodici(QComboBox *combo, const data::Database &db, const QString &sql)
+Status riempiCodici(QComboBox *combo, const data::Database &db, const QString &sql, const QVariantList &valori)
 {
-    auto righe = db.query(sql);
+    auto righe = db.query(sql, valori);
     if (!righe)
         return righe.failure();
     combo->clear();

@@ -65,7 +65,7 @@ QPushButton *pulsanteImmagine(QWidget *genitore, QStringView nome, QStyle::Stand
 QComboBox *combo(QWidget *genitore, QStringView nome, bool modificabile = false);
 // Fills `combo` from `sql`, whose first column is the code each item hands
 // back and whose second the text it shows; nothing is chosen after.
-Status riempiCodici(QComboBox *combo, const data::Database &db, const QString &sql);
+Status riempiCodici(QComboBox *combo, const data::Database &db, const QString &sql, const QVariantList &valori = {});
 QCheckBox *spunta(QWidget *genitore, QStringView nome, const QString &testo);
 // A check box of a frame of flags: its object name, its caption and the
 // column of the flag it keeps.

@@ -47,15 +47,20 @@ CondizioneSql condizioneSelezione(const SelezioneDocumenti &s, const documents::
 
 Result<qint64> ultimoNumeroTipo(const Database &db, int societa, int anno, const QString &tipo)
 {
+    auto n = ultimoNumeroSerie(db, societa, anno, tipo);
+    if (!n)
+        return n.failure();
+    return n->value_or(0);
+}
+
+Result<std::optional<qint64>> ultimoNumeroSerie(const Database &db, int societa, int anno, const QString &tipo)
+{
     auto t = tables::tipoDocumento(db, tipo);
     if (!t)
         return t.failure();
     if (!t->has_value() || (**t).numeratore.trimmed().isEmpty())
-        return qint64(0);
-    auto n = tables::ultimoNumero(db, {societa, (**t).numeratore, anno});
-    if (!n)
-        return n.failure();
-    return n->value_or(0);
+        return std::optional<qint64>();
+    return tables::ultimoNumero(db, {societa, (**t).numeratore, anno});
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "documents/disposizione.h"
 
 #include <QDate>
+#include <optional>
 
 namespace vesk::sales::delivery {
 
@@ -35,6 +36,9 @@ data::CondizioneSql condizioneSelezione(const SelezioneDocumenti &s, const docum
 // The last number of the series of document type `tipo` for the company
 // and year: 0 when the type, its series or the year's row is missing.
 Result<qint64> ultimoNumeroTipo(const data::Database &db, int societa, int anno, const QString &tipo);
+// The same, with no value when the type, its series or the year's row is
+// missing (a dialog may show that apart from a series still at 0).
+Result<std::optional<qint64>> ultimoNumeroSerie(const data::Database &db, int societa, int anno, const QString &tipo);
 
 inline const QString MsgDataSelezioneErrata = QString::fromUtf8("La data inserita non è corretta !!!");
 inline const QString MsgCodiceClienteErrato = QString::fromUtf8(

@@ -43,7 +43,12 @@ Campo mostraSoltanto(Campo c)
 } // namespace
 
 ModuloSelezioneDocumenti::ModuloSelezioneDocumenti(QList<OpzioneStato> stati)
-    : stati_(std::move(stati)), opzioni_(size_t(stati_.size()), nullptr)
+    : ModuloSelezioneDocumenti(FormaSelezione{std::move(stati)})
+{
+}
+
+ModuloSelezioneDocumenti::ModuloSelezioneDocumenti(FormaSelezione forma)
+    : forma_(std::move(forma)), opzioni_(size_t(forma_.stati.size()), nullptr)
 {
 }
 
@@ -57,6 +62,8 @@ QList<Campo> ModuloSelezioneDocumenti::campi()
     Campo tipo = Campo{&DBCombo1, u"DBCombo1", {}, u"Tipo documento", Formato::Scelta}
                      .daTabella(u"tipodoc", u"coddoc", u"dscdoc")
                      .senzaInvio();
+    if (!forma_.posi.isEmpty())
+        tipo.soloDove(u"posi", forma_.posi);
     tipo = dopoCreazione(std::move(tipo), [this](QWidget *w) {
         auto *combo = static_cast<QComboBox *>(w);
         combo->setMinimumContentsLength(30);
@@ -74,27 +81,37 @@ QList<Campo> ModuloSelezioneDocumenti::campi()
         w->setMaximumWidth(w->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
     });
 
-    QList<Campo> righe = {
-        tipo,
-        mostraSoltanto(Campo{&ultimow, u"ultimow", {}, u"Ultimo Numero "}.conLarghezza(10).affiancatoAlPrecedente()),
-        limiti(mostraSoltanto(Campo{&Annow, u"Annow", {}, u"Anno"}.conLarghezza(4))),
+    // Enter in a typed year stays there.
+    Campo annoRiga = Campo{&Annow, u"Annow", {}, u"Anno"}.conLarghezza(forma_.annoScrivibile ? 6 : 4);
+    annoRiga = forma_.annoScrivibile ? std::move(annoRiga.conVerifica([] { return false; }))
+                                     : mostraSoltanto(std::move(annoRiga));
+    QList<Campo> righe = {tipo};
+    if (forma_.ultimoNumero)
+        righe.append(
+            mostraSoltanto(Campo{&ultimow, u"ultimow", {}, u"Ultimo Numero "}.conLarghezza(10).affiancatoAlPrecedente()));
+    righe += {
+        limiti(annoRiga),
         limiti(Campo{&data1w, u"data1w", {}, u"Dalla Data"}.conLarghezza(10)),
         limiti(Campo{&data2w, u"data2w", {}, u"Alla Data"}.conLarghezza(10).affiancatoAlPrecedente()),
         limiti(Campo{&numer1w, u"numer1w", {}, u"Dal Numero"}.conLarghezza(10)),
         limiti(Campo{&numer2w, u"numer2w", {}, u"Al Numero"}.conLarghezza(10).affiancatoAlPrecedente()),
-        codice,
-        // Enter in the name stays there: a name is looked up with F3.
-        cliente(Campo{&descliw, u"descliw"}
-                    .conLarghezza(45)
-                    .accantoAlPrecedente()
-                    .conVerifica([] { return false; })
-                    .conScelta([this](QWidget *finestra) { apriClienti(finestra, false); })),
-        cliente(mostraSoltanto(Campo{&indirw, u"indirw", {}, u"Indirizzo"}.conLarghezza(45))),
-        cliente(mostraSoltanto(Campo{&capw, u"capw", {}, u"C.A.P."}.conLarghezza(45))),
-        cliente(mostraSoltanto(Campo{&localiw, u"localiw", {}, u"Località"}.conLarghezza(45).affiancatoAlPrecedente())),
     };
+    if (forma_.cliente)
+        righe += {
+            codice,
+            // Enter in the name stays there: a name is looked up with F3.
+            cliente(Campo{&descliw, u"descliw"}
+                        .conLarghezza(45)
+                        .accantoAlPrecedente()
+                        .conVerifica([] { return false; })
+                        .conScelta([this](QWidget *finestra) { apriClienti(finestra, false); })),
+            cliente(mostraSoltanto(Campo{&indirw, u"indirw", {}, u"Indirizzo"}.conLarghezza(45))),
+            cliente(mostraSoltanto(Campo{&capw, u"capw", {}, u"C.A.P."}.conLarghezza(45))),
+            cliente(mostraSoltanto(
+                Campo{&localiw, u"localiw", {}, u"Località"}.conLarghezza(45).affiancatoAlPrecedente())),
+        };
     for (size_t i = 0; i < opzioni_.size(); ++i) {
-        const OpzioneStato &o = stati_.at(qsizetype(i));
+        const OpzioneStato &o = forma_.stati.at(qsizetype(i));
         Campo c = Campo{&opzioni_[i], o.nome, {}, o.testo}.inCornice(u"Frame3", u"Selezione");
         if (i > 0)
             c.accantoAlPrecedente();
@@ -117,10 +134,13 @@ Status ModuloSelezioneDocumenti::carica(const data::Database &db, int societa, i
 {
     db_ = db;
     societa_ = societa;
+    annoSerie_ = anno;
     Annow->setText(QString::number(anno));
     for (QLineEdit *box : {data1w, data2w, numer1w, numer2w, descliw, indirw, capw, localiw})
-        box->clear();
-    codcliw->setText(QStringLiteral("0"));
+        if (box)
+            box->clear();
+    if (codcliw)
+        codcliw->setText(QStringLiteral("0"));
     if (!opzioni_.empty())
         opzioni_.front()->setChecked(true);
     int trovato = -1;
@@ -134,11 +154,13 @@ Status ModuloSelezioneDocumenti::carica(const data::Database &db, int societa, i
 
 Status ModuloSelezioneDocumenti::tipoScelto()
 {
+    if (!ultimow)
+        return {};
     const QString tipo = DBCombo1->currentIndex() >= 0 ? DBCombo1->currentData().toString() : QString();
-    auto ultimo = ultimoNumeroTipo(db_, societa_, anno(), tipo);
+    auto ultimo = ultimoNumeroSerie(db_, societa_, annoSerie_, tipo);
     if (!ultimo)
         return ultimo.failure();
-    ultimow->setText(QString::number(*ultimo));
+    ultimow->setText(ultimo->has_value() ? QString::number(**ultimo) : forma_.senzaSerie);
     return {};
 }
 
@@ -187,8 +209,9 @@ void ModuloSelezioneDocumenti::riempiCliente(const data::Row &cliente)
 
 std::optional<SelezioneDocumenti> ModuloSelezioneDocumenti::selezione(QWidget *finestra)
 {
+    const auto testo = [](const QLineEdit *box) { return box ? box->text() : QString(); };
     const LetturaSelezione l = leggiSelezione(
-        {data1w->text(), data2w->text(), numer1w->text(), numer2w->text(), codcliw->text(), descliw->text()});
+        {data1w->text(), data2w->text(), numer1w->text(), numer2w->text(), testo(codcliw), testo(descliw)});
     if (!l.ok()) {
         const bool verde = DBCombo1->palette().color(QPalette::Base) == verdeChiaro();
         QLineEdit *box = l.casella == CasellaSelezione::Dal  ? data1w
@@ -201,7 +224,7 @@ std::optional<SelezioneDocumenti> ModuloSelezioneDocumenti::selezione(QWidget *f
             coloraVerdeChiaro(DBCombo1);
         return std::nullopt;
     }
-    if (codcliw->text().trimmed().isEmpty())
+    if (codcliw && codcliw->text().trimmed().isEmpty())
         codcliw->setText(QStringLiteral("0"));
     SelezioneDocumenti s = l.selezione;
     s.societa = societa_;
@@ -209,7 +232,7 @@ std::optional<SelezioneDocumenti> ModuloSelezioneDocumenti::selezione(QWidget *f
     s.tipo = DBCombo1->currentIndex() >= 0 ? DBCombo1->currentData().toString() : QString();
     for (size_t i = 0; i < opzioni_.size(); ++i)
         if (opzioni_[i]->isChecked())
-            s.stato = stati_.at(qsizetype(i)).stato;
+            s.stato = forma_.stati.at(qsizetype(i)).stato;
     return s;
 }
 

@@ -27,10 +27,24 @@ struct OpzioneStato {
     QString stato;
 };
 
+// What a dialog takes of the body: its status options, whether it shows
+// the last number and the customer, whether the year is typed, which
+// types the combo offers and what the last number shows for a series with
+// no row for the year.
+struct FormaSelezione {
+    QList<OpzioneStato> stati = {};
+    bool ultimoNumero = true;
+    bool cliente = true;
+    bool annoScrivibile = false;
+    QString posi = QString();                   // the types of this side only (empty: every type)
+    QString senzaSerie = QStringLiteral("0");
+};
+
 class ModuloSelezioneDocumenti {
 public:
     // The status options, in their order; the first is chosen at load.
     explicit ModuloSelezioneDocumenti(QList<OpzioneStato> stati);
+    explicit ModuloSelezioneDocumenti(FormaSelezione forma);
     ModuloSelezioneDocumenti(const ModuloSelezioneDocumenti &) = delete;
     ModuloSelezioneDocumenti &operator=(const ModuloSelezioneDocumenti &) = delete;
 
@@ -78,14 +92,18 @@ public:
     std::optional<sales::delivery::SelezioneDocumenti> selezione(QWidget *finestra);
     // The year shown.
     int anno() const;
+    // The year the last number of a picked type is read for: the year at
+    // load, then the one a button read last.
+    void annoLetto(int anno) { annoSerie_ = anno; }
 
 private:
     void riempiCliente(const data::Row &cliente);
 
-    QList<OpzioneStato> stati_;
+    FormaSelezione forma_;
     std::vector<QRadioButton *> opzioni_;
     data::Database db_;
     int societa_ = 0;
+    int annoSerie_ = 0;
 };
 
 } // namespace vesk

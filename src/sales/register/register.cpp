@@ -4,6 +4,8 @@
 
 #include "core/registro.h"
 #include "sales/register/fat01.h"
+#include "sales/register/fat03.h"
+#include "sales/register/fat03a.h"
 #include "sales/register/prt09.h"
 #include "sales/register/prt10.h"
 
@@ -14,6 +16,8 @@ void registerWindows(Registro &r)
     r.registra<fat01>();
     r.registra<prt10>();
     r.registra<prt09>();
+    r.registra<fat03>();
+    r.registra<fat03a>();
 }
 
 } // namespace vesk::sales::emesse

@@ -1,0 +1,148 @@
+#include "sales/register/fat03.h"
+
+#include "admin/comandi.h"
+#include "core/contesto.h"
+#include "core/kit.h"
+#include "core/messaggi.h"
+#include "core/tasti.h"
+#include "sales/invoicing/contesto_fatture.h"
+#include "sales/register/sblocco_fatture.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+using namespace vesk::sales::emesse;
+
+namespace {
+
+const QString FinestraRegistroFatture = QStringLiteral("fat01");
+const QString FinestraEditorFatture = QStringLiteral("fat02");
+
+const QString MsgTipoDaScegliere = QStringLiteral("Attenzione!   Selezionare tipo documento");
+
+FormaSelezione formaFatture()
+{
+    FormaSelezione f;
+    f.annoScrivibile = true;
+    f.posi = QStringLiteral("V");
+    f.senzaSerie = QStringLiteral("##");
+    return f;
+}
+
+} // namespace
+
+fat03::fat03(QWidget *parent) : QWidget(parent), selezione(formaFatture())
+{
+    setWindowTitle(QStringLiteral("Gestione Fatture"));
+    campi_.crea(this, selezione.campi());
+
+    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Gestione"));
+    Command2 = kit::pulsante(this, u"Command2", QStringLiteral("Nuovo"), QStringLiteral("Nuova vendita"));
+    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Uscita"), QStringLiteral("Uscita Programma"));
+    auto *v = new QVBoxLayout(this);
+    campi_.disponi(v);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(Command1);
+    pulsanti->addWidget(Command2);
+    pulsanti->addStretch();
+    pulsanti->addWidget(Command3);
+    v->addLayout(pulsanti);
+
+    campi_.ordineTab();
+    kit::ordineTab({selezione.localiw, Command1, Command2, Command3});
+    OpzioniTasti tasti;
+    for (QWidget *w : selezione.coloriPropri())
+        tasti.coloriPropri.append(w);
+    campi_.installa(this, std::move(tasti));
+    connect(Command1, &QPushButton::clicked, this, &fat03::gestione);
+    connect(Command2, &QPushButton::clicked, this, &fat03::nuovo);
+    connect(Command3, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool fat03::carica()
+{
+    const Contesto &c = contesto();
+    if (c.codice_societa == 0) {
+        messaggio(MsgSocietaNonSelezionata, Icona::Informazione);
+        return false;
+    }
+    auto db = archivioSocieta();
+    if (!db) {
+        errore(db.error());
+        return false;
+    }
+    db_ = *db;
+    // The year shown is the working year's; the session keeps its own.
+    const int anno = c.anno_lavoro != 0 ? c.anno_lavoro : QDate::currentDate().year();
+    if (Status s = campi_.riempi(this, db_); !s) {
+        errore(s.error());
+        return false;
+    }
+    if (Status s = selezione.carica(db_, c.codice_societa, anno, QString()); !s) {
+        errore(s.error());
+        return false;
+    }
+    // "Gestione" works once the register is part of the program.
+    Command1->setEnabled(registro().registrata(FinestraRegistroFatture));
+    Command2->setEnabled(registro().registrata(FinestraEditorFatture));
+    selezione.data1w->setFocus();
+    return true;
+}
+
+std::optional<int> fat03::annoDigitato()
+{
+    const auto anno = interoBreve(selezione.Annow->text());
+    if (!anno)
+        kit::rifiuta(this, MsgNumeroFuoriLimiti, selezione.Annow, Icona::Informazione);
+    return anno;
+}
+
+void fat03::gestione()
+{
+    auto s = selezione.selezione(this);
+    if (!s)
+        return;
+    // The year and the numbers are 16-bit: what does not fit is refused.
+    const auto anno = annoDigitato();
+    if (!anno)
+        return;
+    for (QLineEdit *box : {selezione.numer1w, selezione.numer2w})
+        if (!interoBreve(box->text())) {
+            kit::rifiuta(this, MsgNumeroFuoriLimiti, box, Icona::Informazione);
+            return;
+        }
+    s->anno = *anno;
+    s->numeroDal = *interoBreve(selezione.numer1w->text());
+    s->numeroAl = *interoBreve(selezione.numer2w->text());
+    selezione.annoLetto(*anno);
+    // This dialog stays open behind the register, which brings it back.
+    registro().mostraCon(FinestraRegistroFatture, this, *s);
+}
+
+void fat03::nuovo()
+{
+    QComboBox *tipi = selezione.DBCombo1;
+    const QString tipo = tipi->currentIndex() >= 0 ? tipi->currentData().toString() : QString();
+    if (tipo.trimmed().isEmpty()) {
+        messaggio(MsgTipoDaScegliere, Icona::Nessuna);
+        return;
+    }
+    const auto anno = annoDigitato();
+    if (!anno)
+        return;
+    if (*anno == 0) {
+        messaggio(sales::delivery::MsgAnnoContabileZero, Icona::Nessuna);
+        return;
+    }
+    selezione.annoLetto(*anno);
+    registro().mostraCon(FinestraEditorFatture, this,
+                         sales::invoicing::AperturaDocumento{{contesto().codice_societa, *anno, 0}, tipo});
+}
+
+} // namespace vesk
