@@ -65,27 +65,8 @@ bol05::bol05(QWidget *parent) : QWidget(parent), selezione(statiBolle())
 
 bool bol05::carica()
 {
-    const Contesto &c = contesto();
-    if (c.codice_societa == 0) {
-        messaggio(MsgSocietaNonSelezionata, Icona::Informazione);
+    if (!selezione.apri(this, campi_, db_, TipoBolla))
         return false;
-    }
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
-        return false;
-    }
-    db_ = *db;
-    // The year shown is the working year's; the session keeps its own.
-    const int anno = c.anno_lavoro != 0 ? c.anno_lavoro : QDate::currentDate().year();
-    if (Status s = campi_.riempi(this, db_); !s) {
-        errore(s.error());
-        return false;
-    }
-    if (Status s = selezione.carica(db_, c.codice_societa, anno, TipoBolla); !s) {
-        errore(s.error());
-        return false;
-    }
     // Each button works once its window is part of the program.
     Command1->setEnabled(registro().registrata(FinestraElencoBolle));
     Command2->setEnabled(registro().registrata(FinestraEditorBolle));

@@ -1,5 +1,6 @@
 #include "sales/delivery/selezione_documenti.h"
 
+#include "admin/comandi.h"
 #include "core/contesto.h"
 #include "core/elenco.h"
 #include "core/kit.h"
@@ -9,6 +10,7 @@
 #include "customers/scheda_cliente.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -129,6 +131,31 @@ QRadioButton *ModuloSelezioneDocumenti::opzione(QStringView nome) const
 }
 
 QList<QWidget *> ModuloSelezioneDocumenti::coloriPropri() const { return {DBCombo1}; }
+
+bool ModuloSelezioneDocumenti::apri(QWidget *finestra, Campi &campi, data::Database &db, const QString &tipo)
+{
+    const Contesto &c = contesto();
+    if (c.codice_societa == 0) {
+        messaggio(MsgSocietaNonSelezionata, Icona::Informazione);
+        return false;
+    }
+    auto archivio = archivioSocieta();
+    if (!archivio) {
+        errore(archivio.error());
+        return false;
+    }
+    db = *archivio;
+    const int anno = c.anno_lavoro != 0 ? c.anno_lavoro : QDate::currentDate().year();
+    if (Status s = campi.riempi(finestra, db); !s) {
+        errore(s.error());
+        return false;
+    }
+    if (Status s = carica(db, c.codice_societa, anno, tipo); !s) {
+        errore(s.error());
+        return false;
+    }
+    return true;
+}
 
 Status ModuloSelezioneDocumenti::carica(const data::Database &db, int societa, int anno, const QString &tipo)
 {

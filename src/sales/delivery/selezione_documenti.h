@@ -76,6 +76,11 @@ public:
     // `societa` and `anno`, the year, customer "0", no dates nor numbers,
     // the first status.
     Status carica(const data::Database &db, int societa, int anno, const QString &tipo);
+    // A selection window's opening: the company's archive into `db`, the
+    // window's field table filled, then fresh boxes for type `tipo` in the
+    // working year (this year when none; the session keeps its own).
+    // False after the message that says why it cannot open.
+    bool apri(QWidget *finestra, Campi &campi, data::Database &db, const QString &tipo);
     // The type chosen and the last number of its series for the year: 0
     // when the series has no row for it.
     Status tipoScelto();

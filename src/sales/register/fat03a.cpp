@@ -70,26 +70,8 @@ fat03a::fat03a(QWidget *parent) : QWidget(parent), selezione(formaSblocco())
 
 bool fat03a::carica()
 {
-    const Contesto &c = contesto();
-    if (c.codice_societa == 0) {
-        messaggio(MsgSocietaNonSelezionata, Icona::Informazione);
+    if (!selezione.apri(this, campi_, db_, QString()))
         return false;
-    }
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
-        return false;
-    }
-    db_ = *db;
-    const int anno = c.anno_lavoro != 0 ? c.anno_lavoro : QDate::currentDate().year();
-    if (Status s = campi_.riempi(this, db_); !s) {
-        errore(s.error());
-        return false;
-    }
-    if (Status s = selezione.carica(db_, c.codice_societa, anno, QString()); !s) {
-        errore(s.error());
-        return false;
-    }
     Command1->setText(QStringLiteral("Gestione"));
     Command1->show();
     selezione.data1w->setFocus();
