@@ -169,6 +169,8 @@ QString chiaveParametri(int codiceSocieta)
     return QString(QStringLiteral("0") + QString::number(codiceSocieta) + QStringLiteral("A")).left(3);
 }
 
+QString serverFtpFatture(int codiceSocieta) { return QStringLiteral("fatture") + QString::number(codiceSocieta); }
+
 Status caricaParametri(const Database &db, int codiceSocieta)
 {
     auto r = db.first(QStringLiteral("SELECT gesart FROM parametri WHERE tipo = ?"), {chiaveParametri(codiceSocieta)});

@@ -33,4 +33,10 @@ QString chiaveParametri(int codiceSocieta);
 // missing row leaves it as it was.
 Status caricaParametri(const data::Database &db, int codiceSocieta);
 
+// The FTP server the company's electronic invoices go to: its settings
+// live in vesk.ini under "ftp/<name>/" (core/ftp.h) and its password in
+// the credential store under the server's key.  One per company:
+// "fatture" followed by the company code ("fatture1").
+QString serverFtpFatture(int codiceSocieta);
+
 } // namespace vesk
