@@ -7,9 +7,13 @@
 #include "core/tasti.h"
 #include "sales/invoicing/contesto_fatture.h"
 #include "sales/invoicing/fatture_vendita.h"
+#include "sales/register/invio_fatture.h"
+#include "sales/register/pdf_fattura.h"
 #include "sales/register/registro_fatture.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -204,7 +208,7 @@ void fat01::costruisciPannello()
     Command7 = kit::pulsante(Frame7, u"Command7", QStringLiteral("Uscita"));
     // The e-invoice writer and the sending are not part of the program yet.
     Command8->setEnabled(false);
-    Command6->setEnabled(false);
+    connect(Command6, &QPushButton::clicked, this, &fat01::inviaFileXml);
 
     auto *colonna = new QVBoxLayout;
     colonna->addWidget(destinatari);
@@ -409,6 +413,77 @@ void fat01::scrivi_stato(const QString &testo)
     txtStatus->setPlainText(conRigaStato(txtStatus->toPlainText(), ora, testo));
     txtStatus->moveCursor(QTextCursor::End);
     txtStatus->ensureCursorVisible();
+}
+
+namespace {
+
+// The status lines of a sending in the panel's box, each shown as it
+// comes; the register's rows read their marks again in between (the
+// change notices run, user input waits).
+sales::emesse::AvvisiInvio avvisiRegistro(fat01 *w)
+{
+    sales::emesse::AvvisiInvio a;
+    a.stato = [w](const QString &testo) {
+        w->scrivi_stato(testo);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    a.messaggio = [](const QString &testo) { messaggio(testo, Icona::Errore); };
+    return a;
+}
+
+} // namespace
+
+void fat01::inviaFileXml()
+{
+    if (!Tpec->isChecked())
+        return;
+    if (contesto().ftp_fatture == 0)
+        sendBat();
+    else if (contesto().ftp_fatture == 1)
+        FTP_SendMail3();
+}
+
+void fat01::sendBat()
+{
+    auto db = archivioSocieta();
+    if (!db) {
+        messaggio(db.error(), Icona::Errore);
+        return;
+    }
+    auto esito = inviaPec(*db, impostazioniSessione(), avvisiRegistro(this));
+    if (!esito)
+        messaggio(esito.error(), Icona::Errore);
+}
+
+void fat01::FTP_SendMail3()
+{
+    auto db = archivioSocieta();
+    if (!db) {
+        messaggio(db.error(), Icona::Errore);
+        return;
+    }
+    const ImpostazioniInvio imp = impostazioniSessione();
+    const AvvisiInvio avvisi = avvisiRegistro(this);
+    PostaRegistro posta(*db, imp, avvisi);
+    auto esito = inviaFtp(*db, imp, avvisi, &posta, [this, &posta](const FatturaInvio &f) { sendmail3(posta, f); });
+    if (!esito)
+        messaggio(esito.error(), Icona::Errore);
+}
+
+void fat01::sendmail3(PostaRegistro &posta, const FatturaInvio &fattura)
+{
+    // The PDF copy the customer gets is the print's own; made now when
+    // the invoice was never printed to PDF.
+    if (auto percorso = posta.percorsoPdf(fattura); percorso && !QFileInfo::exists(*percorso)) {
+        auto db = archivioSocieta();
+        auto pdf = db ? preparaPdfFattura(*db, contesto().codice_societa, fattura.anno, fattura.numero,
+                                          contesto().percorso_fatture)
+                      : Result<PdfFattura>(db.failure());
+        Status fatto = pdf ? scriviPdfFattura(*pdf, false) : Status(pdf.failure());
+        if (!fatto)
+            scrivi_stato(QStringLiteral("Fattura nr %1: copia PDF non creata: ").arg(fattura.numero) + fatto.error());
+    }
+    posta.spedisci(fattura);
 }
 
 } // namespace vesk

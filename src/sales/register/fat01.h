@@ -20,6 +20,11 @@ class QTableView;
 
 namespace vesk {
 
+namespace sales::emesse {
+class PostaRegistro;
+struct FatturaInvio;
+}
+
 class fat01 : public sales::delivery::FinestraDocumenti {
     Q_OBJECT
     VESK_FINESTRA(fat01)
@@ -73,6 +78,18 @@ public:
     void mostraPannello();
     // One more line of the status box, after the current time.
     void scrivi_stato(const QString &testo);
+
+    // Command6 "Invia File XML": with Tpec chosen, the certified-mail
+    // channel (ftp_fatture 0) or the FTP channel (1); otherwise nothing.
+    void inviaFileXml();
+    // The ticked invoices by certified mail to the exchange system.
+    void sendBat();
+    // The ticked invoices uploaded to the company's FTP intermediary, each
+    // then mailed to the customer and the accountant.
+    void FTP_SendMail3();
+    // The mailing of one uploaded invoice, its PDF copy made first when it
+    // is missing.
+    void sendmail3(sales::emesse::PostaRegistro &posta, const sales::emesse::FatturaInvio &fattura);
 
     // The printed list's layout, with the totals of the rows it prints.
     ImpostazioneElenco impostazioneStampa(const QList<data::Row> &righe) const;

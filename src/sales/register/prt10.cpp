@@ -13,11 +13,13 @@
 #include "sales/register/fattura_a4.h"
 #include "sales/register/fattura_continuo.h"
 #include "sales/register/fatture_stampa.h"
+#include "sales/register/invio_fatture.h"
 #include "sales/register/nome_pdf.h"
 #include "sales/register/pdf_fattura.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QGridLayout>
@@ -137,8 +139,9 @@ prt10::prt10(QWidget *parent) : QWidget(parent)
     kit::ordineTab({ninizw, Nfiniw, copiew, DBCombo1, cortesia, Command2, Command1, Command3, Command4, Command6});
     installaTasti(this);
 
-    // The e-mail sending comes with the sending of invoices.
-    Command4->setEnabled(false);
+    connect(Command4, &QPushButton::clicked, this, &prt10::inviaEmail);
+    connect(Tpec, &QRadioButton::clicked, this, &prt10::clickTpec);
+    connect(Tnorm, &QRadioButton::clicked, this, &prt10::clickTnorm);
     connect(DBCombo1, &QComboBox::activated, this, &prt10::sceltaStampante);
     connect(Command1, &QPushButton::clicked, this, &prt10::stampaA4);
     connect(Command2, &QPushButton::clicked, this, &prt10::stampaModuloContinuo);
@@ -378,6 +381,112 @@ void prt10::creaPdf()
     if (!setto_pdf())
         return;
     creo_pdf(*numero);
+}
+
+void prt10::inviaEmail()
+{
+    if (Tpec->isChecked())
+        sendmail2();
+    else if (Tnorm->isChecked())
+        sendmail3();
+}
+
+void prt10::sendmail2() { spedisci(true); }
+
+void prt10::sendmail3() { spedisci(false); }
+
+bool prt10::spedisci(bool certificata)
+{
+    const auto numero = documentoScelto();
+    if (!numero)
+        return false;
+    auto db = archivioSocieta();
+    if (!db) {
+        errore(db.error());
+        return false;
+    }
+    AvvisiInvio avvisi;
+    avvisi.stato = [this](const QString &testo) { scrivi_stato(testo); };
+    avvisi.messaggio = [this](const QString &testo) { messaggio(testo, Icona::Errore, Pulsanti::Ok, {}, this); };
+    // A missing PDF copy is made by the window's own PDF print first.
+    avvisi.creaPdf = [this](qint64 n) -> Status {
+        if (!pdfPronto_ && !setto_pdf())
+            return fail(QStringLiteral("Stampante PDF non disponibile"));
+        if (!creo_pdf(n))
+            return fail(QStringLiteral("ATTENZIONE !!!! Il file PDF non è stato creato"));
+        return {};
+    };
+    const SceltaInvio scelta{*numero, anno_, invio1->isChecked(), invio2->isChecked(), invio3->isChecked()};
+    const ImpostazioniInvio imp = impostazioniSessione();
+    if (certificata) {
+        auto porta = spedisciPecStampa(*db, imp, scelta, avvisi);
+        if (!porta) {
+            messaggio(porta.error(), Icona::Errore, Pulsanti::Ok, {}, this);
+            return false;
+        }
+        // A certified port of 0 means 25, for the rest of the session too.
+        if (contesto().porta_pec == 0)
+            contesto().porta_pec = *porta;
+        return true;
+    }
+    if (Status s = spedisciPostaStampa(*db, imp, scelta, avvisi); !s) {
+        messaggio(s.error(), Icona::Errore, Pulsanti::Ok, {}, this);
+        return false;
+    }
+    return true;
+}
+
+qint64 prt10::clienteDocumento()
+{
+    const qint64 numero = apertura_ ? apertura_->documento : 0;
+    if (numero != 0) {
+        if (auto db = archivioSocieta()) {
+            auto f = fatturaInvio(*db, contesto().codice_societa, anno_, numero);
+            if (f && f->has_value())
+                return (**f).cliente;
+        }
+    }
+    return contesto().codice_cliente;
+}
+
+void prt10::clickTnorm()
+{
+    auto db = archivioSocieta();
+    if (!db) {
+        errore(db.error());
+        return;
+    }
+    auto r = recapitiCliente(*db, clienteDocumento());
+    if (!r) {
+        errore(r.error());
+        return;
+    }
+    if (r->has_value() && (**r).nazione)
+        peccliw->setText(*(**r).nazione);
+    invio1->setChecked(false);
+    invio2->setChecked(true);
+    invio3->setChecked(true);
+}
+
+void prt10::clickTpec()
+{
+    auto db = archivioSocieta();
+    if (!db) {
+        errore(db.error());
+        return;
+    }
+    auto r = recapitiCliente(*db, clienteDocumento());
+    if (!r) {
+        errore(r.error());
+        return;
+    }
+    if (!r->has_value())
+        return;
+    const RecapitiCliente &c = **r;
+    // A customer without a recipient code leaves the box as it was.
+    if (!c.codiceAe)
+        return;
+    peccliw->setText(c.pec.value_or(QString()));
 }
 
 } // namespace vesk

@@ -76,6 +76,21 @@ public:
     // "Crea file PDF": the PDF copy of the window's document.
     void creaPdf();
 
+    // "Invia E-mail": the certified mode with Tpec chosen, the ordinary
+    // mode with Tnorm.
+    void inviaEmail();
+    // Certified mode: the XML file to the exchange system, the PDF copy to
+    // the customer's certified address, the XML file to the accountant, as
+    // ticked.
+    void sendmail2();
+    // Ordinary mode: the PDF copy to the customer's e-mail addresses, the
+    // XML file to the accountant.
+    void sendmail3();
+    // The clicks of the two options: the customer's address shown in
+    // peccliw (and, for Tnorm, the recipients ticked).
+    void clickTnorm();
+    void clickTpec();
+
     // One time-stamped line in the status box.
     void scrivi_stato(const QString &testo);
     // The in-process PDF printer made ready (its status line).
@@ -99,6 +114,11 @@ private:
         const std::function<void(Stampa &, const sales::emesse::FatturaStampa &, const sales::emesse::DittaStampa &)>
             &disegna);
     void tornaAgliOrdini();
+    // The customer of the window's document (the hand-off customer when
+    // it was opened for a range).
+    qint64 clienteDocumento();
+    // The settings and callbacks of a mailing of this window.
+    bool spedisci(bool certificata);
 
     std::optional<sales::invoicing::AperturaStampaFatture> apertura_;
     int anno_ = 0;

@@ -453,7 +453,7 @@ TEST_F(RegistroFatture, ThePanelShowsItsStartingValuesAndKeepsWhatItHolds)
     fat01 *w = elenca(selezione());
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->Command8->isEnabled());
-    EXPECT_FALSE(w->Command6->isEnabled());
+    EXPECT_TRUE(w->Command6->isEnabled());
     clic(w->Command13);
     EXPECT_TRUE(w->Frame7->isVisible());
     EXPECT_FALSE(w->flex1->isVisible());

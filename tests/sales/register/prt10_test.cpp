@@ -174,11 +174,11 @@ TEST_F(FinestraPrt10, OpensWithTheRangeTheCopiesAndTheDocumentsFile)
     EXPECT_TRUE(w->invio1->isChecked());
     EXPECT_FALSE(w->invio3->isChecked());
     EXPECT_FALSE(w->cortesia->isChecked());
-    // Both prints wait for a printer; the e-mail waits for its sending.
+    // Both prints wait for a printer; the PDF and the e-mail do not.
     EXPECT_FALSE(w->Command1->isEnabled());
     EXPECT_FALSE(w->Command2->isEnabled());
     EXPECT_TRUE(w->Command3->isEnabled());
-    EXPECT_FALSE(w->Command4->isEnabled());
+    EXPECT_TRUE(w->Command4->isEnabled());
     scegli(w, "Magazzino");
     EXPECT_TRUE(w->Command1->isEnabled());
     EXPECT_TRUE(w->Command2->isEnabled());

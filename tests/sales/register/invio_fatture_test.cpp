@@ -1,0 +1,280 @@
+// The sending driven from the windows: "Invia File XML" of the register
+// going by the company's channel only with Tpec, its lines in the panel's
+// status box and its refusals as messages; the print window's "Invia
+// E-mail" in both modes and the clicks of its two options.
+
+#include "tables/finestre_prova.h"
+
+#include "admin/accesso.h"
+#include "admin/primoavvio.h"
+#include "app/registrazione.h"
+#include "core/credenziali.h"
+#include "core/percorsi.h"
+#include "core/stampanti.h"
+#include "sales/register/fat01.h"
+#include "sales/register/invio_fatture.h"
+#include "sales/register/prt10.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using namespace vesk;
+using namespace vesk::prove_tabelle;
+
+namespace prova_invio {
+
+QString si(const char *t) { return QString::fromUtf8(t); }
+
+class InvioRegistro : public FinestreTabelle {
+protected:
+    void SetUp() override
+    {
+        FinestreTabelle::SetUp();
+        contesto().codice_societa = 1;
+        contesto().anno_lavoro = 2026;
+        contesto().descrizione_societa = si("ALFA SRL");
+        contesto().pec_sdi = si("sdi01@pec.fatturapa.it");
+        contesto().email_commercialista = si("studio@esempio.it");
+        contesto().indirizzo_pec = si("alfa@pec.alfa.it");
+        contesto().server_pec = si("127.0.0.1");
+        contesto().porta_pec = 465;
+        contesto().ssl_pec = 1;
+        registro().registra(si("prt10"), [] { return new QWidget; });
+        registro().registra(si("fat02"), [] { return new QWidget; });
+        inserisci(si("fatte"), {{si("codutente"), 1}, {si("anno"), 2026}, {si("numero"), 1},
+                                {si("dataor"), si("2026-03-05")}, {si("cliente"), 7}, {si("dsccliente"), si("ROSSI")},
+                                {si("tipodoc"), si("FATTIMM")}, {si("sel"), si("")}});
+    }
+
+    fat01 *pannello()
+    {
+        sales::delivery::SelezioneDocumenti s;
+        s.societa = 1;
+        s.anno = 2026;
+        auto *w = registro().mostra<fat01>(nullptr, s);
+        EXPECT_TRUE(w);
+        if (w)
+            clic(w->Command13);
+        return w;
+    }
+};
+
+TEST_F(InvioRegistro, InviaFileXmlGoesByTheCompanysChannelOnlyWithTpec)
+{
+    fat01 *w = pannello();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->Command6->isEnabled());
+    // Tnorm, or a channel that is neither 0 nor 1: nothing at all.
+    clic(w->Tnorm);
+    contesto().ftp_fatture = 0;
+    clic(w->Command6);
+    clic(w->Tpec);
+    contesto().ftp_fatture = 2;
+    clic(w->Command6);
+    EXPECT_TRUE(w->txtStatus->toPlainText().isEmpty());
+    EXPECT_TRUE(test::ricevuti().isEmpty());
+
+    // Nothing ticked, either channel: the line, and no connection tried
+    // (neither channel has a password).
+    for (const int canale : {0, 1}) {
+        contesto().ftp_fatture = canale;
+        w->txtStatus->clear();
+        clic(w->Command6);
+        EXPECT_TRUE(w->txtStatus->toPlainText().endsWith(sales::emesse::RigaNessunaSelezionata)) << canale;
+    }
+    EXPECT_TRUE(test::ricevuti().isEmpty());
+
+    // Ticked: what the channel misses stops it with a message.
+    ASSERT_TRUE(db.exec(si("UPDATE fatte SET sel = 'X'")).ok());
+    contesto().ftp_fatture = 0;
+    contesto().server_pec.clear();
+    test::attendi(si("Server della posta certificata (PEC) non impostato"));
+    clic(w->Command6);
+    contesto().ftp_fatture = 1;
+    test::attendi(si("ftp/fatture1/host"));
+    clic(w->Command6);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    for (const Messaggio &m : test::ricevuti()) {
+        EXPECT_EQ(m.icona, Icona::Errore);
+        EXPECT_EQ(m.titolo, TitoloProgramma);
+    }
+    auto r = db.first(si("SELECT sel, trx, trxae FROM fatte WHERE numero = 1"));
+    ASSERT_TRUE(r.ok() && r->has_value());
+    EXPECT_EQ((**r).text(si("sel")), si("X"));
+    EXPECT_TRUE((**r).text(si("trx")).isEmpty());
+    EXPECT_TRUE((**r).text(si("trxae")).isEmpty());
+}
+
+// The print window over the databases of a first start, opened for
+// invoice 8 of customer 123.
+class InvioStampa : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        registraTutto();
+        ASSERT_TRUE(creaArchiviIniziali({si("MARIO"), si("pw"), si("ALFA SRL"), 1000}).ok());
+        auto m = data::Database::open(percorsi::master());
+        ASSERT_TRUE(m.ok()) << m.error().toStdString();
+        auto a = data::Database::open(percorsi::risolvi(si("azienda1.db")));
+        ASSERT_TRUE(a.ok()) << a.error().toStdString();
+        db = *a;
+        const QStringList nomi{si("Ufficio")};
+        sostituisciStampanti(std::make_unique<StampantiRegistrate>(nomi, si("Ufficio")));
+        ASSERT_TRUE(ricostruisciStampanti(*m, nomi, si("Ufficio")).ok());
+        ASSERT_TRUE(cartella_.isValid());
+        Contesto &c = contesto();
+        c.codice_societa = 1;
+        c.descrizione_societa = si("ALFA SRL");
+        c.percorso_archivio = si("azienda1.db");
+        c.anno_lavoro = 2026;
+        c.pec_sdi = si("sdi01@pec.fatturapa.it");
+        c.email_commercialista = si("studio@esempio.it");
+        c.indirizzo_pec = si("alfa@pec.alfa.it");
+        c.server_pec = si("127.0.0.1");
+        c.porta_pec = 465;
+        c.ssl_pec = 1;
+        c.percorso_fatture = cartella_.path();
+        ASSERT_TRUE(db.exec(si("UPDATE utenti SET server = '127.0.0.1', email = 'ufficio@alfa.it', portam = 587, "
+                               "sslm = '0' WHERE codutente = 1"))
+                        .ok());
+        ASSERT_TRUE(credenziali::scrivi(credenziali::chiavePosta(1), si("Posta-Segreta-3")).ok());
+        cliente(123, "ROSSI SRL", nullptr, nullptr, nullptr);
+        ASSERT_TRUE(db.insert(si("fatte"), {{si("codutente"), 1}, {si("anno"), 2026}, {si("numero"), 8},
+                                            {si("dataor"), si("2026-03-05")}, {si("cliente"), 123},
+                                            {si("tipodoc"), si("FATTIMM")}})
+                        .ok());
+    }
+
+    void TearDown() override
+    {
+        registro().chiudiTutte();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void cliente(qint64 codice, const char *nome, const char *nazione, const char *pec, const char *codiceAe)
+    {
+        const auto v = [](const char *t) { return t ? QVariant(si(t)) : QVariant(); };
+        ASSERT_TRUE(db.remove(si("clienti"), {{si("codcliente"), codice}}).ok());
+        ASSERT_TRUE(db.insert(si("clienti"), {{si("codcliente"), codice}, {si("dsccliente"), si(nome)},
+                                              {si("nazione"), v(nazione)}, {si("pec"), v(pec)}, {si("codiceAE"), v(codiceAe)}})
+                        .ok());
+    }
+
+    static prt10 *apri()
+    {
+        auto *w = qobject_cast<prt10 *>(registro().mostraCon(prt10::nome, nullptr, sales::invoicing::AperturaStampaFatture{8, 8, 0}));
+        EXPECT_TRUE(w);
+        return w;
+    }
+
+    static void clic(QAbstractButton *b)
+    {
+        ASSERT_TRUE(b->isVisible());
+        ASSERT_TRUE(b->isEnabled());
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
+    }
+
+    data::Database db;
+    QTemporaryDir cartella_;
+};
+
+TEST_F(InvioStampa, TnormShowsTheCustomersAddressAndTicksTheCustomerAndTheAccountant)
+{
+    cliente(123, "ROSSI SRL", "rossi@esempio.it;conta@esempio.it", "rossi@pec.it", nullptr);
+    prt10 *w = apri();
+    ASSERT_TRUE(w);
+    w->invio1->setChecked(true);
+    w->invio2->setChecked(false);
+    w->invio3->setChecked(false);
+    clic(w->Tnorm);
+    EXPECT_EQ(w->peccliw->text(), si("rossi@esempio.it;conta@esempio.it"));
+    EXPECT_FALSE(w->invio1->isChecked());
+    EXPECT_TRUE(w->invio2->isChecked());
+    EXPECT_TRUE(w->invio3->isChecked());
+
+    // A customer without an e-mail field: the box keeps its text, the
+    // ticks are set all the same.
+    cliente(123, "ROSSI SRL", nullptr, "rossi@pec.it", nullptr);
+    w->invio1->setChecked(true);
+    clic(w->Tpec);
+    clic(w->Tnorm);
+    EXPECT_EQ(w->peccliw->text(), si("rossi@esempio.it;conta@esempio.it"));
+    EXPECT_FALSE(w->invio1->isChecked());
+}
+
+TEST_F(InvioStampa, TpecShowsTheCertifiedAddressOnlyForACustomerWithARecipientCode)
+{
+    struct Caso {
+        const char *pec;
+        const char *codiceAe;
+        const char *atteso;
+    };
+    const Caso casi[] = {
+        {"rossi@pec.it", "ABC1234", "rossi@pec.it"},
+        {nullptr, "ABC1234", ""},                   // emptied: the customer has none
+        {"rossi@pec.it", nullptr, "prima"},         // no code: the box keeps its text
+        {"rossi@pec.it", "", "rossi@pec.it"},
+    };
+    prt10 *w = apri();
+    ASSERT_TRUE(w);
+    for (const Caso &c : casi) {
+        cliente(123, "ROSSI SRL", "rossi@esempio.it", c.pec, c.codiceAe);
+        w->peccliw->setText(si("prima"));
+        w->invio2->setChecked(false);
+        clic(w->Tnorm);
+        w->peccliw->setText(si("prima"));
+        w->invio1->setChecked(false);
+        clic(w->Tpec);
+        EXPECT_EQ(w->peccliw->text(), si(c.atteso)) << c.atteso;
+        // The ticks stay as they were.
+        EXPECT_FALSE(w->invio1->isChecked());
+        EXPECT_TRUE(w->invio2->isChecked());
+    }
+    // A customer not on file: nothing changes.
+    ASSERT_TRUE(db.remove(si("clienti"), {{si("codcliente"), 123}}).ok());
+    clic(w->Tnorm);
+    w->peccliw->setText(si("prima"));
+    clic(w->Tpec);
+    EXPECT_EQ(w->peccliw->text(), si("prima"));
+    EXPECT_TRUE(test::ricevuti().isEmpty());
+}
+
+TEST_F(InvioStampa, OrdinaryModeWithoutCustomerAddressShowsTheMessageAndSendsNothing)
+{
+    for (const char *nazione : {static_cast<const char *>(nullptr), "", " ; ;"}) {
+        cliente(123, "ROSSI SRL", nazione, nullptr, nullptr);
+        prt10 *w = apri();
+        ASSERT_TRUE(w);
+        clic(w->Tnorm);
+        w->txtStatus->clear();
+        test::attendi(sales::emesse::MsgNessunIndirizzoCliente);
+        clic(w->Command4);
+        EXPECT_TRUE(test::mancanti().isEmpty());
+        const Messaggio m = test::ricevuti().last();
+        EXPECT_EQ(m.testo, sales::emesse::MsgNessunIndirizzoCliente);
+        EXPECT_EQ(m.icona, Icona::Errore);
+        EXPECT_EQ(m.pulsanti, Pulsanti::Ok);
+        EXPECT_EQ(m.titolo, TitoloProgramma);
+        // Not even the accountant's line.
+        EXPECT_TRUE(w->txtStatus->toPlainText().isEmpty()) << w->txtStatus->toPlainText().toStdString();
+        EXPECT_FALSE(QFile::exists(sales::emesse::fileLogPosta()));
+    }
+}
+
+TEST_F(InvioStampa, CertifiedModeStopsWithAMessageWhenTheServerIsNotSet)
+{
+    contesto().server_pec = si(" ");
+    prt10 *w = apri();
+    ASSERT_TRUE(w);
+    test::attendi(si("Server della posta certificata (PEC) non impostato"));
+    clic(w->Command4);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_TRUE(w->txtStatus->toPlainText().isEmpty());
+    auto r = db.first(si("SELECT gxml FROM fatte WHERE numero = 8"));
+    ASSERT_TRUE(r.ok() && r->has_value());
+    EXPECT_TRUE((**r).text(si("gxml")).isEmpty());
+}
+
+} // namespace prova_invio
