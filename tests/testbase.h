@@ -4,6 +4,7 @@
 // database and no table declarations.  A Qt warning fails the test.
 
 #include <QString>
+#include <ostream>
 
 namespace vesk::test {
 
@@ -14,3 +15,6 @@ QString home();
 void preparaEsecuzione(void (*azzeraServizi)());
 
 } // namespace vesk::test
+
+// Failed comparisons of texts and lists of texts show the text.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }

@@ -11,6 +11,7 @@
 #include "pricelists/pricelists.h"
 #include "sales/delivery/delivery.h"
 #include "sales/editor/editor.h"
+#include "sales/register/fattura_xml.h"
 #include "sales/register/register.h"
 #include "sales/invoicing/invoicing.h"
 #include "sales/invoicing/riparazioni_fatture.h"
@@ -38,6 +39,7 @@ void dichiaraSocieta(data::Schema &s)
     sales::delivery::registerTables(s);
     sales::invoicing::registerTables(s);
     sales::editor::registerTables(s);
+    sales::emesse::registerTables(s);
 }
 
 } // namespace

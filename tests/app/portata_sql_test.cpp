@@ -27,6 +27,7 @@
 #include "sales/editor/editor.h"
 #include "sales/invoicing/invoicing.h"
 #include "sales/orders/orders.h"
+#include "sales/register/fattura_xml.h"
 #include "suppliers/suppliers.h"
 #include "tables/tables.h"
 
@@ -53,6 +54,7 @@ const CartellaDichiarante cartelleDichiaranti[] = {
     {"sales_delivery", sales::delivery::registerTables},
     {"sales_invoicing", sales::invoicing::registerTables},
     {"sales_editor", sales::editor::registerTables},
+    {"sales_register", sales::emesse::registerTables},
 };
 
 QString chiaveTabella(const data::TableDecl *t)
