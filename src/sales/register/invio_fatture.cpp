@@ -469,7 +469,7 @@ PostaRegistro::PostaRegistro(const Database &db, ImpostazioniInvio imp, AvvisiIn
         return;
     }
     // The register mails through port 25, whatever the account's own port.
-    s_->client = std::make_unique<smtp::Client>(serverOrdinarioInvio(s_->imp, *s_->conto, 25), *pw);
+    s_->client = std::make_unique<smtp::Client>(serverOrdinarioInvio(s_->imp, *s_->conto, s_->imp.portaPostaRegistro), *pw);
 }
 
 PostaRegistro::~PostaRegistro() = default;

@@ -75,6 +75,8 @@ struct ImpostazioniInvio {
     QString emailCommercialista;    // email_commercialista
     // Seconds a server may keep the run waiting for each answer.
     int attesa = 30;
+    // The port of the register's mailing over the ordinary account.
+    int portaPostaRegistro = 25;
 };
 
 // The current company's settings from the working context.

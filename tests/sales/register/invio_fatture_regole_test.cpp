@@ -7,11 +7,13 @@
 #include "core/credenziali.h"
 #include "core/ftp.h"
 #include "documents/documenti_prova.h"
+#include "sales/register/fattura_xml.h"
 #include "sales/register/invio_fatture.h"
 #include "server_ftp.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace vesk;
 using namespace vesk::sales::emesse;
@@ -77,10 +79,25 @@ protected:
     void SetUp() override
     {
         DocumentiProva::SetUp();
+        data::Schema schema;
+        registerTables(schema);
+        ASSERT_TRUE(data::bringUpToDate(db, schema, data::Store::Company).ok());
         ASSERT_TRUE(cartella_.isValid());
-        ASSERT_TRUE(db.insert(t("utenti"), {{t("codutente"), 1}, {t("dscutente"), t("ALFA SRL")},
-                                            {t("server"), t("127.0.0.1")}, {t("email"), t("ufficio@alfa.it")},
-                                            {t("portam"), 587}, {t("sslm"), t("0")}, {t("user"), t("")}})
+        ASSERT_TRUE(db.insert(t("utenti"), {{t("codutente"), 1},
+                                            {t("dscutente"), t("ALFA SRL")},
+                                            {t("indirizzo"), t("VIA ROMA 1")},
+                                            {t("cap"), t("00100")},
+                                            {t("località"), t("ROMA")},
+                                            {t("pr"), t("RM")},
+                                            {t("piva"), t("1234567897")},
+                                            {t("codfis"), t("01234567897")},
+                                            {t("codicetrasmittente"), t("")},
+                                            {t("percorsofatture"), cartella_.path()},
+                                            {t("server"), t("127.0.0.1")},
+                                            {t("email"), t("ufficio@alfa.it")},
+                                            {t("portam"), 587},
+                                            {t("sslm"), t("0")},
+                                            {t("user"), t("")}})
                         .ok());
         cliente(123, "ROSSI SRL", "rossi@esempio.it", "rossi@pec.esempio.it");
         imp.societa = 1;
@@ -101,19 +118,53 @@ protected:
 
     void cliente(qint64 codice, const char *nome, const char *nazione, const char *pec)
     {
+        ASSERT_TRUE(db.exec(t("DELETE FROM clienti WHERE codcliente = ?"), {codice}).ok());
         auto r = db.insert(t("clienti"), {{t("codcliente"), codice}, {t("dsccliente"), t(nome)},
+                                          {t("indirizzo"), t("CORSO ITALIA 5")}, {t("cap"), t("20100")},
+                                          {t("citta"), t("MILANO")}, {t("provincia"), t("MI")},
+                                          {t("piva"), t("12345678903")},
                                           {t("nazione"), nazione ? QVariant(t(nazione)) : QVariant()},
                                           {t("pec"), pec ? QVariant(t(pec)) : QVariant()}});
         ASSERT_TRUE(r.ok()) << r.error().toStdString();
     }
 
-    void fattura(int numero, const char *sel, const QString &filexml, qint64 codcliente = 123)
+    // Invoice `numero` of the customer, one line of 2 x 10 at 22 %.
+    void fattura(int numero, const char *sel, const QString &filexml = {}, qint64 codcliente = 123)
     {
         auto r = db.insert(t("fatte"), {{t("codutente"), 1}, {t("anno"), 2026}, {t("numero"), numero},
                                         {t("dataor"), t("2026-03-05")}, {t("cliente"), codcliente},
-                                        {t("dsccliente"), t("ROSSI SRL")}, {t("tipodoc"), t("FATTIMM")},
-                                        {t("sel"), t(sel)}, {t("filexml"), filexml}});
+                                        {t("dsccliente"), t("ROSSI SRL")}, {t("tipodoc"), t("FATTDIFF")},
+                                        {t("codtipdoc"), t("FA")}, {t("iva01"), t("22")}, {t("imp01"), 20.0},
+                                        {t("ims01"), 4.4}, {t("totimp"), 20.0}, {t("totiva"), 4.4},
+                                        {t("totale"), 24.4}, {t("sel"), t(sel)}, {t("filexml"), filexml}});
         ASSERT_TRUE(r.ok()) << r.error().toStdString();
+        auto l = db.insert(t("fatmo"), {{t("codute"), 1}, {t("bannoc"), 2026}, {t("bnumer"), numero}, {t("bns"), 1},
+                                        {t("tipmov"), t("AR")}, {t("articoli"), t("A1")}, {t("descrizione"), t("VITE")},
+                                        {t("quantita"), 2.0}, {t("prezzo"), 10.0}, {t("sconto"), 0.0},
+                                        {t("totrig"), 20.0}, {t("iva"), t("22")}, {t("unitam"), t("PZ")},
+                                        {t("bflag1"), t("V")}});
+        ASSERT_TRUE(l.ok()) << l.error().toStdString();
+    }
+
+    // The e-invoice files of the ticked invoices, by the writer.
+    void scriviXml(int quante)
+    {
+        auto e = creaFileXml(db, ParametriXml{1, 2026, imp.indirizzoPec}, {}, {});
+        ASSERT_TRUE(e.ok()) << e.error().toStdString();
+        ASSERT_EQ(e->scritte, quante);
+    }
+
+    QString filexml(int numero)
+    {
+        auto r = db.first(t("SELECT filexml FROM fatte WHERE codutente = 1 AND anno = 2026 AND numero = ?"), {numero});
+        EXPECT_TRUE(r.ok() && r->has_value());
+        return r.ok() && r->has_value() ? (**r).text(t("filexml")) : QString();
+    }
+
+    static QByteArray contenuto(const QString &file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     // sel, trx, trxae and gxml of invoice `numero`, joined by "/".
@@ -280,6 +331,103 @@ TEST_F(InvioFtp, PlainFtpOnlyWhereTheServerAllowsItAndTheLineSaysSo)
     auto protetto = invia();
     ASSERT_FALSE(protetto.ok());
     EXPECT_TRUE(protetto.error().contains(t("non accetta connessioni protette (TLS)"))) << protetto.error().toStdString();
+}
+
+TEST_F(InvioFtp, EachTickedFileIsUploadedUnderItsNameMarkedAndMailedInNumberOrder)
+{
+    avvia();
+    for (int n : {3, 1, 2})
+        fattura(n, "X");
+    fattura(4, "");
+    scriviXml(3);
+    // The server refuses invoice 2's file: a folder of its name is in the way.
+    const QString nome2 = QFileInfo(filexml(2)).fileName();
+    ASSERT_TRUE(QDir().mkpath(remoto(nome2)));
+    auto r = invia();
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_EQ(r->inviate(), 2);
+    EXPECT_EQ(r->nonInviate(), 1);
+    for (int n : {1, 3}) {
+        const QString nome = QFileInfo(filexml(n)).fileName();
+        EXPECT_EQ(contenuto(remoto(nome)), contenuto(filexml(n))) << n;
+        EXPECT_FALSE(contenuto(remoto(nome)).isEmpty());
+        EXPECT_EQ(segni(n), t("/T//")) << n;
+    }
+    EXPECT_EQ(segni(2), t("X///"));
+    EXPECT_EQ(segni(4), t("///"));
+    EXPECT_EQ(segnate, (QList<qint64>{1, 3}));
+    EXPECT_EQ(postate, (QList<qint64>{1, 3}));
+    ASSERT_EQ(righe.size(), 10) << righe.join(t("\n")).toStdString();
+    const QStringList trasmesso{rigaTrattini(), RigaTrasmesso, rigaTrattini()};
+    EXPECT_EQ(righe.mid(0, 3), trasmesso);
+    EXPECT_EQ(righe.at(3), t("Fattura nr 1 trasmessa: file ") + QFileInfo(filexml(1)).fileName());
+    EXPECT_TRUE(righe.at(4).startsWith(PrefissoErroreFtp + t("Fattura nr 2: Il server FTP 127.0.0.1 non ha accettato il file ") + nome2))
+        << righe.at(4).toStdString();
+    EXPECT_EQ(righe.mid(5, 3), trasmesso);
+    EXPECT_EQ(righe.at(8), t("Fattura nr 3 trasmessa: file ") + QFileInfo(filexml(3)).fileName());
+    EXPECT_EQ(righe.at(9), t("ATTENZIONE !!! Documenti inviati: 2 - NON inviati: 1"));
+
+    // The one left ticked goes at the next run, once the server takes it.
+    ASSERT_TRUE(QDir(remoto(nome2)).removeRecursively());
+    righe.clear();
+    auto ancora = invia();
+    ASSERT_TRUE(ancora.ok()) << ancora.error().toStdString();
+    EXPECT_EQ(ancora->inviate(), 1);
+    EXPECT_EQ(segni(2), t("/T//"));
+    EXPECT_EQ(righe.last(), RigaTuttiInviati);
+}
+
+TEST_F(InvioFtp, AFileEditedDeletedOrNoLongerTheInvoicesIsNotSent)
+{
+    avvia();
+    for (int n : {1, 2, 3, 4})
+        fattura(n, "X");
+    scriviXml(4);
+    {
+        QFile f(filexml(1));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray testo = f.readAll();
+        ASSERT_TRUE(testo.contains("VITE"));
+        testo.replace("VITE", "VITI");
+        f.seek(0);
+        f.write(testo);
+    }
+    const QString tolto = filexml(2);
+    ASSERT_TRUE(QFile::remove(tolto));
+    ASSERT_TRUE(db.exec(t("UPDATE fatmo SET descrizione = 'BULLONE' WHERE bnumer = 3")).ok());
+    auto r = invia();
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_EQ(r->inviate(), 1);
+    ASSERT_GE(righe.size(), 3);
+    EXPECT_TRUE(righe.at(0).startsWith(t("Fattura nr 1 NON INVIATA: file XML non valido o modificato: "))) << righe.at(0).toStdString();
+    EXPECT_EQ(righe.at(1), t("Fattura nr 2 NON INVIATA: file XML non trovato: ") + QDir::toNativeSeparators(tolto));
+    EXPECT_TRUE(righe.at(2).startsWith(t("Fattura nr 3 NON INVIATA: file XML non valido o modificato: "))) << righe.at(2).toStdString();
+    EXPECT_EQ(QDir(server_.home() + t("/sito/FattureElettroniche")).entryList(QDir::Files),
+              QStringList{QFileInfo(filexml(4)).fileName()});
+    for (int n : {1, 2, 3})
+        EXPECT_EQ(segni(n), t("X///")) << n;
+    EXPECT_EQ(segni(4), t("/T//"));
+}
+
+TEST_F(InvioFtp, TheServerGoneMidRunLeavesTheRestTicked)
+{
+    avvia();
+    for (int n : {1, 2, 3})
+        fattura(n, "X");
+    scriviXml(3);
+    auto r = inviaFtp(db, imp, avvisi, nullptr, [this](const FatturaInvio &f) {
+        postate << f.numero;
+        server_.ferma();
+    });
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_EQ(r->inviate(), 1);
+    EXPECT_EQ(r->nonInviate(), 2);
+    EXPECT_EQ(segni(1), t("/T//"));
+    EXPECT_EQ(segni(2), t("X///"));
+    EXPECT_EQ(segni(3), t("X///"));
+    EXPECT_EQ(postate, QList<qint64>{1});
+    EXPECT_EQ(righe.filter(PrefissoErroreFtp).size(), 2) << righe.join(t("\n")).toStdString();
+    EXPECT_EQ(righe.last(), t("ATTENZIONE !!! Documenti inviati: 1 - NON inviati: 2"));
 }
 
 } // namespace
