@@ -9,14 +9,18 @@
 #include "admin/primoavvio.h"
 #include "app/registrazione.h"
 #include "core/credenziali.h"
+#include "core/ftp.h"
 #include "core/percorsi.h"
 #include "core/stampanti.h"
 #include "sales/register/fat01.h"
+#include "sales/register/fattura_xml.h"
 #include "sales/register/invio_fatture.h"
 #include "sales/register/prt10.h"
+#include "server_ftp.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -105,6 +109,91 @@ TEST_F(InvioRegistro, InviaFileXmlGoesByTheCompanysChannelOnlyWithTpec)
     EXPECT_EQ((**r).text(si("sel")), si("X"));
     EXPECT_TRUE((**r).text(si("trx")).isEmpty());
     EXPECT_TRUE((**r).text(si("trxae")).isEmpty());
+}
+
+// The FTP channel from the register: each mark shows in the grid while
+// the run goes on, and each invoice's missing PDF copy is made by the
+// print's code before its mailing.
+TEST_F(InvioRegistro, TheFtpChannelShowsEachMarkAsItIsWrittenAndMakesTheMissingPdf)
+{
+    if (test::ServerFtp::python().isEmpty())
+        GTEST_SKIP() << "python3 con pyftpdlib e pyOpenSSL non disponibile";
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    contesto().percorso_fatture = cartella.path();
+    contesto().ftp_fatture = 1;
+    inserisci(si("utenti"), {{si("codutente"), 1}, {si("dscutente"), si("ALFA SRL")}, {si("indirizzo"), si("VIA ROMA 1")},
+                             {si("cap"), si("00100")}, {si("località"), si("ROMA")}, {si("pr"), si("RM")},
+                             {si("piva"), si("1234567897")}, {si("codfis"), si("01234567897")},
+                             {si("codicetrasmittente"), si("")}, {si("percorsofatture"), cartella.path()},
+                             {si("server"), si("127.0.0.1")}, {si("email"), si("ufficio@alfa.it")}, {si("sslm"), si("0")}});
+    inserisci(si("clienti"), {{si("codcliente"), 7}, {si("dsccliente"), si("ROSSI SRL")}, {si("indirizzo"), si("CORSO ITALIA 5")},
+                              {si("cap"), si("20100")}, {si("citta"), si("MILANO")}, {si("provincia"), si("MI")},
+                              {si("piva"), si("12345678903")}, {si("nazione"), si("rossi@esempio.it")}});
+    ASSERT_TRUE(db.exec(si("DELETE FROM fatte")).ok());
+    for (int n : {1, 2}) {
+        inserisci(si("fatte"), {{si("codutente"), 1}, {si("anno"), 2026}, {si("numero"), n}, {si("dataor"), si("2026-03-05")},
+                                {si("cliente"), 7}, {si("dsccliente"), si("ROSSI SRL")}, {si("tipodoc"), si("FATTDIFF")},
+                                {si("codtipdoc"), si("FA")}, {si("iva01"), si("22")}, {si("imp01"), 20.0},
+                                {si("ims01"), 4.4}, {si("totimp"), 20.0}, {si("totiva"), 4.4}, {si("totale"), 24.4},
+                                {si("sel"), si("X")}});
+        inserisci(si("fatmo"), {{si("codute"), 1}, {si("bannoc"), 2026}, {si("bnumer"), n}, {si("bns"), 1},
+                                {si("tipmov"), si("AR")}, {si("articoli"), si("A1")}, {si("descrizione"), si("VITE")},
+                                {si("quantita"), 2.0}, {si("prezzo"), 10.0}, {si("sconto"), 0.0}, {si("totrig"), 20.0},
+                                {si("iva"), si("22")}, {si("unitam"), si("PZ")}, {si("bflag1"), si("V")}});
+    }
+    auto scritte = sales::emesse::creaFileXml(db, {1, 2026, si("alfa@pec.alfa.it")}, {}, {});
+    ASSERT_TRUE(scritte.ok() && scritte->scritte == 2);
+
+    test::ServerFtp server;
+    server.avvia(si("fatture"), si("Ftp-Registro-2"), true, {si("sito/FattureElettroniche")});
+    ftp::Server s;
+    s.nome = si("fatture1");
+    s.host = si("127.0.0.1");
+    s.porta = server.porta();
+    s.utente = si("fatture");
+    s.cartella = si("sito");
+    s.ca = server.cert();
+    ftp::salvaImpostazioni(s);
+    ASSERT_TRUE(credenziali::scrivi(s.chiavePassword(), si("Ftp-Registro-2")).ok());
+    ASSERT_TRUE(credenziali::scrivi(credenziali::chiavePosta(1), si("Posta-Registro-3")).ok());
+
+    fat01 *w = pannello();
+    ASSERT_TRUE(w);
+    // What the grid shows for "sel" of invoices 1 and 2 at each status line.
+    QStringList viste;
+    QObject::connect(w->txtStatus, &QPlainTextEdit::textChanged, w, [w, &viste] {
+        QString sel1 = si("?"), sel2 = si("?");
+        for (const data::Row &r : w->righeMostrate()) {
+            if (r.integer(si("numero")) == 1)
+                sel1 = r.text(si("sel"));
+            if (r.integer(si("numero")) == 2)
+                sel2 = r.text(si("sel"));
+        }
+        viste << sel1 + si("/") + sel2;
+    });
+    clic(w->Command6);
+    const QString stato = w->txtStatus->toPlainText();
+    EXPECT_EQ(stato.count(sales::emesse::RigaTrasmesso), 2) << stato.toStdString();
+    // Invoice 1 showed unticked while invoice 2 was still on its way.
+    EXPECT_TRUE(viste.contains(si("/X"))) << viste.join(si(" ")).toStdString();
+    EXPECT_EQ(viste.last(), si("/"));
+    auto r = db.query(si("SELECT trx, sel FROM fatte ORDER BY numero"));
+    ASSERT_TRUE(r.ok());
+    for (const data::Row &x : *r) {
+        EXPECT_EQ(x.text(si("trx")), si("T"));
+        EXPECT_EQ(x.text(si("sel")), QString());
+    }
+    // The PDF copies were made, where their naming rule puts them.
+    for (int n : {1, 2}) {
+        auto pdf = sales::emesse::percorsoPdfFattura(db, 1, 2026, n, cartella.path());
+        ASSERT_TRUE(pdf.ok());
+        QFile f(*pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pdf->toStdString();
+        EXPECT_TRUE(f.read(5).startsWith("%PDF-"));
+    }
+    EXPECT_FALSE(stato.contains(si("Ftp-Registro-2")));
+    EXPECT_FALSE(stato.contains(si("Posta-Registro-3")));
 }
 
 // The print window over the databases of a first start, opened for
