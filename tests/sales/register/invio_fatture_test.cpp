@@ -366,4 +366,37 @@ TEST_F(InvioStampa, CertifiedModeStopsWithAMessageWhenTheServerIsNotSet)
     EXPECT_TRUE((**r).text(si("gxml")).isEmpty());
 }
 
+TEST_F(InvioStampa, CertifiedModeTakesPort25ForAPortOf0AndMakesTheMissingPdfFirst)
+{
+    contesto().porta_pec = 0;
+    ASSERT_TRUE(credenziali::scrivi(credenziali::chiavePec(1), si("Pec-Stampa-4")).ok());
+    cliente(123, "ROSSI SRL", "rossi@esempio.it", "rossi@pec.it", "ABC1234");
+    prt10 *w = apri();
+    ASSERT_TRUE(w);
+    w->invio1->setChecked(true);
+    w->invio2->setChecked(true);
+    w->invio3->setChecked(false);
+    clic(w->Command4);
+    EXPECT_EQ(contesto().porta_pec, 25);
+    // The PDF copy was made by the window's own print, then offered.
+    ASSERT_FALSE(w->nomefile->text().isEmpty());
+    QFile pdf(w->nomefile->text());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << w->nomefile->text().toStdString();
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+    const QStringList righe = w->txtStatus->toPlainText().split(QLatin1Char('\n'));
+    const auto contiene = [&righe](const QString &testo) {
+        return std::any_of(righe.cbegin(), righe.cend(), [&testo](const QString &r) { return r.endsWith(testo); });
+    };
+    EXPECT_TRUE(contiene(sales::emesse::XmlInInvio + si("sdi01@pec.fatturapa.it")));
+    EXPECT_TRUE(contiene(sales::emesse::XmlNonInviato + si("file XML non ancora creato")));
+    EXPECT_TRUE(contiene(sales::emesse::PdfInInvio + si("rossi@pec.it")));
+    EXPECT_TRUE(contiene(sales::emesse::PdfNonInviato));
+    EXPECT_TRUE(righe.last().endsWith(sales::emesse::RigaElaborazioneTerminata)) << righe.last().toStdString();
+    EXPECT_FALSE(w->txtStatus->toPlainText().contains(si("Pec-Stampa-4")));
+    auto r = db.first(si("SELECT gxml FROM fatte WHERE numero = 8"));
+    ASSERT_TRUE(r.ok() && r->has_value());
+    EXPECT_TRUE((**r).text(si("gxml")).isEmpty());
+    EXPECT_TRUE(test::ricevuti().isEmpty());
+}
+
 } // namespace prova_invio
