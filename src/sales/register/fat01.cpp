@@ -428,6 +428,7 @@ sales::emesse::AvvisiInvio avvisiRegistro(fat01 *w)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     a.messaggio = [](const QString &testo) { messaggio(testo, Icona::Errore); };
+    a.file = [w](const QString &percorso) { w->nomefileXML->setText(percorso); };
     return a;
 }
 

@@ -62,6 +62,12 @@ void rigaInvio(const AvvisiInvio &avvisi, const QString &testo)
         avvisi.stato(testo);
 }
 
+void fileInCorsoInvio(const AvvisiInvio &avvisi, const FatturaInvio &f)
+{
+    if (avvisi.file)
+        avvisi.file(f.fileXml.isEmpty() ? QString() : QDir::toNativeSeparators(percorsi::risolvi(f.fileXml)));
+}
+
 QString nrFatturaInvio(qint64 numero) { return QStringLiteral("Fattura nr %1").arg(numero); }
 
 // Appends one message's outcome to the mail log; a log that cannot be
@@ -428,6 +434,7 @@ Result<EsitoInvio> inviaPec(const Database &db, const ImpostazioniInvio &imp, co
     const QString testo = testoPosta(imp.descrizioneSocieta, QDateTime::currentDateTime());
     EsitoInvio esito;
     for (const FatturaInvio &f : *fatture) {
+        fileInCorsoInvio(avvisi, f);
         Status s = fileXmlDaInviare(db, imp, f);
         if (s)
             s = mandaMessaggio(client, f.numero, mittente, sdi, oggettoPec(f.numero, f.nomeCliente), testo,
@@ -563,6 +570,7 @@ Result<EsitoInvio> inviaFtp(const Database &db, const ImpostazioniInvio &imp, co
     }
     EsitoInvio esito;
     for (const FatturaInvio &f : *fatture) {
+        fileInCorsoInvio(avvisi, f);
         Status s = fileXmlDaInviare(db, imp, f);
         if (!s) {
             esitoFatturaInvio(esito, avvisi, f.numero, s, {});

@@ -92,6 +92,8 @@ struct AvvisiInvio {
     // Makes the PDF copy of invoice `numero` when it is not there yet;
     // without it a missing copy fails its send.
     std::function<Status(qint64 numero)> creaPdf;
+    // The XML file of the invoice in hand, as each one starts.
+    std::function<void(const QString &)> file;
     // After each mark written (the row of invoice `numero` changed).
     std::function<void(qint64 numero)> segnata;
 };

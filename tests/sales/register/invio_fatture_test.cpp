@@ -192,6 +192,10 @@ TEST_F(InvioRegistro, TheFtpChannelShowsEachMarkAsItIsWrittenAndMakesTheMissingP
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pdf->toStdString();
         EXPECT_TRUE(f.read(5).startsWith("%PDF-"));
     }
+    // The box shows the file in hand: the last one.
+    auto ultimo = db.first(si("SELECT filexml FROM fatte WHERE numero = 2"));
+    ASSERT_TRUE(ultimo.ok() && ultimo->has_value());
+    EXPECT_EQ(w->nomefileXML->text(), (**ultimo).text(si("filexml")));
     EXPECT_FALSE(stato.contains(si("Ftp-Registro-2")));
     EXPECT_FALSE(stato.contains(si("Posta-Registro-3")));
 }
