@@ -7,6 +7,8 @@
 #include "core/tasti.h"
 #include "sales/invoicing/contesto_fatture.h"
 #include "sales/invoicing/fatture_vendita.h"
+#include "core/stato.h"
+#include "sales/register/fattura_xml.h"
 #include "sales/register/invio_fatture.h"
 #include "sales/register/pdf_fattura.h"
 #include "sales/register/registro_fatture.h"
@@ -203,11 +205,16 @@ void fat01::costruisciPannello()
     n->addWidget(numeroiw);
     n->addWidget(numerofw);
 
+    // Shown as in the panel of old; every invoice always gets a file of
+    // its own, whichever is chosen.
+    singola = kit::opzione(Frame7, u"singola", QStringLiteral("Invio singola fattura"));
+    tutte = kit::opzione(Frame7, u"tutte", QStringLiteral("Invio Tutte le fatture(unico file)"));
+    singola->setChecked(true);
+
     Command8 = kit::pulsante(Frame7, u"Command8", QStringLiteral("Crea File XML"));
     Command6 = kit::pulsante(Frame7, u"Command6", QStringLiteral("Invia File XML"));
     Command7 = kit::pulsante(Frame7, u"Command7", QStringLiteral("Uscita"));
-    // The e-invoice writer and the sending are not part of the program yet.
-    Command8->setEnabled(false);
+    connect(Command8, &QPushButton::clicked, this, &fat01::creo_xml);
     connect(Command6, &QPushButton::clicked, this, &fat01::inviaFileXml);
 
     auto *colonna = new QVBoxLayout;
@@ -216,6 +223,8 @@ void fat01::costruisciPannello()
     colonna->addWidget(modalita);
     colonna->addWidget(articoli);
     colonna->addWidget(numeri);
+    colonna->addWidget(singola);
+    colonna->addWidget(tutte);
     colonna->addWidget(Command8);
     colonna->addWidget(Command6);
     colonna->addWidget(Command7);
@@ -407,12 +416,42 @@ void fat01::mostraPannello()
     Frame7->show();
 }
 
-void fat01::scrivi_stato(const QString &testo)
+void fat01::scrivi_stato(const QString &testo) { vesk::scrivi_stato(txtStatus, testo); }
+
+// "Crea File XML": the files of the ticked invoices, or of the range when
+// its first box holds a number other than 0, of the register's company
+// and year; each line of the run in the status box as it comes.
+void fat01::creo_xml()
 {
-    const QString ora = QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat);
-    txtStatus->setPlainText(conRigaStato(txtStatus->toPlainText(), ora, testo));
-    txtStatus->moveCursor(QTextCursor::End);
-    txtStatus->ensureCursorVisible();
+    const auto numero = [](const QLineEdit *casella) {
+        bool ok = false;
+        const qint64 n = casella->text().trimmed().toLongLong(&ok);
+        return ok ? n : qint64(0);
+    };
+    auto db = archivioSocieta();
+    if (!db) {
+        messaggio(db.error(), Icona::Errore);
+        return;
+    }
+    const sales::emesse::ParametriXml parametri{selezione().societa, selezione().anno, contesto().indirizzo_pec};
+    sales::emesse::AvvisiXml avvisi;
+    avvisi.stato = [this](const QString &riga) { scrivi_stato(riga); };
+    avvisi.file = [this](const QString &file) { nomefileXML->setText(file); };
+    auto esito = sales::emesse::creaFileXml(*db, parametri, {numero(numeroiw), numero(numerofw)}, avvisi);
+    if (!esito) {
+        if (esito.failure().causa == Causa::Scomparsa) {
+            // Without the company record there is nothing to write: the
+            // register closes and the selection dialog comes back.
+            messaggio(esito.error(), Icona::Errore);
+            close();
+            return;
+        }
+        scrivi_stato(esito.error());
+        messaggio(esito.error(), Icona::Errore);
+        return;
+    }
+    // The grid shows the paths just recorded.
+    rileggiSulPosto(OrdineRegistro);
 }
 
 namespace {

@@ -62,6 +62,8 @@ public:
     QCheckBox *artSI = nullptr;         // "Attiva"
     QLineEdit *numeroiw = nullptr;
     QLineEdit *numerofw = nullptr;
+    QRadioButton *singola = nullptr;    // "Invio singola fattura"
+    QRadioButton *tutte = nullptr;      // "Invio Tutte le fatture(unico file)"
     QPushButton *Command8 = nullptr;    // "Crea File XML"
     QPushButton *Command6 = nullptr;    // "Invia File XML"
     QPushButton *Command7 = nullptr;    // "Uscita" of the panel
@@ -78,6 +80,8 @@ public:
     void mostraPannello();
     // One more line of the status box, after the current time.
     void scrivi_stato(const QString &testo);
+    // Command8: the e-invoice files of the ticked invoices or of the range.
+    void creo_xml();
 
     // Command6 "Invia File XML": with Tpec chosen, the certified-mail
     // channel (ftp_fatture 0) or the FTP channel (1); otherwise nothing.

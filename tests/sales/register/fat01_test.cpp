@@ -17,6 +17,8 @@
 #include "sales/register/registro_fatture.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -452,7 +454,7 @@ TEST_F(RegistroFatture, ThePanelShowsItsStartingValuesAndKeepsWhatItHolds)
 {
     fat01 *w = elenca(selezione());
     ASSERT_TRUE(w);
-    EXPECT_FALSE(w->Command8->isEnabled());
+    EXPECT_TRUE(w->Command8->isEnabled());
     EXPECT_TRUE(w->Command6->isEnabled());
     clic(w->Command13);
     EXPECT_TRUE(w->Frame7->isVisible());
@@ -614,10 +616,6 @@ TEST_F(RegistroFatture, PrintsFiftyRowsAPageAndThePeriodAsItIsSet)
     }
 }
 
-} // namespace prova_fat01
-
-namespace prova_fat01 {
-
 // "Uscita" and Esc anywhere in the window close it back to the dialog that
 // opened it, which stays open.
 TEST_F(RegistroFatture, UscitaAndEscCloseBackToTheDialog)
@@ -640,6 +638,67 @@ TEST_F(RegistroFatture, UscitaAndEscCloseBackToTheDialog)
         EXPECT_TRUE(eAperta(sf("fat03"))) << conEsc;
     }
     EXPECT_TRUE(test::ricevuti().isEmpty());
+}
+
+// "Crea File XML": the ticked invoices of the register's company and year,
+// or the range; each line of the run in the status box, the file in hand
+// in its box, the path stored and shown by the grid; an invoice that fails
+// its checks gets no file and a line saying why.
+TEST_F(RegistroFatture, CreaFileXmlWritesTheTickedInvoicesAndSaysWhyOneIsNot)
+{
+    const QString cartella = test::home() + sf("/fatture");
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    inserisci(sf("utenti"), {{sf("codutente"), 1}, {sf("dscutente"), sf("DITTA")}, {sf("indirizzo"), sf("VIA ROMA 1")},
+                             {sf("cap"), sf("00100")}, {sf("località"), sf("ROMA")}, {sf("pr"), sf("RM")},
+                             {sf("piva"), sf("01234567897")}, {sf("codfis"), sf("01234567897")},
+                             {sf("percorsofatture"), cartella}});
+    inserisci(sf("clienti"), {{sf("codcliente"), 7}, {sf("dsccliente"), sf("BAR DELL'ANGOLO")}, {sf("indirizzo"), sf("VIA PO 2")},
+                              {sf("cap"), sf("20100")}, {sf("citta"), sf("MILANO")}, {sf("piva"), sf("12345678903")}});
+    // Invoice 1 of the fixture has a line and a summary that agree;
+    // invoice 3 has no line at all.
+    ASSERT_TRUE(db.exec(sf("UPDATE fatte SET iva01 = '22', imp01 = 100, ims01 = 22, sel = 'X' WHERE numero IN (1, 3)")).ok());
+    inserisci(sf("fatmo"), {{sf("codute"), 1}, {sf("bannoc"), 2026}, {sf("bnumer"), 1}, {sf("bns"), 1},
+                            {sf("articoli"), sf("A1")}, {sf("descrizione"), sf("VITE")}, {sf("quantita"), 10.0},
+                            {sf("prezzo"), 10.0}, {sf("totrig"), 100.0}, {sf("iva"), sf("22")}});
+    contesto().indirizzo_pec = sf("ditta@pec.it");
+    fat01 *w = elenca(selezione());
+    ASSERT_TRUE(w);
+    clic(w->Command13);
+    clic(w->Command8);
+    const QString file = cartella + sf("/IT01234567897_00001.xml");
+    EXPECT_EQ(w->nomefileXML->text(), file);
+    QStringList righe;
+    for (const QString &r : w->txtStatus->toPlainText().split(QLatin1Char('\n')))
+        righe.append(r.section(sf(": "), 1));
+    EXPECT_EQ(righe, QStringList({sf("Inizio elaborazione... Attendere"), sf("Elaboro fattura nr :1 BAR DELL ANGOLO"),
+                                  sf("Inizio elaborazione... Attendere"), sf("Elaboro fattura nr :3 BAR DELL ANGOLO"),
+                                  sf("Fattura nr 3: nessuna riga con prezzo"), sf(" "),
+                                  sf("ELABORAZIONE TERMINATA "), sf("File XML creati: 1 - fatture non elaborate: 1")}));
+    EXPECT_TRUE(QFile::exists(file));
+    const auto filexml = [&](int numero) {
+        auto r = db.first(sf("SELECT filexml FROM fatte WHERE numero = ? AND anno = 2026 AND codutente = 1"), {numero});
+        return r && r->has_value() ? (**r).text(sf("filexml")) : sf("?");
+    };
+    EXPECT_EQ(filexml(1), file);
+    EXPECT_EQ(filexml(3), QString());
+    EXPECT_TRUE(test::ricevuti().isEmpty());
+
+    // A range with letters falls back on the ticked ones; "3" to nothing
+    // selects none.
+    scrivi(w->numeroiw, sf("3"));
+    scrivi(w->numerofw, sf(""));
+    w->txtStatus->clear();
+    clic(w->Command8);
+    EXPECT_FALSE(w->txtStatus->toPlainText().contains(sf("Elaboro")));
+    EXPECT_TRUE(w->txtStatus->toPlainText().contains(sf("File XML creati: 0 - fatture non elaborate: 0")));
+
+    // Without the company record: the message, and the register closes.
+    ASSERT_TRUE(db.exec(sf("DELETE FROM utenti")).ok());
+    test::attendi(sf("impossibile trovare i dati della società"));
+    clic(w->Command8);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(sf("fat01")));
 }
 
 } // namespace prova_fat01
