@@ -266,6 +266,41 @@ TEST_F(Posta, WrongPasswordIsRefusedWithTheServersAnswer)
     controllaTrascrizione(sbagliata);
 }
 
+TEST_F(Posta, WithoutALoginTheServersRefusalIsNamed)
+{
+    server_.avvia(Modo::StartTls, UtentePosta, PasswordPosta);
+    smtp::Server senzaUtente = account(Modo::StartTls);
+    senzaUtente.utente.clear();
+    smtp::Client client(senzaUtente, PasswordPosta);
+    EXPECT_EQ(errore(client.invia(messaggio({QStringLiteral("cliente@esempio.it")}))),
+              QStringLiteral("Il server di posta 127.0.0.1 ha rifiutato il mittente fatture@vesk.it: 530 5.7.0 Authentication required"));
+    EXPECT_EQ(comandi("TLS AUTH"), 0);
+    EXPECT_TRUE(server_.messaggi().isEmpty());
+}
+
+// A subject or a file name with line breaks stays inside its own header.
+TEST_F(Posta, TextsCannotAddHeaders)
+{
+    server_.avvia(Modo::StartTls, UtentePosta, PasswordPosta);
+    smtp::Client client(account(Modo::StartTls), PasswordPosta);
+    smtp::Messaggio m = messaggio({QStringLiteral("cliente@esempio.it")});
+    m.oggetto = QStringLiteral("Documento\r\nBcc: spia@altrove.it");
+    m.allegato = scriviFile(QStringLiteral("a\r\nBcc: spia@altrove.it.pdf"), "%PDF");
+    ASSERT_SMTP_OK(client.invia(m));
+    const QList<QJsonObject> arrivati = server_.messaggi();
+    ASSERT_EQ(arrivati.size(), 1);
+    EXPECT_EQ(elenco(arrivati.at(0), "destinatari"), QStringList{QStringLiteral("cliente@esempio.it")});
+    EXPECT_FALSE(server_.dati(0).contains("\nBcc:"));
+    // Every CR and LF of the data is a line end of the message itself.
+    const QByteArray dati = server_.dati(0);
+    EXPECT_EQ(dati.count('\r'), dati.count("\r\n"));
+    EXPECT_EQ(dati.count('\n'), dati.count("\r\n"));
+    const QJsonArray allegati = arrivati.at(0).value(QStringLiteral("allegati")).toArray();
+    ASSERT_EQ(allegati.size(), 1);
+    EXPECT_EQ(campo(allegati.at(0).toObject(), "nome"), QStringLiteral("a\r\nBcc: spia@altrove.it.pdf"));
+    EXPECT_EQ(server_.allegato(arrivati.at(0)), QByteArray("%PDF"));
+}
+
 TEST_F(Posta, ServerWithoutTlsIsRefused)
 {
     server_.avvia(Modo::Chiaro, UtentePosta, PasswordPosta);
