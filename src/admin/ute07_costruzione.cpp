@@ -157,7 +157,26 @@ QWidget *ute07::costruisciPosta()
     riquadro(u"frameCodiceSdi", codicesdiw);
     riquadro(u"frameCommercialista", emailcommw);
     riquadro(u"frameFatture", percorsofatturew);
-    v->addWidget(fftp);
+
+    // The "FTP" tick with the server the invoices go to: host and port,
+    // user and password, the folder, two pairs to a line.
+    frameFtp = kit::cornice(p, u"frameFtp", QStringLiteral("Invio fatture per FTP"));
+    auto *ftp = new QGridLayout(frameFtp);
+    ftp->addWidget(fftp, 0, 0, 1, 4);
+    const auto coppia = [&](int riga, int colonna, QLineEdit *casella) {
+        ftp->addWidget(new QLabel(campi_.campoDi(casella)->etichetta, frameFtp), riga, colonna);
+        ftp->addWidget(casella, riga, colonna + 1);
+    };
+    coppia(1, 0, ftphostw);
+    coppia(1, 2, ftpportaw);
+    coppia(2, 0, ftputentew);
+    coppia(2, 2, ftppasw);
+    ftp->addWidget(new QLabel(campi_.campoDi(ftpcartellaw)->etichetta, frameFtp), 3, 0);
+    ftp->addWidget(ftpcartellaw, 3, 1, 1, 3);
+    ftpportaw->setMaximumWidth(60);
+    ftp->setColumnStretch(1, 1);
+    ftp->setColumnStretch(3, 1);
+    v->addWidget(frameFtp);
 
     framePosta = kit::cornice(p, u"framePosta", QStringLiteral("Posta elettronica Normale"));
     auto *posta = new QGridLayout(framePosta);
