@@ -87,6 +87,7 @@ private:
     void costruisci();
     QWidget *costruisciSocieta();
     QWidget *costruisciConti();
+    QWidget *costruisciFtp();
     QWidget *costruisciPosta();
     void azzera();
     void chiaro();
