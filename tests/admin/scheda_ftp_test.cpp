@@ -240,9 +240,9 @@ TEST_F(SchedaServerFtp, WhatTheFtpClientWouldRefuseIsRefusedInItsBox)
         w->fftp->setChecked(c.spuntaFtp);
         // Control characters cannot be typed: they are set as a paste would.
         c.casella->setText(c.testo);
+        const std::string quale = c.casella->objectName().toStdString() + " \"" + c.testo.toStdString() + "\"";
         test::attendi(c.messaggio);
         salvaSchedaFtp(w, QStringLiteral("ALFA SRL"));
-        const std::string quale = c.casella->objectName().toStdString() + " \"" + c.testo.toStdString() + "\"";
         ASSERT_TRUE(test::mancanti().isEmpty()) << quale;
         ASSERT_EQ(registro().aperta(QStringLiteral("ute07")), w) << quale;
         EXPECT_TRUE(test::ricevuti().last().testo.startsWith(QStringLiteral("Operazione annullata! :--->"))) << quale;
