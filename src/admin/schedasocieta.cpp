@@ -352,6 +352,13 @@ Status eliminaSocieta(const Database &db, const Database &master, int codice, co
 {
     if (auto tolte = conMasterUnito(db, master, [&] { return togliRighe(db, codice, archivio); }); !tolte)
         return tolte;
+    // Its e-invoice FTP server goes with it, so that a company given the
+    // same code later does not send to it.
+    if (ftp::impostazioni(serverFtpFatture(codice))) {
+        ftp::Server vuoto;
+        vuoto.nome = serverFtpFatture(codice);
+        ftp::salvaImpostazioni(vuoto);
+    }
     if (auto pw = scriviPassword(codice, QString(), QString(), QString()); !pw)
         return fail(QStringLiteral("ATTENZIONE !!! La società è stata eliminata, ma le sue password della posta e del "
                                    "server FTP NON sono state tolte dall'archivio delle credenziali (%1)")

@@ -82,8 +82,9 @@ QString rifiutoEliminazioneSocieta(const QStringList &tabelle);
 
 // Deletes the company's `utenti` row, its configuration rows of every
 // year, its `inizio` rows and its `società` row for this database in one
-// transaction over both databases, then its passwords (mail and FTP
-// server) from the credential store; refused with
+// transaction over both databases, then blanks the settings of its
+// e-invoice FTP server and removes its passwords (mail and FTP server)
+// from the credential store; refused with
 // rifiutoEliminazioneSocieta while any other table holds its rows.
 Status eliminaSocieta(const data::Database &db, const data::Database &master, int codice, const QString &archivio);
 

@@ -338,7 +338,7 @@ TEST_F(SchedaServerFtp, NothingOfTheServerIsWrittenUnlessTheSaveCommitted)
 TEST_F(SchedaServerFtp, APasswordBehavesAsTheMailPasswords)
 {
     // Kept while the box keeps it, removed when the box is emptied, as the
-    // mail passwords are; and removed with the company.
+    // mail passwords are; and removed with the company, with its server.
     ASSERT_TRUE(credenziali::scrivi(chiavePasswordFtpFatture(1), QStringLiteral("pw-vecchia")));
     ASSERT_TRUE(credenziali::scrivi(credenziali::chiavePosta(1), QStringLiteral("posta-vecchia")));
     ute07 *w = apriSchedaFtp(1);
@@ -358,6 +358,19 @@ TEST_F(SchedaServerFtp, APasswordBehavesAsTheMailPasswords)
     ASSERT_TRUE(azienda.insert(QStringLiteral("utenti"), {{QStringLiteral("codutente"), 3},
                                                           {QStringLiteral("dscutente"), QStringLiteral("TERZA")}}));
     ASSERT_TRUE(credenziali::scrivi(chiavePasswordFtpFatture(3), QStringLiteral("pw-terza")));
+    ftp::Server terza;
+    terza.nome = serverFtpFatture(3);
+    terza.host = QStringLiteral("ftp.terza.it");
+    terza.utente = QStringLiteral("terza");
+    terza.ca = QStringLiteral("/etc/vesk/terza.pem");
+    ftp::salvaImpostazioni(terza);
     ASSERT_TRUE(eliminaSocieta(azienda, master, 3, QStringLiteral("azienda1.db")));
     EXPECT_TRUE(passwordFtpDi(3).isEmpty());
+    // Its server goes too: a new company given the code finds no server.
+    EXPECT_FALSE(serverDi(3).ok());
+    w = apriSchedaFtp(3);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(mostratiFtp(w), DatiFtp());
+    EXPECT_TRUE(QSettings(percorsi::fileIni(), QSettings::IniFormat)
+                    .value(QStringLiteral("ftp/fatture3/ca")).toString().isEmpty());
 }
