@@ -565,9 +565,11 @@ void ute07::conferma()
     c.descrizione_societa = s.nome;
     c.anno_lavoro = s.annoLavoro;
     c.anno_contabile = s.annoContabile;
+    // The databases are committed: the FTP server's settings follow them,
+    // as its password did.
     salvaServerFtp();
-    // The databases are committed; the settings record cannot join their
-    // transaction, so what it or the passwords missed is told as such.
+    // The settings record cannot join their transaction either, so what it
+    // or the passwords missed is told as such.
     const Status impostato = imposta();
     const QString avvisoParziale =
         avvisoSalvataggioParziale(salvato->errorePassword, impostato ? QString() : impostato.error());
