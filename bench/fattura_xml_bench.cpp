@@ -5,7 +5,10 @@
 // - BM_FileXmlNudo: the reference, the same rows read with hand-written
 //   SQL through the SQLite C API, the same elements written with a bare
 //   QXmlStreamWriter into temporary files renamed into place, each
-//   validated with libxml2 against the same compiled schema.
+//   validated with libxml2 against the same compiled schema;
+// - BM_FileXmlNudoRegistrato: the same reference, each file also recorded
+//   in its invoice by one UPDATE in a transaction of its own, as the run
+//   must record it (one step per invoice).
 // The time per invoice is the counter "s/fattura".
 
 #include "schema_banco.h"
@@ -119,7 +122,7 @@ QString colonna(sqlite3_stmt *s, int i)
 
 QString importo(double v) { return QString::number(v, 'f', 2); }
 
-void BM_FileXmlNudo(benchmark::State &state)
+void fileNudi(benchmark::State &state, bool registra)
 {
     sqlite3 *db = nullptr;
     sqlite3_open(QFile::encodeName(archivioXml().path).constData(), &db);
@@ -142,6 +145,9 @@ void BM_FileXmlNudo(benchmark::State &state)
         sqlite3_prepare_v2(db, "SELECT bns, articoli, descrizione, prezzo, quantita, sconto, totrig, unitam, iva "
                                "FROM fatmo WHERE codute = 1 AND bannoc = 2026 AND bnumer = ?1 ORDER BY bns",
                            -1, &r, nullptr);
+        sqlite3_stmt *g = nullptr;
+        sqlite3_prepare_v2(db, "UPDATE fatte SET filexml = ?1 WHERE codutente = 1 AND anno = 2026 AND numero = ?2", -1, &g,
+                           nullptr);
         int scritte = 0;
         while (sqlite3_step(f) == SQLITE_ROW) {
             const int numero = sqlite3_column_int(f, 0);
@@ -258,9 +264,26 @@ void BM_FileXmlNudo(benchmark::State &state)
                 state.SkipWithError("the reference file is not valid");
                 break;
             }
-            QSaveFile file(cartella + QStringLiteral("/IT01234567897_") + QString::number(numero) + QStringLiteral(".xml"));
-            if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size() || !file.commit()) {
+            const QString nome = cartella + QStringLiteral("/IT01234567897_") + QString::number(numero) + QStringLiteral(".xml");
+            QSaveFile file(nome);
+            if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size()) {
                 state.SkipWithError("the reference file was not written");
+                break;
+            }
+            if (registra) {
+                const QByteArray percorso = nome.toUtf8();
+                sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+                sqlite3_bind_text(g, 1, percorso.constData(), int(percorso.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_int(g, 2, numero);
+                sqlite3_step(g);
+                sqlite3_reset(g);
+            }
+            if (!file.commit()) {
+                state.SkipWithError("the reference file was not written");
+                break;
+            }
+            if (registra && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                state.SkipWithError("the reference record failed");
                 break;
             }
             ++scritte;
@@ -268,6 +291,7 @@ void BM_FileXmlNudo(benchmark::State &state)
         sqlite3_finalize(f);
         sqlite3_finalize(c);
         sqlite3_finalize(r);
+        sqlite3_finalize(g);
         if (scritte != Fatture) {
             state.SkipWithError("the reference run failed");
             break;
@@ -278,8 +302,12 @@ void BM_FileXmlNudo(benchmark::State &state)
         benchmark::Counter(double(Fatture), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+void BM_FileXmlNudo(benchmark::State &state) { fileNudi(state, false); }
+void BM_FileXmlNudoRegistrato(benchmark::State &state) { fileNudi(state, true); }
+
 } // namespace
 
 BENCHMARK(BM_FileXml)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FileXmlNudo)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FileXmlNudoRegistrato)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

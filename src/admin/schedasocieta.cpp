@@ -2,6 +2,7 @@
 
 #include "core/credenziali.h"
 #include "core/fixedtext.h"
+#include "core/ftp.h"
 #include "core/impostazioni.h"
 #include "core/percorsi.h"
 #include "core/schema_programma.h"
@@ -147,12 +148,13 @@ Result<qint64> massimo(const Database &db, const QString &sql)
     return r->has_value() ? (*r)->value(0).toLongLong() : 0;
 }
 
-// Stores (or, for an empty text, removes) the company's two passwords;
-// the first failure is returned.
-Status scriviPassword(int codice, const QString &pec, const QString &posta)
+// Stores (or, for an empty text, removes) the company's passwords; the
+// first failure is returned.
+Status scriviPassword(int codice, const QString &pec, const QString &posta, const QString &ftp)
 {
     for (const auto &[chiave, segreto] :
-         {std::pair{credenziali::chiavePec(codice), pec}, std::pair{credenziali::chiavePosta(codice), posta}}) {
+         {std::pair{credenziali::chiavePec(codice), pec}, std::pair{credenziali::chiavePosta(codice), posta},
+          std::pair{chiavePasswordFtpFatture(codice), ftp}}) {
         if (auto c = credenziali::scrivi(chiave, segreto); !c)
             return c;
     }
@@ -266,16 +268,25 @@ Result<EsitoScheda> salvaScheda(const Database &db, const Database &master, cons
     if (!scritto)
         return scritto.failure();
     EsitoScheda esito;
-    if (auto pw = scriviPassword(s.codice, s.passwordPec, s.passwordPosta); !pw)
+    if (auto pw = scriviPassword(s.codice, s.passwordPec, s.passwordPosta, s.passwordFtp); !pw)
         esito.errorePassword = pw.error();
     return esito;
+}
+
+QString chiavePasswordFtpFatture(int codice)
+{
+    ftp::Server server;
+    server.nome = serverFtpFatture(codice);
+    return server.chiavePassword();
 }
 
 QString avvisoSalvataggioParziale(const QString &errorePassword, const QString &erroreImpostazioni)
 {
     QStringList mancanti;
     if (!errorePassword.isEmpty())
-        mancanti << QStringLiteral("- le password della posta NON sono state salvate (%1)").arg(errorePassword);
+        mancanti << QStringLiteral("- le password della posta NON sono state salvate, né quella del server FTP "
+                                   "delle fatture (%1)")
+                        .arg(errorePassword);
     if (!erroreImpostazioni.isEmpty())
         mancanti << QStringLiteral("- il nome e il codice della società NON sono stati scritti nel file delle "
                                    "impostazioni vesdati.txt (%1)")
@@ -341,9 +352,16 @@ Status eliminaSocieta(const Database &db, const Database &master, int codice, co
 {
     if (auto tolte = conMasterUnito(db, master, [&] { return togliRighe(db, codice, archivio); }); !tolte)
         return tolte;
-    if (auto pw = scriviPassword(codice, QString(), QString()); !pw)
-        return fail(QStringLiteral("ATTENZIONE !!! La società è stata eliminata, ma le sue password della posta NON "
-                                   "sono state tolte dall'archivio delle credenziali (%1)")
+    // Its e-invoice FTP server goes with it, so that a company given the
+    // same code later does not send to it.
+    if (ftp::impostazioni(serverFtpFatture(codice))) {
+        ftp::Server vuoto;
+        vuoto.nome = serverFtpFatture(codice);
+        ftp::salvaImpostazioni(vuoto);
+    }
+    if (auto pw = scriviPassword(codice, QString(), QString(), QString()); !pw)
+        return fail(QStringLiteral("ATTENZIONE !!! La società è stata eliminata, ma le sue password della posta e del "
+                                   "server FTP NON sono state tolte dall'archivio delle credenziali (%1)")
                         .arg(pw.error()));
     return {};
 }

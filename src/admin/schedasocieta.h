@@ -23,6 +23,7 @@ struct SchedaSocieta {
     int annoContabile = 0;
     QString passwordPec;        // go to the credential store
     QString passwordPosta;
+    QString passwordFtp;        // of the company's e-invoice FTP server
 };
 
 // Who saves it: the logged-in operator and the company database in use.
@@ -35,8 +36,12 @@ struct Sessione {
 // What a save did past its transaction: the passwords are stored after
 // the commit and may fail on their own.
 struct EsitoScheda {
-    QString errorePassword;     // empty when both passwords were stored
+    QString errorePassword;     // empty when every password was stored
 };
+
+// The credential store key of the password of the company's e-invoice
+// FTP server (serverFtpFatture).
+QString chiavePasswordFtpFatture(int codice);
 
 // The names of the company records of `utenti`, in order.
 Result<QStringList> nomiSocieta(const data::Database &db);
@@ -50,8 +55,9 @@ Result<std::optional<data::Row>> leggiSchedaSocieta(const data::Database &db, in
 // rows and its `società` row (added when missing, so that the login
 // offers it), all in one transaction over both databases: the master
 // database is attached to the company database's connection for the
-// length of the save.  After the commit the passwords go to the
-// credential store.  A code above MassimoCodiceSocieta is refused.
+// length of the save.  After the commit the passwords (the two of the
+// mail and the FTP server's) go to the credential store; an empty one is
+// removed from it.  A code above MassimoCodiceSocieta is refused.
 Result<EsitoScheda> salvaScheda(const data::Database &db, const data::Database &master, const SchedaSocieta &scheda,
                                 const Sessione &sessione);
 
@@ -76,7 +82,9 @@ QString rifiutoEliminazioneSocieta(const QStringList &tabelle);
 
 // Deletes the company's `utenti` row, its configuration rows of every
 // year, its `inizio` rows and its `società` row for this database in one
-// transaction over both databases, then its passwords; refused with
+// transaction over both databases, then blanks the settings of its
+// e-invoice FTP server and removes its passwords (mail and FTP server)
+// from the credential store; refused with
 // rifiutoEliminazioneSocieta while any other table holds its rows.
 Status eliminaSocieta(const data::Database &db, const data::Database &master, int codice, const QString &archivio);
 

@@ -7,6 +7,7 @@
 #include "core/contesto.h"
 #include "core/credenziali.h"
 #include "core/elenco.h"
+#include "core/ftp.h"
 #include "core/impostazioni.h"
 #include "core/kit.h"
 #include "core/ini.h"
@@ -24,6 +25,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace vesk {
 
@@ -39,6 +41,15 @@ const QString SuggerimentoConti = QStringLiteral("Clicca qui e poi premi F3 per 
 const QString MsgContiCoincidenti = QStringLiteral(
     "Operazione annullata! :---> GRUPPO e CONTO dei Fornitori non possono essere gli stessi dei Clienti !!!");
 const QString CodiceSdiVuoto = QStringLiteral("0000000");
+const QString MsgServerFtp =
+    QStringLiteral("Operazione annullata! :---> SERVER FTP non valido (solo lettere, cifre, '.', ':' e '-') !!!");
+const QString MsgServerFtpMancante = QStringLiteral(
+    "Operazione annullata! :---> SERVER FTP non impostato: senza server le fatture non possono essere inviate per FTP !!!");
+const QString MsgUtenteFtp = QStringLiteral("Operazione annullata! :---> UTENTE FTP non valido !!!");
+const QString MsgCartellaFtp = QStringLiteral("Operazione annullata! :---> CARTELLA SUL SERVER FTP non valida !!!");
+const QString MsgPasswordFtp = QStringLiteral("Operazione annullata! :---> PASSWORD FTP non valida !!!");
+// The FTP port when its box is left empty.
+constexpr int PortaFtp = 21;
 
 // The declared width of a column of `utenti`.
 int larghezzaUtenti(QStringView colonna) { return larghezzaColonna(QStringLiteral("utenti"), colonna.toString()); }
@@ -56,6 +67,59 @@ std::optional<int> porta(const QLineEdit *casella)
     if (!ok || n < 0 || n > 65535)
         return std::nullopt;
     return n;
+}
+
+// The FTP port box: empty means 21; otherwise a whole number from 1 to
+// 65535.
+std::optional<int> portaFtp(const QLineEdit *casella)
+{
+    const QString testo = casella->text().trimmed();
+    if (testo.isEmpty())
+        return PortaFtp;
+    bool ok = false;
+    const int n = testo.toInt(&ok);
+    if (!ok || n < 1 || n > 65535)
+        return std::nullopt;
+    return n;
+}
+
+// Control characters would end an FTP command early.
+bool haCaratteriDiControllo(const QString &testo)
+{
+    return std::any_of(testo.cbegin(), testo.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+// What the FTP client takes as a host: a name or an IPv4 or IPv6
+// address, nothing that could carry a user, a path or a second address.
+bool hostFtpValido(const QString &host)
+{
+    return !host.isEmpty() && std::all_of(host.cbegin(), host.cend(), [](QChar c) {
+        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char(':') ||
+               c == QLatin1Char('-');
+    });
+}
+
+// The company's e-invoice FTP server as the settings hold it.  The FTP
+// client refuses to read a server without a host; its other settings are
+// then read one by one, so that what an administrator set beforehand
+// (the plain connection, the trusted certificates) is kept by the save.
+ftp::Server serverFatture(int codiceSocieta)
+{
+    const QString nome = serverFtpFatture(codiceSocieta);
+    if (auto letto = ftp::impostazioni(nome))
+        return *letto;
+    ftp::Server s;
+    s.nome = nome;
+    const auto chiave = [&](const char *campo) -> QString {
+        return QStringLiteral("ftp/") + nome + QLatin1Char('/') + QLatin1String(campo);
+    };
+    s.porta = ini::leggi(chiave("porta"), PortaFtp).toInt();
+    s.utente = ini::leggi(chiave("utente")).toString();
+    s.cartella = ini::leggi(chiave("cartella")).toString();
+    s.inChiaro = ini::leggi(chiave("inchiaro"), false).toBool();
+    s.ca = ini::leggi(chiave("ca")).toString();
+    return s;
 }
 
 int anno(const QComboBox *combo) { return combo->currentText().trimmed().toInt(); }
@@ -160,6 +224,13 @@ QList<Campo> ute07::campiScheda()
         {VESK_CASELLA(emailcommw), u"emailcomm", u"Email Commercialista(Pec o Normale)"},
         {VESK_CASELLA(percorsofatturew), u"percorsofatture", u"Percorso Fatture(PDF/XML)"},
         {VESK_CASELLA(fftp), {}, u"FTP"},
+        // The e-invoice FTP server: settings and a password of their own,
+        // no column.  A name of up to 253 characters, as DNS allows.
+        Campo{VESK_CASELLA(ftphostw), {}, u"Server FTP"}.conLarghezza(253),
+        Campo{VESK_CASELLA(ftpportaw), {}, u"Porta"}.conLarghezza(5),
+        Campo{VESK_CASELLA(ftputentew), {}, u"Utente FTP"}.conLarghezza(128),
+        Campo{VESK_CASELLA(ftppasw), {}, u"Password FTP", Formato::Password}.conLarghezza(128),
+        Campo{VESK_CASELLA(ftpcartellaw), {}, u"Cartella sul server"}.conLarghezza(255),
         {VESK_CASELLA(emailw), u"email", u"Nome"},
         Campo{VESK_CASELLA(passmw), {}, u"Password", Formato::Password}.conLarghezza(larghezzaUtenti(u"passm")),
         {VESK_CASELLA(serverw), u"server", u"Server Posta Uscita"},
@@ -262,6 +333,7 @@ bool ute07::caricaRiga()
         // A new company: an empty card.
         azzera();
         caricaPassword();
+        caricaServerFtp();
         return true;
     }
     const Row &r = **riga;
@@ -282,6 +354,7 @@ bool ute07::caricaRiga()
     miapasw->setText(r.text(QStringLiteral("miapas")));
     passmw->setText(r.text(QStringLiteral("passm")));
     caricaPassword();
+    caricaServerFtp();
 
     auto letto = leggiImpostazioni(percorsi::fileImpostazioni());
     if (letto)
@@ -344,13 +417,25 @@ void ute07::caricaPassword()
 {
     const int codice = contesto().codice_societa;
     for (const auto &[casella, chiave] :
-         {std::pair{miapasw, credenziali::chiavePec(codice)}, std::pair{passmw, credenziali::chiavePosta(codice)}}) {
+         {std::pair{miapasw, credenziali::chiavePec(codice)}, std::pair{passmw, credenziali::chiavePosta(codice)},
+          std::pair{ftppasw, chiavePasswordFtpFatture(codice)}}) {
         auto segreto = credenziali::leggi(chiave);
         if (!segreto)
             errore(segreto.error());
         else if (!segreto->isEmpty())
             casella->setText(*segreto);
     }
+}
+
+// The company's e-invoice FTP server; the port it would use anyway (21)
+// shows empty, as the mail ports show their default.
+void ute07::caricaServerFtp()
+{
+    const ftp::Server s = serverFatture(contesto().codice_societa);
+    ftphostw->setText(s.host);
+    ftpportaw->setText(s.porta == PortaFtp ? QString() : QString::number(s.porta));
+    ftputentew->setText(s.utente);
+    ftpcartellaw->setText(s.cartella);
 }
 
 bool ute07::rifiuta(const QString &motivo, QWidget *casella)
@@ -373,7 +458,46 @@ bool ute07::controlla()
     for (QLineEdit *casella : {miaportaw, portamw})
         if (!porta(casella))
             return rifiuta(MsgPorta, casella);
+    if (!controllaServerFtp())
+        return false;
     return controllaContiClientiFornitori();
+}
+
+// The FTP server's boxes hold what the FTP client accepts; with the
+// "FTP" tick set the server is required, since the invoices go there.
+bool ute07::controllaServerFtp()
+{
+    const QString host = ftphostw->text().trimmed();
+    if (host.isEmpty() && fftp->isChecked())
+        return rifiuta(MsgServerFtpMancante, ftphostw);
+    if (!host.isEmpty() && !hostFtpValido(host))
+        return rifiuta(MsgServerFtp, ftphostw);
+    if (!portaFtp(ftpportaw))
+        return rifiuta(MsgPorta, ftpportaw);
+    if (haCaratteriDiControllo(ftputentew->text()))
+        return rifiuta(MsgUtenteFtp, ftputentew);
+    if (haCaratteriDiControllo(ftpcartellaw->text()))
+        return rifiuta(MsgCartellaFtp, ftpcartellaw);
+    if (haCaratteriDiControllo(ftppasw->text()))
+        return rifiuta(MsgPasswordFtp, ftppasw);
+    return true;
+}
+
+// Writes the card's part of the FTP server's settings over what is
+// stored, keeping the settings the card does not show (the plain
+// connection, the trusted certificates).  Nothing is written when
+// nothing changed, so a company without a server leaves vesk.ini alone.
+void ute07::salvaServerFtp()
+{
+    const ftp::Server prima = serverFatture(contesto().codice_societa);
+    ftp::Server s = prima;
+    s.host = ftphostw->text().trimmed();
+    s.porta = portaFtp(ftpportaw).value_or(PortaFtp);
+    s.utente = ftputentew->text().trimmed();
+    s.cartella = ftpcartellaw->text().trimmed();
+    if (s.host == prima.host && s.porta == prima.porta && s.utente == prima.utente && s.cartella == prima.cartella)
+        return;
+    ftp::salvaImpostazioni(s);
 }
 
 // The ledger defaults of customers and suppliers: whole numbers, and never
@@ -405,6 +529,7 @@ void ute07::conferma()
     s.annoContabile = anno(DBCombo4);
     s.passwordPec = miapasw->text();
     s.passwordPosta = passmw->text();
+    s.passwordFtp = ftppasw->text();
     // The boxes bound to a column were read by the checks: their reading
     // is not refused, and their maximum length already cut them.
     s.campi = campi_.leggi().valori;
@@ -440,8 +565,11 @@ void ute07::conferma()
     c.descrizione_societa = s.nome;
     c.anno_lavoro = s.annoLavoro;
     c.anno_contabile = s.annoContabile;
-    // The databases are committed; the settings record cannot join their
-    // transaction, so what it or the passwords missed is told as such.
+    // The databases are committed: the FTP server's settings follow them,
+    // as its password did.
+    salvaServerFtp();
+    // The settings record cannot join their transaction either, so what it
+    // or the passwords missed is told as such.
     const Status impostato = imposta();
     const QString avvisoParziale =
         avvisoSalvataggioParziale(salvato->errorePassword, impostato ? QString() : impostato.error());

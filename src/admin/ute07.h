@@ -58,6 +58,11 @@ public:
     // E-invoice exchange
     QLineEdit *pecsdiw = nullptr, *codicesdiw = nullptr, *emailcommw = nullptr, *percorsofatturew = nullptr;
     QCheckBox *fftp = nullptr;
+    // The company's e-invoice FTP server (settings in vesk.ini, password
+    // in the credential store), beside the "FTP" tick.
+    QGroupBox *frameFtp = nullptr;          // "Invio fatture per FTP"
+    QLineEdit *ftphostw = nullptr, *ftpportaw = nullptr, *ftputentew = nullptr, *ftpcartellaw = nullptr,
+              *ftppasw = nullptr;
     // Ordinary mail
     QGroupBox *framePosta = nullptr;        // "Posta elettronica Normale"
     QLineEdit *emailw = nullptr, *passmw = nullptr, *serverw = nullptr, *portamw = nullptr;
@@ -82,6 +87,7 @@ private:
     void costruisci();
     QWidget *costruisciSocieta();
     QWidget *costruisciConti();
+    QWidget *costruisciFtp();
     QWidget *costruisciPosta();
     void azzera();
     void chiaro();
@@ -89,7 +95,10 @@ private:
     void caricaAnni();
     void caricaConti();
     void caricaPassword();
+    void caricaServerFtp();
     bool controlla();
+    bool controllaServerFtp();
+    void salvaServerFtp();
     bool controllaContiClientiFornitori();
     bool rifiuta(const QString &motivo, QWidget *casella);
     Status imposta();

@@ -23,7 +23,13 @@ void ute07::costruisci()
 {
     auto *g = new QGridLayout(this);
     g->addWidget(costruisciSocieta(), 0, 0);
-    g->addWidget(costruisciConti(), 0, 1);
+    // The accounts leave room below them for the FTP server of the
+    // e-invoices, beside the e-invoice boxes of the mail column.
+    auto *centro = new QVBoxLayout;
+    centro->addWidget(costruisciConti());
+    centro->addWidget(costruisciFtp());
+    centro->addStretch(1);
+    g->addLayout(centro, 0, 1);
     g->addWidget(costruisciPosta(), 0, 2);
 
     Command4 = kit::pulsanteImmagine(this, u"Command4", QStyle::SP_DialogSaveButton, QStringLiteral("Aggiorna dati utente"));
@@ -130,8 +136,30 @@ QWidget *ute07::costruisciConti()
         g->addLayout(caselle, riga, 1);
         ++riga;
     }
-    g->setRowStretch(g->rowCount(), 1);
     return p;
+}
+
+// The "FTP" tick with the server the invoices go to: host and port, user
+// and password, the folder, two pairs to a line.
+QWidget *ute07::costruisciFtp()
+{
+    frameFtp = kit::cornice(this, u"frameFtp", QStringLiteral("Invio fatture per FTP"));
+    auto *ftp = new QGridLayout(frameFtp);
+    ftp->addWidget(fftp, 0, 0, 1, 4);
+    const auto coppia = [&](int riga, int colonna, QLineEdit *casella) {
+        ftp->addWidget(new QLabel(campi_.campoDi(casella)->etichetta, frameFtp), riga, colonna);
+        ftp->addWidget(casella, riga, colonna + 1);
+    };
+    coppia(1, 0, ftphostw);
+    coppia(1, 2, ftpportaw);
+    coppia(2, 0, ftputentew);
+    coppia(2, 2, ftppasw);
+    ftp->addWidget(new QLabel(campi_.campoDi(ftpcartellaw)->etichetta, frameFtp), 3, 0);
+    ftp->addWidget(ftpcartellaw, 3, 1, 1, 3);
+    ftpportaw->setMaximumWidth(60);
+    ftp->setColumnStretch(1, 1);
+    ftp->setColumnStretch(3, 1);
+    return frameFtp;
 }
 
 QWidget *ute07::costruisciPosta()
@@ -157,7 +185,6 @@ QWidget *ute07::costruisciPosta()
     riquadro(u"frameCodiceSdi", codicesdiw);
     riquadro(u"frameCommercialista", emailcommw);
     riquadro(u"frameFatture", percorsofatturew);
-    v->addWidget(fftp);
 
     framePosta = kit::cornice(p, u"framePosta", QStringLiteral("Posta elettronica Normale"));
     auto *posta = new QGridLayout(framePosta);

@@ -1,6 +1,7 @@
 #include "core/ftp.h"
 
 #include "core/ini.h"
+#include "core/libcurl.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -8,86 +9,13 @@
 #include <QUrl>
 
 #include <algorithm>
-// The calls go through the table below, not through the library's
-// type-checking macros.
-#define CURL_DISABLE_TYPECHECK
-#include <curl/curl.h>
-#include <dlfcn.h>
 
 namespace vesk::ftp {
 namespace {
 
-// libcurl and the libraries it needs (TLS, Kerberos, LDAP, SSH...) are
-// loaded the first time a transfer is prepared, not when the program
-// starts: most sessions never send a file, and loading them all cost a
-// good part of the start-up.
-struct Libcurl {
-    CURLcode (*global_init)(long) = nullptr;
-    CURL *(*easy_init)() = nullptr;
-    void (*easy_cleanup)(CURL *) = nullptr;
-    CURLcode (*easy_setopt)(CURL *, CURLoption, ...) = nullptr;
-    CURLcode (*easy_perform)(CURL *) = nullptr;
-    CURLcode (*easy_getinfo)(CURL *, CURLINFO, ...) = nullptr;
-    const char *(*easy_strerror)(CURLcode) = nullptr;
-    curl_slist *(*slist_append)(curl_slist *, const char *) = nullptr;
-    void (*slist_free_all)(curl_slist *) = nullptr;
-    bool pronta = false;
-};
-
-template <class F>
-bool simbolo(void *libreria, const char *nome, F &funzione)
-{
-    funzione = reinterpret_cast<F>(dlsym(libreria, nome));
-    return funzione != nullptr;
-}
-
-Libcurl carica()
-{
-    Libcurl l;
-    void *libreria = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!libreria)
-        libreria = dlopen("libcurl-gnutls.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!libreria)
-        return l;
-    // The library stays loaded for the rest of the process.
-    const bool tutte = simbolo(libreria, "curl_global_init", l.global_init) &&
-                       simbolo(libreria, "curl_easy_init", l.easy_init) &&
-                       simbolo(libreria, "curl_easy_cleanup", l.easy_cleanup) &&
-                       simbolo(libreria, "curl_easy_setopt", l.easy_setopt) &&
-                       simbolo(libreria, "curl_easy_perform", l.easy_perform) &&
-                       simbolo(libreria, "curl_easy_getinfo", l.easy_getinfo) &&
-                       simbolo(libreria, "curl_easy_strerror", l.easy_strerror) &&
-                       simbolo(libreria, "curl_slist_append", l.slist_append) &&
-                       simbolo(libreria, "curl_slist_free_all", l.slist_free_all);
-    // libcurl's global state is set up once per process, before the
-    // first handle.
-    l.pronta = tutte && l.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return l;
-}
-
-// Loaded once per process; a function-local static makes that safe from
-// any thread.
-const Libcurl &libcurl()
-{
-    static const Libcurl libreria = carica();
-    return libreria;
-}
-
-bool haCaratteriDiControllo(const QString &testo)
-{
-    for (const QChar c : testo)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return true;
-    return false;
-}
-
-// Host names, IPv4 and IPv6 addresses; nothing that could carry a user,
-// a path or a second URL.
-bool hostValido(const QString &host)
-{
-    static const QRegularExpression ammesso(QStringLiteral("^[A-Za-z0-9.:\\-]+$"));
-    return ammesso.match(host).hasMatch();
-}
+using rete::haCaratteriDiControllo;
+using rete::hostValido;
+using rete::libcurl;
 
 // `cartella` taken from `base` (absolute, ending in "/"): an absolute
 // folder ending in "/", or no value when it climbs above the root or
@@ -216,8 +144,7 @@ struct Client::Stato {
     // The folder the server starts a session in.
     QByteArray radice() const
     {
-        const QString nomeHost = server.host.contains(QLatin1Char(':')) ? QLatin1Char('[') + server.host + QLatin1Char(']') : server.host;
-        return "ftp://" + nomeHost.toUtf8() + ':' + QByteArray::number(server.porta) + '/';
+        return "ftp://" + rete::hostPerUrl(server.host).toUtf8() + ':' + QByteArray::number(server.porta) + '/';
     }
 
     // Every call starts from the same options, then sets its own.

@@ -43,7 +43,8 @@ struct Messaggio {
 };
 
 // Whether `indirizzo` can be a recipient or a sender: exactly one "@" with
-// text on both sides, no blank, comma, semicolon, angle bracket, CR or LF.
+// text on both sides, no blank, comma, semicolon, angle bracket, CR or LF,
+// only ASCII (the envelope of a message carries nothing else).
 bool indirizzoValido(const QString &indirizzo);
 
 // The recipients of a field that holds several addresses separated by
@@ -64,6 +65,10 @@ public:
     // untrusted certificate, missing or unreadable attachment (checked
     // before any connection), bad address.
     Status invia(const Messaggio &messaggio);
+
+    // The connections opened so far: one for many messages when the
+    // server kept the first open.
+    int connessioni() const;
 
 private:
     struct Stato;

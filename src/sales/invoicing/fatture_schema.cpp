@@ -79,6 +79,8 @@ TableDecl tabellaFatte()
         integer(QStringLiteral("codtra")),
         text(QStringLiteral("ora"), 8),
     };
+    // The e-invoice writer looks up who names a file before it writes one.
+    t.indexes.append({QStringLiteral("filexml"), {QStringLiteral("filexml")}, false});
     return t;
 }
 

@@ -871,15 +871,20 @@ std::optional<QString> progressivoPrecedente(const QString &filexml, const QStri
     return p;
 }
 
-// Whether another invoice's `filexml` names `percorso`.
+// Whether another invoice's `filexml` names `percorso`.  The lookup uses
+// the column's index, which ignores case; paths are then compared
+// exactly, since two names may differ only in case ("FL234", "Fl234").
 Result<bool> percorsoAltrui(const Database &db, const QString &percorso, const documents::ChiaveDocumento &chiave)
 {
-    auto n = db.first(QStringLiteral("SELECT COUNT(*) AS n FROM fatte WHERE filexml = ? COLLATE BINARY AND NOT "
+    auto r = db.query(QStringLiteral("SELECT filexml FROM fatte WHERE filexml = ? AND NOT "
                                      "(codutente = ? AND anno = ? AND numero = ?)"),
                       {percorso, chiave.societa, chiave.anno, chiave.numero});
-    if (!n)
-        return n.failure();
-    return n->has_value() && (**n).integer(QStringLiteral("n")) > 0;
+    if (!r)
+        return r.failure();
+    for (const Row &riga : *r)
+        if (riga.text(QStringLiteral("filexml")) == percorso)
+            return true;
+    return false;
 }
 
 QString percorsoIn(const QString &cartella, const QString &nome) { return QDir(cartella).filePath(nome); }

@@ -692,6 +692,14 @@ TEST_F(RegistroFatture, CreaFileXmlWritesTheTickedInvoicesAndSaysWhyOneIsNot)
     EXPECT_FALSE(w->txtStatus->toPlainText().contains(sf("Elaboro")));
     EXPECT_TRUE(w->txtStatus->toPlainText().contains(sf("File XML creati: 0 - fatture non elaborate: 0")));
 
+    // Letters in the first box: the ticked ones again.
+    scrivi(w->numeroiw, sf("1x"));
+    scrivi(w->numerofw, sf("1"));
+    w->txtStatus->clear();
+    clic(w->Command8);
+    EXPECT_TRUE(w->txtStatus->toPlainText().contains(sf("File XML creati: 1 - fatture non elaborate: 1")));
+    EXPECT_EQ(filexml(1), file);
+
     // Without the company record: the message, and the register closes.
     ASSERT_TRUE(db.exec(sf("DELETE FROM utenti")).ok());
     test::attendi(sf("impossibile trovare i dati della società"));

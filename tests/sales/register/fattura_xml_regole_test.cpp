@@ -251,6 +251,8 @@ TEST_F(FileXml, FileNamesFollowTheYearTableAndTheCounterBeyondIt)
         {2021, 5999, "FA", "IT01234567897_Fd999.xml"}, {2022, 2001, "FA", "IT01234567897_Ff001.xml"},
         {2023, 2500, "FA", "IT01234567897_Fm500.xml"}, {2023, 3500, "FA", "IT01234567897_Fo500.xml"},
         {2024, 4321, "FA", "IT01234567897_Fu321.xml"},
+        // Only the case tells it from 2021's "FL234": both are kept.
+        {2023, 1234, "FA", "IT01234567897_Fl234.xml"},
         // Beyond the table: the sender's own counter, never a name again.
         {2025, 7, "FA", "IT01234567897_00001.xml"},   {2020, 6000, "FA", "IT01234567897_00002.xml"},
         {2026, 1, "FA", "IT01234567897_00003.xml"},
