@@ -6,14 +6,18 @@
 #include "admin/societa.h"
 #include "core/credenziali.h"
 #include "core/ftp.h"
+#include "core/ini.h"
 #include "documents/documenti_prova.h"
 #include "sales/register/fattura_xml.h"
 #include "sales/register/invio_fatture.h"
 #include "server_ftp.h"
+#include "server_smtp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 
 using namespace vesk;
 using namespace vesk::sales::emesse;
@@ -428,6 +432,389 @@ TEST_F(InvioFtp, TheServerGoneMidRunLeavesTheRestTicked)
     EXPECT_EQ(postate, QList<qint64>{1});
     EXPECT_EQ(righe.filter(PrefissoErroreFtp).size(), 2) << righe.join(t("\n")).toStdString();
     EXPECT_EQ(righe.last(), t("ATTENZIONE !!! Documenti inviati: 1 - NON inviati: 2"));
+}
+
+const QString PasswordPecProva = QStringLiteral("Pec-Segreta-55#");
+const QString PasswordPostaProva = QStringLiteral("Posta-Segreta-77$");
+
+// The mailings against the local mail server: the certified account logs
+// in as the company's certified address, the ordinary one as its e-mail.
+class InvioPosta : public InvioProva {
+protected:
+    void SetUp() override
+    {
+        if (test::ServerSmtp::python().isEmpty())
+            GTEST_SKIP() << "python3 con aiosmtpd e pyOpenSSL non disponibile";
+        InvioProva::SetUp();
+        ASSERT_TRUE(credenziali::scrivi(credenziali::chiavePec(1), PasswordPecProva).ok());
+        ASSERT_TRUE(credenziali::scrivi(credenziali::chiavePosta(1), PasswordPostaProva).ok());
+    }
+
+    // The server for the certified account (`pec`) or the ordinary one.
+    void avviaPosta(test::ServerSmtp::Modo modo, bool pec, const QStringList &rifiutati = {},
+                    const QString &utente = {})
+    {
+        const QString login = !utente.isEmpty() ? utente : pec ? imp.indirizzoPec : t("ufficio@alfa.it");
+        posta_->avvia(modo, login, pec ? PasswordPecProva : PasswordPostaProva, rifiutati);
+        ini::scrivi(t("posta/ca"), posta_->cert());
+        const bool ssl = modo == test::ServerSmtp::Modo::Smtps;
+        imp.portaPec = posta_->porta();
+        imp.sslPec = ssl ? 1 : 0;
+        imp.portaPostaRegistro = posta_->porta();
+        ASSERT_TRUE(db.exec(t("UPDATE utenti SET portam = ?, sslm = ? WHERE codutente = 1"),
+                            {posta_->porta(), ssl ? t("1") : t("0")})
+                        .ok());
+    }
+
+    // Who got what: "recipient: attachment name" for each message.
+    QStringList consegne() const
+    {
+        QStringList r;
+        for (const QJsonObject &m : posta_->messaggi()) {
+            QStringList a;
+            for (const QJsonValue &d : m.value(t("destinatari")).toArray())
+                a << d.toString();
+            r << a.join(t(",")) + t(": ") + m.value(t("allegati")).toArray().at(0).toObject().value(t("nome")).toString();
+        }
+        return r;
+    }
+
+    // No password in the lines, the messages given, the log or what the
+    // server received in clear.
+    void nessunaPassword()
+    {
+        const QString tutto = righe.join(t("\n")) + messaggi.join(t("\n")) + QString::fromUtf8(contenuto(fileLogPosta()));
+        for (const QString &p : {PasswordPecProva, PasswordPostaProva}) {
+            EXPECT_FALSE(tutto.contains(p));
+            for (const QByteArray &r : posta_->righe())
+                EXPECT_FALSE(r.startsWith("CHIARO") && r.contains(p.toUtf8())) << r.toStdString();
+        }
+    }
+
+    // The PDF copy of invoice `numero` where its naming rule puts it.
+    QString pdfFinto(int numero)
+    {
+        auto p = percorsoPdfFattura(db, 1, 2026, numero, imp.percorsoFatture);
+        EXPECT_TRUE(p.ok());
+        QFile f(*p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 finto\n");
+        return *p;
+    }
+
+    std::unique_ptr<test::ServerSmtp> posta_ = std::make_unique<test::ServerSmtp>();
+};
+
+TEST_F(InvioPosta, TheCertifiedChannelSendsEachTickedFileOverOneConnectionAndMarksIt)
+{
+    for (const auto modo : {test::ServerSmtp::Modo::StartTls, test::ServerSmtp::Modo::Smtps}) {
+        SCOPED_TRACE(int(modo));
+        ASSERT_TRUE(db.exec(t("DELETE FROM fatte")).ok());
+        ASSERT_TRUE(db.exec(t("DELETE FROM fatmo")).ok());
+        righe.clear();
+        segnate.clear();
+        posta_ = std::make_unique<test::ServerSmtp>();
+        avviaPosta(modo, true);
+        cliente(124, "  BAR DEL CORSO  ", nullptr, nullptr);
+        fattura(1, "X");
+        fattura(2, "X", {}, 124);
+        fattura(3, "");
+        scriviXml(2);
+        auto r = inviaPec(db, imp, avvisi);
+        ASSERT_TRUE(r.ok()) << r.error().toStdString();
+        EXPECT_EQ(r->inviate(), 2);
+        const QList<QJsonObject> m = posta_->messaggi();
+        ASSERT_EQ(m.size(), 2);
+        EXPECT_EQ(m.at(0).value(t("oggetto")).toString(), t("Documento_nr_1_ROSSI SRL"));
+        EXPECT_EQ(m.at(1).value(t("oggetto")).toString(), t("Documento_nr_2_BAR DEL CORSO"));
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(m.at(k).value(t("mittente")).toString(), imp.indirizzoPec);
+            EXPECT_EQ(m.at(k).value(t("destinatari")).toArray().at(0).toString(), imp.pecSdi);
+            EXPECT_EQ(m.at(k).value(t("utente")).toString(), imp.indirizzoPec);
+            EXPECT_EQ(m.at(k).value(t("allegati")).toArray().at(0).toObject().value(t("nome")).toString(),
+                      QFileInfo(filexml(k + 1)).fileName());
+            EXPECT_EQ(posta_->allegato(m.at(k)), contenuto(filexml(k + 1)));
+        }
+        EXPECT_EQ(posta_->connessioni(), 1);
+        EXPECT_EQ(segni(1), t("//T/"));
+        EXPECT_EQ(segni(2), t("//T/"));
+        EXPECT_EQ(segni(3), t("///"));
+        EXPECT_EQ(segnate, (QList<qint64>{1, 2}));
+        EXPECT_EQ(righe, (QStringList{t("Fattura nr 1 inviata a sdi01@pec.fatturapa.it"),
+                                      t("Fattura nr 2 inviata a sdi01@pec.fatturapa.it"), RigaTuttiInviati}));
+        nessunaPassword();
+    }
+}
+
+TEST_F(InvioPosta, TheCertifiedAccountLogsInWithItsUserNameWhenTheCompanyHasOne)
+{
+    avviaPosta(test::ServerSmtp::Modo::StartTls, true, {}, t("utente.pec"));
+    ASSERT_TRUE(db.exec(t("UPDATE utenti SET user = 'utente.pec' WHERE codutente = 1")).ok());
+    fattura(1, "X");
+    scriviXml(1);
+    auto r = inviaPec(db, imp, avvisi);
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_EQ(r->inviate(), 1);
+    ASSERT_EQ(posta_->messaggi().size(), 1);
+    EXPECT_EQ(posta_->messaggi().at(0).value(t("utente")).toString(), t("utente.pec"));
+    EXPECT_EQ(posta_->messaggi().at(0).value(t("mittente")).toString(), imp.indirizzoPec);
+}
+
+TEST_F(InvioPosta, AWrongPasswordOrARefusedRecipientSendsNothingAndLeavesTheInvoicesTicked)
+{
+    avviaPosta(test::ServerSmtp::Modo::StartTls, true, {t("sdi01@pec.fatturapa.it")});
+    fattura(1, "X");
+    fattura(2, "X");
+    scriviXml(2);
+    auto rifiutato = inviaPec(db, imp, avvisi);
+    ASSERT_TRUE(rifiutato.ok()) << rifiutato.error().toStdString();
+    EXPECT_EQ(rifiutato->nonInviate(), 2);
+    ASSERT_EQ(righe.size(), 3);
+    EXPECT_TRUE(righe.at(0).startsWith(t("Fattura nr 1 NON INVIATA: "))) << righe.at(0).toStdString();
+    EXPECT_TRUE(righe.at(0).contains(t("550"))) << righe.at(0).toStdString();
+    EXPECT_EQ(righe.at(2), t("ATTENZIONE !!! Documenti inviati: 0 - NON inviati: 2"));
+
+    righe.clear();
+    ASSERT_TRUE(credenziali::scrivi(credenziali::chiavePec(1), t("Sbagliata-9")).ok());
+    auto negato = inviaPec(db, imp, avvisi);
+    ASSERT_TRUE(negato.ok()) << negato.error().toStdString();
+    EXPECT_EQ(negato->nonInviate(), 2);
+    EXPECT_TRUE(righe.at(0).startsWith(t("Fattura nr 1 NON INVIATA: "))) << righe.at(0).toStdString();
+    EXPECT_TRUE(posta_->messaggi().isEmpty());
+    EXPECT_EQ(segni(1), t("X///"));
+    EXPECT_EQ(segni(2), t("X///"));
+    EXPECT_TRUE(segnate.isEmpty());
+    // Each attempt is in the mail log, with the server's answer.
+    const QString log = QString::fromUtf8(contenuto(fileLogPosta()));
+    EXPECT_EQ(log.count(t("| NON INVIATO |")), 4) << log.toStdString();
+    EXPECT_TRUE(log.contains(t("| Fattura nr 2 | sdi01@pec.fatturapa.it | NON INVIATO |")));
+    EXPECT_FALSE(log.contains(t("Sbagliata-9")));
+    nessunaPassword();
+}
+
+TEST_F(InvioPosta, TheRegisterMailingSendsThePdfToEachAddressAndTheXmlToTheAccountant)
+{
+    avviaPosta(test::ServerSmtp::Modo::Smtps, false, {t("rifiutato@esempio.it")});
+    cliente(123, "ROSSI SRL", " primo@esempio.it ;rifiutato@esempio.it; terzo@esempio.it;quarto@esempio.it", nullptr);
+    fattura(1, "X");
+    scriviXml(1);
+    const QString pdf = pdfFinto(1);
+    PostaRegistro posta(db, imp, avvisi);
+    ASSERT_TRUE(posta.pronta().ok()) << posta.pronta().error().toStdString();
+    auto f = fatturaInvio(db, 1, 2026, 1);
+    ASSERT_TRUE(f.ok() && f->has_value());
+    EXPECT_TRUE(posta.spedisci(**f));
+    const QString xml = QFileInfo(filexml(1)).fileName();
+    const QString nomePdf = QFileInfo(pdf).fileName();
+    EXPECT_EQ(consegne(), (QStringList{t("primo@esempio.it: ") + nomePdf, t("terzo@esempio.it: ") + nomePdf,
+                                       t("studio@esempio.it: ") + xml}));
+    ASSERT_EQ(righe.size(), 6) << righe.join(t("\n")).toStdString();
+    EXPECT_EQ(righe.at(0), DocumentoInviato + t("primo@esempio.it"));
+    EXPECT_TRUE(righe.at(1).contains(t("550"))) << righe.at(1).toStdString();
+    EXPECT_EQ(righe.at(2), DocumentoNonInviato);
+    EXPECT_EQ(righe.at(3), DocumentoInviatoTerzo + t("terzo@esempio.it"));
+    EXPECT_EQ(righe.at(4), XmlInInvio + t("studio@esempio.it"));
+    EXPECT_EQ(righe.at(5), XmlInviato + t("studio@esempio.it"));
+    const QList<QJsonObject> m = posta_->messaggi();
+    ASSERT_EQ(m.size(), 3);
+    EXPECT_EQ(m.at(0).value(t("oggetto")).toString(), oggettoPosta(1, t("ROSSI SRL")));
+    EXPECT_EQ(m.at(0).value(t("mittente")).toString(), t("ufficio@alfa.it"));
+    EXPECT_EQ(m.at(0).value(t("utente")).toString(), t("ufficio@alfa.it"));
+    EXPECT_TRUE(m.at(0).value(t("testo")).toString().startsWith(t("Gentile Cliente \n"))) << m.at(0).value(t("testo")).toString().toStdString();
+    EXPECT_EQ(posta_->allegato(m.at(0)), contenuto(pdf));
+    EXPECT_EQ(posta_->allegato(m.at(2)), contenuto(filexml(1)));
+    // One connection, and one more after the refused recipient.
+    EXPECT_LE(posta_->connessioni(), 2);
+    EXPECT_TRUE(messaggi.isEmpty());
+    nessunaPassword();
+}
+
+TEST_F(InvioPosta, TheRegisterMailingRefusesBadAddressesAndNamesAMissingOne)
+{
+    avviaPosta(test::ServerSmtp::Modo::StartTls, false);
+    fattura(1, "X");
+    scriviXml(1);
+    pdfFinto(1);
+    struct Caso {
+        const char *nazione;
+        bool messaggio;
+        int consegne;
+    };
+    const Caso casi[] = {
+        {nullptr, true, 0},
+        {"", true, 0},
+        {" ; ;", true, 0},
+        // A line break inside the field: that address is refused by name,
+        // the accountant still gets the XML.
+        {"uno@esempio.it\r\ndue@esempio.it", false, 1},
+        {"senza-chiocciola;due@esempio.it", false, 2},
+    };
+    int prima = 0;
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nazione ? c.nazione : "null");
+        cliente(123, "ROSSI SRL", c.nazione, nullptr);
+        righe.clear();
+        messaggi.clear();
+        PostaRegistro posta(db, imp, avvisi);
+        auto f = fatturaInvio(db, 1, 2026, 1);
+        ASSERT_TRUE(f.ok() && f->has_value());
+        EXPECT_EQ(posta.spedisci(**f), !c.messaggio);
+        EXPECT_EQ(messaggi, c.messaggio ? QStringList{MsgNessunIndirizzoCliente} : QStringList{});
+        const int adesso = int(posta_->messaggi().size());
+        EXPECT_EQ(adesso - prima, c.consegne);
+        prima = adesso;
+        if (!c.messaggio) {
+            EXPECT_TRUE(righe.at(1).startsWith(t("indirizzo di posta non valido: "))) << righe.join(t("\n")).toStdString();
+            EXPECT_EQ(righe.last(), XmlInviato + t("studio@esempio.it"));
+        }
+    }
+    // The accountant's address empty: the announcing line with nothing
+    // after it, and nothing sent to it.
+    cliente(123, "ROSSI SRL", "uno@esempio.it", nullptr);
+    imp.emailCommercialista.clear();
+    righe.clear();
+    PostaRegistro posta(db, imp, avvisi);
+    auto f = fatturaInvio(db, 1, 2026, 1);
+    ASSERT_TRUE(f.ok() && f->has_value());
+    EXPECT_TRUE(posta.spedisci(**f));
+    EXPECT_EQ(righe, (QStringList{DocumentoInviato + t("uno@esempio.it"), XmlInInvio,
+                                  t("Indirizzo del commercialista non impostato: file XML non inviato")}));
+    nessunaPassword();
+}
+
+TEST_F(InvioPosta, AMissingPdfIsMadeThroughTheCallerOrFailsItsSendBeforeAnyConnection)
+{
+    avviaPosta(test::ServerSmtp::Modo::StartTls, false);
+    fattura(1, "X");
+    scriviXml(1);
+    imp.emailCommercialista.clear();
+    {
+        PostaRegistro senza(db, imp, avvisi);
+        auto f = fatturaInvio(db, 1, 2026, 1);
+        ASSERT_TRUE(f.ok() && f->has_value());
+        EXPECT_TRUE(senza.spedisci(**f));
+        ASSERT_GE(righe.size(), 2);
+        EXPECT_EQ(righe.at(0), DocumentoNonInviatoA + t("rossi@esempio.it"));
+        EXPECT_EQ(posta_->connessioni(), 0);
+    }
+    righe.clear();
+    QList<qint64> fatti;
+    avvisi.creaPdf = [this, &fatti](qint64 n) -> Status {
+        fatti << n;
+        pdfFinto(int(n));
+        return {};
+    };
+    PostaRegistro con(db, imp, avvisi);
+    auto f = fatturaInvio(db, 1, 2026, 1);
+    ASSERT_TRUE(f.ok() && f->has_value());
+    EXPECT_TRUE(con.spedisci(**f));
+    EXPECT_EQ(fatti, QList<qint64>{1});
+    EXPECT_EQ(righe.at(0), DocumentoInviato + t("rossi@esempio.it"));
+    // Found the second time: not made again.
+    EXPECT_TRUE(con.spedisci(**f));
+    EXPECT_EQ(fatti, QList<qint64>{1});
+    EXPECT_EQ(posta_->messaggi().size(), 2);
+}
+
+// The print window's two modes over every combination of the three ticks.
+TEST_F(InvioPosta, ThePrintWindowsModesSendWhatIsTicked)
+{
+    fattura(1, "");
+    ASSERT_TRUE(db.exec(t("UPDATE fatte SET sel = 'X'")).ok());
+    scriviXml(1);
+    ASSERT_TRUE(db.exec(t("UPDATE fatte SET sel = ''")).ok());
+    const QString xml = QFileInfo(filexml(1)).fileName();
+    const QString pdf = QFileInfo(pdfFinto(1)).fileName();
+    struct Caso {
+        bool pec;
+        bool invio1, invio2, invio3;
+        QStringList consegne;
+        QStringList righe;
+        bool gxml;
+    };
+    const QString sdi = t("sdi01@pec.fatturapa.it");
+    const QString pecCli = t("rossi@pec.esempio.it");
+    const QString comm = t("studio@esempio.it");
+    const QString cli = t("rossi@esempio.it");
+    const QList<Caso> casi = {
+        {true, false, false, false, {}, {XmlInInvio + sdi, RigaElaborazioneTerminata}, false},
+        {true, true, false, false, {sdi + t(": ") + xml}, {XmlInInvio + sdi, XmlInviato + sdi, RigaElaborazioneTerminata}, true},
+        {true, false, true, false, {pecCli + t(": ") + pdf},
+         {XmlInInvio + sdi, PdfInInvio + pecCli, PdfInviato + pecCli, RigaElaborazioneTerminata}, false},
+        {true, false, false, true, {comm + t(": ") + xml},
+         {XmlInInvio + sdi, XmlInInvio + comm, XmlInviato + comm, RigaElaborazioneTerminata}, false},
+        {true, true, true, true, {sdi + t(": ") + xml, pecCli + t(": ") + pdf, comm + t(": ") + xml},
+         {XmlInInvio + sdi, XmlInviato + sdi, PdfInInvio + pecCli, PdfInviato + pecCli, XmlInInvio + comm,
+          XmlInviato + comm, RigaElaborazioneTerminata},
+         true},
+        {false, false, false, false, {}, {}, false},
+        // invio1 means nothing to the ordinary mode.
+        {false, true, false, false, {}, {}, false},
+        {false, false, true, false, {cli + t(": ") + pdf}, {DocumentoInviato + cli}, false},
+        {false, false, false, true, {comm + t(": ") + xml}, {XmlInInvio + comm, XmlInviato + comm}, false},
+        {false, true, true, true, {cli + t(": ") + pdf, comm + t(": ") + xml},
+         {DocumentoInviato + cli, XmlInInvio + comm, XmlInviato + comm}, false},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(QStringLiteral("pec %1 invio %2%3%4").arg(c.pec).arg(c.invio1).arg(c.invio2).arg(c.invio3).toStdString());
+        posta_ = std::make_unique<test::ServerSmtp>();
+        avviaPosta(test::ServerSmtp::Modo::StartTls, c.pec);
+        ASSERT_TRUE(db.exec(t("UPDATE fatte SET gxml = ''")).ok());
+        righe.clear();
+        const SceltaInvio scelta{1, 2026, c.invio1, c.invio2, c.invio3};
+        if (c.pec) {
+            auto porta = spedisciPecStampa(db, imp, scelta, avvisi);
+            ASSERT_TRUE(porta.ok()) << porta.error().toStdString();
+            EXPECT_EQ(*porta, posta_->porta());
+        } else {
+            const Status s = spedisciPostaStampa(db, imp, scelta, avvisi);
+            ASSERT_TRUE(s.ok()) << s.error().toStdString();
+        }
+        EXPECT_EQ(consegne(), c.consegne);
+        EXPECT_EQ(righe, c.righe);
+        EXPECT_EQ(segni(1), c.gxml ? t("///T") : t("///"));
+        EXPECT_LE(posta_->connessioni(), 1);
+        nessunaPassword();
+    }
+}
+
+TEST_F(InvioPosta, TheCertifiedModeTakesPort25ForAPortOf0AndMarksNothingWhenTheSendFails)
+{
+    fattura(1, "X");
+    scriviXml(1);
+    imp.portaPec = 0;
+    imp.attesa = 2;
+    auto porta = spedisciPecStampa(db, imp, SceltaInvio{1, 2026, true, false, false}, avvisi);
+    ASSERT_TRUE(porta.ok()) << porta.error().toStdString();
+    EXPECT_EQ(*porta, 25);
+    ASSERT_EQ(righe.size(), 3);
+    EXPECT_TRUE(righe.at(1).startsWith(XmlNonInviato)) << righe.at(1).toStdString();
+    EXPECT_EQ(segni(1), t("X///"));
+}
+
+TEST_F(InvioPosta, AServerWithoutTlsOrWithAnUntrustedCertificateGetsNothing)
+{
+    fattura(1, "X");
+    scriviXml(1);
+    avviaPosta(test::ServerSmtp::Modo::Chiaro, true);
+    auto chiaro = inviaPec(db, imp, avvisi);
+    ASSERT_TRUE(chiaro.ok()) << chiaro.error().toStdString();
+    EXPECT_EQ(chiaro->nonInviate(), 1);
+    EXPECT_TRUE(righe.at(0).startsWith(t("Fattura nr 1 NON INVIATA: "))) << righe.at(0).toStdString();
+    EXPECT_TRUE(posta_->messaggi().isEmpty());
+    nessunaPassword();
+
+    posta_ = std::make_unique<test::ServerSmtp>();
+    avviaPosta(test::ServerSmtp::Modo::StartTls, true);
+    ini::scrivi(t("posta/ca"), QString());
+    righe.clear();
+    auto ignoto = inviaPec(db, imp, avvisi);
+    ASSERT_TRUE(ignoto.ok()) << ignoto.error().toStdString();
+    EXPECT_EQ(ignoto->nonInviate(), 1);
+    EXPECT_TRUE(righe.at(0).startsWith(t("Fattura nr 1 NON INVIATA: "))) << righe.at(0).toStdString();
+    EXPECT_TRUE(posta_->messaggi().isEmpty());
+    EXPECT_EQ(segni(1), t("X///"));
+    nessunaPassword();
 }
 
 } // namespace
