@@ -151,6 +151,7 @@ void prepara()
     impBanco.societa = 1;
     impBanco.anno = Anno;
     impBanco.descrizioneSocieta = b("ALFA SRL");
+    impBanco.indirizzoPec = b("alfa@pec.alfa.it");
     impBanco.percorsoFatture = cartellaFatture;
     impBanco.emailCommercialista = b("studio@esempio.it");
     impBanco.portaPostaRegistro = postaBanco->porta;
@@ -171,6 +172,10 @@ void BM_InvioFtp(benchmark::State &state)
         PostaRegistro posta(*db, impBanco, {});
         auto esito = inviaFtp(*db, impBanco, {}, &posta);
         if (!esito || esito->inviate() != Fatture) {
+            const QString perche = !esito ? esito.error()
+                                   : esito->fatture.isEmpty() ? QStringLiteral("nessuna fattura")
+                                                              : esito->fatture.first().motivo;
+            std::fprintf(stderr, "%s\n", perche.toUtf8().constData());
             state.SkipWithError("the sending failed");
             return;
         }
@@ -190,6 +195,7 @@ QList<Invio> invii()
 {
     QList<Invio> out;
     auto db = data::Database::open(percorsi::risolvi(b("azienda1.db")));
+    ritocca(*db);
     auto fatture = fattureSelezionate(*db, 1, Anno);
     for (const FatturaInvio &f : *fatture) {
         auto pdf = percorsoPdfFattura(*db, 1, Anno, f.numero, impBanco.percorsoFatture);
