@@ -6,44 +6,24 @@
 // attachments and what a mail reader makes of it), with a transcript of
 // every line it received.
 
+#include "server_python.h"
+
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace vesk::test {
 
-class ServerSmtp {
+class ServerSmtp : public ServerPython {
 public:
     // STARTTLS required; TLS from the first byte; no TLS at all.
     enum class Modo { StartTls, Smtps, Chiaro };
 
-    ~ServerSmtp() { ferma(); }
-
     // A python able to run the server (aiosmtpd and pyOpenSSL), or empty.
-    // The first python3 on the path may be a private one without the
-    // system's packages, so the system's is tried too.
     static QString python()
     {
-        static const QString trovato = [] {
-            const QStringList candidati{QStandardPaths::findExecutable(QStringLiteral("python3")),
-                                        QStringLiteral("/usr/bin/python3")};
-            for (const QString &p : candidati) {
-                if (p.isEmpty() || !QFile::exists(p))
-                    continue;
-                QProcess prova;
-                prova.start(p, {QStringLiteral("-c"), QStringLiteral("import aiosmtpd, OpenSSL")});
-                if (prova.waitForFinished(10000) && prova.exitStatus() == QProcess::NormalExit &&
-                    prova.exitCode() == 0)
-                    return p;
-            }
-            return QString();
-        }();
+        static const QString trovato = pythonCon(QStringLiteral("aiosmtpd, OpenSSL"));
         return trovato;
     }
 
@@ -53,13 +33,10 @@ public:
     {
         ASSERT_TRUE(dir_.isValid());
         ASSERT_TRUE(QDir().mkpath(arrivi()));
-        const QString script = qEnvironmentVariable("VESK_FIXTURES") + QStringLiteral("/smtp_server.py");
-        ASSERT_TRUE(QFile::exists(script)) << "manca " << script.toStdString();
         const QString nomeModo = modo == Modo::StartTls ? QStringLiteral("starttls")
                                  : modo == Modo::Smtps  ? QStringLiteral("smtps")
                                                         : QStringLiteral("chiaro");
-        QStringList argomenti{script,
-                              QStringLiteral("--modo"), nomeModo,
+        QStringList argomenti{QStringLiteral("--modo"), nomeModo,
                               QStringLiteral("--utente"), utente,
                               QStringLiteral("--password"), password,
                               QStringLiteral("--porta"), QStringLiteral("0"),
@@ -69,26 +46,9 @@ public:
                               QStringLiteral("--trascrizione"), trascrizione()};
         for (const QString &r : rifiutati)
             argomenti << QStringLiteral("--rifiuta") << r;
-        processo_.start(python(), argomenti);
-        ASSERT_TRUE(processo_.waitForStarted(10000));
-        while (!processo_.canReadLine())
-            ASSERT_TRUE(processo_.waitForReadyRead(15000))
-                << "il server SMTP non risponde: " << processo_.readAllStandardError().toStdString();
-        const QByteArray riga = processo_.readLine().trimmed();
-        ASSERT_TRUE(riga.startsWith("PORTA ")) << riga.toStdString();
-        porta_ = riga.mid(6).toInt();
-        ASSERT_GT(porta_, 0);
+        avviaScript(python(), QStringLiteral("smtp_server.py"), argomenti);
     }
 
-    void ferma()
-    {
-        if (processo_.state() == QProcess::NotRunning)
-            return;
-        processo_.kill();
-        processo_.waitForFinished(10000);
-    }
-
-    int porta() const { return porta_; }
     // The certificate the server made, for the client's `ca`.
     QString cert() const { return dir_.filePath(QStringLiteral("cert.pem")); }
     // The folder of the messages accepted, and the transcript.
@@ -142,10 +102,6 @@ public:
     // The connections made to the server so far.
     int connessioni() const { return int(righe().count("CONNESSIONE")); }
 
-private:
-    QTemporaryDir dir_;
-    QProcess processo_;
-    int porta_ = 0;
 };
 
 } // namespace vesk::test

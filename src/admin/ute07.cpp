@@ -104,23 +104,7 @@ bool hostFtpValido(const QString &host)
 // client refuses to read a server without a host; its other settings are
 // then read one by one, so that what an administrator set beforehand
 // (the plain connection, the trusted certificates) is kept by the save.
-ftp::Server serverFatture(int codiceSocieta)
-{
-    const QString nome = serverFtpFatture(codiceSocieta);
-    if (auto letto = ftp::impostazioni(nome))
-        return *letto;
-    ftp::Server s;
-    s.nome = nome;
-    const auto chiave = [&](const char *campo) -> QString {
-        return QStringLiteral("ftp/") + nome + QLatin1Char('/') + QLatin1String(campo);
-    };
-    s.porta = ini::leggi(chiave("porta"), PortaFtp).toInt();
-    s.utente = ini::leggi(chiave("utente")).toString();
-    s.cartella = ini::leggi(chiave("cartella")).toString();
-    s.inChiaro = ini::leggi(chiave("inchiaro"), false).toBool();
-    s.ca = ini::leggi(chiave("ca")).toString();
-    return s;
-}
+ftp::Server serverFatture(int codiceSocieta) { return ftp::impostazioniSalvate(serverFtpFatture(codiceSocieta)); }
 
 int anno(const QComboBox *combo) { return combo->currentText().trimmed().toInt(); }
 

@@ -91,18 +91,24 @@ bool nomeSemplice(const QString &nome)
     return semplice.match(nome).hasMatch();
 }
 
-Result<Server> impostazioni(const QString &nome)
+Server impostazioniSalvate(const QString &nome)
 {
     Server s;
     s.nome = nome;
     s.host = ini::leggi(chiave(nome, "host")).toString().trimmed();
-    if (s.host.isEmpty())
-        return fail(QStringLiteral("Il server FTP \"%1\" non è configurato: manca l'indirizzo nelle impostazioni.").arg(nome));
     s.porta = ini::leggi(chiave(nome, "porta"), 21).toInt();
     s.utente = ini::leggi(chiave(nome, "utente")).toString();
     s.cartella = ini::leggi(chiave(nome, "cartella")).toString();
     s.inChiaro = ini::leggi(chiave(nome, "inchiaro"), false).toBool();
     s.ca = ini::leggi(chiave(nome, "ca")).toString();
+    return s;
+}
+
+Result<Server> impostazioni(const QString &nome)
+{
+    Server s = impostazioniSalvate(nome);
+    if (s.host.isEmpty())
+        return fail(QStringLiteral("Il server FTP \"%1\" non è configurato: manca l'indirizzo nelle impostazioni.").arg(nome));
     return s;
 }
 

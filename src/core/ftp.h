@@ -34,6 +34,9 @@ struct Server {
 
 // The settings of server `nome`; no value when its host is not set.
 Result<Server> impostazioni(const QString &nome);
+// The same settings as stored, the host possibly empty (a card that edits
+// them shows what there is).
+Server impostazioniSalvate(const QString &nome);
 // Writes them (the password is not among them).
 void salvaImpostazioni(const Server &server);
 

@@ -538,6 +538,17 @@ Esito<Corpo> corpo(const Row &t, const QList<Row> &righe)
     // at their code, and a stamp duty at its code when the code carries
     // VAT, each a line of its own in its code's group; a stamp duty
     // without VAT stays outside the summary and is declared as such.
+    const auto rigaAggiunta = [&](const QString &descrizione, Decimal importo, const Aliquota &a, Decimal imposta) {
+        Linea l;
+        l.numero = ++contatore;
+        l.descrizione = descrizione;
+        l.quantita = Decimal::fromInt(1);
+        l.prezzo = importo * segno;
+        l.totale = importo * segno;
+        l.aliquota = a;
+        c.linee.append(l);
+        gruppi.aggiungi(a, importo * segno, imposta * segno);
+    };
     const Decimal spese = t.decimal(QStringLiteral("spese"));
     if (!spese.isZero()) {
         const QString codice = codiceIva(t, QStringLiteral("ivaspe"));
@@ -545,32 +556,15 @@ Esito<Corpo> corpo(const Row &t, const QList<Row> &righe)
         if (!a)
             return Rifiuto{QStringLiteral("codice IVA delle spese di trasporto mancante o non numerico (\"%1\")").arg(codice),
                            true};
-        Linea l;
-        l.numero = ++contatore;
-        l.descrizione = QStringLiteral("SPESE DI TRASPORTO");
-        l.quantita = Decimal::fromInt(1);
-        l.prezzo = spese * segno;
-        l.totale = spese * segno;
-        l.aliquota = *a;
-        c.linee.append(l);
-        gruppi.aggiungi(*a, spese * segno, t.decimal(QStringLiteral("imspes")) * segno);
+        rigaAggiunta(QStringLiteral("SPESE DI TRASPORTO"), spese, *a, t.decimal(QStringLiteral("imspes")));
     }
     const Decimal bolli = t.decimal(QStringLiteral("bolli"));
     if (!bolli.isZero()) {
         const auto a = aliquotaDi(codiceIva(t, QStringLiteral("ivabol")));
-        if (a && a->natura.isEmpty() && a->aliquota != QStringLiteral("0.00")) {
-            Linea l;
-            l.numero = ++contatore;
-            l.descrizione = QStringLiteral("IMPOSTA DI BOLLO");
-            l.quantita = Decimal::fromInt(1);
-            l.prezzo = bolli * segno;
-            l.totale = bolli * segno;
-            l.aliquota = *a;
-            c.linee.append(l);
-            gruppi.aggiungi(*a, bolli * segno, t.decimal(QStringLiteral("imsbol")) * segno);
-        } else {
+        if (a && a->natura.isEmpty() && a->aliquota != QStringLiteral("0.00"))
+            rigaAggiunta(QStringLiteral("IMPOSTA DI BOLLO"), bolli, *a, t.decimal(QStringLiteral("imsbol")));
+        else
             c.bollo = (bolli * segno).rounded(2);
-        }
     }
     // A rate that only lines of no amount carry (free goods) still gets
     // its group, with nothing in it.
