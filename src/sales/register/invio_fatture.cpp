@@ -598,8 +598,8 @@ Result<EsitoInvio> inviaFtp(const Database &db, const ImpostazioniInvio &imp, co
     return esito;
 }
 
-Result<int> spedisciPecStampa(const Database &db, const ImpostazioniInvio &imp, const SceltaInvio &scelta,
-                              const AvvisiInvio &avvisi)
+// The print window's own invoice (company, the window's year, number).
+Result<FatturaInvio> fatturaDellaStampa(const Database &db, const ImpostazioniInvio &imp, const SceltaInvio &scelta)
 {
     auto trovata = fatturaInvio(db, imp.societa, scelta.anno, scelta.numero);
     if (!trovata)
@@ -607,7 +607,16 @@ Result<int> spedisciPecStampa(const Database &db, const ImpostazioniInvio &imp, 
     if (!trovata->has_value())
         return fail(QStringLiteral("ATTENZIONE !!!! Documento %1/%2 non presente in archivio ...").arg(scelta.numero).arg(scelta.anno),
                     Causa::Scomparsa);
-    const FatturaInvio &f = **trovata;
+    return **trovata;
+}
+
+Result<int> spedisciPecStampa(const Database &db, const ImpostazioniInvio &imp, const SceltaInvio &scelta,
+                              const AvvisiInvio &avvisi)
+{
+    auto trovata = fatturaDellaStampa(db, imp, scelta);
+    if (!trovata)
+        return trovata.failure();
+    const FatturaInvio &f = *trovata;
     if (Status s = controllaPecInvio(imp); !s)
         return s.failure();
     const QString sdi = imp.pecSdi.trimmed();
@@ -669,13 +678,10 @@ Result<int> spedisciPecStampa(const Database &db, const ImpostazioniInvio &imp, 
 Status spedisciPostaStampa(const Database &db, const ImpostazioniInvio &imp, const SceltaInvio &scelta,
                            const AvvisiInvio &avvisi)
 {
-    auto trovata = fatturaInvio(db, imp.societa, scelta.anno, scelta.numero);
+    auto trovata = fatturaDellaStampa(db, imp, scelta);
     if (!trovata)
         return trovata.failure();
-    if (!trovata->has_value())
-        return fail(QStringLiteral("ATTENZIONE !!!! Documento %1/%2 non presente in archivio ...").arg(scelta.numero).arg(scelta.anno),
-                    Causa::Scomparsa);
-    const FatturaInvio &f = **trovata;
+    const FatturaInvio &f = *trovata;
     auto conto = contoOrdinario(db, imp.societa);
     if (!conto)
         return conto.failure();

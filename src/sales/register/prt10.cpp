@@ -449,18 +449,27 @@ qint64 prt10::clienteDocumento()
     return contesto().codice_cliente;
 }
 
-void prt10::clickTnorm()
+// The addresses of the document's customer; none after a failure, shown.
+std::optional<std::optional<sales::emesse::RecapitiCliente>> prt10::recapitiDocumento()
 {
     auto db = archivioSocieta();
     if (!db) {
         errore(db.error());
-        return;
+        return std::nullopt;
     }
     auto r = recapitiCliente(*db, clienteDocumento());
     if (!r) {
         errore(r.error());
-        return;
+        return std::nullopt;
     }
+    return *r;
+}
+
+void prt10::clickTnorm()
+{
+    const auto r = recapitiDocumento();
+    if (!r)
+        return;
     if (r->has_value() && (**r).nazione)
         peccliw->setText(*(**r).nazione);
     invio1->setChecked(false);
@@ -470,17 +479,8 @@ void prt10::clickTnorm()
 
 void prt10::clickTpec()
 {
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
-        return;
-    }
-    auto r = recapitiCliente(*db, clienteDocumento());
-    if (!r) {
-        errore(r.error());
-        return;
-    }
-    if (!r->has_value())
+    const auto r = recapitiDocumento();
+    if (!r || !r->has_value())
         return;
     const RecapitiCliente &c = **r;
     // A customer without a recipient code leaves the box as it was.

@@ -29,6 +29,7 @@ class Stampa;
 namespace sales::emesse {
 struct FatturaStampa;
 struct DittaStampa;
+struct RecapitiCliente;
 }
 
 class prt10 : public QWidget, public Caricabile, public ApertaCon<sales::invoicing::AperturaStampaFatture> {
@@ -117,6 +118,7 @@ private:
     // The customer of the window's document (the hand-off customer when
     // it was opened for a range).
     qint64 clienteDocumento();
+    std::optional<std::optional<sales::emesse::RecapitiCliente>> recapitiDocumento();
     // The settings and callbacks of a mailing of this window.
     bool spedisci(bool certificata);
 
