@@ -456,6 +456,16 @@ void fat01::creo_xml()
 
 namespace {
 
+// The session's sending settings for the register's own company and year,
+// the ones its rows and its XML files are of.
+sales::emesse::ImpostazioniInvio impostazioniRegistroDi(const sales::delivery::SelezioneDocumenti &s)
+{
+    sales::emesse::ImpostazioniInvio imp = sales::emesse::impostazioniSessione();
+    imp.societa = s.societa;
+    imp.anno = s.anno;
+    return imp;
+}
+
 // The status lines of a sending in the panel's box, each shown as it
 // comes; the register's rows read their marks again in between (the
 // change notices run, user input waits).
@@ -490,7 +500,7 @@ void fat01::sendBat()
         messaggio(db.error(), Icona::Errore);
         return;
     }
-    auto esito = inviaPec(*db, impostazioniSessione(), avvisiRegistro(this));
+    auto esito = inviaPec(*db, impostazioniRegistroDi(selezione()), avvisiRegistro(this));
     if (!esito)
         messaggio(esito.error(), Icona::Errore);
 }
@@ -502,7 +512,7 @@ void fat01::FTP_SendMail3()
         messaggio(db.error(), Icona::Errore);
         return;
     }
-    const ImpostazioniInvio imp = impostazioniSessione();
+    const ImpostazioniInvio imp = impostazioniRegistroDi(selezione());
     const AvvisiInvio avvisi = avvisiRegistro(this);
     PostaRegistro posta(*db, imp, avvisi);
     auto esito = inviaFtp(*db, imp, avvisi, &posta, [this, &posta](const FatturaInvio &f) { sendmail3(posta, f); });

@@ -638,6 +638,18 @@ std::optional<QString> controllaConti(const Corpo &c)
 // ---------------------------------------------------------------------
 // The file.
 
+// The seat of a party: always an Italian one.
+void sede(Righe &w, const QString &indirizzo, const QString &cap, const QString &comune, const QString &provincia)
+{
+    w.apri(QLatin1StringView("Sede"));
+    w.valore(QLatin1StringView("Indirizzo"), indirizzo);
+    w.valore(QLatin1StringView("CAP"), cap);
+    w.valore(QLatin1StringView("Comune"), comune);
+    w.facoltativo(QLatin1StringView("Provincia"), provincia);
+    w.valore(QLatin1StringView("Nazione"), QStringLiteral("IT"));
+    w.chiudi(QLatin1StringView("Sede"));
+}
+
 QByteArray scriviFile(const Societa &s, const ParametriXml &p, const Row &t, const Cliente &cl, const Corpo &c,
                       QString *fuoriLatino)
 {
@@ -674,13 +686,7 @@ QByteArray scriviFile(const Societa &s, const ParametriXml &p, const Row &t, con
     w.chiudi(QLatin1StringView("Anagrafica"));
     w.valore(QLatin1StringView("RegimeFiscale"), QStringLiteral("RF01"));
     w.chiudi(QLatin1StringView("DatiAnagrafici"));
-    w.apri(QLatin1StringView("Sede"));
-    w.valore(QLatin1StringView("Indirizzo"), s.indirizzo);
-    w.valore(QLatin1StringView("CAP"), s.cap);
-    w.valore(QLatin1StringView("Comune"), s.comune);
-    w.facoltativo(QLatin1StringView("Provincia"), s.provincia);
-    w.valore(QLatin1StringView("Nazione"), QStringLiteral("IT"));
-    w.chiudi(QLatin1StringView("Sede"));
+    sede(w, s.indirizzo, s.cap, s.comune, s.provincia);
     w.apri(QLatin1StringView("Contatti"));
     w.facoltativo(QLatin1StringView("Email"), pec);
     w.chiudi(QLatin1StringView("Contatti"));
@@ -699,13 +705,7 @@ QByteArray scriviFile(const Societa &s, const ParametriXml &p, const Row &t, con
     w.valore(QLatin1StringView("Denominazione"), cl.nome);
     w.chiudi(QLatin1StringView("Anagrafica"));
     w.chiudi(QLatin1StringView("DatiAnagrafici"));
-    w.apri(QLatin1StringView("Sede"));
-    w.valore(QLatin1StringView("Indirizzo"), cl.indirizzo);
-    w.valore(QLatin1StringView("CAP"), cl.cap);
-    w.valore(QLatin1StringView("Comune"), cl.comune);
-    w.facoltativo(QLatin1StringView("Provincia"), cl.provincia);
-    w.valore(QLatin1StringView("Nazione"), QStringLiteral("IT"));
-    w.chiudi(QLatin1StringView("Sede"));
+    sede(w, cl.indirizzo, cl.cap, cl.comune, cl.provincia);
     w.chiudi(QLatin1StringView("CessionarioCommittente"));
     w.chiudi(QLatin1StringView("FatturaElettronicaHeader"));
 
