@@ -4,6 +4,7 @@
 #include "core/kit.h"
 #include "core/modello_righe.h"
 #include "core/tabella_gestita.h"
+#include "core/tasti.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

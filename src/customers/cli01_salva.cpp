@@ -11,6 +11,7 @@
 #include "core/modifiche.h"
 #include "core/tasti.h"
 #include "customers/contesto_clienti.h"
+#include "customers/contropartita.h"
 #include "customers/scheda_cliente.h"
 #include "suppliers/scheda_fornitore.h"
 

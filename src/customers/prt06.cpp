@@ -255,7 +255,7 @@ Result<ElencoClienti> prt06::clienti() const
 {
     // The payment terms' text comes with each customer: blank when the
     // customer has no payment code or no term has it.
-    const QString sql = righeStampaClienti(Option3->isChecked(), Option2->isChecked());
+    const QString sql = customers::righeStampaClienti(Option3->isChecked(), Option2->isChecked());
     QVariantList valori;
     if (Option3->isChecked())
         valori << agenteMostrato();

@@ -62,7 +62,7 @@ double testataDistinta(Stampa &s, const DistintaOrdine &d, const QString &societ
     s.riquadro(300, 25, 430, 45);
     s.impostaPosizione(305, 30);
     s.impostaDimensione(10);
-    s.scriviRiga(rtrim(societa.left(25)));
+    s.scriviRiga(data::rtrim(societa.left(25)));
 
     // The customer band starts below the company line, wherever the font
     // left it.
