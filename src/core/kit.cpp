@@ -23,6 +23,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace vesk::kit {
 
@@ -343,14 +344,18 @@ void allargaAlTesto(QTableView *griglia, const QList<int> &colonne, int da, int 
     const int bordi = bordiCella(griglia);
     const int massimo = fm.averageCharWidth() * 45 + bordi;
     // A text is measured (shaped) only when it may not fit: the sum of its
-    // characters' own widths is never less than the shaped text's bar a
-    // pixel or two of kerning, so a text whose sum fits is left alone.
-    // Characters beyond Latin-1 count as the font's widest.
+    // characters' own advances, kept with their fractions and rounded as
+    // the shaped width is, equals the shaped text's width but for kerning,
+    // which in Latin text only narrows it, so a text whose sum fits is
+    // left alone.  (Whole pixels a character would add up to half a pixel
+    // each and send every longer code to the shaper.)  Characters beyond
+    // Latin-1 count as the font's widest.
+    const QFontMetricsF fmf(griglia->font(), griglia);
     const int carattere = std::max(fm.maxWidth(), 1);
-    std::array<int, 256> larghezze;
+    std::array<qreal, 256> larghezze;
     larghezze.fill(-1);
     const auto stima = [&](const QString &testo) {
-        qint64 somma = 2;
+        qreal somma = 0;
         for (const QChar ch : testo) {
             const char16_t u = ch.unicode();
             if (u > 0xFF) {
@@ -358,10 +363,10 @@ void allargaAlTesto(QTableView *griglia, const QList<int> &colonne, int da, int 
                 continue;
             }
             if (larghezze[u] < 0)
-                larghezze[u] = fm.horizontalAdvance(ch);
+                larghezze[u] = fmf.horizontalAdvance(ch);
             somma += larghezze[u];
         }
-        return somma;
+        return qint64(std::lround(somma));
     };
     a = std::min(a, m->rowCount() - 1);
     for (int c : colonne) {

@@ -1,18 +1,13 @@
 #include "core/libcurl.h"
 
-#include <QRegularExpression>
+#include "core/libreria_dinamica.h"
 
-#include <dlfcn.h>
+#include <QRegularExpression>
 
 namespace vesk::rete {
 namespace {
 
-template <class F>
-bool simbolo(void *libreria, const char *nome, F &funzione)
-{
-    funzione = reinterpret_cast<F>(dlsym(libreria, nome));
-    return funzione != nullptr;
-}
+using dinamica::simbolo;
 
 // libcurl and the libraries it needs (TLS, Kerberos, LDAP, SSH...) are
 // loaded the first time a transfer is prepared, not when the program
@@ -21,9 +16,7 @@ bool simbolo(void *libreria, const char *nome, F &funzione)
 Libcurl caricaLibcurl()
 {
     Libcurl l;
-    void *libreria = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!libreria)
-        libreria = dlopen("libcurl-gnutls.so.4", RTLD_NOW | RTLD_LOCAL);
+    void *libreria = dinamica::apri({"libcurl.so.4", "libcurl-gnutls.so.4"});
     if (!libreria)
         return l;
     // The library stays loaded for the rest of the process.

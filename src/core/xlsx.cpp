@@ -1,5 +1,7 @@
 #include "core/xlsx.h"
 
+#include "core/libreria_dinamica.h"
+
 #include <cmath>
 
 #include <QDir>
@@ -13,6 +15,40 @@
 namespace vesk {
 
 namespace {
+
+// The functions of libxlsxwriter the program calls, loaded with the
+// library the first time a workbook is made.
+struct Xlsxwriter {
+    decltype(&::workbook_new) nuova = nullptr;
+    decltype(&::workbook_add_worksheet) aggiungiFoglio = nullptr;
+    decltype(&::workbook_validate_sheet_name) validaNomeFoglio = nullptr;
+    decltype(&::workbook_close) chiudi = nullptr;
+    decltype(&::worksheet_write_string) scriviTesto = nullptr;
+    decltype(&::worksheet_write_number) scriviNumero = nullptr;
+    decltype(&::lxw_strerror) testoErrore = nullptr;
+    bool pronta = false;
+};
+
+Xlsxwriter caricaXlsxwriter()
+{
+    using dinamica::simbolo;
+    Xlsxwriter x;
+    void *libreria = dinamica::apri({"libxlsxwriter.so.4", "libxlsxwriter.so"});
+    x.pronta = simbolo(libreria, "workbook_new", x.nuova) &&
+               simbolo(libreria, "workbook_add_worksheet", x.aggiungiFoglio) &&
+               simbolo(libreria, "workbook_validate_sheet_name", x.validaNomeFoglio) &&
+               simbolo(libreria, "workbook_close", x.chiudi) &&
+               simbolo(libreria, "worksheet_write_string", x.scriviTesto) &&
+               simbolo(libreria, "worksheet_write_number", x.scriviNumero) &&
+               simbolo(libreria, "lxw_strerror", x.testoErrore);
+    return x;
+}
+
+const Xlsxwriter &xlsxwriter()
+{
+    static const Xlsxwriter libreria = caricaXlsxwriter();
+    return libreria;
+}
 
 // The file-level faults in the user's words; the others are faults of the
 // data written, named by the library's own text.
@@ -28,7 +64,7 @@ QString testoErrore(lxw_error codice, const QString &percorso)
         return QStringLiteral("Impossibile scrivere il file %1").arg(QDir::toNativeSeparators(percorso));
     default:
         return QStringLiteral("Errore nella scrittura del file %1: %2")
-            .arg(QDir::toNativeSeparators(percorso), QString::fromUtf8(lxw_strerror(codice)));
+            .arg(QDir::toNativeSeparators(percorso), QString::fromUtf8(xlsxwriter().testoErrore(codice)));
     }
 }
 
@@ -90,7 +126,7 @@ void FoglioXlsx::scrivi(int riga, int colonna, const QString &testo)
     const QByteArray utf8 = testoPerCartella(testo).toUtf8();
     if (utf8.isEmpty())
         return;
-    cartella_.segnaErrore(worksheet_write_string(foglio_, lxw_row_t(riga - 1), lxw_col_t(colonna - 1),
+    cartella_.segnaErrore(xlsxwriter().scriviTesto(foglio_, lxw_row_t(riga - 1), lxw_col_t(colonna - 1),
                                                  utf8.constData(), nullptr));
 }
 
@@ -104,7 +140,7 @@ void FoglioXlsx::scrivi(int riga, int colonna, double numero)
     // cell empty rather than writing text no program reads back.
     if (!std::isfinite(numero))
         return;
-    cartella_.segnaErrore(worksheet_write_number(foglio_, lxw_row_t(riga - 1), lxw_col_t(colonna - 1), numero,
+    cartella_.segnaErrore(xlsxwriter().scriviNumero(foglio_, lxw_row_t(riga - 1), lxw_col_t(colonna - 1), numero,
                                                  nullptr));
 }
 
@@ -119,6 +155,10 @@ Result<std::unique_ptr<CartellaXlsx>> CartellaXlsx::crea(const QString &percorso
     // on one file system and replaces the old file in one step.
     QTemporaryFile riserva(cartella.filePath() + QStringLiteral("/.") + destinazione.fileName()
                            + QStringLiteral(".XXXXXX"));
+    if (!xlsxwriter().pronta)
+        return fail(QStringLiteral("Impossibile scrivere il file %1: la libreria libxlsxwriter non è disponibile")
+                        .arg(QDir::toNativeSeparators(percorso)),
+                    Causa::IO);
     riserva.setAutoRemove(false);
     if (!riserva.open())
         return fail(QStringLiteral("Impossibile scrivere nella cartella %1")
@@ -128,7 +168,7 @@ Result<std::unique_ptr<CartellaXlsx>> CartellaXlsx::crea(const QString &percorso
     c->percorso_ = destinazione.absoluteFilePath();
     c->temporaneo_ = riserva.fileName();
     riserva.close();
-    c->cartella_ = workbook_new(QFile::encodeName(c->temporaneo_).constData());
+    c->cartella_ = xlsxwriter().nuova(QFile::encodeName(c->temporaneo_).constData());
     if (!c->cartella_)
         return fail(testoErrore(LXW_ERROR_MEMORY_MALLOC_FAILED, percorso));
     return c;
@@ -139,7 +179,7 @@ CartellaXlsx::~CartellaXlsx()
     if (cartella_) {
         // Never finished: the library still owns its memory and the
         // temporary file; closing frees both, the file is then removed.
-        workbook_close(cartella_);
+        xlsxwriter().chiudi(cartella_);
         QFile::remove(temporaneo_);
     }
 }
@@ -149,9 +189,9 @@ FoglioXlsx *CartellaXlsx::aggiungiFoglio(const QString &nome)
     if (!cartella_)
         return nullptr;
     const QByteArray utf8 = nome.toUtf8();
-    if (workbook_validate_sheet_name(cartella_, utf8.constData()) != LXW_NO_ERROR)
+    if (xlsxwriter().validaNomeFoglio(cartella_, utf8.constData()) != LXW_NO_ERROR)
         return nullptr;
-    lxw_worksheet *foglio = workbook_add_worksheet(cartella_, utf8.constData());
+    lxw_worksheet *foglio = xlsxwriter().aggiungiFoglio(cartella_, utf8.constData());
     if (!foglio)
         return nullptr;
     fogli_.push_back(std::unique_ptr<FoglioXlsx>(new FoglioXlsx(*this, foglio)));
@@ -170,7 +210,7 @@ Status CartellaXlsx::chiudi()
         return fail(QStringLiteral("Il file %1 è già stato chiuso").arg(QDir::toNativeSeparators(percorso_)));
     if (fogli_.empty())
         aggiungiFoglio(QStringLiteral("Foglio1"));
-    const lxw_error chiusura = workbook_close(cartella_);
+    const lxw_error chiusura = xlsxwriter().chiudi(cartella_);
     cartella_ = nullptr;
     const lxw_error errore = errore_ != LXW_NO_ERROR ? lxw_error(errore_) : chiusura;
     if (errore != LXW_NO_ERROR) {

@@ -1,9 +1,12 @@
-// The FatturaPA schema check, in process through libxml2.  The schema and
-// the signature schema it imports are compiled once per process from the
-// copies built into the program; each file is then parsed without network
-// access and validated against them.
+// The FatturaPA schema check, in process through libxml2, loaded the
+// first time a file is checked.  The schema and the signature schema it
+// imports are compiled once per process from the copies built into the
+// program; each file is then parsed without network access and validated
+// against them.
 
 #include "sales/register/fattura_xml.h"
+
+#include "core/libreria_dinamica.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +21,53 @@ extern const char schemaFatturaPA[];
 extern const char schemaFirma[];
 
 namespace {
+
+// The functions of libxml2 the check calls.
+struct Libxml2 {
+    decltype(&::xmlInitParser) initParser = nullptr;
+    decltype(&::xmlSchemaNewParserCtxt) schemaNewParserCtxt = nullptr;
+    decltype(&::xmlSchemaSetParserStructuredErrors) schemaSetParserStructuredErrors = nullptr;
+    decltype(&::xmlSchemaParse) schemaParse = nullptr;
+    decltype(&::xmlSchemaFreeParserCtxt) schemaFreeParserCtxt = nullptr;
+    decltype(&::xmlNewParserCtxt) newParserCtxt = nullptr;
+    decltype(&::xmlSetStructuredErrorFunc) setStructuredErrorFunc = nullptr;
+    decltype(&::xmlCtxtReadMemory) ctxtReadMemory = nullptr;
+    decltype(&::xmlFreeParserCtxt) freeParserCtxt = nullptr;
+    decltype(&::xmlSchemaNewValidCtxt) schemaNewValidCtxt = nullptr;
+    decltype(&::xmlSchemaSetValidStructuredErrors) schemaSetValidStructuredErrors = nullptr;
+    decltype(&::xmlSchemaValidateDoc) schemaValidateDoc = nullptr;
+    decltype(&::xmlSchemaFreeValidCtxt) schemaFreeValidCtxt = nullptr;
+    decltype(&::xmlFreeDoc) freeDoc = nullptr;
+    bool pronta = false;
+};
+
+Libxml2 caricaLibxml2()
+{
+    using dinamica::simbolo;
+    Libxml2 x;
+    void *l = dinamica::apri({"libxml2.so.2", "libxml2.so"});
+    x.pronta = simbolo(l, "xmlInitParser", x.initParser) &&
+               simbolo(l, "xmlSchemaNewParserCtxt", x.schemaNewParserCtxt) &&
+               simbolo(l, "xmlSchemaSetParserStructuredErrors", x.schemaSetParserStructuredErrors) &&
+               simbolo(l, "xmlSchemaParse", x.schemaParse) &&
+               simbolo(l, "xmlSchemaFreeParserCtxt", x.schemaFreeParserCtxt) &&
+               simbolo(l, "xmlNewParserCtxt", x.newParserCtxt) &&
+               simbolo(l, "xmlSetStructuredErrorFunc", x.setStructuredErrorFunc) &&
+               simbolo(l, "xmlCtxtReadMemory", x.ctxtReadMemory) &&
+               simbolo(l, "xmlFreeParserCtxt", x.freeParserCtxt) &&
+               simbolo(l, "xmlSchemaNewValidCtxt", x.schemaNewValidCtxt) &&
+               simbolo(l, "xmlSchemaSetValidStructuredErrors", x.schemaSetValidStructuredErrors) &&
+               simbolo(l, "xmlSchemaValidateDoc", x.schemaValidateDoc) &&
+               simbolo(l, "xmlSchemaFreeValidCtxt", x.schemaFreeValidCtxt) &&
+               simbolo(l, "xmlFreeDoc", x.freeDoc);
+    return x;
+}
+
+const Libxml2 &libxml2()
+{
+    static const Libxml2 libreria = caricaLibxml2();
+    return libreria;
+}
 
 // The first fault libxml2 reports, with its line.
 struct PrimoErrore {
@@ -46,7 +96,12 @@ struct SchemaCompilato {
 SchemaCompilato compila()
 {
     SchemaCompilato r;
-    xmlInitParser();
+    const Libxml2 &x = libxml2();
+    if (!x.pronta) {
+        r.errore = QStringLiteral("impossibile controllare il file: la libreria libxml2 non è disponibile");
+        return r;
+    }
+    x.initParser();
     QTemporaryDir cartella;
     if (!cartella.isValid()) {
         r.errore = QStringLiteral("impossibile preparare lo schema FatturaPA: ") + cartella.errorString();
@@ -62,11 +117,11 @@ SchemaCompilato compila()
         return r;
     }
     const QByteArray percorso = QFile::encodeName(cartella.filePath(QStringLiteral("FatturaPA_v1.2.1.xsd")));
-    xmlSchemaParserCtxtPtr contesto = xmlSchemaNewParserCtxt(percorso.constData());
+    xmlSchemaParserCtxtPtr contesto = x.schemaNewParserCtxt(percorso.constData());
     PrimoErrore primo;
-    xmlSchemaSetParserStructuredErrors(contesto, &raccogli, &primo);
-    r.schema = xmlSchemaParse(contesto);
-    xmlSchemaFreeParserCtxt(contesto);
+    x.schemaSetParserStructuredErrors(contesto, &raccogli, &primo);
+    r.schema = x.schemaParse(contesto);
+    x.schemaFreeParserCtxt(contesto);
     if (!r.schema)
         r.errore = QStringLiteral("schema FatturaPA non leggibile: ") + primo.testo;
     return r;
@@ -85,24 +140,25 @@ Status validaSchemaFatturaPA(const QByteArray &xml)
     const SchemaCompilato &s = schema();
     if (!s.schema)
         return fail(s.errore);
+    const Libxml2 &x = libxml2();
     PrimoErrore primo;
     // Parse faults are collected the same way; nothing is fetched from the
     // network and no entity is expanded.
-    xmlParserCtxtPtr lettore = xmlNewParserCtxt();
+    xmlParserCtxtPtr lettore = x.newParserCtxt();
     if (!lettore)
         return fail(QStringLiteral("memoria insufficiente per leggere il file XML"));
-    xmlSetStructuredErrorFunc(&primo, &raccogli);
-    xmlDocPtr documento = xmlCtxtReadMemory(lettore, xml.constData(), int(xml.size()), "fattura.xml", "UTF-8",
+    x.setStructuredErrorFunc(&primo, &raccogli);
+    xmlDocPtr documento = x.ctxtReadMemory(lettore, xml.constData(), int(xml.size()), "fattura.xml", "UTF-8",
                                             XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    xmlSetStructuredErrorFunc(nullptr, &ignora);
-    xmlFreeParserCtxt(lettore);
+    x.setStructuredErrorFunc(nullptr, &ignora);
+    x.freeParserCtxt(lettore);
     if (!documento)
         return fail(QStringLiteral("file XML non leggibile (") + primo.testo + QLatin1Char(')'));
-    xmlSchemaValidCtxtPtr valida = xmlSchemaNewValidCtxt(s.schema);
-    xmlSchemaSetValidStructuredErrors(valida, &raccogli, &primo);
-    const int esito = xmlSchemaValidateDoc(valida, documento);
-    xmlSchemaFreeValidCtxt(valida);
-    xmlFreeDoc(documento);
+    xmlSchemaValidCtxtPtr valida = x.schemaNewValidCtxt(s.schema);
+    x.schemaSetValidStructuredErrors(valida, &raccogli, &primo);
+    const int esito = x.schemaValidateDoc(valida, documento);
+    x.schemaFreeValidCtxt(valida);
+    x.freeDoc(documento);
     if (esito != 0)
         return fail(QStringLiteral("il file non rispetta lo schema FatturaPA (") +
                     (primo.testo.isEmpty() ? QStringLiteral("errore %1").arg(esito) : primo.testo) + QLatin1Char(')'));
