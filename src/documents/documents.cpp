@@ -27,8 +27,9 @@ TableDecl tabellaConversioni()
         integer(QStringLiteral("annodst")),
         integer(QStringLiteral("numdst")),
         integer(QStringLiteral("rigadst")),
-        // "S": the later line holds the source's stock posting, and gives
-        // it back when it is removed; "N": it posted by its own rule.
+        // "S": the later line holds the source's stock posting, keeps it
+        // when it is changed (posting only its change on top) and gives it
+        // back when it is removed; "N": it posted by its own rule.
         text(QStringLiteral("spostata"), 1),
     };
     t.indexes = {

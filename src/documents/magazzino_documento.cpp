@@ -167,12 +167,60 @@ Result<std::optional<RigaOrigine>> convertitoIn(const Database &db, int societa,
     return destinazione(*r);
 }
 
+namespace {
+
+// The journal entry of what a line that took over its source's posting
+// posts on top of it.
+const QString VoceDifferenza = QStringLiteral("D");
+
+// A line that took over its source's posting, saved again: that posting
+// stays as the goods' one movement, and the line posts by the document's
+// rule only its change since the conversion (the quantity beyond, or
+// short of, what the source moved), replacing what it posted so before.
+Status registraDifferenza(const Database &db, const DocumentoMagazzino &d, const RigaDaRegistrare &riga)
+{
+    const items::ChiaveRiga chiave = chiaveRiga(d, riga.riga);
+    if (auto s = items::annullaVoce(db, chiave, VoceDifferenza); !s)
+        return s;
+    const std::optional<items::Passo> &passo = items::regoleDocumento(d.regola).registrazione;
+    if (!passo)
+        return {};
+    auto presa = items::registrazione(db, chiave);
+    if (!presa)
+        return presa.failure();
+    const double mossa = presa->has_value() ? (**presa).quantita : 0;
+    items::RigaMagazzino differenza = riga.dati;
+    double &quantita = passo->regola.quantitaRicevuta ? differenza.quanci : differenza.quantita;
+    quantita -= mossa;
+    if (quantita == 0)
+        return {};
+    auto dati = conFattore(db, d, differenza, false);
+    if (!dati)
+        return dati.failure();
+    if (auto e = items::registraVoce(db, d.regola, chiave, VoceDifferenza, *dati, opzioni(d)); !e)
+        return e.failure();
+    return {};
+}
+
+} // namespace
+
 Status registraRiga(const Database &db, const DocumentoMagazzino &d, const RigaDaRegistrare &riga)
 {
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
     const items::ChiaveRiga chiave = chiaveRiga(d, riga.riga);
+    auto conv = conversioneVerso(db, d, riga.riga);
+    if (!conv)
+        return conv.failure();
+    if (conv->has_value() && (**conv).spostata && (!riga.origine || (**conv).origine == *riga.origine)) {
+        // Saved again, with or without naming its source: the goods stay
+        // moved once, by the source's posting, and the line keeps it to
+        // give back when it is removed.
+        if (auto s = registraDifferenza(db, d, riga); !s)
+            return s;
+        return tx.commit();
+    }
     bool spostata = false;
     if (riga.origine) {
         const RigaOrigine questa{d.tabellaRighe, d.anno, d.numero, riga.riga};
@@ -198,16 +246,6 @@ Status registraRiga(const Database &db, const DocumentoMagazzino &d, const RigaD
             }
         }
     }
-    if (!riga.origine) {
-        // A converted line saved again posts by its own rule from now on:
-        // removing it later takes that back, not the source's posting.
-        auto conv = conversioneVerso(db, d, riga.riga);
-        if (!conv)
-            return conv.failure();
-        if (conv->has_value() && (**conv).spostata)
-            if (auto s = ricordaConversione(db, d, riga.riga, (**conv).origine, false); !s)
-                return s;
-    }
     if (!spostata) {
         auto dati = conFattore(db, d, riga.dati, false);
         if (!dati)
@@ -230,7 +268,10 @@ Status stornaRiga(const Database &db, const DocumentoMagazzino &d, int riga, con
     if (!conv)
         return conv.failure();
     if (conv->has_value() && (**conv).spostata) {
-        // The way back: the source line gets its posting again.
+        // The way back: what the line posted on top is taken back, and the
+        // source line gets its posting again.
+        if (auto s = items::annullaVoce(db, chiaveRiga(d, riga), VoceDifferenza); !s)
+            return s;
         if (auto s = items::spostaRegistrazione(db, chiaveRiga(d, riga), chiaveOrigine(d.societa, (**conv).origine)); !s)
             return s;
     } else if (auto s = stornaPerRegola(db, d, riga, salvata); !s) {
@@ -262,6 +303,16 @@ Result<QSet<int>> righeNote(const Database &db, const DocumentoMagazzino &d)
 }
 
 } // namespace
+
+Status dimenticaConversioniDocumento(const Database &db, int societa, const QString &tabella, int anno, qint64 numero)
+{
+    static const QString sql = QStringLiteral(
+        "DELETE FROM conversioni WHERE codute = ? AND ((tabori = ? AND annori = ? AND numori = ?) OR "
+        "(tabdst = ? AND annodst = ? AND numdst = ?))");
+    if (auto fatto = db.exec(sql, {societa, tabella, anno, numero, tabella, anno, numero}); !fatto)
+        return fatto.failure();
+    return {};
+}
 
 Status registraDocumento(const Database &db, const DocumentoMagazzino &d, const QList<RigaDaRegistrare> &righe,
                          bool complete)

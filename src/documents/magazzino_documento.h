@@ -58,7 +58,10 @@ Result<double> fattoreListino(const data::Database &db, const DocumentoMagazzino
 // Posts a line as saved: takes back what it had posted, then posts it by
 // the document's rule.  A converted line takes over its source's posting
 // (or posts itself when the source had none) and records the conversion;
-// a source already converted is refused.
+// a source already converted is refused.  A line that took over its
+// source's posting keeps it whatever is changed later (quantity, item):
+// it posts by the document's rule only the difference from what the
+// source moved, and removing it gives the source its posting back.
 Status registraRiga(const data::Database &db, const DocumentoMagazzino &d, const RigaDaRegistrare &riga);
 
 // Takes back a removed line: a line that took over its source's posting
@@ -75,6 +78,13 @@ Result<std::optional<RigaOrigine>> convertitaIn(const data::Database &db, int so
 // its line table) was first converted into; none when no line was.
 Result<std::optional<RigaOrigine>> convertitoIn(const data::Database &db, int societa, const QString &tabella, int anno,
                                                 qint64 numero);
+
+// Forgets every conversion a line of the document (`tabella` its line
+// table) takes part in, as source or as destination: a deleted document is
+// no longer converted nor made from anything, and a later document given
+// its number starts free.  Nothing moves in stock.
+Status dimenticaConversioniDocumento(const data::Database &db, int societa, const QString &tabella, int anno,
+                                     qint64 numero);
 
 // Posts a whole document: `righe` are its lines as saved; with `complete`
 // every other line the journal knows for it is taken back first.

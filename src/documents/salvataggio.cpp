@@ -500,6 +500,8 @@ Status elimina(const Database &db, const EliminazioneDocumento &e)
     }
     if (auto r = db.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(*tabella, *dove), valoriChiave(e.chiave)); !r)
         return r.failure();
+    if (auto s = dimenticaConversioniDocumento(db, e.chiave.societa, d.righe, e.chiave.anno, e.chiave.numero); !s)
+        return s;
     if (auto r = db.remove(d.testata, chiaveTestata(d, e.chiave)); !r)
         return r.failure();
     if (!e.serie.isEmpty())

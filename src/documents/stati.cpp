@@ -53,10 +53,14 @@ const QList<StatiTabella> &tabella()
         // Delivery notes: "B" to be invoiced, "F" invoiced, "C" blocked.
         {testo("bolte"), {{testo("flagfa"), {{testo("B"), Stato::Aperto}, {testo("F"), Stato::Fatturato}, {testo("C"), Stato::Bloccato}}}}},
         // Invoices and credit notes: "F" free, "T" blocked (passed to the
-        // accounts); `trx` "S" once sent to the exchange system.
+        // accounts).  Sent is "T" in any of the three sending marks: `trx`
+        // by FTP, `trxae` to the revenue agency's system, `gxml` by
+        // certified mail; "S" is read as sent too, as older data holds it.
         {testo("fatte"),
          {{testo("fl1ts"), {{testo("F"), Stato::Aperto}, {testo("T"), Stato::Bloccato}}},
-          {testo("trx"), {{testo("S"), Stato::Trasmesso}}}}},
+          {testo("trx"), {{testo("T"), Stato::Trasmesso}, {testo("S"), Stato::Trasmesso}}},
+          {testo("trxae"), {{testo("T"), Stato::Trasmesso}, {testo("S"), Stato::Trasmesso}}},
+          {testo("gxml"), {{testo("T"), Stato::Trasmesso}, {testo("S"), Stato::Trasmesso}}}}},
     };
     return t;
 }

@@ -616,8 +616,11 @@ Result<Effetto> aggiorna_giacenze(const Database &db, const RigaMagazzino &riga,
     return e;
 }
 
-Result<Effetto> registraRiga(const Database &db, Documento d, const ChiaveRiga &chiave, const RigaMagazzino &riga,
-                             const OpzioniDocumento &opzioni)
+namespace {
+
+Result<Effetto> registraSottoVoce(const Database &db, Documento d, const ChiaveRiga &chiave,
+                                  const std::optional<QString> &voceData, const RigaMagazzino &riga,
+                                  const OpzioniDocumento &opzioni)
 {
     const std::optional<Passo> &passo = regoleDocumento(d).registrazione;
     if (!passo)
@@ -625,7 +628,7 @@ Result<Effetto> registraRiga(const Database &db, Documento d, const ChiaveRiga &
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    const QString v = voce(passo->regola.movimento);
+    const QString v = voceData.value_or(voce(passo->regola.movimento));
     static const QString leggi = QStringLiteral(
         "SELECT * FROM movimag WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ? AND riga = ? AND voce = ?");
     auto precedente = db.first(leggi, chiaveParametri(chiave) << v);
@@ -651,6 +654,53 @@ Result<Effetto> registraRiga(const Database &db, Documento d, const ChiaveRiga &
     if (auto s = tx.commit(); !s)
         return s.failure();
     return e;
+}
+
+const QString LeggiVoce = QStringLiteral(
+    "SELECT * FROM movimag WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ? AND riga = ? AND voce = ? "
+    "AND COALESCE(stornata, '') <> 'S'");
+
+} // namespace
+
+Result<Effetto> registraRiga(const Database &db, Documento d, const ChiaveRiga &chiave, const RigaMagazzino &riga,
+                             const OpzioniDocumento &opzioni)
+{
+    return registraSottoVoce(db, d, chiave, std::nullopt, riga, opzioni);
+}
+
+Result<Effetto> registraVoce(const Database &db, Documento d, const ChiaveRiga &chiave, const QString &voce,
+                             const RigaMagazzino &riga, const OpzioniDocumento &opzioni)
+{
+    return registraSottoVoce(db, d, chiave, voce, riga, opzioni);
+}
+
+Status annullaVoce(const Database &db, const ChiaveRiga &chiave, const QString &voce)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto r = db.first(LeggiVoce, chiaveParametri(chiave) << voce);
+    if (!r)
+        return r.failure();
+    if (!r->has_value())
+        return tx.commit();
+    if (auto s = annulla(db, effettoDaRiga(**r), false, false); !s)
+        return s;
+    static const QString cancella = QStringLiteral(
+        "DELETE FROM movimag WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ? AND riga = ? AND voce = ?");
+    if (auto fatto = db.exec(cancella, chiaveParametri(chiave) << voce); !fatto)
+        return fatto.failure();
+    return tx.commit();
+}
+
+Result<std::optional<Effetto>> registrazione(const Database &db, const ChiaveRiga &chiave, const QString &voce)
+{
+    auto r = db.first(LeggiVoce, chiaveParametri(chiave) << voce);
+    if (!r)
+        return r.failure();
+    if (!r->has_value())
+        return std::optional<Effetto>();
+    return std::optional<Effetto>(effettoDaRiga(**r));
 }
 
 Status stornaRiga(const Database &db, Documento d, const ChiaveRiga &chiave, const RigaMagazzino &rigaSalvata,

@@ -229,6 +229,23 @@ Result<Effetto> aggiorna_giacenze(const data::Database &db, const RigaMagazzino 
 Result<Effetto> registraRiga(const data::Database &db, Documento d, const ChiaveRiga &chiave,
                              const RigaMagazzino &riga, const OpzioniDocumento &opzioni = {});
 
+// The same under the journal entry `voce` of the line, beside its
+// posting: the line's entry of that name is taken back and replaced, the
+// others stay.  A document uses it for what a line posts on top of a
+// posting it took over from another document (see src/documents).
+Result<Effetto> registraVoce(const data::Database &db, Documento d, const ChiaveRiga &chiave, const QString &voce,
+                             const RigaMagazzino &riga, const OpzioniDocumento &opzioni = {});
+
+// Takes back what the line's journal entry `voce` moved and drops the
+// entry; nothing when it has none.
+Status annullaVoce(const data::Database &db, const ChiaveRiga &chiave, const QString &voce);
+
+// What the line's journal entry `voce` moved ("Q": its posting); none
+// when the journal has no such entry, or only the mark that the line was
+// taken back.
+Result<std::optional<Effetto>> registrazione(const data::Database &db, const ChiaveRiga &chiave,
+                                             const QString &voce = QStringLiteral("Q"));
+
 // Removing a line of document `d`: takes back exactly what the journal
 // says the line moved, and leaves in the journal the mark that the line
 // was taken back, so a second removal moves nothing.  A line the journal

@@ -98,7 +98,9 @@ TableDecl tabellaMovimenti()
         integer(QStringLiteral("numero")),
         integer(QStringLiteral("riga")),
         // "Q" the line's stock posting, "C" a cost-only posting of the same
-        // line (a supplier invoice's confirmation), each replaced by itself.
+        // line (a supplier invoice's confirmation), "D" what a converted
+        // line posts on top of the posting it took over (its change since
+        // the conversion), each replaced by itself.
         text(QStringLiteral("voce"), 1),
         // How it was posted: the kind, the quantity of the line, the
         // conversion factor and the way a secondary item was moved.

@@ -231,6 +231,113 @@ TEST_F(Salvataggio, AnOrderLineConvertedTwiceMovesTheGoodsOnce)
     EXPECT_FALSE(libera->has_value());
 }
 
+// An invoice line that took over its delivery note's posting, changed
+// afterwards: the note's posting stays as the goods' one movement, and
+// the line posts by the invoice's rule only its change since (nothing,
+// for an invoice type that moves no stock).  Removing the line, or the
+// invoice, takes that change back and gives the note its posting again,
+// so deleting the note then brings back exactly what it had moved.
+TEST_F(Salvataggio, AConvertedLineChangedKeepsTheGoodsMovedOnce)
+{
+    struct Caso {
+        const char *articolo, *ean;
+        bool movimenta;             // the invoice type moves stock
+        bool eliminaFattura;        // the invoice deleted, else its line removed
+        double dopoSei, dopoTre;    // on hand with the line at 6, then at 3
+    };
+    // A: 10 on hand, B: 20; each note moves 4 out.
+    const Caso casi[] = {
+        {"A", "E1", false, false, 6, 6},
+        {"B", "E2", true, true, 14, 17},
+    };
+    qint64 fattura = 0;
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.articolo);
+        const double iniziale = giacenza(c.articolo);
+        const auto b = salvaBene(nuovaBolla({rigaArticolo(c.articolo, c.ean, 4)}));
+        EXPECT_EQ(giacenza(c.articolo), iniziale - 4);
+        SalvataggioDocumento f;
+        f.disposizione = fatture();
+        f.chiave = {1, 2026, ++fattura};
+        f.nuovo = true;
+        f.testata = data::Values{{t("dataor"), t("2026-03-31")}, {t("cliente"), 7}, {t("fl1ts"), t("F")}};
+        auto presa = rigaArticolo(c.articolo, c.ean, 4);
+        presa.origine = RigaOrigine{t("bolmo"), 2026, b.chiave.numero, 1};
+        f.righe = {presa};
+        f.magazzino = items::Documento::EditorFatture;
+        f.movimentaMagazzino = c.movimenta;
+        salvaBene(f);
+        EXPECT_EQ(giacenza(c.articolo), iniziale - 4);
+
+        // The line changed in the invoice, as its editor saves it.
+        SalvataggioDocumento cambia = f;
+        cambia.nuovo = false;
+        cambia.testata.reset();
+        for (const auto &[quantita, attesa] : {std::pair{6.0, c.dopoSei}, std::pair{3.0, c.dopoTre}}) {
+            cambia.righe = {rigaArticolo(c.articolo, c.ean, quantita, 10, 1)};
+            salvaBene(cambia);
+            EXPECT_EQ(giacenza(c.articolo), attesa) << quantita;
+            EXPECT_EQ(contatoriEan(t(c.ean)).egia, attesa) << quantita;
+        }
+        // The counters still agree with the journal.
+        auto somma = db.first(t("SELECT COALESCE(SUM(qgia), 0) AS q FROM movimag WHERE codart = ? "
+                                "AND COALESCE(stornata, '') <> 'S'"),
+                              {t(c.articolo)});
+        ASSERT_TRUE(somma.ok());
+        EXPECT_EQ(iniziale + (**somma).real(t("q")), c.dopoTre);
+
+        if (c.eliminaFattura) {
+            EliminazioneDocumento via;
+            via.disposizione = fatture();
+            via.chiave = f.chiave;
+            via.magazzino = items::Documento::EditorFatture;
+            via.movimentaMagazzino = c.movimenta;
+            ASSERT_TRUE(documents::elimina(db, via).ok());
+        } else {
+            SalvataggioDocumento togli = cambia;
+            togli.righe.clear();
+            togli.rimosse = {1};
+            salvaBene(togli);
+        }
+        EXPECT_EQ(giacenza(c.articolo), iniziale - 4);
+        EXPECT_EQ(contatoriEan(t(c.ean)).egia, iniziale - 4);
+        EliminazioneDocumento viaBolla;
+        viaBolla.disposizione = bolle();
+        viaBolla.chiave = b.chiave;
+        viaBolla.magazzino = items::Documento::EditorBolle;
+        ASSERT_TRUE(documents::elimina(db, viaBolla).ok());
+        EXPECT_EQ(giacenza(c.articolo), iniziale);
+        EXPECT_EQ(contatoriEan(t(c.ean)).egia, iniziale);
+    }
+}
+
+// Deleting a document forgets the conversions its lines take part in, as
+// source or as destination, also where it moves no stock: a later
+// document given its number is not taken for converted.
+TEST_F(Salvataggio, ADeletedDocumentForgetsItsConversions)
+{
+    const auto b = salvaBene(nuovaBolla({rigaArticolo("A", "E1", 1), rigaArticolo("B", "E2", 1)}));
+    const auto conversione = [this](const char *tabori, qint64 numori, const char *tabdst, qint64 numdst) {
+        ASSERT_TRUE(db.insert(t("conversioni"), {{t("tabori"), t(tabori)}, {t("codute"), 1}, {t("annori"), 2026},
+                                                 {t("numori"), numori}, {t("rigaori"), 1}, {t("tabdst"), t(tabdst)},
+                                                 {t("annodst"), 2026}, {t("numdst"), numdst}, {t("rigadst"), 1},
+                                                 {t("spostata"), t("N")}})
+                        .ok());
+    };
+    // Made from an order line, and made into a line of another note.
+    conversione("movimenti", 3, "bolmo", b.chiave.numero);
+    conversione("bolmo", b.chiave.numero, "bolmo", 99);
+    conversione("movimenti", 4, "bolmo", 98);
+    EliminazioneDocumento e;
+    e.disposizione = bolle();
+    e.chiave = b.chiave;
+    ASSERT_TRUE(documents::elimina(db, e).ok());
+    auto rimaste = db.query(t("SELECT numori FROM conversioni ORDER BY numori"));
+    ASSERT_TRUE(rimaste.ok());
+    ASSERT_EQ(rimaste->size(), 1);
+    EXPECT_EQ(rimaste->at(0).integer(t("numori")), 4);
+}
+
 // A step failing at any point leaves nothing: no header, no line, no
 // stock, no journal, the numerator as it was.
 TEST_F(Salvataggio, AFailingStepLeavesNothing)
@@ -320,6 +427,12 @@ TEST_F(Salvataggio, EachStateRefusesWhatItForbids)
         {"fatte", "fl1ts", "F", true, true, true, true},
         {"fatte", "fl1ts", "T", false, false, false, true},
         {"fatte", "trx", "S", false, false, false, true},
+        // The sending marks what it sent "T", by whichever channel.
+        {"fatte", "trx", "T", false, false, false, true},
+        {"fatte", "trxae", "T", false, false, false, true},
+        {"fatte", "gxml", "T", false, false, false, true},
+        {"fatte", "trxae", "S", false, false, false, true},
+        {"fatte", "gxml", "", true, true, true, true},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(std::string(c.tabella) + " " + c.valore);

@@ -53,9 +53,11 @@ Values rigaBolla(const Row &r, const CreazioneBolla &cb)
         v.append({c(campo), r.value(c(campo))});
     const QString taglia = r.text(c("taglia")).trimmed();
     v.append({c("taglia"), taglia.isEmpty() ? c(".") : taglia});
-    // Free goods and goods discounts become sale lines of the note, with
-    // their price, discount and total as they were.
-    v.append({c("bflag1"), orders::RigaVendita});
+    // The line keeps its kind: a gift ("O") or a goods discount ("S") of
+    // the order stays one in the note and in the invoice made of it, so the
+    // customer pays what an immediate invoice of the order would charge.
+    const QString tipo = rtrim(r.text(c("bflag1"))).toUpper();
+    v.append({c("bflag1"), tipo.isEmpty() ? orders::RigaVendita : tipo});
     return v;
 }
 

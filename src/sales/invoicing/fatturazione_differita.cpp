@@ -152,7 +152,10 @@ Result<std::optional<Fattura>> preparaFattura(const Database &db, const Selezion
         if (!righe)
             return righe.failure();
         for (const Row &r : std::as_const(*righe)) {
-            Values v = {{fd("bdator"), data}, {fd("tipmov"), documents::RigaArticolo}, {fd("bflag1"), fd("V")}};
+            // The note's line kind: a gift or a goods discount stays one.
+            const QString tipo = rtrim(r.text(fd("bflag1"))).toUpper();
+            const QString tipoRiga = tipo.isEmpty() ? fd("V") : tipo;
+            Values v = {{fd("bdator"), data}, {fd("tipmov"), documents::RigaArticolo}, {fd("bflag1"), tipoRiga}};
             for (const char *campo : CampiCopiati)
                 v.append({fd(campo), r.value(fd(campo))});
             v += daBolla;
@@ -162,13 +165,16 @@ Result<std::optional<Fattura>> preparaFattura(const Database &db, const Selezion
             const Decimal totale = r.isNull(fd("totrig")) ? Decimal() : Decimal::fromDouble(r.real(fd("totrig")));
             if (totale.isZero())
                 continue;
+            // A goods discount enters no summary, as in the invoice editor.
+            if (tipoRiga != fd("V") && tipoRiga != fd("O"))
+                continue;
             const QString codice = rtrim(r.text(fd("iva")));
             if (!aliquote.trova(codice)) {
                 escluse.append({cliente, rtrim(prima.text(fd("dsccliente"))),
                                 fd("il codice IVA \"%1\" della bolla %2/%3 non è in tabella").arg(codice).arg(k.numero).arg(k.anno)});
                 return std::optional<Fattura>();
             }
-            auto somma = documents::civagen(riepilogo, aliquote, {codice, totale, fd("V"), codiceEsente(codice)});
+            auto somma = documents::civagen(riepilogo, aliquote, {codice, totale, tipoRiga, codiceEsente(codice)});
             if (!somma) {
                 escluse.append({cliente, rtrim(prima.text(fd("dsccliente"))), somma.error()});
                 return std::optional<Fattura>();

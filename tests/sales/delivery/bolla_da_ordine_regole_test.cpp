@@ -145,15 +145,17 @@ TEST_F(BollaDaOrdine, TheNoteCopiesTheOrderAndUnloadsTheBarcodes)
     auto righe = *db.query(t("SELECT * FROM bolmo ORDER BY bns"));
     ASSERT_EQ(righe.size(), 5);
     const char *taglie[] = {".", ".", "XL", "M", "S"};
+    // A gift and a goods discount stay what they are.
+    const char *tipi[] = {"O", "V", "V", "S", "V"};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(righe[i].integer(t("bns")), i + 1);
         EXPECT_EQ(righe[i].integer(t("bnumer")), 42);
-        EXPECT_EQ(righe[i].text(t("bflag1")), t("V"));
+        EXPECT_EQ(righe[i].text(t("bflag1")), t(tipi[i]));
         EXPECT_EQ(righe[i].text(t("taglia")), t(taglie[i]));
         EXPECT_EQ(righe[i].text(t("bdator")), t("2026-03-10"));
     }
-    // Free goods keep their price, discount and total.
+    // Free goods keep their price, discount and total, as in the order.
     EXPECT_EQ(righe[0].real(t("prezzo")), 10);
     EXPECT_EQ(righe[0].real(t("totrig")), 28.5);
     EXPECT_EQ(righe[1].text(t("tipmov")), t("NO"));

@@ -8,6 +8,7 @@
 #include "core/ftp.h"
 #include "core/ini.h"
 #include "documents/documenti_prova.h"
+#include "sales/editor/editor_fatture.h"
 #include "sales/register/fattura_xml.h"
 #include "sales/register/invio_fatture.h"
 #include "server_ftp.h"
@@ -184,6 +185,48 @@ protected:
     }
 
     QString cartella() const { return cartella_.path(); }
+
+    // What the customer received is the file already sent: the editor
+    // refuses to change a line of invoice `numero`, to remove one, to
+    // delete the invoice or to block it, and the invoice stays as sent.
+    void restaComeInviata(int numero)
+    {
+        namespace ed = sales::editor;
+        const documents::ChiaveDocumento k{1, 2026, numero};
+        ed::TestataFattura testata;
+        testata.chiave = k;
+        testata.tipo = t("FATTDIFF");
+        testata.data = t("05/03/2026");
+        testata.cliente = 123;
+        testata.dsccliente = t("ROSSI SRL");
+        ed::RigaFattura riga;
+        riga.numero = 1;
+        riga.codice = t("A1");
+        riga.codiceScelto = t("A1");
+        riga.descrizione = t("VITE");
+        riga.quantita = t("3");
+        riga.prezzo = t("10");
+        riga.iva = t("22");
+        riga.um = t("PZ");
+        auto cambiata = ed::salvaRigaFattura(db, testata, riga);
+        ASSERT_FALSE(cambiata.ok());
+        EXPECT_EQ(cambiata.error(), ed::MsgDocumentoNonModificabile);
+        auto tolta = ed::eliminaRigaFattura(db, k, 1);
+        ASSERT_FALSE(tolta.ok());
+        EXPECT_EQ(tolta.error(), ed::MsgDocumentoNonModificabile);
+        auto eliminata = ed::eliminaFattura(db, k, t("FATTDIFF"));
+        ASSERT_FALSE(eliminata.ok());
+        EXPECT_EQ(eliminata.error(), ed::MsgDocumentoNonModificabile);
+        EXPECT_FALSE(ed::bloccaSbloccaFattura(db, k).ok());
+        auto r = db.first(t("SELECT f.totale, f.fl1ts, m.quantita FROM fatte f JOIN fatmo m ON m.codute = f.codutente "
+                            "AND m.bannoc = f.anno AND m.bnumer = f.numero WHERE f.codutente = 1 AND f.anno = 2026 "
+                            "AND f.numero = ?"),
+                          {numero});
+        ASSERT_TRUE(r.ok() && r->has_value());
+        EXPECT_DOUBLE_EQ((**r).real(t("totale")), 24.4);
+        EXPECT_DOUBLE_EQ((**r).real(t("quantita")), 2);
+        EXPECT_NE((**r).text(t("fl1ts")), t("T"));
+    }
 
     ImpostazioniInvio imp;
     AvvisiInvio avvisi;
@@ -434,6 +477,19 @@ TEST_F(InvioFtp, TheServerGoneMidRunLeavesTheRestTicked)
     EXPECT_EQ(righe.last(), t("ATTENZIONE !!! Documenti inviati: 1 - NON inviati: 2"));
 }
 
+// Sent by FTP: the editor leaves it as the customer received it.
+TEST_F(InvioFtp, AnInvoiceSentByFtpIsNeitherChangedNorDeleted)
+{
+    avvia();
+    fattura(1, "X");
+    scriviXml(1);
+    auto r = invia();
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    ASSERT_EQ(r->inviate(), 1);
+    ASSERT_EQ(segni(1), t("/T//"));
+    restaComeInviata(1);
+}
+
 const QString PasswordPecProva = QStringLiteral("Pec-Segreta-55#");
 const QString PasswordPostaProva = QStringLiteral("Posta-Segreta-77$");
 
@@ -544,6 +600,19 @@ TEST_F(InvioPosta, TheCertifiedChannelSendsEachTickedFileOverOneConnectionAndMar
                                       t("Fattura nr 2 inviata a sdi01@pec.fatturapa.it"), RigaTuttiInviati}));
         nessunaPassword();
     }
+}
+
+// Sent by certified mail: the same.
+TEST_F(InvioPosta, AnInvoiceSentByCertifiedMailIsNeitherChangedNorDeleted)
+{
+    avviaPosta(test::ServerSmtp::Modo::StartTls, true);
+    fattura(1, "X");
+    scriviXml(1);
+    auto r = inviaPec(db, imp, avvisi);
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    ASSERT_EQ(r->inviate(), 1);
+    ASSERT_EQ(segni(1), t("//T/"));
+    restaComeInviata(1);
 }
 
 TEST_F(InvioPosta, TheCertifiedAccountLogsInWithItsUserNameWhenTheCompanyHasOne)
