@@ -412,7 +412,7 @@ TEST_F(FileXml, LatinLettersAreKeptAndAnyOtherIsNamedAsTyped)
     riga(7, 1, {{t("descrizione"), t("vite 5 \u00b5m \u00ffs \u00e9")}});
     const QString xml = scriviUna(7);
     EXPECT_EQ(righeCon(xml, t("<Descrizione>")), QStringList{t("<Descrizione>VITE 5 \u00b5M \u00ffS \u00c9</Descrizione>")});
-    EXPECT_EQ(righeCon(xml, t("<Indirizzo>VIA")), QStringList{t("<Indirizzo>VIA \u00b5 PONTE 1</Indirizzo>")});
+    EXPECT_EQ(righeCon(xml, t("<Indirizzo>VIA \u00b5")), QStringList{t("<Indirizzo>VIA \u00b5 PONTE 1</Indirizzo>")});
 
     // Beyond Latin-1: refused, naming the character the user typed.
     struct Caso {
