@@ -138,10 +138,15 @@ QString puliscitesto(const QString &testo)
     QString risultato = vuoto ? QStringLiteral("ABCD") : testo;
     static const QString daTogliere = QStringLiteral("\"',-./:;`&\u00e0");
     for (QChar &ch : risultato) {
-        if (daTogliere.contains(ch))
+        if (daTogliere.contains(ch)) {
             ch = QLatin1Char(' ');
-        else
-            ch = ch.toUpper();
+            continue;
+        }
+        // A letter whose capital lies beyond Latin-1 ("µ", "ÿ", "ł") keeps
+        // its own form: the file holds it as typed, and a letter the file
+        // cannot hold is named as the user typed it.
+        if (const QChar maiuscola = ch.toUpper(); maiuscola.unicode() <= 0xff)
+            ch = maiuscola;
     }
     return risultato;
 }

@@ -36,7 +36,8 @@ Result<QString> normalizzaData(const QString &digitata, int annoLavoro);
 QString barrapercorso(const QString &percorso);
 
 // A free text made fit for the e-invoice file: punctuation that the
-// receiving system refuses becomes a blank, and the whole is upper case.
+// receiving system refuses becomes a blank, and the whole is upper case,
+// except letters whose capital lies beyond Latin-1, which stay as typed.
 // A null or blank text becomes "ABCD".
 QString puliscitesto(const QString &testo);
 

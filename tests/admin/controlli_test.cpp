@@ -146,6 +146,10 @@ TEST(Puliscitesto, BlanksPunctuationAndUpperCases)
         {QStringLiteral("Via dell'Olmo, 3"), u"VIA DELL OLMO  3"},
         {QStringLiteral("a\"b`c;d:e/f-g"), u"A B C D E F G"},
         {QStringLiteral("  città è <b> "), u"  CITT  \u00c8 <B> "},   // other accents and signs stay
+        // Capitals beyond Latin-1 are not taken: the letters stay as typed.
+        {QString::fromUtf16(u"5 \u00b5m pi\u00f1a \u00ff"), u"5 \u00b5M PI\u00d1A \u00ff"},
+        {QString::fromUtf16(u"\u0142\u00f3d\u017a"), u"\u0142\u00d3D\u017a"},
+        {QString::fromUtf16(u"ok \U0001F600"), u"OK \U0001F600"},
     };
     for (const auto &[testo, atteso] : casi)
         EXPECT_EQ(puliscitesto(testo), QString::fromUtf16(atteso)) << testo.toStdString();

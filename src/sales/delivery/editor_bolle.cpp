@@ -378,10 +378,12 @@ Result<RigaBollaSalvata> salvaRigaBolla(const Database &db, const TestataBolla &
         r.campi.append({eb("quantita"), riga.quantita.toDouble()});
         r.campi.append({eb("colli"), riga.quantita.toDouble()});
         r.campi.append({eb("prezzo"), riga.prezzo.toDouble()});
-        if (riga.articolo) {
+        if (riga.articolo)
             r.campi.append({eb("przpro"), 0.0});
-            r.campi.append({eb("sconto"), riga.sconto.toDouble()});
-        }
+        // The discount goes with the total it reduced, on a note line too:
+        // a total stored without its discount is no longer price times
+        // quantity less the discount on the invoice made from it.
+        r.campi.append({eb("sconto"), riga.sconto.toDouble()});
         r.campi.append({eb("totrig"), totale.toDouble()});
         s.righe = {r};
         s.magazzino = items::Documento::EditorBolle;

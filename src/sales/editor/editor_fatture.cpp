@@ -290,6 +290,8 @@ Result<LineaPronta> preparaRiga(const Database &db, const TestataFattura &testat
         {ef("prezzo"), prezzo->toDouble()},
         {ef("unitam"), riga.um.trimmed()},
         {ef("totrig"), totale.toDouble()},
+        // The discount goes with the total it reduced, on a note line too.
+        {ef("sconto"), sconto->toDouble()},
         {ef("bflag1"), stato},
     };
     // A new line names no delivery note; a rewritten one keeps the note it
@@ -299,7 +301,6 @@ Result<LineaPronta> preparaRiga(const Database &db, const TestataFattura &testat
     if (riga.articolo) {
         v.append({ef("iva"), riga.iva.trimmed()});
         v.append({ef("przpro"), 0.0});
-        v.append({ef("sconto"), sconto->toDouble()});
         v.append({ef("eanrig"), ean.left(13)});
         v.append({ef("commesso"), testata.commesso});
         if (barcodeTrovato) {

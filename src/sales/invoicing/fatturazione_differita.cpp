@@ -293,6 +293,8 @@ Result<EsitoFatturazione> fatturaBolle(const Database &db, const SelezioneFattur
             sv.nuovo = true;
             sv.fonte = prossimo ? documents::FonteNumero::Dato : documents::FonteNumero::Numeratore;
             sv.serie = *serie;
+            // The numerator goes with the number, as on every invoice of the series.
+            sv.testata->append({fd("codtipdoc"), *serie});
             sv.numeroInUso = MsgNumeroFatturaCreato;
             // The lines take over their notes' postings; nothing moves again.
             sv.magazzino = items::Documento::EditorFatture;

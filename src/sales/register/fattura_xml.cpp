@@ -4,6 +4,7 @@
 #include "data/schema.h"
 #include "sales/register/nome_pdf.h"
 #include "sales/register/registro_fatture.h"
+#include "tables/riferimento.h"
 
 #include <QDate>
 #include <QDir>
@@ -26,6 +27,8 @@ const QString TabellaProgressivi = QStringLiteral("progxml");
 const QString SpazioFatture = QStringLiteral("http://ivaservizi.agenziaentrate.gov.it/docs/xsd/fatture/v1.2");
 const QString SpazioFirma = QStringLiteral("http://www.w3.org/2000/09/xmldsig#");
 const QString Ncredcli = QStringLiteral("NCREDCLI");
+// The recipient code of a delivery to the certified address.
+const QString CodiceDestinatarioPec = QStringLiteral("0000000");
 // The longest path `filexml` holds.
 constexpr int LarghezzaFilexml = 100;
 
@@ -77,16 +80,27 @@ public:
     const QString &fuoriLatino() const { return fuoriLatino_; }
 
 private:
+    // The character is named whole, with its code: a character beyond
+    // the sixteen-bit range (an emoji) is two units of the text.
     void controllaLatino(QLatin1StringView tag, const QString &v)
     {
         if (!fuoriLatino_.isEmpty())
             return;
-        for (const QChar c : v)
-            if (c.unicode() > 0xff) {
-                fuoriLatino_ = QStringLiteral("il campo %1 (\"%2\") contiene il carattere \"%3\", non ammesso nel file")
-                                   .arg(tag, v.trimmed(), QString(c));
-                return;
+        for (qsizetype i = 0; i < v.size(); ++i) {
+            const QChar c = v.at(i);
+            if (c.unicode() <= 0xff)
+                continue;
+            char32_t codice = c.unicode();
+            qsizetype unita = 1;
+            if (c.isHighSurrogate() && i + 1 < v.size() && v.at(i + 1).isLowSurrogate()) {
+                codice = QChar::surrogateToUcs4(c, v.at(i + 1));
+                unita = 2;
             }
+            fuoriLatino_ = QStringLiteral("il campo %1 (\"%2\") contiene il carattere \"%3\" (U+%4), non ammesso nel file")
+                               .arg(tag, v.trimmed(), v.mid(i, unita),
+                                    QString::number(quint32(codice), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+            return;
+        }
     }
 
     QString testo_;
@@ -136,7 +150,7 @@ const Aliquota EsclusaN1{QStringLiteral("0.00"), QStringLiteral("N1")};
 struct Societa {
     QString mittente;       // sender code
     QString codfis;
-    QString nome;           // cleaned
+    QString nome;           // the legal name as stored
     QString indirizzo;      // cleaned
     QString cap;
     QString comune;
@@ -208,6 +222,15 @@ struct Costruita {
 template <class T>
 using Esito = std::variant<T, Rifiuto>;
 
+// A legal name goes into the file as it is stored: apostrophes, full
+// stops and letter case are part of it.  Only a blank name, which the
+// file cannot hold, becomes "ABCD".
+QString denominazione(const QString &memorizzata)
+{
+    const QString nome = memorizzata.trimmed();
+    return nome.isEmpty() ? puliscitesto(nome) : nome;
+}
+
 // ---------------------------------------------------------------------
 // The company.
 
@@ -229,7 +252,7 @@ Result<std::optional<Societa>> leggiSocieta(const Database &db, int societa)
         s.mittente = piva.isEmpty() ? QString() : piva.rightJustified(11, QLatin1Char('0'));
     }
     s.codfis = u.text(QStringLiteral("codfis")).trimmed().toUpper();
-    s.nome = puliscitesto(u.text(QStringLiteral("dscutente")).left(60).trimmed()).trimmed();
+    s.nome = denominazione(u.text(QStringLiteral("dscutente")).left(60));
     s.indirizzo = puliscitesto(u.text(QStringLiteral("indirizzo")).trimmed()).trimmed();
     s.cap = u.text(QStringLiteral("cap"));
     s.comune = u.text(QStringLiteral("localita")).trimmed();
@@ -295,6 +318,7 @@ struct Letta {
     Row testata;
     std::optional<Row> cliente;
     QList<Row> righe;
+    QString numeratore;     // the invoice's own, else its type's series
 };
 
 Result<std::optional<Letta>> leggiFattura(const Database &db, const documents::ChiaveDocumento &chiave)
@@ -323,6 +347,16 @@ Result<std::optional<Letta>> leggiFattura(const Database &db, const documents::C
     if (!r)
         return r.failure();
     l.righe = *r;
+    // An invoice stored without its numerator takes its type's series, so
+    // that every invoice of the series carries its number in one form.
+    l.numeratore = l.testata.text(QStringLiteral("codtipdoc")).trimmed();
+    if (l.numeratore.isEmpty()) {
+        auto tipo = tables::tipoDocumento(db, l.testata.text(QStringLiteral("tipodoc")).trimmed());
+        if (!tipo)
+            return tipo.failure();
+        if (tipo->has_value())
+            l.numeratore = (**tipo).numeratore.trimmed();
+    }
     return std::optional<Letta>(std::move(l));
 }
 
@@ -332,7 +366,7 @@ Esito<Cliente> cliente(const Row &c)
     r.pec = c.text(QStringLiteral("pec")).trimmed();
     r.destinatario = c.text(QStringLiteral("codiceae")).trimmed().toUpper();
     if (r.destinatario.isEmpty())
-        r.destinatario = QStringLiteral("0000000");
+        r.destinatario = CodiceDestinatarioPec;
     if (!c.isNull(QStringLiteral("piva"))) {
         r.piva = c.text(QStringLiteral("piva")).left(11).trimmed();
         r.codfis = c.text(QStringLiteral("codfis")).trimmed().toUpper();
@@ -342,7 +376,7 @@ Esito<Cliente> cliente(const Row &c)
         if (!r.piva.isEmpty() && (!soloCifre(intera, 11) || !partitaIvaValida(intera)))
             return Rifiuto{QStringLiteral("partita IVA cliente non valida (\"%1\")").arg(intera)};
     }
-    r.nome = puliscitesto(c.text(QStringLiteral("dsccliente"))).trimmed();
+    r.nome = denominazione(c.text(QStringLiteral("dsccliente")));
     r.indirizzo = puliscitesto(c.text(QStringLiteral("indirizzo"))).trimmed();
     r.comune = puliscitesto(c.text(QStringLiteral("citta"))).trimmed();
     r.cap = c.text(QStringLiteral("cap")).trimmed();
@@ -353,6 +387,10 @@ Esito<Cliente> cliente(const Row &c)
         return Rifiuto{QStringLiteral("codice fiscale cliente non valido (\"%1\")").arg(r.codfis)};
     if (!soloLettereCifre(r.destinatario, 6, 7))
         return Rifiuto{QStringLiteral("codice destinatario del cliente non valido (\"%1\")").arg(r.destinatario)};
+    // The exchange system delivers to a recipient code or to a certified
+    // address, never both: the address goes with the code "0000000" only.
+    if (r.destinatario != CodiceDestinatarioPec)
+        r.pec.clear();
     if (!soloCifre(r.cap, 5))
         return Rifiuto{QStringLiteral("CAP del cliente non valido (\"%1\")").arg(r.cap)};
     if (!provinciaValida(r.provincia))
@@ -389,11 +427,11 @@ private:
     QHash<QString, int> indice_;
 };
 
-QString numeroDocumento(const Row &t)
+// The invoice number in one form, with no blanks: its numerator and its
+// number ("FA27", "A27").
+QString numeroDocumento(const QString &numeratore, const Row &t)
 {
-    QString codice = t.text(QStringLiteral("codtipdoc")).left(2);
-    codice = codice.leftJustified(2, QLatin1Char(' '));
-    return codice + QString::number(t.integer(QStringLiteral("numero")));
+    return numeratore + QString::number(t.integer(QStringLiteral("numero")));
 }
 
 QString codiceIva(const Row &r, const QString &campo) { return r.text(campo).trimmed(); }
@@ -408,7 +446,6 @@ Esito<Corpo> corpo(const Row &t, const QList<Row> &righe)
                          : t.value(QStringLiteral("datafa")));
     if (c.data.isEmpty())
         return Rifiuto{QStringLiteral("data del documento mancante"), true};
-    c.numero = numeroDocumento(t);
 
     // A credit note stored with negative amounts is written with every
     // amount's sign turned: the type says it is a credit.
@@ -795,13 +832,14 @@ Esito<Costruita> costruisci(const Societa &s, const ParametriXml &p, const Letta
     auto c = corpo(l.testata, l.righe);
     if (auto *r = std::get_if<Rifiuto>(&c))
         return *r;
-    const Corpo &b = std::get<Corpo>(c);
+    Corpo &b = std::get<Corpo>(c);
+    b.numero = numeroDocumento(l.numeratore, l.testata);
     if (auto errore = controllaConti(b))
         return Rifiuto{*errore, true};
     QString fuoriLatino;
     Costruita k;
     k.xml = scriviFile(s, p, l.testata, dati, b, &fuoriLatino);
-    k.nomeCliente = dati.nome;
+    k.nomeCliente = puliscitesto(l.cliente->text(QStringLiteral("dsccliente"))).trimmed();
     if (!fuoriLatino.isEmpty())
         return Rifiuto{fuoriLatino, true};
     if (auto v = validaSchemaFatturaPA(k.xml); !v)

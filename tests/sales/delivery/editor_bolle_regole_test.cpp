@@ -479,6 +479,19 @@ TEST_F(EditorBolle, LineTotalsRoundItemLinesOnly)
     }
 }
 
+// A note line keeps the discount that reduced its total, so that the
+// invoice made from it shows price, discount and total that agree.
+TEST_F(EditorBolle, ANoteLineKeepsItsDiscountWithItsTotal)
+{
+    RigaBolla nota = rigaNota("MONTAGGIO", "3", "1.99");
+    nota.sconto = Decimal::fromInt(10);
+    salvaRiga(testata(), nota);
+    const data::Row r = **db.first(t("SELECT * FROM bolmo WHERE bns = 1"));
+    EXPECT_EQ(r.text(t("tipmov")), t("NO"));
+    EXPECT_EQ(r.real(t("sconto")), 10);
+    EXPECT_EQ(r.real(t("totrig")), 5.373);
+}
+
 // Deleting a note takes its stock back, deletes lines and header and
 // releases the series when the note held its last number.
 TEST_F(EditorBolle, DeletingANoteTakesItsStockBackAndReleasesItsNumber)

@@ -371,6 +371,19 @@ TEST_F(EditorFatture, TheLineIsStoredWithItsFieldsAndAnUnroundedTotal)
     atteso.fatmo += 1;
     EXPECT_EQ(stato(), atteso);
 
+    // A priced note line keeps the discount that reduced its total.
+    RigaFattura scontata = nota;
+    scontata.descrizione = t("MONTAGGIO");
+    scontata.quantita = t("3");
+    scontata.prezzo = t("10");
+    scontata.sconto = t("10");
+    scontata.iva = t("22");
+    EXPECT_EQ(salvaBene(h, scontata).numero, 3);
+    const data::Row montaggio = **db.first(t("SELECT * FROM fatmo WHERE bnumer = 42 AND bns = 3"));
+    EXPECT_EQ(montaggio.text(t("tipmov")), t("NO"));
+    EXPECT_DOUBLE_EQ(montaggio.real(t("sconto")), 10.0);
+    EXPECT_DOUBLE_EQ(montaggio.real(t("totrig")), 27.0);
+
     // A new document gets its header with its first line.
     RigaFatturaSalvata nuovo = salvaBene(testata(43), riga("E3", "1"));
     EXPECT_EQ(nuovo.chiave.numero, 43);

@@ -150,6 +150,7 @@ TEST_F(FatturazioneDifferita, OneInvoicePerCustomerWithAReferenceLineBeforeEachN
     const data::Row h = fattura(41);
     EXPECT_EQ(h.integer(t("cliente")), 7);
     EXPECT_EQ(h.text(t("tipodoc")).trimmed(), t("FATTDIFF"));
+    EXPECT_EQ(h.text(t("codtipdoc")), t("FA"));
     EXPECT_EQ(h.text(t("causa")), t("Vendita"));
     EXPECT_EQ(h.text(t("fl1ts")), t("F"));
     EXPECT_EQ(h.text(t("dataor")), t("2026-03-31"));

@@ -1,12 +1,17 @@
 // The electronic invoice files without a window: the whole file of a plain
 // invoice byte by byte, the file names and their progressive, the header's
-// optional values, cleaning and escaping, the body's line rule, reference
+// optional values, the certified address beside a recipient code, legal
+// names as stored, Latin-1 letters kept and others named as typed, the
+// document number in one form, cleaning and escaping, the body's line rule,
+// a discounted note line through deferred invoicing, reference
 // lines, rates and natures, seven slots, transport costs and stamp duty,
 // free goods, a return line and a credit note, and every check refusing a
 // crafted invoice while the rest of the run is written.  Every file
 // written is validated by xmllint against the copy of the schema.
 
 #include "documents/documenti_prova.h"
+#include "sales/delivery/editor_bolle.h"
+#include "sales/invoicing/fatturazione_differita.h"
 #include "sales/register/fattura_xml.h"
 
 #include <QDir>
@@ -208,7 +213,7 @@ TEST_F(FileXml, APlainInvoiceIsWrittenLineByLineAndRecorded)
         "<PECDestinatario>bar@pec.it</PECDestinatario>\r\n</DatiTrasmissione>\r\n"
         "<CedentePrestatore>\r\n<DatiAnagrafici>\r\n<IdFiscaleIVA>\r\n<IdPaese>IT</IdPaese>\r\n"
         "<IdCodice>01234567897</IdCodice>\r\n</IdFiscaleIVA>\r\n<CodiceFiscale>01234567897</CodiceFiscale>\r\n"
-        "<Anagrafica>\r\n<Denominazione>DITTA L ESEMPIO   C  SRL</Denominazione>\r\n</Anagrafica>\r\n"
+        "<Anagrafica>\r\n<Denominazione>DITTA L'ESEMPIO &amp; C. SRL</Denominazione>\r\n</Anagrafica>\r\n"
         "<RegimeFiscale>RF01</RegimeFiscale>\r\n</DatiAnagrafici>\r\n<Sede>\r\n<Indirizzo>VIA ROMA  1</Indirizzo>\r\n"
         "<CAP>00000</CAP>\r\n<Comune>ROMA</Comune>\r\n<Provincia>RM</Provincia>\r\n<Nazione>IT</Nazione>\r\n"
         "</Sede>\r\n<Contatti>\r\n<Email>ditta@pec.it</Email>\r\n</Contatti>\r\n</CedentePrestatore>\r\n"
@@ -343,12 +348,185 @@ TEST_F(FileXml, TextsAreCleanedAndEscaped)
     fattura(7);
     riga(7, 1, {{t("descrizione"), t("Vite \"M8\" > 5 mm; à")}, {t("articoli"), t("A&B")}});
     const QString xml = scriviUna(7);
-    EXPECT_EQ(righeCon(xml, t("<Denominazione>L APE")), QStringList{t("<Denominazione>L APE   C  &lt;SAS&gt;</Denominazione>")});
+    // The legal name as stored, only escaped.
+    EXPECT_EQ(righeCon(xml, t("<Denominazione>L'Ape")), QStringList{t("<Denominazione>L'Ape &amp; C. &lt;sas&gt;</Denominazione>")});
     EXPECT_EQ(righeCon(xml, t("<Indirizzo>ABCD")), QStringList{t("<Indirizzo>ABCD</Indirizzo>")});
     EXPECT_EQ(righeCon(xml, t("<Comune>FORL")), QStringList{t("<Comune>FORLÌ</Comune>")});
     EXPECT_EQ(righeCon(xml, t("<Descrizione>")), QStringList{t("<Descrizione>VITE  M8  &gt; 5 MM   </Descrizione>")});
     EXPECT_EQ(righeCon(xml, t("<CodiceValore>")), QStringList{t("<CodiceValore>A&amp;B</CodiceValore></CodiceArticolo>")});
     EXPECT_EQ(stato.value(1), t("Elaboro fattura nr :7 L APE   C  <SAS>"));
+}
+
+TEST_F(FileXml, ACertifiedAddressGoesOnlyWithTheCodeOfNoRecipient)
+{
+    struct Caso {
+        const char *codiceae, *pec;
+        const char *codice;     // CodiceDestinatario written
+        bool conPec;            // PECDestinatario written
+    };
+    const Caso casi[] = {
+        {"", "bar@pec.it", "0000000", true},
+        {"0000000", "bar@pec.it", "0000000", true},
+        {"ABC1234", "bar@pec.it", "ABC1234", false},
+        {"UFABCD", "bar@pec.it", "UFABCD", false},
+        {"ABC1234", "", "ABC1234", false},
+        {"", "", "0000000", false},
+    };
+    fatturaSemplice(7);
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(std::string(c.codiceae) + " " + c.pec);
+        cliente(8, {{t("codiceae"), t(c.codiceae)}, {t("pec"), t(c.pec)}});
+        const QString xml = scriviUna(7);
+        EXPECT_EQ(righeCon(xml, t("<CodiceDestinatario>")),
+                  QStringList{t("<CodiceDestinatario>%1</CodiceDestinatario>").arg(t(c.codice))});
+        EXPECT_EQ(righeCon(xml, t("<PECDestinatario>")),
+                  c.conPec ? QStringList{t("<PECDestinatario>%1</PECDestinatario>").arg(t(c.pec))} : QStringList());
+    }
+}
+
+TEST_F(FileXml, LegalNamesAreWrittenAsStored)
+{
+    const std::pair<const char *, const char *> casi[] = {
+        {"L'ANTICA BOTTEGA", "L'ANTICA BOTTEGA"},
+        {"ROSSI S.R.L.", "ROSSI S.R.L."},
+        {"  Bar dell'Angolo di G. Verdi s.n.c.  ", "Bar dell'Angolo di G. Verdi s.n.c."},
+        {"Fratelli D'Amico & Figli - Roma", "Fratelli D'Amico &amp; Figli - Roma"},
+        {"Caffè Müller", "Caffè Müller"},
+    };
+    fatturaSemplice(7);
+    for (const auto &[nome, scritto] : casi) {
+        SCOPED_TRACE(nome);
+        societa({{t("dscutente"), t(nome)}});
+        cliente(8, {{t("dsccliente"), t(nome)}});
+        const QString xml = scriviUna(7);
+        const QString riga = t("<Denominazione>%1</Denominazione>").arg(t(scritto));
+        EXPECT_EQ(righeCon(xml, t("<Denominazione>")), QStringList({riga, riga}));
+    }
+}
+
+TEST_F(FileXml, LatinLettersAreKeptAndAnyOtherIsNamedAsTyped)
+{
+    // Letters of Latin-1 whose capitals lie beyond it.
+    cliente(8, {{t("indirizzo"), t("via \u00b5-ponte 1")}});
+    fattura(7);
+    riga(7, 1, {{t("descrizione"), t("vite 5 \u00b5m \u00ffs \u00e9")}});
+    const QString xml = scriviUna(7);
+    EXPECT_EQ(righeCon(xml, t("<Descrizione>")), QStringList{t("<Descrizione>VITE 5 \u00b5M \u00ffS \u00c9</Descrizione>")});
+    EXPECT_EQ(righeCon(xml, t("<Indirizzo>VIA \u00b5")), QStringList{t("<Indirizzo>VIA \u00b5 PONTE 1</Indirizzo>")});
+
+    // Beyond Latin-1: refused, naming the character the user typed.
+    struct Caso {
+        const char *descrizione;
+        const char *motivo;
+    };
+    const Caso casi[] = {
+        {"vite \U0001F600", "il campo Descrizione (\"VITE \U0001F600\") contiene il carattere \"\U0001F600\" (U+1F600)"},
+        {"\u0142\u00f3d\u017a", "il campo Descrizione (\"\u0142\u00d3D\u017a\") contiene il carattere \"\u0142\" (U+0142)"},
+        {"10 \u20ac", "il campo Descrizione (\"10 \u20ac\") contiene il carattere \"\u20ac\" (U+20AC)"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.descrizione);
+        ASSERT_TRUE(db.exec(t("UPDATE fatmo SET descrizione = ? WHERE bnumer = 7"), {t(c.descrizione)}).ok());
+        auto e = esegui({7, 7});
+        ASSERT_TRUE(e.ok());
+        EXPECT_EQ(e->rifiutate, 1);
+        const QString prefisso = t("Fattura nr 7: ") + t(c.motivo);
+        EXPECT_EQ(std::count_if(stato.begin(), stato.end(), [&](const QString &r) { return r.startsWith(prefisso); }), 1)
+            << stato.join(t("\n")).toStdString();
+        auto diretta = fatturaXml(db, ParametriXml{1, 2024, QString()}, {1, 2024, 7});
+        ASSERT_FALSE(diretta.ok());
+        EXPECT_TRUE(diretta.error().startsWith(t(c.motivo))) << diretta.error().toStdString();
+    }
+}
+
+TEST_F(FileXml, TheDocumentNumberHasOneFormWithoutBlanks)
+{
+    struct Caso {
+        QVariant numeratore;
+        const char *tipo;
+        const char *numero;
+    };
+    // The starting types: FATTIMM, FATTDIFF and NCREDCLI share the series FA.
+    const Caso casi[] = {
+        {t("FA"), "FATTDIFF", "FA7"},
+        {t("A"), "FATTDIFF", "A7"},
+        {t(" B"), "FATTIMM", "B7"},
+        {t(""), "FATTDIFF", "FA7"},
+        {QVariant(), "FATTIMM", "FA7"},
+        {t("  "), "NCREDCLI", "FA7"},
+        {t(""), "ALTRO", "7"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.numero);
+        ASSERT_TRUE(db.exec(t("DELETE FROM fatte")).ok());
+        ASSERT_TRUE(db.exec(t("DELETE FROM fatmo")).ok());
+        fattura(7, {{t("codtipdoc"), c.numeratore}, {t("tipodoc"), t(c.tipo)}});
+        riga(7, 1);
+        const QString xml = scriviUna(7);
+        EXPECT_EQ(righeCon(xml, t("<Numero>")), QStringList{t("<Numero>%1</Numero>").arg(t(c.numero))});
+    }
+}
+
+// A note line of a delivery note, priced and discounted as the user typed
+// it, becomes an invoice line of the deferred run that the file carries
+// with its discount; the invoice carries its numerator.
+TEST_F(FileXml, ADiscountedNoteLineGoesThroughDeferredInvoicingIntoTheFile)
+{
+    ASSERT_TRUE(db.exec(t("DELETE FROM numeri")).ok());
+    ASSERT_TRUE(db.exec(t("INSERT INTO numeri (codutente, tipo, anno, ultnum) VALUES (1, 'BO', 2026, 0), (1, 'FA', 2026, 40)"))
+                    .ok());
+    articolo(t("A1"), {{t("qgia"), 100}});
+    barcode(t("E1"), t("A1"));
+    namespace delivery = sales::delivery;
+    delivery::TestataBolla h;
+    h.chiave = {1, 2026, 0};
+    h.nuova = true;
+    h.data = t("10/03/2026");
+    h.cliente = 8;
+    h.dsccliente = t("BAR DEL CORSO");
+    delivery::RigaBolla vite;
+    vite.quantita = Decimal::fromInt(2);
+    vite.prezzo = Decimal::fromInt(10);
+    vite.campi = {{t("eanrig"), t("E1")}, {t("descrizione"), t("VITE")}, {t("iva"), t("22")}, {t("unitam"), t("PZ")}};
+    auto primo = delivery::salvaRigaBolla(db, h, vite);
+    ASSERT_TRUE(primo.ok()) << primo.error().toStdString();
+    h.chiave = primo->chiave;
+    h.nuova = false;
+    delivery::RigaBolla nota;
+    nota.articolo = false;
+    nota.quantita = Decimal::fromInt(3);
+    nota.prezzo = Decimal::fromInt(10);
+    nota.sconto = Decimal::fromInt(10);
+    nota.campi = {{t("descrizione"), t("Montaggio")}, {t("iva"), t("22")}, {t("unitam"), t("H")}};
+    auto secondo = delivery::salvaRigaBolla(db, h, nota);
+    ASSERT_TRUE(secondo.ok()) << secondo.error().toStdString();
+
+    sales::invoicing::SelezioneFatturazione sel;
+    sel.societa = 1;
+    sel.dal = QDate(2026, 3, 1);
+    sel.al = QDate(2026, 3, 31);
+    sel.dataFattura = QDate(2026, 3, 31);
+    sel.anno = 2026;
+    auto fatte = sales::invoicing::fatturaBolle(db, sel);
+    ASSERT_TRUE(fatte.ok()) << fatte.error().toStdString();
+    ASSERT_EQ(fatte->fatture, 1);
+    ASSERT_EQ(fatte->primo, 41);
+    ASSERT_TRUE(db.exec(t("UPDATE fatte SET sel = 'X' WHERE numero = 41")).ok());
+
+    const QString xml = scriviUna(41, 2026);
+    EXPECT_EQ(righeCon(xml, t("<Numero>")), QStringList{t("<Numero>FA41</Numero>")});
+    // Reference line 1, the item line 2, the note line 3 with its discount.
+    EXPECT_EQ(blocco(xml, t("<NumeroLinea>3</NumeroLinea>"), t("</DettaglioLinee>")),
+              QStringList({t("<NumeroLinea>3</NumeroLinea>"), t("<CodiceArticolo>"), t("<CodiceTipo>CodArtFor</CodiceTipo>"),
+                           t("<CodiceValore>1</CodiceValore></CodiceArticolo>"), t("<Descrizione>MONTAGGIO</Descrizione>"),
+                           t("<Quantita>3.000</Quantita>"), t("<UnitaMisura>H</UnitaMisura>"),
+                           t("<PrezzoUnitario>10.00000</PrezzoUnitario>"), t("<ScontoMaggiorazione>"), t("<Tipo>SC</Tipo>"),
+                           t("<Percentuale>10.00</Percentuale>"), t("</ScontoMaggiorazione>"),
+                           t("<PrezzoTotale>27.00</PrezzoTotale>"), t("<AliquotaIVA>22.00</AliquotaIVA>"),
+                           t("</DettaglioLinee>")}));
+    EXPECT_EQ(righeCon(xml, t("<ImponibileImporto>")), QStringList{t("<ImponibileImporto>47.00</ImponibileImporto>")});
+    EXPECT_EQ(righeCon(xml, t("<RiferimentoNumeroLinea>")),
+              QStringList{t("<RiferimentoNumeroLinea>1</RiferimentoNumeroLinea>")});
 }
 
 TEST_F(FileXml, TheLineRuleTakesPricedRowsAndAttachesTheFollowingNote)
@@ -432,7 +610,7 @@ TEST_F(FileXml, SevenSlotsMakeSevenGroupsAndTheNumberCarriesItsNumerator)
               QStringList({t("<ImponibileImporto>100.00</ImponibileImporto>"), t("<ImponibileImporto>100.00</ImponibileImporto>"),
                            t("<ImponibileImporto>100.00</ImponibileImporto>"), t("<ImponibileImporto>100.00</ImponibileImporto>"),
                            t("<ImponibileImporto>300.00</ImponibileImporto>")}));
-    EXPECT_EQ(righeCon(xml, t("<Numero>")), QStringList{t("<Numero>A 7</Numero>")});
+    EXPECT_EQ(righeCon(xml, t("<Numero>")), QStringList{t("<Numero>A7</Numero>")});
     EXPECT_EQ(righeCon(xml, t("<Data>")), QStringList{t("<Data>2024-04-30</Data>")});
     EXPECT_EQ(righeCon(xml, t("<ImportoTotaleDocumento>")), QStringList{t("<ImportoTotaleDocumento>741.00</ImportoTotaleDocumento>")});
 }
