@@ -448,8 +448,10 @@ Esito<Corpo> corpo(const Row &t, const QList<Row> &righe)
     const bool inverti =
         tipodoc == Ncredcli && (totaleMemorizzato < Decimal() ||
                                 (totaleMemorizzato.isZero() && t.decimal(QStringLiteral("totimp")) < Decimal()));
-    const Decimal segno = inverti ? Decimal::fromInt(-1) : Decimal::fromInt(1);
-    c.totale = (totaleMemorizzato * segno).rounded(2);
+    // A sign turned by negation, never by a product, which would round a
+    // price's fifth decimal.
+    const auto segnato = [inverti](Decimal d) { return inverti ? -d : d; };
+    c.totale = segnato(totaleMemorizzato).rounded(2);
 
     // The stored summary, rounded to the cent once per VAT code as the
     // invoice's totals are: each code with a taxable amount is a group.
@@ -467,9 +469,9 @@ Esito<Corpo> corpo(const Row &t, const QList<Row> &righe)
                                                   : QStringLiteral("codice IVA \"%1\" del riepilogo non numerico"))
                                .arg(codice),
                            true};
-        gruppi.aggiungi(*a, (v.imponibile + v.imponibileOmaggi) * segno, v.imposta * segno);
+        gruppi.aggiungi(*a, segnato(v.imponibile + v.imponibileOmaggi), segnato(v.imposta));
         if (!v.imponibileOmaggi.isZero()) {
-            gruppi.aggiungi(EsclusaN1, -v.imponibileOmaggi * segno, Decimal());
+            gruppi.aggiungi(EsclusaN1, -segnato(v.imponibileOmaggi), Decimal());
             omaggiATassa.insert(a->chiave());
         }
     }
@@ -510,9 +512,10 @@ Esito<Corpo> corpo(const Row &t, const QList<Row> &righe)
         l.quantita = assoluto(q);
         l.unita = r.text(QStringLiteral("unitam")).trimmed();
         // Quantities carry no sign: a line's sign goes on its price.
-        l.prezzo = r.decimal(QStringLiteral("prezzo")) * (q < Decimal() ? Decimal::fromInt(-1) : Decimal::fromInt(1)) * segno;
+        const Decimal prezzo = segnato(r.decimal(QStringLiteral("prezzo")));
+        l.prezzo = q < Decimal() ? -prezzo : prezzo;
         l.sconto = r.decimal(QStringLiteral("sconto"));
-        l.totale = r.decimal(QStringLiteral("totrig")) * segno;
+        l.totale = segnato(r.decimal(QStringLiteral("totrig")));
         l.aliquota = a;
         return l;
     };
@@ -568,11 +571,11 @@ Esito<Corpo> corpo(const Row &t, const QList<Row> &righe)
         l.numero = ++contatore;
         l.descrizione = descrizione;
         l.quantita = Decimal::fromInt(1);
-        l.prezzo = importo * segno;
-        l.totale = importo * segno;
+        l.prezzo = segnato(importo);
+        l.totale = segnato(importo);
         l.aliquota = a;
         c.linee.append(l);
-        gruppi.aggiungi(a, importo * segno, imposta * segno);
+        gruppi.aggiungi(a, segnato(importo), segnato(imposta));
     };
     const Decimal spese = t.decimal(QStringLiteral("spese"));
     if (!spese.isZero()) {
@@ -589,7 +592,7 @@ Esito<Corpo> corpo(const Row &t, const QList<Row> &righe)
         if (a && a->natura.isEmpty() && a->aliquota != QStringLiteral("0.00"))
             rigaAggiunta(QStringLiteral("IMPOSTA DI BOLLO"), bolli, *a, t.decimal(QStringLiteral("imsbol")));
         else
-            c.bollo = (bolli * segno).rounded(2);
+            c.bollo = segnato(bolli).rounded(2);
     }
     // A rate that only lines of no amount carry (free goods) still gets
     // its group, with nothing in it.
