@@ -355,4 +355,25 @@ TEST_F(RegoleOrdini, LinesAreNumberedAfterTheHighestAndOnlyAnOpenOrderTakesThem)
     EXPECT_EQ(db.count(so("movimag")).valueOr(-1), 0);
 }
 
+// A list price with five decimals is stored with them, and the line's
+// total is the exact product rounded once: 10000 x 0.01235 = 123.50.
+TEST_F(RegoleOrdini, AFivePlacePriceIsStoredWholeAndItsTotalIsExact)
+{
+    ordine(2026, 1, "L");
+    const auto d = [](const char *t) { return *Decimal::parse(so(t)); };
+    RigaDaSalvare r;
+    r.ordine = {1, 2026, 1};
+    r.quantita = d("10000");
+    r.prezzo = d("0.01235");
+    r.campi = {{so("articoli"), so("A")}, {so("bflag1"), so("V")}};
+    auto salvata = salvaRiga(db, r);
+    ASSERT_TRUE(salvata.ok()) << salvata.error().toStdString();
+    auto letta = db.first(so("SELECT prezzo, totrig FROM movimenti WHERE bns = ?"), {salvata->numero});
+    ASSERT_TRUE(letta.ok() && letta->has_value());
+    EXPECT_EQ((**letta).decimal(so("prezzo")), d("0.01235"));
+    EXPECT_EQ((**letta).decimal(so("totrig")), d("123.5"));
+    EXPECT_EQ(salvata->totali.netto, d("123.5"));
+    EXPECT_EQ(salvata->totali.lordo, d("123.5"));
+}
+
 } // namespace
