@@ -13,9 +13,9 @@ using namespace vesk::data;
 
 namespace {
 
-// A term amount × percentage / 100 is a product of two counts of 10^-4,
-// so it counts in 10^-10 exactly.
-constexpr int DecimaliSomma = 10;
+// A term amount × percentage / 100 is a product of two counts of
+// 10^-Decimali over 100, so it counts in 10^-(2 Decimali + 2) exactly.
+constexpr int DecimaliSomma = 2 * Decimal::Decimali + 2;
 
 constexpr __int128 potenza10(int n)
 {
@@ -71,9 +71,9 @@ SommaProvvigioni &SommaProvvigioni::operator+=(const SommaProvvigioni &altra)
 
 Decimal SommaProvvigioni::arrotondata(int decimali) const
 {
-    decimali = std::clamp(decimali, 0, 4);
+    decimali = std::clamp(decimali, 0, Decimal::DecimaliImporto);
     const __int128 arrotondato = divisionePari(unita_, potenza10(DecimaliSomma - decimali));
-    const __int128 unita = arrotondato * potenza10(4 - decimali);
+    const __int128 unita = arrotondato * potenza10(Decimal::Decimali - decimali);
     if (unita > Decimal::MaxUnits || unita < -Decimal::MaxUnits)
         return Decimal::outOfRange();
     return Decimal::fromUnits(qint64(unita));

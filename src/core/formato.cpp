@@ -79,9 +79,9 @@ Result<QString> formattaVerificato(Decimal v, const QString &mask)
     if (!v.isValid())
         return fuoriFormato(SegnoFuoriFormato, mask);
     const Maschera m = leggiMaschera(mask);
-    // The exact digits, rounded to the mask's decimals (four at most: an
+    // The exact digits, rounded to the mask's decimals (five at most: an
     // amount has no more, so further ones are zeros).
-    QString testo = v.toString(std::min(m.decimali, 4));
+    QString testo = v.toString(std::min(m.decimali, Decimal::Decimali));
     const bool negativo = testo.startsWith(QLatin1Char('-'));
     if (negativo)
         testo.remove(0, 1);

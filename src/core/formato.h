@@ -61,8 +61,8 @@ inline constexpr Intervallo IntervalloImporto{-99999999999.9999, 99999999999.999
 std::optional<double> leggiNumero(const QString &typed);
 // The same, refused when it falls outside `ammesso`.
 std::optional<double> leggiNumero(const QString &typed, Intervallo ammesso);
-// A typed amount read exactly, with the same separators; more than four
-// decimals are rounded half to even.  No value beyond `ammesso`.
+// A typed amount read exactly, with the same separators; more than five
+// decimals (a price's) are rounded half to even.  No value beyond `ammesso`.
 std::optional<Decimal> leggiImporto(const QString &typed, Intervallo ammesso = IntervalloImporto);
 // A date typed as d/m/y (two- or four-digit year), or as 6 or 8 digits.
 // Two-digit years 00-29 are 2000-2029, 30-99 are 1930-1999.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 
 namespace vesk {
 namespace {
@@ -160,7 +161,7 @@ QString scaledToString(__int128 value, int decimals)
 
 Decimal Decimal::fromDouble(double v)
 {
-    // The double nearest to an amount of four decimals (every amount the
+    // The double nearest to an amount of five decimals (every amount the
     // program stores is one) is that amount: below 10^10 it has at most 15
     // significant digits, which the full reading gives back unchanged.
     // Checked with one product and one quotient, it spares the reading
@@ -170,7 +171,7 @@ Decimal Decimal::fromDouble(double v)
         if (scalato / double(Scale) == v)
             return fromUnits(qint64(scalato));
     }
-    const auto s = roundScaled(v, 4);
+    const auto s = roundScaled(v, Decimali);
     return s ? fromWide(*s) : outOfRange();
 }
 
@@ -185,7 +186,7 @@ std::optional<Decimal> Decimal::parse(const QString &text)
     }
     __int128 units = 0;
     int fracDigits = 0;
-    int firstDropped = -1;          // the fifth decimal
+    int firstDropped = -1;          // the first decimal past the kept ones
     bool nonZeroAfter = false;      // any non-zero digit after it
     bool seenDot = false, seenDigit = false;
     for (; i < t.size(); ++i) {
@@ -202,7 +203,7 @@ std::optional<Decimal> Decimal::parse(const QString &text)
             units = units * 10 + d;
             if (units > Limite / Scale + 1)
                 return std::nullopt;
-        } else if (fracDigits < 4) {
+        } else if (fracDigits < Decimali) {
             units = units * 10 + d;
             ++fracDigits;
         } else if (firstDropped < 0) {
@@ -216,7 +217,7 @@ std::optional<Decimal> Decimal::parse(const QString &text)
     if (!seenDot)
         units *= Scale;
     else
-        units *= pow10(4 - fracDigits);
+        units *= pow10(Decimali - fracDigits);
     if (firstDropped > 5 || (firstDropped == 5 && (nonZeroAfter || units % 2 != 0)))
         ++units;
     const Decimal d = fromWide(neg ? -units : units);
@@ -229,25 +230,40 @@ double Decimal::toDouble() const
 {
     if (!isValid())
         return std::nan("");
-    return versoDouble(units_, 4);
+    return versoDouble(units_, Decimali);
 }
 
 Decimal Decimal::rounded(int decimals) const
 {
-    Q_ASSERT(decimals >= 0 && decimals <= 4);
+    Q_ASSERT(decimals >= 0 && decimals <= Decimali);
     if (!isValid())
         return *this;
-    const __int128 step = pow10(4 - qBound(0, decimals, 4));
+    const __int128 step = pow10(Decimali - qBound(0, decimals, Decimali));
     return fromWide(divideHalfEven(units_, step) * step);
 }
 
 QString Decimal::toString(int decimals) const
 {
-    Q_ASSERT(decimals >= 0 && decimals <= 4);
+    Q_ASSERT(decimals >= 0 && decimals <= 8);
     if (!isValid())
         return QStringLiteral("#####");
-    decimals = qBound(0, decimals, 4);
-    return scaledToString(divideHalfEven(units_, pow10(4 - decimals)), decimals);
+    decimals = qBound(0, decimals, 8);
+    const int tenute = std::min(decimals, Decimali);
+    QString testo = scaledToString(divideHalfEven(units_, pow10(Decimali - tenute)), tenute);
+    if (decimals > tenute)
+        testo += QString(decimals - tenute, QLatin1Char('0'));
+    return testo;
+}
+
+int Decimal::decimaliSignificativi(int minimo) const
+{
+    int d = Decimali;
+    qint64 u = units_;
+    while (d > minimo && u % 10 == 0) {
+        u /= 10;
+        --d;
+    }
+    return std::max(d, minimo);
 }
 
 Decimal &Decimal::operator+=(Decimal o)
@@ -262,24 +278,50 @@ Decimal &Decimal::operator-=(Decimal o)
     return *this;
 }
 
+namespace {
+
+// An amount's units from a count of ten-thousandths.
+constexpr __int128 PassoImporto = 10;   // units in a ten-thousandth
+
+Decimal daImporto(__int128 decimillesimi)
+{
+    const __int128 limite = Limite / PassoImporto;
+    return (decimillesimi > limite || decimillesimi < -limite) ? Decimal::outOfRange()
+                                                                : Decimal::fromUnits(qint64(decimillesimi * PassoImporto));
+}
+
+} // namespace
+
 Decimal operator*(Decimal a, Decimal b)
 {
     if (!a.isValid() || !b.isValid())
         return Decimal::outOfRange();
-    return fromWide(divideHalfEven(__int128(a.units_) * b.units_, Decimal::Scale));
+    // units x units is the product in 10^-10; to ten-thousandths.
+    return daImporto(divideHalfEven(__int128(a.units_) * b.units_, pow10(2 * Decimal::Decimali - Decimal::DecimaliImporto)));
 }
 
 Decimal operator/(Decimal a, Decimal b)
 {
     if (!a.isValid() || !b.isValid() || b.units_ == 0)
         return Decimal::outOfRange();
-    __int128 n = __int128(a.units_) * Decimal::Scale;
+    __int128 n = __int128(a.units_) * pow10(Decimal::DecimaliImporto);
     __int128 d = b.units_;
     if (d < 0) {
         n = -n;
         d = -d;
     }
-    return fromWide(divideHalfEven(n, d));
+    return daImporto(divideHalfEven(n, d));
+}
+
+Decimal moltiplica(Decimal a, Decimal b, int decimals)
+{
+    Q_ASSERT(decimals >= 0 && decimals <= Decimal::Decimali);
+    if (!a.isValid() || !b.isValid())
+        return Decimal::outOfRange();
+    decimals = qBound(0, decimals, Decimal::Decimali);
+    const __int128 passo = pow10(Decimal::Decimali - decimals);
+    const __int128 arrotondato = divideHalfEven(__int128(a.units()) * b.units(), pow10(Decimal::Decimali) * passo);
+    return fromWide(arrotondato * passo);
 }
 
 } // namespace vesk

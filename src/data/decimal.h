@@ -1,5 +1,6 @@
 #pragma once
-// Exact amounts with four decimals, and the one rounding rule of the
+// Exact amounts with four decimals (a price or a cost five), and the one
+// rounding rule of the
 // program: halves go to the even digit, on the decimal value the user sees
 // (0.125 -> 0.12, 0.375 -> 0.38), not on the binary double.
 
@@ -31,7 +32,11 @@ double arrotonda(double v, int decimals);
 // returned.
 int arrotondaIntero(double v);
 
-// An amount with four decimals in a 64-bit count of ten-thousandths.
+// An amount in a 64-bit count of hundred-thousandths: the four decimals
+// of an amount, and the fifth that a price or a cost may carry.  Sums keep
+// every decimal; products and quotients are amounts, rounded to four
+// decimals, so a price's fifth decimal is kept only by the exact product
+// `moltiplica`, which the line totals use.
 //
 // An operation whose result falls outside the range (about ±922 thousand
 // billion) gives the amount "fuori intervallo" instead of wrapping, much
@@ -42,7 +47,10 @@ int arrotondaIntero(double v);
 //     std::optional<Decimal> p = (a * b).checked();
 class Decimal {
 public:
-    static constexpr qint64 Scale = 10000;
+    static constexpr qint64 Scale = 100000;
+    // The decimals an amount carries, and those a price or a cost carries.
+    static constexpr int DecimaliImporto = 4;
+    static constexpr int Decimali = 5;
     // The largest amount in units; the smallest is its negation.
     static constexpr qint64 MaxUnits = std::numeric_limits<qint64>::max();
 
@@ -55,7 +63,7 @@ public:
     {
         return (v > MaxUnits / Scale || v < -(MaxUnits / Scale)) ? outOfRange() : fromUnits(v * Scale);
     }
-    // Plain C-locale text such as "-12.3456"; decimals past the fourth
+    // Plain C-locale text such as "-12.34567"; decimals past the fifth
     // are rounded half to even on all the digits typed.  No value for
     // other text or an amount outside the range.
     static std::optional<Decimal> parse(const QString &text);
@@ -69,9 +77,12 @@ public:
     constexpr qint64 units() const { return units_; }
     // The double nearest to the exact amount (NaN when fuori intervallo).
     double toDouble() const;
-    // Rounded to 0..4 decimals, halves to even; the result keeps 4 decimals.
+    // Rounded to 0..5 decimals, halves to even.
     Decimal rounded(int decimals) const;
-    QString toString(int decimals = 4) const;   // "1234.5600", no grouping
+    // "1234.5600", no grouping; 0..8 decimals, those past the fifth zeros.
+    QString toString(int decimals = 4) const;
+    // The fewest decimals, at least `minimo`, that show the value exactly.
+    int decimaliSignificativi(int minimo = 0) const;
     bool isZero() const { return units_ == 0; }
 
     // Binds directly as a statement value.
@@ -83,7 +94,8 @@ public:
     friend Decimal operator+(Decimal a, Decimal b) { return a += b; }
     friend Decimal operator-(Decimal a, Decimal b) { return a -= b; }
     // Products and quotients are rounded to four decimals, halves to even;
-    // a quotient by zero is fuori intervallo.
+    // a quotient by zero is fuori intervallo.  (Operands with four decimals
+    // give what they always gave.)
     friend Decimal operator*(Decimal a, Decimal b);
     friend Decimal operator/(Decimal a, Decimal b);
     friend constexpr auto operator<=>(Decimal a, Decimal b) = default;
@@ -92,6 +104,11 @@ private:
     static constexpr qint64 Invalid = std::numeric_limits<qint64>::min();
     qint64 units_ = 0;
 };
+
+// The exact product a x b rounded once, halves to even, to `decimals`
+// places (0..5): 1.2 x 0.9042 = 1.08504 gives 1.09 to the cent, where the
+// amount product (1.0850) would give 1.08.
+Decimal moltiplica(Decimal a, Decimal b, int decimals);
 
 // The digits of `value` / 10^decimals as plain text ("-12.30" for -1230
 // and 2), for values past 64 bits too.

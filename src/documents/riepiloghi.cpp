@@ -19,10 +19,13 @@ bool accumula(std::array<FixedText<2>, RiepilogoIva::slot + 1> &codici,
               std::array<Decimal, RiepilogoIva::slot + 1> &imposte,
               const FixedText<2> &codice, const QString &descrizione, double importo, int aliquota)
 {
+    // The summary holds amounts: the line's total and its tax are each
+    // kept to four decimals.
+    const Decimal imponibile = Decimal::fromDouble(importo).rounded(Decimal::DecimaliImporto);
     for (int i = 1; i <= RiepilogoIva::slot; ++i) {
         if (codici[i] == codice) {
-            imponibili[i] += Decimal::fromDouble(importo);
-            imposte[i] += Decimal::fromDouble(aliquota * importo / 100.0);
+            imponibili[i] += imponibile;
+            imposte[i] += Decimal::fromDouble(aliquota * importo / 100.0).rounded(Decimal::DecimaliImporto);
             return true;
         }
     }
@@ -30,7 +33,7 @@ bool accumula(std::array<FixedText<2>, RiepilogoIva::slot + 1> &codici,
         if (codici[i] == QStringLiteral("  ")) {
             codici[i] = codice.value();
             descrizioni[i] = descrizione;
-            imponibili[i] = Decimal::fromDouble(importo);
+            imponibili[i] = imponibile;
             imposte[i] = imponibili[i] * Decimal::fromInt(aliquota) / Decimal::fromInt(100);
             return true;
         }
@@ -111,6 +114,39 @@ Status civagen(RiepilogoIva &r, const TabellaAliquote &aliquote)
     if (!esito)
         return esito.failure();
     return {};
+}
+
+QList<ImpostaCodice> riepilogoArrotondato(const RiepilogoIva &r)
+{
+    QList<ImpostaCodice> voci;
+    QList<Decimal> imposte;     // exact, rounded at the end
+    const auto voce = [&](const FixedText<2> &codice) -> qsizetype {
+        const QString k = chiave(codice.value());
+        for (qsizetype i = 0; i < voci.size(); ++i)
+            if (chiave(voci[i].codice) == k)
+                return i;
+        voci.append({codice.value(), Decimal(), Decimal(), Decimal()});
+        imposte.append(Decimal());
+        return voci.size() - 1;
+    };
+    const auto libero = [](const FixedText<2> &c) { return c == QStringLiteral("  "); };
+    for (int i = 1; i <= RiepilogoIva::slot; ++i) {
+        if (libero(r.codici_iva[i]))
+            continue;
+        const qsizetype v = voce(r.codici_iva[i]);
+        voci[v].imponibile += r.imponibile_iva[i].rounded(2);
+        imposte[v] += r.imposta_iva[i];
+    }
+    for (int i = 1; i <= RiepilogoIva::slot; ++i) {
+        if (libero(r.codici_iva_omaggio[i]))
+            continue;
+        const qsizetype v = voce(r.codici_iva_omaggio[i]);
+        voci[v].imponibileOmaggi += r.imponibile_omaggio[i].rounded(2);
+        imposte[v] += r.imposta_omaggio[i];
+    }
+    for (qsizetype i = 0; i < voci.size(); ++i)
+        voci[i].imposta = imposte[i].rounded(2);
+    return voci;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "data/result.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <array>
 
@@ -71,6 +72,20 @@ Result<QString> civagen(RiepilogoIva &riepilogo, const TabellaAliquote &aliquote
 // (`codice_iva`, `importo_iva`, `tipo_riga` of ContestoAdmin) and read the
 // description from `descrizione_iva_omaggio`.
 Status civagen(RiepilogoIva &riepilogo, const TabellaAliquote &aliquote);
+
+// The summary of one VAT code as the invoice's totals and its electronic
+// file declare it: the rounding to the cent happens here and only here.
+// The sales taxable amount and the gifts' are each rounded once; the tax
+// of the code, on sales and gifts together, is rounded once.
+struct ImpostaCodice {
+    QString codice;             // as in the slots
+    Decimal imponibile;         // the sales slot's taxable, to the cent
+    Decimal imponibileOmaggi;   // the gift slot's taxable, to the cent
+    Decimal imposta;            // both slots' tax, to the cent
+};
+// One entry per code: the sales slots' codes in slot order, then the codes
+// only gifts carry.
+QList<ImpostaCodice> riepilogoArrotondato(const RiepilogoIva &r);
 
 // The summary as a header of the invoice family stores it: slots 1..7 in
 // `iva01`..`iva07`, `imp01`.., `ims01`.., gift slots 1..3 in `ivam1`..,

@@ -76,12 +76,19 @@ public:
     {
         if (!valida_)
             return Decimal::outOfRange();
-        const __int128 scala = Decimal::Scale;
+        // units x units counts in Scale^2; an amount's four decimals are
+        // Scale^2 / 10^4 of those.
+        constexpr int passo = Decimal::Decimali - Decimal::DecimaliImporto;
+        __int128 scala = Decimal::Scale;
+        for (int i = 0; i < passo; ++i)
+            scala *= 10;
         __int128 q = somma_ / scala;
         const __int128 resto = somma_ % scala;
         const __int128 doppio = (resto < 0 ? -resto : resto) * 2;
         if (doppio > scala || (doppio == scala && q % 2 != 0))
             q += somma_ < 0 ? -1 : 1;
+        for (int i = 0; i < passo; ++i)
+            q *= 10;
         if (q > Decimal::MaxUnits || q < -Decimal::MaxUnits)
             return Decimal::outOfRange();
         return Decimal::fromUnits(qint64(q));
@@ -95,11 +102,45 @@ private:
 
 } // namespace
 
+namespace {
+
+// quantita x prezzo x (100 - sconto) / 100, exact, rounded once to the
+// places of a price; none when the exact product passes 128 bits.
+std::optional<Decimal> scontatoEsatto(Decimal quantita, Decimal prezzo, Decimal sconto)
+{
+    if (!quantita.isValid() || !prezzo.isValid() || !sconto.isValid())
+        return Decimal::outOfRange();
+    const __int128 scala = Decimal::Scale;
+    __int128 prodotto = 0, scontato = 0;
+    if (__builtin_mul_overflow(__int128(quantita.units()), __int128(prezzo.units()), &prodotto) ||
+        __builtin_mul_overflow(prodotto, 100 * scala - sconto.units(), &scontato))
+        return std::nullopt;
+    // units^3 over Scale^2 x 100 gives units.
+    const __int128 divisore = scala * scala * 100;
+    __int128 q = scontato / divisore;
+    const __int128 resto = scontato % divisore;
+    const __int128 doppio = (resto < 0 ? -resto : resto) * 2;
+    if (doppio > divisore || (doppio == divisore && q % 2 != 0))
+        q += scontato < 0 ? -1 : 1;
+    if (q > Decimal::MaxUnits || q < -Decimal::MaxUnits)
+        return Decimal::outOfRange();
+    return Decimal::fromUnits(qint64(q));
+}
+
+} // namespace
+
 Decimal totaleRiga(RegolaTotaleRiga regola, bool rigaArticolo, Decimal quantita, Decimal prezzo, Decimal sconto)
 {
-    Decimal totale = quantita * prezzo;
-    if (regola == RegolaTotaleRiga::Ordine && rigaArticolo)
-        totale = totale.rounded(2);
+    if (regola == RegolaTotaleRiga::Fattura) {
+        if (auto esatto = scontatoEsatto(quantita, prezzo, sconto))
+            return *esatto;
+        const Decimal lordo = moltiplica(quantita, prezzo, Decimal::Decimali);
+        return sconto.isZero() ? lordo : lordo - lordo * sconto / Decimal::fromInt(100);
+    }
+    // The exact product, rounded once: to the cent, or to the places a
+    // price carries when the rule keeps it whole.
+    const bool alCentesimo = regola == RegolaTotaleRiga::Ordine && rigaArticolo;
+    Decimal totale = moltiplica(quantita, prezzo, alCentesimo ? 2 : Decimal::Decimali);
     if (sconto != Decimal())
         totale = totale - totale * sconto / Decimal::fromInt(100);
     return totale;
@@ -206,16 +247,14 @@ Status controllaNuovaAliquota(const Database &db, const Disposizione &d, const C
 
 TotaliFattura totaliFattura(const RiepilogoIva &r, const TerminiFattura &t)
 {
-    Decimal imponibile, imposta, omaggi;
-    for (int i = 1; i <= RiepilogoIva::slot; ++i) {
-        imponibile += r.imponibile_iva[i];
-        imposta += r.imposta_iva[i] + r.imposta_omaggio[i];
-        omaggi += r.imponibile_omaggio[i];
-    }
+    // The sums of what each VAT code declares, each already to the cent, so
+    // that the summary of the electronic file adds up to these totals.
     TotaliFattura f;
-    f.totimp = imponibile.rounded(2);
-    f.totiva = imposta.rounded(2);
-    f.omaggi = omaggi.rounded(2);
+    for (const ImpostaCodice &c : riepilogoArrotondato(r)) {
+        f.totimp += c.imponibile;
+        f.totiva += c.imposta;
+        f.omaggi += c.imponibileOmaggi;
+    }
     if (t.aliquotaBolli && !t.bolli.isZero())
         f.imsbol = (Decimal::fromDouble(*t.aliquotaBolli) * t.bolli / Decimal::fromInt(100)).rounded(2);
     f.totiva += f.imsbol;

@@ -24,10 +24,13 @@ struct Disposizione;
 struct ChiaveDocumento;
 
 enum class RegolaTotaleRiga {
-    // Orders: an item line's quantity x price rounded to the cent (halves
-    // to even), a note line's not rounded; then less the discount, not
-    // rounded again.
+    // Orders: an item line's exact quantity x price rounded once to the
+    // cent (halves to even), a note line's not rounded; then less the
+    // discount, not rounded again.
     Ordine,
+    // The invoice family: quantity x price less the discount, computed
+    // exactly and rounded once to the places a price carries.
+    Fattura,
 };
 
 // The total of one line: `quantita` x `prezzo`, less `sconto` per cent.
@@ -99,9 +102,11 @@ struct TerminiFattura {
 
 // The totals of a document of the invoice family, from its summary.
 struct TotaliFattura {
-    Decimal totimp;     // the sales slots' taxable amounts, rounded to the cent
-    // The sales and gift slots' taxes, rounded to the cent, with the stamp
-    // duty's VAT and the expenses' VAT.
+    // The sales slots' taxable amounts, each VAT code's to the cent.
+    Decimal totimp;
+    // The sales and gift slots' taxes, each VAT code's to the cent
+    // (`riepilogoArrotondato`), with the stamp duty's VAT and the
+    // expenses' VAT.
     Decimal totiva;
     // totimp + totiva + stamp duty + expenses.
     Decimal totale;
@@ -109,8 +114,8 @@ struct TotaliFattura {
     Decimal omaggi;     // the gift slots' taxable amounts, rounded; shown only
 };
 
-// Every rounding is to the cent with halves to even; the slots themselves
-// keep their four decimals.
+// Every rounding is to the cent with halves to even, once per VAT code;
+// the slots themselves keep their four decimals.
 TotaliFattura totaliFattura(const RiepilogoIva &r, const TerminiFattura &t);
 
 } // namespace vesk::documents

@@ -130,7 +130,7 @@ void art18::dopoLettura()
 void art18::caltot()
 {
     const auto t = items::totaliMostrati(*this);
-    tacqw->setText(t ? formatta(Decimal::fromUnits(t->articoli * 10000), MascheraImporto) : QString());
+    tacqw->setText(t ? formatta(Decimal::fromInt(t->articoli), MascheraImporto) : QString());
     tgiaw->setText(t ? formatta(t->giacenza, MascheraImporto) : QString());
 }
 

@@ -97,7 +97,7 @@ Result<TotaliGiacenze> totaliGiacenze(const Database &db, const CondizioneGiacen
         return t;
     Decimal *totali[] = {&t.giacenza, &t.acquisti, &t.vendite, &t.resi};
     for (int c = 0; c < 4; ++c)
-        *totali[c] = Decimal::fromUnits((**riga).value(c).toLongLong());
+        *totali[c] = Decimal::fromUnits((**riga).value(c).toLongLong() * (Decimal::Scale / 10000));
     t.articoli = (**riga).value(4).toLongLong();
     return t;
 }

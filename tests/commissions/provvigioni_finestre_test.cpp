@@ -177,7 +177,7 @@ TEST_F(Provvigioni, Ute03SavesTheListInTheBoxAndASecondSaveReplacesIt)
     const auto righe = righeDi(QStringLiteral("provvigioni"));
     ASSERT_EQ(righe.size(), 2);
     EXPECT_EQ(righe[0].text(QStringLiteral("codlis")), QStringLiteral("A"));
-    EXPECT_EQ(righe[0].decimal(QStringLiteral("provvi")), Decimal::fromUnits(75000));
+    EXPECT_EQ(righe[0].decimal(QStringLiteral("provvi")), Decimal::fromUnits(750000));
     EXPECT_EQ(righe[0].integer(QStringLiteral("codage")), 1);
     EXPECT_EQ(righe[1].text(QStringLiteral("codlis")), QStringLiteral("B"));
     EXPECT_EQ(righe[1].text(QStringLiteral("dsclistino")), QStringLiteral("LISTINO B"));
@@ -347,7 +347,7 @@ TEST_F(Provvigioni, Ute04SavesTheItemOfTheListWithEmptyBoxesAsZero)
     r = righeDi(QStringLiteral("provviart"));
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0].decimal(QStringLiteral("pro1")), Decimal::fromInt(12));
-    EXPECT_EQ(r[0].decimal(QStringLiteral("premi")), Decimal::fromUnits(25000));
+    EXPECT_EQ(r[0].decimal(QStringLiteral("premi")), Decimal::fromUnits(250000));
     EXPECT_EQ(w->DBGrid1->righe(), 1);
     EXPECT_TRUE(test::ricevuti().isEmpty());
 }

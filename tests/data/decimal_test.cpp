@@ -47,6 +47,14 @@ TEST(Decimal, ProductsParseAndText)
     EXPECT_EQ(Decimal::fromDouble(0.125).rounded(2).toString(2), QStringLiteral("0.12"));
     EXPECT_EQ(Decimal::fromDouble(-0.375).rounded(2).toString(2), QStringLiteral("-0.38"));
     EXPECT_EQ(Decimal::fromDouble(1234.5).toString(0), QStringLiteral("1234"));
+    // A price keeps its fifth decimal, read from text or from a double,
+    // and shows it when asked for five or more.
+    EXPECT_EQ(Decimal::parse(QStringLiteral("0.01235"))->toString(5), QStringLiteral("0.01235"));
+    EXPECT_EQ(Decimal::fromDouble(0.01235).toString(8), QStringLiteral("0.01235000"));
+    EXPECT_EQ(Decimal::fromDouble(0.01235).toString(), QStringLiteral("0.0124"));
+    EXPECT_EQ(Decimal::fromDouble(0.01235).decimaliSignificativi(2), 5);
+    EXPECT_EQ(Decimal::fromDouble(1.5).decimaliSignificativi(2), 2);
+    EXPECT_EQ(Decimal::fromDouble(1.125).decimaliSignificativi(0), 3);
 }
 
 namespace {
@@ -57,23 +65,40 @@ const Decimal Unita = Decimal::fromUnits(1);
 
 } // namespace
 
+TEST(Decimal, AmountProductsKeepFourDecimalsExactProductsRoundOnce)
+{
+    const auto d = [](const char *t) { return *Decimal::parse(QString::fromLatin1(t)); };
+    // Products and quotients of amounts are what they were with four places.
+    EXPECT_EQ(d("1.2345") * d("0.22"), d("0.2716"));
+    EXPECT_EQ(d("1") / d("3"), d("0.3333"));
+    EXPECT_EQ(d("0.01235") * d("10000"), d("123.5"));
+    // The exact product rounded once: 1.2 x 0.9042 = 1.08504.
+    EXPECT_EQ(vesk::moltiplica(d("1.2"), d("0.9042"), 2), d("1.09"));
+    EXPECT_EQ(d("1.2") * d("0.9042"), d("1.085"));
+    EXPECT_EQ(vesk::moltiplica(d("0.01235"), d("3"), 5), d("0.03705"));
+    EXPECT_EQ(vesk::moltiplica(d("-0.125"), d("1"), 2), d("-0.12"));
+    EXPECT_EQ(vesk::moltiplica(d("0.135"), d("1"), 2), d("0.14"));
+    EXPECT_FALSE(vesk::moltiplica(Massimo, d("2"), 2).isValid());
+}
+
 TEST(Decimal, ResultsOutsideTheRangeAreReportedNeverWrapped)
 {
     const Decimal miliardo = Decimal::fromInt(1000000000);
     struct Case { const char *what; Decimal result; };
     const Case cases[] = {
         {"1e9 * 1e9", miliardo * miliardo},
-        {"max + 0.0001", Massimo + Unita},
-        {"min - 0.0001", Minimo - Unita},
+        {"max + 0.00001", Massimo + Unita},
+        {"min - 0.00001", Minimo - Unita},
         {"max * 2", Massimo * Decimal::fromInt(2)},
         {"max / 0.5", Massimo / Decimal::fromUnits(5000)},
         {"1 / 0", Decimal::fromInt(1) / Decimal()},
-        {"fromInt past the range", Decimal::fromInt(922337203685478)},
+        {"fromInt past the range", Decimal::fromInt(92233720368548)},
         {"fromInt of the lowest integer", Decimal::fromInt(std::numeric_limits<qint64>::min())},
         {"fromDouble 1e15", Decimal::fromDouble(1e15)},
         {"fromDouble -1e300", Decimal::fromDouble(-1e300)},
         {"fromDouble NaN", Decimal::fromDouble(std::nan(""))},
         {"max rounded up", Massimo.rounded(0)},
+        {"max rounded up to an amount", Massimo.rounded(4)},
         {"lowest units", Decimal::fromUnits(std::numeric_limits<qint64>::min())},
         {"fuori intervallo stays so", (miliardo * miliardo) - (miliardo * miliardo) + Decimal::fromInt(1)},
         {"negated", -(miliardo * miliardo)},
@@ -87,32 +112,33 @@ TEST(Decimal, ResultsOutsideTheRangeAreReportedNeverWrapped)
     // The ends of the range themselves are amounts.
     EXPECT_EQ((Massimo - Unita + Unita).checked(), Massimo);
     EXPECT_EQ((-Massimo).checked(), Minimo);
-    EXPECT_EQ(Decimal::fromInt(922337203685477).checked(), Decimal::fromUnits(9223372036854770000));
-    EXPECT_EQ((Massimo / Decimal::fromInt(1)).checked(), Massimo);
-    EXPECT_EQ(Massimo.rounded(4), Massimo);
-    EXPECT_EQ(Massimo.toString(0), QStringLiteral("922337203685478"));   // text has no range to leave
+    EXPECT_EQ(Decimal::fromInt(92233720368547).checked(), Decimal::fromUnits(9223372036854700000));
+    EXPECT_EQ((Decimal::fromInt(92233720368547) / Decimal::fromInt(1)).checked(), Decimal::fromInt(92233720368547));
+    EXPECT_EQ(Massimo.rounded(5), Massimo);
+    EXPECT_EQ(Massimo.toString(0), QStringLiteral("92233720368548"));   // text has no range to leave
 }
 
 TEST(Decimal, ParseRoundsHalfToEvenOnEveryTypedDigit)
 {
     struct Case { QString text; std::optional<QString> expected; };
     const QList<Case> cases = {
-        {QStringLiteral("0.00004999999999999999999"), QStringLiteral("0.0000")},
-        {QStringLiteral("1.000050000000000000000001"), QStringLiteral("1.0001")},
-        {QStringLiteral("-1.000050000000000000000001"), QStringLiteral("-1.0001")},
-        {QStringLiteral("1.00005"), QStringLiteral("1.0000")},
-        {QStringLiteral("1.00015"), QStringLiteral("1.0002")},
-        {QStringLiteral("1.000150000000000000000000"), QStringLiteral("1.0002")},
-        {QStringLiteral("2.00004999"), QStringLiteral("2.0000")},
-        {QStringLiteral("0.99999"), QStringLiteral("1.0000")},
-        {QStringLiteral(" +5 "), QStringLiteral("5.0000")},
-        {QStringLiteral(".5"), QStringLiteral("0.5000")},
-        {QStringLiteral("-0"), QStringLiteral("0.0000")},
-        {QStringLiteral("0000000000000000000000000000007"), QStringLiteral("7.0000")},
-        {QStringLiteral("922337203685477.5807"), QStringLiteral("922337203685477.5807")},
-        {QStringLiteral("-922337203685477.5807"), QStringLiteral("-922337203685477.5807")},
-        {QStringLiteral("922337203685477.58075"), std::nullopt},
-        {QStringLiteral("922337203685477.5808"), std::nullopt},
+        {QStringLiteral("0.000004999999999999999999"), QStringLiteral("0.00000")},
+        {QStringLiteral("1.0000050000000000000000001"), QStringLiteral("1.00001")},
+        {QStringLiteral("-1.0000050000000000000000001"), QStringLiteral("-1.00001")},
+        {QStringLiteral("1.000005"), QStringLiteral("1.00000")},
+        {QStringLiteral("1.000015"), QStringLiteral("1.00002")},
+        {QStringLiteral("1.0000150000000000000000000"), QStringLiteral("1.00002")},
+        {QStringLiteral("2.000004999"), QStringLiteral("2.00000")},
+        {QStringLiteral("0.999999"), QStringLiteral("1.00000")},
+        {QStringLiteral("0.01235"), QStringLiteral("0.01235")},
+        {QStringLiteral(" +5 "), QStringLiteral("5.00000")},
+        {QStringLiteral(".5"), QStringLiteral("0.50000")},
+        {QStringLiteral("-0"), QStringLiteral("0.00000")},
+        {QStringLiteral("0000000000000000000000000000007"), QStringLiteral("7.00000")},
+        {QStringLiteral("92233720368547.75807"), QStringLiteral("92233720368547.75807")},
+        {QStringLiteral("-92233720368547.75807"), QStringLiteral("-92233720368547.75807")},
+        {QStringLiteral("92233720368547.758075"), std::nullopt},
+        {QStringLiteral("92233720368547.75808"), std::nullopt},
         {QStringLiteral("-3333333333333333333333333333333"), std::nullopt},
         {QStringLiteral("12,5"), std::nullopt},
         {QStringLiteral("1.2.3"), std::nullopt},
@@ -125,7 +151,7 @@ TEST(Decimal, ParseRoundsHalfToEvenOnEveryTypedDigit)
         const auto d = Decimal::parse(c.text);
         EXPECT_EQ(d.has_value(), c.expected.has_value()) << c.text.toStdString();
         if (d && c.expected) {
-            EXPECT_EQ(d->toString(), *c.expected) << c.text.toStdString();
+            EXPECT_EQ(d->toString(5), *c.expected) << c.text.toStdString();
         }
     }
 }
@@ -135,13 +161,14 @@ TEST(Decimal, DoublesBothWaysKeepEveryDigitAReal64Holds)
     // The nearest double to the exact amount, and back to the same amount.
     const QStringList amounts = {QStringLiteral("480929188754.4948"), QStringLiteral("-99999999999.9999"),
                                  QStringLiteral("0.0001"),            QStringLiteral("2.675"),
-                                 QStringLiteral("123456789012.3457")};
+                                 QStringLiteral("123456789012.3457"), QStringLiteral("0.01235"),
+                                 QStringLiteral("-12345.67891")};
     for (const QString &a : amounts) {
         const Decimal d = *Decimal::parse(a);
         EXPECT_EQ(d.toDouble(), a.toDouble()) << a.toStdString();
         EXPECT_EQ(Decimal::fromDouble(d.toDouble()), d) << a.toStdString();
     }
-    EXPECT_EQ(Massimo.toDouble(), 922337203685477.5807);
+    EXPECT_EQ(Massimo.toDouble(), 92233720368547.75807);
     EXPECT_EQ(vesk::roundScaled(480929188754.4948, 4), 4809291887544948);
     EXPECT_EQ(vesk::roundScaled(12345678901234.56, 2), 1234567890123456);
     EXPECT_FALSE(vesk::roundScaled(1e17, 2).has_value());
@@ -153,7 +180,7 @@ TEST(Decimal, DoublesBothWaysKeepEveryDigitAReal64Holds)
 }
 
 // Amounts read from a double take a short road when the double is the
-// nearest to an amount of four decimals: it must give what the full
+// nearest to an amount of five decimals: it must give what the full
 // reading gives, for those doubles, their neighbours, halves and the
 // edges of the short road.
 TEST(Decimal, FromDoubleAgreesWithTheFullReading)
@@ -166,7 +193,7 @@ TEST(Decimal, FromDoubleAgreesWithTheFullReading)
         seme ^= seme >> 7;
         seme ^= seme << 17;
         const qint64 unita = qint64(seme % 2000000000000000ull) - 1000000000000000ll;
-        const double v = double(unita >> (i % 40)) / 10000.0;
+        const double v = double(unita >> (i % 40)) / 100000.0;
         valori << v << std::nextafter(v, 1e300) << std::nextafter(v, -1e300) << v * 1.5 / 7;
     }
     // Whole numbers read as themselves.
@@ -174,7 +201,7 @@ TEST(Decimal, FromDoubleAgreesWithTheFullReading)
     EXPECT_EQ(vesk::roundScaled(-123456789012345.0, 0), -123456789012345);
     EXPECT_EQ(vesk::arrotondaIntero(-7.0), -7);
     for (double v : std::as_const(valori)) {
-        const auto pieno = vesk::roundScaled(v, 4);
+        const auto pieno = vesk::roundScaled(v, Decimal::Decimali);
         ASSERT_TRUE(pieno.has_value()) << v;
         EXPECT_EQ(Decimal::fromDouble(v).units(), *pieno) << std::setprecision(17) << v;
     }

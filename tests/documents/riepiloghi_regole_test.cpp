@@ -247,4 +247,61 @@ TEST(TotaliFattura, TheStoredSummaryReadsBackAsItWasWritten)
     EXPECT_EQ(letto.codici_iva[2].value(), QStringLiteral("  "));
 }
 
+// The totals round once per VAT code (its taxable, its gifts' taxable,
+// and the tax of both, each to the cent) and sum those, so that every
+// summary that shows the codes adds up to the stored totals.
+TEST(TotaliFattura, EachVatCodeIsRoundedOnceAndTheTotalsAreItsSums)
+{
+    const TabellaAliquote t = tabella();
+    struct Voce {
+        const char *codice, *imponibile, *omaggi, *imposta;
+    };
+    struct Caso {
+        const char *nome;
+        QList<RigaIva> righe;
+        QList<Voce> voci;
+        const char *totimp, *totiva, *omaggi;
+    };
+    const auto riga = [](const char *codice, const char *importo, const char *tipo) {
+        return RigaIva{QString::fromLatin1(codice), *Decimal::parse(QString::fromLatin1(importo)), QString::fromLatin1(tipo)};
+    };
+    const Caso casi[] = {
+        // 10.025 + 5.005 would round to 15.03 as one sum.
+        {"imponibili",
+         {riga("22", "10.025", "V"), riga("10", "5.005", "V"), riga("22", "1.005", "O")},
+         {{"22", "10.02", "1.00", "2.43"}, {"10", "5.00", "0", "0.50"}},
+         "15.02", "2.93", "1.00"},
+        // Taxes 0.2255 and 0.0455 would round to 0.27 as one sum.
+        {"imposte",
+         {riga("22", "1.025", "V"), riga("04", "1.1375", "V")},
+         {{"22", "1.02", "0", "0.23"}, {"04", "1.14", "0", "0.05"}},
+         "2.16", "0.28", "0"},
+        // A code only gifts carry comes after the sales codes.
+        {"solo omaggi",
+         {riga("10", "3", "O"), riga("22", "2", "V")},
+         {{"22", "2", "0", "0.44"}, {"10", "0", "3", "0.30"}},
+         "2", "0.74", "3"},
+    };
+    const auto d = [](const char *testo) { return *Decimal::parse(QString::fromLatin1(testo)); };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        RiepilogoIva r;
+        for (const RigaIva &riga : c.righe)
+            ASSERT_TRUE(civagen(r, t, riga).ok());
+        const QList<ImpostaCodice> voci = riepilogoArrotondato(r);
+        ASSERT_EQ(voci.size(), c.voci.size());
+        for (qsizetype i = 0; i < voci.size(); ++i) {
+            EXPECT_EQ(voci[i].codice, QString::fromLatin1(c.voci[i].codice));
+            EXPECT_EQ(voci[i].imponibile, d(c.voci[i].imponibile));
+            EXPECT_EQ(voci[i].imponibileOmaggi, d(c.voci[i].omaggi));
+            EXPECT_EQ(voci[i].imposta, d(c.voci[i].imposta));
+        }
+        const TotaliFattura f = totaliFattura(r, {});
+        EXPECT_EQ(f.totimp, d(c.totimp));
+        EXPECT_EQ(f.totiva, d(c.totiva));
+        EXPECT_EQ(f.omaggi, d(c.omaggi));
+        EXPECT_EQ(f.totale, d(c.totimp) + d(c.totiva));
+    }
+}
+
 } // namespace

@@ -193,10 +193,10 @@ TEST(StampaGiacenze, TotaliEsattiArrotondatiUnaVolta)
         QString atteso;
     };
     const Caso casi[] = {
-        {"due mezzi fanno uno", {Decimal::fromUnits(5000), Decimal::fromUnits(5000)}, s(" 1")},
-        {"uno e mezzo due volte", {Decimal::fromUnits(15000), Decimal::fromUnits(15000)}, s(" 3")},
-        {"mezzo al pari", {Decimal::fromUnits(25000)}, s(" 2")},
-        {"negativo", {Decimal::fromUnits(-35000)}, s("-4")},
+        {"due mezzi fanno uno", {Decimal::fromUnits(50000), Decimal::fromUnits(50000)}, s(" 1")},
+        {"uno e mezzo due volte", {Decimal::fromUnits(150000), Decimal::fromUnits(150000)}, s(" 3")},
+        {"mezzo al pari", {Decimal::fromUnits(250000)}, s(" 2")},
+        {"negativo", {Decimal::fromUnits(-350000)}, s("-4")},
         {"nessuna riga", {}, s(" 0")},
     };
     for (const Caso &caso : casi) {
@@ -211,9 +211,9 @@ TEST(StampaGiacenze, TotaliEsattiArrotondatiUnaVolta)
     r[0].acquisti = Decimal::fromInt(7);
     r[1].resi = Decimal::fromInt(2);
     r[2].vendite = Decimal::fromInt(4);
-    r[0].valore = Decimal::fromUnits(12345000);    // 1234.5
-    r[1].valore = Decimal::fromUnits(1);           // 0.0001, kept until the end
-    r[2].valore = Decimal::fromUnits(50);          // 0.005: with 0.0001, past the half
+    r[0].valore = Decimal::fromUnits(123450000);    // 1234.5
+    r[1].valore = Decimal::fromUnits(10);           // 0.0001, kept until the end
+    r[2].valore = Decimal::fromUnits(500);          // 0.005: with 0.0001, past the half
     const Registrazione reg = disegna(r);
     EXPECT_EQ(totale(reg, s(" Totale Acquisti")), s(" 7"));
     EXPECT_EQ(totale(reg, s(" Totale Resi")), s(" 2"));

@@ -328,9 +328,8 @@ Status eliminaBolla(const Database &db, const documents::ChiaveDocumento &chiave
 
 Decimal totaleRigaBolla(bool articolo, Decimal quantita, Decimal prezzo, Decimal sconto)
 {
-    Decimal totale = quantita * prezzo;
-    if (articolo)
-        totale = totale.rounded(2);
+    // The exact product rounded once (an item line to the cent).
+    const Decimal totale = moltiplica(quantita, prezzo, articolo ? 2 : Decimal::Decimali);
     if (sconto.isZero())
         return totale;
     Decimal riduzione = sconto * totale / Decimal::fromInt(100);

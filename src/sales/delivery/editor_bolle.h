@@ -89,8 +89,8 @@ struct RigaBolla {
 };
 
 // The line total: quantity x price less the discount per cent; on an item
-// line the product and the discount are each rounded to the cent (halves
-// to even), on a note line nothing is rounded.
+// line the exact product and the discount are each rounded once to the
+// cent (halves to even), on a note line nothing is rounded.
 Decimal totaleRigaBolla(bool articolo, Decimal quantita, Decimal prezzo, Decimal sconto);
 
 struct RigaBollaSalvata {

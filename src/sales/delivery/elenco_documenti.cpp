@@ -49,7 +49,7 @@ Result<SommeDocumenti> sommeDocumenti(const Database &db, const QString &tabella
         return s;
     s.documenti = (**r).value(0).toLongLong();
     for (int i = 0; i < campi.size(); ++i)
-        s.somme << Decimal::fromUnits((**r).value(i + 1).toLongLong());
+        s.somme << Decimal::fromUnits((**r).value(i + 1).toLongLong() * (Decimal::Scale / 10000));   // ten-thousandths
     return s;
 }
 

@@ -274,10 +274,9 @@ Result<LineaPronta> preparaRiga(const Database &db, const TestataFattura &testat
     if (regole.rigaZeroRifiutata && riga.articolo && quantita->isZero())
         return fail(MsgQuantitaZero);
 
-    // One rounding to the amount's four decimals, not one per step.
-    Decimal totale = *quantita * *prezzo;
-    if (!sconto->isZero())
-        totale = totale * (Decimal::fromInt(100) - *sconto) / Decimal::fromInt(100);
+    // Computed exactly and rounded once, not once per step.
+    const Decimal totale =
+        documents::totaleRiga(documents::RegolaTotaleRiga::Fattura, riga.articolo, *quantita, *prezzo, *sconto);
 
     const QString stato = riga.stato.trimmed().isEmpty() ? ef("V") : riga.stato.trimmed().toUpper();
     Values &v = r.campi;

@@ -79,7 +79,7 @@ std::optional<Decimal> importo(const QVariant &v)
         return std::nullopt;
     if (v.typeId() == QMetaType::Double) {
         const double d = v.toDouble();
-        if (std::fabs(d) < 1e11)
+        if (std::fabs(d) < 1e10)
             return Decimal::fromUnits(std::llround(d * Decimal::Scale));
     }
     return decimalValue(v);

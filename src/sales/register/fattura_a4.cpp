@@ -268,7 +268,7 @@ void rigaDocumentoFa4(Stampa &s, const RigaStampa &r, const OpzioniA4 &o)
     scriviFa4(s, 272, y, r.unita);
     scriviFa4(s, 300, y, quantitaAllineata(r.quantita));
     if (!r.prezzo.isZero())
-        scriviFa4(s, 348, y, formatta(r.prezzo, o.pdf ? QStringLiteral("###,##0.000") : QStringLiteral("###,##0.00000")));
+        scriviFa4(s, 348, y, formatta(r.prezzo, QStringLiteral("###,##0.00000")));
     scriviFa4(s, 402, y, r.sconto.isZero() ? r.segnoSconto() : formatta(r.sconto, MascheraImporto));
     // The line's kind read as the discount column reads it.
     const QString tipo = r.tipo.trimmed().toUpper();

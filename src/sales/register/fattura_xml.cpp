@@ -2,6 +2,7 @@
 
 #include "admin/controlli.h"
 #include "data/schema.h"
+#include "documents/riepiloghi.h"
 #include "sales/register/nome_pdf.h"
 #include "sales/register/registro_fatture.h"
 #include "tables/riferimento.h"
@@ -111,9 +112,40 @@ private:
 // Numbers as the format writes them: "." for decimals whatever the locale.
 
 QString importo(Decimal d) { return d.rounded(2).toString(2); }
-QString quantita(Decimal d) { return (d < Decimal() ? -d : d).toString(3); }
-QString prezzoUnitario(Decimal d) { return d.toString(4) + QLatin1Char('0'); }
 Decimal assoluto(Decimal d) { return d < Decimal() ? -d : d; }
+// A quantity with every decimal it has, at least three.
+QString quantita(Decimal d) { return assoluto(d).toString(d.decimaliSignificativi(3)); }
+// A price with the five decimals a price carries.
+QString prezzoUnitario(Decimal d) { return d.toString(Decimal::Decimali); }
+
+// A discount the format's percentage (two decimals, at most 100) holds.
+bool scontoInPercentuale(Decimal sconto)
+{
+    return assoluto(sconto).decimaliSignificativi(2) <= 2 && assoluto(sconto) <= Decimal::fromInt(100);
+}
+
+// The discount of one unit as an amount: price x discount / 100, signed
+// like the price, to the eight decimals the format allows.
+QString scontoUnitario(Decimal prezzo, Decimal sconto)
+{
+    // units x units / 100 counts in 10^-(2 x 5 + 2); eight decimals kept.
+    const __int128 esatto = __int128(prezzo.units()) * assoluto(sconto).units();
+    const __int128 passo = [] {
+        __int128 p = 1;
+        for (int i = 0; i < 2 * Decimal::Decimali + 2 - 8; ++i)
+            p *= 10;
+        return p;
+    }();
+    const bool negativo = esatto < 0;
+    __int128 q = (negativo ? -esatto : esatto) / passo;
+    const __int128 resto = (negativo ? -esatto : esatto) % passo;
+    if (2 * resto > passo || (2 * resto == passo && q % 2 != 0))
+        ++q;
+    QString testo = scaledToString(negativo ? -q : q, 8);
+    while (testo.endsWith(QLatin1Char('0')) && testo.size() - testo.indexOf(QLatin1Char('.')) > 3)
+        testo.chop(1);
+    return testo;
+}
 Decimal centesimi(qint64 n) { return Decimal::fromUnits(n * (Decimal::Scale / 100)); }
 
 QString dataIso(const QVariant &v)
@@ -453,37 +485,32 @@ Esito<Corpo> corpo(const Row &t, const QList<Row> &righe)
     const bool inverti =
         tipodoc == Ncredcli && (totaleMemorizzato < Decimal() ||
                                 (totaleMemorizzato.isZero() && t.decimal(QStringLiteral("totimp")) < Decimal()));
-    const Decimal segno = inverti ? Decimal::fromInt(-1) : Decimal::fromInt(1);
-    c.totale = (totaleMemorizzato * segno).rounded(2);
+    // A sign turned by negation, never by a product, which would round a
+    // price's fifth decimal.
+    const auto segnato = [inverti](Decimal d) { return inverti ? -d : d; };
+    c.totale = segnato(totaleMemorizzato).rounded(2);
 
-    // The stored summary: each of the seven slots with a taxable amount.
-    Gruppi gruppi;
-    for (int i = 1; i <= 7; ++i) {
-        const QString n = QString::number(i).rightJustified(2, QLatin1Char('0'));
-        const Decimal imp = t.decimal(QStringLiteral("imp") + n);
-        if (imp.isZero())
-            continue;
-        const QString codice = codiceIva(t, QStringLiteral("iva") + n);
-        const auto a = aliquotaDi(codice);
-        if (!a)
-            return Rifiuto{QStringLiteral("codice IVA \"%1\" del riepilogo non numerico").arg(codice), true};
-        gruppi.aggiungi(*a, imp * segno, t.decimal(QStringLiteral("ims") + n) * segno);
-    }
+    // The stored summary, rounded to the cent once per VAT code as the
+    // invoice's totals are: each code with a taxable amount is a group.
     // Gifts whose VAT the customer pays: each gift line goes at its value
     // and code, followed by an equal negative line excluded from VAT (N1).
+    Gruppi gruppi;
     QSet<QString> omaggiATassa;
-    for (int i = 1; i <= 3; ++i) {
-        const QString n = QString::number(i);
-        const Decimal imp = t.decimal(QStringLiteral("impom") + n);
-        if (imp.isZero())
+    for (const documents::ImpostaCodice &v : documents::riepilogoArrotondato(documents::riepilogoDa(t))) {
+        if (v.imponibile.isZero() && v.imponibileOmaggi.isZero())
             continue;
-        const QString codice = codiceIva(t, QStringLiteral("ivam") + n);
+        const QString codice = v.codice.trimmed();
         const auto a = aliquotaDi(codice);
         if (!a)
-            return Rifiuto{QStringLiteral("codice IVA \"%1\" degli omaggi non numerico").arg(codice), true};
-        gruppi.aggiungi(*a, imp * segno, t.decimal(QStringLiteral("imsm") + n) * segno);
-        gruppi.aggiungi(EsclusaN1, -imp * segno, Decimal());
-        omaggiATassa.insert(a->chiave());
+            return Rifiuto{(v.imponibile.isZero() ? QStringLiteral("codice IVA \"%1\" degli omaggi non numerico")
+                                                  : QStringLiteral("codice IVA \"%1\" del riepilogo non numerico"))
+                               .arg(codice),
+                           true};
+        gruppi.aggiungi(*a, segnato(v.imponibile + v.imponibileOmaggi), segnato(v.imposta));
+        if (!v.imponibileOmaggi.isZero()) {
+            gruppi.aggiungi(EsclusaN1, -segnato(v.imponibileOmaggi), Decimal());
+            omaggiATassa.insert(a->chiave());
+        }
     }
 
     // Reasons: note lines without an item code and with a price of 0.
@@ -522,9 +549,10 @@ Esito<Corpo> corpo(const Row &t, const QList<Row> &righe)
         l.quantita = assoluto(q);
         l.unita = r.text(QStringLiteral("unitam")).trimmed();
         // Quantities carry no sign: a line's sign goes on its price.
-        l.prezzo = r.decimal(QStringLiteral("prezzo")) * (q < Decimal() ? Decimal::fromInt(-1) : Decimal::fromInt(1)) * segno;
+        const Decimal prezzo = segnato(r.decimal(QStringLiteral("prezzo")));
+        l.prezzo = q < Decimal() ? -prezzo : prezzo;
         l.sconto = r.decimal(QStringLiteral("sconto"));
-        l.totale = r.decimal(QStringLiteral("totrig")) * segno;
+        l.totale = segnato(r.decimal(QStringLiteral("totrig")));
         l.aliquota = a;
         return l;
     };
@@ -580,11 +608,11 @@ Esito<Corpo> corpo(const Row &t, const QList<Row> &righe)
         l.numero = ++contatore;
         l.descrizione = descrizione;
         l.quantita = Decimal::fromInt(1);
-        l.prezzo = importo * segno;
-        l.totale = importo * segno;
+        l.prezzo = segnato(importo);
+        l.totale = segnato(importo);
         l.aliquota = a;
         c.linee.append(l);
-        gruppi.aggiungi(a, importo * segno, imposta * segno);
+        gruppi.aggiungi(a, segnato(importo), segnato(imposta));
     };
     const Decimal spese = t.decimal(QStringLiteral("spese"));
     if (!spese.isZero()) {
@@ -601,7 +629,7 @@ Esito<Corpo> corpo(const Row &t, const QList<Row> &righe)
         if (a && a->natura.isEmpty() && a->aliquota != QStringLiteral("0.00"))
             rigaAggiunta(QStringLiteral("IMPOSTA DI BOLLO"), bolli, *a, t.decimal(QStringLiteral("imsbol")));
         else
-            c.bollo = (bolli * segno).rounded(2);
+            c.bollo = segnato(bolli).rounded(2);
     }
     // A rate that only lines of no amount carry (free goods) still gets
     // its group, with nothing in it.
@@ -617,22 +645,106 @@ Esito<Corpo> corpo(const Row &t, const QList<Row> &righe)
 
 Decimal letto(const QString &scritto) { return Decimal::parse(scritto).value_or(Decimal::outOfRange()); }
 
+// An exact decimal number as the file writes it: n x 10^-e, past the
+// places of an amount (a price with eight decimals times a quantity).
+struct Esatto {
+    __int128 n = 0;
+    int e = 0;
+    bool valido = true;
+
+    // The written text read digit by digit ("-12.345678").
+    static Esatto da(const QString &testo)
+    {
+        Esatto x;
+        bool negativo = false, punto = false;
+        for (QChar ch : testo) {
+            if (ch == QLatin1Char('-')) {
+                negativo = true;
+            } else if (ch == QLatin1Char('.')) {
+                punto = true;
+            } else if (ch.isDigit() && x.e < 12) {
+                x.n = x.n * 10 + (ch.unicode() - u'0');
+                if (punto)
+                    ++x.e;
+            } else {
+                x.valido = false;
+            }
+        }
+        if (negativo)
+            x.n = -x.n;
+        return x;
+    }
+    Esatto scalato(int a) const
+    {
+        Esatto x = *this;
+        while (x.valido && x.e < a) {
+            x.valido = !__builtin_mul_overflow(x.n, __int128(10), &x.n);
+            ++x.e;
+        }
+        return x;
+    }
+    friend Esatto operator*(Esatto a, Esatto b)
+    {
+        Esatto x;
+        x.valido = a.valido && b.valido && !__builtin_mul_overflow(a.n, b.n, &x.n);
+        x.e = a.e + b.e;
+        return x;
+    }
+    friend Esatto operator-(Esatto a, Esatto b)
+    {
+        const int e = std::max(a.e, b.e);
+        a = a.scalato(e);
+        b = b.scalato(e);
+        Esatto x;
+        x.valido = a.valido && b.valido && !__builtin_sub_overflow(a.n, b.n, &x.n);
+        x.e = e;
+        return x;
+    }
+    // |this| is at most `limite`.
+    bool entro(Esatto limite) const
+    {
+        const int e = std::max(this->e, limite.e);
+        const Esatto a = scalato(e), b = limite.scalato(e);
+        return a.valido && b.valido && (a.n < 0 ? -a.n : a.n) <= b.n;
+    }
+};
+
+const Esatto Centesimo = Esatto::da(QStringLiteral("0.01"));
+
+// The line's total as the exchange system computes it from what is
+// written: the unit price less the discount, times the quantity.
+Esatto totaleCalcolato(const Linea &l)
+{
+    const Esatto q = Esatto::da(quantita(l.quantita));
+    const Esatto p = Esatto::da(prezzoUnitario(l.prezzo));
+    if (l.sconto.isZero())
+        return p * q;
+    if (!scontoInPercentuale(l.sconto)) {
+        // SC takes the amount off, MG adds it.
+        const Esatto s = Esatto::da(scontoUnitario(l.prezzo, l.sconto));
+        return (l.sconto < Decimal() ? p - (Esatto() - s) : p - s) * q;
+    }
+    const Esatto cento = Esatto::da(QStringLiteral("100"));
+    const Esatto s = Esatto::da(importo(assoluto(l.sconto)));
+    const Esatto fattore = l.sconto < Decimal() ? cento - (Esatto() - s) : cento - s;
+    // p x fattore / 100: the hundredth goes into the exponent.
+    Esatto x = p * fattore * q;
+    x.e += 2;
+    return x;
+}
+
 std::optional<QString> controllaConti(const Corpo &c)
 {
-    const Decimal unCentesimo = centesimi(1);
     QHash<QString, Decimal> sommaLinee;
     QSet<QString> chiaviLinee;
     for (const Linea &l : c.linee) {
-        const Decimal q = letto(quantita(l.quantita));
-        const Decimal p = letto(prezzoUnitario(l.prezzo));
-        const Decimal s = letto(importo(assoluto(l.sconto)));
-        const Decimal fattore = l.sconto < Decimal() ? Decimal::fromInt(100) + s : Decimal::fromInt(100) - s;
-        const Decimal atteso = p * fattore / Decimal::fromInt(100) * q;
         const Decimal scritto = letto(importo(l.totale));
-        if (assoluto(scritto - atteso) > unCentesimo)
+        const Esatto atteso = totaleCalcolato(l);
+        if (!(Esatto::da(importo(l.totale)) - atteso).entro(Centesimo))
             return QStringLiteral("riga %1: il totale %2 non è prezzo per quantità meno lo sconto (%3)")
                 .arg(l.numero)
-                .arg(importo(l.totale), importo(atteso));
+                .arg(importo(l.totale), atteso.valido ? importo(letto(scaledToString(atteso.n, atteso.e)))
+                                                      : QStringLiteral("#####"));
         if (l.aliquota.natura.isEmpty() == (l.aliquota.aliquota == QStringLiteral("0.00")))
             return QStringLiteral("riga %1: la natura IVA va indicata solo con aliquota zero").arg(l.numero);
         sommaLinee[l.aliquota.chiave()] += scritto;
@@ -648,8 +760,11 @@ std::optional<QString> controllaConti(const Corpo &c)
             return QStringLiteral("riepilogo IVA %1: la natura IVA va indicata solo con aliquota zero").arg(nome);
         const Decimal imponibile = letto(importo(g.imponibile));
         const Decimal imposta = letto(importo(g.imposta));
-        const Decimal calcolata = (imponibile * letto(g.aliquota.aliquota) / Decimal::fromInt(100)).rounded(2);
-        if (assoluto(imposta - calcolata) > unCentesimo)
+        // Imponibile x rate / 100, exactly, within a cent of the tax.
+        Esatto esatta = Esatto::da(importo(g.imponibile)) * Esatto::da(g.aliquota.aliquota);
+        esatta.e += 2;
+        const Decimal calcolata = moltiplica(imponibile, letto(g.aliquota.aliquota), 4) / Decimal::fromInt(100);
+        if (!(Esatto::da(importo(g.imposta)) - esatta).entro(Centesimo))
             return QStringLiteral("riepilogo IVA %1: l'imposta %2 non corrisponde all'imponibile %3 (attesa %4)")
                 .arg(nome, importo(imposta), importo(imponibile), importo(calcolata));
         if (!chiaviLinee.contains(k) && !imponibile.isZero())
@@ -790,7 +905,12 @@ QByteArray scriviFile(const Societa &s, const ParametriXml &p, const Row &t, con
             w.apri(QLatin1StringView("ScontoMaggiorazione"));
             // A negative discount is a surcharge.
             w.valore(QLatin1StringView("Tipo"), l.sconto < Decimal() ? QStringLiteral("MG") : QStringLiteral("SC"));
-            w.valore(QLatin1StringView("Percentuale"), importo(assoluto(l.sconto)));
+            // A discount with more decimals than the percentage holds (or a
+            // surcharge past 100 %) is written as the amount of one unit.
+            if (scontoInPercentuale(l.sconto))
+                w.valore(QLatin1StringView("Percentuale"), importo(assoluto(l.sconto)));
+            else
+                w.valore(QLatin1StringView("Importo"), scontoUnitario(l.prezzo, l.sconto));
             w.chiudi(QLatin1StringView("ScontoMaggiorazione"));
         }
         w.valore(QLatin1StringView("PrezzoTotale"), importo(l.totale));

@@ -470,6 +470,11 @@ TEST_F(EditorBolle, LineTotalsRoundItemLinesOnly)
         {true, "1", "0.375", "0", "0.38"},
         {false, "1", "0.125", "0", "0.125"},
         {false, "3", "1.99", "10", "5.373"},
+        // Rounded once, on the exact product 1.08504; then the discount.
+        {true, "1.2", "0.9042", "0", "1.09"},
+        {true, "1.2", "0.9042", "10", "0.98"},
+        // A price's fifth decimal counts.
+        {true, "10000", "0.01235", "0", "123.50"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.totale);

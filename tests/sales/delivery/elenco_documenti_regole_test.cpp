@@ -73,7 +73,7 @@ TEST_F(SommeElenco, CountsTheRowsAndAddsTheFieldsOfTheCondition)
         EXPECT_EQ(s->documenti, c.documenti) << c.nome;
         ASSERT_EQ(s->somme.size(), 2) << c.nome;
         EXPECT_EQ(s->somme.at(0), Decimal::fromInt(c.colli)) << c.nome;
-        EXPECT_EQ(s->somme.at(1), Decimal::fromUnits(c.pesoMillesimi)) << c.nome;
+        EXPECT_EQ(s->somme.at(1), Decimal::fromUnits(c.pesoMillesimi * 10)) << c.nome;
     }
 }
 

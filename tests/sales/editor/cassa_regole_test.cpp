@@ -95,7 +95,7 @@ TEST_F(RegistrazioneCassa, WritesTheMarkThePaidDueDateAndTheReceiptWithTheTotal)
     ASSERT_TRUE(esito.ok()) << esito.error().toStdString();
     EXPECT_EQ(esito->codscadenza, 1);
     EXPECT_EQ(esito->codpnota, 1);
-    EXPECT_EQ(esito->importo, Decimal::fromUnits(12345600));
+    EXPECT_EQ(esito->importo, Decimal::fromUnits(123456000));
     EXPECT_EQ(regisCassa(1, 15).toString(), txtCassa("R"));
 
     const QString oggi = txtCassa("2026-04-15");

@@ -351,8 +351,9 @@ TEST_F(EditorFatture, TheLineIsStoredWithItsFieldsAndAnUnroundedTotal)
     EXPECT_DOUBLE_EQ(l.real(t("quantita")), 2.5);
     EXPECT_DOUBLE_EQ(l.real(t("colli")), 2.5);
     EXPECT_DOUBLE_EQ(l.real(t("costof")), 1.5);
-    // 2.5 x 3.333 = 8.3325, less 10%: 7.49925, kept to four decimals (half to even).
-    EXPECT_DOUBLE_EQ(l.real(t("totrig")), 7.4992);
+    // 2.5 x 3.333 = 8.3325, less 10%: 7.49925, computed exactly and kept
+    // whole (a price's five decimals).
+    EXPECT_DOUBLE_EQ(l.real(t("totrig")), 7.49925);
     EXPECT_EQ(l.integer(t("commesso")), 5);
 
     // A note line: empty boxes are 0, its VAT code "0", no stock.

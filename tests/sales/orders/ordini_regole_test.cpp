@@ -292,7 +292,7 @@ TEST_F(RegoleOrdini, TheLockPasswordIsTheHashedSettingTypedExactly)
     EXPECT_FALSE(ini::leggi(customers::ChiaveImpostazionePasswordStato).toString().contains(so("vormek")));
 }
 
-// The total of an order line: an item line's product rounded to the cent,
+// The total of an order line: an item line's exact product rounded to the cent,
 // halves to even, a note line's not; the discount taken off unrounded.
 TEST(TotaleRigaOrdine, ItemLinesAreRoundedToTheCentNoteLinesAreNot)
 {
@@ -305,7 +305,11 @@ TEST(TotaleRigaOrdine, ItemLinesAreRoundedToTheCentNoteLinesAreNot)
     for (const Caso &c : {Caso{true, "3", "3.333", "0", "10.00"}, Caso{false, "3", "3.333", "0", "9.999"},
                           Caso{true, "3", "3.333", "10", "9.00"}, Caso{true, "1", "10.01", "15", "8.5085"},
                           Caso{true, "1", "0.125", "0", "0.12"}, Caso{true, "1", "0.135", "0", "0.14"},
-                          Caso{true, "-2", "1.5", "0", "-3.00"}, Caso{true, "0", "9", "0", "0"}})
+                          Caso{true, "-2", "1.5", "0", "-3.00"}, Caso{true, "0", "9", "0", "0"},
+                          // Rounded once, on the exact product 1.08504.
+                          Caso{true, "1.2", "0.9042", "0", "1.09"}, Caso{true, "1.2", "0.9042", "10", "0.981"},
+                          // A price's fifth decimal counts.
+                          Caso{true, "10000", "0.01235", "0", "123.50"}, Caso{false, "3", "0.01235", "0", "0.03705"}})
         EXPECT_EQ(documents::totaleRiga(RegolaTotaleRiga::Ordine, c.articolo, d(c.quantita), d(c.prezzo), d(c.sconto)),
                   d(c.totale))
             << c.quantita << " x " << c.prezzo << " - " << c.sconto;
@@ -349,6 +353,27 @@ TEST_F(RegoleOrdini, LinesAreNumberedAfterTheHighestAndOnlyAnOpenOrderTakesThem)
     EXPECT_EQ(db.count(so("movimenti")).valueOr(-1), 3);
     // Order lines move no stock.
     EXPECT_EQ(db.count(so("movimag")).valueOr(-1), 0);
+}
+
+// A list price with five decimals is stored with them, and the line's
+// total is the exact product rounded once: 10000 x 0.01235 = 123.50.
+TEST_F(RegoleOrdini, AFivePlacePriceIsStoredWholeAndItsTotalIsExact)
+{
+    ordine(2026, 1, "L");
+    const auto d = [](const char *t) { return *Decimal::parse(so(t)); };
+    RigaDaSalvare r;
+    r.ordine = {1, 2026, 1};
+    r.quantita = d("10000");
+    r.prezzo = d("0.01235");
+    r.campi = {{so("articoli"), so("A")}, {so("bflag1"), so("V")}};
+    auto salvata = salvaRiga(db, r);
+    ASSERT_TRUE(salvata.ok()) << salvata.error().toStdString();
+    auto letta = db.first(so("SELECT prezzo, totrig FROM movimenti WHERE bns = ?"), {salvata->numero});
+    ASSERT_TRUE(letta.ok() && letta->has_value());
+    EXPECT_EQ((**letta).decimal(so("prezzo")), d("0.01235"));
+    EXPECT_EQ((**letta).decimal(so("totrig")), d("123.5"));
+    EXPECT_EQ(salvata->totali.netto, d("123.5"));
+    EXPECT_EQ(salvata->totali.lordo, d("123.5"));
 }
 
 } // namespace
