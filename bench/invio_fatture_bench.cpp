@@ -247,6 +247,10 @@ void BM_InvioFtpNudo(benchmark::State &state)
         curl_easy_setopt(ftp, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
         curl_easy_setopt(ftp, CURLOPT_CAINFO, caFtp.constData());
         curl_easy_setopt(ftp, CURLOPT_UPLOAD, 1L);
+        // As the program does: PASV, since libcurl's EPSV path waits up to
+        // a second before some data connections.
+        curl_easy_setopt(ftp, CURLOPT_FTP_USE_EPSV, 0L);
+        curl_easy_setopt(ftp, CURLOPT_FTP_SKIP_PASV_IP, 1L);
         CURL *smtp = curl_easy_init();
         curl_easy_setopt(smtp, CURLOPT_URL, urlPosta.constData());
         curl_easy_setopt(smtp, CURLOPT_USERNAME, "ufficio@alfa.it");

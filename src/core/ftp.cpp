@@ -184,6 +184,12 @@ struct Client::Stato {
         libcurl().easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, secondi);
         libcurl().easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_NONE));
         libcurl().easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+        // Data connections open with PASV to the control connection's own
+        // address (never to an address the server names).  The library's
+        // EPSV path waits up to a second on a reused connection before it
+        // connects; PASV does not.
+        libcurl().easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 0L);
+        libcurl().easy_setopt(curl, CURLOPT_FTP_SKIP_PASV_IP, 1L);
         if (server.inChiaro) {
             libcurl().easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_NONE));
             return;
