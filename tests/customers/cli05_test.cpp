@@ -384,15 +384,27 @@ TEST_F(SchedaCliente, TheStatePasswordStartsAsTheHashOfTheStartingWord)
     EXPECT_EQ(ini::leggi(ChiaveImpostazionePasswordStato).toString(), hash);
 }
 
-TEST_F(SchedaCliente, ANewCustomerIsStoredActiveAndListedAmongTheActiveOnes)
+TEST_F(SchedaCliente, ANewCustomerIsStoredActiveWithTheDocumentTypeShownAndListedAmongTheActiveOnes)
 {
     cli05 *w = compilata(QStringLiteral("NUOVO BAR"));
+    EXPECT_TRUE(w->Option1->isChecked());
+    EXPECT_FALSE(w->Option2->isChecked());
     salva(w);
     auto r = cliente(1);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->text(QStringLiteral("stato")), QStringLiteral("A"));
+    EXPECT_EQ(r->text(QStringLiteral("bofa")), QStringLiteral("B"));
     // The selections of active customers take the "A" rows.
     EXPECT_EQ(db.count(QStringLiteral("clienti"), {{QStringLiteral("stato"), QStringLiteral("A")}}).valueOr(-1), 1);
+    // The immediate invoice only when the user chooses it.
+    w = compilata(QStringLiteral("ALTRO BAR"));
+    for (int pagina = 0; pagina < w->SSTab1->count(); ++pagina)
+        if (w->SSTab1->widget(pagina)->isAncestorOf(w->Option2))
+            w->SSTab1->setCurrentIndex(pagina);
+    clic(w->Option2);
+    salva(w);
+    ASSERT_TRUE(cliente(2));
+    EXPECT_EQ(cliente(2)->text(QStringLiteral("bofa")), QStringLiteral("F"));
 }
 
 TEST_F(SchedaCliente, BadPostalBankAndVatDataAreRefusedOrAskedAboutBeforeSaving)
