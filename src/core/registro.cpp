@@ -1,6 +1,8 @@
 #include "core/registro.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
@@ -17,10 +19,32 @@ namespace {
 // (1366 x 768 with a taskbar), less its title bar.
 constexpr int AltezzaFinestraMassima = 696;
 
+// Whether `l` holds buttons and nothing else but room between them.
+bool soloPulsanti(QLayout *l)
+{
+    bool pulsante = false;
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem *voce = l->itemAt(i);
+        if (voce->spacerItem())
+            continue;
+        if (QWidget *c = voce->widget(); c && (qobject_cast<QAbstractButton *>(c) || qobject_cast<QDialogButtonBox *>(c))) {
+            pulsante = true;
+            continue;
+        }
+        if (QLayout *dentro = voce->layout(); dentro && soloPulsanti(dentro)) {
+            pulsante = true;
+            continue;
+        }
+        return false;
+    }
+    return pulsante;
+}
+
 // A window whose boxes need more height than a screen has keeps them in a
 // scrolling area of the same width, so every box can still be reached.
 // Its layout, with every widget it places, moves into the area as it is;
-// the window, its members and its focus order stay the same.  A window
+// the row of buttons that ends it stays under the area, always in sight.
+// The window, its members and its focus order stay the same.  A window
 // that opens maximized fits the screen already.
 void adattaAlloSchermo(QWidget *w)
 {
@@ -30,6 +54,15 @@ void adattaAlloSchermo(QWidget *w)
     const QSize serve = l->totalMinimumSize().expandedTo(l->totalSizeHint());
     if (serve.height() <= AltezzaFinestraMassima)
         return;
+    QLayout *pulsanti = nullptr;
+    if (auto *colonna = qobject_cast<QVBoxLayout *>(l); colonna && colonna->count() > 1) {
+        QLayoutItem *ultima = colonna->itemAt(colonna->count() - 1);
+        if (ultima->layout() && soloPulsanti(ultima->layout())) {
+            pulsanti = ultima->layout();
+            colonna->takeAt(colonna->count() - 1);
+            pulsanti->setParent(nullptr);
+        }
+    }
     auto *interno = new QWidget;
     interno->setObjectName(u"contenuto"_qs);
     interno->setLayout(l);
@@ -41,7 +74,13 @@ void adattaAlloSchermo(QWidget *w)
     scorri->setWidget(interno);
     auto *v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(scorri);
+    v->addWidget(scorri, 1);
+    if (pulsanti) {
+        auto *fondo = new QWidget(w);
+        fondo->setObjectName(u"pulsanti"_qs);
+        fondo->setLayout(pulsanti);
+        v->addWidget(fondo);
+    }
     const int barra = scorri->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scorri);
     w->setMinimumSize(0, 0);
     w->resize(serve.width() + barra, AltezzaFinestraMassima);
