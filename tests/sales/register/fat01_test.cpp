@@ -16,6 +16,7 @@
 #include "sales/register/fat01.h"
 #include "sales/register/registro_fatture.h"
 
+#include <array>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -194,6 +195,12 @@ TEST_F(RegistroFatture, OpensWithItsColumnsTheTotalsAndThePanelHidden)
     EXPECT_EQ(cella(w, 0, 1), sf("10/01/2026"));
     EXPECT_EQ(cella(w, 0, 3), sf("BAR DELL'ANGOLO"));
     EXPECT_EQ(cella(w, 0, 8), sf("FATTIMM"));
+    // The amounts in the amounts' format.
+    const std::pair<int, std::array<const char *, 3>> importi[] = {
+        {0, {"100,00", "22,00", "122,00"}}, {1, {"-50,00", "-11,00", "-61,00"}}, {4, {"2.000,50", "440,11", "2.440,61"}}};
+    for (const auto &[riga, attesi] : importi)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(cella(w, riga, 5 + c), sf(attesi[size_t(c)])) << riga << " " << c;
     for (QWidget *t : {static_cast<QWidget *>(w->timpw), static_cast<QWidget *>(w->tivaw),
                        static_cast<QWidget *>(w->totaw), static_cast<QWidget *>(w->Label2),
                        static_cast<QWidget *>(w->Label3), static_cast<QWidget *>(w->Label4),
