@@ -320,8 +320,13 @@ bool SchedaArticoloComune::controllaScheda()
         return false;
     }
     ferma(rifiuto->testo);
-    if (rifiuto->campo == items::CampoScheda::Descrizione)
-        coloraGiallo(desarw);
+    // The box to mend turns yellow: the description, or the unit named.
+    QWidget *daCorreggere = rifiuto->campo == items::CampoScheda::Descrizione     ? static_cast<QWidget *>(desarw)
+                            : rifiuto->campo == items::CampoScheda::UnitaAcquisto ? static_cast<QWidget *>(DBCombo1)
+                            : rifiuto->campo == items::CampoScheda::UnitaVendita  ? static_cast<QWidget *>(DBCombo5)
+                                                                                   : nullptr;
+    if (daCorreggere)
+        coloraGiallo(daCorreggere);
     return false;
 }
 
