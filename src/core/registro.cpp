@@ -1,7 +1,9 @@
 #include "core/registro.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLayout>
 #include <QMainWindow>
@@ -18,6 +20,32 @@ namespace {
 // The room a window has on the smallest screen the program is used on
 // (1366 x 768 with a taskbar), less its title bar.
 constexpr int AltezzaFinestraMassima = 696;
+
+// The wheel over the boxes of a scrolling window scrolls the window: a
+// box that scrolls its own text or rows keeps it, and a list or a number
+// box takes it only while it has the focus, so scrolling never changes a
+// choice by chance.
+class RotellaScorre : public QObject {
+public:
+    explicit RotellaScorre(QScrollArea *area) : QObject(area), area_(area) {}
+
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        if (ev->type() != QEvent::Wheel)
+            return false;
+        for (auto *w = qobject_cast<QWidget *>(obj); w && w != area_; w = w->parentWidget()) {
+            if (qobject_cast<QAbstractScrollArea *>(w))
+                return false;
+            if ((qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)) && w->hasFocus())
+                return false;
+        }
+        QCoreApplication::sendEvent(area_->verticalScrollBar(), ev);
+        return true;
+    }
+
+private:
+    QScrollArea *area_;
+};
 
 // Whether `l` holds buttons and nothing else but room between them.
 bool soloPulsanti(QLayout *l)
@@ -72,6 +100,9 @@ void adattaAlloSchermo(QWidget *w)
     scorri->setWidgetResizable(true);
     scorri->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scorri->setWidget(interno);
+    auto *rotella = new RotellaScorre(scorri);
+    for (QWidget *c : interno->findChildren<QWidget *>())
+        c->installEventFilter(rotella);
     auto *v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(scorri, 1);

@@ -16,6 +16,10 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QApplication>
 #include <functional>
 
 using namespace vesk;
@@ -497,4 +501,30 @@ TEST_F(SchedaCliente, ClosingWithUnsavedChangesAsksAndYesSavesNoDiscardsCancelSt
     eliminaChiuse();
     EXPECT_TRUE(eAperta(Cli05));
     EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+TEST_F(SchedaCliente, TheWheelScrollsATallCardAndItsButtonsStayInSight)
+{
+    cli05 *w = scheda(0);
+    ASSERT_TRUE(w);
+    auto *scorri = w->findChild<QScrollArea *>(QStringLiteral("scorrimento"));
+    ASSERT_TRUE(scorri) << w->height();
+    QScrollBar *barra = scorri->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    EXPECT_EQ(barra->value(), 0);
+    // The wheel over a box moves the card, as over the card itself; a list
+    // without the focus keeps its choice.
+    scegli(w->DBCombo2, QStringLiteral("BONIFICO 30 GG"));
+    w->Command4->setFocus();
+    for (QWidget *sotto : {static_cast<QWidget *>(w->indirw), static_cast<QWidget *>(w->DBCombo2)}) {
+        SCOPED_TRACE(sotto->objectName().toStdString());
+        barra->setValue(0);
+        const QPointF dove(sotto->width() / 2.0, sotto->height() / 2.0);
+        QWheelEvent rotella(dove, sotto->mapToGlobal(dove), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(sotto, &rotella);
+        EXPECT_GT(barra->value(), 0);
+    }
+    EXPECT_EQ(w->DBCombo2->currentText(), QStringLiteral("BONIFICO 30 GG"));
+    EXPECT_FALSE(scorri->isAncestorOf(w->Command4));
 }
