@@ -180,6 +180,12 @@ void SchedaArticoloComune::costruisci()
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
     }
+    // The lists take a width of their own, not that of their longest row,
+    // so the card opens at the same size whatever the tables hold.
+    for (QComboBox *c : {DBCombo1, DBCombo2, DBCombo3, DBCombo4, DBCombo5, DBCombo6}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(c == DBCombo1 || c == DBCombo5 ? 10 : 24);
+    }
 
     auto *v = new QVBoxLayout(this);
     campi_.disponi(v);

@@ -557,3 +557,28 @@ TEST_F(SchedaArticolo, NegativeCostsAndDiscountsAbove100AreRefusedNamingTheBox)
     }
     EXPECT_TRUE(test::mancanti().isEmpty());
 }
+
+// The card opens at the same size each time, whatever the last one held.
+TEST_F(SchedaArticolo, TheCardOpensAtTheSameSizeEachTime)
+{
+    articolo(QStringLiteral("A1"), QStringLiteral("UNA DESCRIZIONE MOLTO LUNGA PER UN ARTICOLO DI PROVA"));
+    art03a *w = scheda();
+    ASSERT_TRUE(w);
+    const QSize prima = w->size();
+    scrivi(w->desarw, QStringLiteral("UNA DESCRIZIONE MOLTO LUNGA PER UN ARTICOLO"));
+    scegli(w->DBCombo3, Fornitore45);
+    registro().chiudi(Art03a);
+    eliminaChiuse();
+    // Longer names in the card's lists do not make it wider.
+    articolo(QStringLiteral("A2"), QStringLiteral("ARTICOLO CON UNA DESCRIZIONE LUNGHISSIMA DI SESSANTA CARATTERI"));
+    inserisci(QStringLiteral("fornitori"),
+              {{QStringLiteral("codfornitore"), 2},
+               {QStringLiteral("dscfornitore"), QStringLiteral("FORNITORE CON UNA RAGIONE SOCIALE DAVVERO LUNGA SRL")}});
+    for (int volta = 0; volta < 2; ++volta) {
+        w = scheda();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->size(), prima) << volta;
+        registro().chiudi(Art03a);
+        eliminaChiuse();
+    }
+}
