@@ -163,11 +163,13 @@ bool cli01::leggiCliente(qint64 codice)
     return true;
 }
 
-// The customer the card holds (0: none); the save button acts on it only.
+// The customer the card holds (0: none); the save and the sites buttons
+// act on it only.
 void cli01::tieni(qint64 codice)
 {
     codice_ = codice;
     Command4->setEnabled(codice != 0);
+    Command1->setEnabled(codice != 0);
 }
 
 void cli01::mostraCliente(const Row &riga)

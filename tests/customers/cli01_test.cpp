@@ -374,6 +374,7 @@ TEST_F(SchedeBrevi, OlderCardForgetsTheCustomerItEmptiedSoNoLaterSaveWritesOverI
     EXPECT_TRUE(w->Codicew->text().isEmpty());
     EXPECT_TRUE(w->desclw->text().isEmpty());
     EXPECT_FALSE(w->Command4->isEnabled());
+    EXPECT_FALSE(w->Command1->isEnabled());
 
     // Whatever is typed now belongs to no customer: no road saves it.
     scrivi(w->desclw, QStringLiteral("ALTRO CLIENTE"));
