@@ -21,16 +21,20 @@ namespace vesk {
 
 void ute07::costruisci()
 {
-    auto *g = new QGridLayout(this);
-    g->addWidget(costruisciSocieta(), 0, 0);
+    // Three columns over the row of buttons: a screen too short for the
+    // columns scrolls them and keeps the buttons in sight.
+    auto *v = new QVBoxLayout(this);
+    auto *g = new QHBoxLayout;
+    g->addWidget(costruisciSocieta());
     // The accounts leave room below them for the FTP server of the
     // e-invoices, beside the e-invoice boxes of the mail column.
     auto *centro = new QVBoxLayout;
     centro->addWidget(costruisciConti());
     centro->addWidget(costruisciFtp());
     centro->addStretch(1);
-    g->addLayout(centro, 0, 1);
-    g->addWidget(costruisciPosta(), 0, 2);
+    g->addLayout(centro);
+    g->addWidget(costruisciPosta());
+    v->addLayout(g);
 
     Command4 = kit::pulsanteImmagine(this, u"Command4", QStyle::SP_DialogSaveButton, QStringLiteral("Aggiorna dati utente"));
     Command6 = kit::pulsanteImmagine(this, u"Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
@@ -38,7 +42,7 @@ void ute07::costruisci()
     pulsanti->addStretch();
     pulsanti->addWidget(Command4);
     pulsanti->addWidget(Command6);
-    g->addLayout(pulsanti, 1, 0, 1, 3);
+    v->addLayout(pulsanti);
 }
 
 namespace {

@@ -15,6 +15,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VESK - Gestionale"));
+    vesk::caricaTraduzioniQt();
     if (!vesk::preparaCartellaDati())
         return 1;
     vesk::registraTutto();

@@ -4,6 +4,11 @@
 #include "core/percorsi.h"
 #include "data/guasti.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 namespace vesk {
 
 bool preparaCartellaDati()
@@ -13,6 +18,17 @@ bool preparaCartellaDati()
     if (!scrivibile)
         errore(scrivibile.error());
     return scrivibile.ok();
+}
+
+bool caricaTraduzioniQt()
+{
+    auto *traduzione = new QTranslator(QCoreApplication::instance());
+    if (!traduzione->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traduzione;
+        return false;
+    }
+    return QCoreApplication::installTranslator(traduzione);
 }
 
 } // namespace vesk

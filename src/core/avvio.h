@@ -10,4 +10,9 @@ namespace vesk {
 // folder, when the program must end.
 bool preparaCartellaDati();
 
+// Qt's own texts (the file dialogs' "Cerca in", "Salva", "Annulla", the
+// standard buttons) in Italian, from Qt's translations folder; false when
+// the translation is not installed (the texts stay Qt's English ones).
+bool caricaTraduzioniQt();
+
 } // namespace vesk

@@ -310,8 +310,11 @@ void Campi::crea(QWidget *finestra, QList<Campo> tabella, const data::TableDecl 
         w->setObjectName(c.nome);
         const data::Column *col =
             dichiarazione && !c.colonna.isEmpty() ? dichiarazione->column(c.colonna) : nullptr;
+        // A box never takes more characters than its column holds: a row's
+        // own width may only be narrower, so nothing typed is cut when saved.
         int larghezza = c.larghezza;
-        if (larghezza == 0 && col && col->kind == data::Kind::Text)
+        if (col && col->kind == data::Kind::Text && col->width > 0
+            && (larghezza == 0 || larghezza > col->width))
             larghezza = col->width;
         c.larghezza = larghezza;
         if (col)

@@ -782,9 +782,11 @@ std::optional<Row> FinestraScelta::rigaDaConfermare(const Row &riga)
         errore(letta.error());
         return std::nullopt;
     }
+    // A choice gone meanwhile is told, and the picker closes handing
+    // nothing back, as it closes after any choice.
     if (!*letta) {
         messaggio(testoSparita(), Icona::Avviso);
-        rileggi();
+        close();
         return std::nullopt;
     }
     return *letta;

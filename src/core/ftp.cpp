@@ -2,6 +2,7 @@
 
 #include "core/ini.h"
 #include "core/libcurl.h"
+#include "data/guasti.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -217,10 +218,13 @@ struct Client::Stato {
     }
 
     // The Italian text of a failed call; `cartellaUsata` and `file` name
-    // what the call worked on.
+    // what the call worked on.  libcurl's English text goes to the
+    // technical log, never into the message.
     Failure errore(CURLcode codice, const QString &cartellaUsata, const QString &file = {}) const
     {
         const QString h = host();
+        data::annota(QStringLiteral("FTP %1").arg(h), QStringLiteral("libcurl %1: %2").arg(int(codice)).arg(dettaglio(codice)));
+        const QString coda = QStringLiteral(". ") + rete::VediRegistro;
         switch (codice) {
         case CURLE_LOGIN_DENIED:
             return fail(QStringLiteral("Accesso rifiutato dal server FTP %1: controllare utente e password.").arg(h));
@@ -230,25 +234,25 @@ struct Client::Stato {
         case CURLE_FTP_COULDNT_RETR_FILE:
             return fail(QStringLiteral("Il file %1 non esiste nella cartella %2 del server FTP %3.").arg(file, cartellaUsata, h));
         case CURLE_UPLOAD_FAILED:
-            return fail(QStringLiteral("Il server FTP %1 non ha accettato il file %2: %3").arg(h, file, dettaglio(codice)));
+            return fail(QStringLiteral("Il server FTP %1 non ha accettato il file %2").arg(h, file) + coda);
         case CURLE_QUOTE_ERROR:
-            return fail(QStringLiteral("Il server FTP %1 non ha eliminato il file %2: %3").arg(h, file, dettaglio(codice)));
+            return fail(QStringLiteral("Il server FTP %1 non ha eliminato il file %2").arg(h, file) + coda);
         case CURLE_SSL_CACERT_BADFILE:
             return fail(QStringLiteral("Impossibile leggere il file dei certificati %1 del server FTP %2.").arg(server.ca, h), Causa::IO);
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_ISSUER_ERROR:
         case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
         case CURLE_SSL_INVALIDCERTSTATUS:
-            return fail(QStringLiteral("Il certificato del server FTP %1 non è valido o non è riconosciuto: %2").arg(h, dettaglio(codice)));
+            return fail(QStringLiteral("Il certificato del server FTP %1 non è valido o non è riconosciuto").arg(h) + coda);
         case CURLE_USE_SSL_FAILED:
             return fail(QStringLiteral("Il server FTP %1 non accetta connessioni protette (TLS): "
                                        "il trasferimento in chiaro non è consentito dalle impostazioni.").arg(h));
         case CURLE_SSL_CONNECT_ERROR:
-            return fail(QStringLiteral("Connessione protetta con il server FTP %1 non riuscita: %2").arg(h, dettaglio(codice)));
+            return fail(QStringLiteral("Connessione protetta con il server FTP %1 non riuscita").arg(h) + coda);
         case CURLE_COULDNT_RESOLVE_HOST:
-            return fail(QStringLiteral("Il server FTP %1 non è stato trovato: %2").arg(h, dettaglio(codice)));
+            return fail(QStringLiteral("Il server FTP %1 non è stato trovato").arg(h) + coda);
         default:
-            return fail(QStringLiteral("Connessione con il server FTP %1 interrotta: %2").arg(h, dettaglio(codice)));
+            return fail(QStringLiteral("Connessione con il server FTP %1 interrotta").arg(h) + coda);
         }
     }
 

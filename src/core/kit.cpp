@@ -342,7 +342,10 @@ void allargaAlTesto(QTableView *griglia, const QList<int> &colonne, int da, int 
         return;
     const QFontMetrics fm = griglia->fontMetrics();
     const int bordi = bordiCella(griglia);
-    const int massimo = fm.averageCharWidth() * 45 + bordi;
+    // A column grows to show up to 45 characters of its texts, measured
+    // as they are (capitals are wider than the font's average).
+    constexpr int Caratteri = 45;
+    const int massimo = std::max(fm.maxWidth(), 1) * Caratteri + bordi;
     // A text is measured (shaped) only when it may not fit: the sum of its
     // characters' own advances, kept with their fractions and rounded as
     // the shaped width is, equals the shaped text's width but for kerning,
@@ -378,7 +381,7 @@ void allargaAlTesto(QTableView *griglia, const QList<int> &colonne, int da, int 
             const QString testo = m->index(r, c).data().toString();
             if (qint64(testo.size()) * carattere + bordi <= larghezza || stima(testo) + bordi <= larghezza)
                 continue;
-            larghezza = std::max(larghezza, fm.horizontalAdvance(testo) + bordi);
+            larghezza = std::max(larghezza, fm.horizontalAdvance(testo.left(Caratteri)) + bordi);
         }
         larghezza = std::min(larghezza, std::max(massimo, prima));
         if (larghezza > prima)

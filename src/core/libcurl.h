@@ -33,6 +33,10 @@ struct Libcurl {
 // process; safe from any thread.
 const Libcurl &libcurl();
 
+// Ends a message about a failed connection whose technical cause (the
+// library's English text) was written to the program's log.
+inline const QString VediRegistro = QStringLiteral("I dettagli tecnici sono nel file vesk.log della cartella dati.");
+
 // Whether `testo` holds a control character (which would end a protocol
 // command early).
 bool haCaratteriDiControllo(const QString &testo);

@@ -1,6 +1,10 @@
 #include "core/registro.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
@@ -17,10 +21,58 @@ namespace {
 // (1366 x 768 with a taskbar), less its title bar.
 constexpr int AltezzaFinestraMassima = 696;
 
+// The wheel over the boxes of a scrolling window scrolls the window: a
+// box that scrolls its own text or rows keeps it, and a list or a number
+// box takes it only while it has the focus, so scrolling never changes a
+// choice by chance.
+class RotellaScorre : public QObject {
+public:
+    explicit RotellaScorre(QScrollArea *area) : QObject(area), area_(area) {}
+
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        if (ev->type() != QEvent::Wheel)
+            return false;
+        for (auto *w = qobject_cast<QWidget *>(obj); w && w != area_; w = w->parentWidget()) {
+            if (qobject_cast<QAbstractScrollArea *>(w))
+                return false;
+            if ((qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)) && w->hasFocus())
+                return false;
+        }
+        QCoreApplication::sendEvent(area_->verticalScrollBar(), ev);
+        return true;
+    }
+
+private:
+    QScrollArea *area_;
+};
+
+// Whether `l` holds buttons and nothing else but room between them.
+bool soloPulsanti(QLayout *l)
+{
+    bool pulsante = false;
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem *voce = l->itemAt(i);
+        if (voce->spacerItem())
+            continue;
+        if (QWidget *c = voce->widget(); c && (qobject_cast<QAbstractButton *>(c) || qobject_cast<QDialogButtonBox *>(c))) {
+            pulsante = true;
+            continue;
+        }
+        if (QLayout *dentro = voce->layout(); dentro && soloPulsanti(dentro)) {
+            pulsante = true;
+            continue;
+        }
+        return false;
+    }
+    return pulsante;
+}
+
 // A window whose boxes need more height than a screen has keeps them in a
 // scrolling area of the same width, so every box can still be reached.
 // Its layout, with every widget it places, moves into the area as it is;
-// the window, its members and its focus order stay the same.  A window
+// the row of buttons that ends it stays under the area, always in sight.
+// The window, its members and its focus order stay the same.  A window
 // that opens maximized fits the screen already.
 void adattaAlloSchermo(QWidget *w)
 {
@@ -30,6 +82,15 @@ void adattaAlloSchermo(QWidget *w)
     const QSize serve = l->totalMinimumSize().expandedTo(l->totalSizeHint());
     if (serve.height() <= AltezzaFinestraMassima)
         return;
+    QLayout *pulsanti = nullptr;
+    if (auto *colonna = qobject_cast<QVBoxLayout *>(l); colonna && colonna->count() > 1) {
+        QLayoutItem *ultima = colonna->itemAt(colonna->count() - 1);
+        if (ultima->layout() && soloPulsanti(ultima->layout())) {
+            pulsanti = ultima->layout();
+            colonna->takeAt(colonna->count() - 1);
+            pulsanti->setParent(nullptr);
+        }
+    }
     auto *interno = new QWidget;
     interno->setObjectName(u"contenuto"_qs);
     interno->setLayout(l);
@@ -39,9 +100,18 @@ void adattaAlloSchermo(QWidget *w)
     scorri->setWidgetResizable(true);
     scorri->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scorri->setWidget(interno);
+    auto *rotella = new RotellaScorre(scorri);
+    for (QWidget *c : interno->findChildren<QWidget *>())
+        c->installEventFilter(rotella);
     auto *v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(scorri);
+    v->addWidget(scorri, 1);
+    if (pulsanti) {
+        auto *fondo = new QWidget(w);
+        fondo->setObjectName(u"pulsanti"_qs);
+        fondo->setLayout(pulsanti);
+        v->addWidget(fondo);
+    }
     const int barra = scorri->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scorri);
     w->setMinimumSize(0, 0);
     w->resize(serve.width() + barra, AltezzaFinestraMassima);

@@ -2,6 +2,7 @@
 
 #include "core/ini.h"
 #include "core/libcurl.h"
+#include "data/guasti.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -16,6 +17,7 @@ namespace {
 using rete::haCaratteriDiControllo;
 using rete::hostValido;
 using rete::libcurl;
+using rete::VediRegistro;
 
 // A text shown to the user on one line: control characters (a CR or LF
 // in an address, in a file name, in a server's answer) become blanks.
@@ -301,13 +303,19 @@ struct Client::Stato {
         return inizio >= 0 && fine > inizio ? comandoRifiutato.mid(inizio + 1, fine - inizio - 1) : QString();
     }
 
+    // The user reads Italian only: the server's own reply when it gave
+    // one (it names the refused address or login), never libcurl's
+    // English text, which goes to the technical log with its code.
     Failure errore(CURLcode codice) const
     {
         const QString h = host();
-        const QString d = dettaglio(codice);
+        data::annota(QStringLiteral("posta %1:%2").arg(h).arg(server.porta),
+                     QStringLiteral("libcurl %1: %2").arg(int(codice)).arg(dettaglio(codice)));
+        const QString r = rifiuto();
+        const QString coda = r.isEmpty() ? QStringLiteral(". ") + VediRegistro : QStringLiteral(": ") + r;
         switch (codice) {
         case CURLE_LOGIN_DENIED:
-            return fail(QStringLiteral("Accesso rifiutato dal server di posta %1: controllare utente e password (%2).").arg(h, d));
+            return fail(QStringLiteral("Accesso rifiutato dal server di posta %1: controllare utente e password").arg(h) + coda);
         case CURLE_USE_SSL_FAILED:
             return fail(QStringLiteral("Il server di posta %1 non offre la connessione protetta (STARTTLS): "
                                        "l'invio in chiaro non è consentito.").arg(h));
@@ -318,27 +326,27 @@ struct Client::Stato {
         case CURLE_SSL_ISSUER_ERROR:
         case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
         case CURLE_SSL_INVALIDCERTSTATUS:
-            return fail(QStringLiteral("Il certificato del server di posta %1 non è valido o non è riconosciuto: %2").arg(h, d));
+            return fail(QStringLiteral("Il certificato del server di posta %1 non è valido o non è riconosciuto").arg(h) + coda);
         case CURLE_SSL_CONNECT_ERROR:
-            return fail(QStringLiteral("Connessione protetta con il server di posta %1 non riuscita: %2").arg(h, d));
+            return fail(QStringLiteral("Connessione protetta con il server di posta %1 non riuscita").arg(h) + coda);
         case CURLE_COULDNT_RESOLVE_HOST:
-            return fail(QStringLiteral("Il server di posta %1 non è stato trovato: %2").arg(h, d));
+            return fail(QStringLiteral("Il server di posta %1 non è stato trovato").arg(h) + coda);
         case CURLE_COULDNT_CONNECT:
-            return fail(QStringLiteral("Impossibile collegarsi al server di posta %1 sulla porta %2: %3").arg(h).arg(server.porta).arg(d));
+            return fail(QStringLiteral("Impossibile collegarsi al server di posta %1 sulla porta %2").arg(h).arg(server.porta) + coda);
         case CURLE_OPERATION_TIMEDOUT:
-            return fail(QStringLiteral("Il server di posta %1 non risponde: %2").arg(h, d));
+            return fail(QStringLiteral("Il server di posta %1 non risponde").arg(h) + coda);
         default:
             break;
         }
-        if (!rifiuto().isEmpty()) {
+        if (!r.isEmpty()) {
             const QString indirizzo = inUnaRiga(indirizzoRifiutato());
             if (comandoRifiutato.startsWith(QLatin1String("RCPT"), Qt::CaseInsensitive))
-                return fail(QStringLiteral("Il server di posta %1 ha rifiutato il destinatario %2: %3").arg(h, indirizzo, d));
+                return fail(QStringLiteral("Il server di posta %1 ha rifiutato il destinatario %2").arg(h, indirizzo) + coda);
             if (comandoRifiutato.startsWith(QLatin1String("MAIL"), Qt::CaseInsensitive))
-                return fail(QStringLiteral("Il server di posta %1 ha rifiutato il mittente %2: %3").arg(h, indirizzo, d));
-            return fail(QStringLiteral("Il server di posta %1 ha rifiutato il messaggio: %2").arg(h, d));
+                return fail(QStringLiteral("Il server di posta %1 ha rifiutato il mittente %2").arg(h, indirizzo) + coda);
+            return fail(QStringLiteral("Il server di posta %1 ha rifiutato il messaggio").arg(h) + coda);
         }
-        return fail(QStringLiteral("Invio al server di posta %1 non riuscito: %2").arg(h, d));
+        return fail(QStringLiteral("Invio al server di posta %1 non riuscito").arg(h) + coda);
     }
 
     // Everything that can be checked without the server.

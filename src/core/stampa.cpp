@@ -340,4 +340,42 @@ void RegistroStampa::scartaDocumento()
     dati_->annullata = true;
 }
 
+QStringList righeACapo(const Stampa &s, const QString &testo, double larghezza)
+{
+    QStringList righe;
+    QString riga;
+    for (const QString &parola : testo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString prova = riga.isEmpty() ? parola : riga + QLatin1Char(' ') + parola;
+        if (riga.isEmpty() || s.larghezzaTesto(prova) <= larghezza) {
+            riga = prova;
+            continue;
+        }
+        righe << riga;
+        riga = parola;
+    }
+    if (!riga.isEmpty())
+        righe << riga;
+    return righe;
+}
+
+void scriviACapo(Stampa &s, const QString &testo, const QRectF &area, double passo, double minimo)
+{
+    const Carattere prima = s.carattere();
+    double punti = prima.punti;
+    QStringList righe = righeACapo(s, testo, area.width());
+    const auto passoA = [&](double p) { return passo * p / prima.punti; };
+    while (punti - 0.5 >= minimo && area.top() + passoA(punti) * righe.size() > area.bottom()) {
+        punti -= 0.5;
+        s.impostaDimensione(punti);
+        righe = righeACapo(s, testo, area.width());
+    }
+    double y = area.top();
+    for (const QString &r : righe) {
+        s.impostaPosizione(area.left(), y);
+        s.scriviRiga(r);
+        y += passoA(punti);
+    }
+    s.impostaCarattere(prima);
+}
+
 } // namespace vesk

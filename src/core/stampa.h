@@ -248,4 +248,15 @@ private:
 // involved, so a PDF never ends up on paper.
 Result<std::unique_ptr<Stampa>> apriPdf(const QString &percorso, const QString &titolo = QString());
 
+// `testo` broken at its blanks into lines no wider than `larghezza` in
+// the current font and scale; a word wider than that stands on a line of
+// its own.
+QStringList righeACapo(const Stampa &s, const QString &testo, double larghezza);
+
+// Prints `testo` wrapped inside `area` (user units), one line every
+// `passo` units from its top.  When the lines would pass the area's
+// bottom the font is made half a point smaller (the step with it), down
+// to `minimo` points; the font is left as it was.
+void scriviACapo(Stampa &s, const QString &testo, const QRectF &area, double passo, double minimo);
+
 } // namespace vesk

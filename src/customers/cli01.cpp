@@ -8,7 +8,6 @@
 #include "core/kit.h"
 #include "core/modifiche.h"
 #include "core/messaggi.h"
-#include "core/password.h"
 #include "core/schema_programma.h"
 #include "core/tabella_gestita.h"
 #include "core/tasti.h"
@@ -51,7 +50,6 @@ cli01::cli01(QWidget *parent) : SchedaBreve(parent)
     QList<Campo> campi = {
         Campo{VESK_CASELLA(Codicew), {}, u"Codice "}.conLarghezza(10).soloLettura(),
         Campo::riquadro([this](QWidget *g) { return costruisciStato(g); }).accantoAlPrecedente(),
-        Campo::riquadro([this](QWidget *g) { return costruisciPassword(g); }),
     };
     campi += campiComuni(QStringLiteral("Agente"));
     campi += QList<Campo>{
@@ -74,19 +72,18 @@ void cli01::costruisciPulsanti(QVBoxLayout *v)
 {
     Command4 = kit::pulsanteImmagine(this, u"Command4", QStyle::SP_DialogSaveButton,
                                      QStringLiteral("Aggiorna dati Cliente"));
-    Command10 = kit::pulsanteImmagine(this, u"Command10", QStyle::SP_DialogYesButton, QStringLiteral("Password"));
     Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_FileDialogNewFolder,
                                      QStringLiteral("Inserimento nuovo codice Pagamento"));
     Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Sedi "));
     Command6 = kit::pulsanteImmagine(this, u"Command6", QStyle::SP_DialogCloseButton,
                                      QStringLiteral("Uscita Programma"));
     auto *pulsanti = new QHBoxLayout;
-    for (QPushButton *b : {Command4, Command10, Command2, Command1, Command6})
+    for (QPushButton *b : {Command4, Command2, Command1, Command6})
         pulsanti->addWidget(b);
     v->addLayout(pulsanti);
 }
 
-// The locked state and the export marks, beside the code.
+// The state, always open to change, and the export marks, beside the code.
 QWidget *cli01::costruisciStato(QWidget *genitore)
 {
     auto *w = new QWidget(genitore);
@@ -109,21 +106,10 @@ QWidget *cli01::costruisciStato(QWidget *genitore)
     return w;
 }
 
-// The hidden password box that unlocks the state.
-QWidget *cli01::costruisciPassword(QWidget *genitore)
-{
-    framePassword = kit::cornice(genitore, u"framePassword", QStringLiteral("Password"));
-    passw = kit::casellaPassword(framePassword, u"passw");
-    auto *p = new QHBoxLayout(framePassword);
-    p->addWidget(passw);
-    return framePassword;
-}
-
 void cli01::collega()
 {
     collegaComuni();
     connect(Command4, &QPushButton::clicked, this, &cli01::salva);
-    connect(Command10, &QPushButton::clicked, this, &cli01::mostraPassword);
     connect(Command1, &QPushButton::clicked, this, &cli01::sedi);
     connect(Command6, &QPushButton::clicked, this, &cli01::esci);
     const std::pair<QCheckBox *, QString> stati[] = {{Check1, StatoSospeso}, {Check2, StatoAttivo}};
@@ -152,9 +138,6 @@ bool cli01::carica()
 {
     if (!apriArchivio())
         return false;
-    passw->installEventFilter(this);
-    frameStato->setEnabled(false);
-    framePassword->hide();
     azzera();
     chiaro();
     const bool letto = leggiCliente(richiesto_.value_or(contesto().codice_cliente));
@@ -164,7 +147,7 @@ bool cli01::carica()
 
 bool cli01::leggiCliente(qint64 codice)
 {
-    codice_ = codice;
+    tieni(0);
     auto riga = customers::leggiCliente(db_, codice);
     if (!riga) {
         errore(riga.error());
@@ -174,9 +157,19 @@ bool cli01::leggiCliente(qint64 codice)
         messaggio(ClienteNonTrovato, Icona::Informazione);
         return true;
     }
+    tieni(codice);
     mostraCliente(**riga);
     pubblica();
     return true;
+}
+
+// The customer the card holds (0: none); the save and the sites buttons
+// act on it only.
+void cli01::tieni(qint64 codice)
+{
+    codice_ = codice;
+    Command4->setEnabled(codice != 0);
+    Command1->setEnabled(codice != 0);
 }
 
 void cli01::mostraCliente(const Row &riga)
@@ -220,21 +213,6 @@ void cli01::azzera()
     desfat_.clear();
     contesto<ContestoClienti>().flag_articolo = QString();
     pubblica();
-}
-
-void cli01::mostraPassword()
-{
-    framePassword->show();
-    passw->setFocus(Qt::OtherFocusReason);
-}
-
-// The right password unlocks the state for the rest of the card's life.
-void cli01::controllaPassword()
-{
-    if (!verificaPassword(passw->text().trimmed(), hashPasswordStato()))
-        return;
-    frameStato->setEnabled(true);
-    framePassword->hide();
 }
 
 } // namespace vesk

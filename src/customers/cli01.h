@@ -8,8 +8,6 @@
 
 #include <optional>
 
-class QKeyEvent;
-
 namespace vesk {
 
 class cli01 : public SchedaBreve, public ApertaCon<customers::CodiceCliente> {
@@ -23,24 +21,21 @@ public:
     bool apri(const customers::CodiceCliente &cliente) override;
 
     QLineEdit *Codicew = nullptr;
-    QGroupBox *frameStato = nullptr;        // the state, locked until the password
+    QGroupBox *frameStato = nullptr;        // the state, always open to change
     QCheckBox *Check1 = nullptr, *Check2 = nullptr;         // "Sospeso", "Attivo"
     QCheckBox *Check5 = nullptr;            // "Dsk Capitale"
     QGroupBox *frameBolli = nullptr;        // "Bolli"
     QCheckBox *Check6 = nullptr;
     QLineEdit *impbolw = nullptr;
     CaselleContropartita contropartita;
-    QGroupBox *framePassword = nullptr;     // "Password"
-    QLineEdit *passw = nullptr;
-    QPushButton *Command10 = nullptr;       // shows the password box
 
     // The save; true when the customer and its sub-account were stored
-    // (the card is then emptied).
+    // (the card is then emptied and forgets the customer, so a further
+    // save cannot write over it with what the empty card shows).
     bool creo() override;
     void salva();
     void esci();
     void sedi();
-    void mostraPassword();
 
     // The state the save writes: the stored one until a state box is
     // clicked.
@@ -48,19 +43,16 @@ public:
 
 protected:
     void invioSalva() override { creo(); }
-    bool eventFilter(QObject *obj, QEvent *ev) override;
-    void keyPressEvent(QKeyEvent *ev) override;
 
 private:
     QWidget *costruisciStato(QWidget *genitore);
-    QWidget *costruisciPassword(QWidget *genitore);
     void costruisciPulsanti(QVBoxLayout *v);
     void collega();
     bool leggiCliente(qint64 codice);
+    void tieni(qint64 codice);
     void mostraCliente(const data::Row &riga);
     void mostraSpunte(const data::Row &riga);
     void azzera();
-    void controllaPassword();
     data::Values spunte() const;
 
     qint64 codice_ = 0;

@@ -42,6 +42,10 @@ bool cli01::creo()
     }
     if (!nomeEPagamento())
         return false;
+    if (codice_ == 0) {
+        messaggio(ClienteNonTrovato, Icona::Informazione);
+        return false;
+    }
     const Lettura l = campi_.leggi();
     if (!l.ok()) {
         kit::rifiuta(this, l.errore, l.casella);
@@ -71,6 +75,7 @@ bool cli01::creo()
         return false;
     desclw->clear();
     azzera();
+    tieni(0);
     guardia_->segna();
     return true;
 }
@@ -117,26 +122,6 @@ void cli01::sedi()
     if (!close())
         return;
     registro().mostra(QStringLiteral("sed02"), apertaDa);
-}
-
-// Enter in the password box checks the password.
-bool cli01::eventFilter(QObject *obj, QEvent *ev)
-{
-    if (obj == passw && eInvio(ev)) {
-        controllaPassword();
-        return true;
-    }
-    return SchedaBreve::eventFilter(obj, ev);
-}
-
-// F5 shows the password box wherever the focus is.
-void cli01::keyPressEvent(QKeyEvent *ev)
-{
-    if (ev->key() == Qt::Key_F5) {
-        framePassword->show();
-        return;
-    }
-    QWidget::keyPressEvent(ev);
 }
 
 } // namespace vesk

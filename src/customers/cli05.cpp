@@ -121,6 +121,10 @@ void cli05::nuovoCliente()
     // A new customer starts active, as a new supplier does: a blank state
     // would keep it out of every selection of active customers.
     impostaStato(Attivo);
+    // Its goods go with a delivery note unless the user chooses the
+    // immediate invoice: with no option shown, a save would store "F"
+    // without the user having said so.
+    Option1->setChecked(true);
 }
 
 bool cli05::leggiCliente(qint64 codice)

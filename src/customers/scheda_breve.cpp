@@ -203,7 +203,8 @@ void SchedaBreve::riporta(QWidget *finestra)
 bool SchedaBreve::eventFilter(QObject *obj, QEvent *ev)
 {
     if (obj == Command4 && eInvio(ev)) {
-        invioSalva();
+        if (Command4->isEnabled())
+            invioSalva();
         return true;
     }
     return QWidget::eventFilter(obj, ev);

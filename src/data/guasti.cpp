@@ -230,6 +230,18 @@ void impostaRegistroTecnico(const QString &percorso, qint64 limite)
     r.limite = limite;
 }
 
+void annota(const QString &origine, const QString &testo)
+{
+    Registro &r = registro();
+    const std::lock_guard<std::mutex> blocco(r.guardia);
+    if (r.percorso.isEmpty())
+        return;
+    const QString riga = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                         + QStringLiteral(" | ") + inRiga(origine) + QStringLiteral(" | ") + inRiga(testo)
+                         + QLatin1Char('\n');
+    appendi(r.percorso, r.limite, riga.toUtf8());
+}
+
 QString registroTecnico()
 {
     const std::lock_guard<std::mutex> blocco(registro().guardia);

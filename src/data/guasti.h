@@ -20,6 +20,12 @@ namespace vesk::data {
 void impostaRegistroTecnico(const QString &percorso, qint64 limite = 1024 * 1024);
 QString registroTecnico();
 
+// One line of `origine` (a server, a service) in the technical log: the
+// text a library or a server gave, kept for whoever looks into a fault
+// the user was told about in Italian.  Nothing is written when no log is
+// set.
+void annota(const QString &origine, const QString &testo);
+
 // What the user was doing, from the statement's first word: "salvare"
 // (INSERT, UPDATE, REPLACE, BEGIN, COMMIT), "eliminare" (DELETE),
 // "leggere" (SELECT, PRAGMA), "aggiornare la struttura dell'archivio"

@@ -28,7 +28,20 @@ RifiutoScheda rifiutoScheda(const QString &testo, CampoScheda campo, bool nelCam
     return {testo, campo, nelCampo};
 }
 
+const QString EtichettaUnitaAcquisto = QStringLiteral("U.M. Acquisto");
+const QString EtichettaUnitaVendita = QStringLiteral("U.M.Vendita");
+
 } // namespace
+
+QString fornitoreMancante(bool nuovo)
+{
+    return (nuovo ? MancaFornitoreNuovo : MancaFornitoreModifica) + QLatin1Char('\n') + DoveSiInserisconoIFornitori;
+}
+
+QString unitaMancante(const QString &etichetta)
+{
+    return MancaUnitaArticolo + QStringLiteral(" (") + etichetta + QLatin1Char(')');
+}
 
 std::optional<RifiutoScheda> controllaSchedaArticolo(const DatiSchedaArticolo &d, UsoScheda uso)
 {
@@ -46,16 +59,19 @@ std::optional<RifiutoScheda> controllaSchedaArticolo(const DatiSchedaArticolo &d
         return rifiutoScheda(CostoFinitoZero, CampoScheda::Finito);
     // No supplier: its first two characters are blanks.
     const bool senzaFornitore = campoVuoto(d.fornitore.left(2));
+    const auto acquisto = rifiutoScheda(unitaMancante(EtichettaUnitaAcquisto), CampoScheda::UnitaAcquisto);
     if (nuovo) {
-        if (campoVuoto(d.umAcquisto) || campoVuoto(d.umVendita))
-            return rifiutoScheda(MancaUnitaArticolo, CampoScheda::Unita);
+        if (campoVuoto(d.umAcquisto))
+            return acquisto;
+        if (campoVuoto(d.umVendita))
+            return rifiutoScheda(unitaMancante(EtichettaUnitaVendita), CampoScheda::UnitaVendita);
         if (senzaFornitore)
-            return rifiutoScheda(MancaFornitoreNuovo, CampoScheda::Fornitore);
+            return rifiutoScheda(fornitoreMancante(true), CampoScheda::Fornitore);
     } else {
         if (senzaFornitore)
-            return rifiutoScheda(MancaFornitoreModifica, CampoScheda::Fornitore);
+            return rifiutoScheda(fornitoreMancante(false), CampoScheda::Fornitore);
         if (campoVuoto(d.umAcquisto))
-            return rifiutoScheda(MancaUnitaArticolo, CampoScheda::Unita);
+            return acquisto;
     }
 
     // The cost values: a cost, the levy and the average cost are never

@@ -22,6 +22,17 @@ inline const QString MancaDescrizioneModifica =
 inline const QString MancaFornitoreNuovo = QStringLiteral("ATTENZIONE !!!. Il Fornitore non è stato inserito !!!");
 inline const QString MancaFornitoreModifica = QStringLiteral("ATTENZIONE !!!. Il fornitore non è stato inserito ...");
 
+// Where suppliers are made, told after a missing supplier: a new company
+// has none yet.
+inline const QString DoveSiInserisconoIFornitori =
+    QStringLiteral("I fornitori si inseriscono dal menu Fornitori, voce Archivio Fornitori.");
+// The missing supplier's message of each card, saying where suppliers
+// are made.
+QString fornitoreMancante(bool nuovo);
+// "ATTENZIONE !!!. L'unità di Misura non può essere blanks... (U.M. Acquisto)":
+// the unit's message naming the box of the two that is empty.
+QString unitaMancante(const QString &etichetta);
+
 // "ATTENZIONE !!! Il campo Costo Base deve contenere un numero"
 QString campoNonNumerico(const QString &etichetta);
 // "ATTENZIONE !!! Il campo Conai non può essere negativo"
@@ -39,7 +50,7 @@ struct DatiSchedaArticolo {
 enum class UsoScheda { Creazione, Modifica };
 
 // The box a refusal is about.
-enum class CampoScheda { Descrizione, Codice, Iva, Finito, Unita, Fornitore, Base, Sconto1, Sconto2, Sconto3, Conai, Medio };
+enum class CampoScheda { Descrizione, Codice, Iva, Finito, UnitaAcquisto, UnitaVendita, Fornitore, Base, Sconto1, Sconto2, Sconto3, Conai, Medio };
 
 struct RifiutoScheda {
     QString testo;

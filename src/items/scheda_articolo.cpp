@@ -180,6 +180,12 @@ void SchedaArticoloComune::costruisci()
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
     }
+    // The lists take a width of their own, not that of their longest row,
+    // so the card opens at the same size whatever the tables hold.
+    for (QComboBox *c : {DBCombo1, DBCombo2, DBCombo3, DBCombo4, DBCombo5, DBCombo6}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(c == DBCombo1 || c == DBCombo5 ? 10 : 24);
+    }
 
     auto *v = new QVBoxLayout(this);
     campi_.disponi(v);
@@ -320,8 +326,13 @@ bool SchedaArticoloComune::controllaScheda()
         return false;
     }
     ferma(rifiuto->testo);
-    if (rifiuto->campo == items::CampoScheda::Descrizione)
-        coloraGiallo(desarw);
+    // The box to mend turns yellow: the description, or the unit named.
+    QWidget *daCorreggere = rifiuto->campo == items::CampoScheda::Descrizione     ? static_cast<QWidget *>(desarw)
+                            : rifiuto->campo == items::CampoScheda::UnitaAcquisto ? static_cast<QWidget *>(DBCombo1)
+                            : rifiuto->campo == items::CampoScheda::UnitaVendita  ? static_cast<QWidget *>(DBCombo5)
+                                                                                   : nullptr;
+    if (daCorreggere)
+        coloraGiallo(daCorreggere);
     return false;
 }
 

@@ -2,7 +2,7 @@
 // opens it in a fresh session whose company database holds a row in every
 // table: it loads, shows, handles its pending events and closes without a
 // crash, a Qt warning or a widget left behind; it fits a 1366 x 768 screen
-// with a taskbar, and its grids show dates whole under headings that are
+// with a taskbar with its buttons in sight, and its grids show dates whole under headings that are
 // words.  Boxes
 // its load shows are answered and recorded; a load that refuses must have
 // told the user why.
@@ -151,6 +151,25 @@ void staNelloSchermo(const QWidget *finestra)
     EXPECT_LE(s.width(), LarghezzaSchermo) << "the window is " << s.width() << " pixels wide: wider than the screen";
 }
 
+// Every button the window shows is in sight at its opening size: inside
+// the window and not scrolled away (a window taller than the screen keeps
+// its buttons out of its scrolling area).
+void pulsantiInVista(const QWidget *finestra)
+{
+    if (finestra->windowState() & Qt::WindowMaximized)
+        return;
+    const auto pulsanti = finestra->findChildren<QPushButton *>();
+    for (const QPushButton *b : pulsanti) {
+        if (diQt(b) || !b->isVisibleTo(finestra))
+            continue;
+        const QRect dove(b->mapTo(finestra, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(finestra->rect().contains(dove))
+            << "button " << b->objectName().toStdString() << " lies outside the window";
+        EXPECT_FALSE(b->visibleRegion().isEmpty())
+            << "button " << b->objectName().toStdString() << " is out of sight until the window is scrolled";
+    }
+}
+
 // The check every window goes through, in a session with main open.
 void provaFinestra(const QString &nome)
 {
@@ -171,6 +190,7 @@ void provaFinestra(const QString &nome)
         pulsantiParlanti(finestra);
         griglieIntere(finestra);
         staNelloSchermo(finestra);
+        pulsantiInVista(finestra);
         if (!detto.isEmpty())
             testing::Test::RecordProperty("messaggi", detto.toStdString());
         finestra->close();

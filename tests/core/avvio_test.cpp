@@ -7,7 +7,13 @@
 #include "data/guasti.h"
 #include "testsupport.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTranslator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -146,4 +152,29 @@ TEST(Avvio, AFolderThatCannotBeMadeIsToldAsSuch)
     qputenv("VESK_HOME", prima);
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(test::ricevuti().size(), 1);
+}
+
+TEST(Avvio, QtsOwnDialogsSpeakItalian)
+{
+    ASSERT_TRUE(caricaTraduzioniQt());
+    {
+        QFileDialog d;
+        d.setOption(QFileDialog::DontUseNativeDialog);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        auto *cerca = d.findChild<QLabel *>(QStringLiteral("lookInLabel"));
+        ASSERT_TRUE(cerca);
+        EXPECT_EQ(cerca->text(), QStringLiteral("Cerca in:"));
+        auto *pulsanti = d.findChild<QDialogButtonBox *>();
+        ASSERT_TRUE(pulsanti);
+        QStringList testi;
+        for (QAbstractButton *b : pulsanti->buttons())
+            testi << b->text().remove(QLatin1Char('&'));
+        EXPECT_TRUE(testi.contains(QStringLiteral("Salva"))) << testi.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(testi.contains(QStringLiteral("Annulla"))) << testi.join(QLatin1Char(' ')).toStdString();
+    }
+    // The other tests keep Qt's own texts.
+    for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
 }

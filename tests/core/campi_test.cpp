@@ -39,6 +39,7 @@ data::TableDecl dichiarazione()
         data::integer(QStringLiteral("tipo")),
         data::text(QStringLiteral("segreto"), 10),
         data::text(QStringLiteral("sigla"), 30),
+        data::text(QStringLiteral("ragione"), 12),
     };
     return t;
 }
@@ -60,6 +61,7 @@ public:
                        {VESK_CASELLA(tipow), u"tipo", u"Tipo", Formato::Scelta},
                        {VESK_CASELLA(passw), u"segreto", u"Segreto", Formato::Password},
                        Campo{VESK_CASELLA(siglaw), u"sigla", u"Sigla"}.conLarghezza(3),
+                       Campo{VESK_CASELLA(ragionew), u"ragione", u"Ragione"}.conLarghezza(45),
                        {VESK_CASELLA(cercaw), {}, u"Cerca"},
                    },
                    &decl);
@@ -78,6 +80,7 @@ public:
     QCheckBox *attivow = nullptr;
     QComboBox *tipow = nullptr;
     QLineEdit *passw = nullptr;
+    QLineEdit *ragionew = nullptr;
     QLineEdit *siglaw = nullptr;
     QLineEdit *cercaw = nullptr;
 
@@ -111,7 +114,7 @@ TEST(Campi, OneTableMakesNamedBoxesWithTheirWidthsAndTabOrder)
 {
     Scheda s;
     const QList<QWidget *> attese{s.codw, s.dscw, s.ratew, s.importow, s.dataw, s.notew,
-                                  s.attivow, s.tipow, s.passw, s.siglaw, s.cercaw};
+                                  s.attivow, s.tipow, s.passw, s.siglaw, s.ragionew, s.cercaw};
     ASSERT_EQ(s.campi.caselle(), attese);
     for (QWidget *w : attese)
         ASSERT_TRUE(w);
@@ -120,6 +123,9 @@ TEST(Campi, OneTableMakesNamedBoxesWithTheirWidthsAndTabOrder)
     EXPECT_EQ(s.findChild<QLineEdit *>(QStringLiteral("dscw")), s.dscw);
     EXPECT_EQ(s.dscw->maxLength(), 20);                 // from the declaration
     EXPECT_EQ(s.siglaw->maxLength(), 3);                // the row's own width
+    EXPECT_EQ(s.ragionew->maxLength(), 12);             // never wider than its column
+    QTest::keyClicks(s.ragionew, QStringLiteral("FARMACIA SANT'ANNA S.R.L."));
+    EXPECT_EQ(s.ragionew->text(), QStringLiteral("FARMACIA SAN"));
     EXPECT_EQ(s.passw->maxLength(), 10);
     EXPECT_EQ(s.passw->echoMode(), QLineEdit::Password);
     EXPECT_EQ(s.codw->maxLength(), 32767);              // a number column has no width
@@ -189,7 +195,7 @@ TEST(Campi, StoredRowShownAndReadBack)
     EXPECT_EQ(l.valore(QStringLiteral("attivo")).toString(), QStringLiteral("1"));
     EXPECT_EQ(l.valore(QStringLiteral("tipo")).toLongLong(), 3);
     // The box of its own is not read.
-    EXPECT_EQ(l.valori.size(), 10);
+    EXPECT_EQ(l.valori.size(), 11);
     EXPECT_FALSE(l.valore(QStringLiteral("cerca")).isValid());
 
     s.campi.mostra(QStringLiteral("rate"), 30.0);

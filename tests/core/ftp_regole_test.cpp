@@ -203,7 +203,8 @@ TEST_F(Ftp, ServerGoneHalfwayBreaksTheConnectionAndLeavesNoHalfFile)
 
     server_.ferma();
 
-    const QString interrotta = QStringLiteral("Connessione con il server FTP 127.0.0.1 interrotta: ");
+    const QString interrotta = QStringLiteral("Connessione con il server FTP 127.0.0.1 interrotta. "
+                                              "I dettagli tecnici sono nel file vesk.log della cartella dati.");
     EXPECT_TRUE(errore(client.scarica(QStringLiteral("p.txt"), locale(QStringLiteral("nuovo.txt")))).startsWith(interrotta));
     EXPECT_FALSE(QFile::exists(locale(QStringLiteral("nuovo.txt"))));
     EXPECT_TRUE(errore(client.scarica(QStringLiteral("p.txt"), locale(QStringLiteral("vecchio.txt")))).startsWith(interrotta));

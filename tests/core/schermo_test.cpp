@@ -6,7 +6,10 @@
 #include "testsupport.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -54,6 +57,48 @@ TEST(Schermo, AWindowTallerThanTheScreenScrollsItsBoxesAndKeepsThem)
     QWidget *bassa = registro().mostra(QStringLiteral("bassa"));
     ASSERT_TRUE(bassa);
     EXPECT_FALSE(bassa->findChild<QScrollArea *>());
+    registro().chiudiTutte();
+}
+
+// A card of many boxes over a row of buttons, as the cards are built.
+QWidget *schedaConPulsanti(int quante)
+{
+    auto *w = new QWidget;
+    auto *v = new QVBoxLayout(w);
+    for (int i = 0; i < quante; ++i) {
+        auto *c = new QLineEdit(w);
+        c->setObjectName(QStringLiteral("c%1").arg(i));
+        c->setMinimumHeight(20);
+        v->addWidget(c);
+    }
+    auto *fila = new QHBoxLayout;
+    for (const char *nome : {"Command4", "Command6"}) {
+        auto *b = new QPushButton(QString::fromLatin1(nome), w);
+        b->setObjectName(QString::fromLatin1(nome));
+        fila->addWidget(b);
+    }
+    fila->addStretch();
+    v->addLayout(fila);
+    return w;
+}
+
+TEST(Schermo, ATallCardKeepsItsButtonsInSightUnderItsScrollingBoxes)
+{
+    registro().registra(QStringLiteral("scheda"), [] { return schedaConPulsanti(60); });
+    QWidget *w = registro().mostra(QStringLiteral("scheda"));
+    ASSERT_TRUE(w);
+    EXPECT_LE(w->height(), 696);
+    auto *scorri = w->findChild<QScrollArea *>(QStringLiteral("scorrimento"));
+    ASSERT_TRUE(scorri);
+    EXPECT_EQ(w->findChildren<QLineEdit *>().size(), 60);
+    for (const char *nome : {"Command4", "Command6"}) {
+        auto *b = w->findChild<QPushButton *>(QString::fromLatin1(nome));
+        ASSERT_TRUE(b) << nome;
+        EXPECT_FALSE(scorri->isAncestorOf(b)) << nome;
+        EXPECT_TRUE(b->isVisible()) << nome;
+        const QRect dove(b->mapTo(w, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(w->rect().contains(dove)) << nome;
+    }
     registro().chiudiTutte();
 }
 

@@ -1,4 +1,5 @@
 #include "core/smtp.h"
+#include "data/guasti.h"
 #include "server_smtp.h"
 
 #include <QDir>
@@ -225,8 +226,18 @@ TEST_P(PostaProtetta, CertificateNotTrustedIsRefusedBeforeTheLogin)
     smtp::Server senzaCa = account(GetParam());
     senzaCa.ca.clear();
     smtp::Client client(senzaCa, PasswordPosta);
-    EXPECT_TRUE(errore(client.invia(messaggio({QStringLiteral("cliente@esempio.it")})))
-                    .startsWith(QStringLiteral("Il certificato del server di posta 127.0.0.1 non è valido o non è riconosciuto: ")));
+    // The user reads Italian; libcurl's own English text goes to the log.
+    const QString registro = locale_.filePath(QStringLiteral("vesk.log"));
+    data::impostaRegistroTecnico(registro);
+    EXPECT_EQ(errore(client.invia(messaggio({QStringLiteral("cliente@esempio.it")}))),
+              QStringLiteral("Il certificato del server di posta 127.0.0.1 non è valido o non è riconosciuto. "
+                             "I dettagli tecnici sono nel file vesk.log della cartella dati."));
+    data::impostaRegistroTecnico(QString());
+    QFile log(registro);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString scritto = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(scritto.contains(QStringLiteral("posta 127.0.0.1"))) << scritto.toStdString();
+    EXPECT_TRUE(scritto.contains(QStringLiteral("libcurl 60: "))) << scritto.toStdString();
 
     smtp::Server caMancante = account(GetParam());
     caMancante.ca = locale_.filePath(QStringLiteral("manca.pem"));
@@ -259,8 +270,8 @@ TEST_F(Posta, WrongPasswordIsRefusedWithTheServersAnswer)
     const QString sbagliata = QStringLiteral("Sbagliata-42");
     smtp::Client client(account(Modo::StartTls), sbagliata);
     EXPECT_EQ(errore(client.invia(messaggio({QStringLiteral("cliente@esempio.it")})), sbagliata),
-              QStringLiteral("Accesso rifiutato dal server di posta 127.0.0.1: controllare utente e password "
-                             "(535 5.7.8 Authentication credentials invalid)."));
+              QStringLiteral("Accesso rifiutato dal server di posta 127.0.0.1: controllare utente e password: "
+                             "535 5.7.8 Authentication credentials invalid"));
     EXPECT_TRUE(server_.messaggi().isEmpty());
     EXPECT_EQ(comandi("TLS AUTH"), 1);
     controllaTrascrizione(sbagliata);
@@ -314,7 +325,8 @@ TEST_F(Posta, ServerWithoutTlsIsRefused)
               QStringLiteral("Il server di posta 127.0.0.1 non offre la connessione protetta (STARTTLS): l'invio in chiaro non è consentito."));
     smtp::Client smtps(conSmtps, PasswordPosta);
     const QString tls = errore(smtps.invia(messaggio({QStringLiteral("cliente@esempio.it")})));
-    EXPECT_TRUE(tls.startsWith(QStringLiteral("Connessione protetta con il server di posta 127.0.0.1 non riuscita: "))) << tls.toStdString();
+    EXPECT_EQ(tls, QStringLiteral("Connessione protetta con il server di posta 127.0.0.1 non riuscita. "
+                                  "I dettagli tecnici sono nel file vesk.log della cartella dati."));
     EXPECT_TRUE(server_.messaggi().isEmpty());
     // Nothing past the greeting went in clear.
     EXPECT_EQ(comandi("CHIARO AUTH"), 0);

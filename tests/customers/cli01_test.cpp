@@ -205,23 +205,17 @@ TEST_F(SchedeBrevi, BothCardsTakeThePaymentTermsFromTheirListsNotFromTheSharedVa
 
 TEST_F(SchedeBrevi, OlderCardKeepsTheStateAndDiskItCannotShowUnlessChanged)
 {
-    ini::scrivi(ChiaveImpostazionePasswordStato, hashPassword(QStringLiteral("vormek"), 10));
     struct Caso {
         const char *nome;
         std::function<void(cli01 *)> cambia;
         QString stato, disk;
     };
-    const auto sblocca = [](cli01 *w) {
-        QTest::keyClick(w, Qt::Key_F5);
-        scrivi(w->passw, QStringLiteral("vormek"));
-        QTest::keyClick(w->passw, Qt::Key_Return);
-    };
     const Caso casi[] = {
         {"nulla cambiato", [](cli01 *) {}, QStringLiteral("C"), QStringLiteral("C")},
         {"Dsk Zezad spuntato", [](cli01 *w) { clic(w->Check3); }, QStringLiteral("C"), QStringLiteral("S")},
         {"Dsk Zezad tolto", [](cli01 *w) { clic(w->Check3); clic(w->Check3); }, QStringLiteral("C"), QString()},
-        {"Sospeso", [sblocca](cli01 *w) { sblocca(w); clic(w->Check1); }, QStringLiteral("S"), QStringLiteral("C")},
-        {"Attivo", [sblocca](cli01 *w) { sblocca(w); clic(w->Check2); }, QStringLiteral("A"), QStringLiteral("C")},
+        {"Sospeso", [](cli01 *w) { clic(w->Check1); }, QStringLiteral("S"), QStringLiteral("C")},
+        {"Attivo", [](cli01 *w) { clic(w->Check2); }, QStringLiteral("A"), QStringLiteral("C")},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -243,22 +237,24 @@ TEST_F(SchedeBrevi, OlderCardKeepsTheStateAndDiskItCannotShowUnlessChanged)
     }
 }
 
-TEST_F(SchedeBrevi, OlderCardStateIsLockedBehindTheStatePassword)
+TEST_F(SchedeBrevi, OlderCardSuspendsAndReactivatesACustomerWithoutAPassword)
 {
-    ini::scrivi(ChiaveImpostazionePasswordStato, hashPassword(QStringLiteral("vormek"), 10));
-    clienteBreve(3);
+    clienteBreve(3, {{QStringLiteral("stato"), QStringLiteral("A")}});
     cli01 *w = card(3);
-    EXPECT_FALSE(w->frameStato->isEnabled());
-    EXPECT_FALSE(w->framePassword->isVisible());
-    clic(w->Command10);
-    ASSERT_TRUE(w->framePassword->isVisible());
-    scrivi(w->passw, QStringLiteral("sbagliata"));
-    QTest::keyClick(w->passw, Qt::Key_Return);
-    EXPECT_FALSE(w->frameStato->isEnabled());
-    scrivi(w->passw, QStringLiteral("vormek"));
-    QTest::keyClick(w->passw, Qt::Key_Return);
     EXPECT_TRUE(w->frameStato->isEnabled());
-    EXPECT_FALSE(w->framePassword->isVisible());
+    EXPECT_TRUE(w->Check2->isChecked());
+    clic(w->Check1);
+    EXPECT_TRUE(w->Check1->isChecked());
+    EXPECT_FALSE(w->Check2->isChecked());
+    premi(w->Command4);
+    ASSERT_FALSE(eAperta(NomeCli01));
+    EXPECT_EQ(clienteSalvato(3)->text(QStringLiteral("stato")), QStringLiteral("S"));
+
+    w = card(3);
+    EXPECT_TRUE(w->Check1->isChecked());
+    clic(w->Check2);
+    premi(w->Command4);
+    EXPECT_EQ(clienteSalvato(3)->text(QStringLiteral("stato")), QStringLiteral("A"));
 }
 
 TEST_F(SchedeBrevi, OlderCardShowsTheSubAccountMessagesAndStaysOpenUntilTheSaveIsComplete)
@@ -362,5 +358,40 @@ TEST_F(SchedeBrevi, BothCardsCheckTheMasterDataAndAskBeforeThrowingChangesAway)
     eliminaChiuse();
     EXPECT_FALSE(eAperta(NomeCli01));
     EXPECT_EQ(clienteSalvato(4)->text(QStringLiteral("abi")), QStringLiteral("03069"));
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+TEST_F(SchedeBrevi, OlderCardForgetsTheCustomerItEmptiedSoNoLaterSaveWritesOverIt)
+{
+    clienteBreve(7, {{QStringLiteral("indirizzo"), QStringLiteral("VIA ROMA 1")}});
+    cli01 *w = card(7);
+    ASSERT_TRUE(w->Command4->isEnabled());
+    scrivi(w->desclw, QStringLiteral("BAR SPORT SRL"));
+    // Enter on the save button saves and leaves the card open and empty.
+    QTest::keyClick(w->Command4, Qt::Key_Return);
+    ASSERT_TRUE(eAperta(NomeCli01));
+    EXPECT_EQ(clienteSalvato(7)->text(QStringLiteral("dsccliente")), QStringLiteral("BAR SPORT SRL"));
+    EXPECT_TRUE(w->Codicew->text().isEmpty());
+    EXPECT_TRUE(w->desclw->text().isEmpty());
+    EXPECT_FALSE(w->Command4->isEnabled());
+    EXPECT_FALSE(w->Command1->isEnabled());
+
+    // Whatever is typed now belongs to no customer: no road saves it.
+    scrivi(w->desclw, QStringLiteral("ALTRO CLIENTE"));
+    scegli(w->DBCombo2, QStringLiteral("BONIFICO 30 GG"));
+    premi(w->Command4);
+    QTest::keyClick(w->Command4, Qt::Key_Return);
+    test::attendi(DomandaModificheNonSalvate, Risposta::Si);
+    test::attendi(ClienteNonTrovato);
+    w->close();
+    eliminaChiuse();
+    ASSERT_TRUE(eAperta(NomeCli01));
+    auto r = clienteSalvato(7);
+    EXPECT_EQ(r->text(QStringLiteral("dsccliente")), QStringLiteral("BAR SPORT SRL"));
+    EXPECT_EQ(r->text(QStringLiteral("indirizzo")), QStringLiteral("VIA ROMA 1"));
+    EXPECT_EQ(righe(QStringLiteral("clienti")), 1);
+    test::attendi(DomandaModificheNonSalvate, Risposta::No);
+    w->close();
+    eliminaChiuse();
     EXPECT_TRUE(test::mancanti().isEmpty());
 }

@@ -16,6 +16,10 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QApplication>
 #include <functional>
 
 using namespace vesk;
@@ -384,15 +388,27 @@ TEST_F(SchedaCliente, TheStatePasswordStartsAsTheHashOfTheStartingWord)
     EXPECT_EQ(ini::leggi(ChiaveImpostazionePasswordStato).toString(), hash);
 }
 
-TEST_F(SchedaCliente, ANewCustomerIsStoredActiveAndListedAmongTheActiveOnes)
+TEST_F(SchedaCliente, ANewCustomerIsStoredActiveWithTheDocumentTypeShownAndListedAmongTheActiveOnes)
 {
     cli05 *w = compilata(QStringLiteral("NUOVO BAR"));
+    EXPECT_TRUE(w->Option1->isChecked());
+    EXPECT_FALSE(w->Option2->isChecked());
     salva(w);
     auto r = cliente(1);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->text(QStringLiteral("stato")), QStringLiteral("A"));
+    EXPECT_EQ(r->text(QStringLiteral("bofa")), QStringLiteral("B"));
     // The selections of active customers take the "A" rows.
     EXPECT_EQ(db.count(QStringLiteral("clienti"), {{QStringLiteral("stato"), QStringLiteral("A")}}).valueOr(-1), 1);
+    // The immediate invoice only when the user chooses it.
+    w = compilata(QStringLiteral("ALTRO BAR"));
+    for (int pagina = 0; pagina < w->SSTab1->count(); ++pagina)
+        if (w->SSTab1->widget(pagina)->isAncestorOf(w->Option2))
+            w->SSTab1->setCurrentIndex(pagina);
+    clic(w->Option2);
+    salva(w);
+    ASSERT_TRUE(cliente(2));
+    EXPECT_EQ(cliente(2)->text(QStringLiteral("bofa")), QStringLiteral("F"));
 }
 
 TEST_F(SchedaCliente, BadPostalBankAndVatDataAreRefusedOrAskedAboutBeforeSaving)
@@ -485,4 +501,30 @@ TEST_F(SchedaCliente, ClosingWithUnsavedChangesAsksAndYesSavesNoDiscardsCancelSt
     eliminaChiuse();
     EXPECT_TRUE(eAperta(Cli05));
     EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+TEST_F(SchedaCliente, TheWheelScrollsATallCardAndItsButtonsStayInSight)
+{
+    cli05 *w = scheda(0);
+    ASSERT_TRUE(w);
+    auto *scorri = w->findChild<QScrollArea *>(QStringLiteral("scorrimento"));
+    ASSERT_TRUE(scorri) << w->height();
+    QScrollBar *barra = scorri->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    EXPECT_EQ(barra->value(), 0);
+    // The wheel over a box moves the card, as over the card itself; a list
+    // without the focus keeps its choice.
+    scegli(w->DBCombo2, QStringLiteral("BONIFICO 30 GG"));
+    w->Command4->setFocus();
+    for (QWidget *sotto : {static_cast<QWidget *>(w->indirw), static_cast<QWidget *>(w->DBCombo2)}) {
+        SCOPED_TRACE(sotto->objectName().toStdString());
+        barra->setValue(0);
+        const QPointF dove(sotto->width() / 2.0, sotto->height() / 2.0);
+        QWheelEvent rotella(dove, sotto->mapToGlobal(dove), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(sotto, &rotella);
+        EXPECT_GT(barra->value(), 0);
+    }
+    EXPECT_EQ(w->DBCombo2->currentText(), QStringLiteral("BONIFICO 30 GG"));
+    EXPECT_FALSE(scorri->isAncestorOf(w->Command4));
 }

@@ -413,9 +413,13 @@ TEST_F(PickerSedi, EnterHandsTheSiteToTheOpenerAndKeepsItsPriceList)
     evidenzia(w->flex2, 0);
     test::attendi(customers::SedeNonPiuInArchivio);
     QTest::keyClick(w->flex2, Qt::Key_Return);
-    EXPECT_EQ(codici(w->flex2), QList<int>{2});
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(QStringLiteral("sed03")));
     EXPECT_EQ(ultimo.ricevuti.size(), 1);
     EXPECT_EQ(contesto().codice_sede, 0);
+    // Opened again it lists what is there now.
+    w = sedi(ultimo, 1);
+    EXPECT_EQ(codici(w->flex2), QList<int>{2});
 
     // Enter walks from the code box to the name box and into the grid.
     w->codcw->setFocus();

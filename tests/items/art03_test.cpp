@@ -278,7 +278,8 @@ TEST_F(ModificaArticolo, ARefusedSaveWritesNothing)
              scrivi(w->DBCombo3, QString());
              QTest::keyClick(w->DBCombo3->lineEdit(), Qt::Key_Return);
          },
-         "ATTENZIONE !!!. Il fornitore non è stato inserito ..."},
+         "ATTENZIONE !!!. Il fornitore non è stato inserito ...\n"
+         "I fornitori si inseriscono dal menu Fornitori, voce Archivio Fornitori."},
         // The list rows cannot be written: the item and its barcodes are
         // not written either.
         {"listino",

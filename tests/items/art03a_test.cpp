@@ -159,8 +159,12 @@ TEST_F(SchedaArticolo, SaveChecksComeInTheirOrderAndWriteNothing)
          QStringLiteral("ATTENZIONE !!!. Il codice articolo non può essere nullo...")},
         {"iva", {}, QStringLiteral("ATTENZIONE !!!. L'aliquota iva  non può essere nulla...")},
         {"costo", {}, QStringLiteral("ATTENZIONE !!!. Il Costo Finito non può essere zero...")},
-        {"unita", {}, QStringLiteral("ATTENZIONE !!!. L'unità di Misura non può essere blanks...")},
-        {"fornitore", {}, QStringLiteral("ATTENZIONE !!!. Il Fornitore non è stato inserito !!!")},
+        // The unit's message names the empty box; the supplier's says
+        // where suppliers are made (a new company has none).
+        {"unita", {}, QStringLiteral("ATTENZIONE !!!. L'unità di Misura non può essere blanks... (U.M. Acquisto)")},
+        {"fornitore", {},
+         QStringLiteral("ATTENZIONE !!!. Il Fornitore non è stato inserito !!!\n"
+                        "I fornitori si inseriscono dal menu Fornitori, voce Archivio Fornitori.")},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -186,8 +190,10 @@ TEST_F(SchedaArticolo, SaveChecksComeInTheirOrderAndWriteNothing)
         ASSERT_TRUE(ultimo());
         EXPECT_EQ(ultimo()->testo, c.messaggio);
         EXPECT_EQ(ultimo()->icona, Icona::Errore);
-        EXPECT_EQ(gialle({w->desarw, w->codarw, w->cosbaw, w->cosfiw, w->DBCombo3}),
-                  nome == QLatin1String("descrizione") ? QStringList{QStringLiteral("desarw")} : QStringList{});
+        const QStringList attese = nome == QLatin1String("descrizione") ? QStringList{QStringLiteral("desarw")}
+                                   : nome == QLatin1String("unita")     ? QStringList{QStringLiteral("DBCombo1")}
+                                                                        : QStringList{};
+        EXPECT_EQ(gialle({w->desarw, w->codarw, w->cosbaw, w->cosfiw, w->DBCombo1, w->DBCombo3}), attese);
         EXPECT_EQ(righe(QStringLiteral("articoli")), 0);
         registro().chiudi(Art03a);
         eliminaChiuse();
@@ -550,4 +556,29 @@ TEST_F(SchedaArticolo, NegativeCostsAndDiscountsAbove100AreRefusedNamingTheBox)
         eliminaChiuse();
     }
     EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+// The card opens at the same size each time, whatever the last one held.
+TEST_F(SchedaArticolo, TheCardOpensAtTheSameSizeEachTime)
+{
+    articolo(QStringLiteral("A1"), QStringLiteral("UNA DESCRIZIONE MOLTO LUNGA PER UN ARTICOLO DI PROVA"));
+    art03a *w = scheda();
+    ASSERT_TRUE(w);
+    const QSize prima = w->size();
+    scrivi(w->desarw, QStringLiteral("UNA DESCRIZIONE MOLTO LUNGA PER UN ARTICOLO"));
+    scegli(w->DBCombo3, Fornitore45);
+    registro().chiudi(Art03a);
+    eliminaChiuse();
+    // Longer names in the card's lists do not make it wider.
+    articolo(QStringLiteral("A2"), QStringLiteral("ARTICOLO CON UNA DESCRIZIONE LUNGHISSIMA DI SESSANTA CARATTERI"));
+    inserisci(QStringLiteral("fornitori"),
+              {{QStringLiteral("codfornitore"), 2},
+               {QStringLiteral("dscfornitore"), QStringLiteral("FORNITORE CON UNA RAGIONE SOCIALE DAVVERO LUNGA SRL")}});
+    for (int volta = 0; volta < 2; ++volta) {
+        w = scheda();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->size(), prima) << volta;
+        registro().chiudi(Art03a);
+        eliminaChiuse();
+    }
 }

@@ -277,12 +277,13 @@ TEST_F(SceltaArticoliProva, DeletedBarcodeHandsNothingBackAndClosedOpenerGetsNot
     ASSERT_TRUE(w);
     ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM codean WHERE eanare = ?"), {Ean8}).ok());
     // The picker reads the row again at the pick: gone, it is said and the
-    // list is read again, the picker staying open.
+    // picker closes.
     test::attendi(SceltaNonPiuInArchivio);
     scegliRiga(w, 0);
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(test::ricevuti().last().icona, Icona::Avviso);
-    EXPECT_TRUE(eAperta(Art14::nome));
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(Art14::nome));
     EXPECT_TRUE(c.ricevuti.isEmpty());
 
     // The opener closed while its picker stayed open: the choice goes nowhere.

@@ -57,12 +57,16 @@ TEST(RegoleSchedaArticolo, EachCheckInItsOrderAndInEachCardsWords)
          CampoScheda::Finito, false},
         // The creation card checks both units before the supplier; the
         // modification card the supplier first, then the purchase unit.
+        // Each unit's message names its box; the supplier's says where
+        // suppliers are made.
         {"sales unit and supplier", [](DatiSchedaArticolo &d) { d.umVendita.clear(); d.fornitore.clear(); },
-         MancaUnitaArticolo, MancaFornitoreModifica, CampoScheda::Unita, false},
+         MancaUnitaArticolo + u" (U.M.Vendita)"_s, MancaFornitoreModifica + u"\n"_s + DoveSiInserisconoIFornitori,
+         CampoScheda::UnitaVendita, false},
         {"supplier whose first two characters are blank", [](DatiSchedaArticolo &d) { d.fornitore = u"  X"_s; },
-         MancaFornitoreNuovo, MancaFornitoreModifica, CampoScheda::Fornitore, false},
-        {"purchase unit", [](DatiSchedaArticolo &d) { d.umAcquisto.clear(); }, MancaUnitaArticolo, MancaUnitaArticolo,
-         CampoScheda::Unita, false},
+         MancaFornitoreNuovo + u"\n"_s + DoveSiInserisconoIFornitori,
+         MancaFornitoreModifica + u"\n"_s + DoveSiInserisconoIFornitori, CampoScheda::Fornitore, false},
+        {"purchase unit", [](DatiSchedaArticolo &d) { d.umAcquisto.clear(); }, MancaUnitaArticolo + u" (U.M. Acquisto)"_s,
+         MancaUnitaArticolo + u" (U.M. Acquisto)"_s, CampoScheda::UnitaAcquisto, false},
         {"negative base cost", [](DatiSchedaArticolo &d) { d.base = u"-3"_s; }, campoNegativo(u"Costo Base"_s),
          campoNegativo(u"Costo Base"_s), CampoScheda::Base, true},
         {"base cost not a number", [](DatiSchedaArticolo &d) { d.base = u"12a"_s; },

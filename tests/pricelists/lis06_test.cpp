@@ -161,7 +161,7 @@ TEST_F(RegistroListini, ALongListNameShowsWholeUpToFortyFiveCharacters)
     const QFontMetrics fm = w->DBGrid1->fontMetrics();
     const int larghezza = w->DBGrid1->columnWidth(1);
     EXPECT_GE(larghezza, fm.horizontalAdvance(lungo));
-    EXPECT_LE(larghezza, fm.averageCharWidth() * 45 + 20);
+    EXPECT_LE(larghezza, fm.horizontalAdvance(lunghissimo.left(45)) + 20);
     // The codes are short: their column keeps its own width.
     EXPECT_LT(w->DBGrid1->columnWidth(0), larghezza / 2);
 }

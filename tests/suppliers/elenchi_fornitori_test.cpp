@@ -472,7 +472,7 @@ TEST_F(PickerFornitori, EnterHandsTheWholeRecordOnlyToTheOpenerAndEscNothing)
     }
 
     // A supplier gone from the table meanwhile: said, nothing handed back,
-    // the picker stays open on the list read again.
+    // the picker closes.
     w = ultimo.apriPicker();
     ASSERT_TRUE(w);
     ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM fornitori WHERE codfornitore = 1")).ok());
@@ -481,7 +481,7 @@ TEST_F(PickerFornitori, EnterHandsTheWholeRecordOnlyToTheOpenerAndEscNothing)
     QTest::keyClick(w->flex1, Qt::Key_Return);
     eliminaChiuse();
     EXPECT_TRUE(test::mancanti().isEmpty());
-    EXPECT_TRUE(eAperta(QStringLiteral("for04")));
+    EXPECT_FALSE(eAperta(QStringLiteral("for04")));
     EXPECT_EQ(ultimo.ricevuti.size(), 1);
     EXPECT_EQ(contesto().codice_fornitore, 1);
 }

@@ -81,10 +81,15 @@ TEST(SceltaRiletta, ARowDeletedSinceItWasListedIsNotHandedBackAndTheChangedOneIs
         EXPECT_TRUE(test::mancanti().isEmpty());
         EXPECT_EQ(test::ricevuti().last().icona, Icona::Avviso);
         EXPECT_TRUE(consegnate.isEmpty());
-        // The picker stays open, listing what is there now.
-        ASSERT_EQ(registro().aperta(nome), w);
-        EXPECT_LT(rigaNelPicker(w, c.chiave, c.sparita), 0);
+        // The picker closes, handing nothing back.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(registro().aperta(nome));
 
+        // Opened again it lists what is there now.
+        w = dynamic_cast<FinestraElenco *>(
+            apriScelta(nome, &apertaDa, [&consegnate](const Row &r) { consegnate << r; }));
+        ASSERT_TRUE(w);
+        EXPECT_LT(rigaNelPicker(w, c.chiave, c.sparita), 0);
         const int rimasta = rigaNelPicker(w, c.chiave, c.rimasta);
         ASSERT_GE(rimasta, 0);
         scegliNelPicker(w, rimasta);

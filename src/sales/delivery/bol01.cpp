@@ -7,6 +7,7 @@
 #include "sales/delivery/bolla_da_ordine.h"
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/contesto_bolle.h"
+#include "sales/delivery/editor_bolle.h"
 #include "sales/orders/contesto_ordini.h"
 
 #include <QDateTime>
@@ -111,6 +112,12 @@ void bol01::creaBolla()
     }
     if (serie_.isEmpty()) {
         messaggio(serieMancante_, Icona::Errore);
+        return;
+    }
+    // A year without a numerator row can make no note: said at once,
+    // before asking about a sequence it does not have.
+    if (!proposto_) {
+        messaggio(MsgAnnoNonAbilitato, Icona::Errore);
         return;
     }
     if (!numeroSequenziale(proposto_, ultimo_) && !domandaNo(DomandaNonSequenziale, TitoloCreazioneBolla, Icona::Errore, this))

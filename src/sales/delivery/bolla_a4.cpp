@@ -72,24 +72,18 @@ const RiquadroA4 CorniceA4[] = {
     {400, 612, 510, 652, "FIRMA DEL CESSIONARIO", 401, 614, 5},
 };
 
-struct CondizioneA4 {
-    double y;
-    const char *testo;
-};
-
-// Printed whole on one line each, never wrapped or cut.
-const CondizioneA4 CondizioniVenditaA4[] = {
-    {654, "Condizioni di vendita: il documento di trasporto o fattura immediata, costituisce conferma d'ordine e "
-          "la data di compilazione del documento medesimo costituisce la data di accettazione."},
-    {660, "Il cliente acquisisce la proprietà dei prodotti solo dopo il pagamento della relativa fattura.In caso "
-          "di ritardato pagamento saranno addebitati gli interessi di mora al tasso ufficiale  di sconto "
-          "maggiorato di 8 punti."},
-    {666, "Vi preghiamo di controllare i Vs. Dati anagrafici e fiscali,senza Vs. Comunicazioni, ci riterremo "
-          "liberi da ogni responsabilità e sanzioni. Per qualsiasi controversia il foro giudiziario"},
-    {672, "competente è quello di Roma.Ai sensi e agli effeti degli articoli 1341 e 1342 del C.C. si appovano "
-          "espressamente le condizioni di cui sopra che il cliente dichiara di aver attentamente letto e "
-          "esaminato."},
-};
+// One paragraph, wrapped inside the page when printed.
+const char *const CondizioniVenditaA4 =
+    "Condizioni di vendita: il documento di trasporto o fattura immediata, costituisce conferma d'ordine e "
+    "la data di compilazione del documento medesimo costituisce la data di accettazione. "
+    "Il cliente acquisisce la proprietà dei prodotti solo dopo il pagamento della relativa fattura.In caso "
+    "di ritardato pagamento saranno addebitati gli interessi di mora al tasso ufficiale  di sconto "
+    "maggiorato di 8 punti. "
+    "Vi preghiamo di controllare i Vs. Dati anagrafici e fiscali,senza Vs. Comunicazioni, ci riterremo "
+    "liberi da ogni responsabilità e sanzioni. Per qualsiasi controversia il foro giudiziario "
+    "competente è quello di Roma.Ai sensi e agli effeti degli articoli 1341 e 1342 del C.C. si appovano "
+    "espressamente le condizioni di cui sopra che il cliente dichiara di aver attentamente letto e "
+    "esaminato.";
 
 void titoloA4(Stampa &s)
 {
@@ -115,11 +109,7 @@ void corniceA4(Stampa &s)
         s.impostaPosizione(r.ex, r.ey);
         s.scriviRiga(sa4(r.etichetta));
     }
-    s.impostaCarattere(Carattere{FacciaEtichetteA4, 6});
-    for (const CondizioneA4 &c : CondizioniVenditaA4) {
-        s.impostaPosizione(5, c.y);
-        s.scriviRiga(sa4(c.testo));
-    }
+    condizioniVenditaA4(s);
 }
 
 // Destination (the site, or "I D E M") on the left, consignee (the
@@ -236,6 +226,12 @@ void trasportoA4(Stampa &s, const BollaStampa &b)
 }
 
 } // namespace
+
+void condizioniVenditaA4(Stampa &s)
+{
+    s.impostaCarattere(Carattere{FacciaEtichetteA4, 6});
+    scriviACapo(s, sa4(CondizioniVenditaA4), QRectF(5, 654, LarghezzaBollaA4 - 10, AltezzaBollaA4 - 654), 6, 4);
+}
 
 void intestazioneDittaA4(Stampa &s, const DittaDocumento &d)
 {

@@ -31,6 +31,12 @@ inline const QString FacciaEtichetteA4 = QStringLiteral("TERMINAL");
 // The destination printed when the note has no delivery site.
 inline const QString DestinazioneIdem = QStringLiteral("I D E M");
 
+// The sale conditions at the foot of every A4 page (delivery note and
+// invoice): one paragraph wrapped at its blanks inside the page, from
+// y 654 down, one line every 6 units in size 6 of the labels' face,
+// smaller when it would not fit above the page's bottom.
+void condizioniVenditaA4(Stampa &s);
+
 // The company letterhead at the top left of an A4 document (name, street,
 // town, telephones, VAT number, e-mail), which the A4 invoice prints too.
 void intestazioneDittaA4(Stampa &s, const DittaDocumento &d);

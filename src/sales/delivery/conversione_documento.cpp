@@ -49,7 +49,10 @@ Result<documents::EsitoSalvataggio> converti(const Database &db, const Conversio
             return ultimo.failure();
         if (!ultimo->has_value() && !c.annoNonAbilitato.isEmpty())
             return fail(c.annoNonAbilitato);
-        if (ultimo->has_value() && c.numeroDigitato > 0 && c.numeroDigitato < **ultimo)
+        // A number up to the last one issued is taken as typed, so the save
+        // refuses it with its message when a document has it (never
+        // another number in its place); the next one is the numerator's.
+        if (ultimo->has_value() && c.numeroDigitato > 0 && c.numeroDigitato <= **ultimo)
             numero = c.numeroDigitato;
     }
 

@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTime>
@@ -53,9 +54,9 @@ DefinizioneDocumenti elencoFatture()
         {QStringLiteral("numero"), {800, Formato::Intero}},
         {QStringLiteral("dsccliente"), {2800, Formato::Testo}},
         {QStringLiteral("dscsede"), {2500, Formato::Testo}},
-        {QStringLiteral("totimp"), {LarghezzaNormale, Formato::NumeroLibero}},
-        {QStringLiteral("totiva"), {LarghezzaNormale, Formato::NumeroLibero}},
-        {QStringLiteral("totale"), {LarghezzaNormale, Formato::NumeroLibero}},
+        {QStringLiteral("totimp"), {LarghezzaNormale, Formato::Importo}},
+        {QStringLiteral("totiva"), {LarghezzaNormale, Formato::Importo}},
+        {QStringLiteral("totale"), {LarghezzaNormale, Formato::Importo}},
         {QStringLiteral("anno"), {500, Formato::Intero}},
         {QStringLiteral("codlis"), {500, Formato::Testo}},
         {QStringLiteral("fl1ts"), {0, Formato::Testo}},
@@ -217,10 +218,14 @@ void fat01::costruisciPannello()
     connect(Command8, &QPushButton::clicked, this, &fat01::creo_xml);
     connect(Command6, &QPushButton::clicked, this, &fat01::inviaFileXml);
 
+    // Two columns of choices beside the status box, so the panel is no
+    // taller than the grid it replaces and its buttons stay on the screen.
+    auto *scelte = new QVBoxLayout;
+    scelte->addWidget(destinatari);
+    scelte->addWidget(percorso);
+    scelte->addWidget(modalita);
+    scelte->addStretch();
     auto *colonna = new QVBoxLayout;
-    colonna->addWidget(destinatari);
-    colonna->addWidget(percorso);
-    colonna->addWidget(modalita);
     colonna->addWidget(articoli);
     colonna->addWidget(numeri);
     colonna->addWidget(singola);
@@ -231,6 +236,7 @@ void fat01::costruisciPannello()
     colonna->addStretch();
     auto *pannello = new QHBoxLayout(Frame7);
     pannello->addWidget(txtStatus, 1);
+    pannello->addLayout(scelte);
     pannello->addLayout(colonna);
     // The panel takes the grid's place, and the grid comes back with it.
     corpo()->insertWidget(corpo()->indexOf(flex1) + 1, Frame7, 1);
@@ -414,6 +420,25 @@ void fat01::mostraPannello()
     peccommw->setText(contesto().email_commercialista);
     flex1->hide();
     Frame7->show();
+    restaNelloSchermo();
+}
+
+// The panel may make the window taller: it moves up so its frame stays
+// within the screen's free area.
+void fat01::restaNelloSchermo()
+{
+    if (QLayout *l = layout())
+        l->activate();
+    const QScreen *schermo = screen();
+    if (!schermo)
+        return;
+    const QRect area = schermo->availableGeometry();
+    QRect r = frameGeometry();
+    if (r.bottom() > area.bottom())
+        r.moveBottom(area.bottom());
+    if (r.top() < area.top())
+        r.moveTop(area.top());
+    move(r.topLeft());
 }
 
 void fat01::scrivi_stato(const QString &testo) { vesk::scrivi_stato(txtStatus, testo); }

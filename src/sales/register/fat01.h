@@ -107,6 +107,7 @@ protected:
     void keyPressEvent(QKeyEvent *ev) override;
 
 private:
+    void restaNelloSchermo();
     void costruisciPulsanti();
     void costruisciPannello();
     void mostraTotali(bool si);

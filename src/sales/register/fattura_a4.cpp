@@ -133,24 +133,6 @@ const char *const PrimaCondizioneFa4 =
     "Condizioni di vendita: il documento di trasporto o fattura immediata, costituisce conferma d'ordine e la "
     "data di compilazione del documento medesimo costituisce la data di accettazione.";
 
-struct CondizioneFa4 {
-    double y;
-    const char *testo;
-};
-
-// Printed whole on one line each, never wrapped or cut.
-const CondizioneFa4 CondizioniVenditaFa4[] = {
-    {654, PrimaCondizioneFa4},
-    {660, "Il cliente acquisisce la proprietà dei prodotti solo dopo il pagamento della relativa fattura.In caso "
-          "di ritardato pagamento saranno addebitati gli interessi di mora al tasso ufficiale  di sconto "
-          "maggiorato di 8 punti."},
-    {666, "Vi preghiamo di controllare i Vs. Dati anagrafici e fiscali,senza Vs. Comunicazioni, ci riterremo "
-          "liberi da ogni responsabilità e sanzioni. Per qualsiasi controversia il foro giudiziario"},
-    {672, "competente è quello di Roma.Ai sensi e agli effeti degli articoli 1341 e 1342 del C.C. si appovano "
-          "espressamente le condizioni di cui sopra che il cliente dichiara di aver attentamente letto e "
-          "esaminato."},
-};
-
 // The title and the two lines of the fiscal note, on every page.  The
 // face is set here so the first page looks like the others.
 void titoloFa4(Stampa &s, const FatturaStampa &f, const OpzioniA4 &o)
@@ -173,9 +155,7 @@ void corniceFa4(Stampa &s)
         s.impostaDimensione(r.punti);
         rigaFa4(s, r.dx, r.dy, fa4(r.didascalia));
     }
-    s.impostaCarattere(Carattere{FacciaDidascalieFatturaA4, 6});
-    for (const CondizioneFa4 &c : CondizioniVenditaFa4)
-        rigaFa4(s, 5, c.y, fa4(c.testo));
+    delivery::condizioniVenditaA4(s);
 }
 
 // Destination on the left (the site, or "I D E M" without one), the party

@@ -323,8 +323,8 @@ void prt10::tornaAgliOrdini()
 
 std::optional<qint64> prt10::documentoScelto()
 {
-    if (apertura_ && apertura_->documento != 0)
-        return apertura_->documento;
+    // The boxes name the document: the one the window was opened for
+    // only fills them, so a number typed over it is the one used.
     const auto numeri = intervallo();
     if (!numeri)
         return std::nullopt;
@@ -362,12 +362,12 @@ bool prt10::creo_pdf(qint64 numero)
     scrivi_stato(QStringLiteral("Imposto il file  "));
     inizioPdf_ = QDateTime::currentDateTime();
     if (Status s = scriviPdfFattura(*pdf, cortesia->isChecked()); !s) {
-        scrivi_stato(QStringLiteral("Error[1]: ") + s.error());
+        scrivi_stato(QStringLiteral("Errore[1]: ") + s.error());
         messaggio(s.error(), Icona::Errore, Pulsanti::Ok, {}, this);
         return false;
     }
     scrivi_stato(QString::fromUtf8("La stampa è stata terminata ... il file pdf è stato creato ..."));
-    scrivi_stato(QStringLiteral("\"%1\" was created! (%2 seconds)")
+    scrivi_stato(QString::fromUtf8("\"%1\" è stato creato! (%2 secondi)")
                      .arg(QDir::toNativeSeparators(pdf->percorso))
                      .arg(inizioPdf_.secsTo(QDateTime::currentDateTime())));
     return true;
@@ -438,7 +438,10 @@ bool prt10::spedisci(bool certificata)
 
 qint64 prt10::clienteDocumento()
 {
-    const qint64 numero = apertura_ ? apertura_->documento : 0;
+    bool dalOk = false, alOk = false;
+    const qint64 dal = ninizw->text().trimmed().toLongLong(&dalOk);
+    const qint64 al = Nfiniw->text().trimmed().toLongLong(&alOk);
+    const qint64 numero = dalOk && alOk && dal == al ? dal : 0;
     if (numero != 0) {
         if (auto db = archivioSocieta()) {
             auto f = fatturaInvio(*db, contesto().codice_societa, anno_, numero);

@@ -105,9 +105,9 @@ public:
 
 private:
     std::optional<std::pair<int, int>> intervallo();
-    // The document the PDF and the e-mail work on: the one handed over,
-    // else the range boxes' when both hold the same number; none after the
-    // message asking for one document.
+    // The document the PDF and the e-mail work on: the range boxes' when
+    // both hold the same number (they open on the one handed over); none
+    // after the message asking for one document.
     std::optional<qint64> documentoScelto();
     // One print job per document of the range, drawn by `disegna`.
     void stampaIntervallo(
@@ -115,8 +115,8 @@ private:
         const std::function<void(Stampa &, const sales::emesse::FatturaStampa &, const sales::emesse::DittaStampa &)>
             &disegna);
     void tornaAgliOrdini();
-    // The customer of the window's document (the hand-off customer when
-    // it was opened for a range).
+    // The customer of the document the range boxes name (the hand-off
+    // customer when they name a range).
     qint64 clienteDocumento();
     std::optional<std::optional<sales::emesse::RecapitiCliente>> recapitiDocumento();
     // The settings and callbacks of a mailing of this window.

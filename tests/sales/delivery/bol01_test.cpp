@@ -12,6 +12,7 @@
 #include "sales/delivery/bolla_da_ordine.h"
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/contesto_bolle.h"
+#include "sales/delivery/editor_bolle.h"
 #include "sales/orders/contesto_ordini.h"
 #include "sales/orders/ven02.h"
 
@@ -261,6 +262,25 @@ TEST_F(CreazioneBollaProva, ANumberOutOfSequenceIsAskedAbout)
 
 // Refusals of the creation itself: the window stays open, the order editor
 // too, and nothing is written.
+// A year without a numerator row is told at once, before the question
+// about a sequence it does not have.
+TEST_F(CreazioneBollaProva, AYearWithoutNumeratorIsToldBeforeAnyQuestion)
+{
+    ASSERT_TRUE(db.exec(sv("DELETE FROM numeri")).ok());
+    bol01 *w = daOrdine();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->numbow->text().isEmpty());
+    compila(w);
+    test::attendi(MsgAnnoNonAbilitato);
+    clic(w->Command2);
+    eliminaChiuse();
+    EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(sv(" | ")).toStdString();
+    EXPECT_EQ(test::ricevuti().size(), 1);
+    EXPECT_TRUE(eAperta(sv("bol01")));
+    EXPECT_FALSE(StampaProva::ricevuta);
+    EXPECT_EQ(righe(sv("bolmo")), 0);
+}
+
 TEST_F(CreazioneBollaProva, TheCreationsRefusalsKeepTheWindowsOpen)
 {
     struct Caso {

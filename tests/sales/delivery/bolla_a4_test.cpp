@@ -123,15 +123,26 @@ TEST(BollaA4, TitoloCorniceEtichetteECondizioni)
         EXPECT_EQ(famigliaCarattere(t->carattere.nome), famigliaCarattere(CourierNew));
         EXPECT_EQ(t->carattere.punti, e.punti) << e.testo;
     }
-    // The sale conditions, whole, one line each.
-    auto condizione = testoInBolla(r, 1, 5, 660);
-    ASSERT_TRUE(condizione);
-    EXPECT_EQ(condizione->testo,
-              sa4t("Il cliente acquisisce la proprietà dei prodotti solo dopo il pagamento della relativa fattura.In "
-                 "caso di ritardato pagamento saranno addebitati gli interessi di mora al tasso ufficiale  di "
-                 "sconto maggiorato di 8 punti."));
-    EXPECT_EQ(condizione->carattere.punti, 6);
-    EXPECT_TRUE(testoInBolla(r, 1, 5, 672)->testo.startsWith(sa4t("competente è quello di Roma.")));
+    // The sale conditions: one paragraph wrapped inside the page, whole
+    // words on every line, no line past the right edge.
+    QStringList condizioni;
+    for (const TestoStampato &t : r.testiPagina(1)) {
+        if (t.x != 5 || t.y < 654)
+            continue;
+        RegistroStampa misura;
+        misura.impostaScala(0, 0, LarghezzaBollaA4, AltezzaBollaA4);
+        misura.impostaCarattere(t.carattere);
+        EXPECT_LE(5 + misura.larghezzaTesto(t.testo), LarghezzaBollaA4 - 5) << t.testo.toStdString();
+        EXPECT_LE(t.y, AltezzaBollaA4 - 4);
+        EXPECT_GE(t.carattere.punti, 4);
+        EXPECT_LE(t.carattere.punti, 6);
+        condizioni << t.testo;
+    }
+    ASSERT_GE(condizioni.size(), 4);
+    const QString paragrafo = condizioni.join(QLatin1Char(' '));
+    EXPECT_TRUE(paragrafo.startsWith(sa4t("Condizioni di vendita: il documento di trasporto")));
+    EXPECT_TRUE(paragrafo.contains(sa4t("il foro giudiziario competente è quello di Roma.")));
+    EXPECT_TRUE(paragrafo.endsWith(sa4t("dichiara di aver attentamente letto e esaminato.")));
 
     // Thirty boxes, 4 dots wide.
     const auto tratti = r.trattiPagina(1);

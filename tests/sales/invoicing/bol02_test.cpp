@@ -313,6 +313,19 @@ TEST_F(CreazioneFatturaProva, ANumberAlreadyInUseIsRefusedAndTheOfferedOneMade)
     EXPECT_EQ(statoOrdine(), fi2("L"));
     EXPECT_EQ(fattura(7)->integer(fi2("cliente")), 9);
 
+    // The last number issued, typed again, is refused the same way, never
+    // replaced by the next one.
+    inserisci(fi2("fatte"), {{fi2("codutente"), 1}, {fi2("anno"), anno}, {fi2("numero"), 10},
+                             {fi2("tipodoc"), fi2("FATTIMM")}, {fi2("cliente"), 9}, {fi2("fl1ts"), fi2("F")}});
+    scrivi(w->numbow, fi2("10"));
+    test::attendi(MsgNumeroFatturaCreato);
+    clic(w->Command2);
+    eliminaChiuse();
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_TRUE(eAperta(fi2("bol02")));
+    EXPECT_EQ(righe(fi2("fatte")), 2);
+    EXPECT_FALSE(fattura(11));
+
     scrivi(w->numbow, fi2("11"));
     clic(w->Command2);
     eliminaChiuse();

@@ -360,7 +360,7 @@ TEST_F(FatturaImmediataRegole, NumberFromTheFamilysSeries)
         const char *nome;
         qint64 digitato;
         int anno;
-        const char *occupato;   // the type of a document already holding number 7
+        const char *occupato;   // the type of a document already holding the typed number
         qint64 atteso;          // 0: refused
         qint64 ultnum;          // the series afterwards
         QString rifiuto;
@@ -369,7 +369,10 @@ TEST_F(FatturaImmediataRegole, NumberFromTheFamilysSeries)
         {"vuoto", 0, 2026, nullptr, 11, 11, {}},
         {"il prossimo", 11, 2026, nullptr, 11, 11, {}},
         {"oltre il prossimo", 25, 2026, nullptr, 11, 11, {}},
-        {"l'ultimo", 10, 2026, nullptr, 11, 11, {}},
+        // The last number issued is taken as typed: refused when a
+        // document has it, never replaced by the next one.
+        {"l'ultimo, libero", 10, 2026, nullptr, 10, 10, {}},
+        {"l'ultimo, già emesso", 10, 2026, "FATTIMM", 0, 10, MsgNumeroFatturaCreato},
         {"un buco libero", 7, 2026, nullptr, 7, 10, {}},
         {"un buco occupato da una differita", 7, 2026, "FATTDIFF", 0, 10, MsgNumeroFatturaCreato},
         {"un buco occupato da una nota", 7, 2026, "NCREDCLI", 0, 10, MsgNumeroFatturaCreato},
@@ -383,7 +386,7 @@ TEST_F(FatturaImmediataRegole, NumberFromTheFamilysSeries)
         ASSERT_TRUE(db.exec(t("UPDATE testa SET flagfa = 'L'")).ok());
         ASSERT_TRUE(db.exec(t("UPDATE numeri SET ultnum = 10 WHERE tipo = 'FA' AND anno = 2026")).ok());
         if (c.occupato) {
-            ASSERT_TRUE(db.insert(t("fatte"), {{t("codutente"), 1}, {t("anno"), 2026}, {t("numero"), 7},
+            ASSERT_TRUE(db.insert(t("fatte"), {{t("codutente"), 1}, {t("anno"), 2026}, {t("numero"), c.digitato},
                                                {t("tipodoc"), t(c.occupato)}})
                             .ok());
         }

@@ -16,6 +16,9 @@
 #include "sales/register/fat01.h"
 #include "sales/register/registro_fatture.h"
 
+#include <array>
+#include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -194,6 +197,12 @@ TEST_F(RegistroFatture, OpensWithItsColumnsTheTotalsAndThePanelHidden)
     EXPECT_EQ(cella(w, 0, 1), sf("10/01/2026"));
     EXPECT_EQ(cella(w, 0, 3), sf("BAR DELL'ANGOLO"));
     EXPECT_EQ(cella(w, 0, 8), sf("FATTIMM"));
+    // The amounts in the amounts' format.
+    const std::pair<int, std::array<const char *, 3>> importi[] = {
+        {0, {"100,00", "22,00", "122,00"}}, {1, {"-50,00", "-11,00", "-61,00"}}, {4, {"2.000,50", "440,11", "2.440,61"}}};
+    for (const auto &[riga, attesi] : importi)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(cella(w, riga, 5 + c), sf(attesi[size_t(c)])) << riga << " " << c;
     for (QWidget *t : {static_cast<QWidget *>(w->timpw), static_cast<QWidget *>(w->tivaw),
                        static_cast<QWidget *>(w->totaw), static_cast<QWidget *>(w->Label2),
                        static_cast<QWidget *>(w->Label3), static_cast<QWidget *>(w->Label4),
@@ -448,6 +457,41 @@ TEST_F(RegistroFatture, FollowsADeleteKeepingTheCurrentDocument)
     ASSERT_TRUE(w->documentoScelto());
     EXPECT_EQ(w->documentoScelto()->numero, 3);
     EXPECT_EQ(w->timpw->text(), sf("2.960,50"));
+}
+
+// The panel takes the grid's place without pushing the window's buttons
+// off a 1366 x 768 screen.
+TEST_F(RegistroFatture, ThePanelKeepsTheWindowAndItsButtonsOnTheScreen)
+{
+    fat01 *w = elenca(selezione());
+    ASSERT_TRUE(w);
+    clic(w->Command13);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->Frame7->isVisible());
+    const QRect finestra = w->frameGeometry();
+    EXPECT_LE(finestra.height(), 728);
+    const QRect area = w->screen()->availableGeometry();
+    EXPECT_GE(finestra.top(), area.top());
+    if (finestra.height() <= area.height()) {
+        EXPECT_LE(finestra.bottom(), area.bottom());
+    }
+    for (QPushButton *b : {w->Command8, w->Command6, w->Command7, w->Command3}) {
+        ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
+        const QRect dove(b->mapTo(w, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(w->rect().contains(dove)) << b->objectName().toStdString();
+    }
+}
+
+// A long customer name is shown whole, as far as its 45 characters go.
+TEST_F(RegistroFatture, ALongCustomerNameIsShownWhole)
+{
+    const QString nome = sf("FARMACIA DELLA MADONNA DI SANT'ANNA S.R.L.");
+    fattura({6, "2026-05-10", 7, nome, "FATTIMM", 1, 1});
+    fat01 *w = elenca(selezione());
+    ASSERT_TRUE(w);
+    QApplication::processEvents();
+    EXPECT_EQ(cella(w, 5, 3), nome);
+    EXPECT_GE(w->flex1->columnWidth(3), w->flex1->fontMetrics().horizontalAdvance(nome));
 }
 
 TEST_F(RegistroFatture, ThePanelShowsItsStartingValuesAndKeepsWhatItHolds)

@@ -300,13 +300,18 @@ TEST_F(FinestraPrt10, APartyWithNoRecordPrintsAndIsNamed)
 TEST_F(FinestraPrt10, ThePdfCopyOfTheWindowsDocumentWithItsStatusLines)
 {
     prt10 *w = apri({8, 8, 0});
-    // The range boxes do not change the document the window was opened for.
+    // The range boxes name the document, also over the one the window was
+    // opened for: a range is refused, one number typed is the one made.
     scrivi(w->ninizw, sp10("7"));
     scrivi(w->Nfiniw, sp10("9"));
+    test::attendi(sp10("Scegliere un solo documento"));
+    clic(w->Command3);
+    EXPECT_TRUE(w->nomefile->text().isEmpty());
+    scrivi(w->Nfiniw, sp10("7"));
     clic(w->Command3);
     EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(sp10(" | ")).toStdString();
     const QString atteso = QDir(cartella.path()).filePath(sales::emesse::nomeFilePdf(
-        123, sp10("L'OSTERIA DELL'ANGOLO DI ROSSI"), 8, QDate(2026, 3, 5)));
+        123, sp10("L'OSTERIA DELL'ANGOLO DI ROSSI"), 7, QDate(2026, 3, 5)));
     EXPECT_EQ(QDir::fromNativeSeparators(w->nomefile->text()), atteso);
     QFile file(atteso);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -320,8 +325,8 @@ TEST_F(FinestraPrt10, ThePdfCopyOfTheWindowsDocumentWithItsStatusLines)
     EXPECT_EQ(righe[1], sp10("Start creazione  pdf ..."));
     EXPECT_EQ(righe[2], sp10("Imposto il file  "));
     EXPECT_EQ(righe[3], sp10("La stampa è stata terminata ... il file pdf è stato creato ..."));
-    EXPECT_TRUE(righe[4].startsWith(sp10("\"") + QDir::toNativeSeparators(atteso) + sp10("\" was created! (")));
-    EXPECT_TRUE(righe[4].endsWith(sp10(" seconds)")));
+    EXPECT_TRUE(righe[4].startsWith(sp10("\"") + QDir::toNativeSeparators(atteso) + sp10("\" è stato creato! (")));
+    EXPECT_TRUE(righe[4].endsWith(sp10(" secondi)")));
     // No printer was involved and the window stays open.
     EXPECT_TRUE(stampanti_->lavori().isEmpty());
     EXPECT_TRUE(aperta("prt10"));
