@@ -357,7 +357,7 @@ void allargaAlTesto(QTableView *griglia, const QList<int> &colonne, int da, int 
     const int carattere = std::max(fm.maxWidth(), 1);
     std::array<qreal, 256> larghezze;
     larghezze.fill(-1);
-    const auto stima = [&](const QString &testo) {
+    const auto stima = [&](QStringView testo) {
         qreal somma = 0;
         for (const QChar ch : testo) {
             const char16_t u = ch.unicode();
@@ -378,10 +378,11 @@ void allargaAlTesto(QTableView *griglia, const QList<int> &colonne, int da, int 
         const int prima = griglia->columnWidth(c);
         int larghezza = prima;
         for (int r = std::max(da, 0); r <= a && larghezza < massimo; ++r) {
-            const QString testo = m->index(r, c).data().toString();
+            const QString tutto = m->index(r, c).data().toString();
+            const QStringView testo = QStringView(tutto).left(Caratteri);
             if (qint64(testo.size()) * carattere + bordi <= larghezza || stima(testo) + bordi <= larghezza)
                 continue;
-            larghezza = std::max(larghezza, fm.horizontalAdvance(testo.left(Caratteri)) + bordi);
+            larghezza = std::max(larghezza, fm.horizontalAdvance(testo.toString()) + bordi);
         }
         larghezza = std::min(larghezza, std::max(massimo, prima));
         if (larghezza > prima)
