@@ -6,6 +6,7 @@
 #include "tables/finestre_prova.h"
 
 #include "admin/contesto_admin.h"
+#include "core/griglia_righe.h"
 #include "items/articoli.h"
 #include "items/contesto_articoli.h"
 #include "pricelists/lis04.h"

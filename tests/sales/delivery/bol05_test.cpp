@@ -10,6 +10,7 @@
 
 #include "core/elenco.h"
 #include "sales/delivery/bol05.h"
+#include "sales/delivery/bolle.h"
 #include "sales/delivery/contesto_bolle.h"
 #include "sales/delivery/selezione.h"
 

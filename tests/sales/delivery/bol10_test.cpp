@@ -10,6 +10,7 @@
 #include "core/stampanti.h"
 #include "sales/delivery/bol04.h"
 #include "sales/delivery/bol10.h"
+#include "sales/delivery/bolle.h"
 #include "sales/delivery/contesto_bolle.h"
 #include "sales/delivery/elenco_documenti.h"
 

@@ -10,6 +10,7 @@
 #include "admin/primoavvio.h"
 #include "app/registrazione.h"
 #include "core/contesto.h"
+#include "core/griglia_righe.h"
 #include "core/percorsi.h"
 #include "core/registro.h"
 #include "sales/editor/cassa.h"

@@ -16,6 +16,7 @@
 #include "sales/invoicing/bol02a.h"
 #include "sales/invoicing/bol02c.h"
 #include "sales/invoicing/conversioni_fattura.h"
+#include "sales/invoicing/fatturazione_differita.h"
 #include "sales/invoicing/fatture_vendita.h"
 #include "sales/orders/ven02.h"
 #include "percorso_prova.h"
