@@ -372,13 +372,14 @@ void allargaAlTesto(QTableView *griglia, const QList<int> &colonne, int da, int 
         return qint64(std::lround(somma));
     };
     a = std::min(a, m->rowCount() - 1);
+    const auto *testi = dynamic_cast<const TestiCelle *>(m);
     for (int c : colonne) {
         if (c < 0 || c >= m->columnCount() || griglia->isColumnHidden(c))
             continue;
         const int prima = griglia->columnWidth(c);
         int larghezza = prima;
         for (int r = std::max(da, 0); r <= a && larghezza < massimo; ++r) {
-            const QString tutto = m->index(r, c).data().toString();
+            const QString tutto = testi ? testi->testoMostrato(r, c) : m->index(r, c).data().toString();
             const QStringView testo = QStringView(tutto).left(Caratteri);
             if (qint64(testo.size()) * carattere + bordi <= larghezza || stima(testo) + bordi <= larghezza)
                 continue;

@@ -92,6 +92,15 @@ void allargaAlleIntestazioni(QTableView *griglia);
 // The width a date column of `griglia` needs to show a date whole
 // ("31/12/2026" in the grid's font, with the cell's margins).
 int larghezzaData(const QTableView *griglia);
+// A model that hands the text a cell shows without wrapping it in a
+// QVariant: the columns that follow their text read every text of every
+// page, and this is most of their time on a long document.
+class TestiCelle {
+public:
+    virtual ~TestiCelle() = default;
+    virtual QString testoMostrato(int riga, int colonna) const = 0;
+};
+
 // Widens each of the text `colonne` of `griglia` to the longest value of
 // the rows `da` to `a`, up to 45 characters, never narrowing a column; and
 // goes on doing it for the rows the model brings later (a list reads its

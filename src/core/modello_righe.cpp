@@ -71,6 +71,13 @@ QVariant ModelloRighe::data(const QModelIndex &i, int role) const
     }
 }
 
+QString ModelloRighe::testoMostrato(int riga, int colonna) const
+{
+    if (riga < 0 || riga >= righe_.size() || colonna < 0 || colonna >= colonne_.size())
+        return {};
+    return testoCella(righe_.at(riga).valore(colonna), colonne_.at(colonna));
+}
+
 // The rows' headers are blank selectors, as in the lists.
 QVariant ModelloRighe::headerData(int section, Qt::Orientation o, int role) const
 {

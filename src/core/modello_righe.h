@@ -5,6 +5,7 @@
 // line follows once every row is read.
 
 #include "core/griglia_righe.h"
+#include "core/kit.h"
 #include "data/database.h"
 
 #include <QAbstractTableModel>
@@ -36,7 +37,7 @@ struct RigaLetta {
     bool cambiata() const { return !digitate.isEmpty(); }
 };
 
-class ModelloRighe : public QAbstractTableModel {
+class ModelloRighe : public QAbstractTableModel, public kit::TestiCelle {
 public:
     static constexpr int RighePerPagina = 200;
 
@@ -57,6 +58,7 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &i, int role) const override;
+    QString testoMostrato(int riga, int colonna) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &i) const override;
     // A typed cell goes through the grid's checks.

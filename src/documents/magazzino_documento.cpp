@@ -210,7 +210,8 @@ Status registraRiga(const Database &db, const DocumentoMagazzino &d, const RigaD
     if (!tx.ok())
         return tx.failure();
     const items::ChiaveRiga chiave = chiaveRiga(d, riga.riga);
-    auto conv = conversioneVerso(db, d, riga.riga);
+    auto conv = riga.nuova ? Result<std::optional<Conversione>>(std::optional<Conversione>())
+                           : conversioneVerso(db, d, riga.riga);
     if (!conv)
         return conv.failure();
     if (conv->has_value() && (**conv).spostata && (!riga.origine || (**conv).origine == *riga.origine)) {

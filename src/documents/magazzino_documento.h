@@ -48,6 +48,7 @@ struct RigaDaRegistrare {
     int riga = 0;                       // its line number
     items::RigaMagazzino dati;
     std::optional<RigaOrigine> origine; // the line it is converted from
+    bool nuova = false;                 // just written: nothing was converted into it yet
 };
 
 items::ChiaveRiga chiaveRiga(const DocumentoMagazzino &d, int riga);

@@ -418,7 +418,7 @@ private:
         if (prima && !r.origine && stessoMovimento(*prima, **dopo))
             return {};
         const items::RigaMagazzino m = rigaMagazzino(**dopo);
-        if (auto s = registraRiga(db_, *magazzino_, {n, m, r.origine}); !s)
+        if (auto s = registraRiga(db_, *magazzino_, {n, m, r.origine, !prima}); !s)
             return s;
         auto avviso = avvisoRiga(db_, n, m);
         if (!avviso)
