@@ -7,6 +7,7 @@
 
 #include "core/formato.h"
 #include "core/stampa.h"
+#include "sales/delivery/condizioni_a4_prova.h"
 #include "sales/delivery/bolla_a4.h"
 
 #include <QApplication>
@@ -123,26 +124,7 @@ TEST(BollaA4, TitoloCorniceEtichetteECondizioni)
         EXPECT_EQ(famigliaCarattere(t->carattere.nome), famigliaCarattere(CourierNew));
         EXPECT_EQ(t->carattere.punti, e.punti) << e.testo;
     }
-    // The sale conditions: one paragraph wrapped inside the page, whole
-    // words on every line, no line past the right edge.
-    QStringList condizioni;
-    for (const TestoStampato &t : r.testiPagina(1)) {
-        if (t.x != 5 || t.y < 654)
-            continue;
-        RegistroStampa misura;
-        misura.impostaScala(0, 0, LarghezzaBollaA4, AltezzaBollaA4);
-        misura.impostaCarattere(t.carattere);
-        EXPECT_LE(5 + misura.larghezzaTesto(t.testo), LarghezzaBollaA4 - 5) << t.testo.toStdString();
-        EXPECT_LE(t.y, AltezzaBollaA4 - 4);
-        EXPECT_GE(t.carattere.punti, 4);
-        EXPECT_LE(t.carattere.punti, 6);
-        condizioni << t.testo;
-    }
-    ASSERT_GE(condizioni.size(), 4);
-    const QString paragrafo = condizioni.join(QLatin1Char(' '));
-    EXPECT_TRUE(paragrafo.startsWith(sa4t("Condizioni di vendita: il documento di trasporto")));
-    EXPECT_TRUE(paragrafo.contains(sa4t("il foro giudiziario competente è quello di Roma.")));
-    EXPECT_TRUE(paragrafo.endsWith(sa4t("dichiara di aver attentamente letto e esaminato.")));
+    test::condizioniA4NellaPagina(r, LarghezzaBollaA4, AltezzaBollaA4);
 
     // Thirty boxes, 4 dots wide.
     const auto tratti = r.trattiPagina(1);
