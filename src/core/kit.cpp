@@ -383,7 +383,12 @@ void allargaAlTesto(QTableView *griglia, const QList<int> &colonne, int da, int 
             const QStringView testo = QStringView(tutto).left(Caratteri);
             if (qint64(testo.size()) * carattere + bordi <= larghezza || stima(testo) + bordi <= larghezza)
                 continue;
-            larghezza = std::max(larghezza, fm.horizontalAdvance(testo.toString()) + bordi);
+            // The column takes the larger of the shaped width and the
+            // estimate: kerning can make the shaped one a pixel or two
+            // narrower, and a column as wide as the estimate lets the
+            // next texts like this one pass on their estimate alone
+            // instead of being shaped each in turn.
+            larghezza = std::max(larghezza, int(std::max(qint64(fm.horizontalAdvance(testo.toString())), stima(testo))) + bordi);
         }
         larghezza = std::min(larghezza, std::max(massimo, prima));
         if (larghezza > prima)

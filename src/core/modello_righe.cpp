@@ -2,6 +2,9 @@
 
 #include "core/formato.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace vesk {
 
 using namespace vesk::data;
@@ -189,17 +192,22 @@ Status ModelloRighe::leggiPagina(bool avvisa)
         auto trovate = db_.query(sqlPagina_, chiavi);
         if (!trovate)
             return trovate.failure();
-        QHash<qint64, Row> perChiave;
-        for (const Row &r : *trovate)
-            perChiave.insert(r.value(0).toLongLong(), r);
+        // The rows found, by key, looked up in the grid's order.
+        std::vector<std::pair<qint64, qsizetype>> perChiave;
+        perChiave.reserve(size_t(trovate->size()));
+        for (qsizetype k = 0; k < trovate->size(); ++k)
+            perChiave.emplace_back(trovate->at(k).at(0).toLongLong(), k);
+        std::sort(perChiave.begin(), perChiave.end());
+        pagina.reserve(fino - da);
         for (int i = da; i < fino;) {
-            auto it = perChiave.constFind(ordine_.at(i));
-            if (it == perChiave.constEnd()) {
+            const qint64 chiave = ordine_.at(i);
+            auto it = std::lower_bound(perChiave.cbegin(), perChiave.cend(), std::pair(chiave, qsizetype(0)));
+            if (it == perChiave.cend() || it->first != chiave) {
                 ordine_.removeAt(i);
                 --fino;
                 continue;
             }
-            pagina.append({it.key(), *it, {}});
+            pagina.append({chiave, trovate->at(it->second), {}});
             ++i;
         }
     }

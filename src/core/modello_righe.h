@@ -29,10 +29,12 @@ struct RigaLetta {
     data::Row memorizzata;      // as stored: the rowid, then the columns shown
     QHash<int, QVariant> digitate;
 
-    QVariant valore(int colonna) const
+    const QVariant &valore(int colonna) const
     {
-        auto it = digitate.constFind(colonna);
-        return it != digitate.cend() ? *it : memorizzata.value(colonna + 1);
+        if (!digitate.isEmpty())
+            if (auto it = digitate.constFind(colonna); it != digitate.cend())
+                return *it;
+        return memorizzata.at(colonna + 1);
     }
     bool cambiata() const { return !digitate.isEmpty(); }
 };

@@ -13,9 +13,11 @@
 #include <QSet>
 #include <QUuid>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <sqlite3.h>
 #include <atomic>
+#include <vector>
 
 namespace vesk::data {
 
@@ -294,6 +296,33 @@ QVariant readColumn(sqlite3_stmt *stmt, int i)
         return QVariant();
     }
 }
+
+// A text equal to the one in the same column of the row above shares its
+// string: the codes, units and VAT rates repeated down a long read then
+// cost neither a conversion nor their own memory.  The bytes of the text
+// above are kept in a buffer reused row after row.
+class TestoSopra {
+public:
+    QVariant leggi(sqlite3_stmt *stmt, int i, const Row *rigaSopra, int colonnaSopra)
+    {
+        if (sqlite3_column_type(stmt, i) != SQLITE_TEXT) {
+            valido_ = false;
+            return readColumn(stmt, i);
+        }
+        const char *testo = reinterpret_cast<const char *>(sqlite3_column_text(stmt, i));
+        const int n = sqlite3_column_bytes(stmt, i);
+        if (valido_ && rigaSopra && byte_.size() == n && std::memcmp(byte_.constData(), testo, size_t(n)) == 0)
+            return rigaSopra->value(colonnaSopra);
+        byte_.resize(n);
+        std::memcpy(byte_.data(), testo, size_t(n));
+        valido_ = true;
+        return QVariant(QString::fromUtf8(testo, n));
+    }
+
+private:
+    QByteArray byte_;
+    bool valido_ = false;
+};
 
 std::shared_ptr<const QStringList> columnNames(sqlite3_stmt *stmt)
 {
@@ -613,6 +642,7 @@ Result<Rows> Database::query(const QString &sql, const QVariantList &params) con
         return b.failure();
     Rows rows;
     std::shared_ptr<const QStringList> names;
+    std::vector<TestoSopra> sopra;
     for (;;) {
         int rc = sqlite3_step(s);
         conn_->esciDallaCoda();
@@ -623,12 +653,14 @@ Result<Rows> Database::query(const QString &sql, const QVariantList &params) con
             sqlite3_reset(s);
             return err;
         }
-        if (!names)
+        if (!names) {
             names = columnNames(s);
+            sopra.resize(names->size());
+        }
         QVariantList values;
         values.reserve(names->size());
         for (int i = 0; i < names->size(); ++i)
-            values.append(readColumn(s, i));
+            values.append(sopra[i].leggi(s, i, rows.isEmpty() ? nullptr : &rows.constLast(), i));
         rows.append(Row(names, std::move(values)));
     }
     sqlite3_reset(s);

@@ -53,6 +53,13 @@ public:
     int size() const { return int(values_.size()); }
     bool has(const QString &name) const;
     QVariant value(int i) const { return values_.value(i); }
+    // The value at `i`, by reference, for the reads that walk many cells;
+    // an empty value past the row's end.
+    const QVariant &at(int i) const
+    {
+        static const QVariant nessuno;
+        return i >= 0 && i < values_.size() ? values_.at(i) : nessuno;
+    }
     QVariant value(const QString &name) const;
     bool isNull(const QString &name) const { return value(name).isNull(); }
     QString text(const QString &name) const { return value(name).toString(); }
