@@ -100,6 +100,11 @@ QString numeroComeMemorizzato(double v)
     return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+QString numeroComeMemorizzato(Decimal v)
+{
+    return v.toString(v.decimaliSignificativi()).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 QString valoreComeMemorizzato(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())

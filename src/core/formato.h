@@ -33,6 +33,8 @@ Result<QString> formattaVerificato(Decimal v, const QString &mask);
 
 // A number as stored, with a decimal comma and no grouping ("1234,5").
 QString numeroComeMemorizzato(double v);
+// The same for an exact amount: its significant decimals only.
+QString numeroComeMemorizzato(Decimal v);
 // A stored value as a print shows it plain: a number as above, a text as
 // it is, nothing for an empty value.
 QString valoreComeMemorizzato(const QVariant &v);

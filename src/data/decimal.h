@@ -84,6 +84,12 @@ public:
     // The fewest decimals, at least `minimo`, that show the value exactly.
     int decimaliSignificativi(int minimo = 0) const;
     bool isZero() const { return units_ == 0; }
+    // The largest whole number not above the value (its digits count the
+    // blanks the prints put before a number).
+    constexpr qint64 parteIntera() const
+    {
+        return units_ >= 0 || units_ % Scale == 0 ? units_ / Scale : units_ / Scale - 1;
+    }
 
     // Binds directly as a statement value.
     operator QVariant() const;

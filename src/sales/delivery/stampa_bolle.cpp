@@ -231,16 +231,18 @@ QString motivoClienteMancante(qint64 cliente)
     return QStringLiteral("cliente %1 non in archivio").arg(cliente);
 }
 
-int spaziQuantita(double quantita)
+int spaziQuantita(Decimal quantita)
 {
-    const qsizetype l = QString::number(qint64(std::floor(quantita))).size();
+    if (!quantita.isValid())
+        return 0;
+    const qsizetype l = QString::number(quantita.parteIntera()).size();
     const qsizetype n = l < 4 ? 7 - l : 6 - l;
     return int(std::max<qsizetype>(n, 0));
 }
 
 QString quantitaStampata(Decimal quantita)
 {
-    return QString(spaziQuantita(quantita.toDouble()), QLatin1Char(' ')) + formatta(quantita, MascheraImporto);
+    return QString(spaziQuantita(quantita), QLatin1Char(' ')) + formatta(quantita, MascheraImporto);
 }
 
 } // namespace vesk::sales::delivery

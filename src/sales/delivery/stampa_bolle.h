@@ -160,7 +160,7 @@ QString motivoClienteMancante(qint64 cliente);
 // characters of the quantity's integer part (the largest whole number not
 // above it, minus sign included), 7 - L when L is below 4, else 6 - L;
 // never below 0, so a quantity too wide simply starts at its column.
-int spaziQuantita(double quantita);
+int spaziQuantita(Decimal quantita);
 // The quantity as the document prints it: those blanks, then the value
 // with the mask "###,##0.00".
 QString quantitaStampata(Decimal quantita);

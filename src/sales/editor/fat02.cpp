@@ -414,7 +414,7 @@ void fat02::anagr()
         if (tipo_.bolli && bolliw->text().trimmed().isEmpty()) {
             auto scheda = sales::invoicing::schedaFattura(db_, cliente_);
             if (scheda && !scheda->bolli.isZero())
-                bolliw->setText(numeroComeMemorizzato(scheda->bolli.toDouble()));
+                bolliw->setText(numeroComeMemorizzato(scheda->bolli));
         }
         listino_ = c.listino.left(3);
     }

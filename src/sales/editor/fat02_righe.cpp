@@ -273,7 +273,7 @@ void fat02::invioCodice()
         } else {
             const pricelists::PrezzoArticolo &p = **a;
             descrw->setText(p.descrizione);
-            prezzow->setText(numeroComeMemorizzato(p.prezzo.toDouble()));
+            prezzow->setText(numeroComeMemorizzato(p.prezzo));
             ivaw->setText(p.iva);
             umw->setText(p.um);
             if (!p.ean.isEmpty())

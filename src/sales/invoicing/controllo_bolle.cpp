@@ -36,7 +36,7 @@ bool haValore(const QVariant &v)
     return true;
 }
 
-bool eZero(const QVariant &v) { return haValore(v) && v.toDouble() == 0.0; }
+bool eZero(const QVariant &v) { return haValore(v) && decimalValue(v).isZero(); }
 
 // A VAT code read as a number: its leading digits, none giving 0.
 bool ivaZero(const QVariant &v)
@@ -57,7 +57,7 @@ bool rigaErrata(const QVariant &tipmov, const QVariant &quantita, const QVariant
 {
     if (tipmov.toString().trimmed().compare(QLatin1String("AR"), Qt::CaseInsensitive) == 0)
         return eZero(prezzo) || ivaZero(iva);
-    const bool conQuantita = haValore(quantita) && quantita.toDouble() != 0.0;
+    const bool conQuantita = haValore(quantita) && !decimalValue(quantita).isZero();
     return conQuantita && (eZero(prezzo) || ivaZero(iva));
 }
 

@@ -69,16 +69,17 @@ CondizioneSql querySelezione(const CondizioneSql &condizione)
             condizione.valori};
 }
 
-// An amount as stored: a real holding four decimals.  Within the range
-// where a double keeps every ten-thousandth apart, the nearest whole count
-// of ten-thousandths is that amount exactly (and much cheaper to find than
-// through its decimal text); beyond it the general reading decides.
+// An amount as stored: a real holding at most five decimals.  Within the
+// range where a double keeps every hundred-thousandth apart, the nearest
+// whole count of hundred-thousandths is that amount exactly (and much
+// cheaper to find than through its decimal text); beyond it the general
+// reading decides.
 std::optional<Decimal> importo(const QVariant &v)
 {
     if (v.isNull())
         return std::nullopt;
     if (v.typeId() == QMetaType::Double) {
-        const double d = v.toDouble();
+        const double d = v.toDouble(); // double: the stored real itself, made exact on the next line
         if (std::fabs(d) < 1e10)
             return Decimal::fromUnits(std::llround(d * Decimal::Scale));
     }

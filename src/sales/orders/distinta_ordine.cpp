@@ -15,10 +15,11 @@ namespace {
 
 // A number printed without a format: a blank where a minus would go, and
 // one blank after it.
-QString numeroDistinta(double v)
+QString numeroDistinta(Decimal v)
 {
-    return (v < 0 ? QString() : QStringLiteral(" ")) + numeroComeMemorizzato(v) + QStringLiteral(" ");
+    return (v < Decimal() ? QString() : QStringLiteral(" ")) + numeroComeMemorizzato(v) + QStringLiteral(" ");
 }
+QString numeroDistinta(qint64 v) { return numeroDistinta(Decimal::fromInt(v)); }
 
 // A box, then its text 2 units right of and below its top left corner.
 void cellaDistinta(Stampa &s, double da, double a, double cima, double fondo, const QString &testo)
@@ -70,7 +71,7 @@ double testataDistinta(Stampa &s, const DistintaOrdine &d, const QString &societ
     s.riquadro(10, y + 5, 300, y + 45);
     s.impostaPosizione(15, y + 10);
     s.scrivi(QStringLiteral("Cliente : ") + d.nomeCliente.leftJustified(45, QLatin1Char(' '), true) +
-             QStringLiteral("     ") + QStringLiteral("Codice : ") + numeroDistinta(double(d.cliente)));
+             QStringLiteral("     ") + QStringLiteral("Codice : ") + numeroDistinta(qint64(d.cliente)));
     s.impostaPosizione(15, y + 20);
     s.scrivi(QStringLiteral("sede       : ") + d.sede + QString(10, QLatin1Char(' ')) + QStringLiteral("Tel. ") +
              d.telefono);
@@ -122,7 +123,7 @@ void rigaDistinta(Stampa &s, const RigaDistinta &r, double cima)
     cella(300, 320, r.unita);
     // The quantity cell stays empty: the picker writes what was taken.
     cella(320, 370, QString());
-    cella(370, 410, r.colli ? numeroDistinta(r.colli->toDouble()) : QString());
+    cella(370, 410, r.colli ? numeroDistinta(*r.colli) : QString());
     s.scriviRiga();
     cella(410, 430, QString());
 }

@@ -40,7 +40,11 @@ QString spazi09(int n) { return QString(n, QLatin1Char(' ')); }
 
 // A number printed as stored: a blank where a minus would go, the plain
 // value, one blank after it.
-QString numero09(double v) { return (v < 0 ? QString() : QStringLiteral(" ")) + numeroComeMemorizzato(v) + QStringLiteral(" "); }
+QString numero09(Decimal v)
+{
+    return (v < Decimal() ? QString() : QStringLiteral(" ")) + numeroComeMemorizzato(v) + QStringLiteral(" ");
+}
+QString numero09(qint64 v) { return numero09(Decimal::fromInt(v)); }
 
 // The pen's height after the previous row, as a whole number of units
 // (halves to the even unit), moved down by `scarto`.
@@ -113,7 +117,7 @@ void testata09(Stampa &s, const FatturaStampa &f, const DittaStampa &d, const QS
     riga09(s, 515, yBanca, numero09(pagina));
 
     const double yCodici = dopo09(s, 14);
-    resta09(s, 15, yCodici, numero09(double(f.cliente)));
+    resta09(s, 15, yCodici, numero09(qint64(f.cliente)));
     riga09(s, 245, yCodici, f.parte.piva);
 
     riga09(s, 15, dopo09(s, 10), f.pagamento);
@@ -157,9 +161,9 @@ void rigaArticolo09(Stampa &s, const RigaStampa &r)
     resta09(s, ColonnaCodice09, y, r.codice);
     resta09(s, ColonnaDescrizione09, y, r.descrizione);
     resta09(s, 237, y, r.unita);
-    resta09(s, 297, y, numero09(r.quantita.toDouble()));
-    resta09(s, 367, y, numero09(r.prezzo.toDouble()));
-    resta09(s, 467, y, numero09(r.totale.toDouble()));
+    resta09(s, 297, y, numero09(r.quantita));
+    resta09(s, 367, y, numero09(r.prezzo));
+    resta09(s, 467, y, numero09(r.totale));
     riga09(s, 509, y, r.iva);
 }
 

@@ -306,20 +306,22 @@ Result<std::optional<FatturaStampa>> leggiFatturaStampa(const Database &db, int 
     return std::optional<FatturaStampa>(std::move(f));
 }
 
-int spaziImporto(double importo)
+int spaziImporto(Decimal importo)
 {
-    const qsizetype n = QString::number(qint64(std::floor(importo))).size();
+    if (!importo.isValid())
+        return 0;
+    const qsizetype n = QString::number(importo.parteIntera()).size();
     return int(std::max<qsizetype>(n < 4 ? 10 - n : 9 - n, 0));
 }
 
 QString quantitaAllineata(Decimal valore, const QString &maschera)
 {
-    return QString(delivery::spaziQuantita(valore.toDouble()), QLatin1Char(' ')) + formatta(valore, maschera);
+    return QString(delivery::spaziQuantita(valore), QLatin1Char(' ')) + formatta(valore, maschera);
 }
 
 QString importoAllineato(Decimal valore, const QString &maschera)
 {
-    return QString(spaziImporto(valore.toDouble()), QLatin1Char(' ')) + formatta(valore, maschera);
+    return QString(spaziImporto(valore), QLatin1Char(' ')) + formatta(valore, maschera);
 }
 
 Result<std::optional<DittaStampa>> leggiDittaStampa(const Database &db, int societa)

@@ -160,7 +160,7 @@ Result<std::optional<SedeStampa>> anagr2(const data::Database &db, int societa, 
 // characters of the value's integer part (rounded down, sign included), a
 // quantity gets 7 - n blanks (6 - n once n is 4 or more) and a line
 // amount 10 - n (9 - n once n is 4 or more); never fewer than 0.
-int spaziImporto(double importo);
+int spaziImporto(Decimal importo);
 // The value as the prints show an amount column: those blanks, then the
 // value with `maschera` ("###,##0.00", "###,##0.00000", "###,##0.000").
 QString quantitaAllineata(Decimal valore, const QString &maschera = QStringLiteral("###,##0.00"));

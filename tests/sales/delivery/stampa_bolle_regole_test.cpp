@@ -281,7 +281,7 @@ TEST(QuantitaStampata, SpaziCheAllineanoADestra)
         {12345678, 0, "12.345.678,00"},  // too wide: no blanks, never fewer than none
     };
     for (const Caso &c : casi) {
-        EXPECT_EQ(spaziQuantita(c.quantita), c.spazi) << c.quantita;
+        EXPECT_EQ(spaziQuantita(Decimal::fromDouble(c.quantita)), c.spazi) << c.quantita;
         EXPECT_EQ(quantitaStampata(Decimal::fromDouble(c.quantita)), sbr(c.stampata)) << c.quantita;
     }
 }

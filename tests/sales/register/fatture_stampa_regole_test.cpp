@@ -178,7 +178,7 @@ TEST(AllineamentoStampaFatture, LeadingBlanksByTheIntegerPartNeverBelowZero)
     const std::pair<double, int> casi[] = {{0, 9}, {5.5, 9}, {-5, 8}, {999, 7}, {1000, 5}, {123456789, 0},
                                            {1e15, 0}};
     for (const auto &[valore, spazi] : casi)
-        EXPECT_EQ(spaziImporto(valore), spazi) << valore;
+        EXPECT_EQ(spaziImporto(Decimal::fromDouble(valore)), spazi) << valore;
     EXPECT_EQ(importoAllineato(Decimal::fromDouble(12.5)), QString(8, QLatin1Char(' ')) + QStringLiteral("12,50"));
     EXPECT_EQ(quantitaAllineata(Decimal::fromDouble(3)), QString(6, QLatin1Char(' ')) + QStringLiteral("3,00"));
 }
