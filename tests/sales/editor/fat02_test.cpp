@@ -199,6 +199,29 @@ TEST_F(EditorDocumentiProva, TheStampDutyBoxRecomputesTheTotalsOfTheWindowsOwnDo
     EXPECT_TRUE(test::mancanti().isEmpty());
 }
 
+// Opening a document and showing its totals computes them and writes
+// nothing: totals the header does not hold (yet) stay as they are until a
+// save writes them.
+TEST_F(EditorDocumentiProva, ShowingTheTotalsWritesNothing)
+{
+    documento(5);
+    inserisci(f2("fatmo"), {{f2("codute"), 1}, {f2("bannoc"), 2026}, {f2("bnumer"), 5}, {f2("bns"), 1},
+                            {f2("articoli"), f2("A1")}, {f2("quantita"), 1.0}, {f2("prezzo"), 10.0},
+                            {f2("totrig"), 10.0}, {f2("iva"), f2("22")}, {f2("tipmov"), f2("AR")}});
+    fat02 *w = editor(5);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(totali(w), f2("1,00 10,00 2,20 13,70"));
+    // The stamp duty box confirmed with the value the header holds.
+    invio(w->bolliw);
+    EXPECT_EQ(totali(w), f2("1,00 10,00 2,20 13,70"));
+    const auto h = testata(5);
+    ASSERT_TRUE(h);
+    for (const char *campo : {"totimp", "totiva", "totale", "imp01", "ivabol"})
+        EXPECT_TRUE(h->isNull(f2(campo))) << campo;
+    EXPECT_DOUBLE_EQ(h->real(f2("bolli")), 1.5);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
 TEST_F(EditorDocumentiProva, TheStampDutyIsProposedOnlyIntoAnEmptyBoxOfATypeThatWantsIt)
 {
     struct Caso {
