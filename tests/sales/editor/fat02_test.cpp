@@ -19,6 +19,7 @@
 #include "sales/invoicing/age01.h"
 #include "sales/invoicing/age03.h"
 #include "sales/invoicing/contesto_fatture.h"
+#include "sales/invoicing/fatture_vendita.h"
 #include "sales/orders/controlli_cliente.h"
 
 #include <QPushButton>
@@ -735,9 +736,10 @@ TEST_F(EditorDocumentiProva, RegistrationMovesTheEditorToTheNextNumber)
     inserisci(f2("fatmo"), {{f2("codute"), 1}, {f2("bannoc"), 2026}, {f2("bnumer"), 12}, {f2("bns"), 1},
                             {f2("tipmov"), f2("AR")}, {f2("descrizione"), f2("VITE INOX")}, {f2("quantita"), 2},
                             {f2("prezzo"), 10}, {f2("totrig"), 20}, {f2("iva"), f2("22")}, {f2("bflag1"), f2("V")}});
+    // The totals as every save of the document stores them.
+    ASSERT_TRUE(sales::invoicing::passoTotali()(db, {1, 2026, 12}).ok());
     fat02 *w = editor(12);
     ASSERT_TRUE(w);
-    // The editor stores the totals it computes as it opens.
     const double totale = testata(12)->real(f2("totale"));
     EXPECT_GT(totale, 24.4 - 1e-9);
     EXPECT_TRUE(w->Command5->isEnabled());
