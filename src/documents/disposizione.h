@@ -6,11 +6,11 @@
 // A header is keyed by company, year and number; a line by the same three
 // and its line number `bns`.  A line is an item line ("AR") or a note line
 // ("NO"), and a sale, free goods or goods discount ("V", "O", "S").  The
-// sales documents (`testa`/`movimenti`, `bolte`/`bolmo`, `fatte`/`fatmo`,
-// `reste`/`resmo`, `invte`/`invmo`) use the sales form; the supplier
-// documents (`testao`/`ordini`, `testaof`/`ordinif`) the purchase form,
-// whose party is a supplier and whose lines carry the company in
-// `codutente` and the received quantity and purchase costs.
+// documents of a customer use the sales form; the documents of a supplier
+// the purchase form, whose party is a supplier and whose lines carry the
+// company in `codutente` and the received quantity and purchase costs.
+// Each folder that declares such tables declares its kinds of document
+// (documents/dichiarazione.h).
 
 #include "data/schema.h"
 
@@ -41,8 +41,8 @@ data::TableDecl tabellaRighe(const QString &nome, Lato lato, const QList<data::C
 // How the rules of this folder reach the two tables of a kind of
 // document: their names and the columns of their keys.
 struct Disposizione {
-    QString testata;                                    // "testa", "bolte", ...
-    QString righe;                                      // "movimenti", "bolmo", ...
+    QString testata;                                    // the header table
+    QString righe;                                      // the line table
     Lato lato = Lato::Vendita;
     QString societa = QStringLiteral("codutente");      // header's company
     QString anno = QStringLiteral("anno");
@@ -54,6 +54,9 @@ struct Disposizione {
     QString data = QStringLiteral("dataor");            // document date
     QString parte = QStringLiteral("cliente");          // customer or supplier code
     QString listino = QStringLiteral("codlis");         // price list (empty: none)
+    // The header stores a VAT summary of gift lines beside the sales one
+    // (a supplier's document has none).
+    bool slotOmaggi = true;
 };
 
 // "a = ? AND b = ? AND c = ?" over names of our own declarations, each

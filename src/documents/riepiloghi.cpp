@@ -159,7 +159,7 @@ QString campoSlot(const char *prefisso, int n, bool dueCifre)
 
 } // namespace
 
-data::Values campiRiepilogo(const RiepilogoIva &r)
+data::Values campiRiepilogo(const RiepilogoIva &r, bool omaggi)
 {
     data::Values v;
     for (int i = 1; i <= RiepilogoIva::slot; ++i) {
@@ -167,7 +167,7 @@ data::Values campiRiepilogo(const RiepilogoIva &r)
         v.append({campoSlot("imp", i, true), r.imponibile_iva[i].toDouble()});
         v.append({campoSlot("ims", i, true), r.imposta_iva[i].toDouble()});
     }
-    for (int i = 1; i <= 3; ++i) {
+    for (int i = 1; omaggi && i <= 3; ++i) {
         v.append({campoSlot("ivam", i, false), r.codici_iva_omaggio[i].value()});
         v.append({campoSlot("impom", i, false), r.imponibile_omaggio[i].toDouble()});
         v.append({campoSlot("imsm", i, false), r.imposta_omaggio[i].toDouble()});

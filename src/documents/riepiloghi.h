@@ -90,8 +90,9 @@ QList<ImpostaCodice> riepilogoArrotondato(const RiepilogoIva &r);
 // The summary as a header of the invoice family stores it: slots 1..7 in
 // `iva01`..`iva07`, `imp01`.., `ims01`.., gift slots 1..3 in `ivam1`..,
 // `impom1`.., `imsm1`..; an empty slot "  " with 0, amounts with their
-// four decimals.  Gift slots 4..7 and the descriptions are not stored.
-data::Values campiRiepilogo(const RiepilogoIva &r);
+// four decimals.  Gift slots 4..7 and the descriptions are not stored;
+// a table without gift slots (`omaggi` false) gets the sales slots only.
+data::Values campiRiepilogo(const RiepilogoIva &r, bool omaggi = true);
 // The summary a stored header holds (descriptions empty).
 RiepilogoIva riepilogoDa(const data::Row &testata);
 

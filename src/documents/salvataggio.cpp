@@ -200,7 +200,36 @@ private:
     Status numera()
     {
         ChiaveDocumento &k = esito_.chiave;
-        if (s_.nuovo && s_.fonte == FonteNumero::Massimo) {
+        // Every numbering choice and the series row are read and written
+        // inside the save's transaction: a refusal anywhere later leaves
+        // the series as it was.
+        std::optional<qint64> ultimo;
+        if (s_.nuovo && s_.annoAbilitato) {
+            auto u = ultimoDellaSerie(db_, k.societa, s_.serie, k.anno, s_.annoNonAbilitato);
+            if (!u)
+                return u.failure();
+            ultimo = *u;
+        }
+        FonteNumero fonte = s_.fonte;
+        if (s_.nuovo && fonte == FonteNumero::Digitato) {
+            if (k.numero < 0)
+                return fail(QStringLiteral("ATTENZIONE !!! Il numero del documento non può essere negativo"));
+            if (k.numero == 0)
+                fonte = FonteNumero::Numeratore;
+            else if (s_.soloSottoUltimo) {
+                if (!ultimo) {
+                    auto u = tables::ultimoNumero(db_, {k.societa, s_.serie, k.anno});
+                    if (!u)
+                        return u.failure();
+                    if (u->has_value())
+                        ultimo = **u;
+                }
+                fonte = ultimo && k.numero <= *ultimo ? FonteNumero::Dato : FonteNumero::Numeratore;
+            } else
+                fonte = FonteNumero::Dato;
+        }
+        fonte_ = fonte;
+        if (s_.nuovo && fonte == FonteNumero::Massimo) {
             auto tabella = quotaNome(d_.testata);
             auto numero = quotaNome(d_.numero);
             auto dove = condizioneChiave({d_.societa, d_.anno});
@@ -212,15 +241,12 @@ private:
             if (!r)
                 return r.failure();
             k.numero = (**r).integer(QStringLiteral("n"));
-        } else if (s_.nuovo && s_.fonte == FonteNumero::Numeratore) {
+        } else if (s_.nuovo && fonte == FonteNumero::Numeratore) {
             auto n = tables::assegna(db_, {k.societa, s_.serie, k.anno});
             if (!n)
                 return n.failure();
             if (!n->has_value())
-                return fail(QStringLiteral("ATTENZIONE !!! Manca il numeratore %1 dell'anno %2: il documento non è "
-                                           "stato salvato")
-                                .arg(rtrim(s_.serie))
-                                .arg(k.anno));
+                return fail(messaggioAnnoNonAbilitato(s_.serie, k.anno));
             k.numero = **n;
         }
         if (k.numero < 1 || k.numero > tables::NumeroMassimo)
@@ -247,7 +273,7 @@ private:
             v += s_.stato;
             if (auto r = db_.insert(d_.testata, v); !r)
                 return r.failure();
-            if (s_.fonte == FonteNumero::Dato && !s_.serie.isEmpty())
+            if (fonte_ == FonteNumero::Dato && !s_.serie.isEmpty())
                 if (auto r = tables::registra(db_, {k.societa, s_.serie, k.anno}, k.numero); !r)
                     return r.failure();
         } else {
@@ -435,9 +461,43 @@ private:
     Row testata_;
     std::optional<DocumentoMagazzino> magazzino_;
     qint64 prossimo_ = 0;
+    FonteNumero fonte_ = FonteNumero::Dato;     // how the number was given
 };
 
 } // namespace
+
+QString messaggioAnnoNonAbilitato(const QString &serie, int anno)
+{
+    return QStringLiteral("ATTENZIONE !!! Manca il numeratore %1 dell'anno %2: il documento non è stato salvato")
+        .arg(rtrim(serie))
+        .arg(anno);
+}
+
+Result<qint64> ultimoDellaSerie(const Database &db, int societa, const QString &serie, int anno,
+                                const QString &annoNonAbilitato)
+{
+    const QString rifiuto = annoNonAbilitato.isEmpty() ? messaggioAnnoNonAbilitato(serie, anno) : annoNonAbilitato;
+    if (serie.trimmed().isEmpty())
+        return fail(rifiuto);
+    auto ultimo = tables::ultimoNumero(db, {societa, serie, anno});
+    if (!ultimo)
+        return ultimo.failure();
+    if (!ultimo->has_value())
+        return fail(rifiuto);
+    return **ultimo;
+}
+
+void numera(SalvataggioDocumento &s, const Numerazione &n)
+{
+    s.fonte = n.fonte;
+    // A kind numbered by its document type's series keeps the one the
+    // caller read.
+    if (!n.serie.isEmpty())
+        s.serie = n.serie;
+    s.annoAbilitato = n.annoAbilitato;
+    s.annoNonAbilitato = n.annoNonAbilitato;
+    s.soloSottoUltimo = n.soloSottoUltimo;
+}
 
 Result<std::optional<Row>> leggiTestata(const Database &db, const Disposizione &d, const ChiaveDocumento &k)
 {

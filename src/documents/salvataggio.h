@@ -30,7 +30,35 @@ enum class FonteNumero {
     Dato,           // the caller's number (a named series is raised to it)
     Massimo,        // the highest of the company and year, plus one
     Numeratore,     // the next number of the series
+    // The number typed, else (0) the next of the series.  A typed number
+    // is taken when no document has it, a hole under the series' last
+    // number included, and raises the series when it is higher; one in
+    // use is refused.
+    Digitato,
 };
+
+// How a new document of a series is numbered: the options of the save.
+struct Numerazione {
+    FonteNumero fonte = FonteNumero::Dato;
+    QString serie;                  // the numerator series of the document type
+    // The year must be enabled: the series has a numerator row for the
+    // company and year, else the save is refused (`annoNonAbilitato`, or
+    // a message naming the year).
+    bool annoAbilitato = false;
+    QString annoNonAbilitato;
+    // `Digitato`: a typed number above the series' last one is not taken
+    // and the next of the series is given instead.
+    bool soloSottoUltimo = false;
+};
+
+// The refusal of a year whose series has no numerator row.
+QString messaggioAnnoNonAbilitato(const QString &serie, int anno);
+
+// The last number of `serie` for the company and year; refused, with
+// `annoNonAbilitato` (or a message naming the year), when the year has no
+// numerator row or the series is not named.
+Result<qint64> ultimoDellaSerie(const data::Database &db, int societa, const QString &serie, int anno,
+                                const QString &annoNonAbilitato = QString());
 
 // A line to write: the fields given replace the stored ones.
 struct RigaDocumento {
@@ -53,6 +81,11 @@ struct SalvataggioDocumento {
     bool nuovo = false;                 // a new header (else the stored one is changed)
     FonteNumero fonte = FonteNumero::Dato;
     QString serie;                      // the numerator series of the document type
+    // A new document's year must have the series' numerator row (see
+    // `Numerazione`).
+    bool annoAbilitato = false;
+    QString annoNonAbilitato;
+    bool soloSottoUltimo = false;       // `Digitato`: see `Numerazione`
     // The refusal of a number in use (a document's own words, if it has them).
     QString numeroInUso;
 
@@ -75,6 +108,10 @@ struct SalvataggioDocumento {
     PassoDocumento totali;              // writes the totals and the VAT summary
     PassoDocumento dopo;                // further steps of the same confirmation
 };
+
+// The numbering options of `n` set on `s` (its series only when `n` names
+// one).
+void numera(SalvataggioDocumento &s, const Numerazione &n);
 
 struct EsitoSalvataggio {
     ChiaveDocumento chiave;             // with the number given

@@ -3,6 +3,8 @@
 #include "data/database.h"
 #include "documents/salvataggio.h"
 
+#include <algorithm>
+
 namespace vesk::documents {
 
 using namespace vesk::data;
@@ -27,6 +29,7 @@ public:
             return -1;
         };
         quantita = indice("quantita");
+        quanci = indice("quanci");
         prezzo = indice("prezzo");
         przpro = indice("przpro");
         totrig = indice("totrig");
@@ -36,7 +39,8 @@ public:
         bns = indice("bns");
     }
 
-    int quantita = -1, prezzo = -1, przpro = -1, totrig = -1, colli = -1, iva = -1, bflag1 = -1, bns = -1;
+    int quantita = -1, quanci = -1, prezzo = -1, przpro = -1, totrig = -1, colli = -1, iva = -1, bflag1 = -1,
+        bns = -1;
 
 private:
     const QStringList *nomi_ = nullptr;
@@ -50,10 +54,20 @@ Decimal importoCampo(const Row &r, int posizione)
 
 QString testoCampo(const Row &r, int posizione) { return posizione < 0 ? QString() : r.value(posizione).toString(); }
 
-// The line as the VAT summary sees it: its code, its stored total, its kind.
+// The amount of a line: its stored total, or without that field (a
+// supplier's line) its quantity x price, rounded once to an amount's
+// places.
+Decimal importoLinea(const Row &r, const CampiTotali &c)
+{
+    if (c.totrig >= 0)
+        return importoCampo(r, c.totrig);
+    return moltiplica(importoCampo(r, c.quantita), importoCampo(r, c.prezzo), Decimal::DecimaliImporto);
+}
+
+// The line as the VAT summary sees it: its code, its amount, its kind.
 RigaIva rigaIva(const Row &r, const CampiTotali &c)
 {
-    return {testoCampo(r, c.iva), importoCampo(r, c.totrig), testoCampo(r, c.bflag1)};
+    return {testoCampo(r, c.iva), importoLinea(r, c), testoCampo(r, c.bflag1)};
 }
 
 // A sum of products of amounts kept at eight decimals, so that no product
@@ -146,6 +160,13 @@ Decimal totaleRiga(RegolaTotaleRiga regola, bool rigaArticolo, Decimal quantita,
     return totale;
 }
 
+Decimal importoRiga(const Row &riga)
+{
+    CampiTotali c;
+    c.per(riga);
+    return importoLinea(riga, c);
+}
+
 TotaliDocumento calcolaTotali(const QList<Row> &righe, const TabellaAliquote &aliquote)
 {
     TotaliDocumento t;
@@ -156,8 +177,9 @@ TotaliDocumento calcolaTotali(const QList<Row> &righe, const TabellaAliquote &al
         const Decimal q = importoCampo(r, c.quantita);
         const Decimal promozione = importoCampo(r, c.przpro);
         lordo.aggiungi(q, !promozione.isZero() ? promozione : importoCampo(r, c.prezzo));
-        t.netto += importoCampo(r, c.totrig);
+        t.netto += importoLinea(r, c);
         t.quantita += q;
+        t.quantitaRicevuta += importoCampo(r, c.quanci);
         t.colli += importoCampo(r, c.colli);
         ++t.righe;
         auto sommata = civagen(t.iva, aliquote, rigaIva(r, c));
@@ -189,16 +211,18 @@ Status aliquotaAmmessa(const QList<Row> &righe, const TabellaAliquote &aliquote,
 
 Result<QList<Row>> righeTotali(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave)
 {
-    if (d.lato != Lato::Vendita)
-        return fail(QStringLiteral("I totali si calcolano solo sulle righe dei documenti di vendita"));
     auto tabella = quotaNome(d.righe);
     auto riga = quotaNome(d.riga);
     auto dove = condizioneChiave({d.societaRiga, d.annoRiga, d.numeroRiga});
     if (!tabella || !riga || !dove)
         return fail(QStringLiteral("Nome di tabella non valido"));
-    return db.query(QStringLiteral("SELECT %1 AS bns, quantita, prezzo, przpro, totrig, colli, iva, bflag1 "
-                                   "FROM %2 WHERE %3 ORDER BY %1")
-                        .arg(*riga, *tabella, *dove),
+    // A supplier's line is priced at its final cost and has no gift kind:
+    // its `bflag1` is a status, not a kind.
+    const QString campi = d.lato == Lato::Acquisto
+                              ? QStringLiteral("quantita, quanci, costof AS prezzo, iva, 'V' AS bflag1")
+                              : QStringLiteral("quantita, prezzo, przpro, totrig, colli, iva, bflag1");
+    return db.query(QStringLiteral("SELECT %1 AS bns, %4 FROM %2 WHERE %3 ORDER BY %1")
+                        .arg(*riga, *tabella, *dove, campi),
                     {chiave.societa, chiave.anno, chiave.numero});
 }
 
@@ -234,6 +258,36 @@ Result<TotaliDocumento> totaliDocumento(const Database &db, const Disposizione &
     if (!letti)
         return letti.failure();
     return calcolaTotali(letti->righe, letti->aliquote);
+}
+
+std::function<Status(const Database &, const ChiaveDocumento &)>
+passoTotaliRighe(const Disposizione &d, TotaliDocumento &totali, QList<int> scritte)
+{
+    return [d, &totali, scritte](const Database &db, const ChiaveDocumento &chiave) -> Status {
+        auto aliquote = TabellaAliquote::carica(db);
+        if (!aliquote)
+            return aliquote.failure();
+        auto righe = righeTotali(db, d, chiave);
+        if (!righe)
+            return righe.failure();
+        const QString bns = QStringLiteral("bns");
+        const qsizetype nuove = std::count(scritte.cbegin(), scritte.cend(), 0);
+        QList<const Row *> daControllare;
+        for (int n : scritte)
+            if (n != 0)
+                for (const Row &r : std::as_const(*righe))
+                    if (r.integer(bns) == n)
+                        daControllare.append(&r);
+        for (qsizetype i = std::max<qsizetype>(0, righe->size() - nuove); i < righe->size(); ++i)
+            daControllare.append(&righe->at(i));
+        for (const Row *riga : std::as_const(daControllare))
+            if (auto ammessa = aliquotaAmmessa(*righe, *aliquote, riga->text(QStringLiteral("iva")),
+                                               riga->text(QStringLiteral("bflag1")), int(riga->integer(bns)));
+                !ammessa)
+                return ammessa;
+        totali = calcolaTotali(*righe, *aliquote);
+        return {};
+    };
 }
 
 Status controllaNuovaAliquota(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave,
@@ -301,9 +355,9 @@ Result<RicalcoloFattura> ricalcolaFattura(const Database &db, const Disposizione
     r.bolli = *bolli;
     termini.aliquotaBolli = bolli->aliquota;
     r.termini = termini;
-    const QString iva = QStringLiteral("iva"), totrig = QStringLiteral("totrig"), bflag1 = QStringLiteral("bflag1");
+    const QString iva = QStringLiteral("iva"), bflag1 = QStringLiteral("bflag1");
     for (const Row &riga : std::as_const(*righe)) {
-        const Decimal totale = decimalValue(riga.value(totrig));
+        const Decimal totale = importoRiga(riga);
         if (totale.isZero())
             continue;
         const QString tipo = riga.isNull(bflag1) ? QStringLiteral("V") : rtrim(riga.text(bflag1)).toUpper();
@@ -318,13 +372,16 @@ Result<RicalcoloFattura> ricalcolaFattura(const Database &db, const Disposizione
         if (auto s = civagen(r.riepilogo, *aliquote, {codice, totale, tipo}); !s)
             return s.failure();
     }
-    r.totali = totaliFattura(r.riepilogo, termini);
+    // A document without lines has no totals: its stamp duty and expenses
+    // count only with what they go with.
+    if (!righe->isEmpty())
+        r.totali = totaliFattura(r.riepilogo, termini);
     return r;
 }
 
-QList<std::pair<QString, QVariant>> campiTotaliFattura(const RicalcoloFattura &r)
+QList<std::pair<QString, QVariant>> campiTotaliFattura(const RicalcoloFattura &r, bool omaggi)
 {
-    Values v = campiRiepilogo(r.riepilogo);
+    Values v = campiRiepilogo(r.riepilogo, omaggi);
     v += Values{
         {QStringLiteral("ivabol"), r.bolli.codice},
         {QStringLiteral("imsbol"), r.totali.imsbol.toDouble()},
@@ -337,10 +394,14 @@ QList<std::pair<QString, QVariant>> campiTotaliFattura(const RicalcoloFattura &r
 
 TerminiFattura terminiDa(const Row &testata)
 {
+    const auto importo = [&testata](const char *campo) {
+        const QString nome = QString::fromLatin1(campo);
+        return testata.has(nome) ? decimalValue(testata.value(nome)) : Decimal();
+    };
     TerminiFattura t;
-    t.bolli = decimalValue(testata.value(QStringLiteral("bolli")));
-    t.spese = decimalValue(testata.value(QStringLiteral("spese")));
-    t.imspes = decimalValue(testata.value(QStringLiteral("imspes")));
+    t.bolli = importo("bolli");
+    t.spese = importo("spese");
+    t.imspes = importo("imspes");
     return t;
 }
 
@@ -358,9 +419,31 @@ Status scriviTotaliFattura(const Database &db, const Disposizione &d, const Chia
     if (!r)
         return r.failure();
     auto dove = Values{{d.societa, chiave.societa}, {d.anno, chiave.anno}, {d.numero, chiave.numero}};
-    if (auto u = db.update(d.testata, campiTotaliFattura(*r), dove); !u)
+    if (auto u = db.update(d.testata, campiTotaliFattura(*r, d.slotOmaggi), dove); !u)
         return u.failure();
     return tx.commit();
+}
+
+Result<RicalcoloFattura> totaliFatturaSalvata(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave,
+                                              std::optional<Decimal> bolli)
+{
+    Transaction tx(db, Transaction::Read);
+    if (!tx.ok())
+        return tx.failure();
+    auto testata = leggiTestata(db, d, chiave);
+    if (!testata)
+        return testata.failure();
+    if (!testata->has_value())
+        return RicalcoloFattura{};
+    TerminiFattura termini = terminiDa(**testata);
+    if (bolli)
+        termini.bolli = *bolli;
+    auto r = ricalcolaFattura(db, d, chiave, termini);
+    if (!r)
+        return r.failure();
+    if (auto c = tx.commit(); !c)
+        return c.failure();
+    return *r;
 }
 
 } // namespace vesk::documents

@@ -1,5 +1,6 @@
 #pragma once
-// The totals of a document's lines: one routine for every sales document.
+// The totals of a document's lines: one routine for every document, of a
+// customer or of a supplier.
 // The line total is quantity times price less the line's discount; how the
 // product is rounded is the kind of document's rule.  The document's
 // totals sum its stored lines exactly and round only what is shown as a
@@ -11,6 +12,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace vesk::data {
@@ -49,6 +51,9 @@ struct TotaliDocumento {
     // Discount: gross less net (negative when the totals exceed the gross).
     Decimal sconto() const { return lordo - netto; }
     Decimal quantita;           // the sum of the quantities
+    // The sum of the quantities received (`quanci`, lines of a supplier's
+    // document; 0 where the lines have none).
+    Decimal quantitaRicevuta;
     // The sum of the packages, summed exactly and rounded once to a whole
     // number, halves to even.
     Decimal colli;
@@ -61,10 +66,17 @@ struct TotaliDocumento {
     QString avviso;
 };
 
-// The totals of `righe`, rows of a sales document's line table.  A field
-// a row does not carry, or a null one, counts as 0 (as empty for texts):
-// `quantita`, `prezzo`, `przpro`, `totrig`, `colli`, `iva`, `bflag1`.
+// The totals of `righe`, rows of a document's line table.  A field a row
+// does not carry, or a null one, counts as 0 (as empty for texts):
+// `quantita`, `quanci`, `prezzo`, `przpro`, `totrig`, `colli`, `iva`,
+// `bflag1`.  A row without a `totrig` field (the lines of a supplier's
+// document, whose `prezzo` is their final cost) totals its quantity x
+// price, exact and rounded once to the four decimals of an amount.
 TotaliDocumento calcolaTotali(const QList<data::Row> &righe, const TabellaAliquote &aliquote);
+
+// The amount of one line as the totals and the VAT summary take it: its
+// stored `totrig`, or, without that field, its quantity x price.
+Decimal importoRiga(const data::Row &riga);
 
 // Whether a line of kind `tipo` ("V", "O", "S") with VAT code `codiceIva`
 // finds its place in the VAT summary of `righe`, leaving out the row whose
@@ -73,9 +85,20 @@ TotaliDocumento calcolaTotali(const QList<data::Row> &righe, const TabellaAliquo
 Status aliquotaAmmessa(const QList<data::Row> &righe, const TabellaAliquote &aliquote, const QString &codiceIva,
                        const QString &tipo, int escludi = 0);
 
-// The stored lines of a sales document in line order, with the fields the
-// totals read and the line number `bns`.
+// The stored lines of a document in line order, with the fields the
+// totals read and the line number `bns`.  A supplier's document gives its
+// lines' final cost as `prezzo`, their received quantity `quanci`, no
+// `totrig`, and every line as a sale (`bflag1` "V": its summary has no
+// gift slots).
 Result<QList<data::Row>> righeTotali(const data::Database &db, const Disposizione &d, const ChiaveDocumento &chiave);
+
+// The totals step of a document of the order and delivery-note family:
+// the totals as the save leaves them, into `totali`.  Each line written
+// (`scritte`: the line numbers asked for, 0 for a new line, the new ones
+// being then the highest of the document) is refused when its VAT code
+// finds no place in the VAT summary of the document's other lines.
+std::function<Status(const data::Database &, const ChiaveDocumento &)>
+passoTotaliRighe(const Disposizione &d, TotaliDocumento &totali, QList<int> scritte);
 
 // The totals of the stored document, its lines and the VAT table read in
 // one read transaction (or inside the caller's).  A document without lines
@@ -141,6 +164,7 @@ struct RicalcoloFattura {
     TerminiFattura termini;
 };
 
+// A document without lines has every total 0.
 // Refused, so that no amount is silently left out: a line with an amount
 // whose VAT code is not in `aliquote`, and an eighth VAT code.
 // `termini.aliquotaBolli` is the company's, whatever the caller says.
@@ -148,8 +172,9 @@ Result<RicalcoloFattura> ricalcolaFattura(const data::Database &db, const Dispos
                                           TerminiFattura termini);
 
 // The header fields the totals are stored in: the summary's slots, the
-// stamp duty's code and VAT, `totimp`, `totiva`, `totale`.
-QList<std::pair<QString, QVariant>> campiTotaliFattura(const RicalcoloFattura &r);
+// stamp duty's code and VAT, `totimp`, `totiva`, `totale`.  A header
+// without gift slots (`omaggi` false) gets the sales slots only.
+QList<std::pair<QString, QVariant>> campiTotaliFattura(const RicalcoloFattura &r, bool omaggi = true);
 
 // What a stored header says the invoice adds to its lines: `bolli`,
 // `spese`, `imspes` (empty fields count 0).
@@ -158,7 +183,14 @@ TerminiFattura terminiDa(const data::Row &testata);
 // Recomputes the stored document's totals from its stored lines and the
 // stamp duty and expenses its header holds, and stores them; the step a
 // save of the invoice family runs in its transaction, so the totals never
-// count the expenses twice however often the document is saved.
+// count the expenses twice however often the document is saved.  The one
+// writer of the invoice family's totals: showing them only computes.
 Status scriviTotaliFattura(const data::Database &db, const Disposizione &d, const ChiaveDocumento &chiave);
+
+// The totals of a stored document of the invoice family as they would be
+// stored, with `bolli` as its stamp duty (none: the header's); nothing is
+// written.  A document not on file has zero totals.
+Result<RicalcoloFattura> totaliFatturaSalvata(const data::Database &db, const Disposizione &d,
+                                              const ChiaveDocumento &chiave, std::optional<Decimal> bolli = {});
 
 } // namespace vesk::documents

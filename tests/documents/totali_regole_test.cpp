@@ -385,12 +385,4 @@ TEST_F(TotaliProva, TotalsThatCannotBeComputedFailTheStore)
     EXPECT_FALSE(totaliDocumento(db, ordini(), {1, 2026, 1}).ok());
 }
 
-// The totals of purchase documents are not these: they are refused, not
-// read from columns their lines do not have.
-TEST_F(TotaliProva, OnlySalesDocumentsAreTotalled)
-{
-    auto acquisti = totaliDocumento(db, disposizione(t("testao"), t("ordini"), Lato::Acquisto), {1, 2026, 1});
-    EXPECT_FALSE(acquisti.ok());
-}
-
 } // namespace

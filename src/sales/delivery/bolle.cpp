@@ -1,6 +1,7 @@
 #include "sales/delivery/bolle.h"
 
 #include "sales/delivery/delivery.h"
+#include "sales/delivery/editor_bolle.h"
 #include "sales/delivery/trasporto.h"
 #include "tables/numerazione.h"
 #include "tables/riferimento.h"
@@ -12,6 +13,23 @@ using namespace vesk::data;
 documents::Disposizione disposizioneBolle()
 {
     return documents::disposizione(QStringLiteral("bolte"), QStringLiteral("bolmo"));
+}
+
+const documents::DichiarazioneDocumento &regoleBolle()
+{
+    static const documents::DichiarazioneDocumento d = [] {
+        documents::DichiarazioneDocumento r;
+        r.nome = QStringLiteral("bolle");
+        r.disposizione = disposizioneBolle();
+        r.regolaRiga = documents::RegolaTotaleRiga::Ordine;
+        r.totali = documents::FamigliaTotali::Righe;
+        r.numerazione.fonte = documents::FonteNumero::Digitato;
+        r.numerazione.annoAbilitato = true;
+        r.numerazione.annoNonAbilitato = MsgAnnoNonAbilitato;
+        r.tabellaStati = r.disposizione.testata;
+        return r;
+    }();
+    return d;
 }
 
 QString tipoMancante(const QString &tipo)

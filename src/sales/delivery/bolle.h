@@ -5,6 +5,7 @@
 // last number of the year.
 
 #include "data/database.h"
+#include "documents/dichiarazione.h"
 #include "documents/salvataggio.h"
 
 #include <optional>
@@ -29,6 +30,10 @@ inline const QString TitoloCreazioneBolla = QStringLiteral("Creazione Bolla");
 
 // The tables of the delivery notes as the document rules reach them.
 documents::Disposizione disposizioneBolle();
+// The delivery notes as the document core knows them ("bolle"): totals
+// summed from the lines; a new note takes the number typed or its
+// series' next, in a year its series has enabled.
+const documents::DichiarazioneDocumento &regoleBolle();
 
 // "ATTENZIONE !!!! Manca il tipo documento DDTVEN ..."
 QString tipoMancante(const QString &tipo);

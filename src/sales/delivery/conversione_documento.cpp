@@ -1,6 +1,5 @@
 #include "sales/delivery/conversione_documento.h"
 
-#include "tables/numerazione.h"
 
 namespace vesk::sales::delivery {
 
@@ -40,30 +39,22 @@ Result<documents::EsitoSalvataggio> converti(const Database &db, const Conversio
     if (c.controllaRighe)
         if (auto s = c.controllaRighe(*righe); !s)
             return s.failure();
-    if (c.numeroDigitato < 0)
-        return fail(QStringLiteral("ATTENZIONE !!! Il numero del documento non può essere negativo"));
-    std::optional<qint64> numero;
-    if (c.numeroDigitato != 0 || !c.annoNonAbilitato.isEmpty()) {
-        auto ultimo = tables::ultimoNumero(db, {c.chiaveOrigine.societa, c.serie, c.anno});
-        if (!ultimo)
-            return ultimo.failure();
-        if (!ultimo->has_value() && !c.annoNonAbilitato.isEmpty())
-            return fail(c.annoNonAbilitato);
-        // A number up to the last one issued is taken as typed, so the save
-        // refuses it with its message when a document has it (never
-        // another number in its place); the next one is the numerator's.
-        if (ultimo->has_value() && c.numeroDigitato > 0 && c.numeroDigitato <= **ultimo)
-            numero = c.numeroDigitato;
-    }
-
     documents::SalvataggioDocumento s;
     s.disposizione = c.destinazione;
     s.dichiarazioneTestata = c.dichiarazioneTestata;
     s.dichiarazioneRighe = c.dichiarazioneRighe;
-    s.chiave = {c.chiaveOrigine.societa, c.anno, numero.value_or(0)};
+    s.chiave = {c.chiaveOrigine.societa, c.anno, c.numeroDigitato};
     s.nuovo = true;
-    s.fonte = numero ? documents::FonteNumero::Dato : documents::FonteNumero::Numeratore;
-    s.serie = c.serie;
+    // A number up to the last one issued is taken as typed, so the save
+    // refuses it with its message when a document has it (never another
+    // number in its place); any other gets the numerator's next.
+    documents::Numerazione n;
+    n.fonte = documents::FonteNumero::Digitato;
+    n.serie = c.serie;
+    n.annoAbilitato = !c.annoNonAbilitato.isEmpty();
+    n.annoNonAbilitato = c.annoNonAbilitato;
+    n.soloSottoUltimo = true;
+    documents::numera(s, n);
     s.numeroInUso = c.numeroInUso;
     s.testata = c.testata(testata);
     s.stato = c.stato;

@@ -87,13 +87,12 @@ Values campiTestataBolla(const TestataBolla &t)
 }
 
 // The header part of the note's one save, checked against the stored data
-// inside the caller's write transaction.  `serieRialzata` is set when a
-// typed number already used was refused after raising the series: the
-// caller commits that and reports the refusal.
-Status preparaTestataBolla(const Database &db, const TestataBolla &t, documents::SalvataggioDocumento &s,
-                           bool &serieRialzata)
+// inside the caller's write transaction.  A new note is numbered by the
+// save: the number typed (refused when in use) or the series' next, in a
+// year the series has enabled; nothing of it is kept when the save is
+// refused.
+Status preparaTestataBolla(const Database &db, const TestataBolla &t, documents::SalvataggioDocumento &s)
 {
-    serieRialzata = false;
     if (t.cliente != 0) {
         auto cliente = orders::caricaCliente(db, t.chiave.societa, t.cliente);
         if (!cliente)
@@ -122,35 +121,14 @@ Status preparaTestataBolla(const Database &db, const TestataBolla &t, documents:
     auto serie = serieDelTipo(db, TipoBolla);
     if (!serie)
         return serie.failure();
-    const tables::Serie numeratore{t.chiave.societa, *serie, t.chiave.anno};
-    auto ultimo = tables::ultimoNumero(db, numeratore);
-    if (!ultimo)
-        return ultimo.failure();
-    if (!ultimo->has_value())
-        return fail(MsgAnnoNonAbilitato);
     s.serie = *serie;
+    documents::numera(s, regoleBolle().numerazione);
     s.stato = {{eb("flagfa"), BollaDaFatturare}};
-    if (t.chiave.numero == 0) {
-        s.fonte = documents::FonteNumero::Numeratore;
-        return {};
-    }
-    s.fonte = documents::FonteNumero::Dato;
-    auto esistente = leggiBolla(db, t.chiave);
-    if (!esistente)
-        return esistente.failure();
-    if (esistente->has_value()) {
-        // The series still takes a higher number, so the next note is
-        // offered one that is free.
-        if (auto r = tables::registra(db, numeratore, t.chiave.numero); !r)
-            return r.failure();
-        serieRialzata = true;
-        return fail(MsgNumeroBollaCreato);
-    }
     return {};
 }
 
-// Runs `salva` on a header prepared in one write transaction; a refusal
-// that raised the series commits that alone.
+// Runs `salva` on a header prepared in the same write transaction; a
+// refusal anywhere writes nothing.
 Result<documents::EsitoSalvataggio>
 salvaBolla(const Database &db, const TestataBolla &t,
            const std::function<Status(const Database &, documents::SalvataggioDocumento &)> &aggiungi)
@@ -161,13 +139,8 @@ salvaBolla(const Database &db, const TestataBolla &t,
     if (!tx.ok())
         return tx.failure();
     documents::SalvataggioDocumento s;
-    bool serieRialzata = false;
-    if (auto p = preparaTestataBolla(db, t, s, serieRialzata); !p) {
-        if (serieRialzata)
-            if (auto c = tx.commit(); !c)
-                return c.failure();
+    if (auto p = preparaTestataBolla(db, t, s); !p)
         return p.failure();
-    }
     if (aggiungi)
         if (auto a = aggiungi(db, s); !a)
             return a.failure();
@@ -229,32 +202,11 @@ QString campoTesto(const Values &campi, const char *nome)
 }
 
 // The note's totals once the save is done, into `totali`; the line written
-// (`numero`, or the last one for a new line) is refused when its VAT code
-// would be one too many for the note's VAT summary.
+// (`numero`, 0 for a new line; -1: none) is refused when its VAT code would
+// be one too many for the note's VAT summary.
 documents::PassoDocumento passoTotaliBolla(documents::TotaliDocumento &totali, int numero)
 {
-    return [&totali, numero](const Database &db, const documents::ChiaveDocumento &chiave) -> Status {
-        auto aliquote = documents::TabellaAliquote::carica(db);
-        if (!aliquote)
-            return aliquote.failure();
-        auto righe = documents::righeTotali(db, disposizioneBolle(), chiave);
-        if (!righe)
-            return righe.failure();
-        if (numero >= 0) {
-            const Row *scritta = nullptr;
-            for (const Row &r : std::as_const(*righe))
-                if (numero == 0 || r.integer(eb("bns")) == numero)
-                    scritta = &r;
-            if (scritta)
-                if (auto ammessa = documents::aliquotaAmmessa(*righe, *aliquote, scritta->text(eb("iva")),
-                                                              scritta->text(eb("bflag1")),
-                                                              int(scritta->integer(eb("bns"))));
-                    !ammessa)
-                    return ammessa;
-        }
-        totali = documents::calcolaTotali(*righe, *aliquote);
-        return {};
-    };
+    return documents::passoTotaliRighe(disposizioneBolle(), totali, numero < 0 ? QList<int>{} : QList<int>{numero});
 }
 
 } // namespace

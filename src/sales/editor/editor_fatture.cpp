@@ -109,11 +109,13 @@ Status preparaTestata(const Database &db, const TestataFattura &t, const TipoEdi
     s.dichiarazioneRighe = &invoicing::dichiarazioneFatmo();
     s.chiave = t.chiave;
     s.nuovo = t.nuova;
-    s.fonte = documents::FonteNumero::Dato;
     s.azione = documents::Azione::Modifica;
     s.numeroInUso = MsgNumeroEsistente;
     s.testata = campiTestata(t, tipo, regole);
     s.listinoAcquisti = tipo.fornitore;
+    // The stamp duty of the header counts in the totals: they are written
+    // with it, by the family's one writer.
+    s.totali = invoicing::passoTotali();
     auto esistente = invoicing::leggiFattura(db, t.chiave);
     if (!esistente)
         return esistente.failure();
@@ -124,15 +126,10 @@ Status preparaTestata(const Database &db, const TestataFattura &t, const TipoEdi
             return fail(bloccato);
         return {};
     }
-    auto ultimo = tables::ultimoNumero(db, {t.chiave.societa, tipo.serie, t.chiave.anno});
-    if (!ultimo)
-        return ultimo.failure();
-    if (tipo.serie.isEmpty() || !ultimo->has_value())
-        return fail(delivery::MsgAnnoNonAbilitato);
-    if (esistente->has_value())
-        return fail(MsgNumeroEsistente);
-    // The core raises the series to a higher number when it adds the header.
+    // The number typed, in a year the series has enabled; the core refuses
+    // it when in use and raises the series to it when it is higher.
     s.serie = tipo.serie;
+    documents::applica(invoicing::regoleFatture(), s);
     s.stato = {{ef("fl1ts"), ef("F")}};
     return {};
 }
@@ -153,26 +150,25 @@ Result<bool> haRighe(const Database &db, const documents::ChiaveDocumento &k)
 }
 
 // The totals of the stored document with `bolli` as its stamp duty (none:
-// the header's), stored with it unless the document is blocked.  A
-// document without lines has zero totals; one not on file, zero totals
-// and nothing stored.
+// the header's), computed: nothing is written.  A document without lines
+// has zero totals, as has one not on file.
 Result<documents::RicalcoloFattura> totaliEditor(const Database &db, const documents::ChiaveDocumento &k,
                                                  std::optional<Decimal> bolli)
 {
+    Transaction tx(db, Transaction::Read);
+    if (!tx.ok())
+        return tx.failure();
     auto testata = invoicing::leggiFattura(db, k);
     if (!testata)
         return testata.failure();
     if (!testata->has_value())
         return documents::RicalcoloFattura{};
-    documents::TerminiFattura termini = documents::terminiDa(**testata);
-    if (bolli)
-        termini.bolli = *bolli;
     auto righe = haRighe(db, k);
     if (!righe)
         return righe.failure();
     documents::RicalcoloFattura r;
     if (*righe) {
-        auto calcolo = documents::ricalcolaFattura(db, disposizione(), k, termini);
+        auto calcolo = documents::totaliFatturaSalvata(db, disposizione(), k, bolli);
         if (!calcolo)
             return calcolo.failure();
         r = *calcolo;
@@ -184,16 +180,12 @@ Result<documents::RicalcoloFattura> totaliEditor(const Database &db, const docum
         if (!ditta)
             return ditta.failure();
         r.bolli = *ditta;
-        r.termini = termini;
+        r.termini = documents::terminiDa(**testata);
+        if (bolli)
+            r.termini.bolli = *bolli;
     }
-    if (!modificabile(**testata))
-        return r;
-    Values v = documents::campiTotaliFattura(r);
-    v.append({ef("bolli"), termini.bolli.toDouble()});
-    if (auto u = db.update(ef("fatte"), v,
-                           {{ef("codutente"), k.societa}, {ef("anno"), k.anno}, {ef("numero"), k.numero}});
-        !u)
-        return u.failure();
+    if (auto c = tx.commit(); !c)
+        return c.failure();
     return r;
 }
 
@@ -432,9 +424,7 @@ Result<RigaFatturaSalvata> salvaRigaFattura(const Database &db, const TestataFat
     s.righe = {pronta->riga};
     s.magazzino = regole.magazzino;
     s.movimentaMagazzino = movimentaEditor(*tipo, regole);
-    s.totali = [](const Database &d, const documents::ChiaveDocumento &k) {
-        return documents::scriviTotaliFattura(d, disposizione(), k);
-    };
+    s.totali = invoicing::passoTotali();
     auto esito = documents::salva(db, s);
     if (!esito)
         return esito.failure();
@@ -481,6 +471,7 @@ Result<documents::RicalcoloFattura> eliminaRigaFattura(const Database &db, const
         // whichever rule made it.
         s.magazzino = regole.magazzino;
         s.movimentaMagazzino = movimentaEditor(*tipo, regole);
+        s.totali = invoicing::passoTotali();
         if (auto e = documents::salva(db, s); !e)
             return e.failure();
     }
@@ -566,19 +557,29 @@ Result<bool> bloccaSbloccaFattura(const Database &db, const documents::ChiaveDoc
 
 namespace {
 
-// The totals recomputed and stored in their own write transaction.
-Result<documents::RicalcoloFattura> ricalcolaFatturaCon(const Database &db, const documents::ChiaveDocumento &chiave,
-                                                        std::optional<Decimal> bolli)
+// The stamp duty typed for a stored document that is open to change and
+// holds another one: stored by the document's save, whose totals step
+// writes the totals with it.  Anything else writes nothing.
+Status salvaBolli(const Database &db, const documents::ChiaveDocumento &chiave, Decimal bolli)
 {
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto r = totaliEditor(db, chiave, bolli);
-    if (!r)
-        return r.failure();
-    if (auto c = tx.commit(); !c)
-        return c.failure();
-    return *r;
+    auto testata = invoicing::leggiFattura(db, chiave);
+    if (!testata)
+        return testata.failure();
+    if (!testata->has_value() || !modificabile(**testata) ||
+        documents::terminiDa(**testata).bolli == bolli)
+        return {};
+    documents::SalvataggioDocumento s;
+    s.disposizione = disposizione();
+    s.dichiarazioneTestata = &invoicing::dichiarazioneFatte();
+    s.chiave = chiave;
+    s.testata = Values{{ef("bolli"), bolli.toDouble()}};
+    s.totali = invoicing::passoTotali();
+    if (auto e = documents::salva(db, s); !e)
+        return e.failure();
+    return tx.commit();
 }
 
 } // namespace
@@ -586,12 +587,14 @@ Result<documents::RicalcoloFattura> ricalcolaFatturaCon(const Database &db, cons
 Result<documents::RicalcoloFattura> ricalcolaFattura(const Database &db, const documents::ChiaveDocumento &chiave,
                                                      Decimal bolli)
 {
-    return ricalcolaFatturaCon(db, chiave, bolli);
+    if (auto s = salvaBolli(db, chiave, bolli); !s)
+        return s.failure();
+    return totaliEditor(db, chiave, bolli);
 }
 
 Result<documents::RicalcoloFattura> ricalcolaFattura(const Database &db, const documents::ChiaveDocumento &chiave)
 {
-    return ricalcolaFatturaCon(db, chiave, std::nullopt);
+    return totaliEditor(db, chiave, std::nullopt);
 }
 
 } // namespace vesk::sales::editor

@@ -235,12 +235,9 @@ Result<EsitoFatturazione> fatturaBolle(const Database &db, const SelezioneFattur
     auto serie = delivery::serieDelTipo(db, TipoFatturaDifferita);
     if (!serie)
         return serie.failure();
-    const tables::Serie numeratore{s.societa, *serie, s.anno};
-    auto ultimo = tables::ultimoNumero(db, numeratore);
+    auto ultimo = documents::ultimoDellaSerie(db, s.societa, *serie, s.anno, delivery::MsgAnnoNonAbilitato);
     if (!ultimo)
         return ultimo.failure();
-    if (!ultimo->has_value())
-        return fail(delivery::MsgAnnoNonAbilitato);
     auto perCliente = bolleDaFatturare(db, s);
     if (!perCliente)
         return perCliente.failure();
@@ -249,7 +246,7 @@ Result<EsitoFatturazione> fatturaBolle(const Database &db, const SelezioneFattur
 
     // A typed number below the proposal is taken only when the whole run
     // fits in free numbers; one above it takes the proposal.
-    const qint64 proposto = **ultimo + 1;
+    const qint64 proposto = *ultimo + 1;
     std::optional<qint64> prossimo;
     if (s.primoNumero > 0 && s.primoNumero < proposto) {
         auto liberi = numeriLiberi(db, s.societa, s.anno, s.primoNumero, int(perCliente->size()));
@@ -291,8 +288,8 @@ Result<EsitoFatturazione> fatturaBolle(const Database &db, const SelezioneFattur
             sv.dichiarazioneRighe = &dichiarazioneFatmo();
             sv.chiave = {s.societa, s.anno, prossimo.value_or(0)};
             sv.nuovo = true;
-            sv.fonte = prossimo ? documents::FonteNumero::Dato : documents::FonteNumero::Numeratore;
             sv.serie = *serie;
+            documents::numera(sv, regoleFatture().numerazione);
             // The numerator goes with the number, as on every invoice of the series.
             sv.testata->append({fd("codtipdoc"), *serie});
             sv.numeroInUso = MsgNumeroFatturaCreato;

@@ -3,6 +3,7 @@
 #include "documents/riepiloghi.h"
 #include "documents/totali.h"
 #include "sales/delivery/bolle.h"
+#include "sales/delivery/editor_bolle.h"
 #include "sales/invoicing/invoicing.h"
 #include "tables/numerazione.h"
 
@@ -27,11 +28,26 @@ const TableDecl &dichiarazioneFatmo()
     return t;
 }
 
+const documents::DichiarazioneDocumento &regoleFatture()
+{
+    static const documents::DichiarazioneDocumento d = [] {
+        documents::DichiarazioneDocumento r;
+        r.nome = QStringLiteral("fatture");
+        r.disposizione = disposizioneFatture();
+        r.regolaRiga = documents::RegolaTotaleRiga::Fattura;
+        r.totali = documents::FamigliaTotali::Fattura;
+        r.numerazione.fonte = documents::FonteNumero::Digitato;
+        r.numerazione.annoAbilitato = true;
+        r.numerazione.annoNonAbilitato = delivery::MsgAnnoNonAbilitato;
+        r.tabellaStati = r.disposizione.testata;
+        return r;
+    }();
+    return d;
+}
+
 documents::PassoDocumento passoTotali()
 {
-    return [](const Database &d, const documents::ChiaveDocumento &k) {
-        return documents::scriviTotaliFattura(d, disposizioneFatture(), k);
-    };
+    return documents::passoTotali(regoleFatture());
 }
 
 Result<std::optional<Row>> leggiFattura(const Database &db, const documents::ChiaveDocumento &chiave)

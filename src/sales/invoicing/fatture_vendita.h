@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "data/decimal.h"
 #include "data/schema.h"
+#include "documents/dichiarazione.h"
 #include "documents/salvataggio.h"
 
 #include <optional>
@@ -27,6 +28,11 @@ inline const QString MsgDocumentoSenzaRighe =
 
 // The tables of invoices and credit notes as the document rules reach them.
 documents::Disposizione disposizioneFatture();
+// The invoice family as the document core knows it ("fatture"): the
+// invoices' line total, the totals and VAT summary stored in the header;
+// a new invoice takes the number typed or its series' next, in a year its
+// series has enabled.
+const documents::DichiarazioneDocumento &regoleFatture();
 const data::TableDecl &dichiarazioneFatte();
 const data::TableDecl &dichiarazioneFatmo();
 

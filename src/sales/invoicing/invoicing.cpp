@@ -1,6 +1,7 @@
 #include "sales/invoicing/invoicing.h"
 
 #include "documents/documents.h"
+#include "sales/invoicing/fatture_vendita.h"
 #include "sales/invoicing/controllo_bolle.h"
 #include "tables/definizioni.h"
 #include "tables/riferimento.h"
@@ -13,6 +14,7 @@ void registerTables(data::Schema &schema)
     schema.add(tabellaFatmo());
     schema.add(tabellaCtrbolle());
     documents::dichiaraRiferimentiVendita(schema, QStringLiteral("fatte"), QStringLiteral("fatmo"));
+    documents::dichiaraDocumento(regoleFatture());
     // An invoice names its document type.
     schema.addReferrer(QStringLiteral("tipodoc"), {QStringLiteral("fatte"), {QStringLiteral("tipodoc")}, tables::RifiutoTipoUsato});
     // The VAT codes of the invoice's expenses, stamp duty and summaries.

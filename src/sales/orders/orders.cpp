@@ -1,6 +1,7 @@
 #include "sales/orders/orders.h"
 
 #include "documents/documents.h"
+#include "sales/orders/ordini.h"
 
 namespace vesk::sales::orders {
 
@@ -11,6 +12,7 @@ void registerTables(data::Schema &schema)
     schema.add(tabellaOrdean());
     schema.add(tabellaScadenze());
     documents::dichiaraRiferimentiVendita(schema, QStringLiteral("testa"), QStringLiteral("movimenti"));
+    documents::dichiaraDocumento(regoleOrdini());
 }
 
 } // namespace vesk::sales::orders

@@ -1,5 +1,7 @@
 #include "sales/orders/ordine_stampa.h"
 
+#include "documents/totali.h"
+
 namespace vesk::sales::orders {
 
 using namespace vesk::data;
@@ -51,13 +53,13 @@ Result<std::optional<OrdineStampa>> leggiOrdine(const Database &db, int societa,
 
 TotaliOrdine totaliOrdine(const Rows &righe)
 {
+    // The order editor's totals, by the documents' one routine; the VAT
+    // summary is not printed, so no VAT table is read.
+    const documents::TotaliDocumento d = documents::calcolaTotali(righe, documents::TabellaAliquote());
     TotaliOrdine t;
-    for (const Row &r : righe) {
-        const Decimal q = Decimal::fromDouble(r.real(QStringLiteral("quantita")));
-        t.quantita += q;
-        t.importo += Decimal::fromDouble(r.real(QStringLiteral("prezzo"))) * q;
-        t.netto += Decimal::fromDouble(r.real(QStringLiteral("totrig")));
-    }
+    t.quantita = d.quantita;
+    t.importo = d.lordo;
+    t.netto = d.netto;
     return t;
 }
 

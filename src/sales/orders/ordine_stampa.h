@@ -22,9 +22,10 @@ struct OrdineStampa {
 // missing.
 Result<std::optional<OrdineStampa>> leggiOrdine(const data::Database &db, int societa, int anno, int numero);
 
+// The totals the order editor shows, by the same rule.
 struct TotaliOrdine {
     Decimal quantita;       // summed exactly
-    Decimal importo;        // lines' price x quantity
+    Decimal importo;        // the gross: quantity x (promotional) price, summed exactly
     Decimal netto;          // lines' totals
     Decimal sconto() const { return importo - netto; }
 };

@@ -28,6 +28,21 @@ documents::Disposizione disposizioneOrdini()
     return documents::disposizione(QStringLiteral("testa"), QStringLiteral("movimenti"));
 }
 
+const documents::DichiarazioneDocumento &regoleOrdini()
+{
+    static const documents::DichiarazioneDocumento d = [] {
+        documents::DichiarazioneDocumento r;
+        r.nome = QStringLiteral("ordini");
+        r.disposizione = disposizioneOrdini();
+        r.regolaRiga = documents::RegolaTotaleRiga::Ordine;
+        r.totali = documents::FamigliaTotali::Righe;
+        r.numerazione.fonte = documents::FonteNumero::Massimo;
+        r.tabellaStati = r.disposizione.testata;
+        return r;
+    }();
+    return d;
+}
+
 Result<std::optional<Row>> leggiOrdine(const Database &db, const ChiaveOrdine &chiave)
 {
     return documents::leggiTestata(db, disposizioneOrdini(), chiaveDocumento(chiave));
@@ -42,11 +57,10 @@ Result<ChiaveOrdine> salvaTestata(const Database &db, const TestataOrdine &t)
 {
     static const TableDecl dichiarazione = tabellaTesta();
     documents::SalvataggioDocumento s;
-    s.disposizione = disposizioneOrdini();
+    documents::applica(regoleOrdini(), s);
     s.dichiarazioneTestata = &dichiarazione;
     s.chiave = chiaveDocumento(t.chiave);
     s.nuovo = t.chiave.numero == 0;
-    s.fonte = s.nuovo ? documents::FonteNumero::Massimo : documents::FonteNumero::Dato;
     s.testata = Values{
         {QStringLiteral("dataor"), dataDaSalvare(t.data)},
         {QStringLiteral("dsccliente"), t.dsccliente.left(45)},

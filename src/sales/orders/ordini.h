@@ -4,6 +4,7 @@
 // own transaction, the cancellation, and the conditions of the order list.
 
 #include "data/database.h"
+#include "documents/dichiarazione.h"
 #include "documents/salvataggio.h"
 
 #include <QDate>
@@ -57,6 +58,10 @@ struct AperturaOrdine {
 
 // The tables of the orders as the document rules reach them.
 documents::Disposizione disposizioneOrdini();
+// The customer orders as the document core knows them ("ordini"): the
+// orders' line total, totals summed from the lines, a new order numbered
+// after the highest of its company and year.
+const documents::DichiarazioneDocumento &regoleOrdini();
 
 // The stored header of an order, or none.
 Result<std::optional<data::Row>> leggiOrdine(const data::Database &db, const ChiaveOrdine &chiave);

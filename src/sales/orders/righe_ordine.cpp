@@ -13,40 +13,6 @@ using namespace vesk::data;
 
 namespace {
 
-// The totals step of a save of lines: the order's totals as the save
-// leaves them, into `totali`.  Each line written (`scritte`: the numbers
-// asked for, 0 for a new line, the new ones being then the highest of the
-// order) is refused when its VAT code finds no place in the VAT summary
-// of the order's other lines.
-documents::PassoDocumento passoTotaliOrdine(documents::TotaliDocumento &totali, QList<int> scritte)
-{
-    return [&totali, scritte](const Database &db, const documents::ChiaveDocumento &chiave) -> Status {
-        auto aliquote = documents::TabellaAliquote::carica(db);
-        if (!aliquote)
-            return aliquote.failure();
-        auto righe = documents::righeTotali(db, disposizioneOrdini(), chiave);
-        if (!righe)
-            return righe.failure();
-        const QString bns = QStringLiteral("bns");
-        const qsizetype nuove = std::count(scritte.cbegin(), scritte.cend(), 0);
-        QList<const Row *> daControllare;
-        for (int n : scritte)
-            if (n != 0)
-                for (const Row &r : *righe)
-                    if (r.integer(bns) == n)
-                        daControllare.append(&r);
-        for (qsizetype i = std::max<qsizetype>(0, righe->size() - nuove); i < righe->size(); ++i)
-            daControllare.append(&righe->at(i));
-        for (const Row *riga : std::as_const(daControllare))
-            if (auto ammessa = documents::aliquotaAmmessa(*righe, *aliquote, riga->text(QStringLiteral("iva")),
-                                                          riga->text(QStringLiteral("bflag1")), int(riga->integer(bns)));
-                !ammessa)
-                return ammessa;
-        totali = documents::calcolaTotali(*righe, *aliquote);
-        return {};
-    };
-}
-
 // The line as the document core writes it: the given fields, the line
 // type, the amounts and the total of the orders' rule.
 documents::RigaDocumento rigaPerIlDocumento(const RigaDaSalvare &riga)
@@ -84,7 +50,7 @@ Result<QList<int>> salvaOrdine(const Database &db, const ChiaveOrdine &ordine, c
     }
     if (rimossa != 0)
         s.rimosse = {rimossa};
-    s.totali = passoTotaliOrdine(totali, scritte);
+    s.totali = documents::passoTotaliRighe(disposizioneOrdini(), totali, scritte);
     auto esito = documents::salva(db, s);
     if (!esito)
         return esito.failure();

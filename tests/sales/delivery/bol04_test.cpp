@@ -268,8 +268,8 @@ TEST_F(EditorBolleProva, TypedNumbersWarnOfAnyCompanyAndNeverOverwriteANote)
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_TRUE(w->nuova());
     EXPECT_EQ(testata(45)->integer(b4("codsede")), 2);
-    // The series still rises to the typed number.
-    EXPECT_EQ(ultnum(), 45);
+    // A refused note writes nothing: the series keeps its last number.
+    EXPECT_EQ(ultnum(), 41);
 }
 
 TEST_F(EditorBolleProva, AnItemLineIsStoredWithItsStockAndTotals)

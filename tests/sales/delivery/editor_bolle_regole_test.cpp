@@ -180,27 +180,19 @@ TEST_F(EditorBolle, TypedNumbersRaiseTheSeriesOnlyWhenHigher)
 }
 
 // A new note whose number the company already has in the year is refused
-// and the stored note stays as it was; a higher typed number still raises
-// the series, a numerator set back is refused without moving.
+// and the stored note stays as it was; the refusal writes nothing, so the
+// series keeps its last number even when the number typed is higher.
 TEST_F(EditorBolle, ANumberAlreadyUsedIsRefusedAndTheStoredNoteKept)
 {
     bollaSalvata(60);
     bollaSalvata(42);
-    struct Caso {
-        qint64 digitato;
-        qint64 ultimoDopo;
-    };
-    const Caso casi[] = {{60, 60}, {42, 60}, {0, 60}};
     ASSERT_TRUE(db.exec(t("UPDATE numeri SET ultnum = 41")).ok());
-    for (const Caso &c : casi) {
-        SCOPED_TRACE(c.digitato);
-        if (c.digitato == 0) {
-            ASSERT_TRUE(db.exec(t("UPDATE numeri SET ultnum = 41")).ok());
-        }
-        auto k = salvaTestataBolla(db, testata(c.digitato));
+    for (qint64 digitato : {60, 42, 0}) {
+        SCOPED_TRACE(digitato);
+        auto k = salvaTestataBolla(db, testata(digitato));
         ASSERT_FALSE(k.ok());
         EXPECT_EQ(k.error(), MsgNumeroBollaCreato);
-        EXPECT_EQ(ultnum(), c.digitato == 0 ? 41 : c.ultimoDopo);
+        EXPECT_EQ(ultnum(), 41);
         EXPECT_EQ(*db.count(t("bolte")), 2);
         for (qint64 n : {42, 60}) {
             EXPECT_EQ(bolla(n).text(t("dsccliente")), t("VECCHIO"));

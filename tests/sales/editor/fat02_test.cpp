@@ -19,6 +19,7 @@
 #include "sales/invoicing/age01.h"
 #include "sales/invoicing/age03.h"
 #include "sales/invoicing/contesto_fatture.h"
+#include "sales/invoicing/fatture_vendita.h"
 #include "sales/orders/controlli_cliente.h"
 
 #include <QPushButton>
@@ -196,6 +197,29 @@ TEST_F(EditorDocumentiProva, TheStampDutyBoxRecomputesTheTotalsOfTheWindowsOwnDo
     EXPECT_EQ(w->bolliw->text(), f2("0"));
     EXPECT_EQ(totali(w), f2("1,00 10,00 2,20 12,20"));
     EXPECT_DOUBLE_EQ(testata(5)->real(f2("totale")), 12.2);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+// Opening a document and showing its totals computes them and writes
+// nothing: totals the header does not hold (yet) stay as they are until a
+// save writes them.
+TEST_F(EditorDocumentiProva, ShowingTheTotalsWritesNothing)
+{
+    documento(5);
+    inserisci(f2("fatmo"), {{f2("codute"), 1}, {f2("bannoc"), 2026}, {f2("bnumer"), 5}, {f2("bns"), 1},
+                            {f2("articoli"), f2("A1")}, {f2("quantita"), 1.0}, {f2("prezzo"), 10.0},
+                            {f2("totrig"), 10.0}, {f2("iva"), f2("22")}, {f2("tipmov"), f2("AR")}});
+    fat02 *w = editor(5);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(totali(w), f2("1,00 10,00 2,20 13,70"));
+    // The stamp duty box confirmed with the value the header holds.
+    invio(w->bolliw);
+    EXPECT_EQ(totali(w), f2("1,00 10,00 2,20 13,70"));
+    const auto h = testata(5);
+    ASSERT_TRUE(h);
+    for (const char *campo : {"totimp", "totiva", "totale", "imp01", "ivabol"})
+        EXPECT_TRUE(h->isNull(f2(campo))) << campo;
+    EXPECT_DOUBLE_EQ(h->real(f2("bolli")), 1.5);
     EXPECT_TRUE(test::mancanti().isEmpty());
 }
 
@@ -712,9 +736,10 @@ TEST_F(EditorDocumentiProva, RegistrationMovesTheEditorToTheNextNumber)
     inserisci(f2("fatmo"), {{f2("codute"), 1}, {f2("bannoc"), 2026}, {f2("bnumer"), 12}, {f2("bns"), 1},
                             {f2("tipmov"), f2("AR")}, {f2("descrizione"), f2("VITE INOX")}, {f2("quantita"), 2},
                             {f2("prezzo"), 10}, {f2("totrig"), 20}, {f2("iva"), f2("22")}, {f2("bflag1"), f2("V")}});
+    // The totals as every save of the document stores them.
+    ASSERT_TRUE(sales::invoicing::passoTotali()(db, {1, 2026, 12}).ok());
     fat02 *w = editor(12);
     ASSERT_TRUE(w);
-    // The editor stores the totals it computes as it opens.
     const double totale = testata(12)->real(f2("totale"));
     EXPECT_GT(totale, 24.4 - 1e-9);
     EXPECT_TRUE(w->Command5->isEnabled());
