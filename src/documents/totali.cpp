@@ -104,9 +104,10 @@ private:
 
 namespace {
 
-// quantita x prezzo x (100 - sconto) / 100, exact, rounded once to the
-// places of a price; none when the exact product passes 128 bits.
-std::optional<Decimal> scontatoEsatto(Decimal quantita, Decimal prezzo, Decimal sconto)
+// quantita x prezzo x (100 - sconto) / 100, exact, rounded once to
+// `decimali` places (0..5), halves to even; none when the exact product
+// passes 128 bits.
+std::optional<Decimal> scontatoEsatto(Decimal quantita, Decimal prezzo, Decimal sconto, int decimali)
 {
     if (!quantita.isValid() || !prezzo.isValid() || !sconto.isValid())
         return Decimal::outOfRange();
@@ -115,13 +116,19 @@ std::optional<Decimal> scontatoEsatto(Decimal quantita, Decimal prezzo, Decimal 
     if (__builtin_mul_overflow(__int128(quantita.units()), __int128(prezzo.units()), &prodotto) ||
         __builtin_mul_overflow(prodotto, 100 * scala - sconto.units(), &scontato))
         return std::nullopt;
-    // units^3 over Scale^2 x 100 gives units.
-    const __int128 divisore = scala * scala * 100;
+    // units^3 over Scale^2 x 100 gives units; over 10^(5 - decimali) more
+    // it gives the places asked for.
+    __int128 divisore = scala * scala * 100;
+    __int128 passo = 1;
+    for (int i = decimali; i < Decimal::Decimali; ++i)
+        passo *= 10;
+    divisore *= passo;
     __int128 q = scontato / divisore;
     const __int128 resto = scontato % divisore;
     const __int128 doppio = (resto < 0 ? -resto : resto) * 2;
     if (doppio > divisore || (doppio == divisore && q % 2 != 0))
         q += scontato < 0 ? -1 : 1;
+    q *= passo;
     if (q > Decimal::MaxUnits || q < -Decimal::MaxUnits)
         return Decimal::outOfRange();
     return Decimal::fromUnits(qint64(q));
@@ -131,19 +138,14 @@ std::optional<Decimal> scontatoEsatto(Decimal quantita, Decimal prezzo, Decimal 
 
 Decimal totaleRiga(RegolaTotaleRiga regola, bool rigaArticolo, Decimal quantita, Decimal prezzo, Decimal sconto)
 {
-    if (regola == RegolaTotaleRiga::Fattura) {
-        if (auto esatto = scontatoEsatto(quantita, prezzo, sconto))
-            return *esatto;
-        const Decimal lordo = moltiplica(quantita, prezzo, Decimal::Decimali);
-        return sconto.isZero() ? lordo : lordo - lordo * sconto / Decimal::fromInt(100);
-    }
-    // The exact product, rounded once: to the cent, or to the places a
-    // price carries when the rule keeps it whole.
-    const bool alCentesimo = regola == RegolaTotaleRiga::Ordine && rigaArticolo;
-    Decimal totale = moltiplica(quantita, prezzo, alCentesimo ? 2 : Decimal::Decimali);
-    if (sconto != Decimal())
+    const int decimali = regola == RegolaTotaleRiga::Ordine && rigaArticolo ? 2 : Decimal::Decimali;
+    if (auto esatto = scontatoEsatto(quantita, prezzo, sconto, decimali))
+        return *esatto;
+    // Beyond 128 bits: the product rounded, then the discount as an amount.
+    Decimal totale = moltiplica(quantita, prezzo, decimali);
+    if (!sconto.isZero())
         totale = totale - totale * sconto / Decimal::fromInt(100);
-    return totale;
+    return decimali < Decimal::Decimali ? totale.rounded(decimali) : totale;
 }
 
 TotaliDocumento calcolaTotali(const QList<Row> &righe, const TabellaAliquote &aliquote)

@@ -23,13 +23,18 @@ namespace vesk::documents {
 struct Disposizione;
 struct ChiaveDocumento;
 
+// The one line-total rule: quantity x price less the discount per cent,
+// computed exactly on the amounts as typed (prices carry five decimals) and
+// rounded once.  A note line's total keeps its five decimals and its
+// discount.  Kinds differ only in the places an item line's total is
+// rounded to.
 enum class RegolaTotaleRiga {
-    // Orders: an item line's exact quantity x price rounded once to the
-    // cent (halves to even), a note line's not rounded; then less the
-    // discount, not rounded again.
+    // Orders and delivery notes: an item line's total to the cent, halves
+    // to even, the discount taken on the exact product (so the note made
+    // from an order carries the order's total).
     Ordine,
-    // The invoice family: quantity x price less the discount, computed
-    // exactly and rounded once to the places a price carries.
+    // The invoice family: an item line's total keeps the places a price
+    // carries; the totals round once per VAT code.
     Fattura,
 };
 

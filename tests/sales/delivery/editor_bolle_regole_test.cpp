@@ -478,8 +478,8 @@ TEST_F(EditorBolle, LineTotalsRoundItemLinesOnly)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.totale);
-        EXPECT_EQ(totaleRigaBolla(c.articolo, *Decimal::parse(t(c.quantita)), *Decimal::parse(t(c.prezzo)),
-                                  *Decimal::parse(t(c.sconto))),
+        EXPECT_EQ(documents::totaleRiga(tipoRigaBolla(), c.articolo, *Decimal::parse(t(c.quantita)),
+                                        *Decimal::parse(t(c.prezzo)), *Decimal::parse(t(c.sconto))),
                   *Decimal::parse(t(c.totale)));
     }
 }
