@@ -236,6 +236,8 @@ Status preparaRighe(const Database &db, const TipoRiga &tipo, const RichiestaRig
         if (!riga.prezzo)
             if (auto c = controllaIva(); !c)
                 return c;
+        if (!tipo.quantitaZero.isEmpty() && riga.articolo && riga.quantita.isZero())
+            return fail(tipo.quantitaZero);
         const Decimal totale = totaleRiga(tipo, riga.articolo, riga.quantita, prezzo, sconto);
         if (!totale.isValid())
             return fail(QStringLiteral("ATTENZIONE !!!! Il totale della riga è fuori dall'intervallo ammesso ..."));

@@ -36,6 +36,9 @@ struct TipoRiga {
     // and the save warns that its stock did not move (the delivery notes',
     // whose barcode on file is enough).
     bool schedaRichiesta = true;
+    // Not empty: an item line of quantity 0 is refused with it, once its
+    // item has been checked (the invoice editor's rule).
+    QString quantitaZero;
     // `colli` is written with the quantity.
     bool colliDallaQuantita = false;
     // The kind's totals step, run once the lines are written and checked

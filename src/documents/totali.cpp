@@ -138,14 +138,20 @@ std::optional<Decimal> scontatoEsatto(Decimal quantita, Decimal prezzo, Decimal 
 
 Decimal totaleRiga(RegolaTotaleRiga regola, bool rigaArticolo, Decimal quantita, Decimal prezzo, Decimal sconto)
 {
-    const int decimali = regola == RegolaTotaleRiga::Ordine && rigaArticolo ? 2 : Decimal::Decimali;
-    if (auto esatto = scontatoEsatto(quantita, prezzo, sconto, decimali))
-        return *esatto;
-    // Beyond 128 bits: the product rounded, then the discount as an amount.
-    Decimal totale = moltiplica(quantita, prezzo, decimali);
-    if (!sconto.isZero())
-        totale = totale - totale * sconto / Decimal::fromInt(100);
-    return decimali < Decimal::Decimali ? totale.rounded(decimali) : totale;
+    if (regola == RegolaTotaleRiga::Fattura || !rigaArticolo) {
+        if (auto esatto = scontatoEsatto(quantita, prezzo, sconto, Decimal::Decimali))
+            return *esatto;
+        // Beyond 128 bits: the product rounded, then the discount as an amount.
+        const Decimal lordo = moltiplica(quantita, prezzo, Decimal::Decimali);
+        return sconto.isZero() ? lordo : lordo - lordo * sconto / Decimal::fromInt(100);
+    }
+    const Decimal totale = moltiplica(quantita, prezzo, 2);
+    if (sconto.isZero())
+        return totale;
+    Decimal riduzione = totale * sconto / Decimal::fromInt(100);
+    if (regola == RegolaTotaleRiga::Bolla)
+        riduzione = riduzione.rounded(2);
+    return totale - riduzione;
 }
 
 TotaliDocumento calcolaTotali(const QList<Row> &righe, const TabellaAliquote &aliquote)

@@ -16,40 +16,47 @@ namespace {
 
 Decimal d(const char *testo) { return *Decimal::parse(QString::fromUtf8(testo)); }
 
-// The line total: rounded once on the exact product, to the cent on an
-// item line of an order or delivery note, to the places of a price on an
-// invoice line and on a note line, whose discount stays in its total.
-TEST(TotaleRigaUnico, RoundedOnceOnTheExactProduct)
+// The line total: the exact product; an item line of an order or a
+// delivery note to the cent, its discount off as an amount (the note's
+// rounded to the cent on its own); an invoice line and a note line keep
+// the places of a price, their discount in them.
+TEST(TotaleRigaUnico, EachRuleRoundsTheExactProductOnce)
 {
+    using R = RegolaTotaleRiga;
     struct Caso {
-        RegolaTotaleRiga regola;
+        R regola;
         bool articolo;
         const char *quantita, *prezzo, *sconto, *totale;
     };
     const Caso casi[] = {
-        {RegolaTotaleRiga::Ordine, true, "3", "3.333", "0", "10.00"},
-        {RegolaTotaleRiga::Ordine, true, "1", "0.125", "0", "0.12"},
-        {RegolaTotaleRiga::Ordine, true, "1", "0.135", "0", "0.14"},
-        {RegolaTotaleRiga::Ordine, true, "3", "1.99", "10", "5.37"},
-        // 8.5085 exactly: the discounted total is a line total like any
-        // other, to the cent.
-        {RegolaTotaleRiga::Ordine, true, "1", "10.01", "15", "8.51"},
-        // 1.125 exactly rounds to the even cent; the discount is not
-        // rounded apart (1.25 less 0.13 would give 1.12 only by chance).
-        {RegolaTotaleRiga::Ordine, true, "1", "1.25", "10", "1.12"},
-        {RegolaTotaleRiga::Ordine, true, "1", "2.35", "10", "2.12"},
-        {RegolaTotaleRiga::Ordine, true, "1.2", "0.9042", "10", "0.98"},
-        {RegolaTotaleRiga::Ordine, true, "10000", "0.01235", "0", "123.50"},
-        {RegolaTotaleRiga::Ordine, true, "-2", "1.5", "10", "-2.70"},
-        {RegolaTotaleRiga::Ordine, false, "3", "1.99", "10", "5.373"},
-        {RegolaTotaleRiga::Ordine, false, "3", "0.01235", "0", "0.03705"},
-        {RegolaTotaleRiga::Fattura, true, "1.2", "0.9042", "10", "0.97654"},
-        {RegolaTotaleRiga::Fattura, true, "3", "1.99", "10", "5.373"},
-        {RegolaTotaleRiga::Fattura, false, "3", "1.99", "10", "5.373"},
+        {R::Ordine, true, "3", "3.333", "0", "10.00"},
+        {R::Bolla, true, "3", "3.333", "0", "10.00"},
+        {R::Ordine, true, "1", "0.125", "0", "0.12"},
+        {R::Bolla, true, "1", "0.135", "0", "0.14"},
+        // Rounded on the exact product 1.08504, not on a double below it.
+        {R::Ordine, true, "1.2", "0.9042", "0", "1.09"},
+        {R::Bolla, true, "1.2", "0.9042", "0", "1.09"},
+        {R::Ordine, true, "10000", "0.01235", "0", "123.50"},
+        // The discount: as an amount on an order, to the cent on a note.
+        {R::Ordine, true, "1", "10.01", "15", "8.5085"},
+        {R::Bolla, true, "1", "10.01", "15", "8.51"},
+        {R::Ordine, true, "5", "1.99", "10", "8.955"},
+        {R::Bolla, true, "5", "1.99", "10", "8.95"},
+        {R::Bolla, true, "1", "1.25", "10", "1.13"},
+        {R::Ordine, true, "-2", "1.5", "10", "-2.70"},
+        // A note line: exact, its discount kept.
+        {R::Ordine, false, "3", "1.99", "10", "5.373"},
+        {R::Bolla, false, "3", "1.99", "10", "5.373"},
+        {R::Ordine, false, "3", "0.01235", "0", "0.03705"},
+        // The invoice family: one rounding of the exact result.
+        {R::Fattura, true, "1.2", "0.9042", "10", "0.97654"},
+        {R::Fattura, true, "3", "1.99", "10", "5.373"},
+        {R::Fattura, false, "3", "0.01235", "10", "0.03334"},
     };
     for (const Caso &c : casi)
         EXPECT_EQ(totaleRiga(c.regola, c.articolo, d(c.quantita), d(c.prezzo), d(c.sconto)), d(c.totale))
-            << c.quantita << " x " << c.prezzo << " - " << c.sconto << "% " << (c.articolo ? "AR" : "NO");
+            << int(c.regola) << " " << c.quantita << " x " << c.prezzo << " - " << c.sconto << "% "
+            << (c.articolo ? "AR" : "NO");
 }
 
 const char *const SetteAliquote[] = {"22", "10", "04", "05", "51", "52", "53"};
@@ -60,16 +67,17 @@ struct Tipo {
     const char *nome;
     TipoRiga (*tipo)();
     const char *testata, *righe;
-    // The total of 3 x 12.34567 less 10 %.
-    const char *totaleListino;
+    // The totals of an item line of 3 x 12.34567 and of 3 x 1.99, less 10 %.
+    const char *totaleListino, *totaleArticolo;
     const char *barcodeInesistente;
 };
 
 const Tipo Tipi[] = {
-    {"order", &sales::orders::tipoRigaOrdine, "testa", "movimenti", "33.33", "ATTENZIONE !!!! Articolo inesistente ..."},
-    {"delivery note", &sales::delivery::tipoRigaBolla, "bolte", "bolmo", "33.33",
+    {"order", &sales::orders::tipoRigaOrdine, "testa", "movimenti", "33.336", "5.373",
      "ATTENZIONE !!!! Articolo inesistente ..."},
-    {"invoice", &sales::editor::tipoRigaFattura, "fatte", "fatmo", "33.33331",
+    {"delivery note", &sales::delivery::tipoRigaBolla, "bolte", "bolmo", "33.34", "5.37",
+     "ATTENZIONE !!!! Articolo inesistente ..."},
+    {"invoice", &sales::editor::tipoRigaFattura, "fatte", "fatmo", "33.33331", "5.373",
      "ATTENZIONE !!!! Articolo senza codici EAN ..."},
 };
 
@@ -224,29 +232,24 @@ TEST_F(SalvataggioRiga, EveryKindRefusesWhatEveryEditorRefusesAndWritesNothing)
     }
 }
 
-// A line of a note keeps its discount in its total; an item line rounds
-// by its kind.
+// An item line totals by its kind's rule; a note line keeps the places of
+// a price and its discount, whatever the kind.
 TEST_F(SalvataggioRiga, EachKindTotalsItsLinesByItsOwnRule)
 {
-    struct Caso {
-        bool articolo;
-        const char *totaleOrdine, *totaleFattura;
-    };
-    for (const Caso &c : {Caso{true, "5.37", "5.373"}, Caso{false, "5.373", "5.373"}}) {
+    for (const bool articolo : {true, false}) {
         for (const Tipo &k : Tipi) {
             SCOPED_TRACE(k.nome);
             RigaNuova r = riga("E1", "1.99");
-            r.articolo = c.articolo;
-            if (!c.articolo)
+            r.articolo = articolo;
+            if (!articolo)
                 r.ean.clear();
             r.sconto = d("10");
             auto e = salva(k.tipo(), r);
             ASSERT_TRUE(e.ok()) << e.error().toStdString();
             const data::Row l = letta(k.righe, e->righe.at(0).numero);
-            const bool fattura = k.tipo().regola == RegolaTotaleRiga::Fattura;
-            EXPECT_EQ(l.decimal(t("totrig")), d(fattura ? c.totaleFattura : c.totaleOrdine));
+            EXPECT_EQ(l.decimal(t("totrig")), d(articolo ? k.totaleArticolo : "5.373"));
             EXPECT_EQ(l.decimal(t("sconto")), d("10"));
-            EXPECT_EQ(l.text(t("tipmov")), c.articolo ? t("AR") : t("NO"));
+            EXPECT_EQ(l.text(t("tipmov")), articolo ? t("AR") : t("NO"));
         }
     }
 }

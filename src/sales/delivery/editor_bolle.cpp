@@ -229,7 +229,7 @@ documents::TipoRiga tipoRigaBolla()
 {
     documents::TipoRiga t;
     t.disposizione = disposizioneBolle();
-    t.regola = documents::RegolaTotaleRiga::Ordine;
+    t.regola = documents::RegolaTotaleRiga::Bolla;
     t.barcodeRichiesto = true;
     t.schedaRichiesta = false;
     t.colliDallaQuantita = true;

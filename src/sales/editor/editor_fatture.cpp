@@ -203,6 +203,10 @@ Result<documents::RicalcoloFattura> totaliEditor(const Database &db, const docum
 Result<documents::RigaNuova> preparaRiga(const TestataFattura &testata, const TipoEditor &tipo,
                                          const RigaFattura &riga, const RegoleEditor &regole)
 {
+    // Another item typed on a chosen line.
+    if (!riga.codiceScelto.left(4).trimmed().isEmpty() &&
+        riga.codice.trimmed().compare(riga.codiceScelto.trimmed(), Qt::CaseInsensitive) != 0)
+        return fail(MsgCodiciDiversi);
     auto quantita = leggiCasella(riga.quantita, MsgQuantitaNonNumerica);
     if (!quantita)
         return quantita.failure();
@@ -222,8 +226,6 @@ Result<documents::RigaNuova> preparaRiga(const TestataFattura &testata, const Ti
         return fail(MsgClienteMancante);
     if (!dataTestata(testata.data))
         return fail(MessaggioDataNonCorretta);
-    if (regole.rigaZeroRifiutata && riga.articolo && quantita->isZero())
-        return fail(MsgQuantitaZero);
 
     documents::RigaNuova r;
     r.numero = riga.numero;
@@ -385,7 +387,10 @@ Result<RigaFatturaSalvata> salvaRigaFattura(const Database &db, const TestataFat
         return pronta.failure();
     s.magazzino = regole.magazzino;
     s.movimentaMagazzino = movimentaEditor(*tipo, regole);
-    auto esito = documents::salvaRighe(db, tipoRigaFattura(), {}, s, {*pronta});
+    documents::TipoRiga tipoRiga = tipoRigaFattura();
+    if (regole.rigaZeroRifiutata)
+        tipoRiga.quantitaZero = MsgQuantitaZero;
+    auto esito = documents::salvaRighe(db, tipoRiga, {}, s, {*pronta});
     if (!esito)
         return esito.failure();
     RigaFatturaSalvata salvata;

@@ -186,14 +186,15 @@ struct RigaFatturaSalvata {
 // this order, with nothing written: a stored document blocked or
 // transmitted (MsgDocumentoNonModificabile, before anything else); the
 // header's refusals (no line is stored under a header refused); then the
-// line's boxes in the editor's order: a quantity, price or discount box
-// holding text that is not a number (comma or point separate the
-// decimals; empty is 0), empty quantity on an item line, a positive
-// quantity where the type wants it negative, price 0 on an item line, no
-// party, a date that is not a date, quantity 0 on an item line; then the
-// documents' one line save with tipoRigaFattura: a priced line whose VAT
-// code is not on file, a barcode not on file (MsgSenzaEan), an item not
-// on file, another item on a chosen line (MsgCodiciDiversi), a VAT code
+// line's checks in the editor's order: another item typed on a chosen
+// line, a quantity, price or discount box holding text that is not a
+// number (comma or point separate the decimals; empty is 0), empty
+// quantity on an item line, a positive quantity where the type wants it
+// negative, price 0 on an item line, no party, a date that is not a date;
+// then the documents' one line save with tipoRigaFattura: a priced line
+// whose VAT code is not on file, a barcode not on file (MsgSenzaEan), an
+// item not on file, another item than the stored line's, quantity 0 on an
+// item line (MsgQuantitaZero, where `regole` refuses it), a VAT code
 // one too many in the document.  Then the line (`totrig` = quantity x
 // price less the discount, kept to the places of a price), its stock
 // posted by the document's rule (a changed line only the difference;

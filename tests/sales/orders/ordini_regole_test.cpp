@@ -43,6 +43,8 @@ protected:
         db = test::archivioOrdini(so("ordini.db"));
         ASSERT_TRUE(db.isOpen());
         cliente(7, {{so("dsccliente"), so("BAR DELL'ANGOLO")}, {so("piva"), so("01234567897")}});
+        // The item the order lines sell: a line's item must be on file.
+        inserisci("articoli", {{so("codart"), so("A")}, {so("desart"), so("ARTICOLO A")}});
     }
 
     void inserisci(const char *tabella, const data::Values &v)
@@ -292,8 +294,8 @@ TEST_F(RegoleOrdini, TheLockPasswordIsTheHashedSettingTypedExactly)
     EXPECT_FALSE(ini::leggi(customers::ChiaveImpostazionePasswordStato).toString().contains(so("vormek")));
 }
 
-// The total of an order line: an item line's exact product less its
-// discount rounded once to the cent, halves to even, a note line's not.
+// The total of an order line: an item line's exact product rounded to the cent,
+// halves to even, a note line's not; the discount taken off unrounded.
 TEST(TotaleRigaOrdine, ItemLinesAreRoundedToTheCentNoteLinesAreNot)
 {
     using documents::RegolaTotaleRiga;
@@ -303,12 +305,11 @@ TEST(TotaleRigaOrdine, ItemLinesAreRoundedToTheCentNoteLinesAreNot)
         const char *quantita, *prezzo, *sconto, *totale;
     };
     for (const Caso &c : {Caso{true, "3", "3.333", "0", "10.00"}, Caso{false, "3", "3.333", "0", "9.999"},
-                          Caso{true, "3", "3.333", "10", "9.00"}, Caso{true, "1", "10.01", "15", "8.51"},
+                          Caso{true, "3", "3.333", "10", "9.00"}, Caso{true, "1", "10.01", "15", "8.5085"},
                           Caso{true, "1", "0.125", "0", "0.12"}, Caso{true, "1", "0.135", "0", "0.14"},
                           Caso{true, "-2", "1.5", "0", "-3.00"}, Caso{true, "0", "9", "0", "0"},
-                          // Rounded once, on the exact product 1.08504 (less the
-                          // discount, 0.976536).
-                          Caso{true, "1.2", "0.9042", "0", "1.09"}, Caso{true, "1.2", "0.9042", "10", "0.98"},
+                          // Rounded once, on the exact product 1.08504.
+                          Caso{true, "1.2", "0.9042", "0", "1.09"}, Caso{true, "1.2", "0.9042", "10", "0.981"},
                           // A price's fifth decimal counts.
                           Caso{true, "10000", "0.01235", "0", "123.50"}, Caso{false, "3", "0.01235", "0", "0.03705"}})
         EXPECT_EQ(documents::totaleRiga(RegolaTotaleRiga::Ordine, c.articolo, d(c.quantita), d(c.prezzo), d(c.sconto)),
