@@ -69,7 +69,7 @@ documents::RigaNuova rigaPerIlDocumento(const RigaDaSalvare &riga)
             r.ean = valore.toString().trimmed();
         }
     }
-    r.completa = conArticolo;
+    r.completa = conArticolo && riga.completa;
     return r;
 }
 

@@ -35,6 +35,10 @@ struct RigaDaSalvare {
     // The other fields to write (description, VAT code, unit, barcode,
     // costs, ...); `totrig`, `tipmov` and the key are the rule's.
     data::Values campi;
+    // False: the item fields come complete from the row the line was
+    // chosen from (a quick-entry window's list or barcode row) and are
+    // written as given, the item not looked up again.
+    bool completa = true;
 };
 
 struct RigaSalvata {
