@@ -70,15 +70,16 @@ struct Tipo {
     // The totals of an item line of 3 x 12.34567 and of 3 x 1.99, less 10 %.
     const char *totaleListino, *totaleArticolo;
     const char *barcodeInesistente;
+    const char *campoStato, *chiuso;    // a status that closes the document
 };
 
 const Tipo Tipi[] = {
     {"order", &sales::orders::tipoRigaOrdine, "testa", "movimenti", "33.336", "5.373",
-     "ATTENZIONE !!!! Articolo inesistente ..."},
+     "ATTENZIONE !!!! Articolo inesistente ...", "flagfa", "B"},
     {"delivery note", &sales::delivery::tipoRigaBolla, "bolte", "bolmo", "33.34", "5.37",
-     "ATTENZIONE !!!! Articolo inesistente ..."},
+     "ATTENZIONE !!!! Articolo inesistente ...", "flagfa", "F"},
     {"invoice", &sales::editor::tipoRigaFattura, "fatte", "fatmo", "33.33331", "5.373",
-     "ATTENZIONE !!!! Articolo senza codici EAN ..."},
+     "ATTENZIONE !!!! Articolo senza codici EAN ...", "fl1ts", "T"},
 };
 
 class SalvataggioRiga : public test::DocumentiProva {
@@ -251,6 +252,18 @@ TEST_F(SalvataggioRiga, EachKindTotalsItsLinesByItsOwnRule)
             EXPECT_EQ(l.decimal(t("sconto")), d("10"));
             EXPECT_EQ(l.text(t("tipmov")), articolo ? t("AR") : t("NO"));
         }
+    }
+}
+
+// A document whose state forbids changes takes no line.
+TEST_F(SalvataggioRiga, AClosedDocumentOfAnyKindTakesNoLine)
+{
+    for (const Tipo &k : Tipi) {
+        SCOPED_TRACE(k.nome);
+        ASSERT_TRUE(db.exec(QStringLiteral("UPDATE %1 SET %2 = ?").arg(t(k.testata), t(k.campoStato)), QVariantList{t(k.chiuso)})
+                        .ok());
+        EXPECT_FALSE(salva(k.tipo(), riga("E1")).ok());
+        EXPECT_EQ(righe(k.righe), 0);
     }
 }
 
