@@ -68,6 +68,12 @@ struct ModelloOrdine {
                                                    {QStringLiteral("numero"), 1},
                                                    {QStringLiteral("cliente"), 7},
                                                    {QStringLiteral("flagfa"), QStringLiteral("L")}});
+        // The items the lines sell, on file with their costs.
+        for (int a = 0; a < 50; ++a)
+            (void)db->insert(QStringLiteral("articoli"), {{QStringLiteral("codart"), QStringLiteral("ART%1").arg(a)},
+                                                          {QStringLiteral("desart"), QStringLiteral("ARTICOLO %1").arg(a)},
+                                                          {QStringLiteral("cofart"), 1.5},
+                                                          {QStringLiteral("cosmp"), 1.25}});
         for (int i = 0; i < RigheOrdine; ++i) {
             const double totale = std::round(quantitaRiga(i) * prezzoRiga(i) * 100) / 100;
             (void)db->insert(QStringLiteral("movimenti"),
@@ -139,7 +145,10 @@ void BM_SalvaRigaOrdine(benchmark::State &state)
 // (gross, net, quantity, packages, taxable and tax per code).
 void salvaRigheNude(sqlite3 *db)
 {
-    sqlite3_stmt *stato = nullptr, *prossimo = nullptr, *inserisci = nullptr, *aliquote = nullptr, *righe = nullptr;
+    sqlite3_stmt *stato = nullptr, *prossimo = nullptr, *inserisci = nullptr, *aliquote = nullptr, *righe = nullptr,
+                 *scheda = nullptr;
+    // The item looked up on file, with its costs, as the line save does.
+    sqlite3_prepare_v2(db, "SELECT cofart, cosmp FROM articoli WHERE codart = ?1", -1, &scheda, nullptr);
     sqlite3_prepare_v2(db, "SELECT flagfa FROM testa WHERE codutente = 1 AND anno = 2026 AND numero = 1", -1, &stato,
                        nullptr);
     sqlite3_prepare_v2(db, "SELECT COALESCE(MAX(bns), 0) + 1 FROM movimenti WHERE codute = 1 AND bannoc = 2026 "
@@ -168,6 +177,14 @@ void salvaRigheNude(sqlite3 *db)
         sqlite3_reset(prossimo);
         const QByteArray articolo = "ART" + QByteArray::number(i % 50);
         const QByteArray descrizione = "ARTICOLO " + QByteArray::number(i % 50);
+        sqlite3_bind_text(scheda, 1, articolo.constData(), int(articolo.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(scheda) != SQLITE_ROW) {
+            sqlite3_reset(scheda);
+            esegui(db, "ROLLBACK");
+            continue;
+        }
+        benchmark::DoNotOptimize(sqlite3_column_double(scheda, 0) + sqlite3_column_double(scheda, 1));
+        sqlite3_reset(scheda);
         sqlite3_bind_int(inserisci, 1, bns);
         sqlite3_bind_text(inserisci, 2, articolo.constData(), int(articolo.size()), SQLITE_TRANSIENT);
         sqlite3_bind_text(inserisci, 3, descrizione.constData(), int(descrizione.size()), SQLITE_TRANSIENT);
@@ -211,7 +228,7 @@ void salvaRigheNude(sqlite3 *db)
         if (contate != i + 1)
             std::abort();
     }
-    for (sqlite3_stmt *st : {stato, prossimo, inserisci, aliquote, righe})
+    for (sqlite3_stmt *st : {stato, prossimo, inserisci, aliquote, righe, scheda})
         sqlite3_finalize(st);
 }
 

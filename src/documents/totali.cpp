@@ -118,9 +118,10 @@ private:
 
 namespace {
 
-// quantita x prezzo x (100 - sconto) / 100, exact, rounded once to the
-// places of a price; none when the exact product passes 128 bits.
-std::optional<Decimal> scontatoEsatto(Decimal quantita, Decimal prezzo, Decimal sconto)
+// quantita x prezzo x (100 - sconto) / 100, exact, rounded once to
+// `decimali` places (0..5), halves to even; none when the exact product
+// passes 128 bits.
+std::optional<Decimal> scontatoEsatto(Decimal quantita, Decimal prezzo, Decimal sconto, int decimali)
 {
     if (!quantita.isValid() || !prezzo.isValid() || !sconto.isValid())
         return Decimal::outOfRange();
@@ -129,13 +130,19 @@ std::optional<Decimal> scontatoEsatto(Decimal quantita, Decimal prezzo, Decimal 
     if (__builtin_mul_overflow(__int128(quantita.units()), __int128(prezzo.units()), &prodotto) ||
         __builtin_mul_overflow(prodotto, 100 * scala - sconto.units(), &scontato))
         return std::nullopt;
-    // units^3 over Scale^2 x 100 gives units.
-    const __int128 divisore = scala * scala * 100;
+    // units^3 over Scale^2 x 100 gives units; over 10^(5 - decimali) more
+    // it gives the places asked for.
+    __int128 divisore = scala * scala * 100;
+    __int128 passo = 1;
+    for (int i = decimali; i < Decimal::Decimali; ++i)
+        passo *= 10;
+    divisore *= passo;
     __int128 q = scontato / divisore;
     const __int128 resto = scontato % divisore;
     const __int128 doppio = (resto < 0 ? -resto : resto) * 2;
     if (doppio > divisore || (doppio == divisore && q % 2 != 0))
         q += scontato < 0 ? -1 : 1;
+    q *= passo;
     if (q > Decimal::MaxUnits || q < -Decimal::MaxUnits)
         return Decimal::outOfRange();
     return Decimal::fromUnits(qint64(q));
@@ -145,19 +152,20 @@ std::optional<Decimal> scontatoEsatto(Decimal quantita, Decimal prezzo, Decimal 
 
 Decimal totaleRiga(RegolaTotaleRiga regola, bool rigaArticolo, Decimal quantita, Decimal prezzo, Decimal sconto)
 {
-    if (regola == RegolaTotaleRiga::Fattura) {
-        if (auto esatto = scontatoEsatto(quantita, prezzo, sconto))
+    if (regola == RegolaTotaleRiga::Fattura || !rigaArticolo) {
+        if (auto esatto = scontatoEsatto(quantita, prezzo, sconto, Decimal::Decimali))
             return *esatto;
+        // Beyond 128 bits: the product rounded, then the discount as an amount.
         const Decimal lordo = moltiplica(quantita, prezzo, Decimal::Decimali);
         return sconto.isZero() ? lordo : lordo - lordo * sconto / Decimal::fromInt(100);
     }
-    // The exact product, rounded once: to the cent, or to the places a
-    // price carries when the rule keeps it whole.
-    const bool alCentesimo = regola == RegolaTotaleRiga::Ordine && rigaArticolo;
-    Decimal totale = moltiplica(quantita, prezzo, alCentesimo ? 2 : Decimal::Decimali);
-    if (sconto != Decimal())
-        totale = totale - totale * sconto / Decimal::fromInt(100);
-    return totale;
+    const Decimal totale = moltiplica(quantita, prezzo, 2);
+    if (sconto.isZero())
+        return totale;
+    Decimal riduzione = totale * sconto / Decimal::fromInt(100);
+    if (regola == RegolaTotaleRiga::Bolla)
+        riduzione = riduzione.rounded(2);
+    return totale - riduzione;
 }
 
 Decimal importoRiga(const Row &riga)

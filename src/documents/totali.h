@@ -25,14 +25,24 @@ namespace vesk::documents {
 struct Disposizione;
 struct ChiaveDocumento;
 
+// The one line-total rule: quantity x price less the discount per cent,
+// computed on the exact amounts as typed (prices carry five decimals).  A
+// note line's total, and every line of the invoice family, is the exact
+// discounted product rounded once to the places a price carries, its
+// discount kept in it.  An item line of an order or a delivery note is
+// rounded to the cent, halves to even, on its exact product (never on a
+// binary double, which would leave it a cent low); the kinds differ, as the
+// system's rules do, only in how the discount comes off that total.
 enum class RegolaTotaleRiga {
-    // Orders: an item line's exact quantity x price rounded once to the
-    // cent (halves to even), a note line's not rounded; then less the
-    // discount, not rounded again.
+    // Orders: the discount comes off the total to the cent as an amount
+    // (four decimals), not rounded again.
     Ordine,
-    // The invoice family: quantity x price less the discount, computed
-    // exactly and rounded once to the places a price carries.
+    // The invoice family: nothing rounded but the exact result, to the
+    // places of a price; the totals round once per VAT code.
     Fattura,
+    // Delivery notes: the discount is itself rounded to the cent, so that
+    // total and discount are both whole cents.
+    Bolla,
 };
 
 // The total of one line: `quantita` x `prezzo`, less `sconto` per cent.

@@ -19,8 +19,8 @@ TEST(DenaroEsatto, NoAmountBecomesADoubleInTheDocumentRules)
     const QRegularExpression doppio(QStringLiteral(R"(\.toDouble\s*\()"));
     QStringList trovati;
     int letti = 0;
-    for (const QString cartella : {QStringLiteral("/documents"), QStringLiteral("/sales")}) {
-        QDirIterator it(radice + cartella, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+    for (const char *cartella : {"/documents", "/sales"}) {
+        QDirIterator it(radice + QLatin1String(cartella), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString percorso = it.next();

@@ -60,6 +60,8 @@ protected:
     {
         DocumentiProva::SetUp();
         ordine(1);
+        // The item the order lines sell: a line's item must be on file.
+        articolo(t("A"));
     }
 
     // An open order of company 1 and year 2026.

@@ -274,6 +274,9 @@ bool bol04::salvaRiga()
     if (numerata)
         aggiornaPulsanti();
     (articolo ? codarw : descrw)->setFocus();
+    // What the save moved less than asked (an item or barcode not on file).
+    for (const QString &avviso : std::as_const(salvata->avvisi))
+        messaggio(avviso, Icona::Avviso);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "admin/comandi.h"
 #include "core/formato.h"
 #include "core/righe_griglia.h"
+#include "documents/salvataggio_riga.h"
 #include "documents/stati.h"
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/delivery.h"
@@ -158,41 +159,6 @@ Result<std::optional<Row>> rigaBollaSalvata(const Database &db, const documents:
                     {k.societa, k.anno, k.numero, numero});
 }
 
-// An item line's item, colour and size come from its barcode, its costs
-// from the item; a barcode not on file refuses the line.
-Status completaRigaArticolo(const Database &db, Values &campi)
-{
-    QString ean;
-    for (const auto &[campo, valore] : std::as_const(campi))
-        if (campo == eb("eanrig"))
-            ean = rtrim(valore.toString());
-    auto b = db.first(eb("SELECT codare, colare, tagliare FROM codean WHERE eanare = ?"), {ean});
-    if (!b)
-        return b.failure();
-    if (ean.isEmpty() || !b->has_value())
-        return fail(orders::MsgArticoloInesistente);
-    const QString codart = rtrim((**b).text(eb("codare")));
-    Values dalBarcode = {{eb("articoli"), codart},
-                         {eb("dsccolore"), rtrim((**b).text(eb("colare")))},
-                         {eb("taglia"), rtrim((**b).text(eb("tagliare")))}};
-    auto a = db.first(eb("SELECT cofart, cosmp FROM articoli WHERE codart = ?"), {codart});
-    if (!a)
-        return a.failure();
-    if (a->has_value()) {
-        dalBarcode.append({eb("costof"), (**a).real(eb("cofart"))});
-        dalBarcode.append({eb("cosmp"), (**a).real(eb("cosmp"))});
-    }
-    Values restanti;
-    for (const auto &campo : std::as_const(campi)) {
-        const bool sostituito = std::any_of(dalBarcode.cbegin(), dalBarcode.cend(),
-                                            [&](const auto &x) { return x.first == campo.first; });
-        if (!sostituito)
-            restanti.append(campo);
-    }
-    campi = restanti + dalBarcode;
-    return {};
-}
-
 QString campoTesto(const Values &campi, const char *nome)
 {
     for (const auto &[campo, valore] : campi)
@@ -210,6 +176,17 @@ documents::PassoDocumento passoTotaliBolla(documents::TotaliDocumento &totali, i
 }
 
 } // namespace
+
+documents::TipoRiga tipoRigaBolla()
+{
+    documents::TipoRiga t;
+    t.disposizione = disposizioneBolle();
+    t.regola = documents::RegolaTotaleRiga::Bolla;
+    t.barcodeRichiesto = true;
+    t.schedaRichiesta = false;
+    t.colliDallaQuantita = true;
+    return t;
+}
 
 Result<documents::ChiaveDocumento> salvaTestataBolla(const Database &db, const TestataBolla &t)
 {
@@ -278,73 +255,31 @@ Status eliminaBolla(const Database &db, const documents::ChiaveDocumento &chiave
     return tx.commit();
 }
 
-Decimal totaleRigaBolla(bool articolo, Decimal quantita, Decimal prezzo, Decimal sconto)
-{
-    // The exact product rounded once (an item line to the cent).
-    const Decimal totale = moltiplica(quantita, prezzo, articolo ? 2 : Decimal::Decimali);
-    if (sconto.isZero())
-        return totale;
-    Decimal riduzione = sconto * totale / Decimal::fromInt(100);
-    if (articolo)
-        riduzione = riduzione.rounded(2);
-    return totale - riduzione;
-}
-
 Result<RigaBollaSalvata> salvaRigaBolla(const Database &db, const TestataBolla &testata, const RigaBolla &riga)
 {
     RigaBollaSalvata salvata;
+    documents::EsitoRighe righe;
     auto esito = salvaBolla(db, testata, [&](const Database &d, documents::SalvataggioDocumento &s) -> Status {
-        documents::RigaDocumento r;
-        r.numero = s.nuovo ? 0 : riga.numero;
-        QString articoloSalvato;
-        if (r.numero != 0) {
-            // A line another desktop removed meanwhile comes back as a new one.
-            auto salvata = rigaBollaSalvata(d, s.chiave, r.numero);
-            if (!salvata)
-                return salvata.failure();
-            if (salvata->has_value())
-                articoloSalvato = rtrim((**salvata).text(eb("articoli")));
-            else
-                r.numero = 0;
-        }
+        documents::RigaNuova r;
+        r.numero = riga.numero;
+        r.articolo = riga.articolo;
+        r.codart = campoTesto(riga.campi, "articoli");
+        r.ean = campoTesto(riga.campi, "eanrig");
+        r.quantita = riga.quantita;
+        r.prezzo = riga.prezzo;
+        r.sconto = riga.sconto;
         r.campi = riga.campi;
-        if (riga.articolo) {
-            if (auto c = completaRigaArticolo(d, r.campi); !c)
-                return c;
-            // A loaded item line keeps its item: another one is a new line,
-            // after this one is removed.
-            if (!articoloSalvato.isEmpty() &&
-                articoloSalvato.compare(campoTesto(r.campi, "articoli"), Qt::CaseInsensitive) != 0)
-                return fail(MsgCodiciDiversi);
-        }
-        if (!riga.prezzo.isZero()) {
-            auto aliquote = documents::TabellaAliquote::carica(d);
-            if (!aliquote)
-                return aliquote.failure();
-            if (!aliquote->trova(campoTesto(r.campi, "iva")))
-                return fail(orders::MsgIvaInesistente);
-        }
-        const Decimal totale = totaleRigaBolla(riga.articolo, riga.quantita, riga.prezzo, riga.sconto);
-        r.campi.append({eb("tipmov"), riga.articolo ? documents::RigaArticolo : documents::RigaNota});
-        r.campi.append({eb("quantita"), riga.quantita.toDouble()});
-        r.campi.append({eb("colli"), riga.quantita.toDouble()});
-        r.campi.append({eb("prezzo"), riga.prezzo.toDouble()});
         if (riga.articolo)
             r.campi.append({eb("przpro"), 0.0});
-        // The discount goes with the total it reduced, on a note line too:
-        // a total stored without its discount is no longer price times
-        // quantity less the discount on the invoice made from it.
-        r.campi.append({eb("sconto"), riga.sconto.toDouble()});
-        r.campi.append({eb("totrig"), totale.toDouble()});
-        s.righe = {r};
         s.magazzino = items::Documento::EditorBolle;
-        s.totali = passoTotaliBolla(salvata.totali, r.numero);
-        return {};
+        return documents::preparaRighe(d, tipoRigaBolla(), {}, s, {r}, righe);
     });
     if (!esito)
         return esito.failure();
     salvata.chiave = esito->chiave;
     salvata.numero = esito->righe.value(0);
+    salvata.totali = righe.totali;
+    salvata.avvisi = esito->avvisi;
     return salvata;
 }
 

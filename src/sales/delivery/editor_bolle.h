@@ -11,6 +11,7 @@
 #include "data/database.h"
 #include "data/decimal.h"
 #include "documents/salvataggio.h"
+#include "documents/salvataggio_riga.h"
 #include "documents/totali.h"
 
 namespace vesk::sales::delivery {
@@ -88,27 +89,32 @@ struct RigaBolla {
     data::Values campi;
 };
 
-// The line total: quantity x price less the discount per cent; on an item
-// line the exact product and the discount are each rounded once to the
-// cent (halves to even), on a note line nothing is rounded.
-Decimal totaleRigaBolla(bool articolo, Decimal quantita, Decimal prezzo, Decimal sconto);
+// How the one line save takes a note's lines: an item line by its
+// barcode on file (an item without its card is written, with the save's
+// warning), the total to the cent, the packages the quantity; the header
+// holds no totals.
+documents::TipoRiga tipoRigaBolla();
 
 struct RigaBollaSalvata {
     documents::ChiaveDocumento chiave;  // the note, numbered when it was new
     int numero = 0;                     // the line's number
     documents::TotaliDocumento totali;  // the note's totals with the line in it
+    // The save's warnings: a line whose item or barcode is not on file,
+    // which moved no stock.
+    QStringList avvisi;
 };
 
 // Stores the line with its header in one save: the header as
 // salvaTestataBolla saves it (its refusals first: no line is stored under
 // a header refused), then the line, an item line posting its stock (a
-// changed line only the difference), a note line moving nothing.  An item
-// line takes its item, colour, size and costs from its barcode, and is
-// refused without a barcode on file; a priced line is refused when its
-// VAT code is not on file; a loaded item line whose barcode names another
-// item than the stored one is refused with MsgCodiciDiversi.  A loaded
-// line no longer on file (another desktop removed it) is stored as a new
-// line after the last.
+// changed line only the difference), a note line moving nothing, all
+// through the documents' one line save with tipoRigaBolla: an item line
+// takes its item, colour, size and costs from its barcode, and is refused
+// without a barcode on file; a priced line is refused when its VAT code is
+// not on file; a loaded item line whose barcode names another item than
+// the stored one is refused with MsgCodiciDiversi.  A loaded line no
+// longer on file (another desktop removed it) is stored as a new line
+// after the last.  The answer carries the save's warnings.
 Result<RigaBollaSalvata> salvaRigaBolla(const data::Database &db, const TestataBolla &testata, const RigaBolla &riga);
 
 // Removes line `numero` of a stored open note, taking back exactly what its

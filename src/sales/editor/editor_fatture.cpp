@@ -3,6 +3,7 @@
 #include "core/formato.h"
 #include "core/righe_griglia.h"
 #include "documents/riepiloghi.h"
+#include "documents/salvataggio_riga.h"
 #include "documents/stati.h"
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/editor_bolle.h"
@@ -189,15 +190,12 @@ Result<documents::RicalcoloFattura> totaliEditor(const Database &db, const docum
     return r;
 }
 
-// A line checked and turned into the fields it is stored with.
-struct LineaPronta {
-    documents::RigaDocumento riga;
-};
-
-Result<LineaPronta> preparaRiga(const Database &db, const TestataFattura &testata, const TipoEditor &tipo,
-                                const RigaFattura &riga, bool documentoNuovo, const RegoleEditor &regole)
+// The line's boxes checked and turned into the line the one line save
+// takes; it checks the item, the VAT code and the chosen line's item.
+Result<documents::RigaNuova> preparaRiga(const TestataFattura &testata, const TipoEditor &tipo,
+                                         const RigaFattura &riga, const RegoleEditor &regole)
 {
-    // Another item on a chosen line.
+    // Another item typed on a chosen line.
     if (!riga.codiceScelto.left(4).trimmed().isEmpty() &&
         riga.codice.trimmed().compare(riga.codiceScelto.trimmed(), Qt::CaseInsensitive) != 0)
         return fail(MsgCodiciDiversi);
@@ -220,93 +218,38 @@ Result<LineaPronta> preparaRiga(const Database &db, const TestataFattura &testat
         return fail(MsgClienteMancante);
     if (!dataTestata(testata.data))
         return fail(MessaggioDataNonCorretta);
-    if (!prezzo->isZero()) {
-        auto aliquote = documents::TabellaAliquote::carica(db);
-        if (!aliquote)
-            return aliquote.failure();
-        if (!aliquote->trova(riga.iva.trimmed()))
-            return fail(MsgIvaInesistente);
-    }
-    QString codice = riga.codice.trimmed();
-    const QString ean = riga.ean.trimmed();
-    Values dalBarcode;
-    bool barcodeTrovato = false;
-    if (!ean.isEmpty() && !riga.ean.startsWith(QLatin1Char(' '))) {
-        auto b = db.first(ef("SELECT codare, colare, tagliare FROM codean WHERE eanare = ?"), {ean});
-        if (!b)
-            return b.failure();
-        if (!b->has_value())
-            return fail(MsgSenzaEan);
-        codice = rtrim((**b).text(ef("codare")));
-        dalBarcode = {{ef("dsccolore"), rtrim((**b).text(ef("colare")))},
-                      {ef("taglia"), rtrim((**b).text(ef("tagliare")))}};
-        barcodeTrovato = true;
-    }
-    std::optional<Row> articolo;
-    if (!codice.isEmpty() && !riga.codice.startsWith(QLatin1Char(' '))) {
-        auto a = db.first(ef("SELECT cofart, cosmp FROM articoli WHERE codart = ?"), {codice});
-        if (!a)
-            return a.failure();
-        if (!a->has_value())
-            return fail(MsgArticoloInesistente);
-        articolo = **a;
-    }
 
-    LineaPronta p;
-    documents::RigaDocumento &r = p.riga;
-    r.numero = documentoNuovo ? 0 : riga.numero;
-    if (r.numero != 0) {
-        // A line another desktop removed meanwhile comes back as a new one.
-        auto salvata = rigaSalvata(db, testata.chiave, r.numero);
-        if (!salvata)
-            return salvata.failure();
-        if (!salvata->has_value())
-            r.numero = 0;
-    }
-    if (regole.rigaZeroRifiutata && riga.articolo && quantita->isZero())
-        return fail(MsgQuantitaZero);
-
-    // Computed exactly and rounded once, not once per step.
-    const Decimal totale =
-        documents::totaleRiga(documents::RegolaTotaleRiga::Fattura, riga.articolo, *quantita, *prezzo, *sconto);
-
+    documents::RigaNuova r;
+    r.numero = riga.numero;
+    r.articolo = riga.articolo;
+    // A code or barcode typed after a blank is written as typed, not looked up.
+    r.codart = riga.codice.startsWith(QLatin1Char(' ')) ? QString() : riga.codice.trimmed();
+    r.ean = riga.ean.startsWith(QLatin1Char(' ')) ? QString() : riga.ean.trimmed();
+    r.quantita = *quantita;
+    r.prezzo = *prezzo;
+    r.sconto = *sconto;
     const QString stato = riga.stato.trimmed().isEmpty() ? ef("V") : riga.stato.trimmed().toUpper();
     Values &v = r.campi;
     v = {
-        {ef("tipmov"), riga.articolo ? documents::RigaArticolo : documents::RigaNota},
-        {ef("articoli"), codice.left(15)},
+        {ef("articoli"), riga.codice.trimmed().left(15)},
         {ef("descrizione"), riga.descrizione},
-        {ef("quantita"), quantita->toDouble()},
-        {ef("colli"), quantita->toDouble()},
-        {ef("prezzo"), prezzo->toDouble()},
         {ef("unitam"), riga.um.trimmed()},
-        {ef("totrig"), totale.toDouble()},
-        // The discount goes with the total it reduced, on a note line too.
-        {ef("sconto"), sconto->toDouble()},
         {ef("bflag1"), stato},
     };
     // A new line names no delivery note; a rewritten one keeps the note it
     // was made from, so deleting the invoice still sends that note back.
-    if (r.numero == 0)
-        v.append({ef("numbo"), 0});
+    r.soloNuova = {{ef("numbo"), 0}};
     if (riga.articolo) {
         v.append({ef("iva"), riga.iva.trimmed()});
         v.append({ef("przpro"), 0.0});
-        v.append({ef("eanrig"), ean.left(13)});
+        v.append({ef("eanrig"), riga.ean.trimmed().left(13)});
         v.append({ef("commesso"), testata.commesso});
-        if (barcodeTrovato) {
-            v += dalBarcode;
-            if (articolo) {
-                v.append({ef("costof"), articolo->real(ef("cofart"))});
-                v.append({ef("cosmp"), articolo->real(ef("cosmp"))});
-            }
-        }
     } else {
         v.append({ef("iva"), riga.iva.trimmed().isEmpty() ? ef("0") : riga.iva.trimmed()});
-        v.append({ef("costof"), prezzo->toDouble()});
-        v.append({ef("cosmp"), prezzo->toDouble()});
+        v.append({ef("costof"), *prezzo});
+        v.append({ef("cosmp"), *prezzo});
     }
-    return p;
+    return r;
 }
 
 // Whether the lines of a document of `tipo` move stock under `regole`.
@@ -316,6 +259,17 @@ bool movimentaEditor(const TipoEditor &tipo, const RegoleEditor &regole)
 }
 
 } // namespace
+
+documents::TipoRiga tipoRigaFattura()
+{
+    documents::TipoRiga t;
+    t.disposizione = disposizione();
+    t.regola = documents::RegolaTotaleRiga::Fattura;
+    t.barcodeInesistente = MsgSenzaEan;
+    t.colliDallaQuantita = true;
+    t.totali = invoicing::passoTotali();
+    return t;
+}
 
 RegoleEditor regoleNoteCredito()
 {
@@ -418,19 +372,20 @@ Result<RigaFatturaSalvata> salvaRigaFattura(const Database &db, const TestataFat
     documents::SalvataggioDocumento s;
     if (auto p = preparaTestata(db, testata, *tipo, s, MsgDocumentoNonModificabile, regole); !p)
         return p.failure();
-    auto pronta = preparaRiga(db, testata, *tipo, riga, testata.nuova, regole);
+    auto pronta = preparaRiga(testata, *tipo, riga, regole);
     if (!pronta)
         return pronta.failure();
-    s.righe = {pronta->riga};
     s.magazzino = regole.magazzino;
     s.movimentaMagazzino = movimentaEditor(*tipo, regole);
-    s.totali = invoicing::passoTotali();
-    auto esito = documents::salva(db, s);
+    documents::TipoRiga tipoRiga = tipoRigaFattura();
+    if (regole.rigaZeroRifiutata)
+        tipoRiga.quantitaZero = MsgQuantitaZero;
+    auto esito = documents::salvaRighe(db, tipoRiga, {}, s, {*pronta});
     if (!esito)
         return esito.failure();
     RigaFatturaSalvata salvata;
     salvata.chiave = esito->chiave;
-    salvata.numero = esito->righe.value(0);
+    salvata.numero = esito->righe.value(0).numero;
     salvata.avvisi = esito->avvisi;
     auto testataSalvata = invoicing::leggiFattura(db, esito->chiave);
     if (!testataSalvata)

@@ -11,6 +11,7 @@
 #include "data/database.h"
 #include "data/decimal.h"
 #include "documents/salvataggio.h"
+#include "documents/salvataggio_riga.h"
 #include "documents/totali.h"
 
 #include <optional>
@@ -99,6 +100,11 @@ struct RegoleEditor {
     QString numeroZero = MsgNumeroZero;
 };
 
+// How the one line save takes the lines of the invoice family: a barcode
+// not on file refused with the editor's words, the total keeping the
+// places a price carries, the packages the quantity, the totals stored.
+documents::TipoRiga tipoRigaFattura();
+
 // The credit-note editor's: a positive quantity is goods coming back into
 // stock (`carico_reso`, whatever the type's stock flag); an item line may
 // have price or quantity 0; the header keeps its stamp duty, agent and
@@ -180,19 +186,22 @@ struct RigaFatturaSalvata {
 // this order, with nothing written: a stored document blocked or
 // transmitted (MsgDocumentoNonModificabile, before anything else); the
 // header's refusals (no line is stored under a header refused); then the
-// line's checks in the editor's order: another item on a chosen line, a
-// quantity, price or discount box holding text that is not a number
-// (comma or point separate the decimals; empty is 0), empty quantity on
-// an item line, a positive quantity where the type wants it negative,
-// price 0 on an item line, no party, a date that is not a date, a priced
-// line whose VAT code is not on file, a barcode not on file, an item not
-// on file, quantity 0 on an item line, a VAT code one too many in the
-// document.  Then the line (`totrig` = quantity x price less the
-// discount, unrounded), its stock posted by the document's rule (a
-// changed line only the difference; nothing when the type does not move
-// stock), and the totals recomputed and stored.  A chosen line no longer
-// on file is stored as a new line after the last; a rewritten line keeps
-// the delivery note it was made from.
+// line's checks in the editor's order: another item typed on a chosen
+// line, a quantity, price or discount box holding text that is not a
+// number (comma or point separate the decimals; empty is 0), empty
+// quantity on an item line, a positive quantity where the type wants it
+// negative, price 0 on an item line, no party, a date that is not a date;
+// then the documents' one line save with tipoRigaFattura: a priced line
+// whose VAT code is not on file, a barcode not on file (MsgSenzaEan), an
+// item not on file, another item than the stored line's, quantity 0 on an
+// item line (MsgQuantitaZero, where `regole` refuses it), a VAT code
+// one too many in the document.  Then the line (`totrig` = quantity x
+// price less the discount, kept to the places of a price), its stock
+// posted by the document's rule (a changed line only the difference;
+// nothing when the type does not move stock), and the totals recomputed
+// and stored.  A chosen line no longer on file is stored as a new line
+// after the last; a rewritten line keeps the delivery note it was made
+// from.
 // `regole` sets the stock rule and the checks an editor differs by.
 Result<RigaFatturaSalvata> salvaRigaFattura(const data::Database &db, const TestataFattura &testata,
                                             const RigaFattura &riga, const RegoleEditor &regole = {});

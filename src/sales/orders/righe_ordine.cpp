@@ -1,6 +1,7 @@
 #include "sales/orders/righe_ordine.h"
 
 #include "documents/salvataggio.h"
+#include "documents/salvataggio_riga.h"
 #include "documents/totali.h"
 #include "sales/orders/orders.h"
 
@@ -13,27 +14,35 @@ using namespace vesk::data;
 
 namespace {
 
-// The line as the document core writes it: the given fields, the line
-// type, the amounts and the total of the orders' rule.
-documents::RigaDocumento rigaPerIlDocumento(const RigaDaSalvare &riga)
+// The line as the document core takes it: an item line naming its item
+// is completed and checked from it; a line rewritten without one (a cell
+// of the grid) keeps its item.
+documents::RigaNuova rigaPerIlDocumento(const RigaDaSalvare &riga)
 {
-    documents::RigaDocumento r;
+    documents::RigaNuova r;
     r.numero = riga.numero;
+    r.articolo = riga.articolo;
+    r.quantita = riga.quantita;
+    r.prezzo = riga.prezzo;
+    r.sconto = riga.sconto;
     r.campi = riga.campi;
-    const Decimal totale = documents::totaleRiga(documents::RegolaTotaleRiga::Ordine, riga.articolo, riga.quantita,
-                                                 riga.prezzo, riga.sconto);
-    r.campi.append({QStringLiteral("tipmov"), riga.articolo ? QStringLiteral("AR") : QStringLiteral("NO")});
-    r.campi.append({QStringLiteral("quantita"), riga.quantita.toDouble()});
-    r.campi.append({QStringLiteral("prezzo"), riga.prezzo.toDouble()});
-    r.campi.append({QStringLiteral("sconto"), riga.sconto.toDouble()});
-    r.campi.append({QStringLiteral("totrig"), totale.toDouble()});
+    bool conArticolo = false;
+    for (const auto &[campo, valore] : riga.campi) {
+        if (campo == QStringLiteral("articoli")) {
+            r.codart = valore.toString().trimmed();
+            conArticolo = true;
+        } else if (campo == QStringLiteral("eanrig")) {
+            r.ean = valore.toString().trimmed();
+        }
+    }
+    r.completa = conArticolo && riga.completa;
     return r;
 }
 
-// The order's one save over `ordine`: `righe` added or rewritten, the
-// line `rimossa` (when not 0) removed, the totals into `totali`.
-Result<QList<int>> salvaOrdine(const Database &db, const ChiaveOrdine &ordine, const QList<RigaDaSalvare> &righe,
-                               int rimossa, documents::TotaliDocumento &totali)
+// The order's one save over `ordine`: `righe` added or rewritten through
+// the one line save, the totals into `totali`.
+Result<QList<int>> salvaRigheOrdine(const Database &db, const ChiaveOrdine &ordine, const QList<RigaDaSalvare> &righe,
+                                    documents::TotaliDocumento &totali)
 {
     static const TableDecl testa = tabellaTesta();
     static const TableDecl movimenti = tabellaMovimenti();
@@ -43,21 +52,47 @@ Result<QList<int>> salvaOrdine(const Database &db, const ChiaveOrdine &ordine, c
     s.dichiarazioneRighe = &movimenti;
     s.chiave = {ordine.societa, ordine.anno, ordine.numero};
     s.azione = documents::Azione::Modifica;
-    QList<int> scritte;
-    for (const RigaDaSalvare &r : righe) {
-        s.righe.append(rigaPerIlDocumento(r));
-        scritte.append(r.numero);
-    }
-    if (rimossa != 0)
-        s.rimosse = {rimossa};
-    s.totali = documents::passoTotaliRighe(disposizioneOrdini(), totali, scritte);
+    QList<documents::RigaNuova> nuove;
+    for (const RigaDaSalvare &r : righe)
+        nuove.append(rigaPerIlDocumento(r));
+    auto esito = documents::salvaRighe(db, tipoRigaOrdine(), {}, s, nuove);
+    if (!esito)
+        return esito.failure();
+    totali = esito->totali;
+    QList<int> numeri;
+    for (const documents::RigaScritta &r : std::as_const(esito->righe))
+        numeri.append(r.numero);
+    return numeri;
+}
+
+// The order's one save removing line `rimossa`, the totals into `totali`.
+Status rimuoviRigaOrdine(const Database &db, const ChiaveOrdine &ordine, int rimossa, documents::TotaliDocumento &totali)
+{
+    static const TableDecl testa = tabellaTesta();
+    static const TableDecl movimenti = tabellaMovimenti();
+    documents::SalvataggioDocumento s;
+    s.disposizione = disposizioneOrdini();
+    s.dichiarazioneTestata = &testa;
+    s.dichiarazioneRighe = &movimenti;
+    s.chiave = {ordine.societa, ordine.anno, ordine.numero};
+    s.azione = documents::Azione::Modifica;
+    s.rimosse = {rimossa};
+    s.totali = documents::passoTotaliRighe(disposizioneOrdini(), totali, {});
     auto esito = documents::salva(db, s);
     if (!esito)
         return esito.failure();
-    return esito->righe;
+    return {};
 }
 
 } // namespace
+
+documents::TipoRiga tipoRigaOrdine()
+{
+    documents::TipoRiga t;
+    t.disposizione = disposizioneOrdini();
+    t.regola = documents::RegolaTotaleRiga::Ordine;
+    return t;
+}
 
 bool statoRigaValido(const QString &stato)
 {
@@ -67,7 +102,7 @@ bool statoRigaValido(const QString &stato)
 Result<RigaSalvata> salvaRiga(const Database &db, const RigaDaSalvare &riga)
 {
     RigaSalvata salvata;
-    auto numeri = salvaOrdine(db, riga.ordine, {riga}, 0, salvata.totali);
+    auto numeri = salvaRigheOrdine(db, riga.ordine, {riga}, salvata.totali);
     if (!numeri)
         return numeri.failure();
     salvata.numero = numeri->value(0);
@@ -79,14 +114,13 @@ Result<QList<int>> salvaRighe(const Database &db, const ChiaveOrdine &ordine, co
     if (righe.isEmpty())
         return QList<int>();
     documents::TotaliDocumento totali;
-    return salvaOrdine(db, ordine, righe, 0, totali);
+    return salvaRigheOrdine(db, ordine, righe, totali);
 }
 
 Result<documents::TotaliDocumento> eliminaRiga(const Database &db, const ChiaveOrdine &ordine, int numero)
 {
     documents::TotaliDocumento totali;
-    auto fatto = salvaOrdine(db, ordine, {}, numero, totali);
-    if (!fatto)
+    if (auto fatto = rimuoviRigaOrdine(db, ordine, numero, totali); !fatto)
         return fatto.failure();
     return totali;
 }

@@ -10,10 +10,15 @@
 
 #include "data/database.h"
 #include "data/decimal.h"
+#include "documents/salvataggio_riga.h"
 #include "documents/totali.h"
 #include "sales/orders/ordini.h"
 
 namespace vesk::sales::orders {
+
+// How the one line save takes an order's lines: the total to the cent by
+// the orders' rule; the header holds no totals.
+documents::TipoRiga tipoRigaOrdine();
 
 // The line kinds a user may type.
 inline const QString MsgStatoRiga = QStringLiteral("ATTENZIONE !!!! Immettere solo V=Vendita, O=Omaggio, S=Sconto merci ...");
@@ -30,6 +35,10 @@ struct RigaDaSalvare {
     // The other fields to write (description, VAT code, unit, barcode,
     // costs, ...); `totrig`, `tipmov` and the key are the rule's.
     data::Values campi;
+    // False: the item fields come complete from the row the line was
+    // chosen from (a quick-entry window's list or barcode row) and are
+    // written as given, the item not looked up again.
+    bool completa = true;
 };
 
 struct RigaSalvata {
@@ -37,10 +46,14 @@ struct RigaSalvata {
     documents::TotaliDocumento totali;  // the order's totals with the line in it
 };
 
-// Stores the line; the answer is its number and the order's totals.  A
-// line of an order that is not open is refused by the document states; a
-// line whose VAT code would be one too many for the order's VAT summary
-// is refused with the summary's message, and nothing is written.
+// Stores the line through the documents' one line save with
+// tipoRigaOrdine; the answer is its number and the order's totals.  A line
+// of an order that is not open is refused by the document states; an item
+// line naming its item (`articoli`, `eanrig` in `campi`) is completed from
+// its barcode and refused when the item is not on file or is another than
+// the chosen line's; a priced line whose VAT code is not on file, or
+// would be one too many for the order's VAT summary, is refused with the
+// message of its check, and nothing is written.
 Result<RigaSalvata> salvaRiga(const data::Database &db, const RigaDaSalvare &riga);
 
 // Adds or rewrites `righe` on `ordine` in one save of the order (the

@@ -191,6 +191,8 @@ Result<QList<int>> confermaVenditaBarcode(const Database &db, const VenditaBarco
             {QStringLiteral("dsccolore"), colare},
             {QStringLiteral("taglia"), tagliare},
         };
+        // The line comes complete from the row chosen.
+        r.completa = false;
         righe.append(r);
         rowid.append(b.integer(QStringLiteral("id")));
     }
@@ -327,6 +329,8 @@ Result<QList<int>> confermaVenditaListino(const Database &db, const TableDecl &t
             {QStringLiteral("codutente"), ordine.societa},
             {QStringLiteral("bflag1"), RigaVendita},
         };
+        // The line comes complete from the row chosen.
+        r.completa = false;
         righe.append(r);
         rowid.append(a.integer(QStringLiteral("id")));
     }

@@ -1,5 +1,6 @@
 #include "sales/orders/voce_riga.h"
 
+#include "documents/prezzo_riga.h"
 #include "items/articoli.h"
 #include "pricelists/righe_listino_vendita.h"
 #include "pricelists/testata_listini.h"
@@ -17,7 +18,8 @@ Result<std::optional<pricelists::PrezzoArticolo>> articoloDellaRiga(const Databa
                                                                      const QString &codart, const QString &listino,
                                                                      const QDate &data)
 {
-    auto p = pricelists::prezzoArticolo(db, {codart, ean, listino, data});
+    // The documents' one rule of what a line gets.
+    auto p = documents::prezzoRiga(db, {codart, ean, listino, data, 0});
     if (!p) {
         if (p.failure().causa == Causa::Scomparsa)
             return std::optional<pricelists::PrezzoArticolo>();

@@ -402,6 +402,28 @@ TEST_F(EditorBolleProva, TheLineChecksRefuseInTheirOrderAndStoreNothing)
     }
 }
 
+// A barcode on file whose item has no card is stored, and the editor
+// tells that its stock did not move.
+TEST_F(EditorBolleProva, TheSaveWarningsOfALineAreShown)
+{
+    bolla(5, "B");
+    inserisci(b4("codean"), {{b4("eanare"), b4("8000000000099")}, {b4("codare"), b4("A9")}});
+    bol04 *w = editor(5);
+    ASSERT_TRUE(w);
+    scrivi(w->eanw, b4("8000000000099"));
+    scrivi(w->descrw, b4("RIGA"));
+    scrivi(w->quanw, b4("1"));
+    scrivi(w->prezzow, b4("2"));
+    scrivi(w->ivaw, b4("22"));
+    test::attendi(b4("Riga 1: l'articolo A9 non esiste, il magazzino non è stato movimentato"));
+    invio(w->eanw);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_EQ(test::ricevuti().last().icona, Icona::Avviso);
+    ASSERT_TRUE(linea(5, 1));
+    EXPECT_EQ(linea(5, 1)->text(b4("articoli")), b4("A9"));
+    EXPECT_EQ(w->DBGrid1->righe(), 1);
+}
+
 TEST_F(EditorBolleProva, ALoadedLinePostsTheDifferenceKeepsItsItemAndGoesBackWhenRemoved)
 {
     bolla(5, "B");

@@ -465,13 +465,15 @@ TEST_F(EditorBolle, LineTotalsRoundItemLinesOnly)
         // Rounded once, on the exact product 1.08504; then the discount.
         {true, "1.2", "0.9042", "0", "1.09"},
         {true, "1.2", "0.9042", "10", "0.98"},
+        // The discount 0.125 rounds to the even cent on its own.
+        {true, "1", "1.25", "10", "1.13"},
         // A price's fifth decimal counts.
         {true, "10000", "0.01235", "0", "123.50"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.totale);
-        EXPECT_EQ(totaleRigaBolla(c.articolo, *Decimal::parse(t(c.quantita)), *Decimal::parse(t(c.prezzo)),
-                                  *Decimal::parse(t(c.sconto))),
+        EXPECT_EQ(documents::totaleRiga(tipoRigaBolla(), c.articolo, *Decimal::parse(t(c.quantita)),
+                                        *Decimal::parse(t(c.prezzo)), *Decimal::parse(t(c.sconto))),
                   *Decimal::parse(t(c.totale)));
     }
 }

@@ -43,6 +43,8 @@ protected:
         db = test::archivioOrdini(so("ordini.db"));
         ASSERT_TRUE(db.isOpen());
         cliente(7, {{so("dsccliente"), so("BAR DELL'ANGOLO")}, {so("piva"), so("01234567897")}});
+        // The item the order lines sell: a line's item must be on file.
+        inserisci("articoli", {{so("codart"), so("A")}, {so("desart"), so("ARTICOLO A")}});
     }
 
     void inserisci(const char *tabella, const data::Values &v)

@@ -37,6 +37,9 @@ protected:
         ASSERT_TRUE(db.insert(rr("movimenti"), {{rr("codute"), 1}, {rr("bannoc"), 2026}, {rr("bnumer"), 5},
                                                 {rr("bns"), 3}, {rr("tipmov"), rr("AR")}})
                         .ok());
+        // The items the lines sell: a line's item must be on file.
+        for (const char *codice : {"A1", "B2", "C3"})
+            ASSERT_TRUE(db.insert(rr("articoli"), {{rr("codart"), rr(codice)}, {rr("desart"), rr(codice)}}).ok());
     }
 
     static RigaDaSalvare riga(const char *articolo, double quantita, double prezzo, double sconto,

@@ -1,0 +1,284 @@
+#include "documents/salvataggio_riga.h"
+
+#include "data/database.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace vesk::documents {
+
+using namespace vesk::data;
+
+namespace {
+
+// Sets `campo` to `valore`, in the place of a value given for it.
+void imposta(Values &campi, const QString &campo, const QVariant &valore)
+{
+    for (auto &[nome, v] : campi)
+        if (nome.compare(campo, Qt::CaseInsensitive) == 0) {
+            v = valore;
+            return;
+        }
+    campi.append({campo, valore});
+}
+
+// The value given for `campo`, trimmed; empty when none is.
+QString testo(const Values &campi, const QString &campo)
+{
+    for (const auto &[nome, v] : campi)
+        if (nome.compare(campo, Qt::CaseInsensitive) == 0)
+            return v.toString().trimmed();
+    return {};
+}
+
+bool dato(const Values &campi, const QString &campo)
+{
+    return std::any_of(campi.cbegin(), campi.cend(),
+                       [&](const auto &c) { return c.first.compare(campo, Qt::CaseInsensitive) == 0; });
+}
+
+// The item of the stored line `numero`, or none when the line is not on file.
+Result<std::optional<QString>> articoloSalvato(const Database &db, const Disposizione &d, const ChiaveDocumento &k,
+                                               int numero)
+{
+    auto tabella = quotaNome(d.righe);
+    auto dove = condizioneChiave({d.societaRiga, d.annoRiga, d.numeroRiga, d.riga});
+    if (!tabella || !dove)
+        return fail(QStringLiteral("Nome di tabella non valido"));
+    auto r = db.first(QStringLiteral("SELECT articoli FROM %1 WHERE %2").arg(*tabella, *dove),
+                      {k.societa, k.anno, k.numero, numero});
+    if (!r)
+        return r.failure();
+    if (!r->has_value())
+        return std::optional<QString>();
+    return std::optional<QString>(rtrim((**r).text(QStringLiteral("articoli"))));
+}
+
+// The item's card costs, or none when the item has no card.
+struct Costi {
+    double costo = 0, costoMedio = 0;
+};
+Result<std::optional<Costi>> costiArticolo(const Database &db, const QString &codart)
+{
+    auto a = db.first(QStringLiteral("SELECT cofart, cosmp FROM articoli WHERE codart = ?"), {codart});
+    if (!a)
+        return a.failure();
+    if (!a->has_value())
+        return std::optional<Costi>();
+    return std::optional<Costi>(Costi{(**a).real(QStringLiteral("cofart")), (**a).real(QStringLiteral("cosmp"))});
+}
+
+// The item line completed from its barcode (item, colour, size) or its
+// code, with the item's costs and, when the line gives no price, the
+// price, discount, description, VAT code and unit of the line-price rule.
+Status completaArticolo(const Database &db, const TipoRiga &tipo, const RichiestaRiga &listino, const RigaNuova &riga,
+                        Values &campi, Decimal &prezzo, Decimal &sconto, QString &articolo)
+{
+    const QString ean = riga.ean.trimmed();
+    if (tipo.barcodeRichiesto && ean.isEmpty())
+        return fail(MsgArticoloInesistente);
+    RichiestaRiga r = listino;
+    r.codart = riga.codart.trimmed();
+    r.ean = ean;
+    // A line priced as typed takes nothing of the list: a list no longer
+    // on file does not refuse it.
+    if (riga.prezzo) {
+        r.listino.clear();
+        r.cliente = 0;
+    }
+    auto p = prezzoRiga(db, r);
+    if (!p) {
+        if (p.failure().causa != Causa::Scomparsa)
+            return p.failure();
+        if (ean.isEmpty())
+            return fail(MsgArticoloInesistente);
+        auto b = db.first(QStringLiteral("SELECT codare, colare, tagliare FROM codean WHERE eanare = ?"), {ean});
+        if (!b)
+            return b.failure();
+        if (!b->has_value())
+            return fail(tipo.barcodeInesistente);
+        // A barcode on file whose item has no card: refused, or written
+        // with the barcode's item, colour and size and nothing of a card.
+        if (tipo.schedaRichiesta)
+            return fail(MsgArticoloInesistente);
+        pricelists::PrezzoArticolo dalBarcode;
+        dalBarcode.codart = rtrim((**b).text(QStringLiteral("codare")));
+        dalBarcode.ean = ean;
+        dalBarcode.colore = rtrim((**b).text(QStringLiteral("colare")));
+        dalBarcode.taglia = rtrim((**b).text(QStringLiteral("tagliare")));
+        p = dalBarcode;
+    }
+    articolo = p->codart;
+    auto costi = costiArticolo(db, articolo);
+    if (!costi)
+        return costi.failure();
+    if (!costi->has_value() && tipo.schedaRichiesta)
+        return fail(MsgArticoloInesistente);
+    imposta(campi, QStringLiteral("articoli"), articolo);
+    if (!ean.isEmpty()) {
+        imposta(campi, QStringLiteral("eanrig"), ean);
+        imposta(campi, QStringLiteral("dsccolore"), p->colore);
+        imposta(campi, QStringLiteral("taglia"), p->taglia);
+    }
+    if (costi->has_value()) {
+        imposta(campi, QStringLiteral("costof"), (**costi).costo);
+        imposta(campi, QStringLiteral("cosmp"), (**costi).costoMedio);
+    }
+    if (!riga.prezzo) {
+        prezzo = p->prezzo;
+        for (const auto &[campo, valore] : {std::pair{QStringLiteral("descrizione"), p->descrizione},
+                                            std::pair{QStringLiteral("iva"), p->iva},
+                                            std::pair{QStringLiteral("unitam"), p->um}})
+            if (testo(campi, campo).isEmpty())
+                imposta(campi, campo, valore);
+    }
+    if (!riga.sconto)
+        sconto = p->sconto;
+    return {};
+}
+
+// The step of the save after the lines: a line written whose VAT code
+// finds no place in the document's VAT summary refuses the save; then the
+// totals, then the kind's step.  `scritte` are the numbers asked for (0:
+// a new line, the new ones being then the highest of the document).
+PassoDocumento passoRighe(const TipoRiga &tipo, TotaliDocumento &totali, QList<int> scritte)
+{
+    return [d = tipo.disposizione, passo = tipo.totali, &totali, scritte](const Database &db,
+                                                                          const ChiaveDocumento &chiave) -> Status {
+        auto aliquote = TabellaAliquote::carica(db);
+        if (!aliquote)
+            return aliquote.failure();
+        auto righe = righeTotali(db, d, chiave);
+        if (!righe)
+            return righe.failure();
+        const QString bns = QStringLiteral("bns");
+        const qsizetype nuove = std::count(scritte.cbegin(), scritte.cend(), 0);
+        QList<const Row *> daControllare;
+        for (int n : scritte)
+            if (n != 0)
+                for (const Row &r : std::as_const(*righe))
+                    if (r.integer(bns) == n)
+                        daControllare.append(&r);
+        for (qsizetype i = std::max<qsizetype>(0, righe->size() - nuove); i < righe->size(); ++i)
+            daControllare.append(&righe->at(i));
+        for (const Row *riga : std::as_const(daControllare))
+            if (auto ammessa = aliquotaAmmessa(*righe, *aliquote, riga->text(QStringLiteral("iva")),
+                                               riga->text(QStringLiteral("bflag1")), int(riga->integer(bns)));
+                !ammessa)
+                return ammessa;
+        totali = calcolaTotali(*righe, *aliquote);
+        if (passo)
+            return passo(db, chiave);
+        return {};
+    };
+}
+
+} // namespace
+
+Decimal totaleRiga(const TipoRiga &tipo, bool rigaArticolo, Decimal quantita, Decimal prezzo, Decimal sconto)
+{
+    return totaleRiga(tipo.regola, rigaArticolo, quantita, prezzo, sconto);
+}
+
+Status preparaRighe(const Database &db, const TipoRiga &tipo, const RichiestaRiga &listino, SalvataggioDocumento &s,
+                    const QList<RigaNuova> &righe, EsitoRighe &esito)
+{
+    std::optional<TabellaAliquote> aliquote;
+    QList<int> scritte;
+    esito.righe.clear();
+    for (const RigaNuova &riga : righe) {
+        RigaDocumento r;
+        r.numero = s.nuovo ? 0 : riga.numero;
+        r.origine = riga.origine;
+        std::optional<QString> salvato;
+        if (r.numero != 0) {
+            // A line another desktop removed meanwhile comes back as a new one.
+            auto letto = articoloSalvato(db, s.disposizione, s.chiave, r.numero);
+            if (!letto)
+                return letto.failure();
+            salvato = *letto;
+            if (!salvato)
+                r.numero = 0;
+        }
+        r.campi = riga.campi;
+        Decimal prezzo = riga.prezzo.value_or(Decimal());
+        Decimal sconto = riga.sconto.value_or(Decimal());
+        // A priced line's VAT code must be on file: the code typed is
+        // checked before the item is looked up, the list's after.
+        const auto controllaIva = [&]() -> Status {
+            if (prezzo.isZero() || !dato(r.campi, QStringLiteral("iva")))
+                return {};
+            if (!aliquote) {
+                auto a = TabellaAliquote::carica(db);
+                if (!a)
+                    return a.failure();
+                aliquote = *a;
+            }
+            if (!aliquote->trova(testo(r.campi, QStringLiteral("iva"))))
+                return fail(MsgIvaInesistente);
+            return {};
+        };
+        if (riga.prezzo)
+            if (auto c = controllaIva(); !c)
+                return c;
+        const bool cercaArticolo =
+            riga.articolo && riga.completa &&
+            (tipo.barcodeRichiesto || !riga.codart.trimmed().isEmpty() || !riga.ean.trimmed().isEmpty());
+        if (cercaArticolo) {
+            QString articolo;
+            if (auto c = completaArticolo(db, tipo, listino, riga, r.campi, prezzo, sconto, articolo); !c)
+                return c;
+            // A chosen item line keeps its item: another one is a new line,
+            // after this one is removed.
+            if (salvato && !salvato->isEmpty() && salvato->compare(articolo, Qt::CaseInsensitive) != 0)
+                return fail(MsgCodiciDiversi);
+        }
+        if (!riga.prezzo)
+            if (auto c = controllaIva(); !c)
+                return c;
+        if (!tipo.quantitaZero.isEmpty() && riga.articolo && riga.quantita.isZero())
+            return fail(tipo.quantitaZero);
+        const Decimal totale = totaleRiga(tipo, riga.articolo, riga.quantita, prezzo, sconto);
+        if (!totale.isValid())
+            return fail(QStringLiteral("ATTENZIONE !!!! Il totale della riga è fuori dall'intervallo ammesso ..."));
+        imposta(r.campi, QStringLiteral("tipmov"), riga.articolo ? RigaArticolo : RigaNota);
+        imposta(r.campi, QStringLiteral("quantita"), riga.quantita);
+        if (tipo.colliDallaQuantita)
+            imposta(r.campi, QStringLiteral("colli"), riga.quantita);
+        imposta(r.campi, QStringLiteral("prezzo"), prezzo);
+        // The discount goes with the total it reduced, on a note line too.
+        imposta(r.campi, QStringLiteral("sconto"), sconto);
+        imposta(r.campi, QStringLiteral("totrig"), totale);
+        if (r.numero == 0)
+            for (const auto &[campo, valore] : riga.soloNuova)
+                imposta(r.campi, campo, valore);
+        scritte.append(r.numero);
+        esito.righe.append({r.numero, r.campi});
+        s.righe.append(r);
+    }
+    s.totali = passoRighe(tipo, esito.totali, scritte);
+    return {};
+}
+
+Result<EsitoRighe> salvaRighe(const Database &db, const TipoRiga &tipo, const RichiestaRiga &listino,
+                              SalvataggioDocumento s, const QList<RigaNuova> &righe)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto esito = std::make_unique<EsitoRighe>();
+    if (auto p = preparaRighe(db, tipo, listino, s, righe, *esito); !p)
+        return p.failure();
+    auto salvato = salva(db, s);
+    if (!salvato)
+        return salvato.failure();
+    if (auto c = tx.commit(); !c)
+        return c.failure();
+    esito->chiave = salvato->chiave;
+    esito->avvisi = salvato->avvisi;
+    for (qsizetype i = 0; i < esito->righe.size() && i < salvato->righe.size(); ++i)
+        esito->righe[i].numero = salvato->righe.at(i);
+    return *esito;
+}
+
+} // namespace vesk::documents

@@ -1,0 +1,103 @@
+#pragma once
+// The one save of document lines, for every kind of document.  Each line
+// is checked as every editor checks it (another item on a chosen line, a
+// priced line's VAT code on file), its item completed from its barcode or
+// code and priced by the line-price rule, its total computed by the kind's
+// line-total rule; then the document's one save writes it, refusing a VAT
+// code one too many for the document's VAT summary, and runs the kind's
+// totals step.  The answer is the lines written, the document's totals
+// and the warnings of the save.
+
+#include "documents/prezzo_riga.h"
+#include "documents/salvataggio.h"
+#include "documents/totali.h"
+
+#include <functional>
+#include <optional>
+
+namespace vesk::documents {
+
+inline const QString MsgCodiciDiversi =
+    QStringLiteral("ATTENZIONE !!!! Codici articoli diversi,devi prima eliminare il vecchio ...");
+inline const QString MsgIvaInesistente =
+    QStringLiteral("ATTENZIONE !!!! Il Codice Iva inserito non esiste in tabella ...");
+inline const QString MsgArticoloInesistente = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
+
+// What sets one kind's lines apart, in plain fields the folder declaring
+// the kind fills.
+struct TipoRiga {
+    Disposizione disposizione;
+    RegolaTotaleRiga regola = RegolaTotaleRiga::Ordine;
+    // An item line must name a barcode on file (the delivery notes').
+    bool barcodeRichiesto = false;
+    // The refusal of a barcode not on file.
+    QString barcodeInesistente = MsgArticoloInesistente;
+    // An item line whose item has no card is refused; false: it is written
+    // and the save warns that its stock did not move (the delivery notes',
+    // whose barcode on file is enough).
+    bool schedaRichiesta = true;
+    // Not empty: an item line of quantity 0 is refused with it, once its
+    // item has been checked (the invoice editor's rule).
+    QString quantitaZero;
+    // `colli` is written with the quantity.
+    bool colliDallaQuantita = false;
+    // The kind's totals step, run once the lines are written and checked
+    // (it stores the header's totals); none: the header holds none.
+    PassoDocumento totali;
+};
+
+// A line to save.
+struct RigaNuova {
+    int numero = 0;                 // 0: a new line; else the chosen line
+    bool articolo = true;           // "AR" item line, else "NO" note line
+    // The item as typed: the barcode decides when given.  An item line
+    // naming either is completed from the barcode's and the item's data.
+    QString codart;
+    QString ean;
+    // False: the line's item fields are written as given, without the item
+    // being looked up (a cell of a stored line rewritten from the grid).
+    bool completa = true;
+    Decimal quantita;
+    // None: the price and discount of the line-price rule.
+    std::optional<Decimal> prezzo;
+    std::optional<Decimal> sconto;
+    // The other fields to write; the rule's own (`tipmov`, `quantita`,
+    // `prezzo`, `sconto`, `totrig`, the item's) replace any given here.
+    data::Values campi;
+    // Fields written only when the line is new (stored as a new one).
+    data::Values soloNuova;
+    std::optional<RigaOrigine> origine;
+};
+
+struct RigaScritta {
+    int numero = 0;
+    data::Values campi;             // the fields written, without the key
+};
+
+struct EsitoRighe {
+    ChiaveDocumento chiave;         // the document, numbered when it was new
+    QList<RigaScritta> righe;       // in the order given
+    TotaliDocumento totali;         // the document's totals with the lines in it
+    // The save's warnings: lines whose item or barcode is not on file,
+    // which moved no stock.
+    QStringList avvisi;
+};
+
+// Checks and completes `righe` and puts them into `s`, whose header part
+// the caller has prepared (layout, key, header, stock rule), with the
+// step that refuses a VAT code one too many, counts the totals into
+// `esito.totali` and runs the kind's totals step.  `listino` names the
+// document's list, date and customer the lines are priced from.  For a
+// caller that runs `salva` itself; `esito` must outlive that save.
+Status preparaRighe(const data::Database &db, const TipoRiga &tipo, const RichiestaRiga &listino,
+                    SalvataggioDocumento &s, const QList<RigaNuova> &righe, EsitoRighe &esito);
+
+// Saves `righe` on the document `s` prepares, in one save: either every
+// line is written or none.
+Result<EsitoRighe> salvaRighe(const data::Database &db, const TipoRiga &tipo, const RichiestaRiga &listino,
+                              SalvataggioDocumento s, const QList<RigaNuova> &righe);
+
+// The total of a line by `tipo`'s rule.
+Decimal totaleRiga(const TipoRiga &tipo, bool rigaArticolo, Decimal quantita, Decimal prezzo, Decimal sconto);
+
+} // namespace vesk::documents
