@@ -1,6 +1,8 @@
 #include "sales/delivery/delivery.h"
 
 #include "documents/documents.h"
+#include "documents/stati.h"
+#include "sales/delivery/bolle.h"
 #include "tables/riferimento.h"
 
 namespace vesk::sales::delivery {
@@ -13,6 +15,15 @@ void registerTables(data::Schema &schema)
     for (const data::TableDecl &t : {tabellaCausave(), tabellaPorto(), tabellaAcura(), tabellaAspetto()})
         schema.add(t);
     documents::dichiaraRiferimentiVendita(schema, QStringLiteral("bolte"), QStringLiteral("bolmo"));
+    // A delivery note: "B" to be invoiced, "F" invoiced, "C" blocked.  Any
+    // other stored letter keeps the note as it is, like a block.
+    using documents::Stato;
+    documents::dichiaraStati({QStringLiteral("bolte"),
+                              {{QStringLiteral("flagfa"),
+                                {{BollaDaFatturare, Stato::Aperto},
+                                 {BollaFatturata, Stato::Fatturato},
+                                 {BollaBloccata, Stato::Bloccato}},
+                                Stato::Bloccato}}});
     // A delivery note names its document type.
     schema.addReferrer(QStringLiteral("tipodoc"), {QStringLiteral("bolte"), {QStringLiteral("tipodoc")}, tables::RifiutoTipoUsato});
 }
