@@ -184,6 +184,8 @@ Status valoreAmmesso(const QString &nome, const QString &campo, const QVariant &
     for (const auto &voce : c->valori)
         if (voce.first == v)
             return {};
+    if (c->altreLettere && v.size() == 1 && v.at(0) >= QLatin1Char('A') && v.at(0) <= QLatin1Char('Z'))
+        return {};
     return fail(testo("ATTENZIONE !!! \"%1\" non è uno stato del campo %2 di %3: non è stato scritto nulla")
                     .arg(v, campo, nome));
 }

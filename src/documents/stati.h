@@ -53,14 +53,17 @@ bool consentita(Stato s, Azione a);
 Failure rifiuto(Stato s, Azione a);
 
 // One status field of a document table: each letter and its state.  Only
-// the letters listed are ever written; a stored value not listed (an empty
-// field too, unless listed) reads as `altrimenti`, a field with no value
-// at all as `nullo` when given.
+// the letters listed are ever written (any other capital letter too, when
+// `altreLettere`: a status a reference table gives, as a reason for
+// transport gives its notes); a stored value not listed (an empty field
+// too, unless listed) reads as `altrimenti`, a field with no value at all
+// as `nullo` when given.
 struct CampoStato {
     QString campo;
     QList<std::pair<QString, Stato>> valori;
     Stato altrimenti = Stato::Aperto;
     std::optional<Stato> nullo = std::nullopt;
+    bool altreLettere = false;
     friend bool operator==(const CampoStato &, const CampoStato &) = default;
 };
 

@@ -49,7 +49,8 @@ TEST_F(Stati, EveryStatusValueWrittenMeansItsState)
         {"delivery note from an order", "testa", "flagfa", "B", Stato::Convertito},
         {"invoice from an order", "testa", "flagfa", "F", Stato::Fatturato},
         {"picking list printed", "testa", "fl1ts", "S", Stato::Aperto},
-        {"new delivery note, reason's status", "bolte", "flagfa", "B", Stato::Aperto},
+        {"new delivery note, usual reason", "bolte", "flagfa", "B", Stato::Aperto},
+        {"new delivery note, a reason's own status", "bolte", "flagfa", "X", Stato::Bloccato},
         {"delivery note blocked", "bolte", "flagfa", "C", Stato::Bloccato},
         {"delivery note invoiced", "bolte", "flagfa", "F", Stato::Fatturato},
         {"new invoice, unblock", "fatte", "fl1ts", "F", Stato::Aperto},
@@ -262,11 +263,12 @@ TEST_F(Stati, ASelectionWithOneForbiddenDocumentIsRefusedWhole)
 }
 
 // A status value no state of its field knows is refused by every writer,
-// naming the field and the value, and nothing is written.
+// naming the field and the value, and nothing is written: a reason for
+// transport that gives no status makes no note that nothing lists.
 TEST_F(Stati, AnUnknownStatusValueIsRefusedAndNamed)
 {
     testata("bolte", 5, {{t("flagfa"), t("B")}});
-    const QString atteso = t("ATTENZIONE !!! \"X\" non è uno stato del campo flagfa di bolte: non è stato scritto nulla");
+    const QString atteso = t("ATTENZIONE !!! \"\" non è uno stato del campo flagfa di bolte: non è stato scritto nulla");
     struct Caso {
         const char *nome;
         std::function<Status()> scrivi;
@@ -275,32 +277,32 @@ TEST_F(Stati, AnUnknownStatusValueIsRefusedAndNamed)
         {"a new note's status",
          [&] {
              SalvataggioDocumento s = nuovaBolla({rigaArticolo("A", "E1", 1)});
-             s.stato = {{t("flagfa"), t("X")}};
+             s.stato = {{t("flagfa"), t("")}};
              auto e = salva(db, s);
              return e.ok() ? Status{} : Status(e.failure());
          }},
         {"a new note's header",
          [&] {
              SalvataggioDocumento s = nuovaBolla();
-             (*s.testata)[3].second = t("X");
+             (*s.testata)[3].second = t("");
              auto e = salva(db, s);
              return e.ok() ? Status{} : Status(e.failure());
          }},
         {"a stored note's status",
          [&] {
              SalvataggioDocumento s = bolla(5);
-             s.stato = {{t("flagfa"), t("X")}};
+             s.stato = {{t("flagfa"), t("")}};
              auto e = salva(db, s);
              return e.ok() ? Status{} : Status(e.failure());
          }},
-        {"a status change", [&] { return cambiaStato(db, bolle(), {1, 2026, 5}, t("flagfa"), t("X"), Azione::Modifica); }},
+        {"a status change", [&] { return cambiaStato(db, bolle(), {1, 2026, 5}, t("flagfa"), t(""), Azione::Modifica); }},
         {"a selection's change",
          [&] {
              CambioStati c;
              c.disposizione = bolle();
              c.documenti = {{1, 2026, 5}};
              c.campo = t("flagfa");
-             c.valore = t("X");
+             c.valore = t("");
              auto r = cambiaStati(db, c);
              return r.ok() ? Status{} : Status(r.failure());
          }},

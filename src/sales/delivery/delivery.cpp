@@ -7,23 +7,31 @@
 
 namespace vesk::sales::delivery {
 
-void registerTables(data::Schema &schema)
+void registerStates()
 {
-    schema.add(tabellaBolte());
-    schema.add(tabellaBolmo());
-    schema.add(tabellaReste());
-    for (const data::TableDecl &t : {tabellaCausave(), tabellaPorto(), tabellaAcura(), tabellaAspetto()})
-        schema.add(t);
-    documents::dichiaraRiferimentiVendita(schema, QStringLiteral("bolte"), QStringLiteral("bolmo"));
-    // A delivery note: "B" to be invoiced, "F" invoiced, "C" blocked.  Any
-    // other stored letter keeps the note as it is, like a block.
+    // A delivery note: "B" to be invoiced, "F" invoiced, "C" blocked, or
+    // the letter its reason for transport gives, which keeps the note as it
+    // is, like a block, and out of invoicing.
     using documents::Stato;
     documents::dichiaraStati({QStringLiteral("bolte"),
                               {{QStringLiteral("flagfa"),
                                 {{BollaDaFatturare, Stato::Aperto},
                                  {BollaFatturata, Stato::Fatturato},
                                  {BollaBloccata, Stato::Bloccato}},
-                                Stato::Bloccato}}});
+                                Stato::Bloccato,
+                                std::nullopt,
+                                true}}});
+}
+
+void registerTables(data::Schema &schema)
+{
+    registerStates();
+    schema.add(tabellaBolte());
+    schema.add(tabellaBolmo());
+    schema.add(tabellaReste());
+    for (const data::TableDecl &t : {tabellaCausave(), tabellaPorto(), tabellaAcura(), tabellaAspetto()})
+        schema.add(t);
+    documents::dichiaraRiferimentiVendita(schema, QStringLiteral("bolte"), QStringLiteral("bolmo"));
     // A delivery note names its document type.
     schema.addReferrer(QStringLiteral("tipodoc"), {QStringLiteral("bolte"), {QStringLiteral("tipodoc")}, tables::RifiutoTipoUsato});
 }

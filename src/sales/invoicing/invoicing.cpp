@@ -8,12 +8,8 @@
 
 namespace vesk::sales::invoicing {
 
-void registerTables(data::Schema &schema)
+void registerStates()
 {
-    schema.add(tabellaFatte());
-    schema.add(tabellaFatmo());
-    schema.add(tabellaCtrbolle());
-    documents::dichiaraRiferimentiVendita(schema, QStringLiteral("fatte"), QStringLiteral("fatmo"));
     // Invoices and credit notes: `fl1ts` "F" free, "T" blocked (passed to
     // the accounts).  Sent is "T" in any of the three sending marks:
     // `trx` by FTP, `trxae` to the revenue agency's system, `gxml` by
@@ -38,6 +34,15 @@ void registerTables(data::Schema &schema)
            {{QString(), Stato::Aperto}, {QStringLiteral("R"), Stato::Confermato}},
            Stato::Confermato,
            Stato::Confermato}}});
+}
+
+void registerTables(data::Schema &schema)
+{
+    registerStates();
+    schema.add(tabellaFatte());
+    schema.add(tabellaFatmo());
+    schema.add(tabellaCtrbolle());
+    documents::dichiaraRiferimentiVendita(schema, QStringLiteral("fatte"), QStringLiteral("fatmo"));
     // An invoice names its document type.
     schema.addReferrer(QStringLiteral("tipodoc"), {QStringLiteral("fatte"), {QStringLiteral("tipodoc")}, tables::RifiutoTipoUsato});
     // The VAT codes of the invoice's expenses, stamp duty and summaries.

@@ -7,13 +7,8 @@
 
 namespace vesk::sales::orders {
 
-void registerTables(data::Schema &schema)
+void registerStates()
 {
-    schema.add(tabellaTesta());
-    schema.add(tabellaMovimenti());
-    schema.add(tabellaOrdean());
-    schema.add(tabellaScadenze());
-    documents::dichiaraRiferimentiVendita(schema, QStringLiteral("testa"), QStringLiteral("movimenti"));
     // An order is open while `flagfa` is "L" (empty for orders imported
     // from the handheld terminal); "B" it made a delivery note, "F" an
     // invoice, "A" it was cancelled.  `fl1ts` "S" marks it printed as a
@@ -28,6 +23,16 @@ void registerTables(data::Schema &schema)
             {StatoFatturato, Stato::Fatturato},
             {StatoAnnullato, Stato::Annullato}}},
           {QStringLiteral("fl1ts"), {{QString(), Stato::Aperto}, {OrdineStampato, Stato::Aperto}}}}});
+}
+
+void registerTables(data::Schema &schema)
+{
+    registerStates();
+    schema.add(tabellaTesta());
+    schema.add(tabellaMovimenti());
+    schema.add(tabellaOrdean());
+    schema.add(tabellaScadenze());
+    documents::dichiaraRiferimentiVendita(schema, QStringLiteral("testa"), QStringLiteral("movimenti"));
 }
 
 } // namespace vesk::sales::orders
