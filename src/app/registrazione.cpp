@@ -46,8 +46,15 @@ void dichiaraSocieta(data::Schema &s)
 
 // The declarations are made at their first use (a database created or
 // brought up to date), not at start: the login window makes only the
-// master tables'.
-void registraTabelle() { dichiaraTabelle(&dichiaraMaster, &dichiaraSocieta); }
+// master tables'.  The documents' states are known from the start: any
+// rule may ask them.
+void registraTabelle()
+{
+    dichiaraTabelle(&dichiaraMaster, &dichiaraSocieta);
+    sales::orders::registerStates();
+    sales::delivery::registerStates();
+    sales::invoicing::registerStates();
+}
 
 void registraFinestre()
 {

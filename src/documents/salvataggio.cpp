@@ -185,6 +185,15 @@ private:
         if (s_.dichiarazioneTestata)
             if (auto c = controllaValori(*s_.dichiarazioneTestata, s_.stato); !c)
                 return c;
+        // Only the letters of a field's states are written: the status
+        // fields moved, and those a new header carries.
+        for (const auto &[campo, valore] : s_.stato)
+            if (auto c = valoreAmmesso(d_.testata, campo, valore); !c)
+                return c;
+        if (s_.nuovo && s_.testata)
+            for (const auto &[campo, valore] : *s_.testata)
+                if (auto c = valoreAmmesso(d_.testata, campo, valore); !c)
+                    return c;
         for (const RigaDocumento &r : s_.righe) {
             if (r.numero < 0)
                 return fail(QStringLiteral("ATTENZIONE !!! Numero di riga non valido: %1").arg(r.numero));
@@ -573,24 +582,95 @@ Status elimina(const Database &db, const EliminazioneDocumento &e)
     return tx.commit();
 }
 
+namespace {
+Result<qint64> cambiaStatiDi(const Database &db, const CambioStati &c, bool singolo);
+} // namespace
+
 Status cambiaStato(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave, const QString &campo,
                    const QString &valore, Azione azione)
 {
+    CambioStati c;
+    c.disposizione = d;
+    c.documenti = {chiave};
+    c.campo = campo;
+    c.valore = valore;
+    c.azione = azione;
+    if (auto r = cambiaStatiDi(db, c, true); !r)
+        return r.failure();
+    return {};
+}
+
+namespace {
+
+// The status change; `singolo` is the change of one document, whose
+// refusal needs not name it.
+Result<qint64> cambiaStatiDi(const Database &db, const CambioStati &c, bool singolo)
+{
+    const Disposizione &d = c.disposizione;
+    if (auto v = valoreAmmesso(d.testata, c.campo, c.valore); !v)
+        return v.failure();
+    auto tabella = quotaNome(d.testata);
+    auto campo = quotaNome(c.campo);
+    if (!tabella || !campo)
+        return fail(QStringLiteral("Nome di tabella non valido"));
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto testata = leggiTestata(db, d, chiave);
-    if (!testata)
-        return testata.failure();
-    if (!testata->has_value())
-        return fail(QStringLiteral("ATTENZIONE !!! Il documento %1 non è più in archivio").arg(testoNumero(chiave)),
-                    Causa::Scomparsa);
-    const Stato stato = statoDi(d.testata, **testata);
-    if (!consentita(stato, azione))
-        return rifiuto(stato, azione);
-    if (auto r = db.update(d.testata, {{campo, valore}}, chiaveTestata(d, chiave)); !r)
-        return r.failure();
-    return tx.commit();
+    QList<Row> testate;
+    if (c.condizione) {
+        auto anno = quotaNome(d.anno);
+        auto numero = quotaNome(d.numero);
+        if (!anno || !numero)
+            return fail(QStringLiteral("Nome di tabella non valido"));
+        auto lette = db.query(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3, %4")
+                                  .arg(*tabella, c.condizione->sql, *anno, *numero),
+                              c.condizione->valori);
+        if (!lette)
+            return lette.failure();
+        testate = *lette;
+    } else {
+        for (const ChiaveDocumento &k : c.documenti) {
+            auto letta = leggiTestata(db, d, k);
+            if (!letta)
+                return letta.failure();
+            if (letta->has_value())
+                testate.append(**letta);
+            else if (!c.assentiIgnorati)
+                return fail(QStringLiteral("ATTENZIONE !!! Il documento %1 non è più in archivio").arg(testoNumero(k)),
+                            Causa::Scomparsa);
+        }
+    }
+    // Every document is checked before anything is written.
+    for (const Row &t : std::as_const(testate)) {
+        for (const Stato stato : {statoDi(d.testata, t), statoDelCampo(d.testata, t, c.campo)})
+            if (!consentita(stato, c.azione)) {
+                const ChiaveDocumento k{int(t.integer(d.societa)), int(t.integer(d.anno)), t.integer(d.numero)};
+                if (singolo)
+                    return rifiuto(stato, c.azione);
+                return fail(QStringLiteral("ATTENZIONE !!! Il documento %1 è %2 e non può essere %3: non è stato "
+                                           "scritto nulla")
+                                .arg(testoNumero(k), nomeStato(stato), nomeAzione(c.azione)));
+            }
+    }
+    if (c.condizione) {
+        if (auto r = db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(*tabella, *campo, c.condizione->sql),
+                             QVariantList{c.valore} + c.condizione->valori);
+            !r)
+            return r.failure();
+    } else {
+        for (const Row &t : std::as_const(testate)) {
+            const ChiaveDocumento k{int(t.integer(d.societa)), int(t.integer(d.anno)), t.integer(d.numero)};
+            if (auto r = db.update(d.testata, {{c.campo, c.valore}}, chiaveTestata(d, k)); !r)
+                return r.failure();
+        }
+    }
+    if (auto f = tx.commit(); !f)
+        return f.failure();
+    return qint64(testate.size());
 }
+
+} // namespace
+
+Result<qint64> cambiaStati(const Database &db, const CambioStati &c) { return cambiaStatiDi(db, c, false); }
 
 } // namespace vesk::documents

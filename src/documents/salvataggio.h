@@ -139,9 +139,31 @@ Status elimina(const data::Database &db, const EliminazioneDocumento &e);
 
 // Moves a stored document's status field to `valore`, when its state
 // allows `azione` (a delivery note making its order "B").  A document not
-// on file is an error.
+// on file is an error.  The save, the deletion and these two are the only
+// writers of status fields: a value no state of the field knows is
+// refused, naming the field and the value.
 Status cambiaStato(const data::Database &db, const Disposizione &d, const ChiaveDocumento &chiave,
                    const QString &campo, const QString &valore, Azione azione);
+
+// A status change of many documents at once.  Both the state of each
+// document and the state its field holds must allow `azione`.
+struct CambioStati {
+    Disposizione disposizione;
+    // The documents by key, or those a condition on the header table
+    // selects (its values bound in order).
+    QList<ChiaveDocumento> documenti;
+    std::optional<data::CondizioneSql> condizione;
+    QString campo;
+    QString valore;
+    Azione azione = Azione::Modifica;
+    bool assentiIgnorati = false;       // a key not on file is passed over instead of refused
+};
+
+// Moves the status field of every selected document, in one transaction:
+// the first document whose state does not allow it is named in the
+// refusal and nothing is written then.  Returns how many documents were
+// selected.
+Result<qint64> cambiaStati(const data::Database &db, const CambioStati &c);
 
 // The stored header of a document, or none.
 Result<std::optional<data::Row>> leggiTestata(const data::Database &db, const Disposizione &d,

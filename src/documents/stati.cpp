@@ -1,6 +1,10 @@
 #include "documents/stati.h"
 
+#include <QMutex>
+
 #include <array>
+#include <map>
+#include <memory>
 
 namespace vesk::documents {
 
@@ -10,16 +14,28 @@ namespace {
 
 QString testo(const char *t) { return QString::fromUtf8(t); }
 
+constexpr size_t NumeroStati = 8;
+constexpr size_t NumeroAzioni = 9;
+
 // What each state allows, by action (Modifica, Elimina, Converti, Storna,
-// Sblocca).  A blocked or transmitted invoice can still be reversed into a
-// credit note: that is how a sent invoice is corrected.
-constexpr std::array<std::array<bool, 5>, 6> Consentite = {{
-    /* Aperto     */ {true, true, true, true, false},
-    /* Convertito */ {false, false, false, false, false},
-    /* Fatturato  */ {false, false, false, false, false},
-    /* Annullato  */ {false, false, false, false, false},
-    /* Bloccato   */ {false, false, false, true, true},
-    /* Trasmesso  */ {false, false, false, true, false},
+// Sblocca, Conferma, Segna, Restituisci, RiportaInOrdine).  A blocked or
+// transmitted invoice can still be reversed into a credit note: that is
+// how a sent invoice is corrected.  Releasing a block never opens a sent
+// invoice (it stays sent) and changes nothing on a free one.  A mark
+// (printed, sent) is set whatever the state.  A document given back is one
+// that a later document took; a received supplier delivery note is
+// corrected, imported into an invoice or cancelled back into its order,
+// but not deleted as an order; a posted document is not posted again.
+constexpr std::array<std::array<bool, NumeroAzioni>, NumeroStati> Consentite = {{
+    //               Mod    Eli    Conv   Storna Sbl    Conf   Segna  Rest   Riporta
+    /* Aperto     */ {true, true, true, true, true, true, true, false, false},
+    /* Convertito */ {false, false, false, false, false, false, true, true, false},
+    /* Fatturato  */ {false, false, false, false, false, false, true, true, false},
+    /* Annullato  */ {false, false, false, false, false, false, true, false, false},
+    /* Bloccato   */ {false, false, false, true, true, true, true, false, false},
+    /* Trasmesso  */ {false, false, false, true, true, true, true, false, false},
+    /* Ricevuto   */ {true, false, true, false, false, false, true, false, true},
+    /* Confermato */ {true, true, true, true, true, false, true, false, false},
 }};
 
 // How restrictive a state is, for a row with several status fields.
@@ -28,57 +44,78 @@ int peso(Stato st)
     switch (st) {
     case Stato::Aperto:
         return 0;
-    case Stato::Bloccato:
+    case Stato::Confermato:
         return 1;
-    case Stato::Trasmesso:
+    case Stato::Ricevuto:
         return 2;
+    case Stato::Bloccato:
+        return 3;
+    case Stato::Trasmesso:
+        return 4;
     case Stato::Convertito:
     case Stato::Fatturato:
-        return 3;
+        return 5;
     case Stato::Annullato:
-        return 4;
+        return 6;
     }
     return 0;
 }
 
-const QList<StatiTabella> &tabella()
+// The declared tables.  Each entry stays where it is once made, so the
+// pointers `statiDi` hands out stay valid.
+struct Registro {
+    QMutex guardia;
+    std::map<QString, std::unique_ptr<StatiTabella>> tabelle;
+};
+
+Registro &registro()
 {
-    static const QList<StatiTabella> t = {
-        // Customer orders: "L" open (empty for terminal imports), "B"
-        // delivery note made, "F" invoiced, "A" cancelled.
-        {testo("testa"),
-         {{testo("flagfa"),
-           {{testo("L"), Stato::Aperto}, {testo("B"), Stato::Convertito}, {testo("F"), Stato::Fatturato},
-            {testo("A"), Stato::Annullato}}}}},
-        // Delivery notes: "B" to be invoiced, "F" invoiced, "C" blocked.
-        {testo("bolte"), {{testo("flagfa"), {{testo("B"), Stato::Aperto}, {testo("F"), Stato::Fatturato}, {testo("C"), Stato::Bloccato}}}}},
-        // Invoices and credit notes: "F" free, "T" blocked (passed to the
-        // accounts).  Sent is "T" in any of the three sending marks: `trx`
-        // by FTP, `trxae` to the revenue agency's system, `gxml` by
-        // certified mail; "S" is read as sent too, as older data holds it.
-        {testo("fatte"),
-         {{testo("fl1ts"), {{testo("F"), Stato::Aperto}, {testo("T"), Stato::Bloccato}}},
-          {testo("trx"), {{testo("T"), Stato::Trasmesso}, {testo("S"), Stato::Trasmesso}}},
-          {testo("trxae"), {{testo("T"), Stato::Trasmesso}, {testo("S"), Stato::Trasmesso}}},
-          {testo("gxml"), {{testo("T"), Stato::Trasmesso}, {testo("S"), Stato::Trasmesso}}}}},
-    };
-    return t;
+    static Registro r;
+    return r;
 }
 
-const QString &nomeAzione(Azione a)
+const CampoStato *campoDi(const QString &tabella, const QString &campo)
 {
-    static const std::array<QString, 5> nomi = {testo("modificato"), testo("eliminato"), testo("convertito"), testo("stornato"),
-                                                testo("sbloccato")};
-    return nomi.at(size_t(a));
+    if (const StatiTabella *t = statiDi(tabella))
+        for (const CampoStato &c : t->campi)
+            if (c.campo == campo)
+                return &c;
+    return nullptr;
+}
+
+Stato statoDiLettera(const CampoStato &c, const QString &valore)
+{
+    const QString v = rtrim(valore).toUpper();
+    for (const auto &[lettera, st] : c.valori)
+        if (lettera == v)
+            return st;
+    return c.altrimenti;
+}
+
+Stato statoDiCampo(const CampoStato &c, const Row &testata)
+{
+    if (c.nullo && testata.isNull(c.campo))
+        return *c.nullo;
+    return statoDiLettera(c, testata.text(c.campo));
 }
 
 } // namespace
 
 QString nomeStato(Stato st)
 {
-    static const std::array<QString, 6> nomi = {testo("aperto"),    testo("già convertito"), testo("già fatturato"),
-                                                testo("annullato"), testo("bloccato"),       testo("trasmesso")};
+    static const std::array<QString, NumeroStati> nomi = {
+        testo("aperto"),   testo("già convertito"), testo("già fatturato"), testo("annullato"),
+        testo("bloccato"), testo("trasmesso"),      testo("ricevuto"),      testo("confermato")};
     return nomi.at(size_t(st));
+}
+
+QString nomeAzione(Azione a)
+{
+    static const std::array<QString, NumeroAzioni> nomi = {
+        testo("modificato"), testo("eliminato"), testo("convertito"), testo("stornato"),
+        testo("sbloccato"),  testo("confermato"), testo("segnato"),   testo("restituito"),
+        testo("riportato nel suo ordine")};
+    return nomi.at(size_t(a));
 }
 
 bool consentita(Stato st, Azione a) { return Consentite.at(size_t(st)).at(size_t(a)); }
@@ -88,36 +125,40 @@ Failure rifiuto(Stato st, Azione a)
     return fail(testo("ATTENZIONE !!! Il documento è %1 e non può essere %2.").arg(nomeStato(st), nomeAzione(a)));
 }
 
-const StatiTabella *statiDi(const QString &nome)
+void dichiaraStati(const StatiTabella &stati)
 {
-    for (const StatiTabella &t : tabella())
-        if (t.tabella == nome)
-            return &t;
-    return nullptr;
+    Registro &r = registro();
+    QMutexLocker blocco(&r.guardia);
+    std::unique_ptr<StatiTabella> &voce = r.tabelle[stati.tabella];
+    if (!voce)
+        voce = std::make_unique<StatiTabella>(stati);
+    else if (!(*voce == stati))
+        *voce = stati;
 }
 
-bool campoDiStato(const QString &nome, const QString &campo)
+const StatiTabella *statiDi(const QString &nome)
 {
-    if (const StatiTabella *t = statiDi(nome))
-        for (const CampoStato &c : t->campi)
-            if (c.campo == campo)
-                return true;
-    return false;
+    Registro &r = registro();
+    QMutexLocker blocco(&r.guardia);
+    const auto voce = r.tabelle.find(nome);
+    return voce == r.tabelle.end() ? nullptr : voce->second.get();
 }
+
+bool campoDiStato(const QString &nome, const QString &campo) { return campoDi(nome, campo) != nullptr; }
 
 Stato statoDiValore(const QString &nome, const QString &campo, const QString &valore)
 {
-    const QString v = rtrim(valore).toUpper();
-    if (const StatiTabella *t = statiDi(nome))
-        for (const CampoStato &c : t->campi) {
-            if (c.campo != campo)
-                continue;
-            for (const auto &[lettera, st] : c.valori)
-                if (lettera == v)
-                    return st;
-            return c.altrimenti;
-        }
+    if (const CampoStato *c = campoDi(nome, campo))
+        return statoDiLettera(*c, valore);
     return Stato::Aperto;
+}
+
+Stato statoDelCampo(const QString &nome, const Row &testata, const QString &campo)
+{
+    const CampoStato *c = campoDi(nome, campo);
+    if (!c || !testata.has(campo))
+        return Stato::Aperto;
+    return statoDiCampo(*c, testata);
 }
 
 Stato statoDi(const QString &nome, const Row &testata)
@@ -127,11 +168,26 @@ Stato statoDi(const QString &nome, const Row &testata)
         for (const CampoStato &c : t->campi) {
             if (!testata.has(c.campo))
                 continue;
-            const Stato st = statoDiValore(nome, c.campo, testata.text(c.campo));
+            const Stato st = statoDiCampo(c, testata);
             if (peso(st) > peso(risultato))
                 risultato = st;
         }
     return risultato;
+}
+
+Status valoreAmmesso(const QString &nome, const QString &campo, const QVariant &valore)
+{
+    const CampoStato *c = campoDi(nome, campo);
+    if (!c)
+        return {};
+    const QString v = valore.isNull() ? QString() : rtrim(valore.toString());
+    for (const auto &voce : c->valori)
+        if (voce.first == v)
+            return {};
+    if (c->altreLettere && v.size() == 1 && v.at(0) >= QLatin1Char('A') && v.at(0) <= QLatin1Char('Z'))
+        return {};
+    return fail(testo("ATTENZIONE !!! \"%1\" non è uno stato del campo %2 di %3: non è stato scritto nulla")
+                    .arg(v, campo, nome));
 }
 
 } // namespace vesk::documents

@@ -1,11 +1,12 @@
 #pragma once
 // The one table of document states: for each document table, the status
 // fields it carries and what each of their letters means, and what each
-// state lets a user do with the document.  Every save, conversion and
-// deletion of a document asks this table first, so an order already
-// delivered gets no second delivery note, an invoiced delivery note is
-// not invoiced again, and a blocked or transmitted document is not changed
-// or deleted.
+// state lets a user do with the document.  The folder that declares a
+// document table declares its status fields here too, next to its tables.
+// Every save, conversion and deletion of a document asks this table first,
+// so an order already delivered gets no second delivery note, an invoiced
+// delivery note is not invoiced again, and a blocked or transmitted
+// document is not changed or deleted.
 
 #include "data/database.h"
 
@@ -21,6 +22,11 @@ enum class Stato {
     Annullato,      // cancelled; kept, never changed again
     Bloccato,       // blocked by the user or passed to the accounts
     Trasmesso,      // sent to the exchange system
+    Ricevuto,       // a supplier delivery note made from its order: still
+                    // corrected, imported into an invoice or cancelled back
+                    // into its order, never deleted as an order
+    Confermato,     // posted: a sale registered, an inventory or a supplier
+                    // invoice confirmed; not posted a second time
 };
 
 // What a step wants to do with a document.
@@ -30,9 +36,15 @@ enum class Azione {
     Converti,       // make a later document from it
     Storna,         // reverse it (an invoice into a credit note)
     Sblocca,        // release a block
+    Conferma,       // post it (register a sale, confirm an inventory)
+    Segna,          // set a mark that leaves it as it is (printed, sent)
+    Restituisci,    // give it back when the document made from it goes
+    RiportaInOrdine, // cancel a delivery note back into its order
 };
 
 QString nomeStato(Stato s);
+// What a document undergoes by `a`, as a refusal says it ("eliminato").
+QString nomeAzione(Azione a);
 
 // Whether a document in state `s` allows `a`.
 bool consentita(Stato s, Azione a);
@@ -40,18 +52,30 @@ bool consentita(Stato s, Azione a);
 // The refusal of `a` on a document in state `s`, naming both.
 Failure rifiuto(Stato s, Azione a);
 
-// One status field of a document table: each letter and its state; a
-// value not listed (an empty field too, unless listed) is `altrimenti`.
+// One status field of a document table: each letter and its state.  Only
+// the letters listed are ever written (any other capital letter too, when
+// `altreLettere`: a status a reference table gives, as a reason for
+// transport gives its notes); a stored value not listed (an empty field
+// too, unless listed) reads as `altrimenti`, a field with no value at all
+// as `nullo` when given.
 struct CampoStato {
     QString campo;
     QList<std::pair<QString, Stato>> valori;
     Stato altrimenti = Stato::Aperto;
+    std::optional<Stato> nullo = std::nullopt;
+    bool altreLettere = false;
+    friend bool operator==(const CampoStato &, const CampoStato &) = default;
 };
 
 struct StatiTabella {
     QString tabella;
     QList<CampoStato> campi;
+    friend bool operator==(const StatiTabella &, const StatiTabella &) = default;
 };
+
+// Declares the status fields of a document table; a second declaration of
+// the same table replaces the first.
+void dichiaraStati(const StatiTabella &stati);
 
 // The status fields of `tabella`; none for a table without states.
 const StatiTabella *statiDi(const QString &tabella);
@@ -65,5 +89,13 @@ Stato statoDi(const QString &tabella, const data::Row &testata);
 
 // The state a status field of `tabella` takes when it holds `valore`.
 Stato statoDiValore(const QString &tabella, const QString &campo, const QString &valore);
+
+// The state of one status field of a stored header row.
+Stato statoDelCampo(const QString &tabella, const data::Row &testata, const QString &campo);
+
+// Whether `valore` may be written into `campo` of `tabella`: a status field
+// takes only the letters its states list; a refusal names both.  Any value
+// goes into a field that is not a status field.
+Status valoreAmmesso(const QString &tabella, const QString &campo, const QVariant &valore);
 
 } // namespace vesk::documents

@@ -442,7 +442,9 @@ TEST_F(Salvataggio, EachStateRefusesWhatItForbids)
         EXPECT_EQ(consentita(statoDiValore(t(c.tabella), t(c.campo), t(c.valore)), Azione::Storna), c.storna);
     }
     EXPECT_TRUE(consentita(Stato::Bloccato, Azione::Sblocca));
-    EXPECT_FALSE(consentita(Stato::Aperto, Azione::Sblocca));
+    // Releasing a block leaves a sent invoice sent: it stays unchangeable.
+    EXPECT_TRUE(consentita(Stato::Trasmesso, Azione::Sblocca));
+    EXPECT_FALSE(consentita(statoDiValore(t("fatte"), t("trx"), t("T")), Azione::Modifica));
 
     // Through the save: a blocked delivery note refuses a line, a delete
     // and a conversion, and no header save makes it open again.

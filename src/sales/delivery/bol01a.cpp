@@ -3,6 +3,7 @@
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
+#include "documents/stati.h"
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/contesto_bolle.h"
 #include "sales/orders/contesto_ordini.h"
@@ -69,7 +70,9 @@ bool bol01a::carica()
     trovata_ = nota->has_value();
     if (trovata_) {
         trasporto.mostra(**nota, QDateTime::currentDateTime());
-        bloccata_ = !trasportoModificabile(**nota);
+        // A note invoiced or blocked is only printed again.
+        bloccata_ = !documents::consentita(documents::statoDi(QStringLiteral("bolte"), **nota),
+                                           documents::Azione::Modifica);
     } else {
         // A note not on file shows its year and number only: storing it is
         // refused.

@@ -349,9 +349,10 @@ std::optional<TestataBolla> bol04::testata()
     return t;
 }
 
-bool bol04::modificabile()
+bool bol04::consentita(documents::Azione azione)
 {
-    if (stato_ != BollaDaFatturare) {
+    if (!documents::consentita(documents::statoDiValore(QStringLiteral("bolte"), QStringLiteral("flagfa"), stato_),
+                               azione)) {
         messaggio(MsgBollaNonModificabile, Icona::Errore);
         return false;
     }
@@ -360,7 +361,7 @@ bool bol04::modificabile()
 
 bool bol04::creot()
 {
-    if (!modificabile())
+    if (!consentita(documents::Azione::Modifica))
         return false;
     const auto t = testata();
     if (!t)
@@ -408,7 +409,7 @@ bool bol04::confermaData()
 
 std::optional<std::pair<qint64, int>> bol04::clienteESede()
 {
-    if (!modificabile())
+    if (!consentita(documents::Azione::Modifica))
         return std::nullopt;
     const Lettura l = campi_.leggi({QStringLiteral("cliente"), QStringLiteral("codsede")});
     if (!l.ok()) {
@@ -473,7 +474,7 @@ void bol04::bloccaSblocca()
 
 void bol04::elimina()
 {
-    if (nuova_ || !modificabile())
+    if (nuova_ || !consentita(documents::Azione::Elimina))
         return;
     if (!domandaNo(DomandaEliminaBolla, TitoloEliminaBolla, Icona::Errore, this))
         return;

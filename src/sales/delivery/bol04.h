@@ -11,6 +11,7 @@
 #include "core/registro.h"
 #include "data/database.h"
 #include "data/decimal.h"
+#include "documents/stati.h"
 #include "documents/totali.h"
 #include "sales/delivery/contesto_bolle.h"
 #include "sales/orders/controlli_cliente.h"
@@ -141,8 +142,8 @@ private:
     void apriSchedaArticolo();
     // Whether a loaded line's item differs from the code box's.
     bool codiceCambiato() const;
-    // Whether the note can be changed here; shows the refusal when not.
-    bool modificabile();
+    // Whether the note's state allows `azione`; shows the refusal when not.
+    bool consentita(documents::Azione azione);
 
     data::Database db_;
     Campi campi_;

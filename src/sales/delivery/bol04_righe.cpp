@@ -175,7 +175,7 @@ bool bol04::salvaRiga()
         caltot();
         return false;
     };
-    if (!modificabile())
+    if (!consentita(documents::Azione::Modifica))
         return rifiuto();
     if (codiceCambiato()) {
         messaggio(MsgCodiciDiversi, Icona::Errore);
@@ -343,7 +343,7 @@ void bol04::scegliRiga(int riga)
 
 void bol04::eliminaRiga()
 {
-    if (!modificabile())
+    if (!consentita(documents::Azione::Modifica))
         return;
     if (rigaScelta_ != 0) {
         auto totali = eliminaRigaBolla(db_, chiave_, rigaScelta_);

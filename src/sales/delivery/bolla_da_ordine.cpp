@@ -1,6 +1,7 @@
 #include "sales/delivery/bolla_da_ordine.h"
 
 #include "core/formato.h"
+#include "documents/stati.h"
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/conversione_documento.h"
 #include "sales/delivery/delivery.h"
@@ -27,7 +28,7 @@ const char *const CampiRigaOrdine[] = {"articoli", "unitam",  "imballo", "prezzo
 
 Status controllaOrdine(const Database &db, const Row &testata, const CreazioneBolla &cb)
 {
-    if (!orders::ordineAperto(testata))
+    if (!documents::consentita(documents::statoDi(QStringLiteral("testa"), testata), documents::Azione::Converti))
         return fail(MsgOrdineChiuso);
     return controllaClienteOrdine(db, cb.ordine.societa, testata, cb.clienteSbloccato, cb.oggi);
 }

@@ -82,11 +82,6 @@ Result<Row> bollaPresente(const Database &db, const documents::ChiaveDocumento &
     return **letta;
 }
 
-bool trasportoModificabile(const Row &testata)
-{
-    return documents::consentita(documents::statoDi(QStringLiteral("bolte"), testata), documents::Azione::Modifica);
-}
-
 Status salvaTrasportoBolla(const Database &db, const documents::ChiaveDocumento &chiave, const DatiTrasporto &dati,
                            bool causaleScelta)
 {

@@ -60,10 +60,6 @@ Result<std::optional<data::Row>> leggiBolla(const data::Database &db, const docu
 // with MsgBollaNonPresente.
 Result<data::Row> bollaPresente(const data::Database &db, const documents::ChiaveDocumento &chiave);
 
-// Whether the transport data of a stored note may be changed: a note
-// invoiced or blocked is only printed again.
-bool trasportoModificabile(const data::Row &testata);
-
 // Stores the transport data of a stored note, in one write transaction:
 // its date, departure, packages, weight, expenses, appearance, carriage
 // terms, carrier and notes.  The reason and the status the reason gives

@@ -33,15 +33,6 @@ const TableDecl &dichiarazioneBolmo()
     return t;
 }
 
-// The editor changes and deletes only a note to be invoiced: invoiced,
-// blocked, or any other status a reason for transport gave keeps it as it
-// is (the document states agree for "F" and "C").
-bool bollaAperta(const Row &testata)
-{
-    return rtrim(testata.text(eb("flagfa"))).toUpper() == BollaDaFatturare &&
-           documents::statoDi(eb("bolte"), testata) == documents::Stato::Aperto;
-}
-
 // The checks that need no database: a company chosen, the year, the date,
 // a typed number that the number column cannot hold.
 Status controllaTestataBolla(const TestataBolla &t)
@@ -115,7 +106,7 @@ Status preparaTestataBolla(const Database &db, const TestataBolla &t, documents:
             return letta.failure();
         if (!letta->has_value())
             return fail(MsgBollaNonPresente, Causa::Scomparsa);
-        if (!bollaAperta(**letta))
+        if (!documents::consentita(documents::statoDi(eb("bolte"), **letta), documents::Azione::Modifica))
             return fail(MsgBollaNonModificabile);
         return {};
     }
@@ -240,7 +231,7 @@ Status eliminaBolla(const Database &db, const documents::ChiaveDocumento &chiave
     auto letta = bollaPresente(db, chiave);
     if (!letta)
         return letta.failure();
-    if (!bollaAperta(*letta))
+    if (!documents::consentita(documents::statoDi(eb("bolte"), *letta), documents::Azione::Elimina))
         return fail(MsgBollaNonModificabile);
     auto serie = serieBolle(db);
     if (!serie)
@@ -292,7 +283,7 @@ Result<documents::TotaliDocumento> eliminaRigaBolla(const Database &db, const do
     auto letta = bollaPresente(db, chiave);
     if (!letta)
         return letta.failure();
-    if (!bollaAperta(*letta))
+    if (!documents::consentita(documents::statoDi(eb("bolte"), *letta), documents::Azione::Modifica))
         return fail(MsgBollaNonModificabile);
     auto salvata = rigaBollaSalvata(db, chiave, numero);
     if (!salvata)

@@ -1,5 +1,8 @@
 #include "sales/editor/cassa.h"
 
+#include "documents/disposizione.h"
+#include "documents/salvataggio.h"
+#include "documents/stati.h"
 #include "sales/orders/orders.h"
 #include "tables/definizioni.h"
 
@@ -96,16 +99,15 @@ Result<EsitoRegistrazione> registraVendita(const Database &db, const Registrazio
         return testata.failure();
     if (!*testata)
         return fail(MsgDocumentoNonSalvato);
-    // Only an empty mark is free: a mark with no value at all counts as
-    // registered, as an invoice that took it from its source does.
-    if ((*testata)->isNull(k("regis")) || !rtrim((*testata)->text(k("regis"))).isEmpty())
+    // Only an empty mark is free (the states of `regis` say which).
+    if (documents::statoDelCampo(k("fatte"), **testata, k("regis")) == documents::Stato::Confermato)
         return fail(MsgVenditaRegistrata);
     EsitoRegistrazione esito;
     esito.importo = (*testata)->isNull(k("totale")) ? Decimal() : (*testata)->decimal(k("totale"));
 
-    auto marcata = db.exec(QStringLiteral("UPDATE fatte SET regis = ? WHERE codutente = ? AND anno = ? AND numero = ?"),
-                           QVariantList{k("R")} + chiave);
-    if (!marcata)
+    static const documents::Disposizione fatture = documents::disposizione(k("fatte"), k("fatmo"));
+    if (auto marcata = documents::cambiaStato(db, fatture, r.chiave, k("regis"), k("R"), documents::Azione::Conferma);
+        !marcata)
         return marcata.failure();
 
     auto idScadenza = prossimoId(db, "scadenze", "codscadenza", r.chiave.societa);

@@ -26,12 +26,6 @@ const documents::Disposizione &disposizione()
     return d;
 }
 
-// A stored header the editor may change: free, neither blocked nor sent.
-bool modificabile(const Row &testata)
-{
-    return documents::statoDi(ef("fatte"), testata) == documents::Stato::Aperto;
-}
-
 bool tipoUguale(const QString &a, const QString &b) { return rtrim(a).trimmed().compare(rtrim(b).trimmed(), Qt::CaseInsensitive) == 0; }
 
 // A line box read as a number: comma or point as the decimal separator,
@@ -123,7 +117,7 @@ Status preparaTestata(const Database &db, const TestataFattura &t, const TipoEdi
     if (!t.nuova) {
         if (!esistente->has_value())
             return fail(invoicing::MsgFatturaNonPresente, Causa::Scomparsa);
-        if (!modificabile(**esistente))
+        if (!documents::consentita(documents::statoDi(ef("fatte"), **esistente), documents::Azione::Modifica))
             return fail(bloccato);
         return {};
     }
@@ -358,7 +352,7 @@ Result<RigaFatturaSalvata> salvaRigaFattura(const Database &db, const TestataFat
         auto letta = invoicing::leggiFattura(db, testata.chiave);
         if (!letta)
             return letta.failure();
-        if (letta->has_value() && !modificabile(**letta))
+        if (letta->has_value() && !documents::consentita(documents::statoDi(ef("fatte"), **letta), documents::Azione::Modifica))
             return fail(MsgDocumentoNonModificabile);
     }
     if (auto c = controllaTestata(testata, regole); !c)
@@ -409,7 +403,7 @@ Result<documents::RicalcoloFattura> eliminaRigaFattura(const Database &db, const
     auto letta = invoicing::fatturaPresente(db, chiave);
     if (!letta)
         return letta.failure();
-    if (!modificabile(*letta))
+    if (!documents::consentita(documents::statoDi(ef("fatte"), *letta), documents::Azione::Modifica))
         return fail(MsgDocumentoNonModificabile);
     auto salvata = rigaSalvata(db, chiave, numero);
     if (!salvata)
@@ -449,7 +443,7 @@ Status eliminaFattura(const Database &db, const documents::ChiaveDocumento &chia
         return letta.failure();
     if (!letta->has_value() || !tipoUguale((**letta).text(ef("tipodoc")), tipo))
         return fail(invoicing::MsgFatturaNonPresente, Causa::Scomparsa);
-    if (!modificabile(**letta))
+    if (!documents::consentita(documents::statoDi(ef("fatte"), **letta), documents::Azione::Elimina))
         return fail(MsgDocumentoNonModificabile);
     auto t = tipoEditor(db, tipo);
     if (!t)
@@ -474,13 +468,25 @@ Status eliminaFattura(const Database &db, const documents::ChiaveDocumento &chia
         e.serie = t->serie;
     e.magazzino = regole.magazzino;
     e.movimentaMagazzino = movimentaEditor(*t, regole);
+    // The invoiced notes it names go back to be invoiced, all in one step.
     e.dopo = [&bolle](const Database &d, const documents::ChiaveDocumento &k) -> Status {
-        for (const auto &[anno, numero] : bolle)
-            if (auto u = d.update(ef("bolte"), {{ef("flagfa"), delivery::BollaDaFatturare}},
-                                  {{ef("codutente"), k.societa}, {ef("anno"), anno}, {ef("numero"), numero},
-                                   {ef("flagfa"), delivery::BollaFatturata}});
-                !u)
-                return u.failure();
+        if (bolle.isEmpty())
+            return {};
+        documents::CambioStati c;
+        c.disposizione = delivery::disposizioneBolle();
+        QStringList quali;
+        QVariantList valori{k.societa, delivery::BollaFatturata};
+        for (const auto &[anno, numero] : bolle) {
+            quali.append(ef("(anno = ? AND numero = ?)"));
+            valori << anno << numero;
+        }
+        c.condizione = CondizioneSql{ef("codutente = ? AND flagfa = ? AND (") + quali.join(ef(" OR ")) + ef(")"),
+                                     valori};
+        c.campo = ef("flagfa");
+        c.valore = delivery::BollaDaFatturare;
+        c.azione = documents::Azione::Restituisci;
+        if (auto r = documents::cambiaStati(d, c); !r)
+            return r.failure();
         return {};
     };
     if (auto r = documents::elimina(db, e); !r)

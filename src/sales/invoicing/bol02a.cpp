@@ -2,6 +2,7 @@
 
 #include "core/formato.h"
 #include "core/messaggi.h"
+#include "documents/stati.h"
 #include "sales/invoicing/fatture_vendita.h"
 #include "sales/invoicing/trasporto_fattura.h"
 
@@ -62,7 +63,7 @@ bool bol02a::carica()
     totimpw->setText(formatta(testata.decimal(QStringLiteral("totimp")), MascheraImporto));
     totivaw->setText(formatta(testata.decimal(QStringLiteral("totiva")), MascheraImporto));
     totalew->setText(formatta(testata.decimal(QStringLiteral("totale")), MascheraImporto));
-    bloccata_ = !fatturaModificabile(testata);
+    bloccata_ = !documents::consentita(documents::statoDi(QStringLiteral("fatte"), testata), documents::Azione::Modifica);
     trasporto.blocca(bloccata_);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "sales/invoicing/conversioni_fattura.h"
 
+#include "documents/stati.h"
 #include "documents/totali.h"
 #include "sales/delivery/bolla_da_ordine.h"
 #include "sales/delivery/bolle.h"
@@ -182,7 +183,7 @@ Result<DocumentoFatturaCreato> creaFatturaImmediata(const Database &db, const Cr
     conv.chiaveOrigine = {c.vendita.societa, c.vendita.anno, c.vendita.numero};
     conv.nonTrovata = delivery::MsgOrdineNonPresente;
     conv.controlla = [&c](const Database &d, const Row &ordine) -> Status {
-        if (!orders::ordineAperto(ordine)) {
+        if (!documents::consentita(documents::statoDi(QStringLiteral("testa"), ordine), documents::Azione::Converti)) {
             auto fatto = documents::convertitoIn(d, c.vendita.societa, cf("movimenti"), c.vendita.anno, c.vendita.numero);
             if (!fatto)
                 return fatto.failure();

@@ -297,13 +297,17 @@ Result<EsitoFatturazione> fatturaBolle(const Database &db, const SelezioneFattur
             sv.magazzino = items::Documento::EditorFatture;
             sv.movimentaMagazzino = false;
             const QList<Row> &notate = f.bolle;
+            // Its notes are invoiced together, or the invoice is not made.
             sv.dopo = [&notate, &s](const Database &d, const documents::ChiaveDocumento &) -> Status {
+                documents::CambioStati c;
+                c.disposizione = delivery::disposizioneBolle();
                 for (const Row &b : notate)
-                    if (auto m = documents::cambiaStato(d, delivery::disposizioneBolle(),
-                                                        {s.societa, int(b.integer(fd("anno"))), b.integer(fd("numero"))},
-                                                        fd("flagfa"), fd("F"), documents::Azione::Converti);
-                        !m)
-                        return m;
+                    c.documenti.append({s.societa, int(b.integer(fd("anno"))), b.integer(fd("numero"))});
+                c.campo = fd("flagfa");
+                c.valore = delivery::BollaFatturata;
+                c.azione = documents::Azione::Converti;
+                if (auto m = documents::cambiaStati(d, c); !m)
+                    return m.failure();
                 return {};
             };
             auto scritta = documents::salva(db, sv);

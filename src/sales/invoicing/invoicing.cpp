@@ -2,14 +2,44 @@
 
 #include "documents/documents.h"
 #include "sales/invoicing/fatture_vendita.h"
+#include "documents/stati.h"
 #include "sales/invoicing/controllo_bolle.h"
 #include "tables/definizioni.h"
 #include "tables/riferimento.h"
 
 namespace vesk::sales::invoicing {
 
+void registerStates()
+{
+    // Invoices and credit notes: `fl1ts` "F" free, "T" blocked (passed to
+    // the accounts).  Sent is "T" in any of the three sending marks:
+    // `trx` by FTP, `trxae` to the revenue agency's system, `gxml` by
+    // certified mail; "S" is read as sent too, as older data holds it.
+    // `regis` "R" once the sale is registered in the cash book; only an
+    // empty mark is free: any other, or none at all, counts as registered,
+    // as an invoice that took it from its source does.
+    using documents::Stato;
+    const auto inviata = [](const char *campo) {
+        return documents::CampoStato{QString::fromLatin1(campo),
+                                     {{QString(), Stato::Aperto},
+                                      {QStringLiteral("T"), Stato::Trasmesso},
+                                      {QStringLiteral("S"), Stato::Trasmesso}}};
+    };
+    documents::dichiaraStati(
+        {QStringLiteral("fatte"),
+         {{QStringLiteral("fl1ts"), {{QStringLiteral("F"), Stato::Aperto}, {QStringLiteral("T"), Stato::Bloccato}}},
+          inviata("trx"),
+          inviata("trxae"),
+          inviata("gxml"),
+          {QStringLiteral("regis"),
+           {{QString(), Stato::Aperto}, {QStringLiteral("R"), Stato::Confermato}},
+           Stato::Confermato,
+           Stato::Confermato}}});
+}
+
 void registerTables(data::Schema &schema)
 {
+    registerStates();
     schema.add(tabellaFatte());
     schema.add(tabellaFatmo());
     schema.add(tabellaCtrbolle());

@@ -44,11 +44,6 @@ Result<std::optional<documents::ChiaveDocumento>> fatturaDellaBolla(const Databa
     return Trovata(documents::ChiaveDocumento{bolla.societa, int((**r).integer(tf("anno"))), (**r).integer(tf("numero"))});
 }
 
-bool fatturaModificabile(const Row &testata)
-{
-    return documents::consentita(documents::statoDi(tf("fatte"), testata), documents::Azione::Modifica);
-}
-
 Result<documents::RicalcoloFattura> totaliConSpese(const Database &db, const documents::ChiaveDocumento &chiave,
                                                    Decimal spese)
 {
@@ -81,7 +76,7 @@ Result<bool> salvaTrasportoFattura(const Database &db, const documents::ChiaveDo
     auto testata = fatturaPresente(db, chiave);
     if (!testata)
         return testata.failure();
-    if (!fatturaModificabile(*testata))
+    if (!documents::consentita(documents::statoDi(QStringLiteral("fatte"), *testata), documents::Azione::Modifica))
         return false;
     auto iva = ivaSpese(db, chiave.societa, Decimal::fromDouble(dati.spese));
     if (!iva)

@@ -22,9 +22,6 @@ QString nessunaFatturaDellaBolla(const documents::ChiaveDocumento &bolla);
 Result<std::optional<documents::ChiaveDocumento>> fatturaDellaBolla(const data::Database &db,
                                                                     const documents::ChiaveDocumento &bolla);
 
-// Whether the stored invoice may still be changed (not blocked, not sent).
-bool fatturaModificabile(const data::Row &testata);
-
 // The totals the stored invoice takes with `spese` as its transport
 // expenses (and their VAT), its lines and stamp duty as stored.
 Result<documents::RicalcoloFattura> totaliConSpese(const data::Database &db, const documents::ChiaveDocumento &chiave,

@@ -1,6 +1,7 @@
 #include "sales/orders/distinta.h"
 
 #include "customers/scelta_clienti.h"
+#include "documents/salvataggio.h"
 #include "sales/orders/controlli_cliente.h"
 
 namespace vesk::sales::orders {
@@ -101,11 +102,14 @@ TotaliDistinta totaliDistinta(const QList<RigaDistinta> &righe)
 Status segnaStampata(const Database &db, const ChiaveOrdine &chiave)
 {
     // Only the mark is written: the order's state, open or closed, stays.
-    auto scritte = db.update(QStringLiteral("testa"), {{QStringLiteral("fl1ts"), OrdineStampato}},
-                             {{QStringLiteral("codutente"), chiave.societa},
-                              {QStringLiteral("anno"), chiave.anno},
-                              {QStringLiteral("numero"), chiave.numero}});
-    if (!scritte)
+    documents::CambioStati c;
+    c.disposizione = disposizioneOrdini();
+    c.documenti = {{chiave.societa, chiave.anno, chiave.numero}};
+    c.campo = QStringLiteral("fl1ts");
+    c.valore = OrdineStampato;
+    c.azione = documents::Azione::Segna;
+    c.assentiIgnorati = true;
+    if (auto scritte = documents::cambiaStati(db, c); !scritte)
         return scritte.failure();
     return {};
 }

@@ -48,11 +48,6 @@ Result<std::optional<Row>> leggiOrdine(const Database &db, const ChiaveOrdine &c
     return documents::leggiTestata(db, disposizioneOrdini(), chiaveDocumento(chiave));
 }
 
-bool ordineAperto(const Row &testata)
-{
-    return documents::statoDi(QStringLiteral("testa"), testata) == documents::Stato::Aperto;
-}
-
 Result<ChiaveOrdine> salvaTestata(const Database &db, const TestataOrdine &t)
 {
     static const TableDecl dichiarazione = tabellaTesta();

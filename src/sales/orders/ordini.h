@@ -66,9 +66,6 @@ const documents::DichiarazioneDocumento &regoleOrdini();
 // The stored header of an order, or none.
 Result<std::optional<data::Row>> leggiOrdine(const data::Database &db, const ChiaveOrdine &chiave);
 
-// An order can be changed, cancelled and converted while `flagfa` is "L"
-// or empty; "B", "F" and "A" close it.
-bool ordineAperto(const data::Row &testata);
 
 // The header as the editor saves it.
 struct TestataOrdine {

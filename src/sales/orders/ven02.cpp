@@ -3,6 +3,7 @@
 
 #include "core/contesto.h"
 #include "core/elenco.h"
+#include "documents/stati.h"
 #include "core/formato.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
@@ -244,7 +245,7 @@ bool ven02::carica()
             const QDate d = QDate::fromString(t.text(QStringLiteral("dataor")).left(10), Qt::ISODate);
             if (d.isValid())
                 data_ = d;
-            soloLettura_ = !ordineAperto(t);
+            soloLettura_ = !documents::consentita(documents::statoDi(QStringLiteral("testa"), t), documents::Azione::Modifica);
             if (sbloccatoAllApertura_)
                 sbloccato_ = cliente_;
             const int reparto = t.isNull(QStringLiteral("codrep")) ? 0 : int(t.integer(QStringLiteral("codrep")));

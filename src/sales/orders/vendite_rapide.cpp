@@ -1,5 +1,6 @@
 #include "sales/orders/vendite_rapide.h"
 
+#include "documents/stati.h"
 #include "pricelists/testata_listini.h"
 #include "sales/orders/righe_ordine.h"
 
@@ -98,7 +99,7 @@ Status controllaOrdineRapido(const Database &db, const ChiaveOrdine &ordine)
         return testata.failure();
     if (!testata->has_value())
         return fail(ordineNonInArchivio(ordine.numero));
-    if (!ordineAperto(**testata))
+    if (!documents::consentita(documents::statoDi(QStringLiteral("testa"), **testata), documents::Azione::Modifica))
         return fail(ordineNonInCorso(ordine.numero));
     return {};
 }

@@ -6,6 +6,8 @@
 #include "core/ftp.h"
 #include "core/percorsi.h"
 #include "core/smtp.h"
+#include "documents/disposizione.h"
+#include "documents/salvataggio.h"
 #include "sales/register/fattura_xml.h"
 #include "sales/register/fatture_stampa.h"
 #include "sales/register/nome_pdf.h"
@@ -137,6 +139,26 @@ Status fileXmlDaInviare(const Database &db, const ImpostazioniInvio &imp, const 
     return {};
 }
 
+// Sets the sending mark `campo` of invoice `numero` to "T", whatever the
+// invoice's state; an invoice no longer on file is said so.
+Status segnaInvio(const Database &db, int societa, int anno, qint64 numero, const QString &campo)
+{
+    static const documents::Disposizione fatture = documents::disposizione(QStringLiteral("fatte"), QStringLiteral("fatmo"));
+    documents::CambioStati c;
+    c.disposizione = fatture;
+    c.documenti = {{societa, anno, numero}};
+    c.campo = campo;
+    c.valore = SegnoInvio;
+    c.azione = documents::Azione::Segna;
+    c.assentiIgnorati = true;
+    auto scritte = documents::cambiaStati(db, c);
+    if (!scritte)
+        return scritte.failure();
+    if (*scritte == 0)
+        return fail(MsgRigaNonInArchivio, Causa::Scomparsa);
+    return {};
+}
+
 // Marks invoice `numero` sent: `campo` ("trx" or "trxae") "T" and `sel`
 // cleared, in a transaction of its own.
 Status segnaInviataInvio(const Database &db, int societa, int anno, qint64 numero, bool ftp)
@@ -144,28 +166,18 @@ Status segnaInviataInvio(const Database &db, int societa, int anno, qint64 numer
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    const QString sql = ftp ? QStringLiteral("UPDATE fatte SET trx = ?, sel = ? WHERE codutente = ? AND anno = ? AND numero = ?")
-                            : QStringLiteral("UPDATE fatte SET trxae = ?, sel = ? WHERE codutente = ? AND anno = ? AND numero = ?");
-    auto scritte = db.exec(sql, {SegnoInvio, QStringLiteral(""), societa, anno, numero});
+    if (Status s = segnaInvio(db, societa, anno, numero, ftp ? QStringLiteral("trx") : QStringLiteral("trxae")); !s)
+        return s;
+    auto scritte = db.exec(QStringLiteral("UPDATE fatte SET sel = ? WHERE codutente = ? AND anno = ? AND numero = ?"),
+                           {QStringLiteral(""), societa, anno, numero});
     if (!scritte)
         return scritte.failure();
-    if (*scritte == 0)
-        return fail(MsgRigaNonInArchivio, Causa::Scomparsa);
     return tx.commit();
 }
 
 Status segnaGxmlInvio(const Database &db, int societa, int anno, qint64 numero)
 {
-    Transaction tx(db);
-    if (!tx.ok())
-        return tx.failure();
-    auto scritte = db.exec(QStringLiteral("UPDATE fatte SET gxml = ? WHERE codutente = ? AND anno = ? AND numero = ?"),
-                           {SegnoInvio, societa, anno, numero});
-    if (!scritte)
-        return scritte.failure();
-    if (*scritte == 0)
-        return fail(MsgRigaNonInArchivio, Causa::Scomparsa);
-    return tx.commit();
+    return segnaInvio(db, societa, anno, numero, QStringLiteral("gxml"));
 }
 
 // Records the outcome of one invoice with its line.

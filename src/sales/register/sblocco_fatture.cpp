@@ -3,6 +3,7 @@
 #include "core/formato.h"
 #include "core/tabella_gestita.h"
 #include "documents/disposizione.h"
+#include "documents/salvataggio.h"
 
 #include <cmath>
 
@@ -19,18 +20,13 @@ Result<qint64> sbloccaFatture(const Database &db, const sales::delivery::Selezio
     limiti.cliente = 0;
     limiti.nomeCliente.clear();
     limiti.stato.clear();
-    const CondizioneSql c = sales::delivery::condizioneSelezione(limiti, fatture, true);
-    Transaction tx(db);
-    if (!tx.ok())
-        return tx.failure();
-    QVariantList valori{StatoLibero};
-    valori += c.valori;
-    auto scritte = db.exec(QStringLiteral("UPDATE fatte SET fl1ts = ? WHERE ") + c.sql, valori);
-    if (!scritte)
-        return scritte.failure();
-    if (Status s = tx.commit(); !s)
-        return s.failure();
-    return *scritte;
+    documents::CambioStati c;
+    c.disposizione = fatture;
+    c.condizione = sales::delivery::condizioneSelezione(limiti, fatture, true);
+    c.campo = QStringLiteral("fl1ts");
+    c.valore = StatoLibero;
+    c.azione = documents::Azione::Sblocca;
+    return documents::cambiaStati(db, c);
 }
 
 std::optional<int> interoBreve(const QString &testo)

@@ -229,6 +229,10 @@ TEST_F(BollaDaOrdine, RefusalsLeaveNothingWritten)
              ASSERT_TRUE(db.insert(t("bolte"), {{t("codutente"), 1}, {t("anno"), 2026}, {t("numero"), 42}}).ok());
          },
          MsgNumeroBollaUsato},
+        // A reason for transport whose status is empty would make a note
+        // that no list shows and nothing invoices.
+        {"causale senza stato", [](CreazioneBolla &c) { c.trasporto.gestione.clear(); }, {},
+         t("ATTENZIONE !!! \"\" non è uno stato del campo flagfa di bolte: non è stato scritto nulla")},
         {"numeratore mancante", [](CreazioneBolla &c) { c.serie = t("ZZ"); }, {},
          t("ATTENZIONE !!! Manca il numeratore ZZ dell'anno 2026: il documento non è stato salvato")},
         // A line the database refuses half way through the copy.

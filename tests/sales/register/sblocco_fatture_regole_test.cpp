@@ -120,6 +120,18 @@ TEST_F(SbloccoFatture, EachBoundSelectsItsInvoicesOfTheCompanyAndYearOnly)
     }
 }
 
+// A sent invoice has its block released too (it stays sent, and so
+// unchangeable), and a free one is simply written again.
+TEST_F(SbloccoFatture, SentAndFreeInvoicesInTheSelectionAreNoObstacle)
+{
+    ASSERT_TRUE(db.exec(t("UPDATE fatte SET trxae = 'T' WHERE codutente = 1 AND anno = 2026 AND numero = 2")).ok());
+    ASSERT_TRUE(db.exec(t("UPDATE fatte SET fl1ts = 'F' WHERE codutente = 1 AND anno = 2026 AND numero = 3")).ok());
+    auto r = sbloccaFatture(db, anno2026());
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    EXPECT_EQ(*r, 6);
+    EXPECT_EQ(libere(), di2026({1, 2, 3, 4, 5, 6}));
+}
+
 TEST_F(SbloccoFatture, ARefusalOfTheDatabaseLeavesEveryRowBlockedAndSaysSo)
 {
     ASSERT_TRUE(db.exec(t("CREATE TRIGGER no_sblocco BEFORE UPDATE ON fatte WHEN NEW.numero = 4 "
