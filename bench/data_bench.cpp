@@ -25,7 +25,7 @@ const char *Create = "CREATE TABLE articoli (codart TEXT COLLATE NOCASE, desart 
 QString freshFile(QTemporaryDir &dir, const char *name)
 {
     QString path = dir.path() + QLatin1Char('/') + QString::fromLatin1(name);
-    QFile::remove(path);
+    (void)vesk::data::eliminaDatabase(path);
     return path;
 }
 

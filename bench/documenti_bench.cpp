@@ -88,8 +88,8 @@ struct Modello {
     QString copia(const QString &da) const
     {
         const QString lavoro = dir.path() + QStringLiteral("/lavoro.db");
-        QFile::remove(lavoro);
-        QFile::copy(da, lavoro);
+        (void)vesk::data::eliminaDatabase(lavoro);
+        (void)vesk::data::copiaDatabase(da, lavoro);
         return lavoro;
     }
 };
@@ -151,7 +151,7 @@ const QString &salvati()
 {
     static const QString path = [] {
         const QString p = modello().dir.path() + QStringLiteral("/salvati.db");
-        QFile::copy(modello().path, p);
+        (void)vesk::data::copiaDatabase(modello().path, p);
         {
             auto db = Database::openSeparate(p);
             salvaTutti(*db, true);

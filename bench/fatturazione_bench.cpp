@@ -184,8 +184,8 @@ struct Modello {
     QString copia() const
     {
         const QString lavoro = dir.path() + QStringLiteral("/lavoro.db");
-        QFile::remove(lavoro);
-        QFile::copy(path, lavoro);
+        (void)vesk::data::eliminaDatabase(lavoro);
+        (void)vesk::data::copiaDatabase(path, lavoro);
         return lavoro;
     }
 };

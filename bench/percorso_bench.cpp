@@ -163,7 +163,7 @@ void fatture(const Database &db, int ordini)
 double percorso(const QString &cartella, int ordini)
 {
     const QString path = cartella + QStringLiteral("/percorso%1.db").arg(ordini);
-    QFile::remove(path);
+    (void)vesk::data::eliminaDatabase(path);
     preparaArchivio(path);
     auto db = Database::openSeparate(path, OpenMode::Existing);
     if (!db)

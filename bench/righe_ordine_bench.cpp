@@ -99,8 +99,8 @@ struct ModelloOrdine {
     QString copia() const
     {
         const QString lavoro = dir.path() + QStringLiteral("/lavoro.db");
-        QFile::remove(lavoro);
-        QFile::copy(path, lavoro);
+        (void)vesk::data::eliminaDatabase(lavoro);
+        (void)vesk::data::copiaDatabase(path, lavoro);
         return lavoro;
     }
 };

@@ -101,9 +101,15 @@ Status copia(const QString &sorgente, const QString &destinazione, const QString
         if (!fatto)
             return fail(QStringLiteral("Attenzione !!! Copia non riuscita: %1").arg(fatto.error()));
     }
-    // Renaming never replaces a file that appeared in the meantime.
-    if (!QFile::rename(temporaneo.fileName(), bersaglio.filePath()))
+    // The copy's commits may still sit in its write-ahead log: they are
+    // written into the file before it takes its name.  Renaming never
+    // replaces a file that appeared in the meantime.
+    if (QFileInfo::exists(bersaglio.filePath()))
         return fail(QStringLiteral("Attenzione !!! Il file %1 esiste già: scegliere un altro nome.").arg(mostrato));
+    if (auto spostato = spostaDatabase(temporaneo.fileName(), bersaglio.filePath()); !spostato) {
+        (void)eliminaDatabase(temporaneo.fileName());
+        return fail(QStringLiteral("Attenzione !!! Copia non riuscita: %1").arg(spostato.error()));
+    }
     return {};
 }
 

@@ -128,10 +128,8 @@ Status creaArchiviIniziali(const DatiPrimoAvvio &d)
     const QString tmpMaster = master + QStringLiteral(".nuovo");
     const QString tmpSocieta = societa + QStringLiteral(".nuovo");
     auto pulisci = [&] {
-        Database::close(tmpMaster);
-        Database::close(tmpSocieta);
-        QFile::remove(tmpMaster);
-        QFile::remove(tmpSocieta);
+        (void)eliminaDatabase(tmpMaster);
+        (void)eliminaDatabase(tmpSocieta);
     };
     pulisci();
 
@@ -145,12 +143,12 @@ Status creaArchiviIniziali(const DatiPrimoAvvio &d)
     ini::scrivi(QStringLiteral("amministratore"), FixedText<30>(d.nomeOperatore.trimmed()).trimmed());
     // The company database first: the master database's arrival is what
     // marks the first start as done.
-    if (!QFile::rename(tmpSocieta, societa)) {
+    if (!spostaDatabase(tmpSocieta, societa)) {
         pulisci();
         return fail(QStringLiteral("Impossibile creare il file %1.").arg(societa));
     }
-    if (!QFile::rename(tmpMaster, master)) {
-        QFile::remove(societa);
+    if (!spostaDatabase(tmpMaster, master)) {
+        (void)eliminaDatabase(societa);
         pulisci();
         return fail(QStringLiteral("Impossibile creare il file %1.").arg(master));
     }

@@ -16,8 +16,13 @@
 #include <cstring>
 #include <map>
 #include <sqlite3.h>
+#include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <vector>
+#if defined(__linux__)
+#include <sys/vfs.h>
+#endif
 
 namespace vesk::data {
 
@@ -530,6 +535,115 @@ Status prepareComparisons(const Connection &conn, bool writable)
     return {};
 }
 
+// The first column of the first row of one statement, as text (empty
+// when it gives no row).
+// A wait for another connection's lock leaves no mark of this one queued.
+Result<QString> primoTesto(Connection &conn, const char *sql)
+{
+    sqlite3_stmt *stmt = nullptr;
+    int rc = sqlite3_prepare_v2(conn.db(), sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    conn.esciDallaCoda();
+    QString testo;
+    if (rc == SQLITE_ROW)
+        testo = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        return conn.failure(rc, QString::fromLatin1(sql), Aprire);
+    return testo;
+}
+
+// The journal in the words of the log.
+QString nomeGiornale(const QString &modo)
+{
+    if (modo.compare(QStringLiteral("wal"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("registro WAL");
+    if (modo.compare(QStringLiteral("delete"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("giornale di rollback");
+    return QStringLiteral("giornale di rollback (%1)").arg(modo.toLower());
+}
+
+// Writes the journal chosen for a file in the technical log, once per
+// file and choice: a file opened again the same way adds nothing.
+void annotaGiornale(const QString &percorso, const QString &testo)
+{
+    static std::mutex guardia;
+    static QHash<QString, QString> detti;
+    {
+        const std::lock_guard<std::mutex> blocco(guardia);
+        QString &detto = detti[cacheKey(percorso)];
+        if (detto == testo)
+            return;
+        detto = testo;
+    }
+    annota(QStringLiteral("archivi"), testo);
+}
+
+// Sets the journal of a file just opened by the file system of its
+// folder (see cartellaDiRete).  A read-only connection keeps the journal
+// the file has.
+Status scegliGiornale(Connection &conn, bool scrivibile)
+{
+    const bool rete = cartellaDiRete(QFileInfo(conn.path()).absolutePath());
+    const QString dove = rete ? QStringLiteral("cartella di rete") : QStringLiteral("cartella locale");
+    const QString archivio = QStringLiteral("Archivio %1: ").arg(QDir::toNativeSeparators(conn.path()));
+    if (!scrivibile) {
+        auto modo = primoTesto(conn, "PRAGMA journal_mode");
+        if (!modo)
+            return modo.failure();
+        annotaGiornale(conn.path(), archivio + QStringLiteral("%1 come registrato nel file (sola lettura, %2)")
+                                                   .arg(nomeGiornale(*modo), dove));
+        return {};
+    }
+    // Changing the journal needs the file to itself for a moment: a file
+    // others are using keeps its journal rather than holding up the opening.
+    const int attesa = conn.attesaMassima;
+    conn.attesaMassima = std::min(attesa, 200);
+    auto cambia = [&conn, attesa](const char *sql) {
+        auto modo = primoTesto(conn, sql);
+        conn.attesaMassima = attesa;
+        return modo;
+    };
+    if (!rete) {
+        auto modo = cambia("PRAGMA journal_mode = WAL");
+        if (!modo && modo.causa() == Causa::Bloccata)
+            modo = primoTesto(conn, "PRAGMA journal_mode");
+        if (!modo)
+            return modo.failure();
+        if (modo->compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0) {
+            // The log could not be made (a folder that takes no new file,
+            // a file in use by programs on the rollback journal): the
+            // rollback journal is as safe, only slower.
+            annotaGiornale(conn.path(), archivio + QStringLiteral("%1 (%2, registro WAL non disponibile)")
+                                                       .arg(nomeGiornale(*modo), dove));
+            return {};
+        }
+        // With the log, NORMAL would lose the last commits on a power cut.
+        if (auto sincrono = primoTesto(conn, "PRAGMA synchronous = FULL"); !sincrono)
+            return sincrono.failure();
+        annotaGiornale(conn.path(), archivio + QStringLiteral("registro WAL (%1)").arg(dove));
+        return {};
+    }
+    // A file left with the log by a desktop that had it on its own disk
+    // goes back to the rollback journal.  While that desktop still uses
+    // the log, the file cannot be shared with it from here: the log's
+    // index lives in its memory, and writing beside it would damage the
+    // file.
+    auto modo = cambia("PRAGMA journal_mode = DELETE");
+    if ((!modo && modo.causa() == Causa::Bloccata)
+        || (modo && modo->compare(QStringLiteral("wal"), Qt::CaseInsensitive) == 0))
+        return fail(QStringLiteral("Impossibile aprire l'archivio %1: è in uso con il registro WAL da un programma che "
+                                   "lo apre da una cartella locale, e da una cartella di rete non si può usare insieme "
+                                   "a quel programma. Chiudere il programma sull'altro computer e riprovare.")
+                        .arg(QDir::toNativeSeparators(conn.path())),
+                    Causa::Bloccata);
+    if (!modo)
+        return modo.failure();
+    annotaGiornale(conn.path(), archivio + QStringLiteral("%1 (%2)").arg(nomeGiornale(*modo), dove));
+    return {};
+}
+
 } // namespace
 
 Result<Database> Database::openImpl(const QString &path, OpenMode mode, bool cached)
@@ -576,6 +690,8 @@ Result<Database> Database::openImpl(const QString &path, OpenMode mode, bool cac
     }
     if (mode == OpenMode::Existing && sqlite3_db_readonly(db, "main") == 1)
         return fail(QStringLiteral("Il file %1 è in sola lettura.").arg(shown), Causa::IO);
+    if (auto g = scegliGiornale(*conn, mode != OpenMode::ReadOnly && sqlite3_db_readonly(db, "main") == 0); !g)
+        return g.failure();
     if (auto c = prepareComparisons(*conn, mode != OpenMode::ReadOnly); !c)
         return c.failure();
     if (cached)
@@ -926,6 +1042,244 @@ void Transaction::rollback()
     conn_->depth = depth_ - 1;
     if (counted_)
         --scrittureAperte;
+}
+
+// ---- The journal and the files beside a database ------------------------
+
+namespace {
+
+// The file systems, by the type statfs(2) gives, whose files are shared
+// over a network or among computers.
+struct FileSystemDiRete {
+    quint32 tipo;
+    const char *nome;
+};
+constexpr FileSystemDiRete FileSystemsDiRete[] = {
+    {0x00006969, "nfs"},
+    {0x0000517B, "smb"},
+    {0xFF534D42, "cifs"},
+    {0xFE534D42, "smb2"},
+    {0x5346414F, "afs"},
+    {0x6B414653, "kafs"},
+    {0x73757245, "coda"},
+    {0x0000564C, "ncp"},
+    {0x01021997, "9p"},
+    {0x00C36400, "ceph"},
+    {0x01161970, "gfs2"},
+    {0x7461636F, "ocfs2"},
+    {0x0BD00BD0, "lustre"},
+    // sshfs and other network mounts go through FUSE, and so do some
+    // local ones; none can be told apart, so all count as network.
+    {0x65735546, "fuse"},
+};
+
+// Opens `percorso` with a plain engine connection of its own (no journal
+// chosen, no comparisons): for copying and emptying the log.
+Result<sqlite3 *> connessioneSemplice(const QString &percorso, int flags, const QString &operazione)
+{
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(percorso).constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString motore = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        return guasto(rc, QFileInfo(percorso).absoluteFilePath(), {}, motore, operazione);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 5000);
+    return db;
+}
+
+Failure guastoDi(sqlite3 *db, const QString &percorso, const char *sql, const QString &operazione)
+{
+    return guasto(sqlite3_extended_errcode(db), QFileInfo(percorso).absoluteFilePath(), QString::fromLatin1(sql),
+                  QString::fromUtf8(sqlite3_errmsg(db)), operazione);
+}
+
+// Writes the commits of the log into the file, through `db`, and empties
+// the log.  The engine gives 1 in the first column when a reader or a
+// writer kept it from finishing.
+Status svuotaRegistro(sqlite3 *db, const QString &percorso, const QString &operazione)
+{
+    const char *const sql = "PRAGMA wal_checkpoint(TRUNCATE)";
+    sqlite3_stmt *stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    const bool occupato = rc == SQLITE_ROW && sqlite3_column_int(stmt, 0) != 0;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        Failure f = guastoDi(db, percorso, sql, operazione);
+        sqlite3_finalize(stmt);
+        return f;
+    }
+    sqlite3_finalize(stmt);
+    if (occupato)
+        return fail(QStringLiteral("Impossibile %1 %2: l'archivio è in uso da un altro programma.")
+                        .arg(operazione, QDir::toNativeSeparators(percorso)),
+                    Causa::Bloccata);
+    return {};
+}
+
+// Removes the files beside `percorso`; false when one stays.
+bool togliAccanto(const QString &percorso)
+{
+    bool tolti = true;
+    for (const QString &f : fileAccanto(percorso))
+        if (QFileInfo::exists(f) && !QFile::remove(f))
+            tolti = false;
+    return tolti;
+}
+
+} // namespace
+
+bool fileSystemDiRete(quint32 tipo)
+{
+    for (const FileSystemDiRete &f : FileSystemsDiRete)
+        if (f.tipo == tipo)
+            return true;
+    return false;
+}
+
+bool cartellaDiRete(const QString &cartella)
+{
+    const QByteArray forzata = qgetenv("VESK_FS_RETE").trimmed();
+    if (forzata == "1")
+        return true;
+    if (forzata == "0")
+        return false;
+#if defined(__linux__)
+    struct statfs info {};
+    // A folder that cannot be looked at gets the journal safe everywhere.
+    if (::statfs(QFile::encodeName(cartella).constData(), &info) != 0)
+        return true;
+    return fileSystemDiRete(quint32(info.f_type));
+#else
+    return true;
+#endif
+}
+
+QStringList fileAccanto(const QString &percorso)
+{
+    return {percorso + QStringLiteral("-wal"), percorso + QStringLiteral("-shm"), percorso + QStringLiteral("-journal")};
+}
+
+Status consolida(const QString &percorso)
+{
+    Database::close(percorso);
+    // Without a log every commit is in the file already.
+    if (!QFileInfo(percorso).isFile() || !QFileInfo::exists(percorso + QStringLiteral("-wal")))
+        return {};
+    const QString operazione = QStringLiteral("completare l'archivio");
+    auto db = connessioneSemplice(percorso, SQLITE_OPEN_READWRITE, operazione);
+    if (!db)
+        return db.failure();
+    Status fatto = svuotaRegistro(*db, percorso, operazione);
+    // The last connection to close takes the log and its index away.
+    sqlite3_close_v2(*db);
+    return fatto;
+}
+
+Status copiaDatabase(const QString &da, const QString &a)
+{
+    const QString operazione = QStringLiteral("copiare l'archivio");
+    if (!QFileInfo(da).isFile())
+        return fail(QStringLiteral("Il file %1 non esiste.").arg(QDir::toNativeSeparators(da)));
+    if (QFileInfo::exists(a))
+        return fail(QStringLiteral("Il file %1 esiste già.").arg(QDir::toNativeSeparators(a)), Causa::IO);
+    // A log or journal left beside the new name by an older file would be
+    // read as the copy's own.
+    if (!togliAccanto(a))
+        return fail(QStringLiteral("Impossibile togliere i file rimasti accanto a %1.").arg(QDir::toNativeSeparators(a)),
+                    Causa::IO);
+    auto sorgente = connessioneSemplice(da, SQLITE_OPEN_READONLY, operazione);
+    if (!sorgente)
+        return sorgente.failure();
+    auto bersaglio = connessioneSemplice(a, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, operazione);
+    if (!bersaglio) {
+        sqlite3_close_v2(*sorgente);
+        return bersaglio.failure();
+    }
+    // The engine's backup reads one consistent state of the source, with
+    // the commits of its log.
+    Status fatto;
+    sqlite3_backup *b = sqlite3_backup_init(*bersaglio, "main", *sorgente, "main");
+    if (!b) {
+        fatto = guastoDi(*bersaglio, a, nullptr, operazione);
+    } else {
+        const int passo = sqlite3_backup_step(b, -1);
+        const int fine = sqlite3_backup_finish(b);
+        for (const int rc : {passo == SQLITE_DONE ? SQLITE_OK : passo, fine})
+            if (rc != SQLITE_OK && fatto)
+                fatto = guasto(rc, QFileInfo(a).absoluteFilePath(), {}, QString::fromUtf8(sqlite3_errstr(rc)), operazione);
+    }
+    sqlite3_close_v2(*bersaglio);
+    sqlite3_close_v2(*sorgente);
+    // The copy carries the source's mark of the log in its header: a
+    // plain rollback file goes anywhere, a writer gives it the journal of
+    // its folder.
+    if (fatto) {
+        auto copia = connessioneSemplice(a, SQLITE_OPEN_READWRITE, operazione);
+        if (!copia)
+            fatto = copia.failure();
+        else {
+            const char *const sql = "SELECT count(*) FROM sqlite_master; PRAGMA journal_mode = DELETE";
+            if (sqlite3_exec(*copia, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+                fatto = guastoDi(*copia, a, sql, operazione);
+            sqlite3_close_v2(*copia);
+        }
+    }
+    if (!fatto) {
+        QFile::remove(a);
+        togliAccanto(a);
+    }
+    return fatto;
+}
+
+Status spostaDatabase(const QString &da, const QString &a)
+{
+    const QString mostrato = QDir::toNativeSeparators(a);
+    if (QFileInfo::exists(a))
+        return fail(QStringLiteral("Il file %1 esiste già.").arg(mostrato), Causa::IO);
+    if (auto fatto = consolida(da); !fatto)
+        return fatto;
+    // A log still there after emptying it: another connection has the
+    // file open, and a file is not moved from under it.
+    if (QFileInfo::exists(da + QStringLiteral("-wal")))
+        return fail(QStringLiteral("Impossibile spostare l'archivio %1: è in uso da un altro programma.")
+                        .arg(QDir::toNativeSeparators(da)),
+                    Causa::Bloccata);
+    if (!togliAccanto(a))
+        return fail(QStringLiteral("Impossibile togliere i file rimasti accanto a %1.").arg(mostrato), Causa::IO);
+    // Renaming never replaces a file that appeared in the meantime.
+    if (!QFile::rename(da, a))
+        return fail(QStringLiteral("Impossibile spostare l'archivio %1 in %2.").arg(QDir::toNativeSeparators(da), mostrato),
+                    Causa::IO);
+    // A journal left by a program that stopped goes with the file, to be
+    // rolled back by the next opening; a stale index of a log is dropped.
+    const QStringList vicini = fileAccanto(da), nuovi = fileAccanto(a);
+    bool portati = true;
+    for (int i = 0; i < vicini.size(); ++i) {
+        if (!QFileInfo::exists(vicini[i]))
+            continue;
+        const bool indice = vicini[i].endsWith(QStringLiteral("-shm"));
+        if (indice ? !QFile::remove(vicini[i]) : !QFile::rename(vicini[i], nuovi[i]))
+            portati = false;
+    }
+    if (!portati)
+        return fail(QStringLiteral("L'archivio %1 è stato spostato in %2, ma non i file che gli stavano accanto.")
+                        .arg(QDir::toNativeSeparators(da), mostrato),
+                    Causa::IO);
+    return {};
+}
+
+Status eliminaDatabase(const QString &percorso)
+{
+    Database::close(percorso);
+    const bool tolto = !QFileInfo::exists(percorso) || QFile::remove(percorso);
+    const bool accanto = togliAccanto(percorso);
+    if (!tolto || !accanto)
+        return fail(QStringLiteral("Impossibile eliminare l'archivio %1.").arg(QDir::toNativeSeparators(percorso)),
+                    Causa::IO);
+    return {};
 }
 
 } // namespace vesk::data

@@ -218,6 +218,51 @@ void annunciaModifiche(const QString &percorso, const QStringList &tabelle);
 // the database's write lock for as long as the user takes to answer.
 int transazioniAperte();
 
+// The journal of a file follows the file system of its folder.  On a
+// local disk a writable file keeps its commits in a write-ahead log
+// ("<file>-wal", with its index "<file>-shm"): a commit costs about half
+// the disk syncs of the rollback journal and readers never hold up a
+// writer.  The log's index is shared memory, which only works among the
+// programs of one computer, so on a network folder a file keeps the
+// rollback journal ("<file>-journal").  A file opened read-only keeps the
+// journal it has.  The choice is written once per file in the technical
+// log.
+
+// Whether a file system, by the type statfs(2) gives it, is reached over
+// a network or shared among computers: NFS, SMB/CIFS, AFS, Coda, NCP, 9P,
+// Ceph and the cluster file systems, and FUSE, which sshfs and other
+// network mounts use and which cannot be told from a local one.
+bool fileSystemDiRete(quint32 tipo);
+// Whether the folder is on such a file system.  The environment variable
+// VESK_FS_RETE gives the answer instead when it is "1" (network) or "0"
+// (local): a desktop that shares its own data folder with other
+// computers sets 1, so that it keeps the rollback journal the others use.
+bool cartellaDiRete(const QString &cartella);
+
+// The files SQLite keeps beside a database: the write-ahead log, its
+// shared index and the rollback journal.  Whoever copies, moves or
+// removes a database file goes through the functions below, which take
+// these along: a log holds commits the file itself does not have yet.
+QStringList fileAccanto(const QString &percorso);
+// Closes the program's shared connection to the file and writes every
+// commit held in its write-ahead log into the file, so that the file
+// alone is the whole database.  Fails when another connection keeps the
+// log from being emptied.
+Status consolida(const QString &percorso);
+// Copies the database `da` into the new file `a` through the engine, with
+// every commit, also those still in the log of a file in use.  The copy
+// has the rollback journal until a writer opens it.  A file already at
+// `a` is never replaced.
+Status copiaDatabase(const QString &da, const QString &a);
+// Moves the database `da` to `a`, whole: the commits of its log are
+// written into the file first.  A file already at `a` is never replaced;
+// leftovers of an older file of that name beside `a` are removed so they
+// are never read as the moved file's.
+Status spostaDatabase(const QString &da, const QString &a);
+// Removes the database and the files beside it.  The shared connection
+// to it is closed first.
+Status eliminaDatabase(const QString &percorso);
+
 // Turns a typed Jet pattern ("ROS*") into an SQL LIKE pattern with '\' as
 // escape ("ROS%"); typed '%' and '_' match themselves.  Use with
 // "LIKE ? ESCAPE '\'".

@@ -145,7 +145,8 @@ TEST_F(Archivi, FolderAndNewNameAreChosenInDialogs)
 {
     QDir(test::home()).mkpath(QStringLiteral("storico"));
     const QString storico = test::home() + QStringLiteral("/storico");
-    ASSERT_TRUE(QFile::copy(live, storico + QStringLiteral("/2023.db")));
+    // The live file's last commits may still be in its log: the engine copies them too.
+    ASSERT_TRUE(copiaDatabase(live, storico + QStringLiteral("/2023.db")).ok());
     QFile(storico + QStringLiteral("/note.txt")).open(QIODevice::WriteOnly);
 
     arc02 *w = apriCopia();
@@ -216,7 +217,7 @@ TEST_F(Archivi, PathsOutsideTheDataFolderStayWholeAndTooLongOnesAreRefused)
     const QString lunga = fuori.path() + QLatin1Char('/') + QString(130, QLatin1Char('x'));
     for (const QString &cartella : {corta, lunga}) {
         ASSERT_TRUE(QDir().mkpath(cartella));
-        ASSERT_TRUE(QFile::copy(live, cartella + QStringLiteral("/ditta.db")));
+        ASSERT_TRUE(copiaDatabase(live, cartella + QStringLiteral("/ditta.db")).ok());
     }
     auto *w = registro().mostra<arc01>(QStringLiteral("arc01"));
     ASSERT_TRUE(w);

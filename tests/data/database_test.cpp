@@ -1,3 +1,4 @@
+#include "cartella_prova.h"
 #include "data/cursor.h"
 #include "data/database.h"
 #include "registro_prova.h"
@@ -322,6 +323,8 @@ TEST(Database, OnlyPlainNamesReachTheSqlText)
 
 TEST(Database, FailuresCarryTheirCause)
 {
+    // The rollback journal, where a writer's exclusive lock keeps readers out.
+    test::CartellaDellaProva rete(true);
     Database a = makeDb();
     ASSERT_TRUE(a.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 1}}));
     auto b = Database::openSeparate(a.path());

@@ -2,6 +2,7 @@
 // (what could not be done, why, which file) and the technical log as the
 // engine's text with the statement, never with a bound value.
 
+#include "cartella_prova.h"
 #include "data/database.h"
 #include "data/guasti.h"
 #include "registro_prova.h"
@@ -88,8 +89,22 @@ public:
         ASSERT_TRUE(altro->script(QStringLiteral("BEGIN ") + QLatin1String(come)).ok());
         ASSERT_TRUE(altro->insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 9}}).ok());
     }
+    // Opens t.db again as from a network folder, with the rollback
+    // journal, and so does every connection the case opens after.
+    void suRete()
+    {
+        const QString percorso = db.path();
+        db = Database();
+        Database::closeAll();
+        rete.emplace(true);
+        auto aperto = Database::open(percorso);
+        ASSERT_TRUE(aperto.ok()) << aperto.error().toStdString();
+        db = *aperto;
+        db.setBusyTimeout(20);
+    }
     Database solaLettura() const { return *Database::openSeparate(db.path(), OpenMode::ReadOnly); }
 
+    std::optional<test::CartellaDellaProva> rete;
     test::RegistroDellaProva log;
     Database db;
     std::optional<Database> altro;
@@ -157,6 +172,9 @@ const Caso casi[] = {
      Causa::Bloccata, QStringLiteral("database is locked"), QStringLiteral("BEGIN IMMEDIATE")},
     {"in_uso_leggere",
      [](Guasti &t) {
+         // Only the rollback journal keeps readers out of a file being
+         // written: the file is opened as from a network folder.
+         t.suRete();
          t.blocca("EXCLUSIVE");
          return fallito(t.db.query(QStringLiteral("SELECT codcli FROM clienti WHERE descli = ?"), {Segreto}));
      },
@@ -220,7 +238,11 @@ TEST_P(Guasti, TheUserReadsWhatFailedInItalianAndTheLogKeepsTheEngineText)
     for (const QString &parola : parolePerTecnici)
         EXPECT_FALSE(f.text.contains(parola)) << parola.toStdString();
 
-    const QString aggiunto = leggi(registro()).mid(prima.size());
+    // The lines of the fault, without the notes of the journals chosen
+    // for the files opened on the way.
+    QStringList righe = leggi(registro()).mid(prima.size()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    righe.removeIf([](const QString &r) { return r.contains(QStringLiteral(" | archivi | Archivio ")); });
+    const QString aggiunto = righe.join(QLatin1Char('\n')) + QLatin1Char('\n');
     EXPECT_EQ(aggiunto.count(QLatin1Char('\n')), 1) << aggiunto.toStdString();
     EXPECT_TRUE(aggiunto.contains(c.motore)) << aggiunto.toStdString();
     EXPECT_TRUE(aggiunto.contains(c.istruzione)) << aggiunto.toStdString();
@@ -276,8 +298,9 @@ TEST(RegistroTecnico, IsMovedAsideWhenFullAndReadableByItsOwnerOnly)
 
 TEST(RegistroTecnico, ThatCannotBeWrittenNeverChangesTheOutcome)
 {
-    test::RegistroDellaProva log;
+    // Opened before any log is set: only the faults below could write one.
     Database db = crea(QStringLiteral("t.db"));
+    test::RegistroDellaProva log;
     const QString altrove = test::home() + QStringLiteral("/manca/vesk.log");
     for (const QString &sink : {QString(), altrove, test::home()}) {
         impostaRegistroTecnico(sink);

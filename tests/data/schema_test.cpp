@@ -1,3 +1,4 @@
+#include "cartella_prova.h"
 #include "data/schema.h"
 #include "testbase.h"
 
@@ -98,6 +99,8 @@ TEST(Schema, FailedUpgradeLeavesNothingHalfDone)
 
 TEST(Schema, ADeleteCheckThatCannotLookFailsClosed)
 {
+    // The rollback journal, where a writer's exclusive lock keeps readers out.
+    test::CartellaDellaProva rete(true);
     const QString path = test::home() + QStringLiteral("/e.db");
     auto db = Database::open(path, OpenMode::Create);
     Schema s = sample();

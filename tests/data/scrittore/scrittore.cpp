@@ -5,7 +5,8 @@
 // after each commit.  Arguments: the file, the number of rows, the
 // milliseconds each transaction lasts (0 unless given) and the text
 // written in `chi` ("B" unless given).  Exits 0 when every commit went
-// through.
+// through.  With "conta" in place of the number of rows it writes
+// nothing: it prints how many rows of `coda_prova` have the `chi` given.
 
 #include "data/database.h"
 
@@ -26,6 +27,14 @@ int main(int argc, char **argv)
     // The disk's speed is not what the tests look at: the turns are.
     if (!db->script(QStringLiteral("PRAGMA synchronous = OFF")))
         return 4;
+    if (QByteArray(argv[2]) == "conta") {
+        auto n = db->first(QStringLiteral("SELECT COUNT(*) AS n FROM coda_prova WHERE chi = ?"),
+                           {argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("B")});
+        if (!n || !*n)
+            return 5;
+        std::printf("%lld\n", (**n).integer(QStringLiteral("n")));
+        return 0;
+    }
     const int quante = QByteArray(argv[2]).toInt();
     const int durata = argc > 3 ? QByteArray(argv[3]).toInt() : 0;
     const QString chi = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("B");

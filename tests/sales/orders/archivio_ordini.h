@@ -35,7 +35,7 @@ inline data::Database archivioOrdini(const QString &file, void (*altre)(data::Sc
     if (altre)
         altre(schema);
     const QString percorso = home() + QLatin1Char('/') + file;
-    QFile::remove(percorso);
+    EXPECT_TRUE(data::eliminaDatabase(percorso).ok());
     auto aperto = data::Database::open(percorso, data::OpenMode::Create);
     EXPECT_TRUE(aperto.ok()) << aperto.error().toStdString();
     if (!aperto)
