@@ -1,34 +1,22 @@
 #include "sales/orders/ordine_in_gestione.h"
 
 #include "core/messaggi.h"
-#include "core/registro.h"
-#include "sales/orders/ven02.h"
 #include "sales/orders/vendite_rapide.h"
 
 namespace vesk {
 
-std::optional<OrdineInGestione> ordineInGestione(const data::Database &db)
+std::optional<OrdineInGestione> ordineInGestione(const data::Database &db,
+                                                 const std::optional<OrdineInGestione> &aperto)
 {
-    const auto *editor = qobject_cast<const ven02 *>(registro().aperta(ven02::nome));
-    if (!editor) {
+    if (!aperto) {
         errore(sales::orders::MsgNessunOrdineInGestione);
         return std::nullopt;
     }
-    if (Status aperto = sales::orders::controllaOrdineRapido(db, editor->chiave()); !aperto) {
-        errore(aperto.error());
+    if (Status ok = sales::orders::controllaOrdineRapido(db, aperto->chiave); !ok) {
+        errore(ok.error());
         return std::nullopt;
     }
-    return OrdineInGestione{editor->chiave(), editor->scontoCliente(), editor->listino()};
-}
-
-void tornaAllOrdine()
-{
-    if (registro().chiudeTutte())
-        return;
-    if (QWidget *editor = registro().aperta(ven02::nome)) {
-        editor->raise();
-        editor->activateWindow();
-    }
+    return aperto;
 }
 
 } // namespace vesk

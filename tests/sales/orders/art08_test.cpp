@@ -75,7 +75,14 @@ protected:
         return w;
     }
 
-    static art08 *finestra() { return registro().mostra<art08>(); }
+    // Opened from the open order editor, on its order; with no editor, as
+    // the menu would open it, on no order.
+    static art08 *finestra()
+    {
+        if (auto *e = qobject_cast<ven02 *>(registro().aperta(ven02::nome)))
+            return qobject_cast<art08 *>(e->apriSullOrdine(art08::nome));
+        return registro().mostra<art08>();
+    }
 
     // Types a quantity on the barcode's row through the grid's editor.
     static void quantita(art08 *w, const char *ean, const char *testo)
