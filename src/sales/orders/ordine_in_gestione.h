@@ -19,7 +19,8 @@ struct OrdineInGestione {
     QString listino;        // the order's price list, whatever another window set since
 };
 
-// The order a window was opened on, when lines may be added to it;
+// The order a window was opened on, when lines may be added to it, with
+// the discount of the customer the stored order holds at this moment;
 // otherwise none, after the message saying why (opened on no order, an
 // order not saved yet, an order not on file or not open).
 std::optional<OrdineInGestione> ordineInGestione(const data::Database &db,
