@@ -804,7 +804,11 @@ QWidget *apriScelta(const QString &nome, QWidget *apertaDa, Ricevitore ricevitor
     // A picker left open for another window, or another box of this one,
     // starts afresh: its choice now goes here only.
     registro().chiudi(nome);
-    QWidget *w = registro().mostra(nome, apertaDa);
+    return dettaglio::collegaScelta(registro().mostra(nome, apertaDa), apertaDa, std::move(ricevitore));
+}
+
+QWidget *dettaglio::collegaScelta(QWidget *w, QWidget *apertaDa, Ricevitore ricevitore)
+{
     auto *s = dynamic_cast<Scelta *>(w);
     if (!s)
         return w;

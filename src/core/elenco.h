@@ -346,4 +346,20 @@ protected:
 // already open, for whatever window, is closed first.  Returns the picker.
 QWidget *apriScelta(const QString &nome, QWidget *apertaDa, Ricevitore ricevitore);
 
+namespace dettaglio {
+// Hands a shown picker the receiver of `apertaDa`'s choice.
+QWidget *collegaScelta(QWidget *picker, QWidget *apertaDa, Ricevitore ricevitore);
+}
+
+// The same, the picker starting where `inizio` says (the customer, the
+// order, the text searched), handed to it before it lists anything:
+// the picker takes it as a typed argument (ApertaCon<A>), never from the
+// working context.  Nothing opens when the picker takes no such start.
+template <class A>
+QWidget *apriScelta(const QString &nome, QWidget *apertaDa, const A &inizio, Ricevitore ricevitore)
+{
+    registro().chiudi(nome);
+    return dettaglio::collegaScelta(registro().mostraCon(nome, apertaDa, inizio), apertaDa, std::move(ricevitore));
+}
+
 } // namespace vesk

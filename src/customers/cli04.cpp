@@ -71,14 +71,6 @@ int codiceDigitatoCli04(const QString &testo)
     return ok && n <= std::numeric_limits<int>::max() ? int(n) : 0;
 }
 
-// The customer a row of the customer grid names, as the working context
-// keeps it.
-void clienteEvidenziatoCli04(const Row &riga)
-{
-    contesto().codice_cliente = int(riga.integer(QStringLiteral("codcliente")));
-    contesto<ContestoClienti>().descrizione_cliente = riga.text(QStringLiteral("dsccliente"));
-}
-
 int tastoCli04(const QEvent *ev)
 {
     return ev->type() == QEvent::KeyPress ? static_cast<const QKeyEvent *>(ev)->key() : 0;
@@ -128,6 +120,24 @@ void cli04::costruisciSedi()
     SSTab1->addTab(pagina, QStringLiteral("Sedi"));
 }
 
+bool cli04::apri(const InizioSceltaCliente &inizio)
+{
+    inizio_ = inizio;
+    return true;
+}
+
+// The customer a row of the customer grid names; the working context
+// keeps it only for a picker started from the context.
+void cli04::evidenzia(const Row &riga)
+{
+    evidenziato_ = riga.integer(QStringLiteral("codcliente"));
+    nomeEvidenziato_ = riga.text(QStringLiteral("dsccliente"));
+    if (inizio_)
+        return;
+    contesto().codice_cliente = int(evidenziato_);
+    contesto<ContestoClienti>().descrizione_cliente = nomeEvidenziato_;
+}
+
 bool cli04::carica()
 {
     if (!FinestraScelta::carica())
@@ -136,12 +146,13 @@ bool cli04::carica()
     const QSize perClienti = size();
     kit::adattaAllaGriglia(this, flex2);
     resize(perClienti.expandedTo(size()));
-    const int codice = contesto().codice_cliente;
+    const qint64 codice = inizio_ ? inizio_->codice : contesto().codice_cliente;
+    const QString nome = inizio_ ? inizio_->nome.left(45) : contesto<ContestoClienti>().descrizione_cliente.value();
     {
         const QSignalBlocker a(codcliw);
         const QSignalBlocker b(descliw);
         codcliw->setText(QString::number(codice));
-        descliw->setText(contesto<ContestoClienti>().descrizione_cliente.value().leftJustified(45, QLatin1Char(' ')));
+        descliw->setText(nome.leftJustified(45, QLatin1Char(' ')));
     }
     cerca(codice != 0 ? PerCodiceCli04 : PerNomeCli04);
     descliw->setFocus(Qt::OtherFocusReason);
@@ -151,7 +162,7 @@ bool cli04::carica()
 // Every change of the code box makes its number the current customer.
 void cli04::primaDellaRicerca(int i)
 {
-    if (i == PerCodiceCli04)
+    if (i == PerCodiceCli04 && !inizio_)
         contesto().codice_cliente = codiceDigitatoCli04(codcliw->text());
 }
 
@@ -163,10 +174,10 @@ void cli04::dopoLettura()
         flex1->setCurrentIndex(modello()->index(0, 0));
 }
 
-void cli04::rigaCliccata(const Row &riga) { clienteEvidenziatoCli04(riga); }
+void cli04::rigaCliccata(const Row &riga) { evidenzia(riga); }
 
 // A double click only names the customer, as a click does: Enter chooses.
-void cli04::rigaConfermata(const Row &riga) { clienteEvidenziatoCli04(riga); }
+void cli04::rigaConfermata(const Row &riga) { evidenzia(riga); }
 
 // Any change of tab lists the sites of the highlighted customer, who
 // becomes the current one; with no customer listed, no site is listed.
@@ -179,10 +190,10 @@ void cli04::elencaSedi()
     sedi_->svuota();
     if (!riga)
         return;
-    clienteEvidenziatoCli04(*riga);
-    clienteSedi_ = contesto().codice_cliente;
+    evidenzia(*riga);
+    clienteSedi_ = evidenziato_;
     codcw->setText(QString::number(*clienteSedi_));
-    descli2w->setText(contesto<ContestoClienti>().descrizione_cliente.value().leftJustified(45, QLatin1Char(' ')));
+    descli2w->setText(nomeEvidenziato_.leftJustified(45, QLatin1Char(' ')));
     auto db = archivioSocieta();
     if (!db) {
         errore(db.error());
@@ -195,7 +206,7 @@ void cli04::elencaSedi()
 void cli04::scegliCliente()
 {
     if (const auto riga = rigaCorrente()) {
-        clienteEvidenziatoCli04(*riga);
+        evidenzia(*riga);
         consegnaScelta(riga->integer(QStringLiteral("codcliente")), std::nullopt);
     }
 }
@@ -242,11 +253,14 @@ void cli04::consegnaScelta(qint64 cliente, std::optional<qint64> sede)
         scelta = conColonne(scelta, {{QStringLiteral("codsed"), (*s)->value(QStringLiteral("codsed"))},
                                      {QStringLiteral("desede"), (*s)->value(QStringLiteral("desede"))}});
     }
-    impostaCliente(scelta);
-    contesto().listino_corrente = scelta.text(QStringLiteral("codlis"));
-    contesto().codice_sede = sede ? int(*sede) : 0;
-    if (sede)
-        contesto<ContestoClienti>().descrizione_sede = scelta.text(QStringLiteral("desede"));
+    // A picker its opener started hands the choice to that opener only.
+    if (!inizio_) {
+        impostaCliente(scelta);
+        contesto().listino_corrente = scelta.text(QStringLiteral("codlis"));
+        contesto().codice_sede = sede ? int(*sede) : 0;
+        if (sede)
+            contesto<ContestoClienti>().descrizione_sede = scelta.text(QStringLiteral("desede"));
+    }
     consegna(scelta);
     close();
 }

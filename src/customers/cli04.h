@@ -15,6 +15,7 @@
 // so the opener writes both or neither.
 
 #include "core/elenco.h"
+#include "customers/scelta_clienti.h"
 
 class QLineEdit;
 class QTabWidget;
@@ -22,13 +23,15 @@ class QTableView;
 
 namespace vesk {
 
-class cli04 : public FinestraScelta {
+class cli04 : public FinestraScelta, public ApertaCon<customers::InizioSceltaCliente> {
     Q_OBJECT
     VESK_FINESTRA(cli04)
 public:
     explicit cli04(QWidget *parent = nullptr);
 
-    // Lists from the current customer's code, or from its name when the
+    // Starts from the opener's customer instead of the working context's.
+    bool apri(const customers::InizioSceltaCliente &inizio) override;
+    // Lists from the starting customer's code, or from its name when the
     // code is 0.
     bool carica() override;
 
@@ -53,6 +56,15 @@ private:
     void scegliCliente();
     void scegliSede();
     void consegnaScelta(qint64 cliente, std::optional<qint64> sede);
+    // The highlighted customer becomes the one whose sites are listed
+    // (and the working context's, for a picker started from it).
+    void evidenzia(const data::Row &riga);
+
+    // The start the opener named; none for a picker started from the
+    // working context.
+    std::optional<customers::InizioSceltaCliente> inizio_;
+    qint64 evidenziato_ = 0;
+    QString nomeEvidenziato_;
 
     ModelloElenco *sedi_ = nullptr;
     // The customer the "Sedi" grid lists, when it lists one.

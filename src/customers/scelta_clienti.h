@@ -17,6 +17,22 @@ inline const QString ClienteNonPiuInArchivio =
 inline const QString SedeNonPiuInArchivio =
     QStringLiteral("ATTENZIONE !!! La Sede scelta non è più in archivio: nessun dato è stato riportato.");
 
+// Where the customer picker starts when its opener names it: the code
+// typed (0 for none) and, with no code, the start of the name.  A picker
+// opened so hands its choice to its opener only: the working context is
+// left as it is.
+struct InizioSceltaCliente {
+    qint64 codice = 0;
+    QString nome;
+};
+
+// The customer whose delivery sites the site picker lists, named by its
+// opener; the choice goes to that opener only.
+struct ClienteDelleSedi {
+    qint64 cliente = 0;
+    QString nome;
+};
+
 // The customer's whole record with `dsclistino`, the name of its price
 // list (Null when it has none or the list is gone), and `unica` blank when
 // the record holds none.  No value when the customer is not there.

@@ -56,13 +56,26 @@ sed03::sed03(QWidget *parent) : FinestraScelta(definizione(this), {}, parent)
     catenaInvio({codcw, descli2w});
 }
 
+bool sed03::apri(const ClienteDelleSedi &cliente)
+{
+    inizio_ = cliente;
+    return true;
+}
+
 bool sed03::carica()
 {
-    contesto().codice_sede = 0;
-    contesto<ContestoClienti>().descrizione_sede = QString();
-    cliente_ = contesto().codice_cliente;
+    QString nome;
+    if (inizio_) {
+        cliente_ = inizio_->cliente;
+        nome = inizio_->nome.left(45);
+    } else {
+        contesto().codice_sede = 0;
+        contesto<ContestoClienti>().descrizione_sede = QString();
+        cliente_ = contesto().codice_cliente;
+        nome = contesto<ContestoClienti>().descrizione_cliente.value();
+    }
     codcw->setText(QString::number(cliente_));
-    descli2w->setText(contesto<ContestoClienti>().descrizione_cliente.value().leftJustified(45, QLatin1Char(' ')));
+    descli2w->setText(nome.leftJustified(45, QLatin1Char(' ')));
     if (!FinestraScelta::carica())
         return false;
     if (modello()->rowCount() > 0)
@@ -77,6 +90,12 @@ bool sed03::carica()
 // own.
 void sed03::rigaConfermata(const Row &sede)
 {
+    // A picker its opener started hands the choice to that opener only.
+    if (inizio_) {
+        consegna(sede);
+        close();
+        return;
+    }
     auto db = archivioSocieta();
     if (!db) {
         errore(db.error());

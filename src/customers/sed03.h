@@ -6,6 +6,7 @@
 // customer stays as it is, and so does the opener's price list.
 
 #include "core/elenco.h"
+#include "customers/scelta_clienti.h"
 
 class QLineEdit;
 class QTabWidget;
@@ -13,13 +14,17 @@ class QTableView;
 
 namespace vesk {
 
-class sed03 : public FinestraScelta {
+class sed03 : public FinestraScelta, public ApertaCon<customers::ClienteDelleSedi> {
     Q_OBJECT
     VESK_FINESTRA(sed03)
 public:
     explicit sed03(QWidget *parent = nullptr);
 
-    // Lists the sites of `codice_cliente`; no site is chosen yet.
+    // Lists the sites of the opener's customer instead of the working
+    // context's.
+    bool apri(const customers::ClienteDelleSedi &cliente) override;
+    // Lists the sites of the starting customer (`codice_cliente` when the
+    // opener named none); no site is chosen yet.
     bool carica() override;
 
     QTabWidget *SSTab1 = nullptr;       // "Sedi di Consegna"
@@ -34,6 +39,7 @@ private:
     static DefinizioneElenco definizione(const sed03 *w);
 
     qint64 cliente_ = 0;
+    std::optional<customers::ClienteDelleSedi> inizio_;
 };
 
 } // namespace vesk

@@ -28,6 +28,13 @@ struct ApritoreClienti {
     {
         return qobject_cast<T *>(apriScelta(nome, finestra.get(), [this](const data::Row &r) { ricevuti << r; }));
     }
+    // The same, the picker starting where `inizio` says.
+    template <class T, class A>
+    T *apri(const QString &nome, const A &inizio)
+    {
+        return qobject_cast<T *>(
+            apriScelta(nome, finestra.get(), inizio, [this](const data::Row &r) { ricevuti << r; }));
+    }
 };
 
 class PickerClienti : public FinestreTabelle {
@@ -128,6 +135,58 @@ TEST_F(PickerClienti, OpensFromTheCodeOrTheNameInHand)
     EXPECT_EQ(w->SSTab1->tabText(1), QStringLiteral("Sedi"));
     EXPECT_EQ(w->SSTab1->tabText(2), QStringLiteral("......"));
     EXPECT_TRUE(a.ricevuti.isEmpty());
+}
+
+TEST_F(PickerClienti, OpenedWithWhereItStartsItStartsThereAndLeavesTheContextAlone)
+{
+    ApritoreClienti a;
+    struct Caso {
+        customers::InizioSceltaCliente inizio;
+        QList<int> codici;
+    };
+    const Caso casi[] = {
+        {{3, QStringLiteral("ROSSI")}, {3, 12}},
+        {{0, QStringLiteral("ROSSI")}, {1, 12}},
+        {{0, QString()}, {3, 2, 1, 12}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.inizio.codice);
+        // What another window left in the working context.
+        contesto().codice_cliente = 2;
+        contesto<ContestoClienti>().descrizione_cliente = QStringLiteral("D'ANGELO SPA");
+        contesto().listino_corrente = QStringLiteral("000");
+        cli04 *w = a.apri<cli04>(QStringLiteral("cli04"), c.inizio);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(codici(w->flex1), c.codici);
+        EXPECT_EQ(w->codcliw->text(), QString::number(c.inizio.codice));
+        EXPECT_EQ(w->descliw->text(), a45(c.inizio.nome));
+        // The sites tab and the choice keep to the picker and its opener.
+        w->SSTab1->setCurrentIndex(1);
+        EXPECT_EQ(w->codcw->text(), QString::number(c.codici.first()));
+        w->SSTab1->setCurrentIndex(0);
+        w->flex1->setFocus();
+        QTest::keyClick(w->flex1, Qt::Key_Return);
+        eliminaChiuse();
+        ASSERT_FALSE(a.ricevuti.isEmpty());
+        EXPECT_EQ(a.ricevuti.last().integer(QStringLiteral("codcliente")), c.codici.first());
+        EXPECT_EQ(contesto().codice_cliente, 2);
+        EXPECT_EQ(contesto<ContestoClienti>().descrizione_cliente.trimmed(), QStringLiteral("D'ANGELO SPA"));
+        EXPECT_EQ(contesto().listino_corrente.trimmed(), QStringLiteral("000"));
+    }
+
+    // The site picker lists the sites of the customer it is opened with.
+    contesto().codice_cliente = 2;
+    sed03 *s = a.apri<sed03>(QStringLiteral("sed03"), customers::ClienteDelleSedi{1, QStringLiteral("ROSSI SRL")});
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->codcw->text(), QStringLiteral("1"));
+    EXPECT_EQ(s->descli2w->text(), a45(QStringLiteral("ROSSI SRL")));
+    ASSERT_EQ(s->flex2->model()->rowCount(), 2);
+    s->flex2->setFocus();
+    QTest::keyClick(s->flex2, Qt::Key_Return);
+    eliminaChiuse();
+    EXPECT_EQ(a.ricevuti.last().text(QStringLiteral("desede")), QStringLiteral("MAGAZZINO NORD"));
+    EXPECT_EQ(contesto().codice_cliente, 2);
+    EXPECT_EQ(contesto().codice_sede, 0);
 }
 
 TEST_F(PickerClienti, EachKeystrokeSearchesWithBoundValues)

@@ -68,10 +68,10 @@ std::shared_ptr<vesk::Registrazione> stampaDaFinestra()
 {
     auto *stampantiProva = new StampantiRegistrate({QStringLiteral("Ufficio")}, QStringLiteral("Ufficio"));
     sostituisciStampanti(std::unique_ptr<Stampanti>(stampantiProva));
-    contesto().anno_lavoro = 2026;
-    contesto().numero_documento = 7;
+    contesto().anno_lavoro = 2025;
+    contesto().numero_documento = 8;
     contesto().codice_sede = 1;     // another site chosen elsewhere
-    auto *w = registro().mostra<prt08>(QStringLiteral("prt08"));
+    auto *w = registro().mostra<prt08>(nullptr, ChiaveOrdine{1, 2026, 7});
     EXPECT_TRUE(w);
     if (!w)
         return {};
@@ -233,8 +233,13 @@ TEST(StampaOrdine, AMissingOrderIsRefusedAndNothingPrints)
 {
     auto db = test::apriAzienda();
     preparaOrdine(db, {1.0});
+    // An order not on file, and an opening on no order at all whatever the
+    // working context names.
     contesto().anno_lavoro = 2026;
-    contesto().numero_documento = 8;
+    contesto().numero_documento = 7;
+    test::attendi(MessaggioOrdineMancante);
+    EXPECT_FALSE(registro().mostra<prt08>(nullptr, ChiaveOrdine{1, 2026, 8}));
     test::attendi(MessaggioOrdineMancante);
     EXPECT_FALSE(registro().mostra(QStringLiteral("prt08")));
+    EXPECT_TRUE(test::mancanti().isEmpty());
 }

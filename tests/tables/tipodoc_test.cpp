@@ -1,6 +1,7 @@
 #include "azienda_prova.h"
 #include "tables/ali03.h"
 #include "tables/riferimento.h"
+#include "sales/orders/ordini.h"
 
 #include <QDate>
 
@@ -157,7 +158,11 @@ TEST(TipiDocumento, OpeningTheTableWindowsLeavesTheSessionAlone)
     for (const char16_t *nome : {u"ali01", u"ali02", u"ali03", u"ali04", u"ali05", u"num01", u"num02", u"pnu01",
                                  u"pnu02", u"cat01", u"ord06", u"ord07a", u"prt08"}) {
         const QString n = QString::fromUtf16(nome);
-        EXPECT_TRUE(registro().mostra(n)) << n.toStdString();
+        // The order print is opened on its order, as its editor opens it.
+        QWidget *w = n == QStringLiteral("prt08")
+                         ? registro().mostraCon(n, nullptr, sales::orders::ChiaveOrdine{1, 2019, 4})
+                         : registro().mostra(n);
+        EXPECT_TRUE(w) << n.toStdString();
         registro().chiudi(n);
         test::smaltisciChiuse();
         EXPECT_EQ(contesto().anno_lavoro, 2019) << n.toStdString();

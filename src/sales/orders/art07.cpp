@@ -88,13 +88,19 @@ art07::art07(QWidget *parent) : GrigliaTabella(grigliaArticoliListino(), parent)
     });
 }
 
+bool art07::apri(const OrdineInGestione &ordine)
+{
+    ordine_ = ordine;
+    return true;
+}
+
 bool art07::carica()
 {
     Database db;
     if (!apriArchivioSocieta(db))
         return false;
     // The items of the order's own list, never of one another window chose.
-    const auto ordine = ordineInGestione(db);
+    const auto ordine = ordineInGestione(db, ordine_);
     if (!ordine)
         return false;
     auto tabella = tabellaArticoliListino(db, ordine->listino);
@@ -157,7 +163,7 @@ void art07::conferma()
     // A quantity still in its editor goes with the others.
     if (!salvaRiga(rigaCorrente()))
         return;
-    const auto ordine = ordineInGestione(database());
+    const auto ordine = ordineInGestione(database(), ordine_);
     if (!ordine)
         return;
     auto scritte = confermaVenditaListino(database(), impostazione().tabella, ordine->chiave);
@@ -186,7 +192,9 @@ bool art07::eventFilter(QObject *obj, QEvent *ev)
 void art07::closeEvent(QCloseEvent *ev)
 {
     GrigliaTabella::closeEvent(ev);
-    tornaAllOrdine();
+    // Back to the editor that opened the window.
+    if (!registro().chiudeTutte())
+        registro().tornaAChiHaAperto(nome);
 }
 
 } // namespace vesk

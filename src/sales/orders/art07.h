@@ -8,6 +8,7 @@
 // quantity 1; F5 lists the table again as at opening.
 
 #include "core/griglia_tabella.h"
+#include "sales/orders/ordine_in_gestione.h"
 
 class QLineEdit;
 class QPushButton;
@@ -18,14 +19,16 @@ namespace sales::orders {
 struct RicercaGriglia;
 }
 
-class art07 : public GrigliaTabella {
+class art07 : public GrigliaTabella, public ApertaCon<OrdineInGestione> {
     Q_OBJECT
     VESK_FINESTRA(art07)
 public:
     explicit art07(QWidget *parent = nullptr);
 
-    // Opens only on the item table of the current list, and only for an
-    // order open in the order editor.
+    // Takes the order of the editor that opens the window.
+    bool apri(const OrdineInGestione &ordine) override;
+    // Opens only on the item table of the order's list, and only for an
+    // order that is stored and open.
     bool carica() override;
 
     QLineEdit *codw = nullptr;      // "Ricerca x Codice "
@@ -49,6 +52,7 @@ protected:
     void closeEvent(QCloseEvent *ev) override;
 
 private:
+    std::optional<OrdineInGestione> ordine_;
     void elenca(const sales::orders::RicercaGriglia &ricerca, bool caricamento);
     // The columns of the rows at opening (the price written into the line,
     // the barcode and the cost) or after a search (the list's price).

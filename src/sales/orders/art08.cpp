@@ -95,13 +95,19 @@ art08::art08(QWidget *parent) : GrigliaTabella(grigliaBarcode(), parent)
     connect(Cmdesc, &QPushButton::clicked, this, &art08::conferma);
 }
 
+bool art08::apri(const OrdineInGestione &ordine)
+{
+    ordine_ = ordine;
+    return true;
+}
+
 bool art08::carica()
 {
     Database db;
     if (!apriArchivioSocieta(db))
         return false;
     // The order's own list, never one another window chose since.
-    const auto ordine = ordineInGestione(db);
+    const auto ordine = ordineInGestione(db, ordine_);
     if (!ordine)
         return false;
     listino_ = ordine->listino;
@@ -136,7 +142,7 @@ void art08::conferma()
     // A quantity still in its editor goes with the others.
     if (!salvaRiga(rigaCorrente()))
         return;
-    const auto ordine = ordineInGestione(database());
+    const auto ordine = ordineInGestione(database(), ordine_);
     if (!ordine)
         return;
     // The discount of the order's own customer, never one another window
@@ -169,7 +175,9 @@ bool art08::eventFilter(QObject *obj, QEvent *ev)
 void art08::closeEvent(QCloseEvent *ev)
 {
     GrigliaTabella::closeEvent(ev);
-    tornaAllOrdine();
+    // Back to the editor that opened the window.
+    if (!registro().chiudeTutte())
+        registro().tornaAChiHaAperto(nome);
 }
 
 } // namespace vesk

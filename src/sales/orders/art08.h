@@ -8,6 +8,7 @@
 // Order lines move no stock.
 
 #include "core/griglia_tabella.h"
+#include "sales/orders/ordine_in_gestione.h"
 #include "sales/orders/ordini.h"
 
 class QLineEdit;
@@ -19,13 +20,15 @@ namespace sales::orders {
 struct RicercaGriglia;
 }
 
-class art08 : public GrigliaTabella {
+class art08 : public GrigliaTabella, public ApertaCon<OrdineInGestione> {
     Q_OBJECT
     VESK_FINESTRA(art08)
 public:
     explicit art08(QWidget *parent = nullptr);
 
-    // Opens only on an order open in the order editor.
+    // Takes the order of the editor that opens the window.
+    bool apri(const OrdineInGestione &ordine) override;
+    // Opens only on an order that is stored and open.
     bool carica() override;
 
     QLineEdit *ricw = nullptr;      // "Ricerca  alfabetica": descriptions of the current list
@@ -45,7 +48,8 @@ protected:
 private:
     void cerca(const sales::orders::RicercaGriglia &ricerca);
     void evidenzia(QLineEdit *casella);
-    QString listino_;       // the price list of the order in the editor
+    std::optional<OrdineInGestione> ordine_;    // the order of the editor that opened the window
+    QString listino_;       // the order's price list
 };
 
 } // namespace vesk

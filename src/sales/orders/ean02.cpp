@@ -7,6 +7,7 @@
 #include "core/messaggi.h"
 #include "items/contesto_articoli.h"
 #include "sales/orders/orders.h"
+#include "sales/orders/vendite_rapide.h"
 #include "tables/contesto_tabelle.h"
 
 #include <QCloseEvent>
@@ -88,14 +89,23 @@ void ean02::costruisci()
     connect(Command2, &QPushButton::clicked, this, &ean02::conferma);
 }
 
+bool ean02::apri(const sales::orders::AperturaRigaEan &apertura)
+{
+    apertura_ = apertura;
+    return true;
+}
+
 bool ean02::carica()
 {
+    if (!apertura_) {
+        errore(sales::orders::MsgNessunOrdineInGestione);
+        return false;
+    }
     if (!apriArchivioSocieta(db_))
         return false;
-    riga_ = {contesto().codice_societa, contesto().anno_lavoro, contesto().numero_documento,
-             contesto<sales::orders::ContestoRigaOrdine>().riga_selezionata};
-    codarw->setText(rtrim(contesto().codice_articolo));
-    desarw->setText(contesto<ContestoArticoli>().descrizione_articolo.trimmed());
+    riga_ = apertura_->riga;
+    codarw->setText(rtrim(apertura_->codice));
+    desarw->setText(apertura_->descrizione.trimmed());
     contesto<ContestoArticoli>().modo_ean = QStringLiteral("N");
     DBGrid1->impostazione().parametri = {riga_.codutente, riga_.bannoc, riga_.bnumer, riga_.bns};
     return DBGrid1->apri(db_);

@@ -16,14 +16,16 @@ namespace vesk {
 class GrigliaRighe;
 struct ImpostazioneGriglia;
 
-class ean02 : public QWidget, public Caricabile {
+class ean02 : public QWidget, public Caricabile, public ApertaCon<sales::orders::AperturaRigaEan> {
     Q_OBJECT
     VESK_FINESTRA(ean02)
 public:
     explicit ean02(QWidget *parent = nullptr);
     ~ean02() override;
 
-    // The line named by the working context, and its rows.
+    // Takes the order line to split, from the editor that opens the window.
+    bool apri(const sales::orders::AperturaRigaEan &apertura) override;
+    // The line it was opened on, and its rows; opened on none, it refuses.
     bool carica() override;
 
     QLineEdit *codarw = nullptr, *desarw = nullptr;
@@ -53,6 +55,7 @@ private:
     void verifica();
 
     data::Database db_;
+    std::optional<sales::orders::AperturaRigaEan> apertura_;
     sales::orders::RigaOrdine riga_;
 };
 

@@ -1,34 +1,38 @@
 #include "sales/orders/ordine_in_gestione.h"
 
 #include "core/messaggi.h"
-#include "core/registro.h"
-#include "sales/orders/ven02.h"
+#include "sales/orders/controlli_cliente.h"
 #include "sales/orders/vendite_rapide.h"
 
 namespace vesk {
 
-std::optional<OrdineInGestione> ordineInGestione(const data::Database &db)
+std::optional<OrdineInGestione> ordineInGestione(const data::Database &db,
+                                                 const std::optional<OrdineInGestione> &aperto)
 {
-    const auto *editor = qobject_cast<const ven02 *>(registro().aperta(ven02::nome));
-    if (!editor) {
+    if (!aperto) {
         errore(sales::orders::MsgNessunOrdineInGestione);
         return std::nullopt;
     }
-    if (Status aperto = sales::orders::controllaOrdineRapido(db, editor->chiave()); !aperto) {
-        errore(aperto.error());
+    if (Status ok = sales::orders::controllaOrdineRapido(db, aperto->chiave); !ok) {
+        errore(ok.error());
         return std::nullopt;
     }
-    return OrdineInGestione{editor->chiave(), editor->scontoCliente(), editor->listino()};
-}
-
-void tornaAllOrdine()
-{
-    if (registro().chiudeTutte())
-        return;
-    if (QWidget *editor = registro().aperta(ven02::nome)) {
-        editor->raise();
-        editor->activateWindow();
+    // The discount of the customer the order holds now: the editor may
+    // have changed the customer since it opened the window.
+    auto testata = sales::orders::leggiOrdine(db, aperto->chiave);
+    if (!testata || !testata->has_value()) {
+        errore(testata ? sales::orders::ordineNonInArchivio(aperto->chiave.numero) : testata.error());
+        return std::nullopt;
     }
+    auto cliente = sales::orders::caricaCliente(db, aperto->chiave.societa,
+                                                (**testata).integer(QStringLiteral("cliente")));
+    if (!cliente) {
+        errore(cliente.error());
+        return std::nullopt;
+    }
+    OrdineInGestione ordine = *aperto;
+    ordine.scontoCliente = *cliente ? (**cliente).sconto : 0;
+    return ordine;
 }
 
 } // namespace vesk

@@ -30,15 +30,24 @@ prt08::prt08(QWidget *parent) : QWidget(parent)
     connect(Command6, &QPushButton::clicked, this, &QWidget::close);
 }
 
+bool prt08::apri(const sales::orders::ChiaveOrdine &ordine)
+{
+    chiave_ = ordine;
+    return true;
+}
+
 bool prt08::carica()
 {
+    if (!chiave_) {
+        messaggio(MessaggioOrdineMancante, Icona::Errore);
+        return false;
+    }
     auto db = data::Database::open(percorsi::risolvi(contesto().percorso_archivio.trimmed()));
     if (!db) {
         messaggio(db.error(), Icona::Errore);
         return false;
     }
-    auto ordine = sales::orders::leggiOrdine(*db, contesto().codice_societa, contesto().anno_lavoro,
-                                      contesto().numero_documento);
+    auto ordine = sales::orders::leggiOrdine(*db, chiave_->societa, chiave_->anno, int(chiave_->numero));
     if (!ordine || !*ordine) {
         messaggio(ordine ? MessaggioOrdineMancante : ordine.error(), Icona::Errore);
         return false;

@@ -1,8 +1,9 @@
 #pragma once
-// prt08 - "Stampe": prints the order `numero_documento` of the year
-// `anno_lavoro` on the current printer.  Nothing in the menus opens it.
+// prt08 - "Stampe": prints the order it is opened with on the current
+// printer.  Nothing in the menus opens it.
 
 #include "core/registro.h"
+#include "sales/orders/ordini.h"
 #include "sales/orders/stampa_ordine.h"
 
 #include <QWidget>
@@ -14,7 +15,7 @@ namespace vesk {
 
 inline const QString MessaggioOrdineMancante = QStringLiteral("ATTENZIONE !!! L'ordine da stampare non è in archivio");
 
-class prt08 : public QWidget, public Caricabile {
+class prt08 : public QWidget, public Caricabile, public ApertaCon<sales::orders::ChiaveOrdine> {
     Q_OBJECT
     VESK_FINESTRA(prt08)
 public:
@@ -24,11 +25,15 @@ public:
     QPushButton *Command2 = nullptr;
     QPushButton *Command6 = nullptr;
 
+    // Takes the order to print.
+    bool apri(const sales::orders::ChiaveOrdine &ordine) override;
+    // Reads the order; opened on none, or on one not on file, it refuses.
     bool carica() override;
     // Command2: prints the order, then closes.
     void stampa();
 
 private:
+    std::optional<sales::orders::ChiaveOrdine> chiave_;
     std::optional<sales::orders::OrdineStampa> ordine_;
 };
 

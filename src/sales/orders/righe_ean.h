@@ -12,11 +12,10 @@ namespace vesk::sales::orders {
 
 inline const QString QuantitaTutteZero = QStringLiteral("ATTENZIONE !!!! La Quantità sono tutte a zero ...");
 
-// The order line whose split is shown, and the total handed back: the
-// values the window that opens the split sets before and reads after.
+// The total of the ordered quantities of the split last confirmed or
+// closed: what the window that opened the split reads after.
 struct ContestoRigaOrdine {
-    int riga_selezionata = 0;       // `bns` of the line
-    qint64 quantita_riga = 0;       // total of the ordered quantities
+    qint64 quantita_riga = 0;
 };
 
 // The key of one order line.
@@ -25,6 +24,14 @@ struct RigaOrdine {
     int bannoc = 0;
     int bnumer = 0;
     int bns = 0;
+};
+
+// What the split window is opened with: the order line, and its item's
+// code and description as its editor shows them.
+struct AperturaRigaEan {
+    RigaOrdine riga;
+    QString codice;
+    QString descrizione;
 };
 
 // The line's rows in barcode order.  Columns: id (rowid), CodiceEan,

@@ -10,7 +10,6 @@
 #include "core/righe_griglia.h"
 #include "core/tabella_gestita.h"
 #include "core/tasti.h"
-#include "customers/contesto_clienti.h"
 #include "customers/scelta_clienti.h"
 #include "customers/scheda_cliente.h"
 #include "pricelists/testata_listini.h"
@@ -18,6 +17,8 @@
 #include "sales/orders/contesto_ordini.h"
 #include "sales/orders/distinta_ordine.h"
 #include "sales/orders/orders.h"
+#include "sales/orders/ordine_in_gestione.h"
+#include "sales/orders/righe_ean.h"
 #include "sales/orders/righe_ordine.h"
 #include "documents/totali.h"
 #include "sales/orders/voce_riga.h"
@@ -282,17 +283,16 @@ bool ven02::carica()
     return true;
 }
 
+// The customer's record stays in this editor: nothing of it goes to the
+// working context, where another window would take it for its own.
 void ven02::anagr()
 {
-    auto &cc = contesto<ContestoClienti>();
-    auto &co = contesto<ContestoOrdini>();
     auto letto = caricaCliente(db_, chiave_.societa, cliente_);
     if (!letto) {
         errore(letto.error());
         return;
     }
     dati_ = *letto;
-    contesto().codice_cliente = int(cliente_);
     if (!dati_) {
         for (QLineEdit *box : {descliw, deslisw, codlisw, desedew, codsedw, locsedw, telefonow})
             box->clear();
@@ -302,16 +302,7 @@ void ven02::anagr()
     const DatiCliente &c = *dati_;
     codcliw->setText(QString::number(c.codice));
     descliw->setText(c.nome);
-    cc.descrizione_cliente = c.nome;
-    cc.sconto_cliente = c.sconto;
-    cc.codice_pagamento2 = c.pagamento2;
-    cc.flag_articolo = c.stato;
-    cc.classe_cliente = c.classe;
-    cc.affidabilita_cliente = c.affidabilita;
-    co.consegna_cliente = c.consegna;
-    co.partita_iva_controllo = c.partitaIva.left(11);
     listino_ = c.listino.left(3);
-    contesto().listino_corrente = listino_;
     // The site of the order, when the customer has it.
     if (auto sede = customers::sedeScelta(db_, cliente_, sede_); sede && sede->has_value()) {
         const Row &s = **sede;
@@ -320,7 +311,6 @@ void ven02::anagr()
         codsedw->setText(QString::number(sede_));
         locsedw->setText(s.text(QStringLiteral("citta")));
         telefonow->setText(s.text(QStringLiteral("telefono1")));
-        contesto().codice_sede = sede_;
     }
     codlisw->setText(listino_);
     deslisw->clear();
@@ -335,9 +325,6 @@ bool ven02::clienteLibero()
         errore(v.error());
         return false;
     }
-    auto &co = contesto<ContestoOrdini>();
-    co.tipo_clifor = QStringLiteral("C");
-    co.data_scadenza_cliente = v->scadenza.value_or(QDate());
     if (v->esito == EsitoCliente::Sospeso) {
         messaggio(MsgClienteSospeso, Icona::Errore);
         return false;
@@ -439,7 +426,6 @@ bool ven02::salvaTestata()
 
 bool ven02::confermaCliente()
 {
-    contesto<ContestoOrdini>().data_scadenza_cliente = QDate();
     return salvaTestata();
 }
 
@@ -472,16 +458,13 @@ void ven02::apriClienti(bool daCodice)
 {
     if (soloLettura_)
         return;
-    if (daCodice) {
-        contesto().codice_cliente = int(numeroCasella(codcliw));
-        contesto<ContestoClienti>().descrizione_cliente = QString();
-    } else {
-        contesto().codice_cliente = 0;
-        contesto<ContestoClienti>().descrizione_cliente = descliw->text();
-    }
-    // The choice fills this editor only; the customer is confirmed with
-    // Enter, as a typed one.
-    apriScelta(QStringLiteral("cli04"), this, [this](const Row &scelta) {
+    // The picker starts from this editor's code or name; its choice fills
+    // this editor only, and the customer is confirmed with Enter, as a
+    // typed one.
+    const customers::InizioSceltaCliente inizio =
+        daCodice ? customers::InizioSceltaCliente{numeroCasella(codcliw), QString()}
+                 : customers::InizioSceltaCliente{0, descliw->text()};
+    apriScelta(QStringLiteral("cli04"), this, inizio, [this](const Row &scelta) {
         codcliw->setText(QString::number(scelta.integer(QStringLiteral("codcliente"))));
         descliw->setText(scelta.text(QStringLiteral("dsccliente")));
         listino_ = rtrim(scelta.text(QStringLiteral("codlis")));
@@ -506,8 +489,8 @@ void ven02::apriSedi()
         messaggio(MsgNessunCliente, Icona::Errore);
         return;
     }
-    contesto().codice_cliente = int(cliente);
-    apriScelta(QStringLiteral("sed03"), this, [this](const Row &sede) {
+    apriScelta(QStringLiteral("sed03"), this, customers::ClienteDelleSedi{cliente, descliw->text()},
+               [this](const Row &sede) {
         sede_ = int(sede.integer(QStringLiteral("codsed")));
         codsedw->setText(QString::number(sede_));
         desedew->setText(sede.text(QStringLiteral("desede")));
@@ -520,8 +503,6 @@ void ven02::apriSedi()
 void ven02::apriSchedaCliente(bool daCodice)
 {
     const qint64 codice = numeroCasella(codcliw);
-    if (daCodice)
-        contesto().codice_cliente = int(codice);
     sales::orders::apriSchedaCliente(this, db_, daCodice ? std::optional<qint64>(codice) : std::nullopt);
 }
 
@@ -537,6 +518,20 @@ void ven02::apriConversione(const QString &finestra, const QString &avviso, cons
     if (dati_ && dati_->consegna.toUpper() == consegna)
         messaggio(avviso, Icona::Informazione);
     registro().mostraCon(finestra, this, AperturaOrdine{chiave_, data_, listino_, sbloccato_ == cliente_});
+}
+
+QWidget *ven02::apriSullOrdine(const QString &finestra)
+{
+    if (finestra == QStringLiteral("ean02")) {
+        if (rigaScelta_ == 0)
+            return nullptr;
+        const AperturaRigaEan riga{{chiave_.societa, chiave_.anno, int(chiave_.numero), rigaScelta_},
+                                   codarw->text(), descrw->text()};
+        return registro().mostraCon(finestra, this, riga);
+    }
+    if (finestra == QStringLiteral("prt08"))
+        return registro().mostraCon(finestra, this, chiave_);
+    return registro().mostraCon(finestra, this, OrdineInGestione{chiave_, scontoCliente(), listino_});
 }
 
 void ven02::bolla()

@@ -92,6 +92,12 @@ public:
     int scontoCliente() const { return dati_ ? dati_->sconto : 0; }
     // The order's price list as the editor loaded it.
     const QString &listino() const { return listino_; }
+    // The windows that work on this editor's order, opened on it as a
+    // typed argument: the quick entries from the list's item table
+    // ("art07") and by barcode ("art08"), the barcode split of the chosen
+    // line ("ean02", nothing without a chosen line) and the order's print
+    // ("prt08").  Returns the window, nullptr when it did not open.
+    QWidget *apriSullOrdine(const QString &finestra);
     // "NO" while the next line is a note line, else "AR".
     const QString &tipoMovimento() const { return tipoMovimento_; }
 

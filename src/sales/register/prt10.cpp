@@ -449,7 +449,9 @@ qint64 prt10::clienteDocumento()
                 return (**f).cliente;
         }
     }
-    return contesto().codice_cliente;
+    // No one document, no customer: never one another window left in the
+    // working context.
+    return 0;
 }
 
 // The addresses of the document's customer; none after a failure, shown.

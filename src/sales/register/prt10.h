@@ -115,8 +115,8 @@ private:
         const std::function<void(Stampa &, const sales::emesse::FatturaStampa &, const sales::emesse::DittaStampa &)>
             &disegna);
     void tornaAgliOrdini();
-    // The customer of the document the range boxes name (the hand-off
-    // customer when they name a range).
+    // The customer of the document the range boxes name; none (0) when
+    // they name a range.
     qint64 clienteDocumento();
     std::optional<std::optional<sales::emesse::RecapitiCliente>> recapitiDocumento();
     // The settings and callbacks of a mailing of this window.

@@ -73,7 +73,14 @@ protected:
         return w;
     }
 
-    static art07 *finestra() { return registro().mostra<art07>(); }
+    // Opened from the open order editor, on its order; with no editor, as
+    // the menu would open it, on no order.
+    static art07 *finestra()
+    {
+        if (auto *e = qobject_cast<ven02 *>(registro().aperta(ven02::nome)))
+            return qobject_cast<art07 *>(e->apriSullOrdine(art07::nome));
+        return registro().mostra<art07>();
+    }
 
     static void quantita(art07 *w, const char *codice, const char *testo)
     {

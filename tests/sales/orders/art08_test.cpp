@@ -75,7 +75,14 @@ protected:
         return w;
     }
 
-    static art08 *finestra() { return registro().mostra<art08>(); }
+    // Opened from the open order editor, on its order; with no editor, as
+    // the menu would open it, on no order.
+    static art08 *finestra()
+    {
+        if (auto *e = qobject_cast<ven02 *>(registro().aperta(ven02::nome)))
+            return qobject_cast<art08 *>(e->apriSullOrdine(art08::nome));
+        return registro().mostra<art08>();
+    }
 
     // Types a quantity on the barcode's row through the grid's editor.
     static void quantita(art08 *w, const char *ean, const char *testo)
@@ -192,6 +199,25 @@ TEST_F(VenditaBarcode, ChosenBarcodesBecomeSaleLinesOfTheOrderOpenInTheEditor)
     EXPECT_EQ(magazzino(), stockPrima);
     // The header is untouched and the order stays open.
     EXPECT_EQ(riga(u8s("testa"), u8s("numero"), 5)->text(u8s("flagfa")), u8s("L"));
+}
+
+TEST_F(VenditaBarcode, TheLinesTakeTheDiscountOfTheCustomerTheOrderHoldsWhenTheyAreWritten)
+{
+    inserisci(u8s("clienti"), {{u8s("codcliente"), 11}, {u8s("dsccliente"), u8s("ATELIER")},
+                               {u8s("piva"), u8s("01234567897")}, {u8s("codlis"), u8s("L1")}, {u8s("sconto"), 20.0}});
+    ven02 *e = editor(5);
+    ASSERT_TRUE(e);
+    art08 *w = finestra();
+    ASSERT_TRUE(w);
+    quantita(w, "8000000000011", "1");
+    // The editor gives the order another customer while the window is open.
+    e->codcliw->setText(u8s("11"));
+    ASSERT_TRUE(e->salvaTestata());
+    clic(w->Cmdesc);
+    eliminaChiuse();
+    const data::Rows r = righeOrdine();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_DOUBLE_EQ(r.first().real(u8s("sconto")), 20.0);
 }
 
 TEST_F(VenditaBarcode, NothingChosenClosesTheWindowAndWritesNothing)

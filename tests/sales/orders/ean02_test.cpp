@@ -25,10 +25,6 @@ protected:
         FinestreTabelle::SetUp();
         contesto().codice_societa = 1;
         contesto().anno_lavoro = 2025;
-        contesto().numero_documento = 7;
-        contesto<sales::orders::ContestoRigaOrdine>().riga_selezionata = 2;
-        contesto().codice_articolo = QStringLiteral("A1").leftJustified(15);
-        contesto<ContestoArticoli>().descrizione_articolo = QStringLiteral("MAGLIA");
         // A line of another order, and another line of this one.
         riga(1, 2024, 7, 2, QStringLiteral("2000000000015"), 0);
         riga(1, 2025, 7, 3, QStringLiteral("2000000000015"), 0);
@@ -57,6 +53,16 @@ protected:
         riga(1, 2025, 7, 2, QStringLiteral("2000000000022"), q2, QStringLiteral("BLU"));
     }
 
+    // Opened on line 2 of order 7 of 2025, as its editor opens it.
+    static ean02 *apriSullaRiga()
+    {
+        auto *w = registro().mostra<ean02>(
+            nullptr, sales::orders::AperturaRigaEan{{1, 2025, 7, 2}, QStringLiteral("A1").leftJustified(15),
+                                                    QStringLiteral("MAGLIA")});
+        EXPECT_TRUE(w);
+        return w;
+    }
+
     qint64 righeLinea()
     {
         return db.count(QStringLiteral("ordean"), {{QStringLiteral("codutente"), 1},
@@ -71,7 +77,7 @@ protected:
 TEST_F(SplitEan, MostraLeRigheDellaRigaInOrdineDiBarcode)
 {
     linea(1, 0, 2.5);
-    auto *w = apri<ean02>(ean02::nome);
+    auto *w = apriSullaRiga();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Altri  Codici  Ean "));
     EXPECT_EQ(w->codarw->text(), QStringLiteral("A1"));
@@ -117,7 +123,7 @@ TEST_F(SplitEan, ConfermaEChiusura)
         ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM ordean WHERE bannoc = 2025 AND bns = 2")).ok());
         if (!caso.quantita.empty())
             linea(caso.quantita[0], caso.quantita[1], caso.quantita[2]);
-        auto *w = apri<ean02>(ean02::nome);
+        auto *w = apriSullaRiga();
         ASSERT_TRUE(w);
         if (!caso.chiude)
             test::attendi(sales::orders::QuantitaTutteZero);
@@ -137,7 +143,7 @@ TEST_F(SplitEan, ConfermaEChiusura)
 TEST_F(SplitEan, QuantitaDigitateNellaGriglia)
 {
     linea(0, 0, 3);
-    auto *w = apri<ean02>(ean02::nome);
+    auto *w = apriSullaRiga();
     ASSERT_TRUE(w);
     scriviCella(w->DBGrid1, 0, ean02::QOrd, QStringLiteral("1,25"));
     scriviCella(w->DBGrid1, 0, ean02::QCon, QStringLiteral("1"));

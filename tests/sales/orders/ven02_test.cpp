@@ -11,6 +11,9 @@
 #include "core/elenco.h"
 #include "core/ini.h"
 #include "core/password.h"
+#include "customers/cli04.h"
+#include "customers/contesto_clienti.h"
+#include "customers/sed03.h"
 #include "customers/scheda_cliente.h"
 #include "sales/invoicing/age03.h"
 #include "sales/orders/contesto_ordini.h"
@@ -328,6 +331,49 @@ TEST_F(EditorOrdini, ThePickersHandTheirChoiceBackIntoThisEditorOnly)
     QTest::keyClick(w->codsedw, Qt::Key_F3);
     EXPECT_FALSE(eAperta(sv("sed03")));
     EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+TEST_F(EditorOrdini, TheCustomerStaysInTheEditorAndTheContextHoldsNoneAfterItSavesAndCloses)
+{
+    // The session's price list, as the program start leaves it.
+    contesto().listino_corrente = sv("000");
+    ven02 *w = editor();
+    ASSERT_TRUE(w);
+    scrivi(w->codcliw, sv("7"));
+    invio(w->codcliw);
+    ASSERT_EQ(w->numerw->text(), sv("1"));
+    scrivi(w->codsedw, sv("2"));
+    invio(w->codsedw);
+    EXPECT_EQ(riga(sv("testa"), sv("numero"), 1)->integer(sv("codsede")), 2);
+    EXPECT_EQ(w->codlisw->text(), sv("L1"));
+
+    // The pickers start from this editor's customer, handed to them.
+    w->codsedw->setFocus();
+    QTest::keyClick(w->codsedw, Qt::Key_F3);
+    auto *sedi = aperta<sed03>(sv("sed03"));
+    ASSERT_TRUE(sedi);
+    EXPECT_EQ(sedi->codcw->text(), sv("7"));
+    EXPECT_EQ(sedi->descli2w->text().trimmed(), sv("BAR DELL'ANGOLO"));
+    registro().chiudi(sv("sed03"));
+    w->descliw->setFocus();
+    QTest::keyClick(w->descliw, Qt::Key_F3);
+    auto *clienti = aperta<cli04>(sv("cli04"));
+    ASSERT_TRUE(clienti);
+    EXPECT_EQ(clienti->descliw->text().trimmed(), sv("BAR DELL'ANGOLO"));
+    registro().chiudi(sv("cli04"));
+
+    w->close();
+    eliminaChiuse();
+    const auto &cc = contesto<ContestoClienti>();
+    const auto &co = contesto<ContestoOrdini>();
+    EXPECT_EQ(contesto().codice_cliente, 0);
+    EXPECT_EQ(contesto().codice_sede, 0);
+    EXPECT_EQ(contesto().listino_corrente.trimmed(), sv("000"));
+    EXPECT_TRUE(cc.descrizione_cliente.trimmed().isEmpty());
+    EXPECT_EQ(cc.sconto_cliente, 0);
+    EXPECT_TRUE(co.consegna_cliente.trimmed().isEmpty());
+    EXPECT_TRUE(co.partita_iva_controllo.trimmed().isEmpty());
+    EXPECT_FALSE(co.data_scadenza_cliente.isValid());
 }
 
 TEST_F(EditorOrdini, EliminaCancelsTheOrderOnlyWhenAnsweredYes)

@@ -32,6 +32,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -183,6 +184,26 @@ TEST_F(FinestraPrt10, OpensWithTheRangeTheCopiesAndTheDocumentsFile)
     EXPECT_TRUE(w->Command1->isEnabled());
     EXPECT_TRUE(w->Command2->isEnabled());
     EXPECT_EQ(contesto().stampante_documenti, 1);
+}
+
+TEST_F(FinestraPrt10, OpenedFromTheMenuOnARangeItHasNoCustomer)
+{
+    ASSERT_TRUE(db.update(sp10("clienti"), {{sp10("pec"), sp10("osteria@pec.it")}, {sp10("codiceAE"), sp10("ABC1234")}},
+                          {{sp10("codcliente"), 123}}));
+    // A customer another window left in the working context.
+    contesto().codice_cliente = 123;
+    auto *w = qobject_cast<prt10 *>(registro().mostra(prt10::nome));
+    ASSERT_TRUE(w);
+    scrivi(w->ninizw, sp10("7"));
+    scrivi(w->Nfiniw, sp10("9"));
+    w->peccliw->clear();
+    w->Tpec->click();
+    EXPECT_EQ(w->peccliw->text(), QString());
+    // One document named: its own customer's address.
+    scrivi(w->Nfiniw, sp10("7"));
+    w->Tpec->click();
+    EXPECT_EQ(w->peccliw->text(), sp10("osteria@pec.it"));
+    EXPECT_TRUE(test::ricevuti().isEmpty());
 }
 
 TEST_F(FinestraPrt10, ARangeIsOneJobPerDocumentInOrderWithTheMissingNamedOnce)
