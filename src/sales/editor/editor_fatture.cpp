@@ -529,14 +529,15 @@ Status salvaBolli(const Database &db, const documents::ChiaveDocumento &chiave, 
     auto testata = invoicing::leggiFattura(db, chiave);
     if (!testata)
         return testata.failure();
-    if (!testata->has_value() || !modificabile(**testata) ||
+    if (!testata->has_value() ||
+        !documents::consentita(documents::statoDi(ef("fatte"), **testata), documents::Azione::Modifica) ||
         documents::terminiDa(**testata).bolli == bolli)
         return {};
     documents::SalvataggioDocumento s;
     s.disposizione = disposizione();
     s.dichiarazioneTestata = &invoicing::dichiarazioneFatte();
     s.chiave = chiave;
-    s.testata = Values{{ef("bolli"), bolli.toDouble()}};
+    s.testata = Values{{ef("bolli"), QVariant(bolli)}};
     s.totali = invoicing::passoTotali();
     if (auto e = documents::salva(db, s); !e)
         return e.failure();
