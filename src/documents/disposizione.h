@@ -54,6 +54,12 @@ struct Disposizione {
     QString data = QStringLiteral("dataor");            // document date
     QString parte = QStringLiteral("cliente");          // customer or supplier code
     QString listino = QStringLiteral("codlis");         // price list (empty: none)
+    // The fields of a line naming the document it was made from (its year,
+    // number and date), written by the save from the line's link, never
+    // by hand; empty: the lines have none.
+    QString annoRiferimento;
+    QString numeroRiferimento;
+    QString dataRiferimento;
 };
 
 // "a = ? AND b = ? AND c = ?" over names of our own declarations, each
