@@ -687,6 +687,7 @@ TEST_F(NotaCreditoRegole, TotalsOfTheNote)
         SCOPED_TRACE(c.nome);
         ASSERT_TRUE(db.exec(t("DELETE FROM fatte WHERE anno = 2025")).ok());
         ASSERT_TRUE(db.exec(t("DELETE FROM fatmo WHERE bannoc = 2025")).ok());
+        ASSERT_TRUE(db.exec(t("DELETE FROM conversioni WHERE annodst = 2025")).ok());
         ASSERT_TRUE(db.exec(t("UPDATE clienti SET bolli = ?, impbol = ? WHERE codcliente = 7"),
                             {c.bolliScheda != 0 ? t("S") : t("N"), c.bolliScheda})
                         .ok());
