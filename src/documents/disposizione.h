@@ -57,6 +57,12 @@ struct Disposizione {
     // The header stores a VAT summary of gift lines beside the sales one
     // (a supplier's document has none).
     bool slotOmaggi = true;
+    // The fields of a line naming the document it was made from (its year,
+    // number and date), written by the save from the line's link, never
+    // by hand; empty: the lines have none.
+    QString annoRiferimento;
+    QString numeroRiferimento;
+    QString dataRiferimento;
 };
 
 // "a = ? AND b = ? AND c = ?" over names of our own declarations, each

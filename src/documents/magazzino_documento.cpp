@@ -234,7 +234,7 @@ Status registraRiga(const Database &db, const DocumentoMagazzino &d, const RigaD
                             .arg(riga.origine->riga)
                             .arg(riga.origine->numero)
                             .arg(riga.origine->anno));
-        if (!gia->has_value()) {
+        if (!gia->has_value() && d.riprende) {
             // The source's posting, when it has one, moves to this line.
             const items::ChiaveRiga sorgente = chiaveOrigine(d.societa, *riga.origine);
             auto stato = items::statoGiornale(db, sorgente);
@@ -304,6 +304,39 @@ Result<QSet<int>> righeNote(const Database &db, const DocumentoMagazzino &d)
 }
 
 } // namespace
+
+namespace {
+
+Result<QList<DocumentoConvertito>> documenti(const Database &db, const QString &sql, const QVariantList &valori)
+{
+    auto righe = db.query(sql, valori);
+    if (!righe)
+        return righe.failure();
+    QList<DocumentoConvertito> out;
+    for (const Row &r : std::as_const(*righe))
+        out.append({r.text(QStringLiteral("t")), int(r.integer(QStringLiteral("a"))), r.integer(QStringLiteral("n"))});
+    return out;
+}
+
+} // namespace
+
+Result<QList<DocumentoConvertito>> documentiDiOrigine(const Database &db, int societa, const QString &tabella, int anno,
+                                                      qint64 numero, const QString &origine)
+{
+    static const QString sql = QStringLiteral(
+        "SELECT DISTINCT tabori AS t, annori AS a, numori AS n FROM conversioni WHERE codute = ? AND tabdst = ? "
+        "AND annodst = ? AND numdst = ? AND tabori = ? ORDER BY annori, numori");
+    return documenti(db, sql, {societa, tabella, anno, numero, origine});
+}
+
+Result<QList<DocumentoConvertito>> documentiConvertiti(const Database &db, int societa, const QString &tabella,
+                                                       int anno, qint64 numero)
+{
+    static const QString sql = QStringLiteral(
+        "SELECT DISTINCT tabdst AS t, annodst AS a, numdst AS n FROM conversioni WHERE tabori = ? AND codute = ? "
+        "AND annori = ? AND numori = ? ORDER BY tabdst, annodst, numdst");
+    return documenti(db, sql, {tabella, societa, anno, numero});
+}
 
 Status dimenticaConversioniDocumento(const Database &db, int societa, const QString &tabella, int anno, qint64 numero)
 {

@@ -32,6 +32,10 @@ struct DocumentoMagazzino {
     QString listino;            // the price list (empty: none)
     bool magazzino = true;      // the document type moves stock (`maga` "SI")
     bool convertito = false;    // its source was already converted
+    // A converted line takes over its source's posting; without, it posts
+    // by its own rule and is only linked (a credit note's lines, whose
+    // goods come back while the invoice's postings stay).
+    bool riprende = true;
 };
 
 // A line of another document.
@@ -79,6 +83,24 @@ Result<std::optional<RigaOrigine>> convertitaIn(const data::Database &db, int so
 // its line table) was first converted into; none when no line was.
 Result<std::optional<RigaOrigine>> convertitoIn(const data::Database &db, int societa, const QString &tabella, int anno,
                                                 qint64 numero);
+
+// A document, by its line table, year and number.
+struct DocumentoConvertito {
+    QString tabella;            // its line table
+    int anno = 0;
+    qint64 numero = 0;
+    friend bool operator==(const DocumentoConvertito &, const DocumentoConvertito &) = default;
+};
+
+// The documents of line table `origine` that lines of the document
+// (`tabella` its line table) were made from, in year and number order.
+Result<QList<DocumentoConvertito>> documentiDiOrigine(const data::Database &db, int societa, const QString &tabella,
+                                                      int anno, qint64 numero, const QString &origine);
+
+// The documents lines of the document (`tabella` its line table) were
+// converted into, in table, year and number order.
+Result<QList<DocumentoConvertito>> documentiConvertiti(const data::Database &db, int societa, const QString &tabella,
+                                                       int anno, qint64 numero);
 
 // Forgets every conversion a line of the document (`tabella` its line
 // table) takes part in, as source or as destination: a deleted document is

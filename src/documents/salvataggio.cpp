@@ -3,7 +3,12 @@
 #include "core/righe_griglia.h"
 #include "tables/numerazione.h"
 
+#include <QMap>
 #include <QSet>
+
+#include <algorithm>
+#include <set>
+#include <tuple>
 
 namespace vesk::documents {
 
@@ -202,6 +207,8 @@ private:
                     return fail(QStringLiteral("Riga %1: ").arg(r.numero) + c.error());
             if (r.origine && !s_.magazzino)
                 return fail(QStringLiteral("Una riga convertita richiede la regola di magazzino del documento"));
+            if (r.origine && !d_.dataRiferimento.isEmpty() && !s_.disposizioneOrigine)
+                return fail(QStringLiteral("Una riga convertita richiede la disposizione del documento di origine"));
         }
         return {};
     }
@@ -339,9 +346,11 @@ private:
         const ChiaveDocumento &k = esito_.chiave;
         if (s_.righe.isEmpty() && s_.rimosse.isEmpty() && !s_.righeComplete)
             return {};
-        if (s_.magazzino)
+        if (s_.magazzino) {
             magazzino_ = documentoMagazzino(d_, k, testata_, *s_.magazzino, s_.movimentaMagazzino,
                                             s_.origineConvertita);
+            magazzino_->riprende = s_.riprendeMovimenti;
+        }
         QList<int> via = s_.rimosse;
         if (s_.righeComplete && !s_.nuovo) {
             auto stored = numeriRighe();
@@ -434,12 +443,22 @@ private:
                 return letta.failure();
             prima = *letta;
         }
+        Values campi = r.campi;
+        if (r.origine) {
+            auto rif = riferimento(*r.origine);
+            if (!rif)
+                return rif.failure();
+            for (const auto &[campo, valore] : std::as_const(*rif)) {
+                campi.removeIf([&](const std::pair<QString, QVariant> &c) { return c.first == campo; });
+                campi.append({campo, valore});
+            }
+        }
         if (prima) {
-            if (!r.campi.isEmpty())
-                if (auto u = db_.update(d_.righe, r.campi, chiaveRigaValori(d_, k, n)); !u)
+            if (!campi.isEmpty())
+                if (auto u = db_.update(d_.righe, campi, chiaveRigaValori(d_, k, n)); !u)
                     return u.failure();
         } else {
-            if (auto i = db_.insert(d_.righe, chiaveRigaValori(d_, k, n) + r.campi); !i)
+            if (auto i = db_.insert(d_.righe, chiaveRigaValori(d_, k, n) + campi); !i)
                 return i.failure();
             if (r.numero != 0 && n >= prossimo_ && prossimo_ != 0)
                 prossimo_ = n + 1;
@@ -463,6 +482,30 @@ private:
         return {};
     }
 
+    // The reference fields of a line made from `o`: the source document's
+    // year and number, and the date of its header.
+    Result<Values> riferimento(const RigaOrigine &o)
+    {
+        Values v;
+        if (!d_.annoRiferimento.isEmpty())
+            v.append({d_.annoRiferimento, o.anno});
+        if (!d_.numeroRiferimento.isEmpty())
+            v.append({d_.numeroRiferimento, o.numero});
+        if (!d_.dataRiferimento.isEmpty()) {
+            const std::pair<int, qint64> chiave{o.anno, o.numero};
+            auto data = dateOrigine_.find(chiave);
+            if (data == dateOrigine_.end()) {
+                const Disposizione &origine = *s_.disposizioneOrigine;
+                auto t = leggiTestata(db_, origine, {esito_.chiave.societa, o.anno, o.numero});
+                if (!t)
+                    return t.failure();
+                data = dateOrigine_.insert(chiave, t->has_value() ? (**t).value(origine.data) : QVariant());
+            }
+            v.append({d_.dataRiferimento, *data});
+        }
+        return v;
+    }
+
     const Database &db_;
     const SalvataggioDocumento &s_;
     const Disposizione &d_;
@@ -471,6 +514,7 @@ private:
     std::optional<DocumentoMagazzino> magazzino_;
     qint64 prossimo_ = 0;
     FonteNumero fonte_ = FonteNumero::Dato;     // how the number was given
+    QMap<std::pair<int, qint64>, QVariant> dateOrigine_;
 };
 
 } // namespace
@@ -534,52 +578,189 @@ Result<EsitoSalvataggio> salva(const Database &db, const SalvataggioDocumento &s
     return Salvatore(db, s).esegui();
 }
 
-Status elimina(const Database &db, const EliminazioneDocumento &e)
+namespace {
+
+QString testoDocumento(const DocumentoConvertito &x)
+{
+    return QStringLiteral("il documento N° %1 del %2").arg(x.numero).arg(x.anno);
+}
+
+// Whether a document, by its line table, still has lines on file.
+Result<bool> righePresenti(const Database &db, int societa, const DocumentoConvertito &x)
+{
+    auto colonne = db.columns(x.tabella);
+    if (!colonne)
+        return colonne.failure();
+    if (colonne->isEmpty())
+        return false;
+    const Disposizione d =
+        disposizione(QString(), x.tabella, colonne->contains(QStringLiteral("codute")) ? Lato::Vendita : Lato::Acquisto);
+    auto dove = condizioneChiave(campiDocumentoRighe(d));
+    auto tabella = quotaNome(x.tabella);
+    if (!dove || !tabella)
+        return fail(QStringLiteral("Nome di tabella non valido"));
+    auto r = db.first(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(*tabella, *dove),
+                      {societa, x.anno, x.numero});
+    if (!r)
+        return r.failure();
+    return r->has_value();
+}
+
+// The keys of a set as one bound text, `[[company, year, number], ...]`,
+// and the rows it stands for in a statement.
+QString chiaviInsieme(const QList<ChiaveDocumento> &chiavi)
+{
+    QString testo = QStringLiteral("[");
+    for (const ChiaveDocumento &k : chiavi)
+        testo += QStringLiteral("[%1,%2,%3],").arg(k.societa).arg(k.anno).arg(k.numero);
+    if (!chiavi.isEmpty())
+        testo.chop(1);
+    return testo + QLatin1Char(']');
+}
+
+const QString Insieme = QStringLiteral(
+    "(SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]'), json_extract(value, '$[2]') "
+    "FROM json_each(?))");
+
+// "(a, b, c) IN <the set>" over names of our own declarations.
+Result<QString> nelInsieme(const QStringList &campi)
+{
+    auto nomi = quotaNomi(campi);
+    if (!nomi)
+        return nomi.failure();
+    return QString(QStringLiteral("(") + nomi->join(QStringLiteral(", ")) + QStringLiteral(") IN ") + Insieme);
+}
+
+// A document of the set some of whose lines became a document that stays.
+Status controllaConversioni(const Database &db, const EliminazioneDocumenti &e, const QString &chiavi)
+{
+    const Disposizione &d = e.disposizione;
+    std::set<std::tuple<int, int, qint64>> insieme;
+    for (const ChiaveDocumento &k : e.chiavi)
+        insieme.insert({k.societa, k.anno, k.numero});
+    auto dopo = db.query(QStringLiteral("SELECT DISTINCT codute, annori, numori, tabdst, annodst, numdst FROM "
+                                        "conversioni WHERE tabori = ? AND (codute, annori, numori) IN ") +
+                             Insieme + QStringLiteral(" ORDER BY codute, annori, numori, tabdst, annodst, numdst"),
+                         {d.righe, chiavi});
+    if (!dopo)
+        return dopo.failure();
+    for (const Row &r : std::as_const(*dopo)) {
+        const int societa = int(r.integer(QStringLiteral("codute")));
+        const DocumentoConvertito x{r.text(QStringLiteral("tabdst")), int(r.integer(QStringLiteral("annodst"))),
+                                    r.integer(QStringLiteral("numdst"))};
+        if (x.tabella == d.righe && insieme.count({societa, x.anno, x.numero}) > 0)
+            continue;
+        auto presente = righePresenti(db, societa, x);
+        if (!presente)
+            return presente.failure();
+        if (*presente)
+            return fail(QStringLiteral("ATTENZIONE !!! Il documento %1 è stato convertito: %2 è ancora in "
+                                       "archivio. Non è stato cancellato nulla")
+                            .arg(testoNumero({societa, int(r.integer(QStringLiteral("annori"))),
+                                              r.integer(QStringLiteral("numori"))}),
+                                 e.nomeDocumento ? e.nomeDocumento(x) : testoDocumento(x)));
+    }
+    return {};
+}
+
+} // namespace
+
+Result<qint64> elimina(const Database &db, const EliminazioneDocumenti &e)
 {
     const Disposizione &d = e.disposizione;
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto testata = leggiTestata(db, d, e.chiave);
-    if (!testata)
-        return testata.failure();
-    if (!testata->has_value())
-        return fail(QStringLiteral("ATTENZIONE !!! Il documento %1 non è più in archivio").arg(testoNumero(e.chiave)),
-                    Causa::Scomparsa);
-    const Stato stato = statoDi(d.testata, **testata);
-    if (!consentita(stato, Azione::Elimina))
-        return rifiuto(stato, Azione::Elimina);
-    auto dove = condizioneChiave(campiDocumentoRighe(d));
-    auto tabella = quotaNome(d.righe);
-    auto riga = quotaNome(d.riga);
-    if (!dove || !tabella || !riga)
+    // The highest numbers first: a series holding the last of them steps
+    // back past each one it releases.
+    QList<ChiaveDocumento> chiavi = e.chiavi;
+    std::sort(chiavi.begin(), chiavi.end(), [](const ChiaveDocumento &a, const ChiaveDocumento &b) {
+        return std::tie(a.societa, a.anno, b.numero) < std::tie(b.societa, b.anno, a.numero);
+    });
+    chiavi.erase(std::unique(chiavi.begin(), chiavi.end()), chiavi.end());
+    const QString insieme = chiaviInsieme(chiavi);
+    auto testate = nelInsieme(campiTestata(d));
+    auto righe = nelInsieme(campiDocumentoRighe(d));
+    auto tabellaTestata = quotaNome(d.testata);
+    auto tabellaRighe = quotaNome(d.righe);
+    if (!testate || !righe || !tabellaTestata || !tabellaRighe)
         return fail(QStringLiteral("Nome di tabella non valido"));
-    if (e.magazzino) {
-        auto righe = db.query(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3").arg(*tabella, *dove, *riga),
-                              valoriChiave(e.chiave));
-        if (!righe)
-            return righe.failure();
-        QList<std::pair<int, items::RigaMagazzino>> salvate;
-        for (const Row &r : std::as_const(*righe))
-            salvate.append({int(r.integer(d.riga)), rigaMagazzino(r)});
-        const DocumentoMagazzino m =
-            documentoMagazzino(d, e.chiave, **testata, *e.magazzino, e.movimentaMagazzino, false);
-        if (auto s = stornaDocumento(db, m, salvate); !s)
-            return s;
+
+    // Every header on file and its state asked, every link asked, before
+    // anything goes: a refusal writes nothing.
+    auto lette = db.query(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(*tabellaTestata, *testate), {insieme});
+    if (!lette)
+        return lette.failure();
+    QMap<std::tuple<int, int, qint64>, Row> trovate;
+    for (const Row &r : std::as_const(*lette))
+        trovate.insert({int(r.integer(d.societa)), int(r.integer(d.anno)), r.integer(d.numero)}, r);
+    for (const ChiaveDocumento &k : std::as_const(chiavi)) {
+        auto t = trovate.constFind({k.societa, k.anno, k.numero});
+        if (t == trovate.constEnd())
+            return fail(QStringLiteral("ATTENZIONE !!! Il documento %1 non è più in archivio").arg(testoNumero(k)),
+                        Causa::Scomparsa);
+        const Stato stato = statoDi(d.testata, *t);
+        if (!e.chiusi && !consentita(stato, Azione::Elimina))
+            return rifiuto(stato, Azione::Elimina);
     }
-    if (auto r = db.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(*tabella, *dove), valoriChiave(e.chiave)); !r)
+    if (auto s = controllaConversioni(db, e, insieme); !s)
+        return s.failure();
+
+    if (e.magazzino) {
+        auto riga = quotaNome(d.riga);
+        auto dove = condizioneChiave(campiDocumentoRighe(d));
+        if (!riga || !dove)
+            return fail(QStringLiteral("Nome di tabella non valido"));
+        for (const ChiaveDocumento &k : std::as_const(chiavi)) {
+            auto stored = db.query(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3").arg(*tabellaRighe, *dove, *riga),
+                                   valoriChiave(k));
+            if (!stored)
+                return stored.failure();
+            QList<std::pair<int, items::RigaMagazzino>> salvate;
+            for (const Row &r : std::as_const(*stored))
+                salvate.append({int(r.integer(d.riga)), rigaMagazzino(r)});
+            const DocumentoMagazzino m = documentoMagazzino(d, k, trovate.value({k.societa, k.anno, k.numero}),
+                                                            *e.magazzino, e.movimentaMagazzino, false);
+            if (auto s = stornaDocumento(db, m, salvate); !s)
+                return s.failure();
+        }
+    }
+    if (auto r = db.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(*tabellaRighe, *righe), {insieme}); !r)
         return r.failure();
-    if (auto s = dimenticaConversioniDocumento(db, e.chiave.societa, d.righe, e.chiave.anno, e.chiave.numero); !s)
-        return s;
-    if (auto r = db.remove(d.testata, chiaveTestata(d, e.chiave)); !r)
-        return r.failure();
-    if (!e.serie.isEmpty())
-        if (auto r = tables::rilascia(db, {e.chiave.societa, e.serie, e.chiave.anno}, e.chiave.numero); !r)
+    // The conversions the documents take part in, as source or destination.
+    for (const char *dove : {"tabori = ? AND (codute, annori, numori) IN ", "tabdst = ? AND (codute, annodst, numdst) IN "})
+        if (auto r = db.exec(QStringLiteral("DELETE FROM conversioni WHERE ") + QString::fromLatin1(dove) + Insieme,
+                             {d.righe, insieme});
+            !r)
             return r.failure();
-    if (e.dopo)
-        if (auto s = e.dopo(db, e.chiave); !s)
-            return s;
-    return tx.commit();
+    auto tolte = db.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(*tabellaTestata, *testate), {insieme});
+    if (!tolte)
+        return tolte.failure();
+    for (const ChiaveDocumento &k : std::as_const(chiavi)) {
+        if (!e.serie.isEmpty())
+            if (auto r = tables::rilascia(db, {k.societa, e.serie, k.anno}, k.numero); !r)
+                return r.failure();
+        if (e.dopo)
+            if (auto s = e.dopo(db, k); !s)
+                return s.failure();
+    }
+    if (auto c = tx.commit(); !c)
+        return c.failure();
+    return *tolte;
+}
+
+Status elimina(const Database &db, const EliminazioneDocumento &e)
+{
+    EliminazioneDocumenti insieme;
+    insieme.disposizione = e.disposizione;
+    insieme.chiavi = {e.chiave};
+    insieme.serie = e.serie;
+    insieme.magazzino = e.magazzino;
+    insieme.movimentaMagazzino = e.movimentaMagazzino;
+    insieme.dopo = e.dopo;
+    if (auto n = elimina(db, insieme); !n)
+        return n.failure();
+    return {};
 }
 
 namespace {

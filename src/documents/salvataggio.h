@@ -104,6 +104,13 @@ struct SalvataggioDocumento {
     std::optional<items::Documento> magazzino;  // the stock rule; none: the document moves no stock
     bool movimentaMagazzino = true;             // the document type moves stock (`maga` "SI")
     bool origineConvertita = false;             // the source was already converted (purchase gate)
+    // The layout of the documents the lines are made from: the save writes
+    // each converted line's reference fields (see `Disposizione`) from its
+    // link, the date from the source's header.
+    std::optional<Disposizione> disposizioneOrigine;
+    // Converted lines take over their source's posting; without, they post
+    // by their own rule and are only linked.
+    bool riprendeMovimenti = true;
 
     PassoDocumento totali;              // writes the totals and the VAT summary
     PassoDocumento dopo;                // further steps of the same confirmation
@@ -134,8 +141,32 @@ struct EliminazioneDocumento {
 };
 
 // Deletes a document: the guard, its stock taken back, its lines, its
-// header, the numerator; nothing when the header is not there.
+// header, the numerator, the conversions it takes part in; nothing when
+// the header is not there.  The set form of one document.
 Status elimina(const data::Database &db, const EliminazioneDocumento &e);
+
+// Many documents of one kind deleted in one transaction.
+struct EliminazioneDocumenti {
+    Disposizione disposizione;
+    QList<ChiaveDocumento> chiavi;
+    QString serie;                      // released when it holds a deleted number as its last
+    std::optional<items::Documento> magazzino;
+    bool movimentaMagazzino = true;
+    // A clearing of finished documents (the year's closed orders): their
+    // state is not asked, the conversions still are.
+    bool chiusi = false;
+    PassoDocumento dopo;                // run after each document is gone
+    // How a refusal names a later document (default: by its number).
+    std::function<QString(const DocumentoConvertito &)> nomeDocumento;
+};
+
+// Deletes every document of `e.chiavi`, each as `elimina` does, and
+// forgets the conversions they take part in, as source or destination.
+// A document some of whose lines were converted into a document that is
+// still on file and not deleted with them refuses the whole set, naming
+// that document; a document not on file does too.  Nothing is written on
+// a refusal.  The answer is the number of documents deleted.
+Result<qint64> elimina(const data::Database &db, const EliminazioneDocumenti &e);
 
 // Moves a stored document's status field to `valore`, when its state
 // allows `azione` (a delivery note making its order "B").  A document not

@@ -338,6 +338,113 @@ TEST_F(Salvataggio, ADeletedDocumentForgetsItsConversions)
     EXPECT_EQ(rimaste->at(0).integer(t("numori")), 4);
 }
 
+// Deleting many documents at once: a document some of whose lines became
+// a document still on file refuses the whole set, naming it, with nothing
+// written; deleted together with it, or once its later document is gone
+// (a link left by older data), the set goes and every conversion it took
+// part in, as source or as destination, is forgotten.
+TEST_F(Salvataggio, ABulkDeleteForgetsConversionsAndRefusesWhatLivesOn)
+{
+    SalvataggioDocumento ordine;
+    ordine.disposizione = ordini();
+    ordine.chiave = {1, 2026, 0};
+    ordine.nuovo = true;
+    ordine.fonte = FonteNumero::Massimo;
+    ordine.testata = data::Values{{t("dataor"), t("2026-03-01")}, {t("cliente"), 7}, {t("flagfa"), t("L")}};
+    ordine.righe = {rigaArticolo("A", "E1", 4)};
+    const auto o = salvaBene(ordine);
+    SalvataggioDocumento b = nuovaBolla();
+    b.magazzino = items::Documento::BollaDaOrdine;
+    auto riga = rigaArticolo("A", "E1", 4);
+    riga.origine = RigaOrigine{t("movimenti"), 2026, 1, 1};
+    b.righe = {riga};
+    b.dopo = [&](const data::Database &d, const ChiaveDocumento &) {
+        return cambiaStato(d, ordini(), o.chiave, t("flagfa"), t("B"), Azione::Converti);
+    };
+    const auto nota = salvaBene(b);
+    ASSERT_EQ(nota.chiave.numero, 5);
+    // A second note whose line was made from the first's.
+    const auto altra = salvaBene(nuovaBolla({rigaArticolo("B", "E2", 1)}));
+    ASSERT_TRUE(db.insert(t("conversioni"), {{t("tabori"), t("bolmo")}, {t("codute"), 1}, {t("annori"), 2026},
+                                             {t("numori"), 5}, {t("rigaori"), 1}, {t("tabdst"), t("bolmo")},
+                                             {t("annodst"), 2026}, {t("numdst"), altra.chiave.numero},
+                                             {t("rigadst"), 1}, {t("spostata"), t("N")}})
+                    .ok());
+    const auto stato = [this] {
+        return QStringList{QString::number(conta("testa")), QString::number(conta("movimenti")),
+                           QString::number(conta("bolte")), QString::number(conta("bolmo")),
+                           QString::number(conta("conversioni")), QString::number(giacenza("A")),
+                           QString::number(giacenza("B")), QString::number(ultimoNumero())};
+    };
+    const QStringList prima = stato();
+
+    struct Rifiuto {
+        const char *caso;
+        Disposizione disposizione;
+        QList<ChiaveDocumento> chiavi;
+        bool chiusi;
+        QString errore;
+    };
+    const Rifiuto rifiuti[] = {
+        {"the order, its note on file", ordini(), {o.chiave}, true,
+         t("ATTENZIONE !!! Il documento 1/2026 è stato convertito: il documento N° 5 del 2026 è ancora in archivio. "
+           "Non è stato cancellato nulla")},
+        {"the first note without the second", bolle(), {nota.chiave}, false,
+         t("ATTENZIONE !!! Il documento 5/2026 è stato convertito: il documento N° 6 del 2026 è ancora in archivio. "
+           "Non è stato cancellato nulla")},
+        {"a closed order without the clearing", ordini(), {o.chiave}, false, {}},
+        {"a document not on file", bolle(), {nota.chiave, altra.chiave, {1, 2026, 77}}, false,
+         t("ATTENZIONE !!! Il documento 77/2026 non è più in archivio")},
+    };
+    for (const Rifiuto &r : rifiuti) {
+        SCOPED_TRACE(r.caso);
+        EliminazioneDocumenti e;
+        e.disposizione = r.disposizione;
+        e.chiavi = r.chiavi;
+        e.chiusi = r.chiusi;
+        e.magazzino = items::Documento::EditorBolle;
+        auto n = documents::elimina(db, e);
+        ASSERT_FALSE(n.ok());
+        if (!r.errore.isEmpty()) {
+            EXPECT_EQ(n.error(), r.errore);
+        }
+        EXPECT_EQ(stato(), prima);
+    }
+
+    // Both notes together: the goods of each come back, every link goes.
+    EliminazioneDocumenti note;
+    note.disposizione = bolle();
+    note.chiavi = {nota.chiave, altra.chiave};
+    note.serie = t("BV");
+    note.magazzino = items::Documento::EditorBolle;
+    auto n = documents::elimina(db, note);
+    ASSERT_TRUE(n.ok()) << n.error().toStdString();
+    EXPECT_EQ(*n, 2);
+    EXPECT_EQ(conta("bolte"), 0);
+    EXPECT_EQ(conta("bolmo"), 0);
+    EXPECT_EQ(conta("conversioni"), 0);
+    EXPECT_EQ(giacenza("A"), 10);
+    EXPECT_EQ(giacenza("B"), 20);
+    EXPECT_EQ(ultimoNumero(), 4);
+
+    // The closed order, with a link left by older data to a note no longer
+    // on file: cleared, and the link with it.
+    ASSERT_TRUE(db.insert(t("conversioni"), {{t("tabori"), t("movimenti")}, {t("codute"), 1}, {t("annori"), 2026},
+                                             {t("numori"), 1}, {t("rigaori"), 1}, {t("tabdst"), t("bolmo")},
+                                             {t("annodst"), 2026}, {t("numdst"), 5}, {t("rigadst"), 1},
+                                             {t("spostata"), t("S")}})
+                    .ok());
+    EliminazioneDocumenti chiusi;
+    chiusi.disposizione = ordini();
+    chiusi.chiavi = {o.chiave};
+    chiusi.chiusi = true;
+    auto via = documents::elimina(db, chiusi);
+    ASSERT_TRUE(via.ok()) << via.error().toStdString();
+    EXPECT_EQ(conta("testa"), 0);
+    EXPECT_EQ(conta("movimenti"), 0);
+    EXPECT_EQ(conta("conversioni"), 0);
+}
+
 // A step failing at any point leaves nothing: no header, no line, no
 // stock, no journal, the numerator as it was.
 TEST_F(Salvataggio, AFailingStepLeavesNothing)

@@ -60,6 +60,8 @@ Result<documents::EsitoSalvataggio> converti(const Database &db, const Conversio
     s.stato = c.stato;
     s.magazzino = c.magazzino;
     s.movimentaMagazzino = c.movimentaMagazzino;
+    s.disposizioneOrigine = c.origine;
+    s.riprendeMovimenti = c.riprendeMovimenti;
     s.totali = c.totali;
     for (const Row &r : std::as_const(*righe)) {
         const int riga = int(r.integer(c.origine.riga));

@@ -53,6 +53,9 @@ struct ConversioneDocumento {
     // Each line is linked to the source's line it is made from, taking
     // over its stock posting; without, the lines post by their own rule.
     bool collegaRighe = true;
+    // A linked line takes over its source's posting; without, it posts by
+    // its own rule and keeps only the link.
+    bool riprendeMovimenti = true;
     documents::PassoDocumento totali;   // writes the totals
     documents::PassoDocumento dopo;     // further steps of the same transaction
 };

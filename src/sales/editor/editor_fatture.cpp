@@ -448,18 +448,17 @@ Status eliminaFattura(const Database &db, const documents::ChiaveDocumento &chia
     auto t = tipoEditor(db, tipo);
     if (!t)
         return t.failure();
-    // A type that moves no stock is the deferred invoice's: its item lines
-    // name the delivery notes they were made from, which go back to be
-    // invoiced.  Other types' `numbo` names a sale or an invoice.
+    // A type that moves no stock is the deferred invoice's: the delivery
+    // notes its lines were made from (by their links) go back to be
+    // invoiced.
     QList<std::pair<int, qint64>> bolle;
     if (!t->magazzino || regole.bolleDiOgniRiga) {
-        auto righe = db.query(ef("SELECT DISTINCT annobo, numbo FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? "
-                                 "AND tipmov = ? AND COALESCE(numbo, 0) <> 0 ORDER BY annobo, numbo"),
-                              {chiave.societa, chiave.anno, chiave.numero, documents::RigaArticolo});
-        if (!righe)
-            return righe.failure();
-        for (const Row &r : std::as_const(*righe))
-            bolle.append({int(r.integer(ef("annobo"))), r.integer(ef("numbo"))});
+        auto origini = documents::documentiDiOrigine(db, chiave.societa, disposizione().righe, chiave.anno,
+                                                     chiave.numero, ef("bolmo"));
+        if (!origini)
+            return origini.failure();
+        for (const documents::DocumentoConvertito &b : std::as_const(*origini))
+            bolle.append({b.anno, b.numero});
     }
     documents::EliminazioneDocumento e;
     e.disposizione = disposizione();

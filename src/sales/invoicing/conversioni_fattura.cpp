@@ -68,12 +68,9 @@ Values testataNuova(const QString &tipo, const QString &serie, const NuovoDocume
 
 Values rigaNuova(const Row &r, const NuovoDocumentoFattura &n)
 {
-    Values v = {
-        {cf("bdator"), n.trasporto.data.toString(Qt::ISODate)},
-        {cf("annobo"), r.value(cf("bannoc"))},
-        {cf("databo"), r.value(cf("bdator"))},
-        {cf("numbo"), r.value(cf("bnumer"))},
-    };
+    // The source it names (year, number, date) is written by the save from
+    // the line's link.
+    Values v = {{cf("bdator"), n.trasporto.data.toString(Qt::ISODate)}};
     for (const char *campo : CampiRiga)
         v.append({cf(campo), r.value(cf(campo))});
     return v;
@@ -217,15 +214,12 @@ Result<DocumentoFatturaCreato> creaNotaCredito(const Database &db, const Creazio
         const documents::Stato stato = documents::statoDi(cf("fatte"), fattura);
         if (!documents::consentita(stato, documents::Azione::Storna))
             return documents::rifiuto(stato, documents::Azione::Storna);
-        // A credit note made by this run names the invoice on its lines.
-        auto nota = d.first(cf("SELECT f.anno, f.numero FROM fatte f JOIN fatmo m ON m.codute = f.codutente AND "
-                               "m.bannoc = f.anno AND m.bnumer = f.numero WHERE f.codutente = ? AND f.tipodoc = ? "
-                               "AND m.annobo = ? AND m.numbo = ? ORDER BY f.anno, f.numero LIMIT 1"),
-                            {c.fattura.societa, TipoNotaCredito, c.fattura.anno, c.fattura.numero});
+        // A credit note made by this run is linked to the invoice's lines.
+        auto nota = documents::convertitoIn(d, c.fattura.societa, cf("fatmo"), c.fattura.anno, c.fattura.numero);
         if (!nota)
             return nota.failure();
-        if (nota->has_value())
-            return fail(fatturaGiaStornata(int((**nota).integer(cf("anno"))), (**nota).integer(cf("numero"))));
+        if (nota->has_value() && (**nota).tabella == cf("fatmo"))
+            return fail(fatturaGiaStornata((**nota).anno, (**nota).numero));
         return {};
     };
     conv.riga = [&c](const Row &r) {
@@ -238,9 +232,9 @@ Result<DocumentoFatturaCreato> creaNotaCredito(const Database &db, const Creazio
         return v;
     };
     // Its own postings: the goods come back with the note, the invoice's
-    // postings stay where they are.
+    // postings stay where they are; each line is linked to the invoice's.
     conv.magazzino = items::Documento::NotaCreditoDaFattura;
-    conv.collegaRighe = false;
+    conv.riprendeMovimenti = false;
     return creaDocumento(db, c, TipoNotaCredito, CampiTestataNota, std::move(conv));
 }
 

@@ -137,16 +137,18 @@ Result<std::optional<Fattura>> preparaFattura(const Database &db, const Selezion
     int riga = 0;
     for (const Row &bolla : std::as_const(f.bolle)) {
         const documents::ChiaveDocumento k{s.societa, int(bolla.integer(fd("anno"))), bolla.integer(fd("numero"))};
-        const Values daBolla = {{fd("annobo"), k.anno}, {fd("numbo"), k.numero}, {fd("databo"), bolla.value(fd("dataor"))}};
+        // The reference line is linked to the note itself (its line 0), so
+        // a note without lines is still known to be in this invoice; the
+        // save writes the note's year, number and date on it and on every
+        // line made from the note's lines.
         sv.righe.append({++riga,
                          Values{{fd("bdator"), data},
                                 {fd("tipmov"), documents::RigaNota},
                                 {fd("descrizione"), riferimento(bolla)},
                                 {fd("articoli"), fd(" ")},
                                 {fd("unitam"), fd("  ")},
-                                {fd("iva"), fd("0")}} +
-                             daBolla,
-                         std::nullopt});
+                                {fd("iva"), fd("0")}},
+                         documents::RigaOrigine{fd("bolmo"), k.anno, k.numero, 0}});
         auto righe = db.query(fd("SELECT * FROM bolmo WHERE codute = ? AND bannoc = ? AND bnumer = ? ORDER BY bns"),
                               {k.societa, k.anno, k.numero});
         if (!righe)
@@ -158,7 +160,6 @@ Result<std::optional<Fattura>> preparaFattura(const Database &db, const Selezion
             Values v = {{fd("bdator"), data}, {fd("tipmov"), documents::RigaArticolo}, {fd("bflag1"), tipoRiga}};
             for (const char *campo : CampiCopiati)
                 v.append({fd(campo), r.value(fd(campo))});
-            v += daBolla;
             sv.righe.append({++riga, v,
                              documents::RigaOrigine{fd("bolmo"), k.anno, k.numero, int(r.integer(fd("bns")))}});
             // A line with no amount enters no summary.
@@ -296,6 +297,7 @@ Result<EsitoFatturazione> fatturaBolle(const Database &db, const SelezioneFattur
             // The lines take over their notes' postings; nothing moves again.
             sv.magazzino = items::Documento::EditorFatture;
             sv.movimentaMagazzino = false;
+            sv.disposizioneOrigine = delivery::disposizioneBolle();
             const QList<Row> &notate = f.bolle;
             // Its notes are invoiced together, or the invoice is not made.
             sv.dopo = [&notate, &s](const Database &d, const documents::ChiaveDocumento &) -> Status {

@@ -13,7 +13,12 @@ using namespace vesk::data;
 
 documents::Disposizione disposizioneFatture()
 {
-    return documents::disposizione(QStringLiteral("fatte"), QStringLiteral("fatmo"));
+    documents::Disposizione d = documents::disposizione(QStringLiteral("fatte"), QStringLiteral("fatmo"));
+    // A line names the delivery note, order or invoice it was made from.
+    d.annoRiferimento = QStringLiteral("annobo");
+    d.numeroRiferimento = QStringLiteral("numbo");
+    d.dataRiferimento = QStringLiteral("databo");
+    return d;
 }
 
 const TableDecl &dichiarazioneFatte()

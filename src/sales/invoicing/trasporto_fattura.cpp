@@ -30,18 +30,11 @@ Result<std::optional<documents::ChiaveDocumento>> fatturaDellaBolla(const Databa
     auto convertita = documents::convertitoIn(db, bolla.societa, tf("bolmo"), bolla.anno, bolla.numero);
     if (!convertita)
         return convertita.failure();
+    // The invoice's reference line is linked to the note itself, so a note
+    // without lines is found too.
     if (convertita->has_value() && (**convertita).tabella == tf("fatmo"))
         return Trovata(documents::ChiaveDocumento{bolla.societa, (**convertita).anno, (**convertita).numero});
-    // A note without lines is named only by the invoice's reference line.
-    auto r = db.first(tf("SELECT f.anno, f.numero FROM fatte f JOIN fatmo m ON m.codute = f.codutente AND "
-                         "m.bannoc = f.anno AND m.bnumer = f.numero WHERE f.codutente = ? AND f.tipodoc = ? "
-                         "AND m.annobo = ? AND m.numbo = ? ORDER BY f.anno, f.numero LIMIT 1"),
-                      {bolla.societa, TipoFatturaDifferita, bolla.anno, bolla.numero});
-    if (!r)
-        return r.failure();
-    if (!r->has_value())
-        return Trovata();
-    return Trovata(documents::ChiaveDocumento{bolla.societa, int((**r).integer(tf("anno"))), (**r).integer(tf("numero"))});
+    return Trovata();
 }
 
 Result<documents::RicalcoloFattura> totaliConSpese(const Database &db, const documents::ChiaveDocumento &chiave,

@@ -1,13 +1,17 @@
 // "Cancellazione Dati" over the databases the program makes at first
-// start: an order delivered, then deleted with the year's finished orders;
-// the next order takes its number again and is delivered like any other.
+// start: an order delivered is kept while its delivery note is on file;
+// once the note is deleted the order goes with the year's finished orders,
+// and the next order takes its number again and is delivered like any
+// other.
 
 #include "sales/delivery/bolla_da_ordine.h"
 #include "sales/delivery/bolle.h"
+#include "sales/delivery/editor_bolle.h"
 #include "sales/orders/Uti01.h"
 #include "percorso_prova.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 
 using namespace vesk;
@@ -66,26 +70,47 @@ TEST_F(PercorsoCancellazione, ANewOrderAfterTheDeletionIsDelivered)
     EXPECT_EQ(qgia(), 97);
 
     // The year's finished orders deleted through the window.
-    auto *w = registro().mostra<Uti01>(pc("Uti01"));
-    ASSERT_TRUE(w);
-    const int anno = w->DBCombo1->findText(pc("2026"));
-    ASSERT_GE(anno, 0);
-    w->DBCombo1->setCurrentIndex(anno);
-    Q_EMIT w->DBCombo1->activated(anno);
-    w->ordcli->setChecked(true);
-    test::attendi(pc("Attenzione  !!  Sei sicuro di voler Cancellare gli ordini ?"), Risposta::Si);
-    clic(w->Command1);
-    EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(pc(" | ")).toStdString();
+    const auto cancella = [this](const QString &esito) {
+        auto *w = registro().mostra<Uti01>(pc("Uti01"));
+        ASSERT_TRUE(w);
+        const int anno = w->DBCombo1->findText(pc("2026"));
+        ASSERT_GE(anno, 0);
+        w->DBCombo1->setCurrentIndex(anno);
+        Q_EMIT w->DBCombo1->activated(anno);
+        w->ordcli->setChecked(true);
+        test::attendi(pc("Attenzione  !!  Sei sicuro di voler Cancellare gli ordini ?"), Risposta::Si);
+        if (!esito.isEmpty())
+            test::attendi(esito);
+        clic(w->Command1);
+        EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(pc(" | ")).toStdString();
+        if (!esito.isEmpty()) {
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    // The order became a delivery note that is still on file: refused,
+    // naming it, and nothing deleted.
+    cancella(pc("Attenzione !!! Nessun ordine è stato cancellato: ATTENZIONE !!! Il documento 1/2026 è stato "
+                "convertito: la Bolla N° %1 del 2026 è ancora in archivio. Non è stato cancellato nulla")
+                 .arg(prima->chiave.numero));
+    EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM testa"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM movimenti"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM conversioni WHERE tabori = 'movimenti'"), 1);
+
+    // The note deleted, the order goes with the year's finished ones.
+    ASSERT_TRUE(sales::delivery::eliminaBolla(db, prima->chiave).ok());
+    EXPECT_EQ(qgia(), 100);
+    cancella(QString());
     EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM testa"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM movimenti"), 0);
     EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM conversioni WHERE tabori = 'movimenti'"), 0);
 
     // The next order is number 1 again, and is delivered.
     ordine(4);
     auto seconda = consegna();
     ASSERT_TRUE(seconda.ok()) << seconda.error().toStdString();
-    EXPECT_NE(seconda->chiave.numero, prima->chiave.numero);
-    EXPECT_EQ(qgia(), 93);
-    EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM bolte"), 2);
+    EXPECT_EQ(qgia(), 96);
+    EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM bolte"), 1);
     EXPECT_EQ((**db.first(pc("SELECT flagfa FROM testa WHERE numero = 1"))).text(pc("flagfa")), pc("B"));
 }
 

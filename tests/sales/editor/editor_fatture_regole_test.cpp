@@ -633,7 +633,8 @@ TEST_F(EditorFatture, DeletingADeferredInvoiceGivesItsNotesBack)
     ASSERT_TRUE(convertita.ok() && convertita->has_value());
     ASSERT_TRUE(eliminaRigaFattura(db, fattura, int((**convertita).integer(t("bns")))).ok());
     EXPECT_EQ(contatori(t("A1")), conBolle);
-    EXPECT_EQ(*db.count(t("conversioni")), 3);
+    // The three other item lines and the notes' two reference lines.
+    EXPECT_EQ(*db.count(t("conversioni")), 5);
 
     ASSERT_TRUE(eliminaFattura(db, fattura, t("FATTDIFF")).ok());
     EXPECT_EQ(contatori(t("A1")), conBolle);
@@ -655,8 +656,11 @@ TEST_F(EditorFatture, AnImmediateInvoiceSendsNoNoteBack)
                     .ok());
     TestataFattura h = documento();
     salvaBene(h, riga("E1", "1"));
-    // An immediate invoice's line names its sale in `numbo`.
-    ASSERT_TRUE(db.exec(t("UPDATE fatmo SET numbo = 5, annobo = 2026")).ok());
+    // An immediate invoice's line is linked to the line of its sale.
+    ASSERT_TRUE(db.exec(t("INSERT INTO conversioni (tabori, codute, annori, numori, rigaori, tabdst, annodst, numdst, "
+                          "rigadst, spostata) SELECT 'movimenti', 1, 2026, 5, bns, 'fatmo', bannoc, bnumer, bns, 'N' "
+                          "FROM fatmo"))
+                    .ok());
     ASSERT_TRUE(eliminaFattura(db, h.chiave, t("FATTIMM")).ok());
     EXPECT_EQ((**db.first(t("SELECT flagfa FROM bolte WHERE numero = 5"))).text(t("flagfa")), t("F"));
 }

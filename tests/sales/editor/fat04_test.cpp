@@ -351,7 +351,11 @@ TEST_F(EditorNoteProva, DeletingTheCreditNoteTakesBackItsStockAndLeavesTheSeries
     fat04 *w = nota(9);
     ASSERT_TRUE(w);
     battiRiga(w, "A1", "3");
-    ASSERT_TRUE(db.exec(f4("UPDATE fatmo SET numbo = 4, annobo = 2026 WHERE bnumer = 9")).ok());
+    // Its line linked to a line of delivery note 4.
+    ASSERT_TRUE(db.exec(f4("INSERT INTO conversioni (tabori, codute, annori, numori, rigaori, tabdst, annodst, numdst, "
+                           "rigadst, spostata) SELECT 'bolmo', 1, 2026, 4, bns, 'fatmo', bannoc, bnumer, bns, 'N' "
+                           "FROM fatmo WHERE bnumer = 9"))
+                    .ok());
     EXPECT_EQ(contatori(), f4("7 8 32 | 7 8"));
     test::attendi(DomandaEliminaFattura, Risposta::No);
     clic(w->Command6);

@@ -643,7 +643,8 @@ TEST_F(NotaCreditoRegole, TheNoteReversesTheWholeInvoice)
     EXPECT_DOUBLE_EQ(r[0].real(t("prezzo")), 10);
     EXPECT_EQ(r[0].integer(t("annobo")), 2024);
     EXPECT_EQ(r[0].integer(t("numbo")), 15);
-    EXPECT_EQ(r[0].text(t("databo")), t("2024-05-09"));
+    // The invoice's own date, not its line's.
+    EXPECT_EQ(r[0].text(t("databo")), t("2024-05-10"));
     EXPECT_EQ(r[0].text(t("bdator")), t("2025-02-03"));
     EXPECT_EQ(r[0].text(t("iva")), t("22"));
     EXPECT_EQ(r[0].text(t("taglia")), t("M"));
@@ -660,7 +661,11 @@ TEST_F(NotaCreditoRegole, TheNoteReversesTheWholeInvoice)
     EXPECT_EQ(giornale[0].integer(t("parte")), 7);
     EXPECT_EQ(giornale[0].text(t("movimento")), items::nomeMovimento(items::Movimento::scarico_vendita));
     EXPECT_DOUBLE_EQ(giornale[0].real(t("quantita")), -3);
-    EXPECT_EQ(numeroSql("SELECT COUNT(*) AS n FROM conversioni WHERE tabori = 'fatmo'"), 0);
+    // The note's line is linked to the invoice's, which keeps its posting.
+    EXPECT_EQ(numeroSql("SELECT COUNT(*) AS n FROM conversioni WHERE tabori = 'fatmo' AND annori = 2024 AND "
+                        "numori = 15 AND rigaori = 1 AND tabdst = 'fatmo' AND annodst = 2025 AND rigadst = 1 AND "
+                        "spostata = 'N'"),
+              1);
 
     EXPECT_EQ(fattura2024(), fattura);
     totaliComeEditor(2025, n);
@@ -682,6 +687,7 @@ TEST_F(NotaCreditoRegole, TotalsOfTheNote)
         SCOPED_TRACE(c.nome);
         ASSERT_TRUE(db.exec(t("DELETE FROM fatte WHERE anno = 2025")).ok());
         ASSERT_TRUE(db.exec(t("DELETE FROM fatmo WHERE bannoc = 2025")).ok());
+        ASSERT_TRUE(db.exec(t("DELETE FROM conversioni WHERE annodst = 2025")).ok());
         ASSERT_TRUE(db.exec(t("UPDATE clienti SET bolli = ?, impbol = ? WHERE codcliente = 7"),
                             {c.bolliScheda != 0 ? t("S") : t("N"), c.bolliScheda})
                         .ok());

@@ -16,6 +16,8 @@
 #include "sales/invoicing/contesto_fatture.h"
 #include "sales/invoicing/conversioni_fattura.h"
 #include "sales/invoicing/fatturazione_differita.h"
+#include "sales/invoicing/trasporto_fattura.h"
+#include "sales/orders/cancellazione.h"
 #include "percorso_prova.h"
 
 #include <QTableView>
@@ -270,6 +272,81 @@ TEST_F(PercorsoDifferita, GiftsAndGoodsDiscountsCostTheSameWhicheverRoad)
     auto ricalcolo = sales::editor::ricalcolaFattura(db, {1, 2026, differita});
     ASSERT_TRUE(ricalcolo.ok()) << ricalcolo.error().toStdString();
     EXPECT_DOUBLE_EQ(fattura(differita).real(pd("totale")), a.real(pd("totale")));
+}
+
+// The one link of a conversion, written and followed: each order line
+// becomes a delivery-note line and each of those an invoice line, one row
+// of `conversioni` per step; the invoice's reference line is linked to the
+// note itself.  The note's year, number and date on every invoice line are
+// written by the save from the link; the invoice is found from the note by
+// the link, and the order stays while the note made of it is on file.
+TEST_F(PercorsoDifferita, EachLineIsLinkedToTheLineItWasMadeFrom)
+{
+    ordine(1);
+    sales::delivery::CreazioneBolla cb;
+    cb.ordine = {1, 2026, 1};
+    cb.anno = 2026;
+    auto serie = sales::delivery::serieDelTipo(db, sales::delivery::TipoBolla);
+    ASSERT_TRUE(serie.ok());
+    cb.serie = *serie;
+    cb.trasporto = trasporto();
+    cb.oggi = QDate(2026, 12, 10);
+    auto nota = sales::delivery::creaBollaDaOrdine(db, cb);
+    ASSERT_TRUE(nota.ok()) << nota.error().toStdString();
+    const qint64 b = nota->chiave.numero;
+    const qint64 f = fatturaDifferita();
+    ASSERT_GT(f, 0);
+
+    auto link = db.query(pd("SELECT tabori, numori, rigaori, tabdst, numdst, rigadst FROM conversioni "
+                            "ORDER BY tabdst, rigadst"));
+    ASSERT_TRUE(link.ok());
+    QStringList righe;
+    for (const data::Row &r : std::as_const(*link))
+        righe << pd("%1 %2/%3 > %4 %5/%6")
+                     .arg(r.text(pd("tabori")))
+                     .arg(r.integer(pd("numori")))
+                     .arg(r.integer(pd("rigaori")))
+                     .arg(r.text(pd("tabdst")))
+                     .arg(r.integer(pd("numdst")))
+                     .arg(r.integer(pd("rigadst")));
+    const QString B = QString::number(b), F = QString::number(f);
+    EXPECT_EQ(righe, (QStringList{pd("movimenti 1/1 > bolmo ") + B + pd("/1"), pd("movimenti 1/2 > bolmo ") + B + pd("/2"),
+                                  pd("movimenti 1/3 > bolmo ") + B + pd("/3"), pd("bolmo ") + B + pd("/0 > fatmo ") + F + pd("/1"),
+                                  pd("bolmo ") + B + pd("/1 > fatmo ") + F + pd("/2"),
+                                  pd("bolmo ") + B + pd("/2 > fatmo ") + F + pd("/3"),
+                                  pd("bolmo ") + B + pd("/3 > fatmo ") + F + pd("/4")}));
+    auto rif = db.query(pd("SELECT tipmov, annobo, numbo, databo FROM fatmo WHERE bnumer = ? ORDER BY bns"), {f});
+    ASSERT_TRUE(rif.ok());
+    ASSERT_EQ(rif->size(), 4);
+    for (const data::Row &r : std::as_const(*rif)) {
+        SCOPED_TRACE(r.text(pd("tipmov")).toStdString());
+        EXPECT_EQ(r.integer(pd("annobo")), 2026);
+        EXPECT_EQ(r.integer(pd("numbo")), b);
+        EXPECT_EQ(r.text(pd("databo")).left(10), pd("2026-12-10"));
+    }
+
+    auto trovata = sales::invoicing::fatturaDellaBolla(db, nota->chiave);
+    ASSERT_TRUE(trovata.ok() && trovata->has_value());
+    EXPECT_EQ((**trovata).numero, f);
+    auto chiusi = sales::orders::cancellaOrdiniChiusi(db, 1, 2026);
+    ASSERT_FALSE(chiusi.ok());
+    EXPECT_TRUE(chiusi.error().contains(pd("la Bolla N° %1 del 2026").arg(b))) << chiusi.error().toStdString();
+    EXPECT_EQ(valore(pd("SELECT COUNT(*) AS v FROM testa")), 1);
+}
+
+// A note without lines is found in its invoice by the reference line's link.
+TEST_F(PercorsoDifferita, ANoteWithoutLinesIsFoundInItsInvoice)
+{
+    inserisci("bolte", {{pd("codutente"), 1}, {pd("anno"), 2026}, {pd("numero"), 9}, {pd("dataor"), pd("2026-12-05")},
+                        {pd("cliente"), 77}, {pd("dsccliente"), pd("L'OSTERIA DELL'ANGOLO")}, {pd("flagfa"), pd("B")}});
+    const qint64 f = fatturaDifferita();
+    ASSERT_GT(f, 0);
+    EXPECT_EQ(valore(pd("SELECT numbo AS v FROM fatmo WHERE bnumer = ? AND bns = 1"), {{pd("n"), f}}), 9);
+    // The reference line's number changed by hand does not lose the note.
+    ASSERT_TRUE(db.exec(pd("UPDATE fatmo SET numbo = 0, annobo = 0")).ok());
+    auto trovata = sales::invoicing::fatturaDellaBolla(db, {1, 2026, 9});
+    ASSERT_TRUE(trovata.ok() && trovata->has_value());
+    EXPECT_EQ((**trovata).numero, f);
 }
 
 } // namespace percorso_differita

@@ -220,7 +220,9 @@ protected:
                            "AND c.rigadst = f.bns AND c.tabori = 'bolmo' AND c.spostata = 'S' WHERE f.codute = g.codute "
                            "AND f.bannoc = g.anno AND f.bnumer = g.numero AND f.bns = g.riga)))")),
                   0);
-        EXPECT_EQ(numero(t("SELECT COUNT(*) AS n FROM fatmo WHERE tipmov = 'AR'")),
+        // Every invoice line is linked: the item lines to their note lines,
+        // the reference lines to their notes.
+        EXPECT_EQ(numero(t("SELECT COUNT(*) AS n FROM fatmo")),
                   numero(t("SELECT COUNT(*) AS n FROM conversioni WHERE tabdst = 'fatmo'")));
     }
 };
@@ -318,7 +320,7 @@ TEST_F(UccisioneFatturazione, AKilledRunLeavesWholeInvoicesAndASecondRunComplete
         EXPECT_EQ(numero(t("SELECT MIN(numero) AS n FROM fatte")), PrimaFatturaUccisione + 1);
         EXPECT_EQ(numero(t("SELECT MAX(numero) AS n FROM fatte")), PrimaFatturaUccisione + ClientiUccisione);
         EXPECT_EQ(numero(t("SELECT COUNT(*) AS n FROM conversioni WHERE tabdst = 'fatmo'")),
-                  qint64(BolleUccisione) * RigheUccisione);
+                  qint64(BolleUccisione) * (RigheUccisione + 1));
         db = data::Database();
         data::Database::closeAll();
     }
