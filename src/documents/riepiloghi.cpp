@@ -17,15 +17,15 @@ bool accumula(std::array<FixedText<2>, RiepilogoIva::slot + 1> &codici,
               std::array<FixedText<15>, RiepilogoIva::slot + 1> &descrizioni,
               std::array<Decimal, RiepilogoIva::slot + 1> &imponibili,
               std::array<Decimal, RiepilogoIva::slot + 1> &imposte,
-              const FixedText<2> &codice, const QString &descrizione, double importo, int aliquota)
+              const FixedText<2> &codice, const QString &descrizione, Decimal importo, int aliquota)
 {
     // The summary holds amounts: the line's total and its tax are each
     // kept to four decimals.
-    const Decimal imponibile = Decimal::fromDouble(importo).rounded(Decimal::DecimaliImporto);
+    const Decimal imponibile = importo.rounded(Decimal::DecimaliImporto);
     for (int i = 1; i <= RiepilogoIva::slot; ++i) {
         if (codici[i] == codice) {
             imponibili[i] += imponibile;
-            imposte[i] += Decimal::fromDouble(aliquota * importo / 100.0).rounded(Decimal::DecimaliImporto);
+            imposte[i] += (importo * Decimal::fromInt(aliquota) / Decimal::fromInt(100)).rounded(Decimal::DecimaliImporto);
             return true;
         }
     }
@@ -91,7 +91,7 @@ Result<QString> civagen(RiepilogoIva &r, const TabellaAliquote &aliquote, const 
     const int aliquota = riga.senzaImposta ? 0 : arrotondaIntero(a->perce);
     FixedText<2> codice;
     codice = riga.codice;
-    const double importo = riga.importo.toDouble();
+    const Decimal importo = riga.importo;
     bool sommata = true;
     if (riga.tipo == QStringLiteral("V"))
         sommata = accumula(r.codici_iva, r.descrizioni_iva, r.imponibile_iva, r.imposta_iva, codice, a->dscaliquo, importo,
@@ -164,13 +164,13 @@ data::Values campiRiepilogo(const RiepilogoIva &r, bool omaggi)
     data::Values v;
     for (int i = 1; i <= RiepilogoIva::slot; ++i) {
         v.append({campoSlot("iva", i, true), r.codici_iva[i].value()});
-        v.append({campoSlot("imp", i, true), r.imponibile_iva[i].toDouble()});
-        v.append({campoSlot("ims", i, true), r.imposta_iva[i].toDouble()});
+        v.append({campoSlot("imp", i, true), r.imponibile_iva[i]});
+        v.append({campoSlot("ims", i, true), r.imposta_iva[i]});
     }
     for (int i = 1; omaggi && i <= 3; ++i) {
         v.append({campoSlot("ivam", i, false), r.codici_iva_omaggio[i].value()});
-        v.append({campoSlot("impom", i, false), r.imponibile_omaggio[i].toDouble()});
-        v.append({campoSlot("imsm", i, false), r.imposta_omaggio[i].toDouble()});
+        v.append({campoSlot("impom", i, false), r.imponibile_omaggio[i]});
+        v.append({campoSlot("imsm", i, false), r.imposta_omaggio[i]});
     }
     return v;
 }
@@ -179,7 +179,7 @@ RiepilogoIva riepilogoDa(const data::Row &t)
 {
     RiepilogoIva r;
     const auto importo = [&t](const QString &campo) {
-        return t.has(campo) && !t.isNull(campo) ? Decimal::fromDouble(t.real(campo)) : Decimal();
+        return t.has(campo) && !t.isNull(campo) ? t.decimal(campo) : Decimal();
     };
     const auto codice = [&t](const QString &campo) {
         const QString c = t.has(campo) && !t.isNull(campo) ? t.text(campo) : QString();

@@ -60,7 +60,8 @@ items::RigaMagazzino rigaMagazzino(const Row &r)
         return r.has(nome) ? r.value(nome) : QVariant();
     };
     const auto testo = [&](const char *campo) { return valore(campo).toString(); };
-    const auto numero = [&](const char *campo) { return valore(campo).toDouble(); };
+    // double: the stock rows keep quantities and costs as the stock tables store them
+    const auto numero = [&](const char *campo) { return valore(campo).toDouble(); }; // double: as above
     m.articolo = testo("articoli");
     m.ean = testo("eanrig");
     m.tipmov = r.has(QStringLiteral("tipmov")) ? testo("tipmov") : RigaArticolo;

@@ -392,10 +392,10 @@ QList<std::pair<QString, QVariant>> campiTotaliFattura(const RicalcoloFattura &r
     Values v = campiRiepilogo(r.riepilogo, omaggi);
     v += Values{
         {QStringLiteral("ivabol"), r.bolli.codice},
-        {QStringLiteral("imsbol"), r.totali.imsbol.toDouble()},
-        {QStringLiteral("totimp"), r.totali.totimp.toDouble()},
-        {QStringLiteral("totiva"), r.totali.totiva.toDouble()},
-        {QStringLiteral("totale"), r.totali.totale.toDouble()},
+        {QStringLiteral("imsbol"), r.totali.imsbol},
+        {QStringLiteral("totimp"), r.totali.totimp},
+        {QStringLiteral("totiva"), r.totali.totiva},
+        {QStringLiteral("totale"), r.totali.totale},
     };
     return v;
 }

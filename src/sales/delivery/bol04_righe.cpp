@@ -159,7 +159,7 @@ void bol04::invioCodice()
         } else {
             const pricelists::PrezzoArticolo &p = **a;
             descrw->setText(p.descrizione);
-            prezzow->setText(numeroComeMemorizzato(p.prezzo.toDouble()));
+            prezzow->setText(numeroComeMemorizzato(p.prezzo));
             ivaw->setText(p.iva);
             umw->setText(p.um);
             if (!p.ean.isEmpty())
@@ -201,9 +201,9 @@ bool bol04::salvaRiga()
         kit::rifiuta(this, numeri.errore, numeri.casella);
         return rifiuto();
     }
-    const Decimal quantita = Decimal::fromDouble(numeri.valore(CampoQuantita).toDouble());
-    const Decimal prezzo = Decimal::fromDouble(numeri.valore(CampoPrezzo).toDouble());
-    const Decimal sconto = Decimal::fromDouble(numeri.valore(CampoSconto).toDouble());
+    const Decimal quantita = decimalValue(numeri.valore(CampoQuantita));
+    const Decimal prezzo = decimalValue(numeri.valore(CampoPrezzo));
+    const Decimal sconto = decimalValue(numeri.valore(CampoSconto));
     if (articolo && prezzo.isZero()) {
         kit::rifiuta(this, orders::MsgPrezzoZero, prezzow);
         return rifiuto();
@@ -250,7 +250,7 @@ bool bol04::salvaRiga()
                     {QStringLiteral("commesso"), contesto().commesso_attivo}};
     } else {
         // A note line's costs are its price.
-        r.campi += {{QStringLiteral("costof"), prezzo.toDouble()}, {QStringLiteral("cosmp"), prezzo.toDouble()}};
+        r.campi += {{QStringLiteral("costof"), prezzo}, {QStringLiteral("cosmp"), prezzo}};
     }
     auto salvata = salvaRigaBolla(db_, *t, r);
     if (!salvata) {

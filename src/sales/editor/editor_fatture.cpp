@@ -82,7 +82,7 @@ Values campiTestata(const TestataFattura &t, const TipoEditor &tipo, const Regol
     if (regole.condizioniTestata) {
         v.append({ef("codtipdoc"), tipo.serie.left(2)});
         v.append({ef("agente"), t.agente});
-        v.append({ef("bolli"), t.bolli.toDouble()});
+        v.append({ef("bolli"), t.bolli});
         v.append({ef("codpagamento"), t.codpagamento});
     }
     // What a later step sets (registration, reason) is written at creation only.

@@ -60,8 +60,8 @@ Values testataNuova(const QString &tipo, const QString &serie, const NuovoDocume
         {cf("tipodoc"), tipo.leftJustified(13)},
         {cf("codtipdoc"), serie},
         {cf("ivaspe"), l.iva.codice},
-        {cf("imspes"), l.iva.imposta.toDouble()},
-        {cf("bolli"), l.bolli.toDouble()},
+        {cf("imspes"), l.iva.imposta},
+        {cf("bolli"), l.bolli},
     };
     return v + delivery::valoriTrasporto(n.trasporto);
 }
@@ -228,7 +228,7 @@ Result<DocumentoFatturaCreato> creaNotaCredito(const Database &db, const Creazio
         v.append({cf("iva"), r.value(cf("iva"))});
         for (auto &[campo, valore] : v)
             if ((campo == cf("quantita") || campo == cf("totrig")) && !valore.isNull())
-                valore = (Decimal() - decimalValue(valore)).toDouble();
+                valore = QVariant(Decimal() - decimalValue(valore));
         return v;
     };
     // Its own postings: the goods come back with the note, the invoice's

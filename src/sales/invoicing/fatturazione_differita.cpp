@@ -192,12 +192,12 @@ Result<std::optional<Fattura>> preparaFattura(const Database &db, const Selezion
         {fd("tipodoc"), TipoFatturaDifferita.leftJustified(13)},
         {fd("causa"), fd("Vendita")},
         {fd("fl1ts"), fd("F")},
-        {fd("bolli"), bolli.toDouble()},
+        {fd("bolli"), bolli},
         {fd("ivabol"), ditta.codice},
-        {fd("imsbol"), tot.imsbol.toDouble()},
-        {fd("totimp"), tot.totimp.toDouble()},
-        {fd("totiva"), tot.totiva.toDouble()},
-        {fd("totale"), tot.totale.toDouble()},
+        {fd("imsbol"), tot.imsbol},
+        {fd("totimp"), tot.totimp},
+        {fd("totiva"), tot.totiva},
+        {fd("totale"), tot.totale},
     };
     for (const char *campo : CampiDallaBolla)
         testata.append({fd(campo), prima.value(fd(campo))});

@@ -84,7 +84,7 @@ Result<bool> salvaTrasportoFattura(const Database &db, const documents::ChiaveDo
                        {tf("datafa"), data},
                        {tf("numfa"), chiave.numero},
                        {tf("ivaspe"), iva->codice},
-                       {tf("imspes"), iva->imposta.toDouble()}} +
+                       {tf("imspes"), iva->imposta}} +
                 delivery::valoriTrasporto(dati);
     s.totali = passoTotali();
     if (auto e = documents::salva(db, s); !e)

@@ -154,7 +154,7 @@ void art07::proponiUno(int riga)
 {
     if (riga < 0 || riga >= righe())
         return;
-    if (valore(riga, QStringLiteral("Colli")).toDouble() == 0.0)
+    if (decimalValue(valore(riga, QStringLiteral("Colli"))).isZero())
         DBGrid1->impostaValore(riga, QStringLiteral("Colli"), 1.0);
 }
 

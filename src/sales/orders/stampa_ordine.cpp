@@ -128,7 +128,9 @@ void stampaOrdine(Stampa &s, const OrdineStampa &o)
         s.impostaPosizione(x, y);
         s.scrivi(v);
     };
-    auto numero = [](Decimal d) { return testoStampa(d.toDouble(), true); };
+    auto numero = [](Decimal d) -> QString {
+        return (d < Decimal() ? QString() : QStringLiteral(" ")) + numeroComeMemorizzato(d);
+    };
     testo(12, QStringLiteral(" Totali "));
     testo(72, QStringLiteral("Quantità ="));
     testo(120, numero(t.quantita));

@@ -83,9 +83,9 @@ void ven02::costruisciRighe(QBoxLayout *v)
         riga.ordine = chiave_;
         riga.numero = int(valore("bns").toLongLong());
         riga.articolo = rtrim(valore("tipmov").toString()) != documents::RigaNota;
-        riga.quantita = Decimal::fromDouble(valore("quantita").toDouble());
-        riga.prezzo = Decimal::fromDouble(valore("prezzo").toDouble());
-        riga.sconto = Decimal::fromDouble(valore("sconto").toDouble());
+        riga.quantita = decimalValue(valore("quantita"));
+        riga.prezzo = decimalValue(valore("prezzo"));
+        riga.sconto = decimalValue(valore("sconto"));
         riga.campi = {{QStringLiteral("colli"), valore("colli")}, {QStringLiteral("bflag1"), valore("bflag1")}};
         auto scritta = sales::orders::salvaRiga(db, riga);
         if (!scritta)
@@ -120,11 +120,11 @@ void ven02::mostraArticolo(const pricelists::PrezzoArticolo &p)
         return;
     codarw->setText(p.codart);
     descrw->setText(p.descrizione);
-    prezzow->setText(numeroComeMemorizzato(p.prezzo.toDouble()));
+    prezzow->setText(numeroComeMemorizzato(p.prezzo));
     ivaw->setText(p.iva);
     umw->setText(p.um);
     if (p.sconto != Decimal())
-        scow->setText(numeroComeMemorizzato(p.sconto.toDouble()));
+        scow->setText(numeroComeMemorizzato(p.sconto));
     // A barcode typed or picked stays; the item's first one fills an empty box.
     if (eanw->text().trimmed().isEmpty())
         eanw->setText(p.ean);
@@ -265,7 +265,7 @@ bool ven02::salvaRiga()
         {QStringLiteral("descrizione"), descrw->text()},
         {QStringLiteral("iva"), articolo || !ivaw->text().trimmed().isEmpty() ? ivaw->text().trimmed() : QStringLiteral("0")},
         {QStringLiteral("unitam"), umw->text().trimmed()},
-        {QStringLiteral("colli"), colliRiga_.toDouble()},
+        {QStringLiteral("colli"), colliRiga_},
         {QStringLiteral("bflag1"), Statow->text()},
     };
     if (articolo) {

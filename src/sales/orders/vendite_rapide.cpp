@@ -181,7 +181,7 @@ Result<QList<int>> confermaVenditaBarcode(const Database &db, const VenditaBarco
             {QStringLiteral("desgru"), a.value(QStringLiteral("desgru"))},
             {QStringLiteral("bflag1"), RigaVendita},
             {QStringLiteral("unitam"), QStringLiteral("PZ")},
-            {QStringLiteral("colli"), quantita.toDouble()},
+            {QStringLiteral("colli"), quantita},
             {QStringLiteral("descrizione"), a.value(QStringLiteral("desart"))},
             {QStringLiteral("iva"), a.value(QStringLiteral("ivart"))},
             {QStringLiteral("codutente"), vendita.ordine.societa},
@@ -274,7 +274,7 @@ RicercaGriglia articoliListinoPerCodice(const QString &testo)
     // The codes compare as whole numbers, whatever type the table gave
     // the field.
     const QString n = numeroIniziale(testo);
-    const double v = n.isEmpty() ? 0.0 : n.toDouble();
+    const double v = n.isEmpty() ? 0.0 : n.toDouble(); // double: an item code read as a number, not an amount
     const qint64 intero = std::isfinite(v) && std::fabs(v) < 9e15 ? qint64(std::nearbyint(v)) : 0;
     return {QStringLiteral(" WHERE CAST(codart AS INTEGER) >= ?"), {intero}, QStringLiteral("codart")};
 }

@@ -192,8 +192,8 @@ protected:
         auto r = documents::ricalcolaFattura(db, fatture(), {1, anno, numero}, documents::terminiDa(h));
         ASSERT_TRUE(r.ok()) << r.error().toStdString();
         for (const auto &[campo, valore] : documents::campiTotaliFattura(*r)) {
-            if (valore.typeId() == QMetaType::Double)
-                EXPECT_NEAR(h.real(campo), valore.toDouble(), 1e-9) << campo.toStdString();
+            if (valore.typeId() == QMetaType::Double || valore.metaType() == QMetaType::fromType<Decimal>())
+                EXPECT_EQ(h.decimal(campo), data::decimalValue(valore)) << campo.toStdString();
             else
                 EXPECT_EQ(h.text(campo).trimmed(), valore.toString().trimmed()) << campo.toStdString();
         }
