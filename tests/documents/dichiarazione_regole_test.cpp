@@ -114,7 +114,7 @@ TEST_F(Dichiarazioni, EachSalesKindIsDeclaredByItsFolder)
     };
     const Caso casi[] = {
         {"ordini", "testa", "movimenti", RegolaTotaleRiga::Ordine, FamigliaTotali::Righe, FonteNumero::Massimo, false},
-        {"bolle", "bolte", "bolmo", RegolaTotaleRiga::Ordine, FamigliaTotali::Righe, FonteNumero::Digitato, true},
+        {"bolle", "bolte", "bolmo", RegolaTotaleRiga::Bolla, FamigliaTotali::Righe, FonteNumero::Digitato, true},
         {"fatture", "fatte", "fatmo", RegolaTotaleRiga::Fattura, FamigliaTotali::Fattura, FonteNumero::Digitato, true},
     };
     for (const Caso &c : casi) {
@@ -249,7 +249,7 @@ TEST_F(Dichiarazioni, TheTotalsOfEachFamilyAgainstTheStoredDocument)
             RigaDocumento r = rigaArticolo("A", "E1", q, p);
             const Decimal tot = totaleRiga(c.tipo->regolaRiga, true, Decimal::fromDouble(q), Decimal::fromDouble(p),
                                            Decimal());
-            r.campi += data::Values{{t("iva"), t(iva)}, {t("totrig"), tot.toDouble()}};
+            r.campi += data::Values{{t("iva"), t(iva)}, {t("totrig"), tot}};
             righe.append(r);
         }
         applica(*c.tipo, s, &totali, {0, 0});

@@ -21,7 +21,7 @@ const documents::DichiarazioneDocumento &regoleBolle()
         documents::DichiarazioneDocumento r;
         r.nome = QStringLiteral("bolle");
         r.disposizione = disposizioneBolle();
-        r.regolaRiga = documents::RegolaTotaleRiga::Ordine;
+        r.regolaRiga = documents::RegolaTotaleRiga::Bolla;
         r.totali = documents::FamigliaTotali::Righe;
         r.numerazione.fonte = documents::FonteNumero::Digitato;
         r.numerazione.annoAbilitato = true;

@@ -171,8 +171,8 @@ documents::PassoDocumento passoTotaliBolla(documents::TotaliDocumento &totali, i
 documents::TipoRiga tipoRigaBolla()
 {
     documents::TipoRiga t;
-    t.disposizione = disposizioneBolle();
-    t.regola = documents::RegolaTotaleRiga::Bolla;
+    t.disposizione = regoleBolle().disposizione;
+    t.regola = regoleBolle().regolaRiga;
     t.barcodeRichiesto = true;
     t.schedaRichiesta = false;
     t.colliDallaQuantita = true;

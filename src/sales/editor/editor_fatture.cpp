@@ -257,8 +257,8 @@ bool movimentaEditor(const TipoEditor &tipo, const RegoleEditor &regole)
 documents::TipoRiga tipoRigaFattura()
 {
     documents::TipoRiga t;
-    t.disposizione = disposizione();
-    t.regola = documents::RegolaTotaleRiga::Fattura;
+    t.disposizione = invoicing::regoleFatture().disposizione;
+    t.regola = invoicing::regoleFatture().regolaRiga;
     t.barcodeInesistente = MsgSenzaEan;
     t.colliDallaQuantita = true;
     t.totali = invoicing::passoTotali();

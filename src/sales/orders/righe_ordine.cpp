@@ -89,8 +89,8 @@ Status rimuoviRigaOrdine(const Database &db, const ChiaveOrdine &ordine, int rim
 documents::TipoRiga tipoRigaOrdine()
 {
     documents::TipoRiga t;
-    t.disposizione = disposizioneOrdini();
-    t.regola = documents::RegolaTotaleRiga::Ordine;
+    t.disposizione = regoleOrdini().disposizione;
+    t.regola = regoleOrdini().regolaRiga;
     return t;
 }
 
