@@ -143,30 +143,10 @@ Status completaArticolo(const Database &db, const TipoRiga &tipo, const Richiest
 // a new line, the new ones being then the highest of the document).
 PassoDocumento passoRighe(const TipoRiga &tipo, TotaliDocumento &totali, QList<int> scritte)
 {
-    return [d = tipo.disposizione, passo = tipo.totali, &totali, scritte](const Database &db,
-                                                                          const ChiaveDocumento &chiave) -> Status {
-        auto aliquote = TabellaAliquote::carica(db);
-        if (!aliquote)
-            return aliquote.failure();
-        auto righe = righeTotali(db, d, chiave);
-        if (!righe)
-            return righe.failure();
-        const QString bns = QStringLiteral("bns");
-        const qsizetype nuove = std::count(scritte.cbegin(), scritte.cend(), 0);
-        QList<const Row *> daControllare;
-        for (int n : scritte)
-            if (n != 0)
-                for (const Row &r : std::as_const(*righe))
-                    if (r.integer(bns) == n)
-                        daControllare.append(&r);
-        for (qsizetype i = std::max<qsizetype>(0, righe->size() - nuove); i < righe->size(); ++i)
-            daControllare.append(&righe->at(i));
-        for (const Row *riga : std::as_const(daControllare))
-            if (auto ammessa = aliquotaAmmessa(*righe, *aliquote, riga->text(QStringLiteral("iva")),
-                                               riga->text(QStringLiteral("bflag1")), int(riga->integer(bns)));
-                !ammessa)
-                return ammessa;
-        totali = calcolaTotali(*righe, *aliquote);
+    return [righe = passoTotaliRighe(tipo.disposizione, totali, std::move(scritte)),
+            passo = tipo.totali](const Database &db, const ChiaveDocumento &chiave) -> Status {
+        if (auto s = righe(db, chiave); !s)
+            return s;
         if (passo)
             return passo(db, chiave);
         return {};

@@ -56,7 +56,7 @@ QString numeroStampato(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
         return {};
-    return QLatin1Char(' ') + numeroComeMemorizzato(decimalValue(v)) + QLatin1Char(' ');
+    return QLatin1Char(' ') + numeroComeMemorizzato(data::decimalValue(v)) + QLatin1Char(' ');
 }
 
 // The cells of a note in the printed list: number, date, customer and

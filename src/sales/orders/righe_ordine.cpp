@@ -39,10 +39,8 @@ documents::RigaNuova rigaPerIlDocumento(const RigaDaSalvare &riga)
     return r;
 }
 
-// The order's one save over `ordine`: `righe` added or rewritten through
-// the one line save, the totals into `totali`.
-Result<QList<int>> salvaRigheOrdine(const Database &db, const ChiaveOrdine &ordine, const QList<RigaDaSalvare> &righe,
-                                    documents::TotaliDocumento &totali)
+// A save changing the stored order `ordine`, checked against its tables.
+documents::SalvataggioDocumento salvataggioOrdine(const ChiaveOrdine &ordine)
 {
     static const TableDecl testa = tabellaTesta();
     static const TableDecl movimenti = tabellaMovimenti();
@@ -52,6 +50,15 @@ Result<QList<int>> salvaRigheOrdine(const Database &db, const ChiaveOrdine &ordi
     s.dichiarazioneRighe = &movimenti;
     s.chiave = {ordine.societa, ordine.anno, ordine.numero};
     s.azione = documents::Azione::Modifica;
+    return s;
+}
+
+// The order's one save over `ordine`: `righe` added or rewritten through
+// the one line save, the totals into `totali`.
+Result<QList<int>> salvaRigheOrdine(const Database &db, const ChiaveOrdine &ordine, const QList<RigaDaSalvare> &righe,
+                                    documents::TotaliDocumento &totali)
+{
+    documents::SalvataggioDocumento s = salvataggioOrdine(ordine);
     QList<documents::RigaNuova> nuove;
     for (const RigaDaSalvare &r : righe)
         nuove.append(rigaPerIlDocumento(r));
@@ -68,14 +75,7 @@ Result<QList<int>> salvaRigheOrdine(const Database &db, const ChiaveOrdine &ordi
 // The order's one save removing line `rimossa`, the totals into `totali`.
 Status rimuoviRigaOrdine(const Database &db, const ChiaveOrdine &ordine, int rimossa, documents::TotaliDocumento &totali)
 {
-    static const TableDecl testa = tabellaTesta();
-    static const TableDecl movimenti = tabellaMovimenti();
-    documents::SalvataggioDocumento s;
-    s.disposizione = disposizioneOrdini();
-    s.dichiarazioneTestata = &testa;
-    s.dichiarazioneRighe = &movimenti;
-    s.chiave = {ordine.societa, ordine.anno, ordine.numero};
-    s.azione = documents::Azione::Modifica;
+    documents::SalvataggioDocumento s = salvataggioOrdine(ordine);
     s.rimosse = {rimossa};
     s.totali = documents::passoTotaliRighe(disposizioneOrdini(), totali, {});
     auto esito = documents::salva(db, s);
