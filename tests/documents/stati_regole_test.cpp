@@ -28,7 +28,7 @@ protected:
         auto r = db.first(t("SELECT * FROM %1 WHERE codutente = 1 AND anno = 2026 AND numero = ?").arg(t(tabella)),
                           {numero});
         EXPECT_TRUE(r.ok() && r->has_value());
-        return r.ok() && r->has_value() ? rtrim((**r).text(t(nome))) : t("<assente>");
+        return r.ok() && r->has_value() ? data::rtrim((**r).text(t(nome))) : t("<assente>");
     }
 };
 
