@@ -58,13 +58,19 @@ bool accettaFile(const QString &cartella)
 }
 
 // The files the program keeps in the folder that it cannot write.
+// The names are matched by hand: wildcard filters would build regular
+// expressions, a cost paid at every start for four plain names.
 QStringList fileSoloLettura(const QString &cartella)
 {
-    const QStringList programma = {QStringLiteral("client.db"), QStringLiteral("azienda*.db"),
-                                   QStringLiteral("vesdati.txt"), QStringLiteral("vesk.ini")};
-    const QStringList nomi = QDir(cartella).entryList(programma, QDir::Files, QDir::Name);
+    auto delProgramma = [](const QString &nome) {
+        return nome == u"client.db" || nome == u"vesdati.txt" || nome == u"vesk.ini"
+               || (nome.startsWith(u"azienda") && nome.endsWith(u".db"));
+    };
+    QStringList nomi = QDir(cartella).entryList(QDir::Files);
+    nomi.removeIf([&delProgramma](const QString &nome) { return !delProgramma(nome); });
+    nomi.sort();
     QStringList soloLettura;
-    for (const QString &nome : nomi)
+    for (const QString &nome : std::as_const(nomi))
         if (!scrivibile(cartella + QLatin1Char('/') + nome))
             soloLettura << nome;
     return soloLettura;
