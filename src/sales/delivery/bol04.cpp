@@ -514,17 +514,15 @@ void bol04::fattura()
 
 void bol04::apriClienti(bool daCodice)
 {
+    // The picker starts from this editor's code or name; the choice fills
+    // this editor's boxes only, and the header takes it at the next Enter
+    // in a header box or the next line stored.
+    customers::InizioSceltaCliente inizio{0, descliw->text()};
     if (daCodice) {
         const Lettura l = campi_.leggi({QStringLiteral("cliente")});
-        contesto().codice_cliente = l.ok() ? int(l.valore(QStringLiteral("cliente")).toLongLong()) : 0;
-        contesto<ContestoClienti>().descrizione_cliente = QString();
-    } else {
-        contesto().codice_cliente = 0;
-        contesto<ContestoClienti>().descrizione_cliente = descliw->text().left(45);
+        inizio = {l.ok() ? l.valore(QStringLiteral("cliente")).toLongLong() : 0, QString()};
     }
-    // The choice fills this editor's boxes only; the header takes it at
-    // the next Enter in a header box or the next line stored.
-    apriScelta(QStringLiteral("cli04"), this, [this](const Row &scelta) {
+    apriScelta(QStringLiteral("cli04"), this, inizio, [this](const Row &scelta) {
         codcliw->setText(QString::number(scelta.integer(QStringLiteral("codcliente"))));
         descliw->setText(scelta.text(QStringLiteral("dsccliente")));
         if (scelta.has(QStringLiteral("codlis"))) {
@@ -547,8 +545,8 @@ void bol04::apriSedi()
         messaggio(orders::MsgNessunCliente, Icona::Errore);
         return;
     }
-    contesto().codice_cliente = int(cliente);
-    apriScelta(QStringLiteral("sed03"), this, [this](const Row &sede) {
+    apriScelta(QStringLiteral("sed03"), this, customers::ClienteDelleSedi{cliente, descliw->text()},
+               [this](const Row &sede) {
         codsedw->setText(QString::number(sede.integer(QStringLiteral("codsed"))));
         desedew->setText(sede.text(QStringLiteral("desede")));
         indsedw->setText(sede.text(QStringLiteral("indirizzo")));

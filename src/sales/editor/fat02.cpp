@@ -690,16 +690,12 @@ void fat02::registra()
 
 void fat02::apriClienti(bool daCodice)
 {
-    if (daCodice) {
-        contesto().codice_cliente = int(numeroDi(codcliw));
-        contesto<ContestoClienti>().descrizione_cliente = QString();
-    } else {
-        contesto().codice_cliente = 0;
-        contesto<ContestoClienti>().descrizione_cliente = descliw->text().left(45);
-    }
-    // The choice fills this editor's boxes only; the header takes it at
-    // the next Enter in the party or site box.
-    apriScelta(QStringLiteral("cli04"), this, [this](const Row &scelta) {
+    // The picker starts from this editor's code or name; the choice fills
+    // this editor's boxes only, and the header takes it at the next Enter
+    // in the party or site box.
+    const customers::InizioSceltaCliente inizio = daCodice ? customers::InizioSceltaCliente{numeroDi(codcliw), QString()}
+                                                           : customers::InizioSceltaCliente{0, descliw->text()};
+    apriScelta(QStringLiteral("cli04"), this, inizio, [this](const Row &scelta) {
         codcliw->setText(QString::number(scelta.integer(QStringLiteral("codcliente"))));
         descliw->setText(rtrim(scelta.text(QStringLiteral("dsccliente"))));
         if (scelta.has(QStringLiteral("codlis")))
@@ -730,8 +726,8 @@ void fat02::apriSedi()
         messaggio(orders::MsgNessunCliente, Icona::Errore);
         return;
     }
-    contesto().codice_cliente = int(cliente);
-    apriScelta(QStringLiteral("sed03"), this, [this](const Row &sede) {
+    apriScelta(QStringLiteral("sed03"), this, customers::ClienteDelleSedi{cliente, descliw->text()},
+               [this](const Row &sede) {
         codsedw->setText(QString::number(sede.integer(QStringLiteral("codsed"))));
         desedew->setText(rtrim(sede.text(QStringLiteral("desede"))));
     });

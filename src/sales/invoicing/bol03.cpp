@@ -300,10 +300,11 @@ void bol03::confermaAnno()
 void bol03::apriClienti(bool daCodice)
 {
     const Lettura l = campi_.leggi({CampoCliente});
-    contesto().codice_cliente = daCodice && l.ok() ? int(l.valore(CampoCliente).toLongLong()) : int(cliente_);
-    contesto<ContestoClienti>().descrizione_cliente = descliw->text().left(45);
-    // The choice fills this window's boxes and becomes its customer.
-    apriScelta(QStringLiteral("cli04"), this, [this](const Row &scelta) {
+    const qint64 codice = daCodice && l.ok() ? l.valore(CampoCliente).toLongLong() : cliente_;
+    // The picker starts from this window's customer; the choice fills this
+    // window's boxes and becomes its customer.
+    apriScelta(QStringLiteral("cli04"), this, customers::InizioSceltaCliente{codice, descliw->text()},
+               [this](const Row &scelta) {
         cliente_ = scelta.integer(QStringLiteral("codcliente"));
         codcliw->setText(QString::number(cliente_));
         descliw->setText(scelta.text(QStringLiteral("dsccliente")));
@@ -321,8 +322,8 @@ void bol03::apriSedi()
         messaggio(sales::orders::MsgNessunCliente, Icona::Errore);
         return;
     }
-    contesto().codice_cliente = int(cliente_);
-    apriScelta(QStringLiteral("sed03"), this, [this](const Row &s) {
+    apriScelta(QStringLiteral("sed03"), this, customers::ClienteDelleSedi{cliente_, descliw->text()},
+               [this](const Row &s) {
         sede_ = int(s.integer(QStringLiteral("codsed")));
         codsedw->setText(QString::number(sede_));
         desedew->setText(s.text(QStringLiteral("desede")));

@@ -75,14 +75,6 @@ Result<bool> numeriLiberi(const Database &db, int societa, int anno, qint64 prim
     return r->has_value() && (**r).integer(fd("n")) == 0;
 }
 
-// A VAT code of 50 or more is exempt: taxable, with no tax.
-bool codiceEsente(const QString &codice)
-{
-    bool ok = false;
-    const int n = codice.trimmed().toInt(&ok);
-    return ok && n >= 50;
-}
-
 QString riferimento(const Row &bolla)
 {
     const QDate data = QDate::fromString(bolla.text(fd("dataor")).left(10), Qt::ISODate);
@@ -100,7 +92,7 @@ struct Fattura {
 // refusal (a VAT code not on file, one code too many) names why.
 Result<std::optional<Fattura>> preparaFattura(const Database &db, const SelezioneFatturazione &s, qint64 cliente,
                                               const QList<Bolla> &bolle, const documents::TabellaAliquote &aliquote,
-                                              const documents::BolliSocieta &ditta, QList<FatturaEsclusa> &escluse)
+                                              QList<FatturaEsclusa> &escluse)
 {
     Fattura f;
     for (const Bolla &b : bolle) {
@@ -175,7 +167,9 @@ Result<std::optional<Fattura>> preparaFattura(const Database &db, const Selezion
                                 fd("il codice IVA \"%1\" della bolla %2/%3 non è in tabella").arg(codice).arg(k.numero).arg(k.anno)});
                 return std::optional<Fattura>();
             }
-            auto somma = documents::civagen(riepilogo, aliquote, {codice, totale, tipoRiga, codiceEsente(codice)});
+            // The summary is only tried here, to leave out the customer whose
+            // notes cannot make an invoice; the save's totals step writes it.
+            auto somma = documents::civagen(riepilogo, aliquote, {codice, totale, tipoRiga});
             if (!somma) {
                 escluse.append({cliente, rtrim(prima.text(fd("dsccliente"))), somma.error()});
                 return std::optional<Fattura>();
@@ -183,21 +177,12 @@ Result<std::optional<Fattura>> preparaFattura(const Database &db, const Selezion
         }
     }
 
-    documents::TerminiFattura termini;
-    termini.bolli = bolli;
-    termini.aliquotaBolli = ditta.aliquota;
-    const documents::TotaliFattura tot = documents::totaliFattura(riepilogo, termini);
     Values testata = {
         {fd("dataor"), data},
         {fd("tipodoc"), TipoFatturaDifferita.leftJustified(13)},
         {fd("causa"), fd("Vendita")},
         {fd("fl1ts"), fd("F")},
         {fd("bolli"), bolli},
-        {fd("ivabol"), ditta.codice},
-        {fd("imsbol"), tot.imsbol},
-        {fd("totimp"), tot.totimp},
-        {fd("totiva"), tot.totiva},
-        {fd("totale"), tot.totale},
     };
     for (const char *campo : CampiDallaBolla)
         testata.append({fd(campo), prima.value(fd(campo))});
@@ -208,7 +193,7 @@ Result<std::optional<Fattura>> preparaFattura(const Database &db, const Selezion
             else if (campo == fd("dscsede"))
                 valore = QString();
         }
-    sv.testata = testata + documents::campiRiepilogo(riepilogo);
+    sv.testata = testata;
     return std::optional<Fattura>(std::move(f));
 }
 
@@ -261,8 +246,8 @@ Result<EsitoFatturazione> fatturaBolle(const Database &db, const SelezioneFattur
     auto aliquote = documents::TabellaAliquote::carica(db);
     if (!aliquote)
         return aliquote.failure();
-    auto ditta = documents::bolliSocieta(db, s.societa, *aliquote);
-    if (!ditta)
+    // The company's stamp-duty code is read before any invoice is made.
+    if (auto ditta = documents::bolliSocieta(db, s.societa, *aliquote); !ditta)
         return ditta.failure();
 
     int totale = 0;
@@ -276,7 +261,7 @@ Result<EsitoFatturazione> fatturaBolle(const Database &db, const SelezioneFattur
             esito.interrotta = tx.error();
             return esito;
         }
-        auto fattura = preparaFattura(db, s, cliente, bolle, *aliquote, *ditta, esito.escluse);
+        auto fattura = preparaFattura(db, s, cliente, bolle, *aliquote, esito.escluse);
         if (!fattura) {
             esito.interrotta = fattura.error();
             return esito;
@@ -294,6 +279,9 @@ Result<EsitoFatturazione> fatturaBolle(const Database &db, const SelezioneFattur
             // The numerator goes with the number, as on every invoice of the series.
             sv.testata->append({fd("codtipdoc"), *serie});
             sv.numeroInUso = MsgNumeroFatturaCreato;
+            // The totals and the VAT summary by the one rule of the invoices,
+            // as the editor writes them when the invoice is saved again.
+            sv.totali = passoTotali();
             // The lines take over their notes' postings; nothing moves again.
             sv.magazzino = items::Documento::EditorFatture;
             sv.movimentaMagazzino = false;

@@ -111,7 +111,7 @@ bool art08::carica()
     if (!ordine)
         return false;
     listino_ = ordine->listino;
-    ricw->setText(contesto<ContestoArticoli>().descrizione_articolo.value().trimmed());
+    ricw->setText(ordine_ ? ordine_->ricerca.trimmed() : QString());
     Codfow->clear();
     if (!GrigliaTabella::carica())
         return false;

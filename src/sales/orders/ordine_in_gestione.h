@@ -17,6 +17,7 @@ struct OrdineInGestione {
     sales::orders::ChiaveOrdine chiave;
     int scontoCliente = 0;
     QString listino;        // the order's price list, whatever another window set since
+    QString ricerca;        // where an item search starts: the editor's description box
 };
 
 // The order a window was opened on, when lines may be added to it, with

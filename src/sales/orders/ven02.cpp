@@ -531,7 +531,7 @@ QWidget *ven02::apriSullOrdine(const QString &finestra)
     }
     if (finestra == QStringLiteral("prt08"))
         return registro().mostraCon(finestra, this, chiave_);
-    return registro().mostraCon(finestra, this, OrdineInGestione{chiave_, scontoCliente(), listino_});
+    return registro().mostraCon(finestra, this, OrdineInGestione{chiave_, scontoCliente(), listino_, descrw->text()});
 }
 
 void ven02::bolla()
