@@ -69,13 +69,15 @@ void creaArchivio()
 void BM_Art08(benchmark::State &state)
 {
     registro().registra(QStringLiteral("ven03"), [] { return new QWidget; });
-    if (!registro().mostra<ven02>(nullptr, sales::orders::AperturaOrdine{{1, 2026, 1}, {}, {}})) {
+    auto *editore = registro().mostra<ven02>(nullptr, sales::orders::AperturaOrdine{{1, 2026, 1}, {}, {}});
+    if (!editore) {
         state.SkipWithError("ven02 did not open");
         return;
     }
     int i = 0;
     for (auto _ : state) {
-        auto *w = registro().mostra<art08>();
+        // Opened by the order editor, on its order, as the F-key does.
+        auto *w = qobject_cast<art08 *>(editore->apriSullOrdine(art08::nome));
         if (!w) {
             state.SkipWithError("art08 did not open");
             break;
