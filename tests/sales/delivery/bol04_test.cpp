@@ -595,6 +595,9 @@ TEST_F(EditorBolleProva, ThePickersHandTheirChoiceBackIntoThisEditorOnly)
     ASSERT_TRUE(db.exec(b4("UPDATE bolte SET cliente = 0, dsccliente = '', codsede = 0")).ok());
     bol04 *w = editor(5);
     w->activateWindow();
+    // A customer another window left in the working context is neither
+    // where the pickers start nor overwritten by their choice.
+    contesto().codice_cliente = 8;
     scrivi(w->codcliw, b4("7"));
     w->codcliw->setFocus();
     QTest::keyClick(w->codcliw, Qt::Key_F3);
@@ -618,6 +621,7 @@ TEST_F(EditorBolleProva, ThePickersHandTheirChoiceBackIntoThisEditorOnly)
     eliminaChiuse();
     EXPECT_EQ(w->codsedw->text(), b4("2"));
     EXPECT_EQ(w->desedew->text(), b4("MAGAZZINO NORD"));
+    EXPECT_EQ(contesto().codice_cliente, 8);
     invio(w->codsedw);
     EXPECT_EQ(testata(5)->integer(b4("cliente")), 7);
     EXPECT_EQ(testata(5)->integer(b4("codsede")), 2);

@@ -10,6 +10,7 @@
 #include "documents/riepiloghi.h"
 #include "sales/delivery/editor_bolle.h"
 #include "sales/invoicing/fatturazione_differita.h"
+#include "sales/invoicing/fatture_vendita.h"
 #include "sales/orders/ordini.h"
 
 using namespace vesk;
@@ -246,6 +247,30 @@ TEST_F(FatturazioneDifferita, StampDutyAndExemptCodesEnterTheTotals)
     EXPECT_EQ(letto.codici_iva[1].value(), t("22"));
     EXPECT_EQ(letto.imponibile_iva[2], Decimal::fromInt(50));
     EXPECT_EQ(letto.codici_iva[3].value(), t("  "));
+}
+
+// The run writes its totals by the invoices' one rule: the editor's totals
+// step, run again on the invoice as a save of it does, changes nothing.
+TEST_F(FatturazioneDifferita, TheEditorsTotalsStepFindsTheRunsTotals)
+{
+    ASSERT_TRUE(db.exec(t("UPDATE clienti SET bolli = 'S', impbol = 2 WHERE codcliente = 7")).ok());
+    ASSERT_TRUE(db.insert(t("utenti"), {{t("codutente"), 1}, {t("dscutente"), t("DITTA")}, {t("ivabol"), t("22")}}).ok());
+    bolla(7, "10/03/2026", {{3, 1.99, "22"}, {1, 50, "55"}, {2, 7.15, "10"}});
+    ASSERT_EQ(esegui(selezione()).fatture, 1);
+    const QStringList campi = {t("totimp"), t("totiva"), t("totale"), t("imsbol"), t("ivabol"), t("iva01"), t("imp01"),
+                               t("ims01"), t("iva02"), t("imp02"), t("ims02"), t("iva03"), t("imp03"), t("ims03")};
+    auto valori = [&] {
+        const data::Row f = fattura(41);
+        QStringList v;
+        for (const QString &c : campi)
+            v << f.value(c).toString();
+        return v;
+    };
+    const QStringList scritti = valori();
+    EXPECT_EQ(scritti.at(2), t("75.45")) << scritti.join(u' ').toStdString();
+    auto passo = passoTotali()(db, {1, 2026, 41});
+    ASSERT_TRUE(passo.ok()) << passo.error().toStdString();
+    EXPECT_EQ(valori(), scritti);
 }
 
 TEST_F(FatturazioneDifferita, TheSelectionTakesOnlyOpenNotesOfItsBounds)
