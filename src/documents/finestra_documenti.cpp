@@ -1,0 +1,104 @@
+#include "documents/finestra_documenti.h"
+
+#include "core/contesto.h"
+#include "core/messaggi.h"
+#include "core/stampanti.h"
+
+#include <QCloseEvent>
+#include <QDate>
+
+namespace vesk::documents {
+
+namespace {
+
+DefinizioneElenco conCondizione(DefinizioneElenco d, const data::CondizioneSql *condizione)
+{
+    d.filtro = [condizione] { return *condizione; };
+    return d;
+}
+
+} // namespace
+
+FinestraDocumenti::FinestraDocumenti(DefinizioneDocumenti definizione, QList<RicercaElenco> ricerche,
+                                     QWidget *parent)
+    : FinestraElenco(conCondizione(definizione.elenco, &condizione_), std::move(ricerche), parent),
+      documenti_(std::move(definizione))
+{
+    // Nothing is listed before a selection: the company 0 has no documents.
+    condizione_ = condizioneSelezione({}, documenti_.disposizione, documenti_.conTipo);
+}
+
+bool FinestraDocumenti::apri(const SelezioneDocumenti &selezione)
+{
+    if (Status s = controllaSelezione(selezione, documenti_.disposizione, documenti_.tipi); !s) {
+        messaggio(s.error(), Icona::Errore);
+        return false;
+    }
+    selezione_ = selezione;
+    selezionata_ = true;
+    return true;
+}
+
+bool FinestraDocumenti::carica()
+{
+    if (!selezionata_) {
+        selezione_ = {};
+        selezione_.lato = documenti_.disposizione.lato;
+        selezione_.societa = contesto().codice_societa;
+        selezione_.anno = contesto().anno_lavoro;
+    }
+    condizione_ = condizioneSelezione(selezione_, documenti_.disposizione, documenti_.conTipo);
+    return FinestraElenco::carica();
+}
+
+Result<SommeDocumenti> FinestraDocumenti::somme() const
+{
+    auto condizione = condizioneMostrata();
+    if (!condizione)
+        return condizione.failure();
+    auto db = documenti_.elenco.database ? documenti_.elenco.database() : archivioSocieta();
+    if (!db)
+        return db.failure();
+    data::Transaction lettura(*db, data::Transaction::Read);
+    return sommeDocumenti(*db, documenti_.elenco.tabella, *condizione, documenti_.somme);
+}
+
+std::optional<ChiaveDocumento> FinestraDocumenti::documentoScelto() const
+{
+    const auto riga = rigaCorrente();
+    if (!riga)
+        return std::nullopt;
+    return documentoDellaRiga(selezione_.societa, *riga);
+}
+
+bool FinestraDocumenti::stampaRighe(const ImpostazioneElenco &impostazione,
+                                    const std::function<QStringList(const data::Row &)> &celle,
+                                    const QString &lavoro)
+{
+    QList<QStringList> righe;
+    for (const data::Row &r : righeMostrate())
+        righe.append(celle(r));
+    if (!modello()->errore().isEmpty()) {
+        messaggio(modello()->errore(), Icona::Errore);
+        return false;
+    }
+    auto stampa = apriStampante(QString(), LavoroStampa{lavoro, 1});
+    if (!stampa) {
+        messaggio(stampa.error(), Icona::Avviso);
+        return false;
+    }
+    stampaElenco(**stampa, impostazione, righe, QDate::currentDate());
+    if (Status fatto = (*stampa)->fine(); !fatto) {
+        messaggio(fatto.error(), Icona::Errore);
+        return false;
+    }
+    return true;
+}
+
+void FinestraDocumenti::closeEvent(QCloseEvent *ev)
+{
+    registro().tornaAChiHaAperto(registro().nomeDi(this));
+    FinestraElenco::closeEvent(ev);
+}
+
+} // namespace vesk::documents
