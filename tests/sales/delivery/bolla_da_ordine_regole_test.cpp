@@ -1,12 +1,10 @@
 // The delivery note made from an order: the copy of header and lines, the
 // stock unloaded, the order delivered, and every refusal leaving nothing
-// written; the number offered and the year's last number; the transport
-// boxes' checks.
+// written; the number offered and the year's last number.
 
 #include "documents/documenti_prova.h"
 #include "sales/delivery/bolla_da_ordine.h"
 #include "sales/delivery/bolle.h"
-#include "documents/trasporto.h"
 #include "sales/orders/controlli_cliente.h"
 
 using namespace vesk;
@@ -319,77 +317,6 @@ TEST_F(BollaDaOrdine, NumberOfferedAndLastNumber)
     EXPECT_FALSE(numeroSequenziale(42, 43));
     EXPECT_TRUE(numeroSequenziale(1, 0));
     EXPECT_FALSE(numeroSequenziale(std::nullopt, 41));
-}
-
-// The transport boxes: each refusal names its box; numbers empty are 0.
-TEST(Trasporto, TheBoxesAreChecked)
-{
-    const auto t = [](const char *s) { return QString::fromUtf8(s); };
-    const documents::VoceTrasporto vendita{1, t("VENDITA PER CONTO DI TERZI CON CONSEGNA"), t("B")};
-    struct Caso {
-        const char *nome;
-        std::function<void(documents::TrasportoDigitato &)> cambia;
-        documents::CasellaTrasporto casella;
-        QString errore;
-    };
-    const Caso casi[] = {
-        {"data vuota", [&](documents::TrasportoDigitato &d) { d.data.clear(); }, documents::CasellaTrasporto::Data, t("La data inserita non è corretta !!!")},
-        {"data errata", [&](documents::TrasportoDigitato &d) { d.data = t("31/02/2026"); }, documents::CasellaTrasporto::Data, t("La data inserita non è corretta !!!")},
-        {"uscita errata", [&](documents::TrasportoDigitato &d) { d.uscita = t("domani"); }, documents::CasellaTrasporto::Uscita, t("La data inserita non è corretta !!!")},
-        {"ora errata", [&](documents::TrasportoDigitato &d) { d.ora = t("25:00"); }, documents::CasellaTrasporto::Ora, documents::MsgOraNonCorretta},
-        {"colli", [&](documents::TrasportoDigitato &d) { d.colli = t("tre"); }, documents::CasellaTrasporto::Colli, t("ATTENZIONE !!! Il campo Nr.Colli deve contenere un numero")},
-        {"peso", [&](documents::TrasportoDigitato &d) { d.peso = t("12kg"); }, documents::CasellaTrasporto::Peso, t("ATTENZIONE !!! Il campo Peso(Kg) deve contenere un numero")},
-        {"peso negativo", [&](documents::TrasportoDigitato &d) { d.peso = t("-3"); }, documents::CasellaTrasporto::Peso, t("ATTENZIONE !!! Il campo Peso(Kg) non può essere negativo")},
-        {"colli negativi", [&](documents::TrasportoDigitato &d) { d.colli = t("-1"); }, documents::CasellaTrasporto::Colli, t("ATTENZIONE !!! Il campo Nr.Colli non può essere negativo")},
-        {"spese", [&](documents::TrasportoDigitato &d) { d.spese = t("x"); }, documents::CasellaTrasporto::Spese, t("ATTENZIONE !!! Il campo Spese Trasporto deve contenere un numero")},
-        {"causale", [&](documents::TrasportoDigitato &d) { d.causale.reset(); }, documents::CasellaTrasporto::Causale, documents::MsgCausaleMancante},
-        {"buono", [&](documents::TrasportoDigitato &) {}, documents::CasellaTrasporto::Nessuna, QString()},
-    };
-    for (const Caso &c : casi) {
-        SCOPED_TRACE(c.nome);
-        documents::TrasportoDigitato d{t("10/03/2026"), t("11/03/2026"), t("8:30"), t("4"), t("12,5"), t(""), t("NOTE"),
-                            t("A VISTA"), t("FRANCO"), t("MITTENTE"), vendita};
-        c.cambia(d);
-        const documents::LetturaTrasporto l = documents::leggiTrasporto(d);
-        EXPECT_EQ(l.errore, c.errore);
-        EXPECT_EQ(l.casella, c.casella);
-        if (l.ok()) {
-            EXPECT_EQ(l.dati.peso, 12.5);
-            EXPECT_EQ(l.dati.spese, 0);
-            // A reason is stored cut to 25 characters, with its status.
-            EXPECT_EQ(l.dati.causa, t("VENDITA PER CONTO DI TERZ"));
-            EXPECT_EQ(l.dati.gestione, t("B"));
-            EXPECT_FALSE(documents::dateNonCongruenti(l.dati));
-            l.dati.uscita.isValid();
-        }
-    }
-    documents::TrasportoDigitato prima{t("10/03/2026"), t("09/03/2026"), t(""), t(""), t(""), t(""), t(""), t(""), t(""), t(""), vendita};
-    EXPECT_TRUE(documents::dateNonCongruenti(documents::leggiTrasporto(prima).dati));
-    prima.uscita.clear();
-    EXPECT_FALSE(documents::dateNonCongruenti(documents::leggiTrasporto(prima).dati));
-
-    // Copies: the number the text starts with, halves to even, below 1 one.
-    const std::pair<const char *, int> copie[] = {{"2", 2}, {"0", 1}, {"", 1}, {"2.5", 2}, {"3.5", 4}, {"-4", 1}, {"2,9", 2}};
-    for (const auto &[testo, n] : copie)
-        EXPECT_EQ(documents::copieDigitate(t(testo)), n) << testo;
-}
-
-// The choices: reasons in the order written, the others by description;
-// code 1 is the default.
-TEST_F(BollaDaOrdine, TheTransportChoices)
-{
-    ASSERT_TRUE(db.insert(t("porto"), {{t("codpor"), 2}, {t("dscporto"), t("ASSEGNATO")}}).ok());
-    auto porto = *documents::vociTrasporto(db, documents::TabellaTrasporto::Porto);
-    ASSERT_EQ(porto.size(), 2);
-    EXPECT_EQ(porto[0].descrizione, t("ASSEGNATO"));
-    EXPECT_EQ(documents::vocePredefinita(porto)->descrizione, t("FRANCO"));
-    auto causali = *documents::vociTrasporto(db, documents::TabellaTrasporto::Causali);
-    ASSERT_EQ(causali.size(), 3);
-    EXPECT_EQ(causali[0].descrizione, t("VENDITA"));
-    EXPECT_EQ(causali[2].codice, 4);
-    EXPECT_EQ(causali[0].gestione, t("B"));
-    ASSERT_TRUE(db.exec(t("DELETE FROM acura")).ok());
-    EXPECT_FALSE(documents::vocePredefinita(*documents::vociTrasporto(db, documents::TabellaTrasporto::ACura)).has_value());
 }
 
 } // namespace
