@@ -120,9 +120,9 @@ Modello &modello()
     return m;
 }
 
-sales::delivery::DatiTrasporto trasporto()
+documents::DatiTrasporto trasporto()
 {
-    sales::delivery::DatiTrasporto d;
+    documents::DatiTrasporto d;
     d.data = QDate(2026, 3, 10);
     d.uscita = QDate(2026, 3, 11);
     d.ora = QTime(8, 30);

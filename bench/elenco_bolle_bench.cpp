@@ -63,7 +63,7 @@ void creaBolle()
 
 void BM_ElencoBolle(benchmark::State &state)
 {
-    sales::delivery::SelezioneDocumenti s;
+    documents::SelezioneDocumenti s;
     s.societa = 1;
     s.anno = Anno;
     for (auto _ : state) {

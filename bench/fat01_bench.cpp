@@ -65,9 +65,9 @@ void creaFatture()
     contesto().anno_lavoro = Anno;
 }
 
-sales::delivery::SelezioneDocumenti dellAnno()
+documents::SelezioneDocumenti dellAnno()
 {
-    sales::delivery::SelezioneDocumenti s;
+    documents::SelezioneDocumenti s;
     s.societa = 1;
     s.anno = Anno;
     return s;

@@ -62,9 +62,9 @@ const char *iva(int r) { return r % 3 == 0 ? "10" : "22"; }
 // Each customer's notes are spread over the run, as days of deliveries are.
 int cliente(int d) { return d % Clienti + 1; }
 
-sales::delivery::DatiTrasporto trasporto()
+documents::DatiTrasporto trasporto()
 {
-    sales::delivery::DatiTrasporto d;
+    documents::DatiTrasporto d;
     d.data = QDate(2026, 3, 10);
     d.uscita = QDate(2026, 3, 11);
     d.ora = QTime(8, 30);

@@ -76,7 +76,7 @@ void BM_SbloccoFatture(benchmark::State &state)
         state.SkipWithError("no database");
         return;
     }
-    sales::delivery::SelezioneDocumenti s;
+    documents::SelezioneDocumenti s;
     s.societa = 1;
     s.anno = 2025;
     for (auto _ : state) {

@@ -167,6 +167,7 @@ Disposizione disposizione(const QString &testata, const QString &righe, Lato lat
         d.societaRiga = s("codutente");
         d.parte = s("codfor");
         d.listino.clear();
+        d.stato.clear();
         d.slotOmaggi = false;
     }
     return d;

@@ -54,6 +54,9 @@ struct Disposizione {
     QString data = QStringLiteral("dataor");            // document date
     QString parte = QStringLiteral("cliente");          // customer or supplier code
     QString listino = QStringLiteral("codlis");         // price list (empty: none)
+    // The header's status field a list selects by (empty: none; a
+    // supplier's kind names its own).
+    QString stato = QStringLiteral("flagfa");
     // The header stores a VAT summary of gift lines beside the sales one
     // (a supplier's document has none).
     bool slotOmaggi = true;

@@ -45,7 +45,12 @@ TableDecl tabellaConversioni()
     return t;
 }
 
-void registerTables(Schema &schema) { schema.add(tabellaConversioni()); }
+void registerTables(Schema &schema)
+{
+    schema.add(tabellaConversioni());
+    for (const TableDecl &t : {tabellaCausave(), tabellaPorto(), tabellaAcura(), tabellaAspetto()})
+        schema.add(t);
+}
 
 void dichiaraRiferimentiVendita(Schema &schema, const QString &testata, const QString &righe)
 {

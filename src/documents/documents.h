@@ -13,6 +13,15 @@ namespace vesk::documents {
 // whether the later line took over the source's stock posting.
 data::TableDecl tabellaConversioni();
 
+// The transport data a document of either party takes its descriptions
+// from: reasons (`causave`, with the status a delivery note made with each
+// takes), carriage terms (`porto`), who carries the goods (`acura`) and
+// the goods' appearance (`aspetto`).
+data::TableDecl tabellaCausave();
+data::TableDecl tabellaPorto();
+data::TableDecl tabellaAcura();
+data::TableDecl tabellaAspetto();
+
 // Declares every table of this folder.
 void registerTables(data::Schema &schema);
 

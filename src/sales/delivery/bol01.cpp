@@ -105,7 +105,7 @@ bool bol01::carica()
 
 void bol01::creaBolla()
 {
-    const LetturaTrasporto lettura = leggiTrasporto(trasporto.digitato());
+    const documents::LetturaTrasporto lettura = documents::leggiTrasporto(trasporto.digitato());
     if (!lettura.ok()) {
         trasporto.rifiuta(this, lettura);
         return;
@@ -122,12 +122,12 @@ void bol01::creaBolla()
     }
     if (!numeroSequenziale(proposto_, ultimo_) && !domandaNo(DomandaNonSequenziale, TitoloCreazioneBolla, Icona::Errore, this))
         return;
-    if (dateNonCongruenti(lettura.dati) &&
-        !domandaNo(DomandaDateNonCongruenti, TitoloCreazioneBolla, Icona::Errore, this))
+    if (documents::dateNonCongruenti(lettura.dati) &&
+        !domandaNo(documents::DomandaDateNonCongruenti, TitoloCreazioneBolla, Icona::Errore, this))
         return;
-    const int copie = copieDigitate(copiew->text());
+    const int copie = documents::copieDigitate(copiew->text());
     if (lettura.dati.data.year() != anno_) {
-        kit::rifiuta(this, MsgDataNonCoincide, trasporto.data1w, Icona::Informazione);
+        kit::rifiuta(this, documents::MsgDataNonCoincide, trasporto.data1w, Icona::Informazione);
         return;
     }
 

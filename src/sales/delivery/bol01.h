@@ -9,7 +9,7 @@
 #include "core/campi.h"
 #include "core/registro.h"
 #include "data/database.h"
-#include "sales/delivery/modulo_trasporto.h"
+#include "documents/modulo_trasporto.h"
 #include "sales/orders/ordini.h"
 
 #include <QWidget>

@@ -87,9 +87,9 @@ bool bol01a::carica()
 
 void bol01a::stampa()
 {
-    const int copie = copieDigitate(copiew->text());
+    const int copie = documents::copieDigitate(copiew->text());
     if (!bloccata_) {
-        const LetturaTrasporto lettura = leggiTrasporto(trasporto.digitato());
+        const documents::LetturaTrasporto lettura = documents::leggiTrasporto(trasporto.digitato());
         if (!lettura.ok()) {
             trasporto.rifiuta(this, lettura);
             return;

@@ -8,7 +8,7 @@
 #include "core/registro.h"
 #include "data/database.h"
 #include "documents/salvataggio.h"
-#include "sales/delivery/modulo_trasporto.h"
+#include "documents/modulo_trasporto.h"
 
 #include <QWidget>
 

@@ -87,7 +87,7 @@ void bol05::nuovo()
 {
     const int anno = selezione.anno();
     if (anno == 0) {
-        messaggio(MsgAnnoContabileZero, Icona::Nessuna);
+        messaggio(documents::MsgAnnoContabileZero, Icona::Nessuna);
         return;
     }
     registro().mostraCon(FinestraEditorBolle, this,

@@ -6,6 +6,7 @@
 #include "core/messaggi.h"
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/contesto_bolle.h"
+#include "sales/delivery/elenco_bolle.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,7 +28,7 @@ const QString StampaBolle = QStringLiteral("prt11");
 // ordinary width.
 constexpr int LarghezzaNormale = 1000;
 
-DefinizioneDocumenti elencoBolle()
+documents::DefinizioneDocumenti elencoBolle()
 {
     const QHash<QString, std::pair<int, Formato>> aspetto{
         {QStringLiteral("dataor"), {1000, Formato::Data}},
@@ -36,9 +37,9 @@ DefinizioneDocumenti elencoBolle()
         {QStringLiteral("dscsede"), {2500, Formato::Testo}},
         {QStringLiteral("colli"), {LarghezzaNormale, Formato::NumeroLibero}},
         {QStringLiteral("anno"), {LarghezzaNormale, Formato::Intero}}};
-    DefinizioneDocumenti d;
+    documents::DefinizioneDocumenti d;
     d.elenco.tabella = TabellaElencoBolle;
-    for (const CampoDocumenti &c : campiElencoBolle()) {
+    for (const documents::CampoDocumenti &c : campiElencoBolle()) {
         const auto [twip, formato] = aspetto.value(c.campo, {LarghezzaNormale, Formato::Testo});
         d.elenco.colonne << ColonnaElenco{c.campo, c.intestazione, twip, formato};
     }
@@ -82,7 +83,7 @@ QStringList celleStampa(const data::Row &r)
 
 } // namespace
 
-bol10::bol10(QWidget *parent) : FinestraDocumenti(elencoBolle(), {}, parent)
+bol10::bol10(QWidget *parent) : documents::FinestraDocumenti(elencoBolle(), {}, parent)
 {
     setWindowTitle(QStringLiteral("Gestione DDT"));
     flex1 = griglia();
@@ -133,7 +134,7 @@ bool bol10::carica()
     // Without the editor or the print window there is nothing to open.
     Command4->setEnabled(registro().registrata(EditorBolle));
     Command1->setEnabled(registro().registrata(StampaBolle));
-    return FinestraDocumenti::carica();
+    return documents::FinestraDocumenti::carica();
 }
 
 void bol10::mostraTotali(bool si)
@@ -191,7 +192,7 @@ void bol10::stampaBolla()
         return;
     const auto d = documentoScelto();
     if (!d) {
-        messaggio(MsgScegliDocumento, Icona::Nessuna);
+        messaggio(documents::MsgScegliDocumento, Icona::Nessuna);
         return;
     }
     const int numero = int(d->numero);
@@ -207,9 +208,9 @@ void bol10::apriEditor(const data::Row *riga)
 {
     if (!Command4->isEnabled())
         return;
-    const auto d = riga ? documentoDellaRiga(selezione().societa, *riga) : documentoScelto();
+    const auto d = riga ? documents::documentoDellaRiga(selezione().societa, *riga) : documentoScelto();
     if (!d) {
-        messaggio(MsgScegliDocumento, Icona::Nessuna);
+        messaggio(documents::MsgScegliDocumento, Icona::Nessuna);
         return;
     }
     registro().mostraCon(EditorBolle, this, AperturaBolla{*d, false});

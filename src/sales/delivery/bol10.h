@@ -4,7 +4,7 @@
 // ("Stampa Elenco"), the print window for the chosen note ("Stampa") and
 // the delivery-note editor on it ("Gestione ", a double click, Enter).
 
-#include "sales/delivery/finestra_documenti.h"
+#include "documents/finestra_documenti.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +13,7 @@ class QTableView;
 
 namespace vesk {
 
-class bol10 : public sales::delivery::FinestraDocumenti {
+class bol10 : public documents::FinestraDocumenti {
     Q_OBJECT
     VESK_FINESTRA(bol10)
 public:

@@ -3,7 +3,7 @@
 #include "core/formato.h"
 #include "documents/stati.h"
 #include "sales/delivery/bolle.h"
-#include "sales/delivery/conversione_documento.h"
+#include "documents/conversione_documento.h"
 #include "sales/delivery/delivery.h"
 #include "sales/orders/controlli_cliente.h"
 #include "sales/orders/orders.h"
@@ -44,7 +44,7 @@ Values testataBolla(const Row &ordine, const CreazioneBolla &cb)
     };
     for (const char *campo : CampiTestataOrdine)
         v.append({c(campo), ordine.value(c(campo))});
-    return v + valoriTrasporto(cb.trasporto);
+    return v + documents::valoriTrasporto(cb.trasporto);
 }
 
 Values rigaBolla(const Row &r, const CreazioneBolla &cb)
@@ -93,7 +93,7 @@ Result<BollaCreata> creaBollaDaOrdine(const Database &db, const CreazioneBolla &
 {
     static const TableDecl bolte = tabellaBolte();
     static const TableDecl bolmo = tabellaBolmo();
-    ConversioneDocumento conv;
+    documents::ConversioneDocumento conv;
     conv.origine = orders::disposizioneOrdini();
     conv.chiaveOrigine = {cb.ordine.societa, cb.ordine.anno, cb.ordine.numero};
     conv.nonTrovata = MsgOrdineNonPresente;
@@ -118,7 +118,7 @@ Result<BollaCreata> creaBollaDaOrdine(const Database &db, const CreazioneBolla &
             return u.failure();
         return {};
     };
-    auto esito = converti(db, conv);
+    auto esito = documents::converti(db, conv);
     if (!esito)
         return esito.failure();
     return BollaCreata{esito->chiave, esito->avvisi};

@@ -6,7 +6,7 @@
 // with a barcode, and marks the order delivered ("B"), in one write
 // transaction.
 
-#include "sales/delivery/trasporto.h"
+#include "documents/trasporto.h"
 #include "sales/orders/ordini.h"
 
 namespace vesk::sales::delivery {
@@ -29,7 +29,7 @@ struct CreazioneBolla {
     orders::ChiaveOrdine ordine;
     int anno = 0;                   // the note's year
     QString serie;                  // the series of the delivery notes' type
-    DatiTrasporto trasporto;
+    documents::DatiTrasporto trasporto;
     // The lock password released the order's customer in the order editor.
     bool clienteSbloccato = false;
     QDate oggi;                     // the day the due dates are compared with

@@ -2,7 +2,7 @@
 
 #include "sales/delivery/delivery.h"
 #include "sales/delivery/editor_bolle.h"
-#include "sales/delivery/trasporto.h"
+#include "documents/trasporto.h"
 #include "tables/numerazione.h"
 #include "tables/riferimento.h"
 
@@ -82,7 +82,7 @@ Result<Row> bollaPresente(const Database &db, const documents::ChiaveDocumento &
     return **letta;
 }
 
-Status salvaTrasportoBolla(const Database &db, const documents::ChiaveDocumento &chiave, const DatiTrasporto &dati,
+Status salvaTrasportoBolla(const Database &db, const documents::ChiaveDocumento &chiave, const documents::DatiTrasporto &dati,
                            bool causaleScelta)
 {
     static const TableDecl bolte = tabellaBolte();
@@ -96,7 +96,7 @@ Status salvaTrasportoBolla(const Database &db, const documents::ChiaveDocumento 
     const QString data = dati.data.toString(Qt::ISODate);
     Values v = {{QStringLiteral("dataor"), data}, {QStringLiteral("databo"), data}};
     const bool senzaCausale = testata.text(QStringLiteral("causa")).trimmed().isEmpty();
-    for (const auto &campo : valoriTrasporto(dati))
+    for (const auto &campo : documents::valoriTrasporto(dati))
         if (campo.first != QStringLiteral("causa") || causaleScelta || senzaCausale)
             v.append(campo);
     documents::SalvataggioDocumento s;

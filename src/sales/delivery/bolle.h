@@ -10,9 +10,11 @@
 
 #include <optional>
 
-namespace vesk::sales::delivery {
-
+namespace vesk::documents {
 struct DatiTrasporto;
+}
+
+namespace vesk::sales::delivery {
 
 // The states of `flagfa`.
 inline const QString BollaDaFatturare = QStringLiteral("B");
@@ -69,7 +71,7 @@ Result<data::Row> bollaPresente(const data::Database &db, const documents::Chiav
 // MsgBollaNonPresente, one invoiced or blocked by the document states;
 // nothing is written then.
 Status salvaTrasportoBolla(const data::Database &db, const documents::ChiaveDocumento &chiave,
-                           const DatiTrasporto &dati, bool causaleScelta);
+                           const documents::DatiTrasporto &dati, bool causaleScelta);
 
 // Whether the number offered follows the last one.
 bool numeroSequenziale(std::optional<qint64> proposto, qint64 ultimo);

@@ -29,8 +29,6 @@ void registerTables(data::Schema &schema)
     schema.add(tabellaBolte());
     schema.add(tabellaBolmo());
     schema.add(tabellaReste());
-    for (const data::TableDecl &t : {tabellaCausave(), tabellaPorto(), tabellaAcura(), tabellaAspetto()})
-        schema.add(t);
     documents::dichiaraRiferimentiVendita(schema, QStringLiteral("bolte"), QStringLiteral("bolmo"));
     documents::dichiaraDocumento(regoleBolle());
     // A delivery note names its document type.

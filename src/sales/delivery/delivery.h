@@ -1,7 +1,6 @@
 #pragma once
 // The delivery notes: delivery-note headers and lines of the company
-// database, and the tables of transport data they take their descriptions
-// from.
+// database.
 
 #include "data/schema.h"
 
@@ -15,13 +14,6 @@ data::TableDecl tabellaBolte();
 data::TableDecl tabellaBolmo();
 // Table `reste`: the returns documents, keyed by company, year and number.
 data::TableDecl tabellaReste();
-// The transport data: reasons (`causave`, with the status a delivery note
-// made with each takes), carriage terms (`porto`), who carries the goods
-// (`acura`) and the goods' appearance (`aspetto`).
-data::TableDecl tabellaCausave();
-data::TableDecl tabellaPorto();
-data::TableDecl tabellaAcura();
-data::TableDecl tabellaAspetto();
 
 // Declares every table of this folder.
 void registerTables(data::Schema &schema);

@@ -4,7 +4,7 @@
 #include "documents/totali.h"
 #include "sales/delivery/bolla_da_ordine.h"
 #include "sales/delivery/bolle.h"
-#include "sales/delivery/conversione_documento.h"
+#include "documents/conversione_documento.h"
 #include "sales/delivery/editor_bolle.h"
 #include "sales/invoicing/fatturazione_differita.h"
 #include "sales/invoicing/fatture_vendita.h"
@@ -63,7 +63,7 @@ Values testataNuova(const QString &tipo, const QString &serie, const NuovoDocume
         {cf("imspes"), l.iva.imposta},
         {cf("bolli"), l.bolli},
     };
-    return v + delivery::valoriTrasporto(n.trasporto);
+    return v + documents::valoriTrasporto(n.trasporto);
 }
 
 Values rigaNuova(const Row &r, const NuovoDocumentoFattura &n)
@@ -114,7 +114,7 @@ Status controllaAnno(const NuovoDocumentoFattura &n)
 // the expenses' VAT, read once the source passed its own checks).
 template <size_t N>
 Result<DocumentoFatturaCreato> creaDocumento(const Database &db, const NuovoDocumentoFattura &n, const QString &tipo,
-                                             const char *const (&campi)[N], delivery::ConversioneDocumento conv)
+                                             const char *const (&campi)[N], documents::ConversioneDocumento conv)
 {
     if (auto s = controllaAnno(n); !s)
         return s.failure();
@@ -149,7 +149,7 @@ Result<DocumentoFatturaCreato> creaDocumento(const Database &db, const NuovoDocu
             v.append({cf(campo), origine.value(cf(campo))});
         return v;
     };
-    auto esito = delivery::converti(db, conv);
+    auto esito = documents::converti(db, conv);
     if (!esito)
         return esito.failure();
     return DocumentoFatturaCreato{esito->chiave, esito->avvisi};
@@ -175,7 +175,7 @@ QString fatturaGiaStornata(int anno, qint64 numero)
 
 Result<DocumentoFatturaCreato> creaFatturaImmediata(const Database &db, const CreazioneFatturaImmediata &c)
 {
-    delivery::ConversioneDocumento conv;
+    documents::ConversioneDocumento conv;
     conv.origine = orders::disposizioneOrdini();
     conv.chiaveOrigine = {c.vendita.societa, c.vendita.anno, c.vendita.numero};
     conv.nonTrovata = delivery::MsgOrdineNonPresente;
@@ -206,7 +206,7 @@ Result<DocumentoFatturaCreato> creaFatturaImmediata(const Database &db, const Cr
 
 Result<DocumentoFatturaCreato> creaNotaCredito(const Database &db, const CreazioneNotaCredito &c)
 {
-    delivery::ConversioneDocumento conv;
+    documents::ConversioneDocumento conv;
     conv.origine = disposizioneFatture();
     conv.chiaveOrigine = c.fattura;
     conv.nonTrovata = MsgFatturaNonPresente;

@@ -16,7 +16,7 @@
 // duty of the customer's card, and their totals from the family's totals
 // routine.  A refusal writes nothing.
 
-#include "sales/delivery/trasporto.h"
+#include "documents/trasporto.h"
 #include "sales/orders/ordini.h"
 
 namespace vesk::sales::invoicing {
@@ -25,7 +25,7 @@ namespace vesk::sales::invoicing {
 struct NuovoDocumentoFattura {
     int anno = 0;                   // the new document's year
     qint64 numero = 0;              // typed; 0: the series' next number
-    delivery::DatiTrasporto trasporto;
+    documents::DatiTrasporto trasporto;
 };
 
 struct CreazioneFatturaImmediata : NuovoDocumentoFattura {

@@ -15,7 +15,6 @@
 
 namespace vesk {
 
-using namespace vesk::sales::delivery;
 using namespace vesk::sales::invoicing;
 
 namespace {
@@ -139,15 +138,15 @@ std::optional<NuovoDocumentoFattura> FinestraTrasportoFattura::leggiNuovo()
     return n;
 }
 
-std::optional<DatiTrasporto> FinestraTrasportoFattura::leggiDati(int anno)
+std::optional<documents::DatiTrasporto> FinestraTrasportoFattura::leggiDati(int anno)
 {
-    const LetturaTrasporto lettura = leggiTrasporto(trasporto.digitato(), false);
+    const documents::LetturaTrasporto lettura = documents::leggiTrasporto(trasporto.digitato(), false);
     if (!lettura.ok()) {
         trasporto.rifiuta(this, lettura);
         return std::nullopt;
     }
     if (lettura.dati.data.year() != anno) {
-        kit::rifiuta(this, MsgDataNonCoincide, trasporto.data1w, Icona::Informazione);
+        kit::rifiuta(this, documents::MsgDataNonCoincide, trasporto.data1w, Icona::Informazione);
         return std::nullopt;
     }
     return lettura.dati;

@@ -9,7 +9,7 @@
 
 #include "core/campi.h"
 #include "data/database.h"
-#include "sales/delivery/modulo_trasporto.h"
+#include "documents/modulo_trasporto.h"
 #include "sales/invoicing/conversioni_fattura.h"
 
 #include <QWidget>
@@ -63,7 +63,7 @@ protected:
     std::optional<sales::invoicing::NuovoDocumentoFattura> leggiNuovo();
     // The transport boxes read and checked, with the date in `anno`; none
     // after the refusal was shown on its box.
-    std::optional<sales::delivery::DatiTrasporto> leggiDati(int anno);
+    std::optional<documents::DatiTrasporto> leggiDati(int anno);
     // Shows the refusal of a run, or the lines that moved no stock; true
     // when the document was made.
     bool esitoCreazione(const Result<sales::invoicing::DocumentoFatturaCreato> &creata);

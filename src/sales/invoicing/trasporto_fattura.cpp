@@ -61,7 +61,7 @@ Result<documents::RicalcoloFattura> totaliConSpese(const Database &db, const doc
 }
 
 Result<bool> salvaTrasportoFattura(const Database &db, const documents::ChiaveDocumento &chiave,
-                                   const delivery::DatiTrasporto &dati)
+                                   const documents::DatiTrasporto &dati)
 {
     Transaction tx(db);
     if (!tx.ok())
@@ -85,7 +85,7 @@ Result<bool> salvaTrasportoFattura(const Database &db, const documents::ChiaveDo
                        {tf("numfa"), chiave.numero},
                        {tf("ivaspe"), iva->codice},
                        {tf("imspes"), iva->imposta}} +
-                delivery::valoriTrasporto(dati);
+                documents::valoriTrasporto(dati);
     s.totali = passoTotali();
     if (auto e = documents::salva(db, s); !e)
         return e.failure();

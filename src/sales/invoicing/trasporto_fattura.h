@@ -7,7 +7,7 @@
 // as it is.
 
 #include "documents/totali.h"
-#include "sales/delivery/trasporto.h"
+#include "documents/trasporto.h"
 
 #include <optional>
 
@@ -33,6 +33,6 @@ Result<documents::RicalcoloFattura> totaliConSpese(const data::Database &db, con
 // invoice that can no longer be changed; an invoice no longer on file is
 // refused.
 Result<bool> salvaTrasportoFattura(const data::Database &db, const documents::ChiaveDocumento &chiave,
-                                   const delivery::DatiTrasporto &dati);
+                                   const documents::DatiTrasporto &dati);
 
 } // namespace vesk::sales::invoicing

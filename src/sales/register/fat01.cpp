@@ -46,7 +46,7 @@ const QString StampaFatture = QStringLiteral("prt10");
 // The grid's ordinary width, for the columns that keep it.
 constexpr int LarghezzaNormale = 1000;
 
-DefinizioneDocumenti elencoFatture()
+documents::DefinizioneDocumenti elencoFatture()
 {
     const QHash<QString, std::pair<int, Formato>> aspetto{
         {QStringLiteral("sel"), {400, Formato::Testo}},
@@ -65,9 +65,9 @@ DefinizioneDocumenti elencoFatture()
         {QStringLiteral("cliente"), {0, Formato::Intero}},
         {QStringLiteral("ora"), {0, Formato::Testo}},
         {QStringLiteral("trxae"), {600, Formato::Testo}}};
-    DefinizioneDocumenti d;
+    documents::DefinizioneDocumenti d;
     d.elenco.tabella = TabellaRegistro;
-    for (const CampoDocumenti &c : campiRegistroFatture()) {
+    for (const documents::CampoDocumenti &c : campiRegistroFatture()) {
         const auto [twip, formato] = aspetto.value(c.campo, {LarghezzaNormale, Formato::Testo});
         d.elenco.colonne << ColonnaElenco{c.campo, c.intestazione, twip, formato};
     }
@@ -106,7 +106,7 @@ QStringList celleStampaFatture(const data::Row &r)
 
 } // namespace
 
-fat01::fat01(QWidget *parent) : FinestraDocumenti(elencoFatture(), {}, parent)
+fat01::fat01(QWidget *parent) : documents::FinestraDocumenti(elencoFatture(), {}, parent)
 {
     setWindowTitle(QStringLiteral("Gestione Fatture"));
     flex1 = griglia();
@@ -118,7 +118,7 @@ fat01::fat01(QWidget *parent) : FinestraDocumenti(elencoFatture(), {}, parent)
     flex1->viewport()->installEventFilter(this);
     // A click on the headings chooses no document.
     connect(flex1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [] { messaggio(MsgScegliDocumento, Icona::Nessuna); });
+            [] { messaggio(documents::MsgScegliDocumento, Icona::Nessuna); });
 }
 
 void fat01::costruisciPulsanti()
@@ -255,7 +255,7 @@ bool fat01::carica()
     // Without the editor or the print window there is nothing to open.
     Command4->setEnabled(registro().registrata(EditorFatture));
     Command1->setEnabled(registro().registrata(StampaFatture));
-    return FinestraDocumenti::carica();
+    return documents::FinestraDocumenti::carica();
 }
 
 void fat01::mostraTotali(bool si)
@@ -293,8 +293,8 @@ void fat01::cellaCliccata(const QModelIndex &indice)
     if (!indice.isValid())
         return;
     const data::Row &riga = modello()->riga(indice.row());
-    if (riga.size() == 0 || !documentoDellaRiga(selezione().societa, riga)) {
-        messaggio(MsgScegliDocumento, Icona::Nessuna);
+    if (riga.size() == 0 || !documents::documentoDellaRiga(selezione().societa, riga)) {
+        messaggio(documents::MsgScegliDocumento, Icona::Nessuna);
         return;
     }
     if (indice.column() == 0)
@@ -305,7 +305,7 @@ void fat01::cellaCliccata(const QModelIndex &indice)
 // read again in place, so the grid shows what is stored.
 void fat01::cambiaSel(const data::Row &riga)
 {
-    const auto chiave = documentoDellaRiga(selezione().societa, riga);
+    const auto chiave = documents::documentoDellaRiga(selezione().societa, riga);
     if (!chiave)
         return;
     const bool segnata = riga.text(QStringLiteral("sel")).trimmed() != SelSegnata;
@@ -360,7 +360,7 @@ void fat01::stampaFattura()
         return;
     const auto d = documentoScelto();
     if (!d) {
-        messaggio(MsgScegliDocumento, Icona::Nessuna);
+        messaggio(documents::MsgScegliDocumento, Icona::Nessuna);
         return;
     }
     registro().mostraCon(StampaFatture, this,
@@ -375,7 +375,7 @@ void fat01::keyPressEvent(QKeyEvent *ev)
         Command3->click();
         return;
     }
-    FinestraDocumenti::keyPressEvent(ev);
+    documents::FinestraDocumenti::keyPressEvent(ev);
 }
 
 bool fat01::eventFilter(QObject *obj, QEvent *ev)
@@ -384,10 +384,10 @@ bool fat01::eventFilter(QObject *obj, QEvent *ev)
     const bool doppioNelVuoto = obj == flex1->viewport() && ev->type() == QEvent::MouseButtonDblClick &&
                                 !flex1->indexAt(static_cast<QMouseEvent *>(ev)->position().toPoint()).isValid();
     if (invioNelVuoto || doppioNelVuoto) {
-        messaggio(MsgScegliDocumento, Icona::Nessuna);
+        messaggio(documents::MsgScegliDocumento, Icona::Nessuna);
         return true;
     }
-    return FinestraDocumenti::eventFilter(obj, ev);
+    return documents::FinestraDocumenti::eventFilter(obj, ev);
 }
 
 void fat01::gestione() { apriEditor(nullptr, true); }
@@ -401,9 +401,9 @@ void fat01::apriEditor(const data::Row *riga, bool conData)
     if (!Command4->isEnabled())
         return;
     const auto corrente = riga ? std::optional<data::Row>(*riga) : rigaCorrente();
-    const auto d = corrente ? documentoDellaRiga(selezione().societa, *corrente) : std::nullopt;
+    const auto d = corrente ? documents::documentoDellaRiga(selezione().societa, *corrente) : std::nullopt;
     if (!d || (conData && corrente->text(QStringLiteral("dataor")).trimmed().isEmpty())) {
-        messaggio(MsgScegliDocumento, Icona::Nessuna);
+        messaggio(documents::MsgScegliDocumento, Icona::Nessuna);
         return;
     }
     registro().mostraCon(EditorFatture, this,
@@ -483,7 +483,7 @@ namespace {
 
 // The session's sending settings for the register's own company and year,
 // the ones its rows and its XML files are of.
-sales::emesse::ImpostazioniInvio impostazioniRegistroDi(const sales::delivery::SelezioneDocumenti &s)
+sales::emesse::ImpostazioniInvio impostazioniRegistroDi(const documents::SelezioneDocumenti &s)
 {
     sales::emesse::ImpostazioniInvio imp = sales::emesse::impostazioniSessione();
     imp.societa = s.societa;

@@ -7,7 +7,7 @@
 // shown and "Stampa Elenco" prints them; "Crea File XML e Invia" shows the
 // panel of the electronic invoices over the grid.
 
-#include "sales/delivery/finestra_documenti.h"
+#include "documents/finestra_documenti.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -25,7 +25,7 @@ class PostaRegistro;
 struct FatturaInvio;
 }
 
-class fat01 : public sales::delivery::FinestraDocumenti {
+class fat01 : public documents::FinestraDocumenti {
     Q_OBJECT
     VESK_FINESTRA(fat01)
 public:

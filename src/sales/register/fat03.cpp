@@ -118,7 +118,7 @@ void fat03::nuovo()
     if (!anno)
         return;
     if (*anno == 0) {
-        messaggio(sales::delivery::MsgAnnoContabileZero, Icona::Nessuna);
+        messaggio(documents::MsgAnnoContabileZero, Icona::Nessuna);
         return;
     }
     selezione.annoLetto(*anno);

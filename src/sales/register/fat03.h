@@ -8,7 +8,7 @@
 #include "core/campi.h"
 #include "core/registro.h"
 #include "data/database.h"
-#include "sales/delivery/selezione_documenti.h"
+#include "documents/selezione_documenti.h"
 
 #include <QWidget>
 

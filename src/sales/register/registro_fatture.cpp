@@ -4,10 +4,10 @@ namespace vesk::sales::emesse {
 
 using namespace vesk::data;
 
-QList<delivery::CampoDocumenti> campiRegistroFatture()
+QList<documents::CampoDocumenti> campiRegistroFatture()
 {
     const auto c = [](const char *campo, const char *intestazione) {
-        return delivery::CampoDocumenti{QString::fromLatin1(campo), QString::fromLatin1(intestazione)};
+        return documents::CampoDocumenti{QString::fromLatin1(campo), QString::fromLatin1(intestazione)};
     };
     return {c("sel", "Sel"),
             c("dataor", "Data"),

@@ -6,7 +6,7 @@
 
 #include "data/database.h"
 #include "documents/salvataggio.h"
-#include "sales/delivery/elenco_documenti.h"
+#include "documents/elenco_documenti.h"
 
 #include <QString>
 
@@ -19,7 +19,7 @@ inline const QString OrdineRegistro = QStringLiteral("numero");
 // The 17 columns of the register in the grid's order, each with the
 // heading the grid shows over it: a word for each, where the query's
 // aliases (Rag_Soc, Tipo, codlis, ...) would show field names.
-QList<delivery::CampoDocumenti> campiRegistroFatture();
+QList<documents::CampoDocumenti> campiRegistroFatture();
 
 // The amounts the register's totals add up: taxable, VAT, total.
 QStringList campiTotaliRegistro();

@@ -11,18 +11,18 @@ namespace vesk::sales::emesse {
 
 using namespace vesk::data;
 
-Result<qint64> sbloccaFatture(const Database &db, const sales::delivery::SelezioneDocumenti &s)
+Result<qint64> sbloccaFatture(const Database &db, const documents::SelezioneDocumenti &s)
 {
     static const documents::Disposizione fatture = documents::disposizione(QStringLiteral("fatte"),
                                                                             QStringLiteral("fatmo"));
     // Only the bounds of the selection: company, year, type, dates, numbers.
-    sales::delivery::SelezioneDocumenti limiti = s;
+    documents::SelezioneDocumenti limiti = s;
     limiti.cliente = 0;
     limiti.nomeCliente.clear();
     limiti.stato.clear();
     documents::CambioStati c;
     c.disposizione = fatture;
-    c.condizione = sales::delivery::condizioneSelezione(limiti, fatture, true);
+    c.condizione = documents::condizioneSelezione(limiti, fatture, true);
     c.campo = QStringLiteral("fl1ts");
     c.valore = StatoLibero;
     c.azione = documents::Azione::Sblocca;

@@ -6,7 +6,7 @@
 // reading of the dialogs' 16-bit boxes (year and numbers).
 
 #include "data/database.h"
-#include "sales/delivery/selezione.h"
+#include "documents/selezione.h"
 
 #include <optional>
 
@@ -17,7 +17,7 @@ inline const QString StatoBloccato = QStringLiteral("T");
 
 // Sets `fl1ts` to "F" on the invoices `s` selects; rows already free are
 // written again.  Returns how many rows the selection held.
-Result<qint64> sbloccaFatture(const data::Database &db, const sales::delivery::SelezioneDocumenti &s);
+Result<qint64> sbloccaFatture(const data::Database &db, const documents::SelezioneDocumenti &s);
 
 inline const QString MsgNumeroFuoriLimiti =
     QStringLiteral("ATTENZIONE !!! Il numero inserito deve essere compreso tra -32768 e 32767");

@@ -208,7 +208,7 @@ TEST_F(CreazioneBollaProva, TheChecksAndQuestionsInTheirOrder)
         {"peso", [](bol01 *w) { scrivi(w->trasporto.pesow, sv("dodici")); },
          {sv("ATTENZIONE !!! Il campo Peso(Kg) deve contenere un numero")}, false},
         {"uscita prima", [](bol01 *w) { scrivi(w->trasporto.data2w, sv("09/12/2026")); },
-         {DomandaDateNonCongruenti}, true},
+         {documents::DomandaDateNonCongruenti}, true},
         {"altro anno", [](bol01 *w) {
              scrivi(w->trasporto.data1w, sv("10/12/2025"));
              scrivi(w->trasporto.data2w, sv("11/12/2025"));
@@ -351,7 +351,7 @@ TEST_F(CreazioneBollaProva, TheReasonAndTheTypeComeFromTheirTables)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->trasporto.DBCombo4->currentIndex(), -1);
     compila(w);
-    test::attendi(MsgCausaleMancante);
+    test::attendi(documents::MsgCausaleMancante);
     clic(w->Command2);
     EXPECT_TRUE(test::mancanti().isEmpty());
     registro().chiudiTutte();

@@ -9,7 +9,7 @@
 #include "sales/delivery/bol01a.h"
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/contesto_bolle.h"
-#include "sales/delivery/trasporto.h"
+#include "documents/trasporto.h"
 
 #include <QComboBox>
 #include <QPushButton>

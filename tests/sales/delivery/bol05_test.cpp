@@ -12,7 +12,7 @@
 #include "sales/delivery/bol05.h"
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/contesto_bolle.h"
-#include "sales/delivery/selezione.h"
+#include "documents/selezione.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -28,7 +28,7 @@ QString sb(const char *t) { return QString::fromUtf8(t); }
 
 // The list and the editor as this dialog hands them over: what each was
 // opened with.
-using ElencoProva = FinestraRicevente<SelezioneDocumenti>;
+using ElencoProva = FinestraRicevente<documents::SelezioneDocumenti>;
 using EditorProva = FinestraRicevente<AperturaBolla>;
 
 class GestioneDdt : public FinestreTabelle {
@@ -70,16 +70,16 @@ protected:
     }
 
     // "Gestione", and what the list received.
-    static std::optional<SelezioneDocumenti> gestione(bol05 *w)
+    static std::optional<documents::SelezioneDocumenti> gestione(bol05 *w)
     {
         ElencoProva::ricevuta.reset();
         clic(w->Command1);
         return ElencoProva::ricevuta;
     }
 
-    static SelezioneDocumenti attesa(const std::function<void(SelezioneDocumenti &)> &cambia = {})
+    static documents::SelezioneDocumenti attesa(const std::function<void(documents::SelezioneDocumenti &)> &cambia = {})
     {
-        SelezioneDocumenti s;
+        documents::SelezioneDocumenti s;
         s.societa = 1;
         s.anno = 2025;
         s.tipo = TipoBolla;
@@ -208,27 +208,27 @@ TEST_F(GestioneDdt, TheTypedBoundsReachTheList)
     struct Caso {
         const char *nome;
         const char *dal, *al, *numeroDal, *numeroAl, *codice, *cliente;
-        std::function<void(SelezioneDocumenti &)> attesa;
+        std::function<void(documents::SelezioneDocumenti &)> attesa;
     };
     const Caso casi[] = {
-        {"date e numeri", "01/02/2025", "28/2/25", "3", "12", "0", "", [](SelezioneDocumenti &x) {
+        {"date e numeri", "01/02/2025", "28/2/25", "3", "12", "0", "", [](documents::SelezioneDocumenti &x) {
              x.dal = QDate(2025, 2, 1);
              x.al = QDate(2025, 2, 28);
              x.numeroDal = 3;
              x.numeroAl = 12;
          }},
         // A number box holding no number is no bound.
-        {"numeri non numerici", "", "", "abc", "  ", "0", "", [](SelezioneDocumenti &) {}},
+        {"numeri non numerici", "", "", "abc", "  ", "0", "", [](documents::SelezioneDocumenti &) {}},
         // The code goes with the name as typed; the list filters on the code.
-        {"codice sul nome", "", "", "", "", "7", "ROSSI", [](SelezioneDocumenti &x) {
+        {"codice sul nome", "", "", "", "", "7", "ROSSI", [](documents::SelezioneDocumenti &x) {
              x.cliente = 7;
              x.nomeCliente = sb("ROSSI");
          }},
-        {"nome senza codice", "", "", "", "", "0", "BAR DELL'ANGOLO", [](SelezioneDocumenti &x) {
+        {"nome senza codice", "", "", "", "", "0", "BAR DELL'ANGOLO", [](documents::SelezioneDocumenti &x) {
              x.nomeCliente = sb("BAR DELL'ANGOLO");
          }},
         // An empty code is 0 and the box shows it.
-        {"codice vuoto", "", "", "", "", "", "", [](SelezioneDocumenti &) {}},
+        {"codice vuoto", "", "", "", "", "", "", [](documents::SelezioneDocumenti &) {}},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -259,11 +259,11 @@ TEST_F(GestioneDdt, WhatCannotBeReadIsRefusedAndTheDialogKeepsItsValues)
         Icona icona;
     };
     const Caso casi[] = {
-        {s.data1w, "31/02/2025", MsgDataSelezioneErrata, Icona::Informazione},
-        {s.data2w, "domani", MsgDataSelezioneErrata, Icona::Informazione},
-        {s.codcliw, "12abc", MsgCodiceClienteErrato, Icona::Errore},
-        {s.codcliw, "7 OR 1=1", MsgCodiceClienteErrato, Icona::Errore},
-        {s.codcliw, "-3", MsgCodiceClienteErrato, Icona::Errore},
+        {s.data1w, "31/02/2025", documents::MsgDataSelezioneErrata, Icona::Informazione},
+        {s.data2w, "domani", documents::MsgDataSelezioneErrata, Icona::Informazione},
+        {s.codcliw, "12abc", documents::MsgCodiceClienteErrato, Icona::Errore},
+        {s.codcliw, "7 OR 1=1", documents::MsgCodiceClienteErrato, Icona::Errore},
+        {s.codcliw, "-3", documents::MsgCodiceClienteErrato, Icona::Errore},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.testo);
@@ -392,7 +392,7 @@ TEST_F(GestioneDdt, NuovoOpensTheEditorOnANewNoteOfTheYearShown)
     // The year box only shows, but a year 0 is refused all the same.
     EditorProva::ricevuta.reset();
     w->selezione.Annow->setText(sb("0"));
-    test::attendi(MsgAnnoContabileZero);
+    test::attendi(documents::MsgAnnoContabileZero);
     clic(w->Command2);
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(test::ricevuti().constLast().icona, Icona::Nessuna);

@@ -12,7 +12,7 @@
 #include "sales/delivery/bol10.h"
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/contesto_bolle.h"
-#include "sales/delivery/elenco_documenti.h"
+#include "documents/elenco_documenti.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -32,9 +32,9 @@ QString sv(const char *t) { return QString::fromUtf8(t); }
 using StampaProva = FinestraRicevente<AperturaStampaBolle>;
 using EditorProva = FinestraRicevente<AperturaBolla>;
 
-SelezioneDocumenti selezione(int societa = 1, int anno = 2026)
+documents::SelezioneDocumenti selezione(int societa = 1, int anno = 2026)
 {
-    SelezioneDocumenti s;
+    documents::SelezioneDocumenti s;
     s.societa = societa;
     s.anno = anno;
     return s;
@@ -42,15 +42,15 @@ SelezioneDocumenti selezione(int societa = 1, int anno = 2026)
 
 // A document list with a search box on the number: the totals follow
 // the search.
-class ElencoCercabile : public FinestraDocumenti {
+class ElencoCercabile : public documents::FinestraDocumenti {
 public:
-    ElencoCercabile() : FinestraDocumenti(definizione(), ricerche()) { costruisciRicerche(); }
+    ElencoCercabile() : documents::FinestraDocumenti(definizione(), ricerche()) { costruisciRicerche(); }
     QLineEdit *numerow = nullptr;
 
 private:
-    static DefinizioneDocumenti definizione()
+    static documents::DefinizioneDocumenti definizione()
     {
-        DefinizioneDocumenti d;
+        documents::DefinizioneDocumenti d;
         d.elenco.tabella = sv("bolte");
         d.elenco.colonne = {{sv("numero"), sv("Numero"), 800, Formato::Intero}};
         d.elenco.ordine = sv("numero");
@@ -123,7 +123,7 @@ protected:
         ASSERT_TRUE(tx.commit().ok());
     }
 
-    static bol10 *elenca(const SelezioneDocumenti &s)
+    static bol10 *elenca(const documents::SelezioneDocumenti &s)
     {
         auto *w = registro().mostra<bol10>(nullptr, s);
         EXPECT_TRUE(w);
@@ -209,22 +209,22 @@ TEST_F(ElencoBolle, ListsEachFilterAloneAndAllTogetherAlwaysOfTheCompany)
 {
     struct Caso {
         const char *nome;
-        std::function<void(SelezioneDocumenti &)> cambia;
+        std::function<void(documents::SelezioneDocumenti &)> cambia;
         QList<int> numeri;
     };
     const Caso casi[] = {
-        {"nessun filtro", [](SelezioneDocumenti &) {}, {1, 2, 3, 4}},
-        {"stato F", [](SelezioneDocumenti &s) { s.stato = sv("F"); }, {2}},
-        {"dal", [](SelezioneDocumenti &s) { s.dal = QDate(2026, 2, 10); }, {2, 3, 4}},
-        {"al", [](SelezioneDocumenti &s) { s.al = QDate(2026, 3, 9); }, {1, 2}},
-        {"numero dal", [](SelezioneDocumenti &s) { s.numeroDal = 3; }, {3, 4}},
-        {"numero al", [](SelezioneDocumenti &s) { s.numeroAl = 2; }, {1, 2}},
-        {"cliente", [](SelezioneDocumenti &s) { s.cliente = 7; }, {1, 3}},
-        {"nome", [](SelezioneDocumenti &s) { s.nomeCliente = sv("BAR DELL'ANGOLO"); }, {1, 3, 4}},
+        {"nessun filtro", [](documents::SelezioneDocumenti &) {}, {1, 2, 3, 4}},
+        {"stato F", [](documents::SelezioneDocumenti &s) { s.stato = sv("F"); }, {2}},
+        {"dal", [](documents::SelezioneDocumenti &s) { s.dal = QDate(2026, 2, 10); }, {2, 3, 4}},
+        {"al", [](documents::SelezioneDocumenti &s) { s.al = QDate(2026, 3, 9); }, {1, 2}},
+        {"numero dal", [](documents::SelezioneDocumenti &s) { s.numeroDal = 3; }, {3, 4}},
+        {"numero al", [](documents::SelezioneDocumenti &s) { s.numeroAl = 2; }, {1, 2}},
+        {"cliente", [](documents::SelezioneDocumenti &s) { s.cliente = 7; }, {1, 3}},
+        {"nome", [](documents::SelezioneDocumenti &s) { s.nomeCliente = sv("BAR DELL'ANGOLO"); }, {1, 3, 4}},
         // A code and a name: only the code counts.
-        {"codice e nome", [](SelezioneDocumenti &s) { s.cliente = 8; s.nomeCliente = sv("BAR DELL'ANGOLO"); }, {2}},
-        {"tipo ignorato", [](SelezioneDocumenti &s) { s.tipo = sv("ALTRO"); }, {1, 2, 3, 4}},
-        {"tutti", [](SelezioneDocumenti &s) {
+        {"codice e nome", [](documents::SelezioneDocumenti &s) { s.cliente = 8; s.nomeCliente = sv("BAR DELL'ANGOLO"); }, {2}},
+        {"tipo ignorato", [](documents::SelezioneDocumenti &s) { s.tipo = sv("ALTRO"); }, {1, 2, 3, 4}},
+        {"tutti", [](documents::SelezioneDocumenti &s) {
              s.stato = sv("B");
              s.dal = QDate(2026, 1, 1);
              s.al = QDate(2026, 12, 31);
@@ -233,11 +233,11 @@ TEST_F(ElencoBolle, ListsEachFilterAloneAndAllTogetherAlwaysOfTheCompany)
              s.cliente = 7;
          },
          {3}},
-        {"altro anno", [](SelezioneDocumenti &s) { s.anno = 2025; }, {5}},
-        {"nessuna società", [](SelezioneDocumenti &s) { s.societa = 0; }, {}},
+        {"altro anno", [](documents::SelezioneDocumenti &s) { s.anno = 2025; }, {5}},
+        {"nessuna società", [](documents::SelezioneDocumenti &s) { s.societa = 0; }, {}},
     };
     for (const Caso &c : casi) {
-        SelezioneDocumenti s = selezione();
+        documents::SelezioneDocumenti s = selezione();
         c.cambia(s);
         // The open list takes each new selection and lists it afresh.
         bol10 *w = elenca(s);
@@ -261,17 +261,17 @@ TEST_F(ElencoBolle, TotalsCountTheNotesAndAddThePackagesAbsentOnesAsZero)
 {
     struct Caso {
         const char *nome;
-        std::function<void(SelezioneDocumenti &)> cambia;
+        std::function<void(documents::SelezioneDocumenti &)> cambia;
         QString colli, bolle;
     };
     const Caso casi[] = {
-        {"tre bolle", [](SelezioneDocumenti &s) { s.numeroAl = 3; }, sv("17"), sv("3")},
-        {"colli mancanti", [](SelezioneDocumenti &) {}, sv("17"), sv("4")},
-        {"altra società", [](SelezioneDocumenti &s) { s.societa = 2; }, sv("1.000"), sv("1")},
-        {"vuota", [](SelezioneDocumenti &s) { s.anno = 2024; }, sv("0"), sv("0")},
+        {"tre bolle", [](documents::SelezioneDocumenti &s) { s.numeroAl = 3; }, sv("17"), sv("3")},
+        {"colli mancanti", [](documents::SelezioneDocumenti &) {}, sv("17"), sv("4")},
+        {"altra società", [](documents::SelezioneDocumenti &s) { s.societa = 2; }, sv("1.000"), sv("1")},
+        {"vuota", [](documents::SelezioneDocumenti &s) { s.anno = 2024; }, sv("0"), sv("0")},
     };
     for (const Caso &c : casi) {
-        SelezioneDocumenti s = selezione();
+        documents::SelezioneDocumenti s = selezione();
         c.cambia(s);
         bol10 *w = elenca(s);
         ASSERT_TRUE(w);
@@ -292,7 +292,7 @@ TEST_F(ElencoBolle, TotalsCountTheNotesAndAddThePackagesAbsentOnesAsZero)
 TEST_F(ElencoBolle, TotalsFollowTheSearchOfTheList)
 {
     registro().registra(sv("cercabile"), [] { return new ElencoCercabile; });
-    auto *w = qobject_cast<FinestraDocumenti *>(registro().mostraCon(sv("cercabile"), nullptr, selezione()));
+    auto *w = qobject_cast<documents::FinestraDocumenti *>(registro().mostraCon(sv("cercabile"), nullptr, selezione()));
     ASSERT_TRUE(w);
     auto *box = static_cast<ElencoCercabile *>(w)->numerow;
     scrivi(box, sv("3"));
@@ -344,7 +344,7 @@ TEST_F(ElencoBolle, PrintsTheHeaderTheRowsAndTheTotalsTheBoxesShow)
     const QString lungo = sv("RAGIONE SOCIALE DI QUARANTA CARATTERI XY");
     ASSERT_EQ(lungo.size(), 40);
     bolla(1, 2026, 8, "2026-07-01", 3, lungo, "B", 6);
-    SelezioneDocumenti s = selezione();
+    documents::SelezioneDocumenti s = selezione();
     s.dal = QDate(2026, 1, 1);
     s.al = QDate(2026, 12, 31);
     bol10 *w = elenca(s);
@@ -462,7 +462,7 @@ TEST_F(ElencoBolle, OpensTheEditorAndThePrintWindowOnTheChosenNote)
     ASSERT_TRUE(w);
     // No note chosen: the message, nothing opens.
     for (QPushButton *b : {w->Command4, w->Command1}) {
-        test::attendi(MsgScegliDocumento);
+        test::attendi(documents::MsgScegliDocumento);
         clic(b);
         EXPECT_TRUE(test::mancanti().isEmpty());
     }

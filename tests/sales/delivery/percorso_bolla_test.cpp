@@ -20,7 +20,7 @@
 #include "sales/delivery/bol10.h"
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/prt11.h"
-#include "sales/delivery/trasporto.h"
+#include "documents/trasporto.h"
 #include "sales/orders/ven02.h"
 #include "testsupport.h"
 
@@ -144,7 +144,7 @@ TEST_F(PercorsoBolla, DallOrdineAllaBollaStampata)
     EXPECT_EQ(w->focusWidget(), w->trasporto.pesow);
     scrivi(w->trasporto.pesow, pb("3,5"));
     test::attendi(DomandaNonSequenziale, Risposta::Si);
-    test::attendi(DomandaDateNonCongruenti, Risposta::Si);
+    test::attendi(documents::DomandaDateNonCongruenti, Risposta::Si);
     clic(w->Command2);
 
     // The note, numbered by the series, as typed.

@@ -12,7 +12,7 @@
 #include "admin/societa.h"
 #include "core/righe_griglia.h"
 #include "sales/delivery/bolla_da_ordine.h"
-#include "sales/delivery/trasporto.h"
+#include "documents/trasporto.h"
 #include "sales/invoicing/bol02.h"
 #include "sales/invoicing/bol02c.h"
 #include "sales/invoicing/contesto_fatture.h"
@@ -236,7 +236,7 @@ TEST_F(CreazioneFatturaProva, BadInputIsRefusedOnItsBox)
         {"data impossibile", [](bol02 *w) { scrivi(w->trasporto.data1w, fi2("31/02/2026")); }, MessaggioDataNonCorretta},
         {"data vuota", [](bol02 *w) { w->trasporto.data1w->clear(); }, MessaggioDataNonCorretta},
         {"uscita non data", [](bol02 *w) { scrivi(w->trasporto.data2w, fi2("abc")); }, MessaggioDataNonCorretta},
-        {"ora", [](bol02 *w) { scrivi(w->trasporto.oraw, fi2("25:99")); }, sales::delivery::MsgOraNonCorretta},
+        {"ora", [](bol02 *w) { scrivi(w->trasporto.oraw, fi2("25:99")); }, documents::MsgOraNonCorretta},
         {"colli", [](bol02 *w) { scrivi(w->trasporto.colliw, fi2("x")); }, fi2("Nr.Colli")},
         {"spese", [](bol02 *w) { scrivi(w->trasporto.spesew, fi2("x")); }, fi2("Spese Trasporto")},
         {"anno", [](bol02 *w) { scrivi(w->annobow, fi2("abc")); }, fi2("L'anno inserito non è corretto")},
@@ -246,7 +246,7 @@ TEST_F(CreazioneFatturaProva, BadInputIsRefusedOnItsBox)
              scrivi(w->trasporto.data1w, altroAnno);
              scrivi(w->trasporto.data2w, altroAnno);
          },
-         sales::delivery::MsgDataNonCoincide},
+         documents::MsgDataNonCoincide},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);

@@ -177,7 +177,7 @@ TEST_F(TrasportoFatturaProva, TheBoxesRefuseWhatIsNoDateOrNumber)
     const Caso casi[] = {
         {"data", [](bol02a *w) { scrivi(w->trasporto.data1w, fa2("31/02/2026")); }, fa2("La data inserita non è corretta")},
         {"altro anno", [](bol02a *w) { scrivi(w->trasporto.data1w, fa2("01/12/2025")); },
-         sales::delivery::MsgDataNonCoincide},
+         documents::MsgDataNonCoincide},
         {"spese", [](bol02a *w) { scrivi(w->trasporto.spesew, fa2("x")); }, fa2("Spese Trasporto")},
     };
     for (const Caso &c : casi) {

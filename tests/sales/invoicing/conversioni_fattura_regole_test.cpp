@@ -111,9 +111,9 @@ protected:
         }
     }
 
-    static delivery::DatiTrasporto trasportoProva(QDate data = QDate(2026, 3, 10), double spese = 0)
+    static documents::DatiTrasporto trasportoProva(QDate data = QDate(2026, 3, 10), double spese = 0)
     {
-        delivery::DatiTrasporto d;
+        documents::DatiTrasporto d;
         d.data = data;
         d.uscita = data.addDays(1);
         d.ora = QTime(8, 30);

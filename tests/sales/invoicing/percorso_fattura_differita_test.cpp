@@ -115,9 +115,9 @@ protected:
                                     {pd("totrig"), quantita * 1.5}, {pd("iva"), pd("22")}, {pd("bflag1"), pd(tipo)}});
     }
 
-    static sales::delivery::DatiTrasporto trasporto()
+    static documents::DatiTrasporto trasporto()
     {
-        sales::delivery::DatiTrasporto d;
+        documents::DatiTrasporto d;
         d.data = QDate(2026, 12, 10);
         d.causa = pd("VENDITA");
         d.gestione = pd("B");

@@ -11,7 +11,7 @@
 #include "core/formato.h"
 #include "core/kit.h"
 #include "core/stampanti.h"
-#include "sales/delivery/elenco_documenti.h"
+#include "documents/elenco_documenti.h"
 #include "sales/invoicing/contesto_fatture.h"
 #include "sales/register/fat01.h"
 #include "sales/register/registro_fatture.h"
@@ -29,7 +29,6 @@
 
 using namespace vesk;
 using namespace vesk::prove_tabelle;
-using namespace vesk::sales::delivery;
 using sales::invoicing::AperturaDocumento;
 using sales::invoicing::AperturaStampaFatture;
 
@@ -42,9 +41,9 @@ QString sf(const char *t) { return QString::fromUtf8(t); }
 using StampaProva = FinestraRicevente<AperturaStampaFatture>;
 using EditorProva = FinestraRicevente<AperturaDocumento>;
 
-SelezioneDocumenti selezione(int societa = 1, int anno = 2026)
+documents::SelezioneDocumenti selezione(int societa = 1, int anno = 2026)
 {
-    SelezioneDocumenti s;
+    documents::SelezioneDocumenti s;
     s.societa = societa;
     s.anno = anno;
     return s;
@@ -105,7 +104,7 @@ protected:
                                 {sf("sel"), sf("")}});
     }
 
-    static fat01 *elenca(const SelezioneDocumenti &s)
+    static fat01 *elenca(const documents::SelezioneDocumenti &s)
     {
         auto *w = registro().mostra<fat01>(nullptr, s);
         EXPECT_TRUE(w);
@@ -223,31 +222,31 @@ TEST_F(RegistroFatture, ListsEachFilterAloneAndAllTogetherAlwaysOfTheCompanyAndY
     fattura({14, "2026-05-01", 24, sf("AXB"), "FATTIMM", 1, 1});
     struct Caso {
         const char *nome;
-        std::function<void(SelezioneDocumenti &)> cambia;
+        std::function<void(documents::SelezioneDocumenti &)> cambia;
         QStringList numeri;
     };
     const QStringList tutte{sf("1/FATTIMM"), sf("2/NCREDCLI"), sf("3/FATTIMM"), sf("4/FATTDIF"), sf("5/FATTDIF")};
-    const auto fino5 = [](SelezioneDocumenti &s) { s.numeroAl = 5; };
+    const auto fino5 = [](documents::SelezioneDocumenti &s) { s.numeroAl = 5; };
     const Caso casi[] = {
         // The type as the dialog hands it, blank-padded to 13.
-        {"tipo", [&](SelezioneDocumenti &s) { fino5(s); s.tipo = sf("FATTDIF      "); }, {sf("4/FATTDIF"), sf("5/FATTDIF")}},
-        {"tipo vuoto", [&](SelezioneDocumenti &s) { fino5(s); s.tipo = sf("             "); }, tutte},
-        {"dal", [&](SelezioneDocumenti &s) { fino5(s); s.dal = QDate(2026, 2, 11); },
+        {"tipo", [&](documents::SelezioneDocumenti &s) { fino5(s); s.tipo = sf("FATTDIF      "); }, {sf("4/FATTDIF"), sf("5/FATTDIF")}},
+        {"tipo vuoto", [&](documents::SelezioneDocumenti &s) { fino5(s); s.tipo = sf("             "); }, tutte},
+        {"dal", [&](documents::SelezioneDocumenti &s) { fino5(s); s.dal = QDate(2026, 2, 11); },
          {sf("3/FATTIMM"), sf("4/FATTDIF"), sf("5/FATTDIF")}},
-        {"al", [&](SelezioneDocumenti &s) { s.al = QDate(2026, 2, 10); }, {sf("1/FATTIMM"), sf("2/NCREDCLI")}},
-        {"numero dal", [&](SelezioneDocumenti &s) { fino5(s); s.numeroDal = 3; }, {sf("3/FATTIMM"), sf("4/FATTDIF"), sf("5/FATTDIF")}},
-        {"numero al", [](SelezioneDocumenti &s) { s.numeroAl = 1; }, {sf("1/FATTIMM")}},
+        {"al", [&](documents::SelezioneDocumenti &s) { s.al = QDate(2026, 2, 10); }, {sf("1/FATTIMM"), sf("2/NCREDCLI")}},
+        {"numero dal", [&](documents::SelezioneDocumenti &s) { fino5(s); s.numeroDal = 3; }, {sf("3/FATTIMM"), sf("4/FATTDIF"), sf("5/FATTDIF")}},
+        {"numero al", [](documents::SelezioneDocumenti &s) { s.numeroAl = 1; }, {sf("1/FATTIMM")}},
         // Bounds the wrong way round: an empty list, no error.
-        {"dal sopra al", [](SelezioneDocumenti &s) { s.numeroDal = 4; s.numeroAl = 2; }, {}},
-        {"cliente", [](SelezioneDocumenti &s) { s.cliente = 7; }, {sf("1/FATTIMM"), sf("3/FATTIMM")}},
-        {"nome", [](SelezioneDocumenti &s) { s.nomeCliente = sf("O'HARA"); }, {sf("4/FATTDIF"), sf("5/FATTDIF")}},
-        {"nome con virgolette", [](SelezioneDocumenti &s) { s.nomeCliente = sf("DITTA \"LA ROSA\""); }, {sf("10/FATTIMM")}},
-        {"nome con %", [](SelezioneDocumenti &s) { s.nomeCliente = sf("SCONTO 50%"); }, {sf("11/FATTIMM")}},
-        {"nome con _", [](SelezioneDocumenti &s) { s.nomeCliente = sf("A_B"); }, {sf("13/FATTIMM")}},
-        {"nome che inizia con un blank", [&](SelezioneDocumenti &s) { fino5(s); s.nomeCliente = sf(" ROSSI"); }, tutte},
+        {"dal sopra al", [](documents::SelezioneDocumenti &s) { s.numeroDal = 4; s.numeroAl = 2; }, {}},
+        {"cliente", [](documents::SelezioneDocumenti &s) { s.cliente = 7; }, {sf("1/FATTIMM"), sf("3/FATTIMM")}},
+        {"nome", [](documents::SelezioneDocumenti &s) { s.nomeCliente = sf("O'HARA"); }, {sf("4/FATTDIF"), sf("5/FATTDIF")}},
+        {"nome con virgolette", [](documents::SelezioneDocumenti &s) { s.nomeCliente = sf("DITTA \"LA ROSA\""); }, {sf("10/FATTIMM")}},
+        {"nome con %", [](documents::SelezioneDocumenti &s) { s.nomeCliente = sf("SCONTO 50%"); }, {sf("11/FATTIMM")}},
+        {"nome con _", [](documents::SelezioneDocumenti &s) { s.nomeCliente = sf("A_B"); }, {sf("13/FATTIMM")}},
+        {"nome che inizia con un blank", [&](documents::SelezioneDocumenti &s) { fino5(s); s.nomeCliente = sf(" ROSSI"); }, tutte},
         // A code and a name: only the code counts.
-        {"codice e nome", [](SelezioneDocumenti &s) { s.cliente = 8; s.nomeCliente = sf("O'HARA"); }, {sf("2/NCREDCLI")}},
-        {"tutti", [](SelezioneDocumenti &s) {
+        {"codice e nome", [](documents::SelezioneDocumenti &s) { s.cliente = 8; s.nomeCliente = sf("O'HARA"); }, {sf("2/NCREDCLI")}},
+        {"tutti", [](documents::SelezioneDocumenti &s) {
              s.tipo = sf("FATTIMM");
              s.dal = QDate(2026, 1, 1);
              s.al = QDate(2026, 12, 31);
@@ -256,11 +255,11 @@ TEST_F(RegistroFatture, ListsEachFilterAloneAndAllTogetherAlwaysOfTheCompanyAndY
              s.cliente = 7;
          },
          {sf("3/FATTIMM")}},
-        {"altro anno", [](SelezioneDocumenti &s) { s.anno = 2025; }, {sf("5/FATTIMM")}},
-        {"altra società", [](SelezioneDocumenti &s) { s.societa = 2; }, {sf("6/FATTIMM")}},
+        {"altro anno", [](documents::SelezioneDocumenti &s) { s.anno = 2025; }, {sf("5/FATTIMM")}},
+        {"altra società", [](documents::SelezioneDocumenti &s) { s.societa = 2; }, {sf("6/FATTIMM")}},
     };
     for (const Caso &c : casi) {
-        SelezioneDocumenti s = selezione();
+        documents::SelezioneDocumenti s = selezione();
         c.cambia(s);
         fat01 *w = elenca(s);
         ASSERT_TRUE(w) << c.nome;
@@ -319,10 +318,10 @@ TEST_F(RegistroFatture, AClickOnTheHeadingsOrOnARowWithoutNumberChoosesNothing)
     fat01 *w = elenca(selezione());
     ASSERT_TRUE(w);
     ASSERT_EQ(cella(w, 0, 2), sf("0"));
-    test::attendi(MsgScegliDocumento);
+    test::attendi(documents::MsgScegliDocumento);
     const int x = w->flex1->horizontalHeader()->sectionViewportPosition(0) + 5;
     QTest::mouseClick(w->flex1->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
-    test::attendi(MsgScegliDocumento);
+    test::attendi(documents::MsgScegliDocumento);
     clicCella(w, 0, 0);
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(cella(w, 0, 0), QString());
@@ -338,7 +337,7 @@ TEST_F(RegistroFatture, OpensTheEditorAndThePrintWindowOnTheChosenDocument)
     ASSERT_TRUE(w);
     // No document chosen: the message, nothing opens.
     for (QPushButton *b : {w->Command4, w->Command1}) {
-        test::attendi(MsgScegliDocumento);
+        test::attendi(documents::MsgScegliDocumento);
         clic(b);
         EXPECT_TRUE(test::mancanti().isEmpty());
     }
@@ -387,15 +386,15 @@ TEST_F(RegistroFatture, AnEmptyListShowsTheMessageForEveryActionAndTotalsKeepThe
     ASSERT_TRUE(w);
     ASSERT_TRUE(w->righeMostrate().isEmpty());
     for (QPushButton *b : {w->Command4, w->Command1}) {
-        test::attendi(MsgScegliDocumento);
+        test::attendi(documents::MsgScegliDocumento);
         clic(b);
         EXPECT_TRUE(test::mancanti().isEmpty()) << b->objectName().toStdString();
     }
     // Enter and a double click where no document is.
     w->flex1->setFocus();
-    test::attendi(MsgScegliDocumento);
+    test::attendi(documents::MsgScegliDocumento);
     QTest::keyClick(w->flex1, Qt::Key_Return);
-    test::attendi(MsgScegliDocumento);
+    test::attendi(documents::MsgScegliDocumento);
     QTest::mouseDClick(w->flex1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_FALSE(EditorProva::ricevuta);
@@ -413,17 +412,17 @@ TEST_F(RegistroFatture, TotalsAddTheAmountsOfTheRowsShownInTheirFormats)
 {
     struct Caso {
         const char *nome;
-        std::function<void(SelezioneDocumenti &)> cambia;
+        std::function<void(documents::SelezioneDocumenti &)> cambia;
         QString imponibile, iva, totale;
     };
     const Caso casi[] = {
-        {"tutte", [](SelezioneDocumenti &) {}, sf("3.060,50"), sf("672,11"), sf("3.732,61")},
-        {"nota di credito", [](SelezioneDocumenti &s) { s.tipo = sf("NCREDCLI"); }, sf("-50,00"), sf("-11,00"),
+        {"tutte", [](documents::SelezioneDocumenti &) {}, sf("3.060,50"), sf("672,11"), sf("3.732,61")},
+        {"nota di credito", [](documents::SelezioneDocumenti &s) { s.tipo = sf("NCREDCLI"); }, sf("-50,00"), sf("-11,00"),
          sf("-61,00")},
-        {"altra società", [](SelezioneDocumenti &s) { s.societa = 2; }, sf("1,00"), sf("1,00"), sf("2,00")},
+        {"altra società", [](documents::SelezioneDocumenti &s) { s.societa = 2; }, sf("1,00"), sf("1,00"), sf("2,00")},
     };
     for (const Caso &c : casi) {
-        SelezioneDocumenti s = selezione();
+        documents::SelezioneDocumenti s = selezione();
         c.cambia(s);
         fat01 *w = elenca(s);
         ASSERT_TRUE(w);
@@ -550,7 +549,7 @@ TEST_F(RegistroFatture, PrintsTheHeaderTheRowsAndTheTotalsOfTheRowsPrinted)
 {
     const QString lungo = sf("RAGIONE SOCIALE DI QUARANTA CARATTERI XY");
     fattura({8, "2026-07-01", 3, lungo, "FATTIMM", 5, 1});
-    SelezioneDocumenti s = selezione();
+    documents::SelezioneDocumenti s = selezione();
     s.dal = QDate(2026, 1, 1);
     s.al = QDate(2026, 12, 31);
     fat01 *w = elenca(s);
@@ -627,7 +626,7 @@ TEST_F(RegistroFatture, PrintsFiftyRowsAPageAndThePeriodAsItIsSet)
                 fattura({n, "2026-05-01", 7, sf("CLIENTE"), "FATTIMM", 1, 0.22});
             ASSERT_TRUE(tx.commit().ok());
         }
-        SelezioneDocumenti s = selezione();
+        documents::SelezioneDocumenti s = selezione();
         s.dal = c.dal;
         s.al = c.al;
         fat01 *w = elenca(s);

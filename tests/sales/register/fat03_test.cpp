@@ -10,7 +10,7 @@
 #include "tables/finestre_prova.h"
 
 #include "core/elenco.h"
-#include "sales/delivery/selezione.h"
+#include "documents/selezione.h"
 #include "sales/invoicing/contesto_fatture.h"
 #include "sales/register/fat03.h"
 #include "sales/register/sblocco_fatture.h"
@@ -20,14 +20,13 @@
 
 using namespace vesk;
 using namespace vesk::prove_tabelle;
-using namespace vesk::sales::delivery;
 
 namespace {
 
 QString sf3(const char *t) { return QString::fromUtf8(t); }
 
 // The register and the editor as this dialog hands them over.
-using RegistroProva = FinestraRicevente<SelezioneDocumenti>;
+using RegistroProva = FinestraRicevente<documents::SelezioneDocumenti>;
 using EditorFattureProva = FinestraRicevente<sales::invoicing::AperturaDocumento>;
 
 const QString MsgTipo = sf3("Attenzione!   Selezionare tipo documento");
@@ -71,16 +70,16 @@ protected:
         return w;
     }
 
-    static std::optional<SelezioneDocumenti> gestioneFatture(fat03 *w)
+    static std::optional<documents::SelezioneDocumenti> gestioneFatture(fat03 *w)
     {
         RegistroProva::ricevuta.reset();
         clic(w->Command1);
         return RegistroProva::ricevuta;
     }
 
-    static SelezioneDocumenti selezioneFatture(const std::function<void(SelezioneDocumenti &)> &cambia = {})
+    static documents::SelezioneDocumenti selezioneFatture(const std::function<void(documents::SelezioneDocumenti &)> &cambia = {})
     {
-        SelezioneDocumenti s;
+        documents::SelezioneDocumenti s;
         s.societa = 1;
         s.anno = 2025;
         if (cambia)
@@ -170,11 +169,11 @@ TEST_F(GestioneFatture, GestioneHandsTheRegisterEveryBoundAndStaysBehindIt)
     struct Caso {
         const char *nome;
         const char *tipo, *anno, *dal, *al, *numeroDal, *numeroAl, *codice, *cliente;
-        std::function<void(SelezioneDocumenti &)> attesa;
+        std::function<void(documents::SelezioneDocumenti &)> attesa;
     };
     const Caso casi[] = {
         {"tipo date e numeri", "NOTA DI CREDITO CLIENTE", "2025", "01/02/2025", "28/2/25", "3", "12", "0", "",
-         [](SelezioneDocumenti &x) {
+         [](documents::SelezioneDocumenti &x) {
              x.tipo = sf3("NCREDCLI");
              x.dal = QDate(2025, 2, 1);
              x.al = QDate(2025, 2, 28);
@@ -183,18 +182,18 @@ TEST_F(GestioneFatture, GestioneHandsTheRegisterEveryBoundAndStaysBehindIt)
          }},
         // The number a box starts with; a lower bound above the upper one
         // goes on as typed.
-        {"numeri", "", "2025", "", "", "12abc", "4", "0", "", [](SelezioneDocumenti &x) {
+        {"numeri", "", "2025", "", "", "12abc", "4", "0", "", [](documents::SelezioneDocumenti &x) {
              x.numeroDal = 12;
              x.numeroAl = 4;
          }},
-        {"anno digitato e zero", "", "0", "", "", "", "", "0", "", [](SelezioneDocumenti &x) { x.anno = 0; }},
-        {"anno digitato", "", "2024", "", "", "", "", "0", "", [](SelezioneDocumenti &x) { x.anno = 2024; }},
-        {"codice", "", "2025", "", "", "", "", "7", "ROSSI", [](SelezioneDocumenti &x) {
+        {"anno digitato e zero", "", "0", "", "", "", "", "0", "", [](documents::SelezioneDocumenti &x) { x.anno = 0; }},
+        {"anno digitato", "", "2024", "", "", "", "", "0", "", [](documents::SelezioneDocumenti &x) { x.anno = 2024; }},
+        {"codice", "", "2025", "", "", "", "", "7", "ROSSI", [](documents::SelezioneDocumenti &x) {
              x.cliente = 7;
              x.nomeCliente = sf3("ROSSI");
          }},
         // A name with quotes and wildcards travels as typed, as a value.
-        {"nome", "", "2025", "", "", "", "", "", "O'HARA \"%_\"", [](SelezioneDocumenti &x) {
+        {"nome", "", "2025", "", "", "", "", "", "O'HARA \"%_\"", [](documents::SelezioneDocumenti &x) {
              x.nomeCliente = sf3("O'HARA \"%_\"");
          }},
     };
@@ -233,9 +232,9 @@ TEST_F(GestioneFatture, WhatCannotBeReadIsRefusedOnItsBoxAndNothingOpens)
         Icona icona;
     };
     const Caso casi[] = {
-        {s.data1w, "31/02/2023", MsgDataSelezioneErrata, Icona::Informazione},
-        {s.data2w, "domani", MsgDataSelezioneErrata, Icona::Informazione},
-        {s.codcliw, "abc", MsgCodiceClienteErrato, Icona::Errore},
+        {s.data1w, "31/02/2023", documents::MsgDataSelezioneErrata, Icona::Informazione},
+        {s.data2w, "domani", documents::MsgDataSelezioneErrata, Icona::Informazione},
+        {s.codcliw, "abc", documents::MsgCodiceClienteErrato, Icona::Errore},
         {s.Annow, "40000", sales::emesse::MsgNumeroFuoriLimiti, Icona::Informazione},
         {s.numer1w, "-32769", sales::emesse::MsgNumeroFuoriLimiti, Icona::Informazione},
         {s.numer2w, "99999", sales::emesse::MsgNumeroFuoriLimiti, Icona::Informazione},
@@ -285,7 +284,7 @@ TEST_F(GestioneFatture, NuovoHandsTheEditorANewDocumentOfTheTypeAndYearOrSaysWha
     for (const char *anno : {"0", "", "abc"}) {
         SCOPED_TRACE(anno);
         scrivi(s.Annow, sf3(anno));
-        test::attendi(MsgAnnoContabileZero);
+        test::attendi(documents::MsgAnnoContabileZero);
         clic(w->Command2);
         EXPECT_TRUE(test::mancanti().isEmpty());
         EXPECT_EQ(test::ricevuti().constLast().icona, Icona::Nessuna);

@@ -8,7 +8,7 @@
 #include "tables/finestre_prova.h"
 
 #include "admin/comandi.h"
-#include "sales/delivery/selezione.h"
+#include "documents/selezione.h"
 #include "sales/register/fat03a.h"
 #include "sales/register/sblocco_fatture.h"
 
@@ -111,7 +111,7 @@ TEST_F(SbloccaFatture, AWrongDateAfterYesChangesNothingAndTheNextPressAsksAgain)
     ModuloSelezioneDocumenti &s = w->selezione;
     scrivi(s.data2w, s3a("31/02/2023"));
     test::attendi(DomandaSbloccoProva, Risposta::Si);
-    test::attendi(sales::delivery::MsgDataSelezioneErrata);
+    test::attendi(documents::MsgDataSelezioneErrata);
     clic(w->Command1);
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(test::ricevuti().constLast().icona, Icona::Informazione);

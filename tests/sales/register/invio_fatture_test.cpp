@@ -54,7 +54,7 @@ protected:
 
     fat01 *pannello()
     {
-        sales::delivery::SelezioneDocumenti s;
+        documents::SelezioneDocumenti s;
         s.societa = 1;
         s.anno = 2026;
         auto *w = registro().mostra<fat01>(nullptr, s);

@@ -11,7 +11,7 @@
 
 using namespace vesk;
 using namespace vesk::sales::emesse;
-using vesk::sales::delivery::SelezioneDocumenti;
+using vesk::documents::SelezioneDocumenti;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
-// The document lists: a searchable list of the headers of one kind of
-// document that a selection dialog chose (company, year, status, dates,
-// numbers, customer), with the count and sums of the rows it shows, its
+// The document lists of either party: a searchable list of the headers of
+// one kind of document that a selection dialog chose (company, year,
+// status, dates, numbers, customer or supplier), with the count and sums of the rows it shows, its
 // printed listing, and the document of the current row for the editor and
 // the print window it opens.  The list always keeps to the company; it is
 // read again, on the same row, whenever a save writes its table; closing
@@ -10,20 +10,22 @@
 #include "core/elenco.h"
 #include "core/elenco_tabella.h"
 #include "documents/disposizione.h"
-#include "sales/delivery/elenco_documenti.h"
+#include "documents/elenco_documenti.h"
 
 #include <optional>
 
-namespace vesk::sales::delivery {
+namespace vesk::documents {
 
 struct DefinizioneDocumenti {
     // Table, columns, order, key field, grid and its margin.  Its condition
     // is the selection's, set by the list.
     DefinizioneElenco elenco;
     // The tables and key fields of the kind of document listed.
-    documents::Disposizione disposizione;
+    Disposizione disposizione;
     // Whether the selection's document type narrows the list.
     bool conTipo = false;
+    // The document types the list keeps to (empty: any).
+    QStringList tipi;
     // The fields the totals add up, besides counting the rows.
     QStringList somme;
 };
@@ -31,7 +33,9 @@ struct DefinizioneDocumenti {
 class FinestraDocumenti : public FinestraElenco, public ApertaCon<SelezioneDocumenti> {
     Q_OBJECT
 public:
-    // The selection to list; the load that follows lists it.
+    // The selection to list; the load that follows lists it.  A selection
+    // naming a party of the other side, or a type the list does not keep
+    // to, is refused with its message and the list does not open.
     bool apri(const SelezioneDocumenti &selezione) override;
     // Lists the selection handed over, or, opened without one, every
     // document of the company and working year.
@@ -43,7 +47,7 @@ public:
     Result<SommeDocumenti> somme() const;
     // The document of the current row; none when no row is chosen or the
     // row names none.
-    std::optional<documents::ChiaveDocumento> documentoScelto() const;
+    std::optional<ChiaveDocumento> documentoScelto() const;
     // Prints the rows the list shows, in its order, on the current printer,
     // one row of cells per document; says why when it could not.
     bool stampaRighe(const ImpostazioneElenco &impostazione,
@@ -63,4 +67,4 @@ private:
     data::CondizioneSql condizione_;
 };
 
-} // namespace vesk::sales::delivery
+} // namespace vesk::documents

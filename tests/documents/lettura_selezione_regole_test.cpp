@@ -3,14 +3,14 @@
 // customer code refused unless it is one, and the code a box gives to
 // Enter and F3.
 
-#include "sales/delivery/selezione.h"
+#include "documents/selezione.h"
 
 #include <QDate>
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace vesk;
-using namespace vesk::sales::delivery;
+using namespace vesk::documents;
 
 namespace {
 

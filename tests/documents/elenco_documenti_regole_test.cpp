@@ -3,11 +3,13 @@
 // document a row of a list names.
 
 #include "sales/delivery/archivio_bolle.h"
-#include "sales/delivery/elenco_documenti.h"
+#include "documents/elenco_documenti.h"
+#include "sales/delivery/elenco_bolle.h"
 
 #include <gtest/gtest.h>
 
 using namespace vesk;
+using namespace vesk::documents;
 using namespace vesk::sales::delivery;
 
 namespace prova_elenco_documenti {

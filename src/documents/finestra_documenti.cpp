@@ -1,4 +1,4 @@
-#include "sales/delivery/finestra_documenti.h"
+#include "documents/finestra_documenti.h"
 
 #include "core/contesto.h"
 #include "core/messaggi.h"
@@ -7,7 +7,7 @@
 #include <QCloseEvent>
 #include <QDate>
 
-namespace vesk::sales::delivery {
+namespace vesk::documents {
 
 namespace {
 
@@ -30,6 +30,10 @@ FinestraDocumenti::FinestraDocumenti(DefinizioneDocumenti definizione, QList<Ric
 
 bool FinestraDocumenti::apri(const SelezioneDocumenti &selezione)
 {
+    if (Status s = controllaSelezione(selezione, documenti_.disposizione, documenti_.tipi); !s) {
+        messaggio(s.error(), Icona::Errore);
+        return false;
+    }
     selezione_ = selezione;
     selezionata_ = true;
     return true;
@@ -39,6 +43,7 @@ bool FinestraDocumenti::carica()
 {
     if (!selezionata_) {
         selezione_ = {};
+        selezione_.lato = documenti_.disposizione.lato;
         selezione_.societa = contesto().codice_societa;
         selezione_.anno = contesto().anno_lavoro;
     }
@@ -58,7 +63,7 @@ Result<SommeDocumenti> FinestraDocumenti::somme() const
     return sommeDocumenti(*db, documenti_.elenco.tabella, *condizione, documenti_.somme);
 }
 
-std::optional<documents::ChiaveDocumento> FinestraDocumenti::documentoScelto() const
+std::optional<ChiaveDocumento> FinestraDocumenti::documentoScelto() const
 {
     const auto riga = rigaCorrente();
     if (!riga)
@@ -96,4 +101,4 @@ void FinestraDocumenti::closeEvent(QCloseEvent *ev)
     FinestraElenco::closeEvent(ev);
 }
 
-} // namespace vesk::sales::delivery
+} // namespace vesk::documents

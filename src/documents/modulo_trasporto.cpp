@@ -1,4 +1,4 @@
-#include "sales/delivery/modulo_trasporto.h"
+#include "documents/modulo_trasporto.h"
 
 #include "core/formato.h"
 #include "core/kit.h"
@@ -13,15 +13,13 @@
 
 namespace vesk {
 
-using namespace vesk::sales::delivery;
-
 namespace {
 
 // A choice filled with `voci`, showing the row of code 1 (none: nothing).
-void riempiScelta(QComboBox *combo, const QList<VoceTrasporto> &voci)
+void riempiScelta(QComboBox *combo, const QList<documents::VoceTrasporto> &voci)
 {
     combo->clear();
-    for (const VoceTrasporto &v : voci)
+    for (const documents::VoceTrasporto &v : voci)
         combo->addItem(v.descrizione, v.codice);
     combo->setCurrentIndex(combo->findData(1));
 }
@@ -41,9 +39,9 @@ void mostraTesto(QComboBox *combo, const QString &testo)
 
 } // namespace
 
-QList<Campo> ModuloTrasporto::campi()
+QList<Campo> ModuloTrasporto::campi(const QStringList &soltanto)
 {
-    return {
+    QList<Campo> tutti = {
         Campo{&data1w, u"data1w", {}, u"Data Doc."}.conLarghezza(10),
         Campo{&data2w, u"data2w", {}, u"Data Uscita"}.conLarghezza(10).affiancatoAlPrecedente(),
         Campo{&oraw, u"oraw", {}, u"Ora Uscita"}.conLarghezza(8).affiancatoAlPrecedente(),
@@ -56,6 +54,13 @@ QList<Campo> ModuloTrasporto::campi()
         Campo{&notew, u"notew", {}, u"Note"}.conLarghezza(50),
         Campo{&spesew, u"spesew", {}, u"Spese Trasporto"}.conLarghezza(12),
     };
+    if (soltanto.isEmpty())
+        return tutti;
+    QList<Campo> scelti;
+    for (const Campo &c : tutti)
+        if (soltanto.contains(c.nome))
+            scelti.append(c);
+    return scelti;
 }
 
 void ModuloTrasporto::disponi(QWidget *finestra, Campi &campi, QPushButton *conferma, QPushButton *uscita)
@@ -76,30 +81,33 @@ void ModuloTrasporto::disponi(QWidget *finestra, Campi &campi, QPushButton *conf
     QObject::connect(uscita, &QPushButton::clicked, finestra, &QWidget::close);
 }
 
-void ModuloTrasporto::rifiuta(QWidget *finestra, const LetturaTrasporto &lettura) const
+void ModuloTrasporto::rifiuta(QWidget *finestra, const documents::LetturaTrasporto &lettura) const
 {
-    const bool data = lettura.casella == CasellaTrasporto::Data || lettura.casella == CasellaTrasporto::Uscita;
+    const bool data =
+        lettura.casella == documents::CasellaTrasporto::Data || lettura.casella == documents::CasellaTrasporto::Uscita;
     kit::rifiuta(finestra, lettura.errore, casella(lettura.casella), data ? Icona::Informazione : Icona::Errore);
 }
 
 Status ModuloTrasporto::riempi(const data::Database &db)
 {
-    const std::pair<QComboBox *, TabellaTrasporto> scelte[] = {
-        {DBCombo1, TabellaTrasporto::Aspetto},
-        {DBCombo2, TabellaTrasporto::Porto},
-        {DBCombo3, TabellaTrasporto::ACura},
-        {DBCombo4, TabellaTrasporto::Causali},
+    const std::pair<QComboBox *, documents::TabellaTrasporto> scelte[] = {
+        {DBCombo1, documents::TabellaTrasporto::Aspetto},
+        {DBCombo2, documents::TabellaTrasporto::Porto},
+        {DBCombo3, documents::TabellaTrasporto::ACura},
+        {DBCombo4, documents::TabellaTrasporto::Causali},
     };
     for (const auto &[combo, tabella] : scelte) {
-        auto voci = vociTrasporto(db, tabella);
+        if (!combo)
+            continue;
+        auto voci = documents::vociTrasporto(db, tabella);
         if (!voci)
             return voci.failure();
         riempiScelta(combo, *voci);
-        if (tabella == TabellaTrasporto::Causali)
+        if (tabella == documents::TabellaTrasporto::Causali)
             causali_ = *voci;
     }
     causaleScelta_ = false;
-    if (!seguita_) {
+    if (!seguita_ && DBCombo4) {
         QObject::connect(DBCombo4, &QComboBox::activated, DBCombo4, [this] { causaleScelta_ = true; });
         seguita_ = true;
     }
@@ -109,26 +117,30 @@ Status ModuloTrasporto::riempi(const data::Database &db)
 void ModuloTrasporto::mostra(const data::Row &testata, const QDateTime &adesso)
 {
     predefiniti(adesso);
-    data2w->setText(dataBreve(adesso.date()));
     const auto testo = [&](const char *campo) { return testata.text(QString::fromLatin1(campo)).trimmed(); };
+    const auto scrivi = [](QLineEdit *box, const QString &t) {
+        if (box)
+            box->setText(t);
+    };
     const auto numero = [&](const char *campo, QLineEdit *box) {
         const QVariant v = testata.value(QString::fromLatin1(campo));
         if (!v.isNull())
-            box->setText(testoCampo(v, Formato::Numero));
+            scrivi(box, testoCampo(v, Formato::Numero));
     };
-    data1w->setText(dataBreve(testo("dataor")));
+    scrivi(data2w, dataBreve(adesso.date()));
+    scrivi(data1w, dataBreve(testo("dataor")));
     if (!testo("dataus").isEmpty())
-        data2w->setText(dataBreve(testo("dataus")));
+        scrivi(data2w, dataBreve(testo("dataus")));
     if (!testo("oraus").isEmpty())
-        oraw->setText(testo("oraus"));
+        scrivi(oraw, testo("oraus"));
     numero("colli", colliw);
     numero("peso", pesow);
     numero("spese", spesew);
-    notew->setText(testo("note"));
+    scrivi(notew, testo("note"));
     const std::pair<QComboBox *, const char *> scelte[] = {
         {DBCombo1, "aspetto"}, {DBCombo2, "porto"}, {DBCombo3, "acura"}, {DBCombo4, "causa"}};
     for (const auto &[combo, campo] : scelte)
-        if (!testo(campo).isEmpty())
+        if (combo && !testo(campo).isEmpty())
             mostraTesto(combo, testo(campo));
     causaleScelta_ = false;
 }
@@ -136,55 +148,67 @@ void ModuloTrasporto::mostra(const data::Row &testata, const QDateTime &adesso)
 void ModuloTrasporto::blocca(bool si)
 {
     for (QLineEdit *b : {data1w, data2w, oraw, colliw, pesow, notew, spesew})
-        b->setReadOnly(si);
+        if (b)
+            b->setReadOnly(si);
     for (QComboBox *c : {DBCombo1, DBCombo2, DBCombo3, DBCombo4})
-        c->setEnabled(!si);
+        if (c)
+            c->setEnabled(!si);
 }
 
 void ModuloTrasporto::predefiniti(const QDateTime &adesso)
 {
-    data1w->setText(dataBreve(adesso.date()));
-    data2w->setText(dataBreve(adesso.date().addDays(1)));
-    oraw->setText(adesso.time().toString(QStringLiteral("HH:mm")));
-    for (QLineEdit *zero : {colliw, pesow, spesew})
-        zero->setText(QStringLiteral("0"));
-    notew->clear();
+    const std::pair<QLineEdit *, QString> valori[] = {
+        {data1w, dataBreve(adesso.date())},
+        {data2w, dataBreve(adesso.date().addDays(1))},
+        {oraw, adesso.time().toString(QStringLiteral("HH:mm"))},
+        {colliw, QStringLiteral("0")},
+        {pesow, QStringLiteral("0")},
+        {spesew, QStringLiteral("0")},
+        {notew, QString()},
+    };
+    for (const auto &[box, valore] : valori)
+        if (box)
+            box->setText(valore);
 }
 
-TrasportoDigitato ModuloTrasporto::digitato() const
+documents::TrasportoDigitato ModuloTrasporto::digitato() const
 {
-    TrasportoDigitato t;
-    t.data = data1w->text();
-    t.uscita = data2w->text();
-    t.ora = oraw->text();
-    t.colli = colliw->text();
-    t.peso = pesow->text();
-    t.spese = spesew->text();
-    t.note = notew->text();
-    t.aspetto = DBCombo1->currentText();
-    t.porto = DBCombo2->currentText();
-    t.acura = DBCombo3->currentText();
+    const auto testo = [](const QLineEdit *box) { return box ? box->text() : QString(); };
+    const auto scelto = [](const QComboBox *combo) { return combo ? combo->currentText() : QString(); };
+    documents::TrasportoDigitato t;
+    t.data = testo(data1w);
+    t.uscita = testo(data2w);
+    t.ora = testo(oraw);
+    t.colli = testo(colliw);
+    t.peso = testo(pesow);
+    t.spese = testo(spesew);
+    t.note = testo(notew);
+    t.aspetto = scelto(DBCombo1);
+    t.porto = scelto(DBCombo2);
+    t.acura = scelto(DBCombo3);
+    if (!DBCombo4)
+        return t;
     const QVariant codice = DBCombo4->currentData();
-    for (const VoceTrasporto &v : causali_)
+    for (const documents::VoceTrasporto &v : causali_)
         if (codice.isValid() && v.codice == codice.toInt())
             t.causale = v;
     // A stored reason its table no longer holds keeps its text.
     if (!t.causale && DBCombo4->currentIndex() >= 0)
-        t.causale = VoceTrasporto{0, DBCombo4->currentText(), QString()};
+        t.causale = documents::VoceTrasporto{0, DBCombo4->currentText(), QString()};
     return t;
 }
 
-QWidget *ModuloTrasporto::casella(CasellaTrasporto c) const
+QWidget *ModuloTrasporto::casella(documents::CasellaTrasporto c) const
 {
     switch (c) {
-    case CasellaTrasporto::Data: return data1w;
-    case CasellaTrasporto::Uscita: return data2w;
-    case CasellaTrasporto::Ora: return oraw;
-    case CasellaTrasporto::Colli: return colliw;
-    case CasellaTrasporto::Peso: return pesow;
-    case CasellaTrasporto::Spese: return spesew;
-    case CasellaTrasporto::Causale: return DBCombo4;
-    case CasellaTrasporto::Nessuna: break;
+    case documents::CasellaTrasporto::Data: return data1w;
+    case documents::CasellaTrasporto::Uscita: return data2w;
+    case documents::CasellaTrasporto::Ora: return oraw;
+    case documents::CasellaTrasporto::Colli: return colliw;
+    case documents::CasellaTrasporto::Peso: return pesow;
+    case documents::CasellaTrasporto::Spese: return spesew;
+    case documents::CasellaTrasporto::Causale: return DBCombo4;
+    case documents::CasellaTrasporto::Nessuna: break;
     }
     return nullptr;
 }

@@ -1,4 +1,4 @@
-#include "sales/delivery/selezione_documenti.h"
+#include "documents/selezione_documenti.h"
 
 #include "admin/comandi.h"
 #include "core/contesto.h"
@@ -7,7 +7,7 @@
 #include "core/messaggi.h"
 #include "core/tasti.h"
 #include "customers/contesto_clienti.h"
-#include "customers/scheda_cliente.h"
+#include "suppliers/contesto_fornitori.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -16,11 +16,7 @@
 
 namespace vesk {
 
-using namespace vesk::sales::delivery;
-
 namespace {
-
-const QString FinestraClientiSelezione = QStringLiteral("cli04");
 
 const QString SuggerimentoCodice =
     QString::fromUtf8("Mettendo il codice = 0 la ricerca avverrà con la ragione sociale ...");
@@ -57,7 +53,8 @@ ModuloSelezioneDocumenti::ModuloSelezioneDocumenti(FormaSelezione forma)
 QList<Campo> ModuloSelezioneDocumenti::campi()
 {
     const auto limiti = [](Campo c) { return c.inCornice(u"Frame1", u"Selezione Numeri e Date"); };
-    const auto cliente = [](Campo c) { return c.inCornice(u"Frame2", u"Selezione Cliente"); };
+    const documents::Parte &parte = documents::parteDi(forma_.lato);
+    const auto cliente = [&parte](Campo c) { return c.inCornice(u"Frame2", parte.cornice); };
 
     // The type's list is its table's; a pick shows the last number of its
     // series.  Enter does not stop on it.
@@ -75,7 +72,8 @@ QList<Campo> ModuloSelezioneDocumenti::campi()
                 errore(s.error());
         });
     });
-    Campo codice = cliente(Campo{&codcliw, u"codcliw", {}, u"Cliente"}.conLarghezza(10));
+    const QString etichetta = parte.parola.left(1).toUpper() + parte.parola.mid(1);
+    Campo codice = cliente(Campo{&codcliw, parte.casellaCodice, {}, etichetta}.conLarghezza(10));
     codice.conInvio([this] { mostraCliente(); }).conScelta([this](QWidget *finestra) { apriClienti(finestra, true); });
     codice = dopoCreazione(std::move(codice), [](QWidget *w) {
         w->setToolTip(SuggerimentoCodice);
@@ -102,7 +100,7 @@ QList<Campo> ModuloSelezioneDocumenti::campi()
         righe += {
             codice,
             // Enter in the name stays there: a name is looked up with F3.
-            cliente(Campo{&descliw, u"descliw"}
+            cliente(Campo{&descliw, parte.casellaNome}
                         .conLarghezza(45)
                         .accantoAlPrecedente()
                         .conVerifica([] { return false; })
@@ -170,6 +168,12 @@ Status ModuloSelezioneDocumenti::carica(const data::Database &db, int societa, i
         codcliw->setText(QStringLiteral("0"));
     if (!opzioni_.empty())
         opzioni_.front()->setChecked(true);
+    if (Status ammesso = documents::tipoAmmesso(tipo, forma_.tipi); !ammesso)
+        return ammesso;
+    // The combo offers only the types of the dialog's set.
+    for (int i = DBCombo1->count() - 1; i >= 0 && !forma_.tipi.isEmpty(); --i)
+        if (!documents::tipoAmmesso(DBCombo1->itemData(i).toString(), forma_.tipi))
+            DBCombo1->removeItem(i);
     int trovato = -1;
     for (int i = 0; i < DBCombo1->count() && trovato < 0; ++i)
         if (DBCombo1->itemData(i).toString().trimmed().compare(tipo.trimmed(), Qt::CaseInsensitive) == 0)
@@ -184,7 +188,7 @@ Status ModuloSelezioneDocumenti::tipoScelto()
     if (!ultimow)
         return {};
     const QString tipo = DBCombo1->currentIndex() >= 0 ? DBCombo1->currentData().toString() : QString();
-    auto ultimo = ultimoNumeroSerie(db_, societa_, annoSerie_, tipo);
+    auto ultimo = documents::ultimoNumeroSerie(db_, societa_, annoSerie_, tipo);
     if (!ultimo)
         return ultimo.failure();
     ultimow->setText(ultimo->has_value() ? QString::number(**ultimo) : forma_.senzaSerie);
@@ -195,10 +199,10 @@ int ModuloSelezioneDocumenti::anno() const { return Annow->text().trimmed().toIn
 
 void ModuloSelezioneDocumenti::mostraCliente()
 {
-    const qint64 codice = codiceClienteDigitato(codcliw->text());
+    const qint64 codice = documents::codiceClienteDigitato(codcliw->text());
     if (codice == 0)
         return;
-    auto trovato = customers::leggiCliente(db_, codice);
+    auto trovato = documents::leggiParte(db_, forma_.lato, codice);
     if (!trovato) {
         errore(trovato.error());
         return;
@@ -211,41 +215,43 @@ void ModuloSelezioneDocumenti::mostraCliente()
 void ModuloSelezioneDocumenti::apriClienti(QWidget *finestra, bool daCodice)
 {
     // The picker lists from the code, or from the name when the code is 0.
-    if (daCodice) {
-        contesto().codice_cliente = int(codiceClienteDigitato(codcliw->text()));
-        contesto<ContestoClienti>().descrizione_cliente = QString();
+    const int codice = daCodice ? int(documents::codiceClienteDigitato(codcliw->text())) : 0;
+    const QString nome = daCodice ? QString() : descliw->text();
+    if (forma_.lato == documents::Lato::Acquisto) {
+        contesto().codice_fornitore = codice;
+        contesto<ContestoFornitori>().descrizione_fornitore = nome;
     } else {
-        contesto().codice_cliente = 0;
-        contesto<ContestoClienti>().descrizione_cliente = descliw->text();
+        contesto().codice_cliente = codice;
+        contesto<ContestoClienti>().descrizione_cliente = nome;
     }
-    apriScelta(FinestraClientiSelezione, finestra, [this](const data::Row &scelta) { riempiCliente(scelta); });
+    apriScelta(documents::parteDi(forma_.lato).scelta, finestra,
+               [this](const data::Row &scelta) { riempiCliente(scelta); });
 }
 
 void ModuloSelezioneDocumenti::riempiCliente(const data::Row &cliente)
 {
-    const auto testo = [&cliente](const char *colonna) {
-        const QString c = QString::fromLatin1(colonna);
-        return cliente.has(c) ? cliente.text(c).trimmed() : QString();
-    };
-    codcliw->setText(QString::number(cliente.integer(QStringLiteral("codcliente"))));
-    descliw->setText(testo("dsccliente"));
-    indirw->setText(testo("indirizzo"));
-    capw->setText(testo("cap"));
-    localiw->setText(testo("citta"));
+    const auto testo = [&cliente](const QString &c) { return cliente.has(c) ? cliente.text(c).trimmed() : QString(); };
+    const documents::Parte &parte = documents::parteDi(forma_.lato);
+    codcliw->setText(QString::number(cliente.integer(parte.codice)));
+    descliw->setText(testo(parte.nome));
+    indirw->setText(testo(QStringLiteral("indirizzo")));
+    capw->setText(testo(QStringLiteral("cap")));
+    localiw->setText(testo(QStringLiteral("citta")));
 }
 
-std::optional<SelezioneDocumenti> ModuloSelezioneDocumenti::selezione(QWidget *finestra)
+std::optional<documents::SelezioneDocumenti> ModuloSelezioneDocumenti::selezione(QWidget *finestra)
 {
     const auto testo = [](const QLineEdit *box) { return box ? box->text() : QString(); };
-    const LetturaSelezione l = leggiSelezione(
-        {data1w->text(), data2w->text(), numer1w->text(), numer2w->text(), testo(codcliw), testo(descliw)});
+    const documents::LetturaSelezione l = documents::leggiSelezione(
+        {data1w->text(), data2w->text(), numer1w->text(), numer2w->text(), testo(codcliw), testo(descliw)},
+        forma_.lato);
     if (!l.ok()) {
         const bool verde = DBCombo1->palette().color(QPalette::Base) == verdeChiaro();
-        QLineEdit *box = l.casella == CasellaSelezione::Dal  ? data1w
-                         : l.casella == CasellaSelezione::Al ? data2w
+        QLineEdit *box = l.casella == documents::CasellaSelezione::Dal  ? data1w
+                         : l.casella == documents::CasellaSelezione::Al ? data2w
                                                              : codcliw;
         kit::rifiuta(finestra, l.errore, box,
-                     l.casella == CasellaSelezione::Cliente ? Icona::Errore : Icona::Informazione);
+                     l.casella == documents::CasellaSelezione::Cliente ? Icona::Errore : Icona::Informazione);
         // The refusal greys every box back; a type picked stays green.
         if (verde)
             coloraVerdeChiaro(DBCombo1);
@@ -253,10 +259,14 @@ std::optional<SelezioneDocumenti> ModuloSelezioneDocumenti::selezione(QWidget *f
     }
     if (codcliw && codcliw->text().trimmed().isEmpty())
         codcliw->setText(QStringLiteral("0"));
-    SelezioneDocumenti s = l.selezione;
+    documents::SelezioneDocumenti s = l.selezione;
     s.societa = societa_;
     s.anno = anno();
     s.tipo = DBCombo1->currentIndex() >= 0 ? DBCombo1->currentData().toString() : QString();
+    if (Status ammesso = documents::tipoAmmesso(s.tipo, forma_.tipi); !ammesso) {
+        kit::rifiuta(finestra, ammesso.error(), DBCombo1, Icona::Errore);
+        return std::nullopt;
+    }
     for (size_t i = 0; i < opzioni_.size(); ++i)
         if (opzioni_[i]->isChecked())
             s.stato = forma_.stati.at(qsizetype(i)).stato;

@@ -4,9 +4,10 @@
 
 #include "sales/delivery/archivio_bolle.h"
 #include "sales/delivery/bolle.h"
-#include "sales/delivery/selezione.h"
+#include "documents/selezione.h"
 
 using namespace vesk;
+using namespace vesk::documents;
 using namespace vesk::sales::delivery;
 
 namespace {

@@ -1,14 +1,16 @@
 #pragma once
-// The body every document selection dialog shares: the document type with
-// the last number of its series, the year (shown only), the ranges of
-// dates and numbers, the customer (F3 opens the customer picker, Enter on
-// a code shows that customer) and the status options, as field rows a
-// window puts in its own field table.  It reads the boxes back as the
-// selection a list is opened with, refusing what cannot be read.
+// The body every document selection dialog of either party shares: the
+// document type with the last number of its series, the year (shown
+// only), the ranges of dates and numbers, the party (a customer or a
+// supplier: F3 opens its picker, Enter on a code shows its card) and the
+// status options, as field rows a window puts in its own field table.
+// It reads the boxes back as the selection a list is opened with,
+// refusing what cannot be read.
 
 #include "core/campi.h"
 #include "data/database.h"
-#include "sales/delivery/selezione.h"
+#include "documents/parte.h"
+#include "documents/selezione.h"
 
 #include <optional>
 #include <vector>
@@ -28,16 +30,24 @@ struct OpzioneStato {
 };
 
 // What a dialog takes of the body: its status options, whether it shows
-// the last number and the customer, whether the year is typed, which
-// types the combo offers and what the last number shows for a series with
-// no row for the year.
+// the last number and the party, whether the year is typed, which types
+// the combo offers and what the last number shows for a series with no
+// row for the year, and whose documents it selects.
 struct FormaSelezione {
     QList<OpzioneStato> stati = {};
     bool ultimoNumero = true;
-    bool cliente = true;
+    bool cliente = true;                        // the party's boxes
     bool annoScrivibile = false;
     QString posi = QString();                   // the types of this side only (empty: every type)
     QString senzaSerie = QStringLiteral("0");
+    // The party: customers, or suppliers on the purchase side (their
+    // boxes are then `codforw` and `desforw` in "Selezione Fornitore",
+    // their picker `for04`).
+    documents::Lato lato = documents::Lato::Vendita;
+    // The document types the dialog keeps to (empty: every type the combo
+    // offers): the combo offers only these, and a type outside them is
+    // refused.
+    QStringList tipi = {};
 };
 
 class ModuloSelezioneDocumenti {
@@ -55,7 +65,10 @@ public:
     QLineEdit *data2w = nullptr;        // "Alla Data"
     QLineEdit *numer1w = nullptr;       // "Dal Numero"
     QLineEdit *numer2w = nullptr;       // "Al Numero"
-    QLineEdit *codcliw = nullptr;       // frame "Selezione Cliente"
+    // The party's code and name: `codcliw` and `descliw` in frame
+    // "Selezione Cliente", or `codforw` and `desforw` in "Selezione
+    // Fornitore" on the purchase side.
+    QLineEdit *codcliw = nullptr;
     QLineEdit *descliw = nullptr;
     QLineEdit *indirw = nullptr;
     QLineEdit *capw = nullptr;
@@ -73,8 +86,8 @@ public:
 
     // Fresh boxes, once the window's field table has filled the type
     // combo: the type `tipo` with the last number of its series for
-    // `societa` and `anno`, the year, customer "0", no dates nor numbers,
-    // the first status.
+    // `societa` and `anno`, the year, party "0", no dates nor numbers,
+    // the first status.  A type outside the dialog's set is refused.
     Status carica(const data::Database &db, int societa, int anno, const QString &tipo);
     // A selection window's opening: the company's archive into `db`, the
     // window's field table filled, then fresh boxes for type `tipo` in the
@@ -85,16 +98,17 @@ public:
     // when the series has no row for it.
     Status tipoScelto();
 
-    // Enter in the code box: the customer of the typed code fills the
-    // customer boxes; an unknown code changes nothing.
+    // Enter in the code box: the party of the typed code fills the party's
+    // boxes; an unknown code changes nothing.
     void mostraCliente();
-    // F3 in the code or the name box: the customer picker, from the typed
+    // F3 in the code or the name box: the party's picker, from the typed
     // code or, from the name box, the typed name; its choice fills these
     // boxes only.
     void apriClienti(QWidget *finestra, bool daCodice);
 
-    // The selection the boxes give, or the refusal shown on its box.
-    std::optional<sales::delivery::SelezioneDocumenti> selezione(QWidget *finestra);
+    // The selection the boxes give, or the refusal shown on its box (a
+    // type outside the dialog's set on the type combo).
+    std::optional<documents::SelezioneDocumenti> selezione(QWidget *finestra);
     // The year shown.
     int anno() const;
     // The year the last number of a picked type is read for: the year at

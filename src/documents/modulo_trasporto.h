@@ -4,10 +4,11 @@
 // carriage terms, who carries the goods, the reason, notes and transport
 // expenses, as field rows in the order Enter goes through them (the
 // reason is chosen, not reached by Enter).  The choices offer the rows of
-// their tables only; each starts from code 1.
+// their tables only; each starts from code 1.  A window may take a subset
+// of the rows; the boxes it leaves out stay null and read as empty.
 
 #include "core/campi.h"
-#include "sales/delivery/trasporto.h"
+#include "documents/trasporto.h"
 
 class QComboBox;
 class QDateTime;
@@ -30,8 +31,9 @@ public:
     QLineEdit *notew = nullptr;         // "Note"
     QLineEdit *spesew = nullptr;        // "Spese Trasporto"
 
-    // The rows, to put in a card's field table where the boxes belong.
-    QList<Campo> campi();
+    // The rows, to put in a card's field table where the boxes belong:
+    // every one, or those whose object names `soltanto` lists.
+    QList<Campo> campi(const QStringList &soltanto = {});
     // Lays out a transport card made of `campi`: the rows, then `conferma`
     // and `uscita` on the right; Tab in the rows' order, Enter along the
     // chain to `conferma`, the box with the focus light green on light
@@ -39,7 +41,7 @@ public:
     static void disponi(QWidget *finestra, Campi &campi, QPushButton *conferma, QPushButton *uscita);
     // Shows a refusal of leggiTrasporto on its box (a date with the
     // information icon).
-    void rifiuta(QWidget *finestra, const sales::delivery::LetturaTrasporto &lettura) const;
+    void rifiuta(QWidget *finestra, const documents::LetturaTrasporto &lettura) const;
     // Fills the four choices from their tables, each showing code 1.
     Status riempi(const data::Database &db);
     // The boxes a new document starts from: today, tomorrow, the time now,
@@ -52,14 +54,14 @@ public:
     // Every box shows only, nothing can be typed or chosen.
     void blocca(bool si);
     // What the boxes hold, the reason shown with its status.
-    sales::delivery::TrasportoDigitato digitato() const;
+    documents::TrasportoDigitato digitato() const;
     // Whether the user picked a reason since the boxes were filled.
     bool causaleScelta() const { return causaleScelta_; }
     // The box a refusal points at.
-    QWidget *casella(sales::delivery::CasellaTrasporto c) const;
+    QWidget *casella(documents::CasellaTrasporto c) const;
 
 private:
-    QList<sales::delivery::VoceTrasporto> causali_;
+    QList<documents::VoceTrasporto> causali_;
     bool causaleScelta_ = false;
     bool seguita_ = false;      // the reason's choice is followed
 };

@@ -1,11 +1,11 @@
-#include "sales/delivery/trasporto.h"
+#include "documents/trasporto.h"
 
 #include "core/formato.h"
 #include "core/righe_griglia.h"
 #include "core/tabella_gestita.h"
 #include "data/decimal.h"
 
-namespace vesk::sales::delivery {
+namespace vesk::documents {
 
 using namespace vesk::data;
 
@@ -71,14 +71,16 @@ std::optional<VoceTrasporto> vocePredefinita(const QList<VoceTrasporto> &voci)
     return std::nullopt;
 }
 
-LetturaTrasporto leggiTrasporto(const TrasportoDigitato &t, bool causaleObbligatoria)
+LetturaTrasporto leggiTrasporto(const TrasportoDigitato &t, bool causaleObbligatoria, bool dataObbligatoria)
 {
     LetturaTrasporto l;
     DatiTrasporto &d = l.dati;
-    auto data = leggiData(t.data);
-    if (!data)
-        return rifiuto(MessaggioDataNonCorretta, CasellaTrasporto::Data);
-    d.data = *data;
+    if (dataObbligatoria || !t.data.trimmed().isEmpty()) {
+        auto data = leggiData(t.data);
+        if (!data)
+            return rifiuto(MessaggioDataNonCorretta, CasellaTrasporto::Data);
+        d.data = *data;
+    }
     if (!t.uscita.trimmed().isEmpty()) {
         auto uscita = leggiData(t.uscita);
         if (!uscita)
@@ -121,7 +123,10 @@ LetturaTrasporto leggiTrasporto(const TrasportoDigitato &t, bool causaleObbligat
     return l;
 }
 
-bool dateNonCongruenti(const DatiTrasporto &d) { return d.uscita.isValid() && d.uscita < d.data; }
+bool dateNonCongruenti(const DatiTrasporto &d)
+{
+    return d.data.isValid() && d.uscita.isValid() && d.uscita < d.data;
+}
 
 Values valoriTrasporto(const DatiTrasporto &d)
 {
@@ -147,4 +152,4 @@ int copieDigitate(const QString &testo)
     return v > 32767 ? 32767 : arrotondaIntero(v);
 }
 
-} // namespace vesk::sales::delivery
+} // namespace vesk::documents

@@ -1,5 +1,5 @@
 #pragma once
-// The transport data of a sales document: the rows its four choices offer
+// The transport data of a document of either party: the rows its four choices offer
 // (reason, carriage terms, who carries the goods, the goods' appearance),
 // the default of each (code 1), the checks of the typed boxes and the
 // header fields they are stored in.  The delivery note made from an order,
@@ -12,7 +12,7 @@
 #include <QTime>
 #include <optional>
 
-namespace vesk::sales::delivery {
+namespace vesk::documents {
 
 enum class TabellaTrasporto { Causali, Porto, ACura, Aspetto };
 
@@ -59,7 +59,7 @@ enum class CasellaTrasporto { Nessuna, Data, Uscita, Ora, Colli, Peso, Spese, Ca
 
 // The transport data once checked.
 struct DatiTrasporto {
-    QDate data;
+    QDate data;             // none: no document date (where it may be left out)
     QDate uscita;           // none: no departure date
     QTime ora;              // none: no time
     double colli = 0;
@@ -81,7 +81,9 @@ struct LetturaTrasporto {
 // date, a departure date or a time that is typed and not one, packages,
 // weight or expenses that are not numbers (empty: 0), packages or weight
 // below 0, no reason chosen (unless the document may go without one).
-LetturaTrasporto leggiTrasporto(const TrasportoDigitato &t, bool causaleObbligatoria = true);
+// Where the date may be left out, an empty one is no date.
+LetturaTrasporto leggiTrasporto(const TrasportoDigitato &t, bool causaleObbligatoria = true,
+                                bool dataObbligatoria = true);
 
 // Whether the departure comes before the document date (a question the
 // user may answer Yes to).
@@ -95,4 +97,4 @@ data::Values valoriTrasporto(const DatiTrasporto &d);
 // below 1 (0, empty, negative) one copy.
 int copieDigitate(const QString &testo);
 
-} // namespace vesk::sales::delivery
+} // namespace vesk::documents

@@ -1,28 +1,8 @@
-#include "sales/delivery/elenco_documenti.h"
+#include "documents/elenco_documenti.h"
 
-#include "sales/delivery/bolle.h"
-
-namespace vesk::sales::delivery {
+namespace vesk::documents {
 
 using namespace vesk::data;
-
-QList<CampoDocumenti> campiElencoBolle()
-{
-    return {{QStringLiteral("dataor"), QStringLiteral("Data")},
-            {QStringLiteral("numero"), QStringLiteral("Numero")},
-            {QStringLiteral("dsccliente"), QStringLiteral("Cliente")},
-            {QStringLiteral("dscsede"), QStringLiteral("Sede")},
-            {QStringLiteral("colli"), QStringLiteral("Colli")},
-            {QStringLiteral("flagfa"), QStringLiteral("Stato")},
-            {QStringLiteral("tipodoc"), QStringLiteral("Tipo Doc.")},
-            {QStringLiteral("anno"), QStringLiteral("Anno")},
-            {QStringLiteral("codlis"), QStringLiteral("Listino")}};
-}
-
-CondizioneSql condizioneElencoBolle(const SelezioneDocumenti &s)
-{
-    return condizioneSelezione(s, disposizioneBolle());
-}
 
 // Each amount is summed as a whole count of ten-thousandths, so the sum is
 // exact whatever the number of rows.
@@ -53,7 +33,7 @@ Result<SommeDocumenti> sommeDocumenti(const Database &db, const QString &tabella
     return s;
 }
 
-std::optional<documents::ChiaveDocumento> documentoDellaRiga(int societa, const Row &riga)
+std::optional<ChiaveDocumento> documentoDellaRiga(int societa, const Row &riga)
 {
     const auto intero = [&riga](const QString &campo) -> qint64 {
         if (!riga.has(campo))
@@ -66,7 +46,7 @@ std::optional<documents::ChiaveDocumento> documentoDellaRiga(int societa, const 
     const qint64 numero = intero(QStringLiteral("numero"));
     if (anno <= 0 || anno > 9999 || numero == 0)
         return std::nullopt;
-    return documents::ChiaveDocumento{societa, int(anno), numero};
+    return ChiaveDocumento{societa, int(anno), numero};
 }
 
-} // namespace vesk::sales::delivery
+} // namespace vesk::documents

@@ -1,6 +1,7 @@
-#include "sales/delivery/selezione.h"
+#include "documents/selezione.h"
 
 #include "core/formato.h"
+#include "documents/parte.h"
 #include "core/tabella_gestita.h"
 #include "data/schema.h"
 #include "tables/numerazione.h"
@@ -10,11 +11,22 @@
 #include <limits>
 #include <tuple>
 
-namespace vesk::sales::delivery {
+namespace vesk::documents {
 
 using namespace vesk::data;
 
-CondizioneSql condizioneSelezione(const SelezioneDocumenti &s, const documents::Disposizione &d, bool conTipo)
+namespace {
+
+// Whether the selection names a party: by code, or by a name that does not
+// start with a blank.
+bool conParte(const SelezioneDocumenti &s)
+{
+    return s.cliente != 0 || (!s.nomeCliente.isEmpty() && !s.nomeCliente.startsWith(QLatin1Char(' ')));
+}
+
+} // namespace
+
+CondizioneSql condizioneSelezione(const SelezioneDocumenti &s, const Disposizione &d, bool conTipo)
 {
     CondizioneSql c;
     QStringList parti;
@@ -24,8 +36,15 @@ CondizioneSql condizioneSelezione(const SelezioneDocumenti &s, const documents::
     };
     aggiungi(d.anno, "=", s.anno);
     aggiungi(d.societa, "=", s.societa);
-    if (!s.stato.trimmed().isEmpty())
-        aggiungi(QStringLiteral("flagfa"), "=", s.stato.trimmed());
+    const bool parte = conParte(s);
+    const bool stato = !s.stato.trimmed().isEmpty();
+    if ((parte && s.lato != d.lato) || (stato && d.stato.isEmpty())) {
+        parti << QStringLiteral("0 = 1");
+        c.sql = parti.join(QStringLiteral(" AND "));
+        return c;
+    }
+    if (stato)
+        aggiungi(d.stato, "=", s.stato.trimmed());
     if (conTipo && !s.tipo.trimmed().isEmpty())
         aggiungi(QStringLiteral("tipodoc"), "=", s.tipo.trimmed());
     if (s.dal.isValid())
@@ -38,9 +57,8 @@ CondizioneSql condizioneSelezione(const SelezioneDocumenti &s, const documents::
         aggiungi(d.numero, "<=", s.numeroAl);
     if (s.cliente != 0)
         aggiungi(d.parte, "=", s.cliente);
-    else if (!s.nomeCliente.isEmpty() && !s.nomeCliente.startsWith(QLatin1Char(' ')))
-        aggiungi(d.lato == documents::Lato::Vendita ? QStringLiteral("dsccliente") : QStringLiteral("dscfornitore"), "=",
-                 s.nomeCliente.trimmed());
+    else if (parte)
+        aggiungi(parteDi(d.lato).nome, "=", s.nomeCliente.trimmed());
     c.sql = parti.join(QStringLiteral(" AND "));
     return c;
 }
@@ -63,6 +81,31 @@ Result<std::optional<qint64>> ultimoNumeroSerie(const Database &db, int societa,
     return tables::ultimoNumero(db, {societa, (**t).numeratore, anno});
 }
 
+Status tipoAmmesso(const QString &tipo, const QStringList &tipi)
+{
+    if (tipi.isEmpty())
+        return {};
+    for (const QString &t : tipi)
+        if (t.trimmed().compare(tipo.trimmed(), Qt::CaseInsensitive) == 0)
+            return {};
+    return fail(QStringLiteral("ATTENZIONE !!!. Il tipo documento \"%1\" non è tra quelli ammessi qui (%2): nulla è "
+                               "stato fatto !!!")
+                    .arg(tipo.trimmed(), tipi.join(QStringLiteral(", "))));
+}
+
+Status controllaSelezione(const SelezioneDocumenti &s, const Disposizione &d, const QStringList &tipi)
+{
+    const bool parte = conParte(s);
+    if (parte && s.lato != d.lato)
+        return fail(msgParteAttesa(d.lato));
+    if (!tipi.isEmpty())
+        if (Status t = tipoAmmesso(s.tipo, tipi); !t)
+            return t;
+    if (!s.stato.trimmed().isEmpty() && d.stato.isEmpty())
+        return fail(QStringLiteral("ATTENZIONE !!!. Questi documenti non hanno uno stato da selezionare"));
+    return {};
+}
+
 namespace {
 
 constexpr double CodiceMassimo = std::numeric_limits<qint32>::max();
@@ -77,9 +120,10 @@ int limiteNumero(const QString &testo)
 
 } // namespace
 
-LetturaSelezione leggiSelezione(const SelezioneDigitata &d)
+LetturaSelezione leggiSelezione(const SelezioneDigitata &d, Lato lato)
 {
     LetturaSelezione l;
+    l.selezione.lato = lato;
     const auto rifiuta = [&l](const QString &errore, CasellaSelezione casella) {
         l.errore = errore;
         l.casella = casella;
@@ -101,7 +145,8 @@ LetturaSelezione leggiSelezione(const SelezioneDigitata &d)
         bool intero = false;
         const qint64 c = codice.toLongLong(&intero);
         if (!intero || c < 0 || c > qint64(CodiceMassimo))
-            return rifiuta(MsgCodiceClienteErrato, CasellaSelezione::Cliente);
+            return rifiuta(lato == Lato::Acquisto ? MsgCodiceFornitoreErrato : MsgCodiceClienteErrato,
+                           CasellaSelezione::Cliente);
         l.selezione.cliente = c;
     }
     l.selezione.nomeCliente = d.nomeCliente;
@@ -114,4 +159,4 @@ qint64 codiceClienteDigitato(const QString &testo)
     return std::isfinite(v) && v >= 0 && v <= CodiceMassimo ? qint64(v) : 0;
 }
 
-} // namespace vesk::sales::delivery
+} // namespace vesk::documents
