@@ -100,22 +100,43 @@ QString leggi(const QString &percorso)
     return QString::fromUtf8(f.readAll());
 }
 
-// The folders each folder may use, from the dependency table.
-QHash<QString, QSet<QString>> usiAmmessi()
+// The folders each folder uses directly, from the dependency table.
+QHash<QString, QStringList> usiDiretti(const QString &tabella)
 {
-    QHash<QString, QSet<QString>> usi;
-    const QString testo = leggi(QStringLiteral(VESK_SORGENTI "/../cmake/Vesk.cmake"));
+    QHash<QString, QStringList> usi;
     static const QRegularExpression riga(QStringLiteral(R"(^set\(VESK_USA_([a-z_]+)((?:\s+[a-z_]+)*)\s*\))"),
                                          QRegularExpression::MultilineOption);
-    for (auto m = riga.globalMatch(testo); m.hasNext();) {
+    for (auto m = riga.globalMatch(tabella); m.hasNext();) {
         const auto r = m.next();
-        QSet<QString> ammesse;
-        for (const QString &n : r.captured(2).split(u' ', Qt::SkipEmptyParts))
-            ammesse.insert(n.trimmed());
-        ammesse.insert(r.captured(1));
-        usi.insert(r.captured(1), ammesse);
+        usi.insert(r.captured(1), r.captured(2).split(QRegularExpression(QStringLiteral(R"(\s+)")), Qt::SkipEmptyParts));
     }
     return usi;
+}
+
+// The folders each folder may use: itself, its direct uses and, through
+// them, every folder they may use (as cmake/Vesk.cmake computes them).
+QHash<QString, QSet<QString>> usiAmmessi(const QString &tabella)
+{
+    const QHash<QString, QStringList> diretti = usiDiretti(tabella);
+    QHash<QString, QSet<QString>> usi;
+    for (auto it = diretti.cbegin(); it != diretti.cend(); ++it) {
+        QSet<QString> ammesse{it.key()};
+        QStringList daVedere = it.value();
+        while (!daVedere.isEmpty()) {
+            const QString uso = daVedere.takeFirst();
+            if (!ammesse.contains(uso)) {
+                ammesse.insert(uso);
+                daVedere += diretti.value(uso);
+            }
+        }
+        usi.insert(it.key(), ammesse);
+    }
+    return usi;
+}
+
+QHash<QString, QSet<QString>> usiAmmessi()
+{
+    return usiAmmessi(leggi(QStringLiteral(VESK_SORGENTI "/../cmake/Vesk.cmake")));
 }
 
 // The string literals of a C++ source, in order, joined by a space.
@@ -180,11 +201,13 @@ QSet<QString> tabelleNominate(const QString &sql)
     return nomi;
 }
 
+// The source folder of a folder of the table: sales_orders is
+// src/sales/orders.
 QString cartellaSorgenti(const QString &cartella)
 {
     QString percorso = cartella;
-    if (percorso.startsWith(u"sales_"))
-        percorso = u"sales/"_qs + percorso.mid(6);
+    if (const qsizetype sotto = percorso.indexOf(u'_'); sotto > 0)
+        percorso[sotto] = u'/';
     return QStringLiteral(VESK_SORGENTI "/") + percorso;
 }
 
@@ -199,6 +222,33 @@ TEST(PortataSql, LetteraliSenzaCommentiNeCaratteri)
         "auto d = u\"DELETE FROM clienti\"_qs;\n");
     const QSet<QString> nomi = tabelleNominate(letterali(sorgente));
     EXPECT_EQ(nomi, (QSet<QString>{u"articoli"_qs, u"sedi"_qs, u"clienti"_qs}));
+}
+
+TEST(PortataSql, UsiAmmessiSonoLaChiusuraDegliUsiDiretti)
+{
+    // A folder may use what the folders it names may use, and no more:
+    // a folder beside it stays out even when both sit below a third.
+    const QString tabella = QStringLiteral(
+        "set(VESK_USA_data)\n"
+        "set(VESK_USA_core data)\n"
+        "set(VESK_USA_suppliers core)\n"
+        "set(VESK_USA_customers suppliers\n"
+        "    core)\n"
+        "set(VESK_USA_items suppliers)\n"
+        "set(VESK_USA_sales_orders customers items)\n");
+    const QHash<QString, QSet<QString>> usi = usiAmmessi(tabella);
+    EXPECT_EQ(usi.value(u"data"_qs), QSet<QString>{u"data"_qs});
+    EXPECT_EQ(usi.value(u"items"_qs), (QSet<QString>{u"items"_qs, u"suppliers"_qs, u"core"_qs, u"data"_qs}));
+    EXPECT_EQ(usi.value(u"sales_orders"_qs), (QSet<QString>{u"sales_orders"_qs, u"customers"_qs, u"items"_qs,
+                                                           u"suppliers"_qs, u"core"_qs, u"data"_qs}));
+
+    // The program's table: the invoices' register reaches the customers
+    // through the invoices, and the document core stays below the
+    // agents' commissions it does not use.
+    const QHash<QString, QSet<QString>> programma = usiAmmessi();
+    EXPECT_TRUE(programma.value(u"sales_register"_qs).contains(u"customers"_qs));
+    EXPECT_FALSE(programma.value(u"documents"_qs).contains(u"commissions"_qs));
+    EXPECT_EQ(cartellaSorgenti(u"sales_register"_qs), QStringLiteral(VESK_SORGENTI "/sales/register"));
 }
 
 TEST(PortataSql, OgniCartellaDichiaranteEQuellaDelProgramma)
