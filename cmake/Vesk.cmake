@@ -6,12 +6,17 @@ set(VESK_QT_DEFINES
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_USE_QSTRINGBUILDER
   QT_NO_FOREACH QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY)
 
-# The folders under src/ and the folders each may use.  A folder's rules
-# library (vesk_<folder>) sees the rules of the folders listed here; its
-# windows library (vesk_<folder>_finestre) sees those, its own rules and
-# the windows of the folders listed here.  Windows of a folder above or
-# beside are reached through the window registry only.  A folder missing here, or a link or include
-# that the table does not allow, stops the configuration.
+# The folders under src/ and the folders each one uses directly: what its
+# sources include and what its libraries link.  A folder may use the
+# folders it names and, through them, everything they may use (the
+# closure, computed by vesk_usi_ammessi below); each folder it names comes
+# before it in VESK_CARTELLE, so nothing reaches upward and no folder
+# reaches itself through another.  A folder's rules library (vesk_<folder>)
+# sees the rules of the folders it may use; its windows library
+# (vesk_<folder>_finestre) sees those, its own rules and the windows of the
+# folders it may use.  Windows of a folder above or beside are reached
+# through the window registry only.  A folder missing here, or a link or
+# include that the table does not allow, stops the configuration.
 set(VESK_CARTELLE data core admin tables suppliers customers items pricelists commissions documents sales_orders sales_delivery sales_invoicing sales_editor sales_register)
 set(VESK_USA_data)
 set(VESK_USA_core data)
@@ -21,13 +26,13 @@ set(VESK_USA_suppliers tables admin core data)
 set(VESK_USA_customers suppliers tables admin core data)
 set(VESK_USA_items suppliers tables admin core data)
 set(VESK_USA_pricelists items suppliers tables admin core data)
-set(VESK_USA_commissions pricelists items suppliers tables admin core data)
-set(VESK_USA_documents commissions pricelists items customers suppliers tables admin core data)
-set(VESK_USA_sales_orders documents commissions pricelists items customers suppliers tables admin core data)
-set(VESK_USA_sales_delivery sales_orders documents commissions pricelists items customers suppliers tables admin core data)
-set(VESK_USA_sales_invoicing sales_delivery sales_orders documents commissions pricelists items customers suppliers tables admin core data)
-set(VESK_USA_sales_editor sales_invoicing sales_delivery sales_orders documents commissions pricelists items customers suppliers tables admin core data)
-set(VESK_USA_sales_register sales_editor sales_invoicing sales_delivery sales_orders documents commissions pricelists items customers suppliers tables admin core data)
+set(VESK_USA_commissions pricelists items suppliers core data)
+set(VESK_USA_documents pricelists items customers suppliers tables admin core data)
+set(VESK_USA_sales_orders documents pricelists items customers tables admin core data)
+set(VESK_USA_sales_delivery sales_orders documents pricelists items customers tables admin core data)
+set(VESK_USA_sales_invoicing sales_delivery sales_orders documents commissions pricelists customers suppliers tables admin core data)
+set(VESK_USA_sales_editor sales_invoicing sales_delivery sales_orders documents pricelists items customers suppliers tables admin core data)
+set(VESK_USA_sales_register sales_invoicing sales_delivery documents tables admin core data)
 
 function(vesk_rifiuta_argomenti funzione)
   if(ARGN)
@@ -64,6 +69,40 @@ function(vesk_cartella_di libreria risultato)
   set(${risultato} ${nome} PARENT_SCOPE)
 endfunction()
 
+# The folders `cartella` may use: itself, the folders it names in the
+# table above and, through them, every folder they may use.
+function(vesk_usi_ammessi cartella risultato)
+  set(ammesse ${cartella})
+  set(da_vedere ${VESK_USA_${cartella}})
+  while(da_vedere)
+    list(POP_FRONT da_vedere uso)
+    if(NOT uso IN_LIST ammesse)
+      list(APPEND ammesse ${uso})
+      list(APPEND da_vedere ${VESK_USA_${uso}})
+    endif()
+  endwhile()
+  set(${risultato} ${ammesse} PARENT_SCOPE)
+endfunction()
+
+# Every folder the table names is a folder of the table, and comes before
+# the folder that uses it: the uses go downward only, so the closure
+# above never turns back on the folder it starts from.
+function(vesk_controlla_tabella)
+  set(sotto)
+  foreach(cartella IN LISTS VESK_CARTELLE)
+    foreach(uso IN LISTS VESK_USA_${cartella})
+      if(NOT uso IN_LIST VESK_CARTELLE)
+        message(FATAL_ERROR "Folder ${cartella} uses ${uso}, which is not in the dependency table (cmake/Vesk.cmake)")
+      endif()
+      if(NOT uso IN_LIST sotto)
+        message(FATAL_ERROR "Folder ${cartella} uses ${uso}, which is not below it in the dependency table (cmake/Vesk.cmake)")
+      endif()
+    endforeach()
+    list(APPEND sotto ${cartella})
+  endforeach()
+endfunction()
+vesk_controlla_tabella()
+
 # Checks the links and the #include lines of a library of `cartella`
 # against the table above.
 function(vesk_controlla_dipendenze cartella finestre)
@@ -71,7 +110,7 @@ function(vesk_controlla_dipendenze cartella finestre)
   if(posto EQUAL -1)
     message(FATAL_ERROR "Folder ${cartella} is not in the dependency table (cmake/Vesk.cmake)")
   endif()
-  set(ammesse ${VESK_USA_${cartella}} ${cartella})
+  vesk_usi_ammessi(${cartella} ammesse)
   foreach(dep IN LISTS ARGN)
     if(NOT dep MATCHES "^vesk_")
       continue()
@@ -89,17 +128,26 @@ function(vesk_controlla_dipendenze cartella finestre)
   endforeach()
 endfunction()
 
+# The folder an #include line reaches: its first path element, or
+# <first>_<second> for a header of a second-level folder
+# ("sales/orders/x.h" is folder sales_orders, "purchases/returns/x.h"
+# purchases_returns).
+function(vesk_cartella_inclusa riga risultato)
+  string(REGEX MATCH "\"([a-z]+)/([a-z]+/)?" trovato "${riga}")
+  set(altra ${CMAKE_MATCH_1})
+  if(CMAKE_MATCH_2)
+    string(REGEX REPLACE "/$" "" sotto "${CMAKE_MATCH_2}")
+    set(altra ${altra}_${sotto})
+  endif()
+  set(${risultato} ${altra} PARENT_SCOPE)
+endfunction()
+
 function(vesk_controlla_inclusioni cartella)
-  set(ammesse ${VESK_USA_${cartella}} ${cartella})
+  vesk_usi_ammessi(${cartella} ammesse)
   foreach(sorgente IN LISTS ARGN)
     file(STRINGS ${sorgente} righe REGEX "^#include \"[a-z]+/")
     foreach(riga IN LISTS righe)
-      string(REGEX MATCH "\"([a-z]+)/([a-z]+/)?" trovato "${riga}")
-      set(altra ${CMAKE_MATCH_1})
-      if(altra STREQUAL "sales" AND CMAKE_MATCH_2)
-        string(REGEX REPLACE "/$" "" sotto "${CMAKE_MATCH_2}")
-        set(altra sales_${sotto})
-      endif()
+      vesk_cartella_inclusa("${riga}" altra)
       if(NOT altra IN_LIST ammesse)
         message(FATAL_ERROR "${sorgente}: ${riga} reaches folder ${altra}, which ${cartella} may not use")
       endif()
