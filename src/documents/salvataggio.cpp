@@ -804,8 +804,25 @@ Result<qint64> cambiaStatiDi(const Database &db, const CambioStati &c, bool sing
         auto numero = quotaNome(d.numero);
         if (!anno || !numero)
             return fail(QStringLiteral("Nome di tabella non valido"));
-        auto lette = db.query(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3, %4")
-                                  .arg(*tabella, c.condizione->sql, *anno, *numero),
+        // Only the key and the status fields are read: a selection can hold
+        // thousands of headers of a hundred fields each.
+        auto colonne = db.columns(d.testata);
+        if (!colonne)
+            return colonne.failure();
+        QStringList servono = {d.societa, d.anno, d.numero, c.campo};
+        if (const StatiTabella *stati = statiDi(d.testata))
+            for (const CampoStato &cs : stati->campi)
+                servono << cs.campo;
+        QStringList lista;
+        for (const QString &nome : std::as_const(servono)) {
+            auto quotato = quotaNome(nome);
+            if (!quotato)
+                return fail(QStringLiteral("Nome di tabella non valido"));
+            if (colonne->contains(nome, Qt::CaseInsensitive) && !lista.contains(*quotato))
+                lista << *quotato;
+        }
+        auto lette = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4, %5")
+                                  .arg(lista.join(QStringLiteral(", ")), *tabella, c.condizione->sql, *anno, *numero),
                               c.condizione->valori);
         if (!lette)
             return lette.failure();
