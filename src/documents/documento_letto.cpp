@@ -15,7 +15,7 @@ Result<std::optional<DocumentoLetto>> leggiDocumento(const data::Database &db, c
                                                      const ChiaveDocumento &chiave)
 {
     const QVariantList valori{chiave.societa, chiave.anno, chiave.numero};
-    auto testata = quotaNome(d.testata);
+    auto testata = data::quotaNome(d.testata);
     auto doveTestata = condizioneChiave({d.societa, d.anno, d.numero});
     if (!testata || !doveTestata)
         return (!testata ? testata : doveTestata).failure();
@@ -27,9 +27,9 @@ Result<std::optional<DocumentoLetto>> leggiDocumento(const data::Database &db, c
     DocumentoLetto letto;
     letto.testata = **riga;
 
-    auto righe = quotaNome(d.righe);
+    auto righe = data::quotaNome(d.righe);
     auto doveRighe = condizioneChiave({d.societaRiga, d.annoRiga, d.numeroRiga});
-    auto ordine = quotaNome(d.riga);
+    auto ordine = data::quotaNome(d.riga);
     if (!righe || !doveRighe || !ordine)
         return (!righe ? righe : !doveRighe ? doveRighe : ordine).failure();
     auto lette = db.query(QStringLiteral("SELECT * FROM ") + *righe + QStringLiteral(" WHERE ") + *doveRighe +
@@ -40,8 +40,8 @@ Result<std::optional<DocumentoLetto>> leggiDocumento(const data::Database &db, c
     letto.righe = *lette;
 
     const ArchivioParti archivio = archivioParti(d.lato);
-    auto parti = quotaNome(archivio.tabella);
-    auto codice = quotaNome(archivio.codice);
+    auto parti = data::quotaNome(archivio.tabella);
+    auto codice = data::quotaNome(archivio.codice);
     if (!parti || !codice)
         return (!parti ? parti : codice).failure();
     auto parte = db.first(QStringLiteral("SELECT * FROM ") + *parti + QStringLiteral(" WHERE ") + *codice +
