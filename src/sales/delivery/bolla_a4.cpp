@@ -4,6 +4,7 @@
 #include "core/formato.h"
 #include "core/messaggi.h"
 #include "core/stampa.h"
+#include "core/stampa_dichiarata.h"
 #include "core/stampanti.h"
 
 #include <QTime>
@@ -31,46 +32,48 @@ void prossimaRigaA4(Stampa &s, double x)
     s.impostaPosizione(x, std::nearbyint(s.posizioneY()) + 2);
 }
 
-// A labelled box of the frame: corners, then the label's corner and size.
-struct RiquadroA4 {
-    double x1, y1, x2, y2;
-    const char *etichetta;      // nullptr: a box without label
-    double ex, ey;
-    double punti;
-};
+RiquadroDichiarato riquadroA4(double x1, double y1, double x2, double y2, const char *etichetta = nullptr,
+                              double ex = 0, double ey = 0, double punti = 0)
+{
+    return {x1, y1, x2, y2, etichetta ? sa4(etichetta) : QString(), ex, ey, punti};
+}
 
-const RiquadroA4 CorniceA4[] = {
-    {2, 100, 250, 170, "LUOGO DI DESTINAZIONE", 3, 102, 5},
-    {250, 100, 510, 170, "CESSIONARIO:DOMICILIO O RESIDENZA", 251, 102, 5},
-    {2, 170, 50, 190, "COD.CLIENTE", 3, 172, 5},
-    {50, 170, 80, 190, "COD.AG.", 51, 172, 5},
-    {80, 170, 200, 190, "PARTITA IVA O CODICE FISCALE CLIENTE", 81, 172, 5},
-    {200, 170, 300, 190, "CAUSALE DEL TRASPORTO", 201, 172, 5},
-    {300, 170, 400, 190, "DATA", 301, 172, 5},
-    {400, 170, 480, 190, "NUMERO", 401, 172, 5},
-    {480, 170, 510, 190, "PAGINA", 481, 172, 5},
-    {2, 190, 170, 210, "MODALITA DI PAGAMENTO", 3, 192, 5},
-    {170, 190, 510, 210, "BANCA D'APPOGGIO", 171, 192, 5},
-    {2, 210, 100, 220, "CODICE ARTICOLO", 10, 212, 9},
-    {100, 210, 400, 220, "DESCRIZIONE ARTICOLO", 150, 212, 9},
-    {400, 210, 430, 220, "U.M.", 405, 212, 9},
-    {430, 210, 510, 220, "QUANTITA'", 450, 212, 9},
-    {2, 220, 100, 570, nullptr, 0, 0, 0},
-    {100, 220, 400, 570, nullptr, 0, 0, 0},
-    {400, 220, 430, 570, nullptr, 0, 0, 0},
-    {430, 220, 510, 570, nullptr, 0, 0, 0},
-    {2, 572, 120, 592, "ASPETTO ESTERIORE DEI BENI", 3, 574, 5},
-    {120, 572, 240, 592, "NUMERO COLLI", 121, 574, 5},
-    {240, 572, 300, 592, "PESO KG", 241, 574, 5},
-    {300, 572, 400, 592, "PORTO", 301, 574, 5},
-    {2, 592, 150, 612, "TRASPORTO A CURA DEL", 3, 594, 5},
-    {150, 592, 300, 612, "DATA RITIRO-INIZIO TRASPORTO", 151, 594, 5},
-    {300, 592, 400, 612, "ORA DEL RITIRO", 301, 594, 5},
-    {400, 572, 510, 612, "FIRMA DEL VETTORE O DEL CONDUCENTE", 401, 574, 5},
-    {2, 612, 200, 652, "VETTORE CONDUCENTE", 3, 614, 5},
-    {200, 612, 400, 652, "ANNOTAZIONI-VARIAZIONI", 201, 614, 5},
-    {400, 612, 510, 652, "FIRMA DEL CESSIONARIO", 401, 614, 5},
-};
+// The frame's boxes with their labels.
+QList<RiquadroDichiarato> corniceA4()
+{
+    return {
+        riquadroA4(2, 100, 250, 170, "LUOGO DI DESTINAZIONE", 3, 102, 5),
+        riquadroA4(250, 100, 510, 170, "CESSIONARIO:DOMICILIO O RESIDENZA", 251, 102, 5),
+        riquadroA4(2, 170, 50, 190, "COD.CLIENTE", 3, 172, 5),
+        riquadroA4(50, 170, 80, 190, "COD.AG.", 51, 172, 5),
+        riquadroA4(80, 170, 200, 190, "PARTITA IVA O CODICE FISCALE CLIENTE", 81, 172, 5),
+        riquadroA4(200, 170, 300, 190, "CAUSALE DEL TRASPORTO", 201, 172, 5),
+        riquadroA4(300, 170, 400, 190, "DATA", 301, 172, 5),
+        riquadroA4(400, 170, 480, 190, "NUMERO", 401, 172, 5),
+        riquadroA4(480, 170, 510, 190, "PAGINA", 481, 172, 5),
+        riquadroA4(2, 190, 170, 210, "MODALITA DI PAGAMENTO", 3, 192, 5),
+        riquadroA4(170, 190, 510, 210, "BANCA D'APPOGGIO", 171, 192, 5),
+        riquadroA4(2, 210, 100, 220, "CODICE ARTICOLO", 10, 212, 9),
+        riquadroA4(100, 210, 400, 220, "DESCRIZIONE ARTICOLO", 150, 212, 9),
+        riquadroA4(400, 210, 430, 220, "U.M.", 405, 212, 9),
+        riquadroA4(430, 210, 510, 220, "QUANTITA'", 450, 212, 9),
+        riquadroA4(2, 220, 100, 570),
+        riquadroA4(100, 220, 400, 570),
+        riquadroA4(400, 220, 430, 570),
+        riquadroA4(430, 220, 510, 570),
+        riquadroA4(2, 572, 120, 592, "ASPETTO ESTERIORE DEI BENI", 3, 574, 5),
+        riquadroA4(120, 572, 240, 592, "NUMERO COLLI", 121, 574, 5),
+        riquadroA4(240, 572, 300, 592, "PESO KG", 241, 574, 5),
+        riquadroA4(300, 572, 400, 592, "PORTO", 301, 574, 5),
+        riquadroA4(2, 592, 150, 612, "TRASPORTO A CURA DEL", 3, 594, 5),
+        riquadroA4(150, 592, 300, 612, "DATA RITIRO-INIZIO TRASPORTO", 151, 594, 5),
+        riquadroA4(300, 592, 400, 612, "ORA DEL RITIRO", 301, 594, 5),
+        riquadroA4(400, 572, 510, 612, "FIRMA DEL VETTORE O DEL CONDUCENTE", 401, 574, 5),
+        riquadroA4(2, 612, 200, 652, "VETTORE CONDUCENTE", 3, 614, 5),
+        riquadroA4(200, 612, 400, 652, "ANNOTAZIONI-VARIAZIONI", 201, 614, 5),
+        riquadroA4(400, 612, 510, 652, "FIRMA DEL CESSIONARIO", 401, 614, 5),
+    };
+}
 
 // One paragraph, wrapped inside the page when printed.
 const char *const CondizioniVenditaA4 =
@@ -84,33 +87,6 @@ const char *const CondizioniVenditaA4 =
     "competente è quello di Roma.Ai sensi e agli effeti degli articoli 1341 e 1342 del C.C. si appovano "
     "espressamente le condizioni di cui sopra che il cliente dichiara di aver attentamente letto e "
     "esaminato.";
-
-void titoloA4(Stampa &s)
-{
-    // The same face on every page, the first one included.
-    s.impostaCarattere(Carattere{TimesNewRoman, 15});
-    s.impostaPosizione(300, 30);
-    s.scriviRiga(QStringLiteral("DOCUMENTO"));
-    s.impostaPosizione(300, 45);
-    s.scriviRiga(QStringLiteral("DI TRASPORTO (D.d.t.)"));
-    s.impostaDimensione(8);
-    s.impostaPosizione(300, 60);
-    s.scriviRiga(QStringLiteral("(D.P.R. 472 del 14/08/1996)"));
-}
-
-void corniceA4(Stampa &s)
-{
-    s.impostaCarattere(Carattere{FacciaEtichetteA4, 5});
-    for (const RiquadroA4 &r : CorniceA4) {
-        s.riquadro(r.x1, r.y1, r.x2, r.y2);
-        if (!r.etichetta)
-            continue;
-        s.impostaDimensione(r.punti);
-        s.impostaPosizione(r.ex, r.ey);
-        s.scriviRiga(sa4(r.etichetta));
-    }
-    condizioniVenditaA4(s);
-}
 
 // Destination (the site, or "I D E M") on the left, consignee (the
 // customer) on the right, the two texts of a line at the same height.
@@ -144,85 +120,132 @@ void destinazioneA4(Stampa &s, const Anagrafica &a)
     }
 }
 
-// Codes row, payment row and department line; the answer is where "Iban:"
-// starts, under which the department goes.
-void codiciA4(Stampa &s, const BollaStampa &b, const DittaDocumento &d, int pagina)
-{
-    const ClienteDocumento &c = b.anagrafica->cliente;
-    s.impostaCarattere(Carattere{TimesNewRoman, 10});
-    s.impostaPosizione(5, 177);
-    s.scrivi(numeroBollaA4(double(c.codice)) + QStringLiteral(" ") + c.classe + c.affidabilita);
-    s.impostaPosizione(85, 177);
-    s.scrivi(c.piva);
-    s.impostaPosizione(325, 177);
-    s.scrivi(dataBreve(b.data));
-    s.impostaPosizione(220, 177);
-    s.scrivi(b.causa);
-    s.impostaPosizione(425, 177);
-    s.scrivi(numeroBollaA4(b.numero));
-    s.impostaPosizione(485, 177);
-    s.scriviRiga(numeroBollaA4(pagina));
+// What the layout reads: the note and the company's record.
+struct BollaA4 {
+    const BollaStampa &bolla;
+    const DittaDocumento &ditta;
+};
 
-    s.impostaPosizione(5, 197);
-    s.scriviRiga(b.pagamento);
-    s.impostaPosizione(175, 197);
-    s.scrivi(d.banca);
+using CampoA4 = CampoDichiarato<BollaA4>;
+
+// The department line goes under "Iban:", which follows the bank's name.
+void ibanERepartoA4(Stampa &s, const BollaA4 &d, int)
+{
     const double xIban = s.posizioneX() + 10;
     s.impostaPosizione(xIban, 197);
-    s.scrivi(QStringLiteral("Iban: ") + d.iban);
-
-    if (b.reparto) {
+    s.scrivi(QStringLiteral("Iban: ") + d.ditta.iban);
+    if (d.bolla.reparto) {
         s.impostaGrassetto(true);
         s.impostaPosizione(xIban, CimaRepartoA4);
-        s.scrivi(QStringLiteral("Reparto: ") + *b.reparto);
+        s.scrivi(QStringLiteral("Reparto: ") + *d.bolla.reparto);
     }
     s.impostaGrassetto(false);
 }
 
-// One page's frame and header; the print position is left where the
-// body starts (the first row goes 10 units lower).
-void testataBollaA4(Stampa &s, const BollaStampa &b, const DittaDocumento &d, int pagina)
+// A stored time as hours and minutes; a text that is no time prints as it is.
+QString oraA4(const QString &ora)
 {
-    s.impostaSpessore(4);
-    titoloA4(s);
-    corniceA4(s);
-    intestazioneDittaA4(s, d);
-    destinazioneA4(s, *b.anagrafica);
-    codiciA4(s, b, d, pagina);
-    s.impostaCarattere(Carattere{TimesNewRoman, 10});
-    s.impostaY(std::nearbyint(s.posizioneY()) + 5);
-    s.scriviRiga();
+    for (const QString &forma : {QStringLiteral("HH:mm:ss"), QStringLiteral("HH:mm")}) {
+        const QTime t = QTime::fromString(ora, forma);
+        if (t.isValid())
+            return t.toString(QStringLiteral("HH:mm"));
+    }
+    return ora;
 }
 
-void trasportoA4(Stampa &s, const BollaStampa &b)
+const ClienteDocumento &clienteA4(const BollaA4 &d) { return d.bolla.anagrafica->cliente; }
+
+StampaDichiarata<BollaA4, RigaBollaStampa> dichiaraBollaA4()
 {
-    s.impostaCarattere(Carattere{TimesNewRoman, 10, true});
-    QString ora = b.oraUscita;
-    for (const QString &forma : {QStringLiteral("HH:mm:ss"), QStringLiteral("HH:mm")}) {
-        const QTime t = QTime::fromString(b.oraUscita, forma);
-        if (t.isValid()) {
-            ora = t.toString(QStringLiteral("HH:mm"));
-            break;
-        }
-    }
-    struct VoceTrasporto {
-        double x, y;
-        QString testo;
+    StampaDichiarata<BollaA4, RigaBollaStampa> p;
+    p.larghezza = LarghezzaBollaA4;
+    p.altezza = AltezzaBollaA4;
+
+    BloccoDichiarato<BollaA4> titolo;
+    // The same face on every page, the first one included.
+    titolo.spessore = 4;
+    titolo.carattere = Carattere{TimesNewRoman, 15};
+    titolo.campi = {
+        CampoA4{300, 30, [](const BollaA4 &, int) -> QString { return QStringLiteral("DOCUMENTO"); }, true},
+        CampoA4{300, 45, [](const BollaA4 &, int) -> QString { return QStringLiteral("DI TRASPORTO (D.d.t.)"); }, true},
     };
-    const VoceTrasporto voci[] = {
-        {10, 578, b.aspetto},
-        {150, 578, b.colli ? numeroBollaA4(*b.colli) : QString()},
-        {260, 578, b.peso ? numeroBollaA4(*b.peso) : QString()},
-        {315, 578, b.porto},
-        {30, 598, b.acura},
-        {200, 598, dataBreve(b.dataUscita)},
-        {350, 598, ora},
-        {205, 618, b.note},
+    BloccoDichiarato<BollaA4> decreto;
+    decreto.carattere = Carattere{TimesNewRoman, 8};
+    decreto.campi = {
+        CampoA4{300, 60, [](const BollaA4 &, int) -> QString { return QStringLiteral("(D.P.R. 472 del 14/08/1996)"); }, true}};
+
+    BloccoDichiarato<BollaA4> cornice;
+    cornice.carattere = Carattere{FacciaEtichetteA4, 5};
+    cornice.riquadri = corniceA4();
+    cornice.disegno = [](Stampa &s, const BollaA4 &, int) { condizioniVenditaA4(s); };
+
+    BloccoDichiarato<BollaA4> parti;
+    parti.disegno = [](Stampa &s, const BollaA4 &d, int) {
+        intestazioneDittaA4(s, d.ditta);
+        destinazioneA4(s, *d.bolla.anagrafica);
     };
-    for (const VoceTrasporto &v : voci) {
-        s.impostaPosizione(v.x, v.y);
-        s.scriviRiga(v.testo);
-    }
+
+    BloccoDichiarato<BollaA4> codici;
+    codici.carattere = Carattere{TimesNewRoman, 10};
+    codici.campi = {
+        CampoA4{5, 177,
+                [](const BollaA4 &d, int) -> QString {
+                    const ClienteDocumento &c = clienteA4(d);
+                    return numeroBollaA4(double(c.codice)) + QStringLiteral(" ") + c.classe + c.affidabilita;
+                }},
+        CampoA4{85, 177, [](const BollaA4 &d, int) -> QString { return clienteA4(d).piva; }},
+        CampoA4{325, 177, [](const BollaA4 &d, int) -> QString { return dataBreve(d.bolla.data); }},
+        CampoA4{220, 177, [](const BollaA4 &d, int) -> QString { return d.bolla.causa; }},
+        CampoA4{425, 177, [](const BollaA4 &d, int) -> QString { return numeroBollaA4(d.bolla.numero); }},
+        CampoA4{485, 177, [](const BollaA4 &, int pagina) -> QString { return numeroBollaA4(pagina); }, true},
+        CampoA4{5, 197, [](const BollaA4 &d, int) -> QString { return d.bolla.pagamento; }, true},
+        CampoA4{175, 197, [](const BollaA4 &d, int) -> QString { return d.ditta.banca; }},
+    };
+    codici.disegno = ibanERepartoA4;
+
+    // The print position is left where the body starts (the first row goes
+    // 10 units lower).
+    BloccoDichiarato<BollaA4> consegna;
+    consegna.carattere = Carattere{TimesNewRoman, 10};
+    consegna.disegno = [](Stampa &s, const BollaA4 &, int) {
+        s.impostaY(std::nearbyint(s.posizioneY()) + 5);
+        s.scriviRiga();
+    };
+    p.testata = {titolo, decreto, cornice, parti, codici, consegna};
+
+    p.righe = [](const BollaA4 &d) -> const QList<RigaBollaStampa> & { return d.bolla.righe; };
+    using Colonna = ColonnaDichiarata<RigaBollaStampa>;
+    p.colonne = {
+        Colonna{5, [](const RigaBollaStampa &r) -> std::optional<QString> { return r.codice; }},
+        Colonna{105, [](const RigaBollaStampa &r) -> std::optional<QString> { return r.descrizione; }},
+        Colonna{405, [](const RigaBollaStampa &r) -> std::optional<QString> { return r.unita; }},
+        Colonna{455,
+                [](const RigaBollaStampa &r) -> std::optional<QString> {
+                    return r.quantita ? quantitaStampata(*r.quantita) : QString();
+                }},
+    };
+    p.posizione = PosizioneRighe::DalCursore;
+    p.passo = 10;
+    p.righePerPagina = RigheBollaA4PerPagina;
+    // A full page starts the next one, even when no line follows.
+    p.interruzione = InterruzionePagina::AppenaPiena;
+
+    BloccoDichiarato<BollaA4> trasporto;
+    trasporto.carattere = Carattere{TimesNewRoman, 10, true};
+    trasporto.campi = {
+        CampoA4{10, 578, [](const BollaA4 &d, int) -> QString { return d.bolla.aspetto; }, true},
+        CampoA4{150, 578,
+                [](const BollaA4 &d, int) -> QString { return d.bolla.colli ? numeroBollaA4(*d.bolla.colli) : QString(); }, true},
+        CampoA4{260, 578,
+                [](const BollaA4 &d, int) -> QString { return d.bolla.peso ? numeroBollaA4(*d.bolla.peso) : QString(); }, true},
+        CampoA4{315, 578, [](const BollaA4 &d, int) -> QString { return d.bolla.porto; }, true},
+        CampoA4{30, 598, [](const BollaA4 &d, int) -> QString { return d.bolla.acura; }, true},
+        CampoA4{200, 598, [](const BollaA4 &d, int) -> QString { return dataBreve(d.bolla.dataUscita); }, true},
+        CampoA4{350, 598, [](const BollaA4 &d, int) -> QString { return oraA4(d.bolla.oraUscita); }, true},
+        CampoA4{205, 618, [](const BollaA4 &d, int) -> QString { return d.bolla.note; }, true},
+    };
+    p.chiusura = {trasporto};
+    return p;
 }
 
 } // namespace
@@ -258,28 +281,8 @@ void intestazioneDittaA4(Stampa &s, const DittaDocumento &d)
 void disegnaBollaA4(Stampa &s, const BollaStampa &b, const DittaDocumento &ditta)
 {
     Q_ASSERT(b.anagrafica);
-    s.impostaScala(0, 0, LarghezzaBollaA4, AltezzaBollaA4);
-    int pagina = 1;
-    testataBollaA4(s, b, ditta, pagina);
-    int righeStampate = 0;
-    for (const RigaBollaStampa &r : b.righe) {
-        const double y = std::nearbyint(s.posizioneY()) + 10;
-        s.impostaPosizione(5, y);
-        s.scrivi(r.codice);
-        s.impostaPosizione(105, y);
-        s.scrivi(r.descrizione);
-        s.impostaPosizione(405, y);
-        s.scrivi(r.unita);
-        s.impostaPosizione(455, y);
-        s.scrivi(r.quantita ? quantitaStampata(*r.quantita) : QString());
-        // A full page starts the next one, even when no line follows.
-        if (++righeStampate == RigheBollaA4PerPagina) {
-            s.nuovaPagina();
-            testataBollaA4(s, b, ditta, ++pagina);
-            righeStampate = 0;
-        }
-    }
-    trasportoA4(s, b);
+    static const StampaDichiarata<BollaA4, RigaBollaStampa> dichiarazione = dichiaraBollaA4();
+    disegnaDichiarata(s, dichiarazione, BollaA4{b, ditta});
 }
 
 QList<int> stampaBolleA4(QWidget *finestra, const data::Database &db, CorsaBolle c,

@@ -4,6 +4,7 @@
 #include "core/formato.h"
 #include "core/messaggi.h"
 #include "core/stampa.h"
+#include "core/stampa_dichiarata.h"
 #include "core/stampanti.h"
 #include "sales/delivery/bolla_a4.h"
 
@@ -107,10 +108,17 @@ void codiciContinuo(Stampa &s, const BollaStampa &b, const ClienteDocumento &c,
     scriviInContinuo(s, 315, yPagamento, QStringLiteral("Iban: ") + (ditta ? ditta->iban : QString()));
 }
 
+// What the layout reads: the note and the company's record, if any.
+struct BollaContinuo {
+    const BollaStampa &bolla;
+    const std::optional<DittaDocumento> &ditta;
+};
+
 // One page's header; the department line, when the note has a department
 // code, goes in bold at its fixed place.
-void testataBollaContinuo(Stampa &s, const BollaStampa &b, const std::optional<DittaDocumento> &ditta, int pagina)
+void testataBollaContinuo(Stampa &s, const BollaContinuo &d, int pagina)
 {
+    const BollaStampa &b = d.bolla;
     // A note whose customer is not in the archive prints its code only.
     ClienteDocumento c;
     std::optional<SedeDocumento> sede;
@@ -120,7 +128,7 @@ void testataBollaContinuo(Stampa &s, const BollaStampa &b, const std::optional<D
     }
     titoloContinuo(s);
     destinazioneContinuo(s, c, sede);
-    codiciContinuo(s, b, c, ditta, pagina);
+    codiciContinuo(s, b, c, d.ditta, pagina);
     s.impostaGrassetto(false);
     if (b.reparto) {
         s.impostaGrassetto(true);
@@ -129,31 +137,11 @@ void testataBollaContinuo(Stampa &s, const BollaStampa &b, const std::optional<D
     }
 }
 
-// One body row at height `y`: a line whose description starts with "Rif"
-// (exactly so) has its code and description in bold.
-void rigaCorpoContinuo(Stampa &s, const RigaBollaStampa &r, double y)
+// The transport data after the last row: the carriage terms at their
+// fixed place, the rest on the rows below them.
+void trasportoContinuo(Stampa &s, const BollaContinuo &d, int)
 {
-    s.impostaCarattere(Carattere{TimesNewRoman, 8, r.descrizione.startsWith(QStringLiteral("Rif"))});
-    scriviInContinuo(s, 17, y, r.codice);
-    scriviInContinuo(s, 87, y, r.descrizione);
-    s.impostaGrassetto(false);
-    scriviInContinuo(s, 267, y, r.unita);
-    if (r.quantita)
-        scriviInContinuo(s, 290, y, quantitaStampata(*r.quantita));
-    // A line with no discount stored has none, so it is marked too.
-    if (r.sconto.value_or(0) == 0) {
-        if (r.tipo == QStringLiteral("O"))
-            scriviInContinuo(s, 402, y, MarcaOmaggio);
-        else if (r.tipo == QStringLiteral("S"))
-            scriviInContinuo(s, 402, y, MarcaScontoMerce);
-    }
-    if (r.totale.value_or(0) != 0 && r.tipo == QStringLiteral("S"))
-        scriviInContinuo(s, 463, y, NotaScontoMerce);
-}
-
-void trasportoContinuo(Stampa &s, const BollaStampa &b)
-{
-    s.impostaCarattere(Carattere{TimesNewRoman, 10});
+    const BollaStampa &b = d.bolla;
     rigaInContinuo(s, 433, CimaTrasportoContinuo, b.porto.isEmpty() ? QStringLiteral(" ") : b.porto);
     const double y = dopoRigaContinuo(s, 62);
     scriviInContinuo(s, 115, y, b.acura);
@@ -165,30 +153,74 @@ void trasportoContinuo(Stampa &s, const BollaStampa &b)
     rigaInContinuo(s, 118, y + 30, b.note);
 }
 
+// A line with no discount stored has none, so it is marked too.
+bool senzaScontoContinuo(const RigaBollaStampa &r) { return r.sconto.value_or(0) == 0; }
+
+StampaDichiarata<BollaContinuo, RigaBollaStampa> dichiaraBollaContinuo()
+{
+    StampaDichiarata<BollaContinuo, RigaBollaStampa> p;
+    p.larghezza = LarghezzaBollaContinuo;
+    p.altezza = AltezzaBollaContinuo;
+    BloccoDichiarato<BollaContinuo> testata;
+    testata.disegno = testataBollaContinuo;
+    p.testata = {testata};
+
+    p.righe = [](const BollaContinuo &d) -> const QList<RigaBollaStampa> & { return d.bolla.righe; };
+    // A line whose description starts with "Rif" (exactly so) has its code
+    // and description in bold.
+    p.carattereRiga = [](const RigaBollaStampa &r) {
+        return Carattere{TimesNewRoman, 8, r.descrizione.startsWith(QStringLiteral("Rif"))};
+    };
+    using Colonna = ColonnaDichiarata<RigaBollaStampa>;
+    p.colonne = {
+        Colonna{17, [](const RigaBollaStampa &r) -> std::optional<QString> { return r.codice; }},
+        Colonna{87, [](const RigaBollaStampa &r) -> std::optional<QString> { return r.descrizione; }},
+        Colonna{267, [](const RigaBollaStampa &r) -> std::optional<QString> { return r.unita; }, false},
+        Colonna{290,
+                [](const RigaBollaStampa &r) -> std::optional<QString> {
+                    if (!r.quantita)
+                        return std::nullopt;
+                    return quantitaStampata(*r.quantita);
+                }},
+        Colonna{402,
+                [](const RigaBollaStampa &r) -> std::optional<QString> {
+                    if (!senzaScontoContinuo(r))
+                        return std::nullopt;
+                    if (r.tipo == QStringLiteral("O"))
+                        return MarcaOmaggio;
+                    if (r.tipo == QStringLiteral("S"))
+                        return MarcaScontoMerce;
+                    return std::nullopt;
+                }},
+        Colonna{463,
+                [](const RigaBollaStampa &r) -> std::optional<QString> {
+                    if (r.totale.value_or(0) != 0 && r.tipo == QStringLiteral("S"))
+                        return NotaScontoMerce;
+                    return std::nullopt;
+                }},
+    };
+    // The first page's lines start one row lower than the later pages'.
+    p.posizione = PosizioneRighe::Fissa;
+    p.passo = 10;
+    p.cima = [](int pagina) { return pagina == 1 ? CimaCorpoContinuo : CimaRepartoContinuo; };
+    p.righePerPagina = RigheBollaContinuoPerPagina;
+    // A full page starts the next one only when a line is left for it, so
+    // 17 lines and the transport block share one page.
+    p.interruzione = InterruzionePagina::PrimaDellaRiga;
+
+    BloccoDichiarato<BollaContinuo> trasporto;
+    trasporto.carattere = Carattere{TimesNewRoman, 10};
+    trasporto.disegno = trasportoContinuo;
+    p.chiusura = {trasporto};
+    return p;
+}
+
 } // namespace
 
 void disegnaBollaContinuo(Stampa &s, const BollaStampa &b, const std::optional<DittaDocumento> &ditta)
 {
-    s.impostaScala(0, 0, LarghezzaBollaContinuo, AltezzaBollaContinuo);
-    int pagina = 1;
-    testataBollaContinuo(s, b, ditta, pagina);
-    // The first page's lines start one row lower than the later pages'.
-    double riga = CimaCorpoContinuo;
-    int righeStampate = 0;
-    for (const RigaBollaStampa &r : b.righe) {
-        // A full page starts the next one only when a line is left for it,
-        // so 17 lines and the transport block share one page.
-        if (righeStampate == RigheBollaContinuoPerPagina) {
-            s.nuovaPagina();
-            testataBollaContinuo(s, b, ditta, ++pagina);
-            riga = CimaRepartoContinuo;
-            righeStampate = 0;
-        }
-        riga += 10;
-        rigaCorpoContinuo(s, r, riga);
-        ++righeStampate;
-    }
-    trasportoContinuo(s, b);
+    static const StampaDichiarata<BollaContinuo, RigaBollaStampa> dichiarazione = dichiaraBollaContinuo();
+    disegnaDichiarata(s, dichiarazione, BollaContinuo{b, ditta});
 }
 
 QList<int> stampaBolleContinuo(QWidget *finestra, const data::Database &db, CorsaBolle c,

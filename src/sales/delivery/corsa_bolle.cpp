@@ -1,7 +1,7 @@
 #include "sales/delivery/corsa_bolle.h"
 
-#include "core/messaggi.h"
 #include "core/stampanti.h"
+#include "documents/finestra_stampa.h"
 
 namespace vesk::sales::delivery {
 
@@ -30,10 +30,7 @@ QList<int> stampaBolle(QWidget *finestra, const data::Database &db, const CorsaB
             stampata();
         return std::optional<QString>();
     });
-    if (esito.errore)
-        messaggio(esito.errore->text, Icona::Errore, Pulsanti::Ok, {}, finestra);
-    if (const QString saltate = messaggioNonStampati(QStringLiteral("Bolle"), esito.saltati); !saltate.isEmpty())
-        messaggio(saltate, Icona::Avviso, Pulsanti::Ok, {}, finestra);
+    documents::avvisaEsito(finestra, QStringLiteral("Bolle"), esito);
     return esito.stampati;
 }
 

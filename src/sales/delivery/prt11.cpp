@@ -5,7 +5,6 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
-#include "sales/delivery/finestre_stampa.h"
 #include "sales/delivery/bolla_a4.h"
 #include "sales/delivery/bolla_continuo.h"
 
@@ -29,27 +28,9 @@ inline const QString TitoloDomandaA4 = QStringLiteral("Stampa Fattura");
 
 } // namespace
 
-prt11::prt11(QWidget *parent) : QWidget(parent)
+prt11::prt11(QWidget *parent)
+    : FinestraStampa(parent, Forma{QStringLiteral("Confermi Stampa Bolle"), 6, true, true})
 {
-    setWindowTitle(QStringLiteral("Stampe"));
-    Label1 = kit::etichetta(this, u"Label1", QStringLiteral("Confermi Stampa Bolle"));
-    QFont titolo = Label1->font();
-    titolo.setBold(true);
-    titolo.setPointSize(titolo.pointSize() + 4);
-    Label1->setFont(titolo);
-    Label3 = kit::etichetta(this, u"Label3", QString::fromUtf8(" Società"));
-    Label4 = kit::etichetta(this, u"Label4", QString());
-    Annow = kit::casella(this, u"Annow", 4);
-    kit::ingrigisci(Annow);
-    Annow->setFocusPolicy(Qt::NoFocus);
-    ninizw = kit::casella(this, u"ninizw", 6);
-    Nfiniw = kit::casella(this, u"Nfiniw", 6);
-    copiew = kit::casella(this, u"copiew", 6);
-    DBCombo1 = kit::combo(this, u"DBCombo1");
-    Command2 = kit::pulsante(this, u"Command2", QStringLiteral(" Modulo Continuo"));
-    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Stampa su Foglio A4"));
-    Command6 = kit::pulsante(this, u"Command6", {}, QStringLiteral("Uscita"), QStyle::SP_DialogCloseButton);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     auto *societa = new QHBoxLayout;
@@ -74,7 +55,6 @@ prt11::prt11(QWidget *parent) : QWidget(parent)
     connect(DBCombo1, &QComboBox::activated, this, &prt11::sceltaStampante);
     connect(Command2, &QPushButton::clicked, this, &prt11::stampaModuloContinuo);
     connect(Command1, &QPushButton::clicked, this, &prt11::stampaA4);
-    connect(Command6, &QPushButton::clicked, this, &QWidget::close);
 }
 
 bool prt11::apri(const AperturaStampaBolle &apertura)
@@ -91,52 +71,29 @@ bool prt11::carica()
     if (bolle.numero_copie == 0)
         bolle.numero_copie = 1;
     int copie = bolle.numero_copie;
-    // The year shown is the year printed: the opening's, else the working
-    // year, else this year; the session's year is left as it is.
-    anno_ = contesto().anno_lavoro != 0 ? contesto().anno_lavoro : QDate::currentDate().year();
+    int annoApertura = 0;
     if (apertura_) {
         dal = apertura_->dal;
         al = apertura_->al;
         copie = std::max(apertura_->copie, 1);
-        if (apertura_->anno != 0)
-            anno_ = apertura_->anno;
+        annoApertura = apertura_->anno;
     }
-    Label4->setText(contesto().descrizione_societa.trimmed());
-    Annow->setText(QString::number(anno_));
-    ninizw->setText(QString::number(dal));
-    Nfiniw->setText(QString::number(al));
+    mostra(contesto().descrizione_societa.trimmed(), annoApertura, dal, al);
     copiew->setText(QString::number(copie));
 
-    if (!sales::delivery::elencaStampanti(DBCombo1))
-        return false;
-    return true;
+    return elencaStampanti();
 }
 
-void prt11::sceltaStampante(int indice)
-{
-    if (indice < 0)
-        return;
-    contesto().stampante_documenti = DBCombo1->itemData(indice).toInt();
-}
-
-std::optional<int> prt11::numeroDi(QLineEdit *casella, const QString &nome)
-{
-    return sales::delivery::numeroCasella(this, casella, nome, IntervalloIntero16);
-}
-
-std::optional<std::pair<int, int>> prt11::intervallo()
-{
-    // A range typed backwards is accepted: it prints nothing.
-    return sales::delivery::intervalloCaselle(this, ninizw, Nfiniw, IntervalloIntero16, false);
-}
+void prt11::sceltaStampante(int indice) { FinestraStampa::sceltaStampante(indice); }
 
 void prt11::stampaA4()
 {
-    const auto numeri = intervallo();
+    // A range typed backwards is accepted: it prints nothing.
+    const auto numeri = intervallo(IntervalloIntero16, false);
     if (!numeri)
         return;
     const auto [dal, al] = *numeri;
-    const auto copie = numeroDi(copiew, QStringLiteral("Copie"));
+    const auto copie = FinestraStampa::copie(IntervalloIntero16);
     if (!copie)
         return;
     ContestoBolle &bolle = contesto<ContestoBolle>();
@@ -152,7 +109,7 @@ void prt11::stampaA4()
 
 void prt11::stampaModuloContinuo()
 {
-    const auto numeri = intervallo();
+    const auto numeri = intervallo(IntervalloIntero16, false);
     if (!numeri)
         return;
     const auto [dal, al] = *numeri;
@@ -172,7 +129,7 @@ void prt11::stampaIntervalloA4(int dal, int al, int copie)
         errore(db.error());
         return;
     }
-    const auto stampante = sales::delivery::stampanteDocumenti();
+    const auto stampante = documents::stampanteDocumenti();
     if (!stampante)
         return;
     sales::delivery::CorsaBolle richiesta{contesto().codice_societa, anno_, dal, al, copie, *stampante};
@@ -187,7 +144,7 @@ void prt11::stampaIntervalloContinuo(int dal, int al)
         errore(db.error());
         return;
     }
-    const auto stampante = sales::delivery::stampanteDocumenti();
+    const auto stampante = documents::stampanteDocumenti();
     if (!stampante)
         return;
     sales::delivery::CorsaBolle richiesta{contesto().codice_societa, anno_, dal, al, 1, *stampante};

@@ -194,38 +194,6 @@ Result<std::optional<BollaStampa>> leggiBollaStampa(const Database &db, int soci
     return std::optional<BollaStampa>(std::move(b));
 }
 
-EsitoIntervallo stampaIntervallo(int dal, int al, const std::function<EsitoNumero(int numero)> &stampaNumero)
-{
-    EsitoIntervallo esito;
-    // A wide counter, so a range ending at the largest number still ends.
-    for (qint64 n = dal; n <= al; ++n) {
-        const int numero = int(n);
-        EsitoNumero e = stampaNumero(numero);
-        if (!e) {
-            esito.errore = e.failure();
-            break;
-        }
-        if (e->has_value())
-            esito.saltati.append(NumeroSaltato{numero, **e});
-        else
-            esito.stampati.append(numero);
-    }
-    return esito;
-}
-
-QString messaggioNonStampati(const QString &documenti, const QList<NumeroSaltato> &saltati)
-{
-    if (saltati.isEmpty())
-        return QString();
-    QStringList voci;
-    for (const NumeroSaltato &s : saltati)
-        voci << QStringLiteral("%1 (%2)").arg(s.numero).arg(s.motivo);
-    return QStringLiteral("ATTENZIONE !!! ") + documenti + QStringLiteral(" non stampate: ") +
-           voci.join(QStringLiteral(", "));
-}
-
-QString motivoNonInArchivio() { return QStringLiteral("non in archivio"); }
-
 QString motivoClienteMancante(qint64 cliente)
 {
     return QStringLiteral("cliente %1 non in archivio").arg(cliente);

@@ -2,10 +2,11 @@
 // What the document prints read, and the rules they share: the party of a
 // document (customer and delivery site) as its page headers print it, the
 // company record of the letterhead, one delivery note with its lines, the
-// run over a range of document numbers that collects the numbers it could
-// not print, and the spacing that right-aligns a printed quantity.
+// reason a print skips a note whose customer is missing, and the spacing
+// that right-aligns a printed quantity.
 // Nothing here writes to the database or to the working context.
 
+#include "core/intervallo_numeri.h"
 #include "data/database.h"
 #include "data/decimal.h"
 
@@ -125,35 +126,8 @@ struct BollaStampa {
 // note.
 Result<std::optional<BollaStampa>> leggiBollaStampa(const data::Database &db, int societa, int anno, int numero);
 
-// A number of a range that was not printed, and why ("non in archivio").
-struct NumeroSaltato {
-    int numero = 0;
-    QString motivo;
-};
-
-// What printing one number of a range came to: printed (no value), or
-// skipped with the reason.  A failure stops the run.
-using EsitoNumero = Result<std::optional<QString>>;
-
-// What a run over a range did: the numbers printed and those skipped, in
-// order, and the failure that stopped it, if any.
-struct EsitoIntervallo {
-    QList<int> stampati;
-    QList<NumeroSaltato> saltati;
-    std::optional<Failure> errore;
-};
-
-// Calls `stampaNumero` once for each number from `dal` to `al`, in
-// ascending order; a range typed backwards calls it for none.  The run
-// stops at the first failure.
-EsitoIntervallo stampaIntervallo(int dal, int al, const std::function<EsitoNumero(int numero)> &stampaNumero);
-
-// The one message that names every skipped number of a run, for documents
-// called `documenti` ("Bolle"); empty when none was skipped.
-QString messaggioNonStampati(const QString &documenti, const QList<NumeroSaltato> &saltati);
-
-// The reasons a delivery note or invoice print skips a number.
-QString motivoNonInArchivio();
+// The reason a delivery note or invoice print skips a number whose
+// customer is not in the archive.
 QString motivoClienteMancante(qint64 cliente);
 
 // The leading blanks that right-align a printed quantity: with L the

@@ -4,6 +4,7 @@
 
 #include "core/formato.h"
 #include "core/stampa.h"
+#include "core/stampa_dichiarata.h"
 
 #include <QTime>
 #include <algorithm>
@@ -72,62 +73,64 @@ void prossimaRigaFa4(Stampa &s, double x)
     s.impostaPosizione(x, std::nearbyint(s.posizioneY()) + 2);
 }
 
-// A box of the frame with its caption (none for the column bodies).
-struct RiquadroFa4 {
-    double x1, y1, x2, y2;
-    const char *didascalia;
-    double dx, dy;
-    double punti;
-};
+RiquadroDichiarato riquadroFa4(double x1, double y1, double x2, double y2, const char *didascalia = nullptr,
+                               double dx = 0, double dy = 0, double punti = 0)
+{
+    return {x1, y1, x2, y2, didascalia ? fa4(didascalia) : QString(), dx, dy, punti};
+}
 
-const RiquadroFa4 CorniceFa4[] = {
-    {2, 100, 250, 170, "LUOGO DI DESTINAZIONE", 3, 102, 5},
-    {250, 100, 510, 170, "CESSIONARIO:DOMICILIO O RESIDENZA", 251, 102, 5},
-    {2, 170, 50, 190, "COD.CLIENTE", 3, 172, 5},
-    {50, 170, 80, 190, "COD.AG.", 51, 172, 5},
-    {80, 170, 200, 190, "PARTITA IVA O CODICE FISCALE CLIENTE", 81, 172, 5},
-    {200, 170, 300, 190, "CAUSALE DEL TRASPORTO", 201, 172, 5},
-    {300, 170, 400, 190, "DATA", 301, 172, 5},
-    {400, 170, 480, 190, "NUMERO", 401, 172, 5},
-    {480, 170, 510, 190, "PAGINA", 481, 172, 5},
-    {2, 190, 170, 210, "MODALITA DI PAGAMENTO", 3, 192, 5},
-    {170, 190, 510, 210, "BANCA D'APPOGGIO", 171, 192, 5},
-    {2, 210, 70, 220, " COD.ARTICOLO", 4, 212, 8},
-    {70, 210, 270, 220, "DESCRIZIONE ARTICOLO", 74, 212, 8},
-    {270, 210, 290, 220, "U.M.", 272, 212, 8},
-    {290, 210, 340, 220, "QUANTITA'", 292, 212, 8},
-    {340, 210, 400, 220, "PREZZO V.", 342, 212, 8},
-    {400, 210, 420, 220, "SC.", 402, 212, 8},
-    {420, 210, 490, 220, "IMPORTO", 422, 212, 8},
-    {490, 210, 510, 220, "IVA", 492, 212, 8},
-    {2, 220, 70, 510, nullptr, 0, 0, 0},
-    {70, 220, 270, 510, nullptr, 0, 0, 0},
-    {270, 220, 290, 510, nullptr, 0, 0, 0},
-    {290, 220, 340, 510, nullptr, 0, 0, 0},
-    {340, 220, 400, 510, nullptr, 0, 0, 0},
-    {400, 220, 420, 510, nullptr, 0, 0, 0},
-    {420, 220, 490, 510, nullptr, 0, 0, 0},
-    {490, 220, 510, 510, nullptr, 0, 0, 0},
-    {2, 512, 30, 572, "COD.IVA", 3, 514, 5},
-    {30, 512, 130, 572, "DESCRIZIONE", 31, 514, 5},
-    {130, 512, 230, 572, "IMPONIBILE", 131, 514, 5},
-    {230, 512, 330, 572, "IMPOSTA", 231, 514, 5},
-    {330, 512, 510, 532, "TOTALE IMPONIBILE", 331, 514, 5},
-    {330, 532, 510, 552, "TOTALE IVA", 331, 534, 5},
-    {330, 552, 510, 572, "NETTO A PAGARE", 331, 554, 5},
-    {430, 532, 510, 552, "BOLLI(Es.ART.15)", 431, 534, 5},
-    {2, 572, 120, 592, "ASPETTO ESTERIORE DEI BENI", 3, 574, 5},
-    {120, 572, 240, 592, "NUMERO COLLI", 121, 574, 5},
-    {240, 572, 300, 592, "PESO KG", 241, 574, 5},
-    {300, 572, 400, 592, "PORTO", 301, 574, 5},
-    {2, 592, 150, 612, "TRASPORTO A CURA DEL", 3, 594, 5},
-    {150, 592, 300, 612, "DATA RITIRO-INIZIO TRASPORTO", 151, 594, 5},
-    {300, 592, 400, 612, "ORA DEL RITIRO", 301, 594, 5},
-    {400, 572, 510, 612, "FIRMA DEL VETTORE O DEL CONDUCENTE", 401, 574, 5},
-    {2, 612, 200, 652, "VETTORE CONDUCENTE", 3, 614, 5},
-    {200, 612, 400, 652, "ANNOTAZIONI-VARIAZIONI", 201, 614, 5},
-    {400, 612, 510, 652, "FIRMA DEL CESSIONARIO", 401, 614, 5},
-};
+// The boxes of the frame with their captions (none for the column bodies).
+QList<RiquadroDichiarato> corniceFa4()
+{
+    return {
+        riquadroFa4(2, 100, 250, 170, "LUOGO DI DESTINAZIONE", 3, 102, 5),
+        riquadroFa4(250, 100, 510, 170, "CESSIONARIO:DOMICILIO O RESIDENZA", 251, 102, 5),
+        riquadroFa4(2, 170, 50, 190, "COD.CLIENTE", 3, 172, 5),
+        riquadroFa4(50, 170, 80, 190, "COD.AG.", 51, 172, 5),
+        riquadroFa4(80, 170, 200, 190, "PARTITA IVA O CODICE FISCALE CLIENTE", 81, 172, 5),
+        riquadroFa4(200, 170, 300, 190, "CAUSALE DEL TRASPORTO", 201, 172, 5),
+        riquadroFa4(300, 170, 400, 190, "DATA", 301, 172, 5),
+        riquadroFa4(400, 170, 480, 190, "NUMERO", 401, 172, 5),
+        riquadroFa4(480, 170, 510, 190, "PAGINA", 481, 172, 5),
+        riquadroFa4(2, 190, 170, 210, "MODALITA DI PAGAMENTO", 3, 192, 5),
+        riquadroFa4(170, 190, 510, 210, "BANCA D'APPOGGIO", 171, 192, 5),
+        riquadroFa4(2, 210, 70, 220, " COD.ARTICOLO", 4, 212, 8),
+        riquadroFa4(70, 210, 270, 220, "DESCRIZIONE ARTICOLO", 74, 212, 8),
+        riquadroFa4(270, 210, 290, 220, "U.M.", 272, 212, 8),
+        riquadroFa4(290, 210, 340, 220, "QUANTITA'", 292, 212, 8),
+        riquadroFa4(340, 210, 400, 220, "PREZZO V.", 342, 212, 8),
+        riquadroFa4(400, 210, 420, 220, "SC.", 402, 212, 8),
+        riquadroFa4(420, 210, 490, 220, "IMPORTO", 422, 212, 8),
+        riquadroFa4(490, 210, 510, 220, "IVA", 492, 212, 8),
+        riquadroFa4(2, 220, 70, 510),
+        riquadroFa4(70, 220, 270, 510),
+        riquadroFa4(270, 220, 290, 510),
+        riquadroFa4(290, 220, 340, 510),
+        riquadroFa4(340, 220, 400, 510),
+        riquadroFa4(400, 220, 420, 510),
+        riquadroFa4(420, 220, 490, 510),
+        riquadroFa4(490, 220, 510, 510),
+        riquadroFa4(2, 512, 30, 572, "COD.IVA", 3, 514, 5),
+        riquadroFa4(30, 512, 130, 572, "DESCRIZIONE", 31, 514, 5),
+        riquadroFa4(130, 512, 230, 572, "IMPONIBILE", 131, 514, 5),
+        riquadroFa4(230, 512, 330, 572, "IMPOSTA", 231, 514, 5),
+        riquadroFa4(330, 512, 510, 532, "TOTALE IMPONIBILE", 331, 514, 5),
+        riquadroFa4(330, 532, 510, 552, "TOTALE IVA", 331, 534, 5),
+        riquadroFa4(330, 552, 510, 572, "NETTO A PAGARE", 331, 554, 5),
+        riquadroFa4(430, 532, 510, 552, "BOLLI(Es.ART.15)", 431, 534, 5),
+        riquadroFa4(2, 572, 120, 592, "ASPETTO ESTERIORE DEI BENI", 3, 574, 5),
+        riquadroFa4(120, 572, 240, 592, "NUMERO COLLI", 121, 574, 5),
+        riquadroFa4(240, 572, 300, 592, "PESO KG", 241, 574, 5),
+        riquadroFa4(300, 572, 400, 592, "PORTO", 301, 574, 5),
+        riquadroFa4(2, 592, 150, 612, "TRASPORTO A CURA DEL", 3, 594, 5),
+        riquadroFa4(150, 592, 300, 612, "DATA RITIRO-INIZIO TRASPORTO", 151, 594, 5),
+        riquadroFa4(300, 592, 400, 612, "ORA DEL RITIRO", 301, 594, 5),
+        riquadroFa4(400, 572, 510, 612, "FIRMA DEL VETTORE O DEL CONDUCENTE", 401, 574, 5),
+        riquadroFa4(2, 612, 200, 652, "VETTORE CONDUCENTE", 3, 614, 5),
+        riquadroFa4(200, 612, 400, 652, "ANNOTAZIONI-VARIAZIONI", 201, 614, 5),
+        riquadroFa4(400, 612, 510, 652, "FIRMA DEL CESSIONARIO", 401, 614, 5),
+    };
+}
 
 const char *const PrimaCondizioneFa4 =
     "Condizioni di vendita: il documento di trasporto o fattura immediata, costituisce conferma d'ordine e la "
@@ -143,19 +146,6 @@ void titoloFa4(Stampa &s, const FatturaStampa &f, const OpzioniA4 &o)
     rigaFa4(s, 300, 60, QStringLiteral("(Documento privo di valenza fiscale ai sensi"));
     s.impostaX(300);
     s.scriviRiga(fa4("dell\u2019art. 21 Dpr 633/72.)"));
-}
-
-void corniceFa4(Stampa &s)
-{
-    s.impostaCarattere(Carattere{FacciaDidascalieFatturaA4, 5});
-    for (const RiquadroFa4 &r : CorniceFa4) {
-        s.riquadro(r.x1, r.y1, r.x2, r.y2);
-        if (!r.didascalia)
-            continue;
-        s.impostaDimensione(r.punti);
-        rigaFa4(s, r.dx, r.dy, fa4(r.didascalia));
-    }
-    delivery::condizioniVenditaA4(s);
 }
 
 // Destination on the left (the site, or "I D E M" without one), the party
@@ -217,10 +207,6 @@ void consegnaFa4(Stampa &s)
     s.scriviRiga();
 }
 
-// The gap between the end of one row's line and the next row: the PDF
-// copy's 26 rows need a unit less to stay inside the column boxes.
-double scartoRigaFa4(const OpzioniA4 &o) { return o.pdf ? 3 : 4; }
-
 // What follows the description of a reference row in the PDF copy: the
 // site of the delivery note the row names, when it has one.
 QString sedeRiferimentoFa4(const RigaStampa &r)
@@ -228,39 +214,6 @@ QString sedeRiferimentoFa4(const RigaStampa &r)
     if (!r.riferimento() || !r.sedeBolla)
         return {};
     return spaziFa4(3) + fissoFa4(r.sedeBolla->nome, 45) + spaziFa4(3) + fissoFa4(r.sedeBolla->indirizzo, 35);
-}
-
-void rigaDocumentoFa4(Stampa &s, const RigaStampa &r, const OpzioniA4 &o)
-{
-    s.impostaCarattere(Carattere{TimesNewRoman, 8, r.riferimento()});
-    const double y = std::nearbyint(s.posizioneY()) + scartoRigaFa4(o);
-    scriviFa4(s, 4, y, r.codice);
-    scriviFa4(s, 72, y, r.descrizione);
-    if (o.pdf) {
-        const QString sede = sedeRiferimentoFa4(r);
-        if (!sede.isEmpty())
-            s.scriviRiga(sede);
-    }
-    if (r.quantita.isZero()) {
-        rigaFa4(s, 272, y, r.unita);
-        return;
-    }
-    scriviFa4(s, 272, y, r.unita);
-    scriviFa4(s, 300, y, quantitaAllineata(r.quantita));
-    if (!r.prezzo.isZero())
-        scriviFa4(s, 348, y, formatta(r.prezzo, QStringLiteral("###,##0.00000")));
-    scriviFa4(s, 402, y, r.sconto.isZero() ? r.segnoSconto() : formatta(r.sconto, MascheraImporto));
-    // The line's kind read as the discount column reads it.
-    const QString tipo = r.tipo.trimmed().toUpper();
-    QString importo;
-    if (tipo == QStringLiteral("S"))
-        importo = QStringLiteral("Sconto Merce");
-    else if (tipo == QStringLiteral("O"))
-        importo = QStringLiteral("OMAGGIO");
-    else
-        importo = importoAllineato(r.totale);
-    scriviFa4(s, 430, y, importo);
-    rigaFa4(s, 492, y, r.totale.isZero() ? spaziFa4(2) : r.iva);
 }
 
 void trasportoFa4(Stampa &s, const FatturaStampa &f, const OpzioniA4 &o)
@@ -328,36 +281,113 @@ void chiusuraFa4(Stampa &s, const FatturaStampa &f, const OpzioniA4 &o)
         rigaEntroFa4(s, 5, 630, fa4(PrimaCondizioneFa4), 515);
 }
 
+// What the layout reads: the document, the company's record and the
+// variant.
+struct FatturaA4 {
+    const FatturaStampa &fattura;
+    const DittaStampa &ditta;
+    const OpzioniA4 &opzioni;
+};
+
+using ColonnaFa4 = ColonnaDichiarata<RigaStampa>;
+
+StampaDichiarata<FatturaA4, RigaStampa> dichiaraFatturaA4(bool pdf)
+{
+    StampaDichiarata<FatturaA4, RigaStampa> p;
+    p.larghezza = LarghezzaFatturaA4;
+    p.altezza = AltezzaFatturaA4;
+
+    BloccoDichiarato<FatturaA4> titolo;
+    titolo.spessore = 4;
+    titolo.disegno = [](Stampa &s, const FatturaA4 &d, int) { titoloFa4(s, d.fattura, d.opzioni); };
+    BloccoDichiarato<FatturaA4> cornice;
+    cornice.carattere = Carattere{FacciaDidascalieFatturaA4, 5};
+    cornice.riquadri = corniceFa4();
+    cornice.disegno = [](Stampa &s, const FatturaA4 &, int) { delivery::condizioniVenditaA4(s); };
+    BloccoDichiarato<FatturaA4> parti;
+    parti.disegno = [](Stampa &s, const FatturaA4 &d, int pagina) {
+        delivery::intestazioneDittaA4(s, d.ditta);
+        partiFa4(s, d.fattura);
+        valoriTestataFa4(s, d.fattura, d.ditta, pagina);
+        consegnaFa4(s);
+    };
+    p.testata = {titolo, cornice, parti};
+
+    p.righe = [](const FatturaA4 &d) -> const QList<RigaStampa> & { return d.fattura.righe; };
+    p.carattereRiga = [](const RigaStampa &r) { return Carattere{TimesNewRoman, 8, r.riferimento()}; };
+    p.colonne << ColonnaFa4{4, [](const RigaStampa &r) -> std::optional<QString> { return r.codice; }}
+              << ColonnaFa4{72, [](const RigaStampa &r) -> std::optional<QString> { return r.descrizione; }};
+    if (pdf)
+        p.colonne << ColonnaFa4{std::nullopt,
+                                [](const RigaStampa &r) -> std::optional<QString> {
+                                    const QString sede = sedeRiferimentoFa4(r);
+                                    if (sede.isEmpty())
+                                        return std::nullopt;
+                                    return sede;
+                                },
+                                std::nullopt, true};
+    // A row without a quantity ends with its unit.
+    p.colonne << ColonnaFa4{272, [](const RigaStampa &r) -> std::optional<QString> { return r.unita; },
+                            std::nullopt, false, [](const RigaStampa &r) { return r.quantita.isZero(); }}
+              << ColonnaFa4{300, [](const RigaStampa &r) -> std::optional<QString> {
+                                return quantitaAllineata(r.quantita);
+                            }}
+              << ColonnaFa4{348,
+                            [](const RigaStampa &r) -> std::optional<QString> {
+                                if (r.prezzo.isZero())
+                                    return std::nullopt;
+                                return formatta(r.prezzo, QStringLiteral("###,##0.00000"));
+                            }}
+              << ColonnaFa4{402,
+                            [](const RigaStampa &r) -> std::optional<QString> {
+                                return r.sconto.isZero() ? r.segnoSconto() : formatta(r.sconto, MascheraImporto);
+                            }}
+              << ColonnaFa4{430,
+                            [](const RigaStampa &r) -> std::optional<QString> {
+                                // The line's kind read as the discount column reads it.
+                                const QString tipo = r.tipo.trimmed().toUpper();
+                                if (tipo == QStringLiteral("S"))
+                                    return QStringLiteral("Sconto Merce");
+                                if (tipo == QStringLiteral("O"))
+                                    return QStringLiteral("OMAGGIO");
+                                return importoAllineato(r.totale);
+                            }}
+              << ColonnaFa4{492,
+                            [](const RigaStampa &r) -> std::optional<QString> {
+                                return r.totale.isZero() ? spaziFa4(2) : r.iva;
+                            },
+                            std::nullopt, true};
+    p.posizione = PosizioneRighe::DalCursore;
+    // The gap between the end of one row's line and the next row: the PDF
+    // copy's 26 rows need a unit less to stay inside the column boxes.
+    p.passo = pdf ? 3 : 4;
+    p.righePerPagina = pdf ? RigheFatturaPdfPerPagina : RigheFatturaA4PerPagina;
+    // A full page starts the next one, even when no line follows.
+    p.interruzione = InterruzionePagina::AppenaPiena;
+
+    BloccoDichiarato<FatturaA4> chiusura;
+    chiusura.disegno = [](Stampa &s, const FatturaA4 &d, int) { chiusuraFa4(s, d.fattura, d.opzioni); };
+    p.chiusura = {chiusura};
+    return p;
+}
+
+const StampaDichiarata<FatturaA4, RigaStampa> &dichiarazioneFatturaA4(bool pdf)
+{
+    static const StampaDichiarata<FatturaA4, RigaStampa> carta = dichiaraFatturaA4(false);
+    static const StampaDichiarata<FatturaA4, RigaStampa> copia = dichiaraFatturaA4(true);
+    return pdf ? copia : carta;
+}
+
 } // namespace
 
 void testap2(Stampa &s, const FatturaStampa &f, const DittaStampa &d, const OpzioniA4 &o, int pagina)
 {
-    s.impostaSpessore(4);
-    titoloFa4(s, f, o);
-    corniceFa4(s);
-    delivery::intestazioneDittaA4(s, d);
-    partiFa4(s, f);
-    valoriTestataFa4(s, f, d, pagina);
-    consegnaFa4(s);
+    disegnaBlocchi(s, dichiarazioneFatturaA4(o.pdf).testata, FatturaA4{f, d, o}, pagina);
 }
 
 void stampa2(Stampa &s, const FatturaStampa &f, const DittaStampa &d, const OpzioniA4 &o)
 {
-    const int righePerPagina = o.pdf ? RigheFatturaPdfPerPagina : RigheFatturaA4PerPagina;
-    s.impostaScala(0, 0, LarghezzaFatturaA4, AltezzaFatturaA4);
-    int pagina = 1;
-    testap2(s, f, d, o, pagina);
-    int righeStampate = 0;
-    for (const RigaStampa &r : f.righe) {
-        rigaDocumentoFa4(s, r, o);
-        // A full page starts the next one, even when no line follows.
-        if (++righeStampate == righePerPagina) {
-            s.nuovaPagina();
-            testap2(s, f, d, o, ++pagina);
-            righeStampate = 0;
-        }
-    }
-    chiusuraFa4(s, f, o);
+    disegnaDichiarata(s, dichiarazioneFatturaA4(o.pdf), FatturaA4{f, d, o});
 }
 
 } // namespace vesk::sales::emesse

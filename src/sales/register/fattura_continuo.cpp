@@ -2,6 +2,7 @@
 
 #include "core/formato.h"
 #include "core/stampa.h"
+#include "core/stampa_dichiarata.h"
 
 #include <QTime>
 #include <algorithm>
@@ -119,31 +120,6 @@ bool sedeSuiRiferimentiFc(const FatturaStampa &f)
     return !f.parte.fornitore && !f.tipo.fornitore && f.parte.disk3 == QStringLiteral("S");
 }
 
-// One line row at height `y`.  A reference line has its code and
-// description in bold, with its own delivery note's site after the
-// description when the customer wants it.
-void rigaCorpoFc(Stampa &s, const RigaStampa &r, bool conSede, double y)
-{
-    const bool riferimento = r.riferimento();
-    s.impostaCarattere(Carattere{TimesNewRoman, 8, riferimento});
-    scriviFc(s, 17, y, r.codice);
-    QString descrizione = r.descrizione;
-    if (riferimento && conSede && r.sedeBolla)
-        descrizione += blanchiFc(3) + r.sedeBolla->nome.leftJustified(45, QLatin1Char(' '), true) + blanchiFc(3) +
-                       r.sedeBolla->indirizzo.leftJustified(35, QLatin1Char(' '), true);
-    scriviFc(s, 17 + 70, y, descrizione);
-    s.impostaGrassetto(false);
-    scriviFc(s, 87 + 185, y, r.unita);
-    scriviFc(s, 272 + 21, y, quantitaAllineata(r.quantita));
-    if (!r.prezzo.isZero())
-        scriviFc(s, 293 + 80, y, formatta(r.prezzo, MascheraPrezzoFc));
-    scriviFc(s, 422, y, r.sconto.isZero() ? r.segnoSconto() : formatta(r.sconto, MascheraImporto));
-    if (!r.totale.isZero())
-        scriviFc(s, 373 + 93, y,
-                 r.tipo == QStringLiteral("S") ? ScontoMerceFc : importoAllineato(r.totale));
-    scriviFc(s, 466 + 52, y, r.iva);
-}
-
 // The VAT summary rows with the expenses row after them.  The form has
 // room for four rows, the first at 497 and the others from `y2` on, 10
 // apart; more rows share that same room evenly, in a font small enough
@@ -200,6 +176,83 @@ void trasportoFc(Stampa &s, const FatturaStampa &f)
     scriviFc(s, 118, y + 30, f.note);
 }
 
+// What the layout reads: the document, the company's record and whether
+// it is a courtesy copy.
+struct FatturaContinuo {
+    const FatturaStampa &fattura;
+    const DittaStampa &ditta;
+    bool cortesia = false;
+};
+
+using ColonnaFc = ColonnaDichiarata<RigaStampa>;
+
+// A reference line has its code and description in bold, with its own
+// delivery note's site after the description when the customer wants it
+// (`conSede`).
+StampaDichiarata<FatturaContinuo, RigaStampa> dichiaraFatturaContinuo(bool conSede)
+{
+    StampaDichiarata<FatturaContinuo, RigaStampa> p;
+    p.larghezza = LarghezzaFatturaContinuo;
+    p.altezza = AltezzaFatturaContinuo;
+    BloccoDichiarato<FatturaContinuo> testata;
+    testata.disegno = [](Stampa &s, const FatturaContinuo &d, int pagina) {
+        testap(s, d.fattura, d.ditta, d.cortesia, pagina);
+    };
+    p.testata = {testata};
+
+    p.righe = [](const FatturaContinuo &d) -> const QList<RigaStampa> & { return d.fattura.righe; };
+    p.carattereRiga = [](const RigaStampa &r) { return Carattere{TimesNewRoman, 8, r.riferimento()}; };
+    std::function<std::optional<QString>(const RigaStampa &)> descrizione = [](const RigaStampa &r) {
+        return std::optional<QString>(r.descrizione);
+    };
+    if (conSede)
+        descrizione = [](const RigaStampa &r) -> std::optional<QString> {
+            if (!r.riferimento() || !r.sedeBolla)
+                return r.descrizione;
+            return r.descrizione + blanchiFc(3) + r.sedeBolla->nome.leftJustified(45, QLatin1Char(' '), true) +
+                   blanchiFc(3) + r.sedeBolla->indirizzo.leftJustified(35, QLatin1Char(' '), true);
+        };
+    p.colonne = {
+        ColonnaFc{17, [](const RigaStampa &r) -> std::optional<QString> { return r.codice; }},
+        ColonnaFc{17 + 70, descrizione},
+        ColonnaFc{87 + 185, [](const RigaStampa &r) -> std::optional<QString> { return r.unita; }, false},
+        ColonnaFc{272 + 21, [](const RigaStampa &r) -> std::optional<QString> { return quantitaAllineata(r.quantita); }},
+        ColonnaFc{293 + 80,
+                  [](const RigaStampa &r) -> std::optional<QString> {
+                      if (r.prezzo.isZero())
+                          return std::nullopt;
+                      return formatta(r.prezzo, MascheraPrezzoFc);
+                  }},
+        ColonnaFc{422,
+                  [](const RigaStampa &r) -> std::optional<QString> {
+                      return r.sconto.isZero() ? r.segnoSconto() : formatta(r.sconto, MascheraImporto);
+                  }},
+        ColonnaFc{373 + 93,
+                  [](const RigaStampa &r) -> std::optional<QString> {
+                      if (r.totale.isZero())
+                          return std::nullopt;
+                      return r.tipo == QStringLiteral("S") ? ScontoMerceFc : importoAllineato(r.totale);
+                  }},
+        ColonnaFc{466 + 52, [](const RigaStampa &r) -> std::optional<QString> { return r.iva; }},
+    };
+    p.posizione = PosizioneRighe::Fissa;
+    p.passo = 10;
+    p.cima = [](int) { return CimaRigheFatturaContinuo; };
+    p.righePerPagina = RigheFatturaContinuoPerPagina;
+    // The page is full after its nineteenth line, also when that line is
+    // the document's last: the totals then go on a page of their own.
+    p.interruzione = InterruzionePagina::AppenaPiena;
+
+    BloccoDichiarato<FatturaContinuo> chiusura;
+    chiusura.disegno = [](Stampa &s, const FatturaContinuo &d, int) {
+        totaliFc(s, d.fattura);
+        if (d.fattura.tipo.trasporto)
+            trasportoFc(s, d.fattura);
+    };
+    p.chiusura = {chiusura};
+    return p;
+}
+
 } // namespace
 
 void testap(Stampa &s, const FatturaStampa &f, const DittaStampa &d, bool cortesia, int pagina)
@@ -214,27 +267,9 @@ void testap(Stampa &s, const FatturaStampa &f, const DittaStampa &d, bool cortes
 
 void stampaContinuo(Stampa &s, const FatturaStampa &f, const DittaStampa &d, bool cortesia)
 {
-    s.impostaScala(0, 0, LarghezzaFatturaContinuo, AltezzaFatturaContinuo);
-    int pagina = 1;
-    testap(s, f, d, cortesia, pagina);
-    const bool conSede = sedeSuiRiferimentiFc(f);
-    double riga = CimaRigheFatturaContinuo;
-    int righeStampate = 0;
-    for (const RigaStampa &r : f.righe) {
-        riga += 10;
-        rigaCorpoFc(s, r, conSede, riga);
-        // The page is full after its nineteenth line, also when that line
-        // is the document's last: the totals then go on a page of their own.
-        if (++righeStampate == RigheFatturaContinuoPerPagina) {
-            s.nuovaPagina();
-            testap(s, f, d, cortesia, ++pagina);
-            riga = CimaRigheFatturaContinuo;
-            righeStampate = 0;
-        }
-    }
-    totaliFc(s, f);
-    if (f.tipo.trasporto)
-        trasportoFc(s, f);
+    static const StampaDichiarata<FatturaContinuo, RigaStampa> senzaSede = dichiaraFatturaContinuo(false);
+    static const StampaDichiarata<FatturaContinuo, RigaStampa> conSede = dichiaraFatturaContinuo(true);
+    disegnaDichiarata(s, sedeSuiRiferimentiFc(f) ? conSede : senzaSede, FatturaContinuo{f, d, cortesia});
 }
 
 } // namespace vesk::sales::emesse

@@ -3,6 +3,7 @@
 #include "core/formato.h"
 #include "core/ini.h"
 #include "core/stampa.h"
+#include "core/stampa_dichiarata.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,64 +126,30 @@ void testata09(Stampa &s, const FatturaStampa &f, const DittaStampa &d, const QS
     s.impostaGrassetto(false);
 }
 
-// Lays out the continuous form's pages: a new page with its header once a
-// page holds its sixteen lines, also after the last one.
-class Modulo09 {
-public:
-    Modulo09(Stampa &s, const FatturaStampa &f, const DittaStampa &d, const QString &telefonoFax)
-        : s_(s), f_(f), d_(d), telefonoFax_(telefonoFax)
-    {
-    }
-
-    void prima() { testata09(s_, f_, d_, telefonoFax_, pagina_); }
-
-    void contata()
-    {
-        if (++righe_ < RigheFattura09PerPagina)
-            return;
-        s_.nuovaPagina();
-        ++pagina_;
-        righe_ = 0;
-        prima();
-    }
-
-private:
-    Stampa &s_;
-    const FatturaStampa &f_;
-    const DittaStampa &d_;
-    const QString &telefonoFax_;
-    int pagina_ = 1;
-    int righe_ = 0;
+// A row of the continuous form's body: an item line, or the line naming
+// the delivery note the item lines after it come from.
+struct Riga09 {
+    const RigaStampa *riga = nullptr;   // none: the reference line
+    QString riferimento;
 };
-
-void rigaArticolo09(Stampa &s, const RigaStampa &r)
-{
-    const double y = dopo09(s, 2);
-    resta09(s, ColonnaCodice09, y, r.codice);
-    resta09(s, ColonnaDescrizione09, y, r.descrizione);
-    resta09(s, 237, y, r.unita);
-    resta09(s, 297, y, numero09(r.quantita));
-    resta09(s, 367, y, numero09(r.prezzo));
-    resta09(s, 467, y, numero09(r.totale));
-    riga09(s, 509, y, r.iva);
-}
 
 // Every line in line order; the lines of a delivery note are preceded by a
 // line naming the note and its date.  Lines that come from no delivery
 // note (number 0) start no such line.
-void righe09(Stampa &s, Modulo09 &modulo, const FatturaStampa &f)
+QList<Riga09> righe09(const FatturaStampa &f)
 {
+    QList<Riga09> righe;
+    righe.reserve(f.righe.size());
     int bollaPrecedente = 0;
     for (const RigaStampa &r : f.righe) {
         if (r.numbo != 0 && r.numbo != bollaPrecedente) {
-            riga09(s, ColonnaDescrizione09, dopo09(s, 10),
-                   QStringLiteral("Rif.DDT N° ") + numero09(r.numbo) + QStringLiteral(" Del ") + dataBreve(r.databo));
+            righe << Riga09{nullptr, QStringLiteral("Rif.DDT N° ") + numero09(r.numbo) + QStringLiteral(" Del ") +
+                                         dataBreve(r.databo)};
             bollaPrecedente = r.numbo;
-            modulo.contata();
         }
-        rigaArticolo09(s, r);
-        modulo.contata();
+        righe << Riga09{&r, {}};
     }
+    return righe;
 }
 
 // Every summary row (each VAT code, then the expenses) packed from y 441.
@@ -215,22 +182,115 @@ void totali09(Stampa &s, const FatturaStampa &f)
     riga09(s, ColonnaTotale09, dopo09(s, 20), QStringLiteral(" ."));
 }
 
-// The A4 sheet's frame: seventeen boxes; the row from y 180 to 200 has
-// boxes at its two ends only, and the eight columns end at y 400.
-struct Riquadro09 {
-    double x1, y1, x2, y2;
+// What the layouts read: the document, its body's rows, the company's
+// record and its telephone line.
+struct Fattura09 {
+    const FatturaStampa &fattura;
+    const QList<Riga09> &righe;
+    const DittaStampa &ditta;
+    const QString &telefonoFax;
 };
-constexpr Riquadro09 RiquadriTitolo09[] = {{2, 2, 250, 100}, {250, 2, 510, 100}};
-constexpr Riquadro09 RiquadroSede09{2, 100, 250, 180};
-constexpr Riquadro09 RiquadroCliente09{250, 100, 510, 180};
-constexpr Riquadro09 RiquadriCorpo09[] = {
-    {2, 180, 50, 200},   {50, 180, 80, 200},   {480, 180, 510, 200}, {2, 200, 230, 220},  {230, 200, 510, 220},
-    {2, 220, 100, 400},  {100, 220, 250, 400}, {250, 220, 270, 400}, {270, 220, 330, 400}, {330, 220, 390, 400},
-    {390, 220, 410, 400}, {410, 220, 490, 400}, {490, 220, 510, 400},
-};
-constexpr int SpessoreA409 = 4;
 
-void riquadro09(Stampa &s, const Riquadro09 &r) { s.riquadro(r.x1, r.y1, r.x2, r.y2); }
+using Colonna09 = ColonnaDichiarata<Riga09>;
+
+// The text of an item line's column; a reference line has none there.
+template <class F>
+std::function<std::optional<QString>(const Riga09 &)> articolo09(F testo)
+{
+    return [testo](const Riga09 &r) -> std::optional<QString> {
+        if (!r.riga)
+            return std::nullopt;
+        return testo(*r.riga);
+    };
+}
+
+// The continuous form: a new page with its header once a page holds its
+// sixteen rows, also after the last one; the totals on the last page.
+StampaDichiarata<Fattura09, Riga09> dichiaraContinuo09()
+{
+    StampaDichiarata<Fattura09, Riga09> p;
+    p.larghezza = LarghezzaFattura09;
+    p.altezza = AltezzaFattura09;
+    BloccoDichiarato<Fattura09> testata;
+    testata.disegno = [](Stampa &s, const Fattura09 &d, int pagina) {
+        testata09(s, d.fattura, d.ditta, d.telefonoFax, pagina);
+    };
+    p.testata = {testata};
+    p.righe = [](const Fattura09 &d) -> const QList<Riga09> & { return d.righe; };
+    p.colonne = {
+        Colonna09{ColonnaDescrizione09,
+                  [](const Riga09 &r) -> std::optional<QString> {
+                      if (r.riga)
+                          return std::nullopt;
+                      return r.riferimento;
+                  },
+                  std::nullopt, false, [](const Riga09 &r) { return !r.riga; }},
+        Colonna09{ColonnaCodice09, articolo09([](const RigaStampa &r) { return r.codice; })},
+        Colonna09{ColonnaDescrizione09, articolo09([](const RigaStampa &r) { return r.descrizione; })},
+        Colonna09{237, articolo09([](const RigaStampa &r) { return r.unita; })},
+        Colonna09{297, articolo09([](const RigaStampa &r) { return numero09(r.quantita); })},
+        Colonna09{367, articolo09([](const RigaStampa &r) { return numero09(r.prezzo); })},
+        Colonna09{467, articolo09([](const RigaStampa &r) { return numero09(r.totale); })},
+        Colonna09{509, articolo09([](const RigaStampa &r) { return r.iva; }), std::nullopt, true},
+    };
+    p.posizione = PosizioneRighe::DalCursore;
+    // A reference line stands 10 units below the previous row, an item
+    // line 2.
+    p.passoRiga = [](const Riga09 &r) { return r.riga ? 2.0 : 10.0; };
+    p.righePerPagina = RigheFattura09PerPagina;
+    p.interruzione = InterruzionePagina::AppenaPiena;
+    BloccoDichiarato<Fattura09> totali;
+    totali.disegno = [](Stampa &s, const Fattura09 &d, int) { totali09(s, d.fattura); };
+    p.chiusura = {totali};
+    return p;
+}
+
+RiquadroDichiarato riquadro09(double x1, double y1, double x2, double y2) { return {x1, y1, x2, y2, {}, 0, 0, 0}; }
+
+// The A4 sheet: seventeen boxes (the row from y 180 to 200 has boxes at
+// its two ends only, and the eight columns end at y 400), the title
+// "FATTURA" in a face of its own rather than whatever the printer was
+// left with, the letterhead and the addresses.  No lines.
+StampaDichiarata<Fattura09, Riga09> dichiaraA409()
+{
+    StampaDichiarata<Fattura09, Riga09> p;
+    p.larghezza = LarghezzaFattura09;
+    p.altezza = AltezzaFattura09;
+    BloccoDichiarato<Fattura09> titolo;
+    titolo.spessore = 4;
+    titolo.riquadri = {riquadro09(2, 2, 250, 100), riquadro09(250, 2, 510, 100)};
+    BloccoDichiarato<Fattura09> fattura;
+    fattura.carattere = Carattere{TimesNewRoman, 20, true};
+    fattura.campi = {CampoDichiarato<Fattura09>{300, 30, [](const Fattura09 &, int) -> QString { return QStringLiteral("FATTURA"); },
+                                               true}};
+    BloccoDichiarato<Fattura09> corpo;
+    corpo.carattere = Carattere{ArialNarrow, 8};
+    corpo.riquadri = {
+        RiquadroDichiarato{2, 100, 250, 180, QStringLiteral("LUOGO DI DESTINAZIONE"), 3, 102, 8},
+        riquadro09(250, 100, 510, 180),
+        riquadro09(2, 180, 50, 200),
+        riquadro09(50, 180, 80, 200),
+        riquadro09(480, 180, 510, 200),
+        riquadro09(2, 200, 230, 220),
+        riquadro09(230, 200, 510, 220),
+        riquadro09(2, 220, 100, 400),
+        riquadro09(100, 220, 250, 400),
+        riquadro09(250, 220, 270, 400),
+        riquadro09(270, 220, 330, 400),
+        riquadro09(330, 220, 390, 400),
+        riquadro09(390, 220, 410, 400),
+        riquadro09(410, 220, 490, 400),
+        riquadro09(490, 220, 510, 400),
+    };
+    corpo.disegno = [](Stampa &s, const Fattura09 &d, int) {
+        intestazione09(s, d.ditta, d.telefonoFax);
+        indirizzi09(s, d.fattura);
+        s.impostaGrassetto(false);
+    };
+    p.testata = {titolo, fattura, corpo};
+    p.righe = [](const Fattura09 &d) -> const QList<Riga09> & { return d.righe; };
+    return p;
+}
 
 } // namespace
 
@@ -238,32 +298,16 @@ QString telefonoFax09() { return ini::leggi(ChiaveTelefonoFax09, TelefonoFax09Pr
 
 void stampaContinuo09(Stampa &s, const FatturaStampa &f, const DittaStampa &d, const QString &telefonoFax)
 {
-    s.impostaScala(0, 0, LarghezzaFattura09, AltezzaFattura09);
-    Modulo09 modulo(s, f, d, telefonoFax);
-    modulo.prima();
-    righe09(s, modulo, f);
-    totali09(s, f);
+    static const StampaDichiarata<Fattura09, Riga09> dichiarazione = dichiaraContinuo09();
+    const QList<Riga09> righe = righe09(f);
+    disegnaDichiarata(s, dichiarazione, Fattura09{f, righe, d, telefonoFax});
 }
 
 void stampaA409(Stampa &s, const FatturaStampa &f, const DittaStampa &d, const QString &telefonoFax)
 {
-    s.impostaScala(0, 0, LarghezzaFattura09, AltezzaFattura09);
-    s.impostaSpessore(SpessoreA409);
-    for (const Riquadro09 &r : RiquadriTitolo09)
-        riquadro09(s, r);
-    // The title is "FATTURA" for every document of the family, in a face
-    // of its own rather than whatever the printer was left with.
-    s.impostaCarattere(Carattere{TimesNewRoman, 20, true});
-    riga09(s, 300, 30, QStringLiteral("FATTURA"));
-    s.impostaCarattere(Carattere{ArialNarrow, 8});
-    riquadro09(s, RiquadroSede09);
-    riga09(s, 3, 102, QStringLiteral("LUOGO DI DESTINAZIONE"));
-    riquadro09(s, RiquadroCliente09);
-    for (const Riquadro09 &r : RiquadriCorpo09)
-        riquadro09(s, r);
-    intestazione09(s, d, telefonoFax);
-    indirizzi09(s, f);
-    s.impostaGrassetto(false);
+    static const StampaDichiarata<Fattura09, Riga09> dichiarazione = dichiaraA409();
+    const QList<Riga09> nessuna;
+    disegnaDichiarata(s, dichiarazione, Fattura09{f, nessuna, d, telefonoFax});
 }
 
 } // namespace vesk::sales::emesse

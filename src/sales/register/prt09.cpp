@@ -7,8 +7,6 @@
 #include "core/stampa.h"
 #include "core/stampanti.h"
 #include "core/tasti.h"
-#include "sales/delivery/finestre_stampa.h"
-#include "sales/delivery/stampa_bolle.h"
 #include "sales/register/fattura_prt09.h"
 #include "sales/register/fatture_stampa.h"
 
@@ -36,27 +34,12 @@ struct IntervalloPrt09 {
 
 } // namespace
 
-prt09::prt09(QWidget *parent) : QWidget(parent)
+prt09::prt09(QWidget *parent)
+    : FinestraStampa(parent, Forma{QStringLiteral("Confermi Stampa Fatture"), 11, false, false})
 {
-    setWindowTitle(QStringLiteral("Stampe"));
-    Label1 = kit::etichetta(this, u"Label1", QStringLiteral("Confermi Stampa Fatture"));
-    QFont titolo = Label1->font();
-    titolo.setBold(true);
-    titolo.setPointSize(titolo.pointSize() + 4);
-    Label1->setFont(titolo);
-    Label3 = kit::etichetta(this, u"Label3", QStringLiteral(" Società"));
-    Label4 = kit::etichetta(this, u"Label4", QString());
     Label2 = kit::etichetta(this, u"Label2", QStringLiteral("Dal Numero"));
-    ninizw = kit::casella(this, u"ninizw", 11);
     Label5 = kit::etichetta(this, u"Label5", QStringLiteral("Al Numero"));
-    Nfiniw = kit::casella(this, u"Nfiniw", 11);
     Label6 = kit::etichetta(this, u"Label6", QStringLiteral("  Anno"));
-    Annow = kit::casella(this, u"Annow", 4);
-    kit::ingrigisci(Annow);
-    Annow->setFocusPolicy(Qt::NoFocus);
-    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Stampa su Foglio A4"));
-    Command2 = kit::pulsante(this, u"Command2", QStringLiteral(" Modulo Continuo"));
-    Command6 = kit::pulsante(this, u"Command6", {}, QStringLiteral("Uscita"), QStyle::SP_DialogCloseButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
@@ -83,7 +66,6 @@ prt09::prt09(QWidget *parent) : QWidget(parent)
 
     connect(Command1, &QPushButton::clicked, this, &prt09::stampaA4);
     connect(Command2, &QPushButton::clicked, this, &prt09::stampaModuloContinuo);
-    connect(Command6, &QPushButton::clicked, this, &QWidget::close);
 }
 
 bool prt09::apri(const AperturaStampaFatture &apertura)
@@ -97,25 +79,19 @@ bool prt09::carica()
     const auto &ultimo = contesto<IntervalloPrt09>().numero_stampa_dal_al;
     qint64 dal = ultimo[0];
     qint64 al = ultimo[1];
-    // The year shown is the year printed: the opening's, else the working
-    // year, else this year; the session's year is left as it is.
-    anno_ = contesto().anno_lavoro != 0 ? contesto().anno_lavoro : QDate::currentDate().year();
+    int annoApertura = 0;
     if (apertura_) {
         dal = apertura_->dal;
         al = apertura_->al;
-        if (apertura_->anno != 0)
-            anno_ = apertura_->anno;
+        annoApertura = apertura_->anno;
     }
-    Label4->setText(contesto().descrizione_societa.trimmed());
-    Annow->setText(QString::number(anno_));
-    ninizw->setText(QString::number(dal));
-    Nfiniw->setText(QString::number(al));
+    mostra(contesto().descrizione_societa.trimmed(), annoApertura, dal, al);
     return true;
 }
 
 std::optional<std::pair<int, int>> prt09::intervallo()
 {
-    const auto numeri = sales::delivery::intervalloCaselle(this, ninizw, Nfiniw, IntervalloIntero32, true);
+    const auto numeri = FinestraStampa::intervallo(IntervalloIntero32, true);
     if (numeri)
         contesto<IntervalloPrt09>().numero_stampa_dal_al = {numeri->first, numeri->second};
     return numeri;
@@ -166,12 +142,12 @@ void prt09::stampaNumeri(int dal, int al, const Disegno &disegna)
     // One job per invoice on the current printer, in ascending order; a
     // job is ended only when drawn whole, so a failure leaves no half
     // invoice on paper.
-    const auto esito = sales::delivery::stampaIntervallo(dal, al, [&](int numero) -> sales::delivery::EsitoNumero {
+    const auto esito = vesk::stampaIntervallo(dal, al, [&](int numero) -> EsitoNumero {
         auto fattura = emesse::leggiFatturaStampa(*db, societa, anno_, numero);
         if (!fattura)
             return fattura.failure();
         if (!fattura->has_value())
-            return std::optional<QString>(sales::delivery::motivoNonInArchivio());
+            return std::optional<QString>(motivoNonInArchivio());
         auto lavoro = apriStampante(QString(), LavoroStampa{QStringLiteral("Fattura %1/%2").arg(numero).arg(anno_)});
         if (!lavoro)
             return lavoro.failure();
@@ -180,11 +156,7 @@ void prt09::stampaNumeri(int dal, int al, const Disegno &disegna)
             return fine.failure();
         return std::optional<QString>();
     });
-    if (esito.errore)
-        messaggio(esito.errore->text, Icona::Errore, Pulsanti::Ok, {}, this);
-    if (const QString saltate = sales::delivery::messaggioNonStampati(QStringLiteral("Fatture"), esito.saltati);
-        !saltate.isEmpty())
-        messaggio(saltate, Icona::Avviso, Pulsanti::Ok, {}, this);
+    documents::avvisaEsito(this, QStringLiteral("Fatture"), esito);
 }
 
 } // namespace vesk

@@ -6,15 +6,13 @@
 // through the registry, with the range to offer.
 
 #include "core/registro.h"
+#include "documents/finestra_stampa.h"
 #include "sales/invoicing/contesto_fatture.h"
 
-#include <QWidget>
 #include <functional>
 #include <optional>
 
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace vesk {
 
@@ -25,24 +23,19 @@ struct FatturaStampa;
 struct DittaStampa;
 } // namespace sales::emesse
 
-class prt09 : public QWidget, public Caricabile, public ApertaCon<sales::invoicing::AperturaStampaFatture> {
+// Label1 asks "Confermi Stampa Fatture"; no copies box and no printer
+// list: the current printer prints.
+class prt09 : public documents::FinestraStampa,
+              public Caricabile,
+              public ApertaCon<sales::invoicing::AperturaStampaFatture> {
     Q_OBJECT
     VESK_FINESTRA(prt09)
 public:
     explicit prt09(QWidget *parent = nullptr);
 
-    QLabel *Label1 = nullptr;           // "Confermi Stampa Fatture"
-    QLabel *Label3 = nullptr;           // " Società"
-    QLabel *Label4 = nullptr;           // the company's name
     QLabel *Label2 = nullptr;           // "Dal Numero"
-    QLineEdit *ninizw = nullptr;
     QLabel *Label5 = nullptr;           // "Al Numero"
-    QLineEdit *Nfiniw = nullptr;
     QLabel *Label6 = nullptr;           // "  Anno"
-    QLineEdit *Annow = nullptr;         // the year printed, shown only
-    QPushButton *Command1 = nullptr;    // "Stampa su Foglio A4"
-    QPushButton *Command2 = nullptr;    // " Modulo Continuo"
-    QPushButton *Command6 = nullptr;    // close
 
     bool apri(const sales::invoicing::AperturaStampaFatture &apertura) override;
     bool carica() override;
@@ -66,7 +59,6 @@ private:
     void stampaNumeri(int dal, int al, const Disegno &disegna);
 
     std::optional<sales::invoicing::AperturaStampaFatture> apertura_;
-    int anno_ = 0;
 };
 
 } // namespace vesk

@@ -8,7 +8,6 @@
 #include "core/stampanti.h"
 #include "core/stato.h"
 #include "core/tasti.h"
-#include "sales/delivery/finestre_stampa.h"
 #include "sales/delivery/stampa_bolle.h"
 #include "sales/register/fattura_a4.h"
 #include "sales/register/fattura_continuo.h"
@@ -52,22 +51,9 @@ struct ContestoStampaFatture {
     std::array<int, 2> numero_stampa_dal_al{0, 0};
 };
 
-prt10::prt10(QWidget *parent) : QWidget(parent)
+prt10::prt10(QWidget *parent) : FinestraStampa(parent, Forma{QStringLiteral("Conferma Stampa"), 10, true, true})
 {
     setWindowTitle(QStringLiteral("Stampa Fatture e Note di Credito"));
-    Label1 = kit::etichetta(this, u"Label1", QStringLiteral("Conferma Stampa"));
-    QFont titolo = Label1->font();
-    titolo.setBold(true);
-    titolo.setPointSize(titolo.pointSize() + 4);
-    Label1->setFont(titolo);
-    Label3 = kit::etichetta(this, u"Label3", QString::fromUtf8(" Società"));
-    Label4 = kit::etichetta(this, u"Label4", QString());
-    Annow = kit::casellaGrigia(this, u"Annow");
-    Annow->setFocusPolicy(Qt::NoFocus);
-    ninizw = kit::casella(this, u"ninizw", 10);
-    Nfiniw = kit::casella(this, u"Nfiniw", 10);
-    copiew = kit::casella(this, u"copiew", 6);
-    DBCombo1 = kit::combo(this, u"DBCombo1");
     cortesia = kit::spunta(this, u"cortesia", QStringLiteral("Fattura di Cortesia"));
     // The XML file is the document's own: shown, never typed, so no typed
     // path can be sent.
@@ -83,11 +69,8 @@ prt10::prt10(QWidget *parent) : QWidget(parent)
     peccommw = kit::casellaGrigia(this, u"peccommw");
     txtStatus = kit::casellaNote(this, u"txtStatus");
     txtStatus->setReadOnly(true);
-    Command2 = kit::pulsante(this, u"Command2", QStringLiteral(" Modulo Continuo"));
-    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Stampa su Foglio A4"));
     Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Crea file PDF"));
     Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Invia E-mail"));
-    Command6 = kit::pulsante(this, u"Command6", {}, QStringLiteral("Uscita"), QStyle::SP_DialogCloseButton);
 
     auto *sinistra = new QVBoxLayout;
     sinistra->addWidget(Label1);
@@ -146,7 +129,6 @@ prt10::prt10(QWidget *parent) : QWidget(parent)
     connect(Command1, &QPushButton::clicked, this, &prt10::stampaA4);
     connect(Command2, &QPushButton::clicked, this, &prt10::stampaModuloContinuo);
     connect(Command3, &QPushButton::clicked, this, &prt10::creaPdf);
-    connect(Command6, &QPushButton::clicked, this, &QWidget::close);
 }
 
 bool prt10::apri(const AperturaStampaFatture &apertura)
@@ -168,19 +150,13 @@ bool prt10::carica()
     auto &ultimo = contesto<ContestoStampaFatture>().numero_stampa_dal_al;
     qint64 dal = ultimo[0];
     qint64 al = ultimo[1];
-    // The year printed: the opening's, else the working year, else this
-    // year; the session's year is left as it is.
-    anno_ = contesto().anno_lavoro != 0 ? contesto().anno_lavoro : QDate::currentDate().year();
+    int annoApertura = 0;
     if (apertura_) {
         dal = apertura_->dal;
         al = apertura_->al;
-        if (apertura_->anno != 0)
-            anno_ = apertura_->anno;
+        annoApertura = apertura_->anno;
     }
-    Label4->setText(contesto().descrizione_societa.value());
-    Annow->setText(QString::number(anno_));
-    ninizw->setText(QString::number(dal));
-    Nfiniw->setText(QString::number(al));
+    mostra(contesto().descrizione_societa.value(), annoApertura, dal, al);
     copiew->setText(QStringLiteral("2"));
     cortesia->setChecked(false);
     Tpec->setChecked(true);
@@ -205,23 +181,20 @@ bool prt10::carica()
         }
     }
 
-    if (!sales::delivery::elencaStampanti(DBCombo1))
-        return false;
-    return true;
+    return elencaStampanti();
 }
 
 void prt10::sceltaStampante(int indice)
 {
-    if (indice < 0)
+    if (!FinestraStampa::sceltaStampante(indice))
         return;
-    contesto().stampante_documenti = DBCombo1->itemData(indice).toInt();
     Command1->setEnabled(true);
     Command2->setEnabled(true);
 }
 
 std::optional<std::pair<int, int>> prt10::intervallo()
 {
-    return sales::delivery::intervalloCaselle(this, ninizw, Nfiniw, IntervalloIntero32, true);
+    return FinestraStampa::intervallo(IntervalloIntero32, true);
 }
 
 void prt10::stampaA4()
@@ -230,7 +203,7 @@ void prt10::stampaA4()
     if (!numeri)
         return;
     // The copies are made by the printer: from 1 to 99.
-    const auto copie = sales::delivery::numeroCasella(this, copiew, QStringLiteral("Copie"), {1, 99});
+    const auto copie = FinestraStampa::copie({1, 99});
     if (!copie)
         return;
     const auto [dal, al] = *numeri;
@@ -278,16 +251,16 @@ void prt10::stampaIntervallo(int dal, int al, int copie,
         messaggio(MsgDittaMancante, Icona::Errore, Pulsanti::Ok, {}, this);
         return;
     }
-    const auto stampante = sales::delivery::stampanteDocumenti();
+    const auto stampante = documents::stampanteDocumenti();
     if (!stampante)
         return;
     QStringList senzaParte;
-    const auto esito = sales::delivery::stampaIntervallo(dal, al, [&](int numero) -> sales::delivery::EsitoNumero {
+    const auto esito = vesk::stampaIntervallo(dal, al, [&](int numero) -> EsitoNumero {
         auto fattura = leggiFatturaStampa(*db, societa, anno_, numero);
         if (!fattura)
             return fattura.failure();
         if (!fattura->has_value())
-            return std::optional<QString>(sales::delivery::motivoNonInArchivio());
+            return std::optional<QString>(motivoNonInArchivio());
         const FatturaStampa &f = **fattura;
         // A party with no record prints an empty block, named at the end.
         if (!f.parte.trovata)
@@ -302,16 +275,10 @@ void prt10::stampaIntervallo(int dal, int al, int copie,
         return std::optional<QString>();
     });
     QStringList avvisi;
-    if (const QString saltate = sales::delivery::messaggioNonStampati(QStringLiteral("Fatture"), esito.saltati);
-        !saltate.isEmpty())
-        avvisi << saltate;
     if (!senzaParte.isEmpty())
         avvisi << QStringLiteral("ATTENZIONE !!! Fatture stampate senza intestatario: ") +
                       senzaParte.join(QStringLiteral(", "));
-    if (esito.errore)
-        messaggio(esito.errore->text, Icona::Errore, Pulsanti::Ok, {}, this);
-    if (!avvisi.isEmpty())
-        messaggio(avvisi.join(QLatin1Char('\n')), Icona::Avviso, Pulsanti::Ok, {}, this);
+    documents::avvisaEsito(this, QStringLiteral("Fatture"), esito, avvisi);
 }
 
 void prt10::tornaAgliOrdini()

@@ -7,16 +7,14 @@
 // list invoices, or from the menu with the range last printed.
 
 #include "core/registro.h"
+#include "documents/finestra_stampa.h"
 #include "sales/invoicing/contesto_fatture.h"
 
 #include <QDateTime>
-#include <QWidget>
 #include <functional>
 #include <optional>
 
 class QCheckBox;
-class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -32,20 +30,16 @@ struct DittaStampa;
 struct RecapitiCliente;
 }
 
-class prt10 : public QWidget, public Caricabile, public ApertaCon<sales::invoicing::AperturaStampaFatture> {
+// Label1 asks "Conferma Stampa"; the window has the copies box and the
+// printer list.
+class prt10 : public documents::FinestraStampa,
+              public Caricabile,
+              public ApertaCon<sales::invoicing::AperturaStampaFatture> {
     Q_OBJECT
     VESK_FINESTRA(prt10)
 public:
     explicit prt10(QWidget *parent = nullptr);
 
-    QLabel *Label1 = nullptr;           // "Conferma Stampa"
-    QLabel *Label3 = nullptr;           // " Società"
-    QLabel *Label4 = nullptr;           // the company's name
-    QLineEdit *Annow = nullptr;         // the year printed, shown only
-    QLineEdit *ninizw = nullptr;        // "Dal Numero"
-    QLineEdit *Nfiniw = nullptr;        // "Al Numero"
-    QLineEdit *copiew = nullptr;        // "Copie"
-    QComboBox *DBCombo1 = nullptr;      // "Selezionare Stampante"
     QCheckBox *cortesia = nullptr;      // "Fattura di Cortesia"
     QLineEdit *nomefileXML = nullptr;   // the document's own XML file, shown only
     QLineEdit *nomefile = nullptr;      // the PDF copy made last
@@ -58,11 +52,8 @@ public:
     QLineEdit *peccliw = nullptr;
     QLineEdit *peccommw = nullptr;
     QPlainTextEdit *txtStatus = nullptr;
-    QPushButton *Command2 = nullptr;    // " Modulo Continuo"
-    QPushButton *Command1 = nullptr;    // "Stampa su Foglio A4"
     QPushButton *Command3 = nullptr;    // "Crea file PDF"
     QPushButton *Command4 = nullptr;    // "Invia E-mail"
-    QPushButton *Command6 = nullptr;    // close
 
     bool apri(const sales::invoicing::AperturaStampaFatture &apertura) override;
     bool carica() override;
@@ -100,9 +91,6 @@ public:
     // its path in `nomefile`; false after a refusal or failure (shown).
     bool creo_pdf(qint64 numero);
 
-    // The year the window prints.
-    int anno() const { return anno_; }
-
 private:
     std::optional<std::pair<int, int>> intervallo();
     // The document the PDF and the e-mail work on: the range boxes' when
@@ -123,7 +111,6 @@ private:
     bool spedisci(bool certificata);
 
     std::optional<sales::invoicing::AperturaStampaFatture> apertura_;
-    int anno_ = 0;
     bool pdfPronto_ = false;
     QDateTime inizioPdf_;
 };

@@ -211,58 +211,6 @@ TEST_F(RegoleStampaBolle, DittaLettaONessunaQuandoManca)
     EXPECT_FALSE(manca->has_value());
 }
 
-TEST(IntervalloStampa, InOrdineCrescenteConINumeriSaltati)
-{
-    struct Caso {
-        int dal, al;
-        QList<int> chiamati;
-    };
-    const Caso casi[] = {{5, 8, {5, 6, 7, 8}}, {7, 7, {7}}, {9, 7, {}}};
-    for (const Caso &c : casi) {
-        QList<int> chiamati;
-        EsitoIntervallo e = stampaIntervallo(c.dal, c.al, [&chiamati](int n) -> EsitoNumero {
-            chiamati << n;
-            return std::optional<QString>();
-        });
-        EXPECT_EQ(chiamati, c.chiamati) << c.dal << ".." << c.al;
-        EXPECT_EQ(e.stampati, c.chiamati);
-        EXPECT_TRUE(e.saltati.isEmpty());
-        EXPECT_FALSE(e.errore.has_value());
-    }
-
-    // Numbers without a note and a missing customer are collected, and
-    // the run goes on past them.
-    EsitoIntervallo e = stampaIntervallo(4, 8, [](int n) -> EsitoNumero {
-        if (n == 5)
-            return std::optional<QString>(motivoNonInArchivio());
-        if (n == 7)
-            return std::optional<QString>(motivoClienteMancante(123));
-        return std::optional<QString>();
-    });
-    EXPECT_EQ(e.stampati, (QList<int>{4, 6, 8}));
-    EXPECT_EQ(messaggioNonStampati(sbr("Bolle"), e.saltati),
-              sbr("ATTENZIONE !!! Bolle non stampate: 5 (non in archivio), 7 (cliente 123 non in archivio)"));
-    EXPECT_EQ(messaggioNonStampati(sbr("Bolle"), {}), QString());
-
-    // A failure stops the run there.
-    EsitoIntervallo fermato = stampaIntervallo(1, 5, [](int n) -> EsitoNumero {
-        if (n == 3)
-            return fail(sbr("stampante spenta"));
-        return std::optional<QString>();
-    });
-    EXPECT_EQ(fermato.stampati, (QList<int>{1, 2}));
-    ASSERT_TRUE(fermato.errore.has_value());
-    EXPECT_EQ(fermato.errore->text, sbr("stampante spenta"));
-
-    // The largest number ends the run.
-    int volte = 0;
-    stampaIntervallo(32767, 32767, [&volte](int) -> EsitoNumero {
-        ++volte;
-        return std::optional<QString>();
-    });
-    EXPECT_EQ(volte, 1);
-}
-
 TEST(QuantitaStampata, SpaziCheAllineanoADestra)
 {
     struct Caso {

@@ -1,8 +1,10 @@
-#include "sales/delivery/intervallo_numeri.h"
+#include "core/intervallo_numeri.h"
+
+#include <QStringList>
 
 #include <cmath>
 
-namespace vesk::sales::delivery {
+namespace vesk {
 
 namespace {
 
@@ -43,4 +45,36 @@ std::variant<IntervalloDigitato, RifiutoIntervallo> intervalloDigitato(const QSt
     return numeri;
 }
 
-} // namespace vesk::sales::delivery
+EsitoIntervallo stampaIntervallo(int dal, int al, const std::function<EsitoNumero(int numero)> &stampaNumero)
+{
+    EsitoIntervallo esito;
+    // A wide counter, so a range ending at the largest number still ends.
+    for (qint64 n = dal; n <= al; ++n) {
+        const int numero = int(n);
+        EsitoNumero e = stampaNumero(numero);
+        if (!e) {
+            esito.errore = e.failure();
+            break;
+        }
+        if (e->has_value())
+            esito.saltati.append(NumeroSaltato{numero, **e});
+        else
+            esito.stampati.append(numero);
+    }
+    return esito;
+}
+
+QString messaggioNonStampati(const QString &documenti, const QList<NumeroSaltato> &saltati)
+{
+    if (saltati.isEmpty())
+        return QString();
+    QStringList voci;
+    for (const NumeroSaltato &s : saltati)
+        voci << QStringLiteral("%1 (%2)").arg(s.numero).arg(s.motivo);
+    return QStringLiteral("ATTENZIONE !!! ") + documenti + QStringLiteral(" non stampate: ") +
+           voci.join(QStringLiteral(", "));
+}
+
+QString motivoNonInArchivio() { return QStringLiteral("non in archivio"); }
+
+} // namespace vesk

@@ -1,14 +1,14 @@
 // The range typed in a print window's two number boxes: whole numbers
 // only, halves to the even neighbour, within the range the window keeps
 // its numbers in, and, where the window wants it, the first not above the
-// last; each refusal names its box.
+// last; each refusal names its box.  The run over a range: in order, the
+// skipped numbers named in one message, stopped by a failure.
 
-#include "sales/delivery/intervallo_numeri.h"
+#include "core/intervallo_numeri.h"
 
 #include <gtest/gtest.h>
 
 using namespace vesk;
-using namespace vesk::sales::delivery;
 
 namespace {
 
@@ -58,6 +58,59 @@ TEST(IntervalloNumeri, CaselleLetteORifiutate)
         EXPECT_TRUE(rifiuto->testo.contains(si(c.rifiuto))) << rifiuto->testo.toStdString();
         EXPECT_EQ(rifiuto->alNumero, c.alNumero);
     }
+}
+
+TEST(IntervalloStampa, InOrdineCrescenteConINumeriSaltati)
+{
+    struct Caso {
+        int dal, al;
+        QList<int> chiamati;
+    };
+    const Caso casi[] = {{5, 8, {5, 6, 7, 8}}, {7, 7, {7}}, {9, 7, {}}};
+    for (const Caso &c : casi) {
+        QList<int> chiamati;
+        EsitoIntervallo e = stampaIntervallo(c.dal, c.al, [&chiamati](int n) -> EsitoNumero {
+            chiamati << n;
+            return std::optional<QString>();
+        });
+        EXPECT_EQ(chiamati, c.chiamati) << c.dal << ".." << c.al;
+        EXPECT_EQ(e.stampati, c.chiamati);
+        EXPECT_TRUE(e.saltati.isEmpty());
+        EXPECT_FALSE(e.errore.has_value());
+    }
+
+    // Numbers without a document and those skipped for another reason are
+    // collected, and
+    // the run goes on past them.
+    EsitoIntervallo e = stampaIntervallo(4, 8, [](int n) -> EsitoNumero {
+        if (n == 5)
+            return std::optional<QString>(motivoNonInArchivio());
+        if (n == 7)
+            return std::optional<QString>(si("cliente 123 non in archivio"));
+        return std::optional<QString>();
+    });
+    EXPECT_EQ(e.stampati, (QList<int>{4, 6, 8}));
+    EXPECT_EQ(messaggioNonStampati(si("Bolle"), e.saltati),
+              si("ATTENZIONE !!! Bolle non stampate: 5 (non in archivio), 7 (cliente 123 non in archivio)"));
+    EXPECT_EQ(messaggioNonStampati(si("Bolle"), {}), QString());
+
+    // A failure stops the run there.
+    EsitoIntervallo fermato = stampaIntervallo(1, 5, [](int n) -> EsitoNumero {
+        if (n == 3)
+            return fail(si("stampante spenta"));
+        return std::optional<QString>();
+    });
+    EXPECT_EQ(fermato.stampati, (QList<int>{1, 2}));
+    ASSERT_TRUE(fermato.errore.has_value());
+    EXPECT_EQ(fermato.errore->text, si("stampante spenta"));
+
+    // The largest number ends the run.
+    int volte = 0;
+    stampaIntervallo(32767, 32767, [&volte](int) -> EsitoNumero {
+        ++volte;
+        return std::optional<QString>();
+    });
+    EXPECT_EQ(volte, 1);
 }
 
 } // namespace
