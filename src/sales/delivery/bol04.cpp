@@ -15,9 +15,9 @@
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/contesto_bolle.h"
 #include "sales/delivery/editor_bolle.h"
-#include "sales/orders/aperture_editori.h"
+#include "documents/aperture_editori.h"
 #include "sales/orders/ordini.h"
-#include "sales/orders/ven02_caselle.h"
+#include "core/caselle.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -110,7 +110,7 @@ QList<Campo> bol04::campiBolla()
                  .conLarghezza(12)
                  .conLimiti(-99999999.0, 99999999.0)
                  .conVerifica([this] {
-                     editore_ordini::passoDecimale(quanw);
+                     kit::passoDecimale(quanw);
                      prezzow->setFocus();
                      return false;
                  })),
@@ -157,7 +157,7 @@ void bol04::costruisci()
     Command7 = kit::pulsante(this, u"Command7", QStringLiteral("Annulla Riga"),
                              QStringLiteral("Abbandona la riga in correzione"));
     Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
-    editore_ordini::tingi(Command8, editore_ordini::GialloChiaro);
+    kit::tingi(Command8, kit::GialloChiaro);
 
     auto *v = new QVBoxLayout(this);
     campi_.disponi(v);
@@ -267,7 +267,7 @@ bool bol04::carica()
     numerw->setReadOnly(!nuova_);
     dataw->setText(dataBreve(data_));
     svuotaRiga();
-    editore_ordini::tingi(Command8, editore_ordini::GialloChiaro);
+    kit::tingi(Command8, kit::GialloChiaro);
     Command8->setText(QStringLiteral("Note"));
     setWindowTitle(Titolo + QStringLiteral(" ") + QString::number(chiave_.societa) + QStringLiteral("  ") +
                    QString::number(chiave_.anno));
@@ -560,7 +560,7 @@ void bol04::apriSchedaCliente(bool daCodice)
         const Lettura l = campi_.leggi({QStringLiteral("cliente")});
         codice = l.ok() ? l.valore(QStringLiteral("cliente")).toLongLong() : 0;
     }
-    orders::apriSchedaCliente(this, db_, codice);
+    documents::apriSchedaCliente(this, db_, codice);
 }
 
 void bol04::closeEvent(QCloseEvent *ev)

@@ -18,9 +18,9 @@
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/delivery.h"
 #include "sales/delivery/editor_bolle.h"
-#include "sales/orders/aperture_editori.h"
-#include "sales/orders/ven02_caselle.h"
-#include "sales/orders/voce_riga.h"
+#include "documents/aperture_editori.h"
+#include "core/caselle.h"
+#include "documents/voce_riga.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -151,7 +151,7 @@ void bol04::invioCodice()
     if (!codice.isEmpty()) {
         // The item's data from the note's list at the note's date, and the
         // item's first barcode.
-        auto a = orders::articoloDellaRiga(db_, QString(), codice, listino_, data_);
+        auto a = documents::articoloDellaRiga(db_, QString(), codice, listino_, data_);
         if (!a) {
             errore(a.error());
         } else if (!a->has_value() || !(**a).inListino) {
@@ -188,10 +188,10 @@ bool bol04::salvaRiga()
     // A point in a number is its decimal comma, whatever the machine's
     // language.
     for (QLineEdit *box : {quanw, prezzow, scow})
-        editore_ordini::passoDecimale(box);
+        kit::passoDecimale(box);
     if (quanw->text().isEmpty()) {
         if (articolo) {
-            kit::rifiuta(this, orders::MsgQuantitaZero, quanw);
+            kit::rifiuta(this, documents::MsgQuantitaZero, quanw);
             return rifiuto();
         }
         quanw->setText(QStringLiteral("0"));
@@ -205,7 +205,7 @@ bool bol04::salvaRiga()
     const Decimal prezzo = decimalValue(numeri.valore(CampoPrezzo));
     const Decimal sconto = decimalValue(numeri.valore(CampoSconto));
     if (articolo && prezzo.isZero()) {
-        kit::rifiuta(this, orders::MsgPrezzoZero, prezzow);
+        kit::rifiuta(this, documents::MsgPrezzoZero, prezzow);
         return rifiuto();
     }
     const Lettura cliente = campi_.leggi({QStringLiteral("cliente")});
@@ -214,7 +214,7 @@ bool bol04::salvaRiga()
         return rifiuto();
     }
     if (cliente.valore(QStringLiteral("cliente")).toLongLong() == 0) {
-        kit::rifiuta(this, orders::MsgClienteNonInserito, codcliw);
+        kit::rifiuta(this, documents::MsgClienteNonInserito, codcliw);
         return rifiuto();
     }
     if (!dataw->text().trimmed().isEmpty() && !leggiData(dataw->text().trimmed())) {
@@ -228,7 +228,7 @@ bool bol04::salvaRiga()
             return rifiuto();
         }
         if (!*esiste) {
-            kit::rifiuta(this, orders::MsgIvaInesistente, ivaw);
+            kit::rifiuta(this, documents::MsgIvaInesistente, ivaw);
             return rifiuto();
         }
     }
@@ -327,7 +327,7 @@ void bol04::scegliRiga(int riga)
     articoloScelto_ = codarw->text().trimmed();
     tipoMovimento_ = testo("tipmov") == documents::RigaNota ? documents::RigaNota : documents::RigaArticolo;
     const bool nota = tipoMovimento_ == documents::RigaNota;
-    editore_ordini::tingi(Command8, nota ? giallo() : editore_ordini::GialloChiaro);
+    kit::tingi(Command8, nota ? giallo() : kit::GialloChiaro);
     Command8->setText(nota ? QStringLiteral("Art.") : QStringLiteral("Note"));
     kit::chiaro(this);
     Command3->show();
@@ -376,14 +376,14 @@ void bol04::note()
         umw->setText(QStringLiteral("PZ"));
         eanw->clear();
         coloraGiallo(descrw);
-        editore_ordini::tingi(Command8, giallo());
+        kit::tingi(Command8, giallo());
         Command8->setText(QStringLiteral("Art."));
     } else {
         tipoMovimento_ = documents::RigaArticolo;
         codarw->setFocus();
         for (QLineEdit *box : {ivaw, quanw, prezzow})
             box->clear();
-        editore_ordini::tingi(Command8, editore_ordini::GialloChiaro);
+        kit::tingi(Command8, kit::GialloChiaro);
         Command8->setText(QStringLiteral("Note"));
     }
 }
@@ -399,9 +399,9 @@ void bol04::apriArticoli()
         umw->setText(a.um);
         quanw->setFocus();
     };
-    orders::apriSceltaArticoli(this, codarw->text().trimmed(), ricevi, listino_, data_);
+    documents::apriSceltaArticoli(this, codarw->text().trimmed(), ricevi, listino_, data_);
 }
 
-void bol04::apriSchedaArticolo() { orders::apriSchedaArticolo(this, db_, codarw->text().trimmed()); }
+void bol04::apriSchedaArticolo() { documents::apriSchedaArticolo(this, db_, codarw->text().trimmed()); }
 
 } // namespace vesk

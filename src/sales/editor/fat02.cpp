@@ -15,9 +15,9 @@
 #include "pricelists/testata_listini.h"
 #include "sales/editor/cassa.h"
 #include "sales/invoicing/fatture_vendita.h"
-#include "sales/orders/aperture_editori.h"
+#include "documents/aperture_editori.h"
 #include "sales/orders/controlli_cliente.h"
-#include "sales/orders/ven02_caselle.h"
+#include "core/caselle.h"
 #include "suppliers/scheda_fornitore.h"
 #include "tables/testata_listino.h"
 
@@ -226,7 +226,7 @@ void fat02::costruisci()
     cmd7 = kit::pulsante(this, u"cmd7", QStringLiteral("Bloccata"));
     cmd7->setFocusPolicy(Qt::NoFocus);
     cmd7->hide();
-    editore_ordini::tingi(Command8, editore_ordini::GialloChiaro);
+    kit::tingi(Command8, kit::GialloChiaro);
 
     auto *v = new QVBoxLayout(this);
     campi_.disponi(v);
@@ -250,7 +250,7 @@ void fat02::costruisci()
     tasti.invioAvanza = true;
     tasti.f4 = [this](QWidget *box) {
         if (box == codcliw)
-            orders::apriSchedaCliente(this, db_, numeroDi(codcliw));
+            documents::apriSchedaCliente(this, db_, numeroDi(codcliw));
         else if (box == descliw)
             registro().mostra(QStringLiteral("cli01a"), this);
         else if (box == codarw)
@@ -456,7 +456,7 @@ void fat02::anagrf()
         deslisw->setText(rtrim((**l).text(QStringLiteral("dsclistino"))));
 }
 
-qint64 fat02::numeroDi(const QLineEdit *box) { return editore_ordini::numeroCasella(box); }
+qint64 fat02::numeroDi(const QLineEdit *box) { return kit::numeroCasella(box); }
 
 Decimal fat02::bolli() const
 {

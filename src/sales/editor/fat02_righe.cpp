@@ -16,9 +16,9 @@
 #include "documents/totali.h"
 #include "items/scelta_articoli.h"
 #include "sales/invoicing/fatture_vendita.h"
-#include "sales/orders/aperture_editori.h"
-#include "sales/orders/ven02_caselle.h"
-#include "sales/orders/voce_riga.h"
+#include "documents/aperture_editori.h"
+#include "core/caselle.h"
+#include "documents/voce_riga.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -265,7 +265,7 @@ void fat02::invioCodice()
     if (!codice.trimmed().isEmpty() && !codice.startsWith(QLatin1Char(' '))) {
         // The item's data from the document's list at the document's date,
         // and its first barcode.
-        auto a = orders::articoloDellaRiga(db_, QString(), codice.trimmed(), listino_, dataDocumento());
+        auto a = documents::articoloDellaRiga(db_, QString(), codice.trimmed(), listino_, dataDocumento());
         if (!a) {
             errore(a.error());
         } else if (!a->has_value() || !(**a).inListino) {
@@ -380,7 +380,7 @@ void fat02::pulsantiRiga(bool attivi)
 void fat02::fineNote()
 {
     tipoMovimento_ = documents::RigaArticolo;
-    editore_ordini::tingi(Command8, editore_ordini::GialloChiaro);
+    kit::tingi(Command8, kit::GialloChiaro);
     Command8->setText(QStringLiteral("Note"));
     Statow->setText(QStringLiteral("V"));
 }
@@ -425,7 +425,7 @@ void fat02::scegliRiga(int riga)
     if (const QString stato = testo("bflag1"); !stato.isEmpty())
         Statow->setText(stato);
     const bool nota = tipoMovimento_ == documents::RigaNota;
-    editore_ordini::tingi(Command8, nota ? giallo() : editore_ordini::GialloChiaro);
+    kit::tingi(Command8, nota ? giallo() : kit::GialloChiaro);
     Command8->setText(nota ? QStringLiteral("Ins.Note") : QStringLiteral("Note"));
     kit::chiaro(this);
     pulsantiRiga(true);
@@ -474,7 +474,7 @@ void fat02::preparaNota(const QString &didascalia)
     quanw->setText(QStringLiteral("0"));
     kit::chiaro(this);
     coloraGiallo(descrw);
-    editore_ordini::tingi(Command8, giallo());
+    kit::tingi(Command8, giallo());
     Command8->setText(didascalia);
 }
 
@@ -492,7 +492,7 @@ void fat02::apriArticoli()
             scow->setText(a.sconto != 0 ? numeroComeMemorizzato(a.sconto) : QString());
         quanw->setFocus();
     };
-    orders::apriSceltaArticoli(this, codarw->text().trimmed(), ricevi, listino_, dataDocumento());
+    documents::apriSceltaArticoli(this, codarw->text().trimmed(), ricevi, listino_, dataDocumento());
 }
 
 } // namespace vesk
