@@ -167,14 +167,17 @@ void EditoreRighe::caltot()
 
 void EditoreRighe::mostraArticolo(const pricelists::PrezzoArticolo &p)
 {
-    if (!p.inListino)
+    // A supplier's document takes the item's card and its cost; a
+    // customer's takes the row of its list, when the item is in it.
+    const bool acquisto = dichiarazione_.disposizione.lato == Lato::Acquisto;
+    if (!p.inListino && !acquisto)
         return;
     codarw->setText(p.codart);
     descrw->setText(p.descrizione);
-    prezzow->setText(numeroComeMemorizzato(p.prezzo));
+    prezzow->setText(acquisto ? numeroComeMemorizzato(p.costo) : numeroComeMemorizzato(p.prezzo));
     ivaw->setText(p.iva);
     umw->setText(p.um);
-    if (p.sconto != Decimal())
+    if (!acquisto && p.sconto != Decimal())
         scow->setText(numeroComeMemorizzato(p.sconto));
     // A barcode typed or picked stays; the item's first one fills an empty box.
     if (eanw->text().trimmed().isEmpty())
@@ -183,6 +186,9 @@ void EditoreRighe::mostraArticolo(const pricelists::PrezzoArticolo &p)
 
 void EditoreRighe::avvisiArticolo(const pricelists::PrezzoArticolo &p)
 {
+    // The list warnings are a customer's list's.
+    if (dichiarazione_.disposizione.lato == Lato::Acquisto)
+        return;
     if (!p.inListino) {
         messaggio(MsgNonInListino, Icona::Errore);
         return;
