@@ -204,8 +204,41 @@ void EditoreRighe::avvisiArticolo(const pricelists::PrezzoArticolo &p)
         messaggio(MsgRicaricaBassa, Icona::Errore);
 }
 
+bool EditoreRighe::codiceCambiato() const
+{
+    return dichiarazione_.articoloFisso && rigaScelta_ != 0 && !articoloScelto_.isEmpty() &&
+           codarw->text().trimmed().compare(articoloScelto_, Qt::CaseInsensitive) != 0;
+}
+
 void EditoreRighe::invioCodice()
 {
+    if (codiceCambiato()) {
+        messaggio(MsgCodiciDiversi, Icona::Errore);
+        Command3->setEnabled(false);
+        return;
+    }
+    if (!dichiarazione_.nonInListino.isEmpty()) {
+        // The item's data from the document's list at its date, and the
+        // item's first barcode.
+        if (const QString codice = codarw->text().trimmed(); !codice.isEmpty()) {
+            auto a = articoloDellaRiga(db_, QString(), codice, listino_, data_);
+            if (!a) {
+                errore(a.error());
+            } else if (!a->has_value() || !(**a).inListino) {
+                messaggio(dichiarazione_.nonInListino, Icona::Errore);
+            } else {
+                const pricelists::PrezzoArticolo &p = **a;
+                descrw->setText(p.descrizione);
+                prezzow->setText(numeroComeMemorizzato(p.prezzo));
+                ivaw->setText(p.iva);
+                umw->setText(p.um);
+                if (!p.ean.isEmpty())
+                    eanw->setText(p.ean);
+            }
+        }
+        quanw->setFocus();
+        return;
+    }
     const QString ean = eanw->text().trimmed();
     const QString codice = codarw->text().trimmed();
     if (!ean.isEmpty() || !codice.isEmpty()) {
@@ -244,7 +277,11 @@ bool EditoreRighe::salvaRiga()
 {
     if (!righeModificabili())
         return false;
-    auto riga = leggiRiga();
+    std::optional<RigaEditata> riga;
+    if (codiceCambiato())
+        messaggio(MsgCodiciDiversi, Icona::Errore);
+    else
+        riga = leggiRiga();
     std::optional<RigaMemorizzata> scritta;
     if (riga) {
         riga->numero = rigaScelta_;
@@ -283,6 +320,7 @@ void EditoreRighe::svuotaRiga()
         box->clear();
     contesto().codice_articolo.clear();
     rigaScelta_ = 0;
+    articoloScelto_.clear();
     pulsantiRiga(false);
     kit::chiaro(this);
     if (tipoMovimento_ == RigaNota) {
@@ -330,6 +368,7 @@ void EditoreRighe::scegliRiga(int riga)
         scow->setText(numeroComeMemorizzato(numero("sconto")));
     ivaw->setText(testo("iva"));
     umw->setText(testo("unitam"));
+    articoloScelto_ = codarw->text().trimmed();
     tipoMovimento_ = testo("tipmov").compare(RigaNota, Qt::CaseInsensitive) == 0 ? RigaNota : RigaArticolo;
     kit::chiaro(this);
     // The note button tells the mode of the chosen line.

@@ -52,6 +52,14 @@ struct DichiarazioneRighe {
     bool scontoDallaScelta = false;
     // A chosen line shows 0 in its empty quantity, price and discount.
     bool zeriNellaRigaScelta = false;
+    // Enter in the item code looks the item up by its code only, from the
+    // document's list; an item not on file or not in the list is told with
+    // `nonInListino` (empty: looked up by barcode or code, an item not on
+    // file refused on its box, one not in the list warned).
+    QString nonInListino;
+    // A chosen line keeps its item: another code is refused until the line
+    // is deleted.
+    bool articoloFisso = false;
 };
 
 // A line the editor is about to write, read from the boxes.
@@ -174,6 +182,8 @@ protected:
     // date; its data shown, its warnings given.
     void mostraArticolo(const pricelists::PrezzoArticolo &p);
     void avvisiArticolo(const pricelists::PrezzoArticolo &p);
+    // Whether the code box names another item than the chosen line's.
+    bool codiceCambiato() const;
     // The VAT code of a priced line is on file; false after the refusal.
     bool ivaInArchivio(const Decimal &prezzo);
     // The line buttons offered or withdrawn with a chosen line.
@@ -186,6 +196,7 @@ protected:
     QDate data_;                        // the date they are priced at
     int rigaScelta_ = 0;
     QString tipoMovimento_;
+    QString articoloScelto_;            // the chosen line's item code as loaded
     QHBoxLayout *totali_ = nullptr;
 };
 
