@@ -116,7 +116,7 @@ void EditoreRighe::creaPulsantiRiga(const QString &cancella, const QString &annu
 
 void EditoreRighe::creaGriglia(ImpostazioneGriglia impostazione, QBoxLayout *v)
 {
-    DBGrid1 = new GrigliaRighe(std::move(impostazione), this);
+    DBGrid1 = new GrigliaRighe(std::move(impostazione), this, dichiarazione_.nomeGriglia);
     v->addWidget(DBGrid1, 1);
     connect(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { scegliRiga(i.row()); });
     connect(DBGrid1, &GrigliaRighe::rigaScritta, this, [this] { caltot(); });
@@ -219,9 +219,9 @@ void EditoreRighe::invioCodice()
     }
     if (!dichiarazione_.nonInListino.isEmpty()) {
         // The item's data from the document's list at its date, and the
-        // item's first barcode.
-        if (const QString codice = codarw->text().trimmed(); !codice.isEmpty()) {
-            auto a = articoloDellaRiga(db_, QString(), codice, listino_, data_);
+        // item's first barcode; a code typed after a blank is not looked up.
+        if (const QString codice = codarw->text().trimmed(); !codice.isEmpty() && !codarw->text().startsWith(QLatin1Char(' '))) {
+            auto a = articoloDellaRiga(db_, QString(), codice, listino_, dataRighe());
             if (!a) {
                 errore(a.error());
             } else if (!a->has_value() || !(**a).inListino) {
@@ -242,7 +242,7 @@ void EditoreRighe::invioCodice()
     const QString ean = eanw->text().trimmed();
     const QString codice = codarw->text().trimmed();
     if (!ean.isEmpty() || !codice.isEmpty()) {
-        auto a = articoloDellaRiga(db_, ean, codice, listino_, data_);
+        auto a = articoloDellaRiga(db_, ean, codice, listino_, dataRighe());
         if (!a) {
             errore(a.error());
             return;
@@ -278,10 +278,12 @@ bool EditoreRighe::salvaRiga()
     if (!righeModificabili())
         return false;
     std::optional<RigaEditata> riga;
-    if (codiceCambiato())
+    if (codiceCambiato()) {
         messaggio(MsgCodiciDiversi, Icona::Errore);
-    else
+        Command3->setEnabled(false);
+    } else {
         riga = leggiRiga();
+    }
     std::optional<RigaMemorizzata> scritta;
     if (riga) {
         riga->numero = rigaScelta_;
@@ -294,6 +296,7 @@ bool EditoreRighe::salvaRiga()
         return false;
     }
     svuotaRiga();
+    rigaMemorizzata();
     const ChiaveDocumento k = chiaveRighe();
     DBGrid1->impostazione().parametri = {k.societa, k.anno, k.numero};
     DBGrid1->aggiorna();
@@ -381,8 +384,7 @@ void EditoreRighe::scegliRiga(int riga)
     pulsantiRiga(true);
     QLineEdit *fuoco = nota ? descrw : codarw;
     fuoco->setFocus();
-    if (nota)
-        coloraGiallo(fuoco);
+    coloraGiallo(fuoco);
 }
 
 void EditoreRighe::cancellaRiga()
@@ -392,6 +394,7 @@ void EditoreRighe::cancellaRiga()
     if (rigaScelta_ != 0 && !eliminaRigaDocumento(rigaScelta_))
         return;
     svuotaRiga();
+    prezzow->setText(QStringLiteral("0"));
     DBGrid1->aggiorna();
     caltot();
 }
@@ -439,9 +442,10 @@ void EditoreRighe::apriArticoli()
         umw->setText(a.um);
         if (dichiarazione_.scontoDallaScelta && a.sconto != 0)
             scow->setText(numeroComeMemorizzato(a.sconto));
+        articoloPreso(a);
         quanw->setFocus();
     };
-    apriSceltaArticoli(this, codarw->text().trimmed(), ricevi, listino_, data_);
+    apriSceltaArticoli(this, codarw->text().trimmed(), ricevi, listino_, dataRighe());
 }
 
 } // namespace vesk::documents

@@ -33,6 +33,7 @@ namespace vesk {
 
 class GrigliaRighe;
 struct ImpostazioneGriglia;
+struct SceltaArticolo;
 
 namespace documents {
 
@@ -40,6 +41,8 @@ namespace documents {
 struct DichiarazioneRighe {
     // The layout the document's lines and totals are read by.
     Disposizione disposizione;
+    // The object name of the line grid.
+    QString nomeGriglia = QStringLiteral("DBGrid1");
     // The frame the strip's rows stand in: object name and title.
     QString cornice = QStringLiteral("riga");
     QString titoloCornice = QStringLiteral("Riga");
@@ -117,9 +120,9 @@ public:
     // Lets the line in the boxes go: the next store writes a new line.
     void annullaRiga();
     // Switches between item lines and note lines.
-    void note();
+    virtual void note();
     // The document's totals into the totals row.
-    void caltot();
+    virtual void caltot();
 
 protected:
     EditoreRighe(DichiarazioneRighe dichiarazione, QWidget *parent = nullptr);
@@ -171,13 +174,20 @@ protected:
     virtual std::optional<RigaMemorizzata> scriviRiga(const RigaEditata &riga) = 0;
     // Deletes the stored line `numero`; none after a refusal (shown).
     virtual std::optional<TotaliDocumento> eliminaRigaDocumento(int numero) = 0;
-    // Shows `t` in the totals row.
-    virtual void mostraTotali(const TotaliDocumento &t) = 0;
+    // Shows `t` in the totals row (an editor with a totals step of its own
+    // replaces caltot instead).
+    virtual void mostraTotali(const TotaliDocumento &) {}
     // After the line boxes were cleared, and after a stored line was loaded.
     virtual void rigaSvuotata() {}
     virtual void rigaCaricata(const data::Row &) {}
+    // After a line was stored and the boxes cleared.
+    virtual void rigaMemorizzata() {}
     // After the note mode changed (the boxes were prepared).
     virtual void modoCambiato() {}
+    // After the item picker's choice filled the boxes.
+    virtual void articoloPreso(const SceltaArticolo &) {}
+    // The date the lines are priced at.
+    virtual QDate dataRighe() const { return data_; }
     // The item of the boxes looked up from the document's list at its
     // date; its data shown, its warnings given.
     void mostraArticolo(const pricelists::PrezzoArticolo &p);
