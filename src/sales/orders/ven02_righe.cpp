@@ -215,7 +215,7 @@ std::optional<documents::RigaMemorizzata> ven02::scriviRiga(const documents::Rig
         };
     } else {
         // A note line's costs are its price.
-        riga.campi += {{QStringLiteral("costof"), r.prezzo.toDouble()}, {QStringLiteral("cosmp"), r.prezzo.toDouble()}};
+        riga.campi += {{QStringLiteral("costof"), r.prezzo}, {QStringLiteral("cosmp"), r.prezzo}};
     }
     auto scritta = sales::orders::salvaRiga(db_, riga);
     if (!scritta) {
