@@ -31,7 +31,6 @@ namespace vesk {
 
 using namespace vesk::data;
 using namespace vesk::sales::editor;
-namespace orders = vesk::sales::orders;
 
 namespace {
 
