@@ -550,7 +550,7 @@ QList<QWidget *> Campi::catena() const
     return out;
 }
 
-void Campi::ordineTab(QWidget *prima) const
+void Campi::ordineTab(QWidget *prima, const QList<QWidget *> &pulsanti) const
 {
     QList<QWidget *> ordine;
     if (prima)
@@ -558,6 +558,7 @@ void Campi::ordineTab(QWidget *prima) const
     for (const Voce &v : voci_)
         if (!v.campo.pezzo && !v.campo.solaLettura)
             ordine.append(v.casella);
+    ordine += pulsanti;
     kit::ordineTab(ordine);
 }
 
@@ -594,7 +595,9 @@ bool Campi::invio(QWidget *casella)
         return true;
     if (v->campo.dopoInvio)
         v->campo.dopoInvio();
-    if (i + 1 < ordine.size())
+    if (QWidget *dopo = v->campo.salto ? v->campo.salto() : nullptr)
+        vaiA(dopo);
+    else if (i + 1 < ordine.size())
         vaiA(ordine.at(i + 1));
     else if (finale_)
         finale_();

@@ -101,6 +101,9 @@ struct Campo {
     // Runs first when Enter leaves the box; false keeps the focus in the
     // box (the check has shown its own refusal).
     std::function<bool()> controlloInvio;
+    // The box Enter goes to from this one instead of the next of the
+    // chain (none: the next).
+    std::function<QWidget *()> salto;
 
     template <class W, class C>
     Campo(C *W::*membro, QStringView nome, QStringView colonna = {}, QStringView etichetta = {},
@@ -178,6 +181,14 @@ struct Campo {
     }
     Campo &conScelta(std::function<void(QWidget *finestra)> apri) { scelta = std::move(apri); return *this; }
     Campo &conInvio(std::function<void()> fai) { dopoInvio = std::move(fai); return *this; }
+    // Enter in the box goes on to the box kept in `*dove` (a member of the
+    // window, read when Enter is pressed), whatever stands between.
+    template <class C>
+    Campo &poiA(C *const *dove)
+    {
+        salto = [dove]() -> QWidget * { return *dove; };
+        return *this;
+    }
 
     Campo() = default;
 };
@@ -233,8 +244,9 @@ public:
     // The box `casella` with its label before it, in `g` at `riga`, the
     // label in `colonna` and the box in the next column.
     void affianca(QGridLayout *g, int riga, int colonna, QWidget *casella) const;
-    // Tab goes through the boxes in the table's order, after `prima`.
-    void ordineTab(QWidget *prima = nullptr) const;
+    // Tab goes through the boxes in the table's order, after `prima`, then
+    // through `pulsanti` in their order.
+    void ordineTab(QWidget *prima = nullptr, const QList<QWidget *> &pulsanti = {}) const;
     // The boxes Enter goes through, in the table's order: every box but
     // those that only show and those left out of the chain.
     QList<QWidget *> catena() const;

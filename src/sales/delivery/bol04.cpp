@@ -15,9 +15,9 @@
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/contesto_bolle.h"
 #include "sales/delivery/editor_bolle.h"
-#include "sales/orders/aperture_editori.h"
+#include "documents/aperture_editori.h"
 #include "sales/orders/ordini.h"
-#include "sales/orders/ven02_caselle.h"
+#include "core/caselle.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -43,50 +43,35 @@ const QString CompletaFattura = QStringLiteral("bol02a");
 QList<Campo> bol04::campiBolla()
 {
     using Finestra = bol04;
-    const auto riga = [](Campo c) { return c.inCornice(u"rigaBolla", u"Riga"); };
-    const auto salva = [this] {
-        salvaRiga();
-        return false;
-    };
-    const auto vaiA = [](QLineEdit *&box) {
-        return [&box] {
-            box->setFocus();
-            return false;
-        };
+    // A number of the line, read by the line's save within ±`limite`.
+    const auto numero = [](Campo c, QStringView colonna, double limite) {
+        c.colonna = colonna.toString();
+        c.formato = Formato::Numero;
+        return c.conLimiti(-limite, limite);
     };
     return {
         Campo{VESK_CASELLA(desutew), {}, u"Società"}.conLarghezza(40).soloLettura(),
         Campo{VESK_CASELLA(numerw), u"numero", u"Numero", Formato::Intero}
             .conLarghezza(10)
             .conLimiti(0, 32767)
-            .conVerifica(vaiA(dataw)),
-        Campo{VESK_CASELLA(dataw), {}, u"Data"}.conLarghezza(10).affiancatoAlPrecedente().conVerifica([this] {
-            if (confermaData())
-                codcliw->setFocus();
-            return false;
-        }),
+            .poiA(&dataw),
+        Campo{VESK_CASELLA(dataw), {}, u"Data"}.conLarghezza(10).affiancatoAlPrecedente().conVerifica([this] { return confermaData(); }).poiA(&codcliw),
         Campo{VESK_CASELLA(codcliw), u"cliente", u"Cliente", Formato::Intero}
             .conLarghezza(10)
             .conLimiti(0, 2147483647)
-            .conVerifica([this] {
-                if (confermaCliente())
-                    descliw->setFocus();
-                return false;
-            })
+            .conVerifica([this] { return confermaCliente(); })
+            .poiA(&descliw)
             .conScelta([this](QWidget *) { apriClienti(true); }),
         Campo{VESK_CASELLA(descliw)}
             .conLarghezza(45)
             .accantoAlPrecedente()
-            .conVerifica(vaiA(codsedw))
+            .poiA(&codsedw)
             .conScelta([this](QWidget *) { apriClienti(false); }),
         Campo{VESK_CASELLA(codsedw), u"codsede", u"Sede ", Formato::Intero}
             .conLarghezza(5)
             .conLimiti(0, 32767)
-            .conVerifica([this] {
-                if (confermaSede())
-                    codarw->setFocus();
-                return false;
-            })
+            .conVerifica([this] { return confermaSede(); })
+            .poiA(&codarw)
             .conScelta([this](QWidget *) { apriSedi(); }),
         Campo{VESK_CASELLA(desedew)}.conLarghezza(45).accantoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(indsedw)}.conLarghezza(45).accantoAlPrecedente().soloLettura(),
@@ -96,48 +81,34 @@ QList<Campo> bol04::campiBolla()
         Campo{VESK_CASELLA(desrepw)}.conLarghezza(30).accantoAlPrecedente().soloLettura(),
         // The line: Enter in the code looks the item up; Enter in the
         // barcode, price, VAT code or unit stores the line.
-        riga(Campo{VESK_CASELLA(eanw), {}, u"Codice Ean"}.conLarghezza(13).conVerifica(salva)),
-        riga(Campo{VESK_CASELLA(codarw), {}, u" Codice"}
-                 .conLarghezza(15)
-                 .affiancatoAlPrecedente()
-                 .conVerifica([this] {
-                     invioCodice();
-                     return false;
-                 })
-                 .conScelta([this](QWidget *) { apriArticoli(); })),
-        riga(Campo{VESK_CASELLA(descrw), {}, u" Descrizione Articolo"}.conLarghezza(60).conVerifica(vaiA(quanw))),
-        riga(Campo{VESK_CASELLA(quanw), u"quantita", u" Qua.tà", Formato::Numero}
-                 .conLarghezza(12)
-                 .conLimiti(-99999999.0, 99999999.0)
-                 .conVerifica([this] {
-                     editore_ordini::passoDecimale(quanw);
-                     prezzow->setFocus();
-                     return false;
-                 })),
-        riga(Campo{VESK_CASELLA(prezzow), u"prezzo", u"Prezzo V.", Formato::Numero}
-                 .conLarghezza(12)
-                 .conLimiti(-99999999.0, 99999999.0)
-                 .affiancatoAlPrecedente()
-                 .conVerifica(salva)),
-        riga(Campo{VESK_CASELLA(scow), u"sconto", u"Scon.", Formato::Numero}
-                 .conLarghezza(6)
-                 .conLimiti(-100.0, 100.0)
-                 .affiancatoAlPrecedente()
-                 .conVerifica(vaiA(ivaw))),
-        riga(Campo{VESK_CASELLA(ivaw), {}, u"Iva"}
-                 .conLarghezza(2)
-                 .affiancatoAlPrecedente()
-                 .conVerifica(salva)
-                 .conScelta([this](QWidget *) {
-                     apriScelta(QStringLiteral("ali02"), this,
-                                [this](const Row &r) { ivaw->setText(rtrim(r.text(QStringLiteral("codali")))); });
-                 })),
-        riga(Campo{VESK_CASELLA(umw), {}, u" UM"}.conLarghezza(2).affiancatoAlPrecedente().conVerifica(salva)),
-        riga(Campo{VESK_CASELLA(bnsw), {}, u" Ns"}.conLarghezza(5).affiancatoAlPrecedente().soloLettura()),
+        rigaEan(u"Codice Ean", 13),
+        rigaCodice(u" Codice", 15).affiancatoAlPrecedente(),
+        rigaDescrizione(u" Descrizione Articolo", 60),
+        numero(rigaQuantita(u" Qua.tà", 12), u"quantita", 99999999.0),
+        numero(rigaPrezzo(u"Prezzo V.", 12, true), u"prezzo", 99999999.0).affiancatoAlPrecedente(),
+        numero(rigaSconto(u"Scon.", 6).conVerifica({}), u"sconto", 100.0).affiancatoAlPrecedente(),
+        rigaIva(u"Iva", 2).affiancatoAlPrecedente(),
+        rigaUnita(u" UM", 2).affiancatoAlPrecedente(),
+        rigaNumero(u" Ns", 5).affiancatoAlPrecedente(),
     };
 }
 
-bol04::bol04(QWidget *parent) : QWidget(parent)
+namespace {
+
+documents::DichiarazioneRighe righeBolla()
+{
+    documents::DichiarazioneRighe d;
+    d.disposizione = disposizioneBolle();
+    d.cornice = QStringLiteral("rigaBolla");
+    d.nascondiPulsantiRiga = true;
+    d.nonInListino = QStringLiteral("ATTENZIONE !!!! Articolo non presente in Listino...");
+    d.articoloFisso = true;
+    return d;
+}
+
+} // namespace
+
+bol04::bol04(QWidget *parent) : EditoreRighe(righeBolla(), parent)
 {
     setWindowTitle(Titolo);
     costruisci();
@@ -148,16 +119,12 @@ void bol04::costruisci()
     campi_.crea(this, campiBolla());
     for (QLineEdit *box : {desutew, desedew, indsedw, codlisw, deslisw, codrepw, desrepw, bnsw})
         kit::ingrigisci(box);
-    Command8 = kit::pulsante(this, u"Command8", QStringLiteral("Note"), QStringLiteral("Righe di note / righe articolo"));
+    creaPulsantiRiga(QStringLiteral("Elimina riga"), QStringLiteral("Annulla Riga"));
     Command5 = kit::pulsante(this, u"Command5", QStringLiteral("B/S"), QStringLiteral("Blocca o sblocca la bolla"));
     Command6 = kit::pulsante(this, u"Command6", QStringLiteral("Elimina"), QStringLiteral("Cancella la bolla"));
     Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Stampa"), QStringLiteral("Dati di trasporto e stampa"));
     Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Fattura"), QStringLiteral("Completamento fattura"));
-    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Elimina riga"), QStringLiteral("Cancella la riga scelta"));
-    Command7 = kit::pulsante(this, u"Command7", QStringLiteral("Annulla Riga"),
-                             QStringLiteral("Abbandona la riga in correzione"));
     Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
-    editore_ordini::tingi(Command8, editore_ordini::GialloChiaro);
 
     auto *v = new QVBoxLayout(this);
     campi_.disponi(v);
@@ -182,20 +149,17 @@ void bol04::costruisci()
             apriSchedaCliente(true);
         else if (box == descliw)
             apriSchedaCliente(false);
-        else if (box == codarw)
-            apriSchedaArticolo();
+        else
+            schedaRiga(box);
     };
     tasti.f12 = [this] { close(); };
     campi_.installa(this, tasti);
 
-    connect(Command8, &QPushButton::clicked, this, &bol04::note);
     connect(Command5, &QPushButton::clicked, this, &bol04::bloccaSblocca);
     connect(Command6, &QPushButton::clicked, this, &bol04::elimina);
     connect(Command4, &QPushButton::clicked, this, &bol04::stampa);
     connect(Command1, &QPushButton::clicked, this, &bol04::fattura);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
-    connect(Command3, &QPushButton::clicked, this, &bol04::eliminaRiga);
-    connect(Command7, &QPushButton::clicked, this, &bol04::annullaRiga);
 }
 
 bool bol04::apri(const AperturaBolla &apertura)
@@ -267,7 +231,7 @@ bool bol04::carica()
     numerw->setReadOnly(!nuova_);
     dataw->setText(dataBreve(data_));
     svuotaRiga();
-    editore_ordini::tingi(Command8, editore_ordini::GialloChiaro);
+    kit::tingi(Command8, kit::GialloChiaro);
     Command8->setText(QStringLiteral("Note"));
     setWindowTitle(Titolo + QStringLiteral(" ") + QString::number(chiave_.societa) + QStringLiteral("  ") +
                    QString::number(chiave_.anno));
@@ -560,7 +524,7 @@ void bol04::apriSchedaCliente(bool daCodice)
         const Lettura l = campi_.leggi({QStringLiteral("cliente")});
         codice = l.ok() ? l.valore(QStringLiteral("cliente")).toLongLong() : 0;
     }
-    orders::apriSchedaCliente(this, db_, codice);
+    documents::apriSchedaCliente(this, db_, codice);
 }
 
 void bol04::closeEvent(QCloseEvent *ev)

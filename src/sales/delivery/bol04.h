@@ -11,6 +11,7 @@
 #include "core/registro.h"
 #include "data/database.h"
 #include "data/decimal.h"
+#include "documents/editore_righe.h"
 #include "documents/stati.h"
 #include "documents/totali.h"
 #include "sales/delivery/contesto_bolle.h"
@@ -20,19 +21,16 @@
 
 #include <optional>
 
-class QBoxLayout;
 class QLineEdit;
 class QPushButton;
 
 namespace vesk {
 
-class GrigliaRighe;
-
 namespace sales::delivery {
 struct TestataBolla;
 }
 
-class bol04 : public QWidget, public Caricabile, public ApertaCon<sales::delivery::AperturaBolla> {
+class bol04 : public documents::EditoreRighe, public Caricabile, public ApertaCon<sales::delivery::AperturaBolla> {
     Q_OBJECT
     VESK_FINESTRA(bol04)
 public:
@@ -54,31 +52,17 @@ public:
     QLineEdit *codrepw = nullptr;       // "Reparto": shown only
     QLineEdit *desrepw = nullptr;
     QLineEdit *desutew = nullptr;       // "Società"
-    // The line being entered
-    QLineEdit *eanw = nullptr;
-    QLineEdit *codarw = nullptr;
-    QLineEdit *descrw = nullptr;
-    QLineEdit *quanw = nullptr;
-    QLineEdit *prezzow = nullptr;
-    QLineEdit *scow = nullptr;
-    QLineEdit *ivaw = nullptr;
-    QLineEdit *umw = nullptr;
-    QLineEdit *bnsw = nullptr;
-    // The note's lines and totals
-    GrigliaRighe *DBGrid1 = nullptr;
+    // The note's totals, under the line editor's strip and grid
     QLineEdit *quantiw = nullptr;       // "Quantità"
     QLineEdit *imporw = nullptr;        // "Importo"
     QLineEdit *totscw = nullptr;        // "Sconto"
     QLineEdit *impnew = nullptr;        // "Importo Netto"
-    // Buttons
-    QPushButton *Command8 = nullptr;    // "Note"
+    // Buttons, besides the line editor's "Elimina riga", "Annulla Riga", "Note"
     QPushButton *Command5 = nullptr;    // "B/S"
     QPushButton *Command6 = nullptr;    // "Elimina"
     QPushButton *Command4 = nullptr;    // "Stampa"
     QPushButton *Command1 = nullptr;    // "Fattura"
     QPushButton *Command2 = nullptr;    // close
-    QPushButton *Command3 = nullptr;    // "Elimina riga"
-    QPushButton *Command7 = nullptr;    // "Annulla Riga"
 
     // The note on screen (number 0 until a new one is saved).
     const documents::ChiaveDocumento &chiave() const { return chiave_; }
@@ -86,10 +70,6 @@ public:
     bool nuova() const { return nuova_; }
     // The note's status as loaded: "B" to be invoiced, "F", "C".
     const QString &stato() const { return stato_; }
-    // "NO" while the next line is a note line, else "AR".
-    const QString &tipoMovimento() const { return tipoMovimento_; }
-    // The line the next save rewrites (0: a new line).
-    int rigaScelta() const { return rigaScelta_; }
 
     // Saves the header; false when refused (the refusal was shown).
     bool creot();
@@ -99,24 +79,21 @@ public:
     bool confermaCliente();
     // Enter in the site: the site's data, then the save.
     bool confermaSede();
-    // Enter in the item code: the item's data from the note's list.
-    void invioCodice();
-    // Stores the line of the boxes; false when refused (shown).
-    bool salvaRiga();
-    // A line of the grid chosen: its values into the line boxes.
-    void scegliRiga(int riga);
-    void eliminaRiga();
-    void annullaRiga();
-    void note();
     void bloccaSblocca();
     void elimina();
     void stampa();
     void fattura();
-    // The note's four totals.
-    void caltot();
 
 protected:
     void closeEvent(QCloseEvent *ev) override;
+
+    documents::ChiaveDocumento chiaveRighe() const override { return chiave_; }
+    bool righeModificabili() override { return consentita(documents::Azione::Modifica); }
+    std::optional<documents::RigaEditata> leggiRiga() override;
+    std::optional<documents::RigaMemorizzata> scriviRiga(const documents::RigaEditata &riga) override;
+    std::optional<documents::TotaliDocumento> eliminaRigaDocumento(int numero) override;
+    void mostraTotali(const documents::TotaliDocumento &t) override;
+    void rigaSvuotata() override;
 
 private:
     QList<Campo> campiBolla();
@@ -131,32 +108,19 @@ private:
     std::optional<std::pair<qint64, int>> clienteESede();
     // The header boxes as the save takes them; none after a refusal.
     std::optional<sales::delivery::TestataBolla> testata();
-    void mostraTotali(const documents::TotaliDocumento &t);
-    void leggiRighe();
-    void svuotaRiga();
     void aggiornaPulsanti();
     void apriClienti(bool daCodice);
     void apriSedi();
     void apriSchedaCliente(bool daCodice);
-    void apriArticoli();
-    void apriSchedaArticolo();
-    // Whether a loaded line's item differs from the code box's.
-    bool codiceCambiato() const;
     // Whether the note's state allows `azione`; shows the refusal when not.
     bool consentita(documents::Azione azione);
 
-    data::Database db_;
     Campi campi_;
     documents::ChiaveDocumento chiave_;
     bool tornaAllaSelezione_ = false;
     bool nuova_ = true;
     QString stato_;
-    QDate data_;
     std::optional<sales::orders::DatiCliente> cliente_;
-    QString listino_;
-    QString tipoMovimento_;
-    int rigaScelta_ = 0;
-    QString articoloScelto_;            // the loaded line's item code
 };
 
 } // namespace vesk

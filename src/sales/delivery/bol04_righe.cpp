@@ -1,6 +1,6 @@
-// The lines of the delivery-note editor: the line boxes' item lookup and
-// store, the line grid with its loaded line, "Elimina riga" and
-// "Annulla Riga", the line kind, and the note's totals.
+// The lines of the delivery-note editor on the line editor: its grid, the
+// note's own checks and save of a line with its stock, its deletion, and
+// the note's totals.
 
 #include "sales/delivery/bol04.h"
 
@@ -18,9 +18,9 @@
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/delivery.h"
 #include "sales/delivery/editor_bolle.h"
-#include "sales/orders/aperture_editori.h"
-#include "sales/orders/ven02_caselle.h"
-#include "sales/orders/voce_riga.h"
+#include "documents/aperture_editori.h"
+#include "core/caselle.h"
+#include "documents/voce_riga.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,7 +36,6 @@ namespace orders = vesk::sales::orders;
 
 namespace {
 
-const QString MsgArticoloNonInListino = QStringLiteral("ATTENZIONE !!!! Articolo non presente in Listino...");
 const QString CampoQuantita = QStringLiteral("quantita");
 const QString CampoPrezzo = QStringLiteral("prezzo");
 const QString CampoSconto = QStringLiteral("sconto");
@@ -84,37 +83,12 @@ void bol04::costruisciRighe(QBoxLayout *v)
     g.aggiunta = false;
     g.eliminazione = false;
     g.righeIntere = true;
-    DBGrid1 = new GrigliaRighe(g, this);
+    creaGriglia(std::move(g), v);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->addWidget(DBGrid1, 1);
-    connect(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { scegliRiga(i.row()); });
-
-    auto *totali = new QHBoxLayout;
-    quantiw = kit::casellaTotale(this, totali, u"quantiw", QStringLiteral("Quantità"));
-    imporw = kit::casellaTotale(this, totali, u"imporw", QStringLiteral("Importo"));
-    totscw = kit::casellaTotale(this, totali, u"totscw", QStringLiteral("Sconto"));
-    impnew = kit::casellaTotale(this, totali, u"impnew", QStringLiteral("Importo Netto"));
-    v->addLayout(totali);
-}
-
-void bol04::leggiRighe()
-{
-    DBGrid1->impostazione().parametri = {chiave_.societa, chiave_.anno, chiave_.numero};
-    if (DBGrid1->database().isOpen())
-        DBGrid1->aggiorna();
-    else
-        DBGrid1->apri(db_);
-    caltot();
-}
-
-void bol04::caltot()
-{
-    if (!db_.isOpen())
-        return;
-    auto t = documents::totaliDocumento(db_, disposizioneBolle(), chiave_);
-    // A reading that fails leaves the totals as they were.
-    if (t)
-        mostraTotali(*t);
+    quantiw = totale(u"quantiw", QStringLiteral("Quantità"));
+    imporw = totale(u"imporw", QStringLiteral("Importo"));
+    totscw = totale(u"totscw", QStringLiteral("Sconto"));
+    impnew = totale(u"impnew", QStringLiteral("Importo Netto"));
 }
 
 void bol04::mostraTotali(const documents::TotaliDocumento &t)
@@ -127,60 +101,10 @@ void bol04::mostraTotali(const documents::TotaliDocumento &t)
     imporw->setText(formatta(sconto + netto, MascheraTotale));
     impnew->setText(formatta(netto, MascheraTotale));
     totscw->setText(formatta(sconto, MascheraImporto));
-    // A long note shows its end.
-    if (DBGrid1->righe() > 13)
-        DBGrid1->vaiARiga(DBGrid1->righe() - 1);
-    else if (DBGrid1->righe() > 0)
-        DBGrid1->vaiARiga(0);
 }
 
-bool bol04::codiceCambiato() const
+std::optional<documents::RigaEditata> bol04::leggiRiga()
 {
-    return rigaScelta_ != 0 && !articoloScelto_.isEmpty() &&
-           codarw->text().trimmed().compare(articoloScelto_, Qt::CaseInsensitive) != 0;
-}
-
-void bol04::invioCodice()
-{
-    if (codiceCambiato()) {
-        messaggio(MsgCodiciDiversi, Icona::Errore);
-        Command3->setEnabled(false);
-        return;
-    }
-    const QString codice = codarw->text().trimmed();
-    if (!codice.isEmpty()) {
-        // The item's data from the note's list at the note's date, and the
-        // item's first barcode.
-        auto a = orders::articoloDellaRiga(db_, QString(), codice, listino_, data_);
-        if (!a) {
-            errore(a.error());
-        } else if (!a->has_value() || !(**a).inListino) {
-            messaggio(MsgArticoloNonInListino, Icona::Errore);
-        } else {
-            const pricelists::PrezzoArticolo &p = **a;
-            descrw->setText(p.descrizione);
-            prezzow->setText(numeroComeMemorizzato(p.prezzo));
-            ivaw->setText(p.iva);
-            umw->setText(p.um);
-            if (!p.ean.isEmpty())
-                eanw->setText(p.ean);
-        }
-    }
-    quanw->setFocus();
-}
-
-bool bol04::salvaRiga()
-{
-    const auto rifiuto = [this] {
-        caltot();
-        return false;
-    };
-    if (!consentita(documents::Azione::Modifica))
-        return rifiuto();
-    if (codiceCambiato()) {
-        messaggio(MsgCodiciDiversi, Icona::Errore);
-        return rifiuto();
-    }
     const bool articolo = tipoMovimento_ != documents::RigaNota;
     for (QLineEdit *box : {ivaw, scow, prezzow})
         if (box->text().trimmed().isEmpty())
@@ -188,69 +112,66 @@ bool bol04::salvaRiga()
     // A point in a number is its decimal comma, whatever the machine's
     // language.
     for (QLineEdit *box : {quanw, prezzow, scow})
-        editore_ordini::passoDecimale(box);
+        kit::passoDecimale(box);
     if (quanw->text().isEmpty()) {
         if (articolo) {
-            kit::rifiuta(this, orders::MsgQuantitaZero, quanw);
-            return rifiuto();
+            kit::rifiuta(this, documents::MsgQuantitaZero, quanw);
+            return std::nullopt;
         }
         quanw->setText(QStringLiteral("0"));
     }
     const Lettura numeri = campi_.leggi({CampoQuantita, CampoPrezzo, CampoSconto});
     if (!numeri.ok()) {
         kit::rifiuta(this, numeri.errore, numeri.casella);
-        return rifiuto();
+        return std::nullopt;
     }
-    const Decimal quantita = decimalValue(numeri.valore(CampoQuantita));
-    const Decimal prezzo = decimalValue(numeri.valore(CampoPrezzo));
-    const Decimal sconto = decimalValue(numeri.valore(CampoSconto));
-    if (articolo && prezzo.isZero()) {
-        kit::rifiuta(this, orders::MsgPrezzoZero, prezzow);
-        return rifiuto();
+    documents::RigaEditata r;
+    r.quantita = decimalValue(numeri.valore(CampoQuantita));
+    r.prezzo = decimalValue(numeri.valore(CampoPrezzo));
+    r.sconto = decimalValue(numeri.valore(CampoSconto));
+    if (articolo && r.prezzo.isZero()) {
+        kit::rifiuta(this, documents::MsgPrezzoZero, prezzow);
+        return std::nullopt;
     }
     const Lettura cliente = campi_.leggi({QStringLiteral("cliente")});
     if (!cliente.ok()) {
         kit::rifiuta(this, cliente.errore, cliente.casella);
-        return rifiuto();
+        return std::nullopt;
     }
     if (cliente.valore(QStringLiteral("cliente")).toLongLong() == 0) {
-        kit::rifiuta(this, orders::MsgClienteNonInserito, codcliw);
-        return rifiuto();
+        kit::rifiuta(this, documents::MsgClienteNonInserito, codcliw);
+        return std::nullopt;
     }
     if (!dataw->text().trimmed().isEmpty() && !leggiData(dataw->text().trimmed())) {
         kit::rifiuta(this, MessaggioDataNonCorretta, dataw, Icona::Informazione);
-        return rifiuto();
+        return std::nullopt;
     }
-    if (!prezzo.isZero()) {
-        auto esiste = esisteAliquota(db_, ivaw->text().trimmed());
-        if (!esiste) {
-            errore(esiste.error());
-            return rifiuto();
-        }
-        if (!*esiste) {
-            kit::rifiuta(this, orders::MsgIvaInesistente, ivaw);
-            return rifiuto();
-        }
-    }
+    if (!ivaInArchivio(r.prezzo))
+        return std::nullopt;
+    return r;
+}
+
+std::optional<documents::RigaMemorizzata> bol04::scriviRiga(const documents::RigaEditata &riga)
+{
     const auto t = testata();
     if (!t)
-        return rifiuto();
+        return std::nullopt;
     RigaBolla r;
-    r.numero = rigaScelta_;
-    r.articolo = articolo;
-    r.quantita = quantita;
-    r.prezzo = prezzo;
-    r.sconto = sconto;
+    r.numero = riga.numero;
+    r.articolo = riga.articolo;
+    r.quantita = riga.quantita;
+    r.prezzo = riga.prezzo;
+    r.sconto = riga.sconto;
     r.campi = {{QStringLiteral("articoli"), codarw->text().trimmed()},
                {QStringLiteral("descrizione"), descrw->text()},
                {QStringLiteral("iva"), ivaw->text().trimmed()},
                {QStringLiteral("unitam"), umw->text().trimmed()}};
-    if (articolo) {
+    if (riga.articolo) {
         r.campi += {{QStringLiteral("eanrig"), eanw->text().trimmed()},
                     {QStringLiteral("commesso"), contesto().commesso_attivo}};
     } else {
         // A note line's costs are its price.
-        r.campi += {{QStringLiteral("costof"), prezzo}, {QStringLiteral("cosmp"), prezzo}};
+        r.campi += {{QStringLiteral("costof"), riga.prezzo}, {QStringLiteral("cosmp"), riga.prezzo}};
     }
     auto salvata = salvaRigaBolla(db_, *t, r);
     if (!salvata) {
@@ -258,7 +179,7 @@ bool bol04::salvaRiga()
             kit::rifiuta(this, MessaggioDataNonCorretta, dataw, Icona::Informazione);
         else
             messaggio(salvata.error(), Icona::Errore);
-        return rifiuto();
+        return std::nullopt;
     }
     const bool numerata = nuova_;
     chiave_ = salvata->chiave;
@@ -267,141 +188,26 @@ bool bol04::salvaRiga()
     numerw->setReadOnly(true);
     if (const auto d = leggiData(dataw->text().trimmed()))
         data_ = *d;
-    svuotaRiga();
-    DBGrid1->impostazione().parametri = {chiave_.societa, chiave_.anno, chiave_.numero};
-    DBGrid1->aggiorna();
-    mostraTotali(salvata->totali);
     if (numerata)
         aggiornaPulsanti();
-    (articolo ? codarw : descrw)->setFocus();
-    // What the save moved less than asked (an item or barcode not on file).
-    for (const QString &avviso : std::as_const(salvata->avvisi))
-        messaggio(avviso, Icona::Avviso);
-    return true;
+    return documents::RigaMemorizzata{salvata->totali, salvata->avvisi};
 }
 
-void bol04::svuotaRiga()
+std::optional<documents::TotaliDocumento> bol04::eliminaRigaDocumento(int numero)
 {
-    for (QLineEdit *box : {eanw, codarw, descrw, quanw, ivaw, umw, bnsw})
-        box->clear();
+    auto totali = eliminaRigaBolla(db_, chiave_, numero);
+    if (!totali) {
+        messaggio(totali.error(), Icona::Errore);
+        return std::nullopt;
+    }
+    return *totali;
+}
+
+void bol04::rigaSvuotata()
+{
     for (QLineEdit *box : {scow, prezzow})
-        box->setText(QStringLiteral("0"));
-    articoloScelto_.clear();
-    rigaScelta_ = 0;
-    Command3->hide();
-    Command7->hide();
-    kit::chiaro(this);
-}
-
-void bol04::scegliRiga(int riga)
-{
-    if (riga < 0 || riga >= DBGrid1->righe())
-        return;
-    for (QLineEdit *box : {codarw, eanw, descrw, quanw, bnsw, prezzow, ivaw, umw, scow})
-        box->clear();
-    rigaScelta_ = 0;
-    const Row r = DBGrid1->riga(riga);
-    const auto testo = [&r](const char *campo) {
-        const QString nome = QString::fromUtf8(campo);
-        return r.has(nome) && !r.isNull(nome) ? rtrim(r.text(nome)) : QString();
-    };
-    const auto numero = [&r](const char *campo) {
-        const QString nome = QString::fromUtf8(campo);
-        return r.has(nome) && !r.isNull(nome) ? r.real(nome) : 0.0;
-    };
-    codarw->setText(testo("articoli"));
-    eanw->setText(testo("eanrig"));
-    descrw->setText(testo("descrizione"));
-    if (numero("quantita") != 0)
-        quanw->setText(numeroComeMemorizzato(numero("quantita")));
-    if (const int bns = int(numero("bns")); bns != 0) {
-        rigaScelta_ = bns;
-        bnsw->setText(QString::number(bns));
-    }
-    if (numero("prezzo") != 0)
-        prezzow->setText(numeroComeMemorizzato(numero("prezzo")));
-    if (numero("sconto") != 0)
-        scow->setText(numeroComeMemorizzato(numero("sconto")));
-    ivaw->setText(testo("iva"));
-    umw->setText(testo("unitam"));
-    articoloScelto_ = codarw->text().trimmed();
-    tipoMovimento_ = testo("tipmov") == documents::RigaNota ? documents::RigaNota : documents::RigaArticolo;
-    const bool nota = tipoMovimento_ == documents::RigaNota;
-    editore_ordini::tingi(Command8, nota ? giallo() : editore_ordini::GialloChiaro);
-    Command8->setText(nota ? QStringLiteral("Art.") : QStringLiteral("Note"));
-    kit::chiaro(this);
-    Command3->show();
-    Command3->setEnabled(true);
-    Command7->show();
-    if (nota) {
-        descrw->setFocus();
-        coloraGiallo(descrw);
-    } else {
-        codarw->setFocus();
-    }
-}
-
-void bol04::eliminaRiga()
-{
-    if (!consentita(documents::Azione::Modifica))
-        return;
-    if (rigaScelta_ != 0) {
-        auto totali = eliminaRigaBolla(db_, chiave_, rigaScelta_);
-        if (!totali) {
-            messaggio(totali.error(), Icona::Errore);
-            return;
-        }
-        svuotaRiga();
-        DBGrid1->aggiorna();
-        mostraTotali(*totali);
-        return;
-    }
-    svuotaRiga();
-}
-
-void bol04::annullaRiga()
-{
-    svuotaRiga();
-    update();
-}
-
-void bol04::note()
-{
-    kit::chiaro(this);
-    if (tipoMovimento_ == documents::RigaArticolo) {
-        tipoMovimento_ = documents::RigaNota;
-        descrw->setFocus();
-        for (QLineEdit *box : {ivaw, prezzow, quanw})
+        if (box->text().isEmpty())
             box->setText(QStringLiteral("0"));
-        umw->setText(QStringLiteral("PZ"));
-        eanw->clear();
-        coloraGiallo(descrw);
-        editore_ordini::tingi(Command8, giallo());
-        Command8->setText(QStringLiteral("Art."));
-    } else {
-        tipoMovimento_ = documents::RigaArticolo;
-        codarw->setFocus();
-        for (QLineEdit *box : {ivaw, quanw, prezzow})
-            box->clear();
-        editore_ordini::tingi(Command8, editore_ordini::GialloChiaro);
-        Command8->setText(QStringLiteral("Note"));
-    }
 }
-
-void bol04::apriArticoli()
-{
-    const auto ricevi = [this](const SceltaArticolo &a) {
-        eanw->setText(a.ean);
-        codarw->setText(a.codice);
-        descrw->setText(a.descrizione);
-        prezzow->setText(numeroComeMemorizzato(a.prezzo));
-        ivaw->setText(a.iva);
-        umw->setText(a.um);
-        quanw->setFocus();
-    };
-    orders::apriSceltaArticoli(this, codarw->text().trimmed(), ricevi, listino_, data_);
-}
-
-void bol04::apriSchedaArticolo() { orders::apriSchedaArticolo(this, db_, codarw->text().trimmed()); }
 
 } // namespace vesk

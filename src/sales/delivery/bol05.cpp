@@ -52,8 +52,7 @@ bol05::bol05(QWidget *parent) : QWidget(parent), selezione(statiBolle())
     pulsanti->addWidget(Command3);
     v->addLayout(pulsanti);
 
-    campi_.ordineTab();
-    kit::ordineTab({Option5, Command1, Command2, Command3});
+    campi_.ordineTab(nullptr, {Option5, Command1, Command2, Command3});
     OpzioniTasti tasti;
     for (QWidget *w : selezione.coloriPropri())
         tasti.coloriPropri.append(w);

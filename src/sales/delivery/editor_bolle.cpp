@@ -9,7 +9,7 @@
 #include "sales/delivery/delivery.h"
 #include "sales/orders/controlli_cliente.h"
 #include "sales/orders/ordini.h"
-#include "sales/orders/voce_riga.h"
+#include "documents/voce_riga.h"
 #include "tables/numerazione.h"
 #include "tables/riferimento.h"
 

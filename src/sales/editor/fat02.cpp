@@ -15,9 +15,9 @@
 #include "pricelists/testata_listini.h"
 #include "sales/editor/cassa.h"
 #include "sales/invoicing/fatture_vendita.h"
-#include "sales/orders/aperture_editori.h"
+#include "documents/aperture_editori.h"
 #include "sales/orders/controlli_cliente.h"
-#include "sales/orders/ven02_caselle.h"
+#include "core/caselle.h"
 #include "suppliers/scheda_fornitore.h"
 #include "tables/testata_listino.h"
 
@@ -57,22 +57,20 @@ void virgolaDecimale(QLineEdit *box)
 QList<Campo> fat02::campiDocumento()
 {
     using Finestra = fat02;
-    const auto riga = [](Campo c) { return c.inCornice(u"rigaDocumento", u"Riga"); };
-    const auto salva = [this] {
-        salvaRiga();
-        return false;
-    };
-    const auto vaiA = [](QLineEdit *&box) {
-        return [&box] {
-            box->setFocus();
-            return false;
-        };
-    };
+    // The credit note stores its line on Enter in the quantity; the other
+    // documents give it its decimal comma and go on to the price.
+    Campo quantita = rigaQuantita(notaCredito_ ? u" Quantità" : u" Qua.tà", 12);
+    quantita.dopoInvio = [this] { virgolaDecimale(quanw); };
+    if (notaCredito_) {
+        quantita.dopoInvio = nullptr;
+        quantita.salto = nullptr;
+        quantita.conVerifica(invioSalva());
+    }
     return {
         Campo{VESK_CASELLA(numerw), u"numero", u"Numero", Formato::Intero}
             .conLarghezza(10)
             .conLimiti(0, 32767)
-            .conVerifica(vaiA(dataw)),
+            .poiA(&dataw),
         Campo{VESK_CASELLA(dataw), {}, u"Data"}.conLarghezza(10).affiancatoAlPrecedente().conVerifica([this] {
             confermaData();
             return false;
@@ -94,7 +92,7 @@ QList<Campo> fat02::campiDocumento()
         Campo{VESK_CASELLA(descliw), {}, u"Ragione Sociale"}
             .conLarghezza(45)
             .affiancatoAlPrecedente()
-            .conVerifica(notaCredito_ ? vaiA(eanw) : vaiA(codarw))
+            .poiA(notaCredito_ ? &eanw : &codarw)
             .conScelta([this](QWidget *) { apriClienti(false); }),
         Campo{VESK_CASELLA(codsedw), u"codsede", u"Sede ", Formato::Intero}
             .conLarghezza(5)
@@ -103,9 +101,9 @@ QList<Campo> fat02::campiDocumento()
                 return false;
             })
             .conScelta([this](QWidget *) { apriSedi(); }),
-        Campo{VESK_CASELLA(desedew)}.conLarghezza(45).accantoAlPrecedente().conVerifica(vaiA(codarw)),
+        Campo{VESK_CASELLA(desedew)}.conLarghezza(45).accantoAlPrecedente().poiA(&codarw),
         Campo{VESK_CASELLA(indisew)}.conLarghezza(45).soloLettura(),
-        Campo{VESK_CASELLA(codlisw), {}, u"Listino"}.conLarghezza(3).conVerifica(vaiA(codarw)),
+        Campo{VESK_CASELLA(codlisw), {}, u"Listino"}.conLarghezza(3).poiA(&codarw),
         Campo{VESK_CASELLA(deslisw)}.conLarghezza(30).accantoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(bolliw), u"bolli", u"Spese Bollo", Formato::Importo}.conLarghezza(10).affiancatoAlPrecedente().conVerifica([this] {
             caltot();
@@ -113,52 +111,47 @@ QList<Campo> fat02::campiDocumento()
         }),
         // The line: Enter in the item code fetches the item; Enter in the
         // price, VAT code, unit, discount, kind or barcode stores the line.
-        riga(Campo{VESK_CASELLA(codarw), {}, u" Codice"}
-                 .conLarghezza(15)
-                 .conVerifica([this] {
-                     invioCodice();
-                     return false;
-                 })
-                 .conScelta([this](QWidget *) { apriArticoli(); })),
-        riga(Campo{VESK_CASELLA(eanw), {}, u"   Codice Ean"}.conLarghezza(13).affiancatoAlPrecedente().conVerifica(salva)),
-        riga(Campo{VESK_CASELLA(descrw), {}, u" Descrizione Articolo"}
-                 .conLarghezza(45)
-                 .affiancatoAlPrecedente()
-                 .conVerifica(vaiA(quanw))),
-        // The credit note stores its line on Enter in the quantity.
-        riga(Campo{VESK_CASELLA(quanw), {}, notaCredito_ ? u" Quantità" : u" Qua.tà"}.conLarghezza(12).conVerifica([this] {
-            if (notaCredito_) {
-                salvaRiga();
-                return false;
-            }
-            virgolaDecimale(quanw);
-            prezzow->setFocus();
-            return false;
-        })),
-        riga(Campo{VESK_CASELLA(prezzow), {}, u"Prezzo V."}.conLarghezza(12).affiancatoAlPrecedente().conVerifica([this] {
+        rigaCodice(u" Codice", 15),
+        rigaEan(u"   Codice Ean", 13).affiancatoAlPrecedente(),
+        rigaDescrizione(u" Descrizione Articolo", 45).affiancatoAlPrecedente(),
+        quantita,
+        rigaPrezzo(u"Prezzo V.", 12, true).affiancatoAlPrecedente().conVerifica([this] {
             virgolaDecimale(prezzow);
             salvaRiga();
             return false;
-        })),
-        riga(Campo{VESK_CASELLA(umw), {}, u"UM"}.conLarghezza(2).affiancatoAlPrecedente().conVerifica(salva)),
-        riga(Campo{VESK_CASELLA(scow), {}, u"Scon."}.conLarghezza(6).affiancatoAlPrecedente().conVerifica(salva)),
-        riga(Campo{VESK_CASELLA(ivaw), {}, u"Iva"}
-                 .conLarghezza(2)
-                 .affiancatoAlPrecedente()
-                 .conVerifica(salva)
-                 .conScelta([this](QWidget *) {
-                     apriScelta(QStringLiteral("ali02"), this,
-                                [this](const Row &r) { ivaw->setText(rtrim(r.text(QStringLiteral("codali")))); });
-                 })),
-        riga(Campo{VESK_CASELLA(Statow), {}, u"Sta"}.conLarghezza(1).affiancatoAlPrecedente().conVerifica(salva)),
-        riga(Campo{VESK_CASELLA(bnsw), {}, u" Ns"}.conLarghezza(5).affiancatoAlPrecedente().soloLettura()),
+        }),
+        rigaUnita(u"UM", 2).affiancatoAlPrecedente(),
+        rigaSconto(u"Scon.", 6).affiancatoAlPrecedente(),
+        rigaIva(u"Iva", 2).affiancatoAlPrecedente(),
+        rigaPropria(Campo{VESK_CASELLA(Statow), {}, u"Sta"}.conLarghezza(1).affiancatoAlPrecedente().conVerifica(invioSalva())),
+        rigaNumero(u" Ns", 5).affiancatoAlPrecedente(),
     };
 }
 
 fat02::fat02(QWidget *parent) : fat02(parent, Variante::Documenti) {}
 
+namespace {
+
+documents::DichiarazioneRighe righeDocumento(bool conPulsantiRiga, bool notaCredito)
+{
+    documents::DichiarazioneRighe d;
+    d.disposizione = sales::invoicing::disposizioneFatture();
+    d.nomeGriglia = QStringLiteral("Grid1");
+    d.cornice = QStringLiteral("rigaDocumento");
+    d.didascaliaNota = QStringLiteral("Ins.Note");
+    // The older windows hide the chosen line's buttons instead of
+    // disabling them.
+    d.nascondiPulsantiRiga = !conPulsantiRiga;
+    d.nonInListino = notaCredito ? MsgArticoloInesistente : MsgArticoloNonInListino;
+    d.articoloFisso = true;
+    return d;
+}
+
+} // namespace
+
 fat02::fat02(QWidget *parent, Variante variante)
-    : QWidget(parent), variante_(variante), notaCredito_(variante == Variante::NoteCredito)
+    : EditoreRighe(righeDocumento(variante == Variante::Documenti, variante == Variante::NoteCredito), parent), variante_(variante),
+      notaCredito_(variante == Variante::NoteCredito)
 {
     setWindowTitle(Titolo);
     costruisci();
@@ -212,13 +205,12 @@ void fat02::costruisci()
 
     Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Ricalcola Totali"));
     Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
-    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Cancella riga"));
+    creaPulsantiRiga(QStringLiteral("Cancella riga"), QStringLiteral("Annulla"));
+    Command8->setToolTip(QStringLiteral("Inserisce Note"));
     Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Storno Fattura"));
     Command5 = kit::pulsanteImmagine(this, u"Command5", QStyle::SP_DialogApplyButton,
                                      QStringLiteral("Pagamento con Assegno"));
     Command6 = kit::pulsanteImmagine(this, u"Command6", QStyle::SP_TrashIcon, QStringLiteral("Cancella tutta la fattura"));
-    Command7 = kit::pulsante(this, u"Command7", QStringLiteral("Annulla"));
-    Command8 = kit::pulsante(this, u"Command8", QStringLiteral("Note"), QStringLiteral("Inserisce Note"));
     Command9 = kit::pulsanteImmagine(this, u"Command9", QStyle::SP_FileDialogDetailedView,
                                      QStringLiteral("Dati di trasporto e totali"));
     Command10 = kit::pulsanteImmagine(this, u"Command10", QStyle::SP_BrowserStop,
@@ -226,7 +218,6 @@ void fat02::costruisci()
     cmd7 = kit::pulsante(this, u"cmd7", QStringLiteral("Bloccata"));
     cmd7->setFocusPolicy(Qt::NoFocus);
     cmd7->hide();
-    editore_ordini::tingi(Command8, editore_ordini::GialloChiaro);
 
     auto *v = new QVBoxLayout(this);
     campi_.disponi(v);
@@ -250,7 +241,7 @@ void fat02::costruisci()
     tasti.invioAvanza = true;
     tasti.f4 = [this](QWidget *box) {
         if (box == codcliw)
-            orders::apriSchedaCliente(this, db_, numeroDi(codcliw));
+            documents::apriSchedaCliente(this, db_, numeroDi(codcliw));
         else if (box == descliw)
             registro().mostra(QStringLiteral("cli01a"), this);
         else if (box == codarw)
@@ -268,11 +259,8 @@ void fat02::costruisci()
 
     connect(Command1, &QPushButton::clicked, this, &fat02::caltot);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
-    connect(Command3, &QPushButton::clicked, this, &fat02::eliminaRiga);
     connect(Command5, &QPushButton::clicked, this, &fat02::registra);
     connect(Command6, &QPushButton::clicked, this, &fat02::elimina);
-    connect(Command7, &QPushButton::clicked, this, &fat02::annullaRiga);
-    connect(Command8, &QPushButton::clicked, this, &fat02::note);
     // The older windows have no reversal, transport data nor blocking.
     if (variante_ != Variante::Documenti)
         return;
@@ -456,7 +444,7 @@ void fat02::anagrf()
         deslisw->setText(rtrim((**l).text(QStringLiteral("dsclistino"))));
 }
 
-qint64 fat02::numeroDi(const QLineEdit *box) { return editore_ordini::numeroCasella(box); }
+qint64 fat02::numeroDi(const QLineEdit *box) { return kit::numeroCasella(box); }
 
 Decimal fat02::bolli() const
 {

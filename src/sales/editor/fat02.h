@@ -12,6 +12,7 @@
 #include "core/registro.h"
 #include "data/database.h"
 #include "data/decimal.h"
+#include "documents/editore_righe.h"
 #include "documents/salvataggio.h"
 #include "sales/editor/editor_fatture.h"
 #include "sales/invoicing/contesto_fatture.h"
@@ -20,14 +21,11 @@
 
 #include <array>
 
-class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace vesk {
-
-class GrigliaRighe;
 
 namespace documents {
 struct RicalcoloFattura;
@@ -35,7 +33,7 @@ struct RicalcoloFattura;
 
 using RegoleEditorFinestra = sales::editor::RegoleEditor;
 
-class fat02 : public QWidget, public Caricabile, public ApertaCon<sales::invoicing::AperturaDocumento> {
+class fat02 : public documents::EditoreRighe, public Caricabile, public ApertaCon<sales::invoicing::AperturaDocumento> {
     Q_OBJECT
     VESK_FINESTRA(fat02)
 public:
@@ -57,19 +55,10 @@ public:
     QLineEdit *tipdocw = nullptr;       // "Tipo documento", shown only
     QLineEdit *bolliw = nullptr;        // "Spese Bollo"
     QLineEdit *desutew = nullptr;       // "Società": shown by the older windows only
-    // The line being entered
-    QLineEdit *codarw = nullptr;
-    QLineEdit *eanw = nullptr;
-    QLineEdit *descrw = nullptr;
-    QLineEdit *quanw = nullptr;
-    QLineEdit *prezzow = nullptr;
-    QLineEdit *umw = nullptr;
-    QLineEdit *scow = nullptr;
-    QLineEdit *ivaw = nullptr;
+    // The line's kind, besides the line editor's boxes
     QLineEdit *Statow = nullptr;
-    QLineEdit *bnsw = nullptr;          // shown only
-    // The lines and the totals
-    GrigliaRighe *Grid1 = nullptr;
+    // The lines (the line editor's grid) and the totals
+    GrigliaRighe *&Grid1 = DBGrid1;
     QLineEdit *quantiw = nullptr;
     QLineEdit *timpw = nullptr;
     QLineEdit *tivaw = nullptr;
@@ -83,12 +72,9 @@ public:
     // Buttons
     QPushButton *Command1 = nullptr;    // "Ricalcola Totali"
     QPushButton *Command2 = nullptr;    // exit
-    QPushButton *Command3 = nullptr;    // "Cancella riga"
     QPushButton *Command4 = nullptr;    // "Storno Fattura"
     QPushButton *Command5 = nullptr;    // cash registration
     QPushButton *Command6 = nullptr;    // delete the document
-    QPushButton *Command7 = nullptr;    // "Annulla"
-    QPushButton *Command8 = nullptr;    // "Note"
     QPushButton *Command9 = nullptr;    // transport data
     QPushButton *Command10 = nullptr;   // block and unblock
     QPushButton *cmd7 = nullptr;        // "Bloccata": a marker only
@@ -101,10 +87,6 @@ public:
     bool bloccata() const { return bloccata_; }
     // True when the party is a supplier (the type's `archi` "F").
     bool fornitore() const { return tipo_.fornitore; }
-    // "NO" while the next line is a note line, else "AR".
-    const QString &tipoMovimento() const { return tipoMovimento_; }
-    // The line the next store rewrites (0: a new line).
-    int rigaScelta() const { return rigaScelta_; }
 
     // Saves the header; false when refused (the refusal was shown) or when
     // there is no party yet (the number is only proposed).
@@ -116,16 +98,7 @@ public:
     virtual void confermaData();
     virtual void confermaCliente();
     virtual void confermaSede();
-    // Enter in the item code: the item's data from the document's list.
-    void invioCodice();
-    // Stores the line of the boxes; false when refused (shown).  The
-    // totals are recomputed either way.
-    bool salvaRiga();
-    // A row of the grid chosen: its line into the boxes.
-    void scegliRiga(int riga);
-    void eliminaRiga();
-    void annullaRiga();
-    virtual void note();
+    void note() override;
     void bloccaSblocca();
     void elimina();
     void storno();
@@ -137,7 +110,7 @@ public:
     // The cash registration: waits for its rule, the button stays disabled.
     void registra();
     // The totals and the VAT summary from the stored lines.
-    void caltot();
+    void caltot() override;
 
 protected:
     // The windows built over this editor's code: the credit-note editor
@@ -155,8 +128,6 @@ protected:
     virtual RegoleEditorFinestra regole() const;
     // The name the window is registered by (the next document opens in it).
     virtual QString nomeFinestra() const { return nome; }
-    // "Cancella riga" and "Annulla" offered or withdrawn with a chosen line.
-    virtual void pulsantiRiga(bool attivi);
     // Item lines again after a stored line.
     virtual void fineNote();
     // The header as the boxes give it.
@@ -183,9 +154,17 @@ protected:
     // A new document's number proposed from its series; false after a
     // failure (shown).
     virtual bool proponiNumero();
-    void mostraTotali(const documents::RicalcoloFattura &r);
-    void leggiRighe();
-    void svuotaRiga();
+    void mostraRicalcolo(const documents::RicalcoloFattura &r);
+    documents::ChiaveDocumento chiaveRighe() const override { return chiave_; }
+    bool righeModificabili() override { return true; }
+    std::optional<documents::RigaEditata> leggiRiga() override;
+    std::optional<documents::RigaMemorizzata> scriviRiga(const documents::RigaEditata &riga) override;
+    std::optional<documents::TotaliDocumento> eliminaRigaDocumento(int numero) override;
+    void rigaSvuotata() override;
+    void rigaMemorizzata() override;
+    void rigaCaricata(const data::Row &r) override;
+    void articoloPreso(const SceltaArticolo &a) override;
+    QDate dataRighe() const override { return dataDocumento(); }
     // The number typed in `box` (its leading number, 0 when none).
     static qint64 numeroDi(const QLineEdit *box);
     Decimal bolli() const;
@@ -197,7 +176,6 @@ protected:
     void apriClienti(bool daCodice);
     void apriFornitori();
     void apriSedi();
-    void apriArticoli();
 
     const Variante variante_ = Variante::Documenti;
     // The boxes of the party, the site and the item take Enter as the
@@ -209,7 +187,6 @@ protected:
     std::array<QLabel *, 4> titoliRiepilogo_{};
     // The number the opener handed over (0: none).
     qint64 numeroRichiesto_ = 0;
-    data::Database db_;
     Campi campi_;
     documents::ChiaveDocumento chiave_;
     QString tipoRichiesto_;
@@ -218,12 +195,8 @@ protected:
     bool bloccata_ = false;
     qint64 cliente_ = 0;        // the party loaded last
     int sede_ = 0;
-    QString listino_;
     int agente_ = 0;
     int pagamento_ = 0;
-    QString tipoMovimento_;
-    int rigaScelta_ = 0;
-    QString articoloScelto_;    // the chosen line's item code as loaded
     bool grigliaCliccata_ = false;
     int scontoCliente_ = 0;     // the customer's discount (the credit note's lines take it)
 };

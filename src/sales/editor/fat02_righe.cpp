@@ -1,7 +1,6 @@
-// The lines of the sales document editor: the item fetch, the line store
-// with its refusals on their boxes, the line grid with its chosen line,
-// "Cancella riga", "Annulla", note lines, and the totals with the VAT
-// summary.
+// The lines of the sales document editor on the line editor: its grid,
+// the document's own save of a line with its refusals on their boxes, note
+// lines, and the totals with the VAT summary.
 
 #include "sales/editor/fat02.h"
 
@@ -16,9 +15,9 @@
 #include "documents/totali.h"
 #include "items/scelta_articoli.h"
 #include "sales/invoicing/fatture_vendita.h"
-#include "sales/orders/aperture_editori.h"
-#include "sales/orders/ven02_caselle.h"
-#include "sales/orders/voce_riga.h"
+#include "documents/aperture_editori.h"
+#include "core/caselle.h"
+#include "documents/voce_riga.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,7 +31,6 @@ namespace vesk {
 
 using namespace vesk::data;
 using namespace vesk::sales::editor;
-namespace orders = vesk::sales::orders;
 
 namespace {
 
@@ -109,7 +107,7 @@ void fat02::costruisciRighe(QBoxLayout *v)
                   {QStringLiteral("annobo"), QStringLiteral("annobo")}});
     }
     // Always the lines of this document of this company, never another's.
-    g.filtro = QStringLiteral(" WHERE codute = ? AND bnumer = ? AND bannoc = ?");
+    g.filtro = QStringLiteral(" WHERE codute = ? AND bannoc = ? AND bnumer = ?");
     g.parametri = {0, 0, 0};
     g.ordine = QStringLiteral("bannoc, bnumer, bns");
     g.larghezze = notaCredito_ ? QList<int>{300, 1500, 700, 1300, 3400, 900, 800, 600, 900}
@@ -126,10 +124,8 @@ void fat02::costruisciRighe(QBoxLayout *v)
     g.righeIntere = true;
     // A row is chosen by a click, or by Enter on the current row.
     g.invio = [this](int riga) { scegliRiga(riga); };
-    Grid1 = new GrigliaRighe(g, this, u"Grid1");
+    creaGriglia(std::move(g), v);
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->addWidget(Grid1, 1);
-    connect(Grid1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { scegliRiga(i.row()); });
 
     // The VAT summary: five rows of taxable, tax, code and description.
     riepilogo_ = new QWidget(this);
@@ -156,7 +152,7 @@ void fat02::costruisciRighe(QBoxLayout *v)
             riepilogo->addWidget(box, r + 1, c);
         }
     }
-    auto *totali = new QHBoxLayout;
+    QHBoxLayout *totali = totali_;
     totali->addWidget(riepilogo_, 1);
     auto *somme = new QVBoxLayout;
     quantiw = kit::casellaTotale(this, somme, u"quantiw", QStringLiteral("Quantità"));
@@ -167,17 +163,6 @@ void fat02::costruisciRighe(QBoxLayout *v)
     tivaw = kit::casellaTotale(this, documento, u"tivaw", QStringLiteral("Iva"));
     totalew = kit::casellaTotale(this, documento, u"totalew", QStringLiteral("Totale"));
     totali->addLayout(documento);
-    v->addLayout(totali);
-}
-
-void fat02::leggiRighe()
-{
-    Grid1->impostazione().parametri = {chiave_.societa, chiave_.numero, chiave_.anno};
-    if (Grid1->database().isOpen())
-        Grid1->aggiorna();
-    else
-        Grid1->apri(db_);
-    caltot();
 }
 
 void fat02::caltot()
@@ -197,10 +182,10 @@ void fat02::caltot()
         messaggio(r.error(), Icona::Errore);
         return;
     }
-    mostraTotali(*r);
+    mostraRicalcolo(*r);
 }
 
-void fat02::mostraTotali(const documents::RicalcoloFattura &r)
+void fat02::mostraRicalcolo(const documents::RicalcoloFattura &r)
 {
     QLineEdit *const impo[5] = {impo1w, impo2w, impo3w, impo4w, impo5w};
     QLineEdit *const imps[5] = {imps1w, imps2w, imps3w, imps4w, imps5w};
@@ -253,36 +238,6 @@ void fat02::mostraTotali(const documents::RicalcoloFattura &r)
     grigliaCliccata_ = false;
 }
 
-void fat02::invioCodice()
-{
-    // A chosen line keeps its item: another one wants the old line deleted.
-    if (!articoloScelto_.isEmpty() && codarw->text().trimmed().compare(articoloScelto_, Qt::CaseInsensitive) != 0) {
-        messaggio(MsgCodiciDiversi, Icona::Errore);
-        Command3->setEnabled(false);
-        return;
-    }
-    const QString codice = codarw->text();
-    if (!codice.trimmed().isEmpty() && !codice.startsWith(QLatin1Char(' '))) {
-        // The item's data from the document's list at the document's date,
-        // and its first barcode.
-        auto a = orders::articoloDellaRiga(db_, QString(), codice.trimmed(), listino_, dataDocumento());
-        if (!a) {
-            errore(a.error());
-        } else if (!a->has_value() || !(**a).inListino) {
-            messaggio(notaCredito_ ? MsgArticoloInesistente : MsgArticoloNonInListino, Icona::Errore);
-        } else {
-            const pricelists::PrezzoArticolo &p = **a;
-            descrw->setText(p.descrizione);
-            prezzow->setText(numeroComeMemorizzato(p.prezzo));
-            ivaw->setText(p.iva);
-            umw->setText(p.um);
-            if (!p.ean.isEmpty())
-                eanw->setText(p.ean);
-        }
-    }
-    quanw->setFocus();
-}
-
 void fat02::rifiutoRiga(const QString &testo)
 {
     const std::pair<const QString &, QLineEdit *> caselle[] = {
@@ -306,21 +261,24 @@ void fat02::rifiutoRiga(const QString &testo)
         Command3->setEnabled(false);
 }
 
-bool fat02::salvaRiga()
+std::optional<documents::RigaEditata> fat02::leggiRiga()
 {
     if (prezzow->text().trimmed().isEmpty())
         prezzow->setText(QStringLiteral("0"));
     if (bolliw->text().trimmed().isEmpty())
         bolliw->setText(QStringLiteral("0"));
-    if (!proponiNumero()) {
-        caltot();
-        return false;
-    }
+    if (!proponiNumero())
+        return std::nullopt;
+    // The numbers are read and checked by the document's line save.
+    return documents::RigaEditata{};
+}
+
+std::optional<documents::RigaMemorizzata> fat02::scriviRiga(const documents::RigaEditata &riga)
+{
     const auto t = testata();
-    const bool articolo = tipoMovimento_ != documents::RigaNota;
     RigaFattura r;
-    r.numero = rigaScelta_;
-    r.articolo = articolo;
+    r.numero = riga.numero;
+    r.articolo = riga.articolo;
     r.codice = codarw->text().trimmed();
     r.ean = eanw->text().trimmed();
     r.descrizione = descrw->text();
@@ -335,126 +293,45 @@ bool fat02::salvaRiga()
     auto salvata = salvaRigaFattura(db_, *t, r, regole());
     if (!salvata) {
         rifiutoRiga(salvata.error());
-        caltot();
-        return false;
+        return std::nullopt;
     }
-    const bool numerata = nuova_ || chiave_.numero != salvata->chiave.numero;
     chiave_ = salvata->chiave;
     nuova_ = false;
     numerw->setText(QString::number(chiave_.numero));
     numerw->setReadOnly(true);
-    svuotaRiga();
-    fineNote();
-    if (numerata)
-        Grid1->impostazione().parametri = {chiave_.societa, chiave_.numero, chiave_.anno};
-    Grid1->aggiorna();
-    caltot();
-    (tipoMovimento_ == documents::RigaNota ? descrw : codarw)->setFocus();
-    for (const QString &avviso : salvata->avvisi)
-        messaggio(avviso, Icona::Avviso);
-    return true;
+    return documents::RigaMemorizzata{std::nullopt, salvata->avvisi};
 }
 
-void fat02::svuotaRiga()
-{
-    for (QLineEdit *box : {eanw, codarw, descrw, quanw, ivaw, umw, bnsw, prezzow, scow})
-        box->clear();
-    rigaScelta_ = 0;
-    articoloScelto_.clear();
-    pulsantiRiga(false);
-    kit::chiaro(this);
-    sfondoFat02(descrw, GrigioRiga);
-}
+void fat02::rigaSvuotata() { sfondoFat02(descrw, GrigioRiga); }
 
-void fat02::pulsantiRiga(bool attivi)
-{
-    if (variante_ == Variante::Documenti) {
-        Command3->setEnabled(attivi);
-        Command7->setEnabled(attivi);
-        return;
-    }
-    Command3->setVisible(attivi);
-    Command7->setVisible(attivi);
-}
+void fat02::rigaMemorizzata() { fineNote(); }
 
 void fat02::fineNote()
 {
     tipoMovimento_ = documents::RigaArticolo;
-    editore_ordini::tingi(Command8, editore_ordini::GialloChiaro);
+    kit::tingi(Command8, kit::GialloChiaro);
     Command8->setText(QStringLiteral("Note"));
     Statow->setText(QStringLiteral("V"));
 }
 
-void fat02::scegliRiga(int riga)
+void fat02::rigaCaricata(const Row &r)
 {
-    if (riga < 0 || riga >= Grid1->righe())
-        return;
-    for (QLineEdit *box : {codarw, eanw, descrw, quanw, bnsw, prezzow, ivaw, umw, scow})
-        box->clear();
-    articoloScelto_.clear();
-    rigaScelta_ = 0;
     grigliaCliccata_ = true;
-    const Row r = Grid1->riga(riga);
-    const auto testo = [&r](const char *campo) {
-        const QString nome = QString::fromUtf8(campo);
-        return r.has(nome) && !r.isNull(nome) ? rtrim(r.text(nome)) : QString();
-    };
-    const auto numero = [&r](const char *campo) {
-        const QString nome = QString::fromUtf8(campo);
-        return r.has(nome) && !r.isNull(nome) ? r.real(nome) : 0.0;
-    };
-    if (const int bns = int(numero("bns")); bns != 0) {
-        rigaScelta_ = bns;
-        bnsw->setText(QString::number(bns));
-    }
-    codarw->setText(testo("articoli"));
-    articoloScelto_ = codarw->text().trimmed();
-    eanw->setText(testo("eanrig"));
-    descrw->setText(testo("descrizione"));
-    if (numero("quantita") != 0)
-        quanw->setText(numeroComeMemorizzato(numero("quantita")));
-    if (numero("prezzo") != 0)
-        prezzow->setText(numeroComeMemorizzato(numero("prezzo")));
-    if (numero("sconto") != 0)
-        scow->setText(numeroComeMemorizzato(numero("sconto")));
-    ivaw->setText(testo("iva"));
-    umw->setText(testo("unitam"));
-    if (const QString tipmov = testo("tipmov"); !tipmov.isEmpty())
-        tipoMovimento_ = tipmov.compare(documents::RigaNota, Qt::CaseInsensitive) == 0 ? documents::RigaNota
-                                                                                         : documents::RigaArticolo;
-    if (const QString stato = testo("bflag1"); !stato.isEmpty())
+    const QString stato = r.has(QStringLiteral("bflag1")) && !r.isNull(QStringLiteral("bflag1"))
+                              ? rtrim(r.text(QStringLiteral("bflag1")))
+                              : QString();
+    if (!stato.isEmpty())
         Statow->setText(stato);
-    const bool nota = tipoMovimento_ == documents::RigaNota;
-    editore_ordini::tingi(Command8, nota ? giallo() : editore_ordini::GialloChiaro);
-    Command8->setText(nota ? QStringLiteral("Ins.Note") : QStringLiteral("Note"));
-    kit::chiaro(this);
-    pulsantiRiga(true);
-    QLineEdit *fuoco = nota ? descrw : codarw;
-    fuoco->setFocus();
-    coloraGiallo(fuoco);
 }
 
-void fat02::eliminaRiga()
+std::optional<documents::TotaliDocumento> fat02::eliminaRigaDocumento(int numero)
 {
-    if (rigaScelta_ != 0) {
-        auto totali = eliminaRigaFattura(db_, chiave_, rigaScelta_, regole());
-        if (!totali) {
-            messaggio(totali.error(), Icona::Errore);
-            return;
-        }
+    auto totali = eliminaRigaFattura(db_, chiave_, numero, regole());
+    if (!totali) {
+        messaggio(totali.error(), Icona::Errore);
+        return std::nullopt;
     }
-    svuotaRiga();
-    prezzow->setText(QStringLiteral("0"));
-    Grid1->aggiorna();
-    caltot();
-}
-
-void fat02::annullaRiga()
-{
-    // The chosen line is let go as well: the next line stored is a new
-    // one, never the abandoned line rewritten.
-    svuotaRiga();
-    update();
+    return documents::TotaliDocumento();
 }
 
 void fat02::note()
@@ -474,25 +351,15 @@ void fat02::preparaNota(const QString &didascalia)
     quanw->setText(QStringLiteral("0"));
     kit::chiaro(this);
     coloraGiallo(descrw);
-    editore_ordini::tingi(Command8, giallo());
+    kit::tingi(Command8, giallo());
     Command8->setText(didascalia);
 }
 
-void fat02::apriArticoli()
+void fat02::articoloPreso(const SceltaArticolo &a)
 {
-    const auto ricevi = [this](const SceltaArticolo &a) {
-        eanw->setText(a.ean);
-        codarw->setText(a.codice);
-        descrw->setText(a.descrizione);
-        prezzow->setText(numeroComeMemorizzato(a.prezzo));
-        ivaw->setText(a.iva);
-        umw->setText(a.um);
-        Statow->setText(QStringLiteral("V"));
-        if (a.inListino)
-            scow->setText(a.sconto != 0 ? numeroComeMemorizzato(a.sconto) : QString());
-        quanw->setFocus();
-    };
-    orders::apriSceltaArticoli(this, codarw->text().trimmed(), ricevi, listino_, dataDocumento());
+    Statow->setText(QStringLiteral("V"));
+    if (a.inListino)
+        scow->setText(a.sconto != 0 ? numeroComeMemorizzato(a.sconto) : QString());
 }
 
 } // namespace vesk

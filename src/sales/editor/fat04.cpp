@@ -11,7 +11,7 @@
 #include "sales/editor/cassa.h"
 #include "sales/invoicing/fatture_vendita.h"
 #include "sales/orders/controlli_cliente.h"
-#include "sales/orders/ven02_caselle.h"
+#include "core/caselle.h"
 
 #include <QLabel>
 #include <QLineEdit>

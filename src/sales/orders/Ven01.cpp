@@ -63,7 +63,7 @@ std::optional<ArticoloListino> trovatoVen01(const Result<std::optional<ArticoloL
         return std::nullopt;
     }
     if (!*trovato) {
-        errore(MsgArticoloInesistente);
+        errore(documents::MsgArticoloInesistente);
         return std::nullopt;
     }
     return **trovato;

@@ -1,5 +1,5 @@
 #include "sales/orders/ven02.h"
-#include "sales/orders/ven02_caselle.h"
+#include "core/caselle.h"
 
 #include "core/contesto.h"
 #include "core/elenco.h"
@@ -13,7 +13,7 @@
 #include "customers/scelta_clienti.h"
 #include "customers/scheda_cliente.h"
 #include "pricelists/testata_listini.h"
-#include "sales/orders/aperture_editori.h"
+#include "documents/aperture_editori.h"
 #include "sales/orders/contesto_ordini.h"
 #include "sales/orders/distinta_ordine.h"
 #include "sales/orders/orders.h"
@@ -21,7 +21,7 @@
 #include "sales/orders/righe_ean.h"
 #include "sales/orders/righe_ordine.h"
 #include "documents/totali.h"
-#include "sales/orders/voce_riga.h"
+#include "documents/voce_riga.h"
 #include "admin/controlli.h"
 #include "core/avvisi.h"
 #include "core/griglia_righe.h"
@@ -40,7 +40,7 @@ namespace vesk {
 
 using namespace vesk::data;
 using namespace vesk::sales::orders;
-using namespace vesk::editore_ordini;
+using namespace vesk::kit;
 
 namespace {
 
@@ -56,11 +56,6 @@ const QString AvvisoBolla = QStringLiteral("ATTENZIONE !!!! Il Cliente va conseg
 QList<Campo> ven02::campiOrdine()
 {
     using Finestra = ven02;
-    const auto riga = [](Campo c) { return c.inCornice(u"rigaOrdine", u"Riga"); };
-    const auto salva = [this] {
-        salvaRiga();
-        return false;
-    };
     return {
         Campo{VESK_CASELLA(numerw), {}, u"Numero"}.conLarghezza(10).soloLettura(),
         Campo{VESK_CASELLA(dataw), {}, u"Data"}.conLarghezza(10).affiancatoAlPrecedente().conVerifica([this] { return salvaTestata(); }),
@@ -94,45 +89,36 @@ QList<Campo> ven02::campiOrdine()
             }),
         // The line being entered: Enter in the code looks the item up,
         // quantity and price take their decimal comma, and Enter in the
-        // discount, VAT code, unit, kind or barcode stores the line.
-        riga(Campo{VESK_CASELLA(codarw), {}, u" Codice"}
-                 .conLarghezza(15)
-                 .conVerifica([this] {
-                     invioCodice();
-                     return false;
-                 })
-                 .conScelta([this](QWidget *) { apriArticoli(); })),
-        riga(Campo{VESK_CASELLA(eanw), {}, u" Codice Ean"}.conLarghezza(13).affiancatoAlPrecedente().conVerifica(salva)),
-        riga(Campo{VESK_CASELLA(descrw), {}, u" Descrizione Articolo"}.conLarghezza(60).conVerifica([this] {
-            quanw->setFocus();
-            return false;
-        })),
-        riga(Campo{VESK_CASELLA(quanw), {}, u" Qua.tà"}.conLarghezza(15).conVerifica([this] {
-            passoDecimale(quanw);
-            prezzow->setFocus();
-            return false;
-        })),
-        riga(Campo{VESK_CASELLA(prezzow), {}, u"Prezzo V."}.conLarghezza(15).affiancatoAlPrecedente().conVerifica([this] {
-            passoDecimale(prezzow);
-            scow->setFocus();
-            return false;
-        })),
-        riga(Campo{VESK_CASELLA(scow), {}, u"Scon."}.conLarghezza(6).affiancatoAlPrecedente().conVerifica(salva)),
-        riga(Campo{VESK_CASELLA(ivaw), {}, u"Iva"}
-                 .conLarghezza(2)
-                 .affiancatoAlPrecedente()
-                 .conVerifica(salva)
-                 .conScelta([this](QWidget *) {
-                     apriScelta(QStringLiteral("ali02"), this,
-                                [this](const Row &r) { ivaw->setText(rtrim(r.text(QStringLiteral("codali")))); });
-                 })),
-        riga(Campo{VESK_CASELLA(umw), {}, u"UM"}.conLarghezza(2).affiancatoAlPrecedente().conVerifica(salva)),
-        riga(Campo{VESK_CASELLA(Statow), {}, u"St"}.conLarghezza(1).affiancatoAlPrecedente().conVerifica(salva)),
-        riga(Campo{VESK_CASELLA(bnsw), {}, u" Ns"}.conLarghezza(5).affiancatoAlPrecedente().soloLettura()),
+        // barcode, discount, VAT code, unit or kind stores the line.
+        rigaCodice(u" Codice", 15),
+        rigaEan(u" Codice Ean", 13).affiancatoAlPrecedente(),
+        rigaDescrizione(u" Descrizione Articolo", 60),
+        rigaQuantita(u" Qua.tà", 15),
+        rigaPrezzo(u"Prezzo V.", 15, false).affiancatoAlPrecedente(),
+        rigaSconto(u"Scon.", 6).affiancatoAlPrecedente(),
+        rigaIva(u"Iva", 2).affiancatoAlPrecedente(),
+        rigaUnita(u"UM", 2).affiancatoAlPrecedente(),
+        rigaPropria(Campo{VESK_CASELLA(Statow), {}, u"St"}.conLarghezza(1).affiancatoAlPrecedente().conVerifica(invioSalva())),
+        rigaNumero(u" Ns", 5).affiancatoAlPrecedente(),
     };
 }
 
-ven02::ven02(QWidget *parent) : QWidget(parent)
+namespace {
+
+documents::DichiarazioneRighe righeOrdine()
+{
+    documents::DichiarazioneRighe d;
+    d.disposizione = disposizioneOrdini();
+    d.cornice = QStringLiteral("rigaOrdine");
+    d.didascaliaNota = QStringLiteral("Ins.Art.");
+    d.scontoDallaScelta = true;
+    d.zeriNellaRigaScelta = true;
+    return d;
+}
+
+} // namespace
+
+ven02::ven02(QWidget *parent) : EditoreRighe(righeOrdine(), parent)
 {
     setWindowTitle(QStringLiteral("Gestione Ordini Clienti"));
     costruisci();
@@ -146,14 +132,11 @@ void ven02::costruisci()
     Command1 = kit::pulsante(this, u"Command1", QStringLiteral("BOLLA"), QStringLiteral("Bolla da questo ordine"));
     Command2 = kit::pulsante(this, u"Command2", QStringLiteral("FATTURA"), QStringLiteral("Fattura immediata da questo ordine"));
     Command6 = kit::pulsante(this, u"Command6", QStringLiteral("Elimina"), QStringLiteral("Annulla questo ordine"));
-    Command7 = kit::pulsante(this, u"Command7", QStringLiteral("Annulla"), QStringLiteral("Abbandona la riga in correzione"));
-    Command8 = kit::pulsante(this, u"Command8", QStringLiteral("Note"), QStringLiteral("Righe di note / righe articolo"));
     Command10 = kit::pulsante(this, u"Command10", QStringLiteral("Clienti"), QStringLiteral("Selezione clienti"));
-    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Cancella"), QStringLiteral("Cancella la riga scelta"));
+    creaPulsantiRiga(QStringLiteral("Cancella"), QStringLiteral("Annulla"));
     Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Stampa"), QStringLiteral("Stampa l'ordine"));
     Command5 = kit::pulsante(this, u"Command5", QStringLiteral("Calcola Totali"), QStringLiteral("Ricalcola i totali"));
     Command9 = kit::pulsanteImmagine(this, u"Command9", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
-    tingi(Command8, GialloChiaro);
 
     auto *v = new QVBoxLayout(this);
     campi_.disponi(v);
@@ -170,13 +153,12 @@ void ven02::costruisci()
     campi_.ordineTab();
     OpzioniTasti tasti;
     tasti.invioAvanza = true;
+    // F4: the customer's card (a new customer's from the name), the item's.
     tasti.f4 = [this](QWidget *box) {
-        if (box == codcliw)
-            apriSchedaCliente(true);
-        else if (box == descliw)
-            apriSchedaCliente(false);
-        else if (box == codarw)
-            apriSchedaArticolo();
+        if (box == codcliw || box == descliw)
+            documents::apriSchedaCliente(this, db_, box == codcliw ? std::optional<qint64>(numeroCasella(codcliw)) : std::nullopt);
+        else
+            schedaRiga(box);
     };
     tasti.f12 = [this] { close(); };
     campi_.installa(this, tasti);
@@ -184,22 +166,17 @@ void ven02::costruisci()
     connect(Command1, &QPushButton::clicked, this, &ven02::bolla);
     connect(Command2, &QPushButton::clicked, this, &ven02::fattura);
     connect(Command6, &QPushButton::clicked, this, &ven02::elimina);
-    connect(Command7, &QPushButton::clicked, this, &ven02::annulla);
-    connect(Command8, &QPushButton::clicked, this, &ven02::note);
     connect(Command10, &QPushButton::clicked, this, [this] { registro().mostra(QStringLiteral("cli02"), this); });
     connect(Command9, &QPushButton::clicked, this, &QWidget::close);
-    connect(Command3, &QPushButton::clicked, this, &ven02::cancella);
     connect(Command5, &QPushButton::clicked, this, &ven02::caltot);
     // The picking list of the stored order, on the default printer.
     connect(Command4, &QPushButton::clicked, this,
             [this] { static_cast<void>(sales::orders::stampaDistinta(this, db_, chiave_)); });
-    connect(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { scegliRiga(i.row()); });
-    connect(DBGrid1, &GrigliaRighe::rigaScritta, this, [this] { caltot(); });
     // A saved item card gives the line its description again.
     seguiModifiche(this, {QStringLiteral("articoli")}, [this] {
         if (codarw->text().trimmed().isEmpty() || !db_.isOpen())
             return;
-        if (auto a = articoloDellaRiga(db_, {}, codarw->text().trimmed(), listino_, data_); a && a->has_value())
+        if (auto a = documents::articoloDellaRiga(db_, {}, codarw->text().trimmed(), listino_, data_); a && a->has_value())
             descrw->setText((*a)->descrizione);
     });
 }
@@ -221,7 +198,7 @@ bool ven02::carica()
         chiave_.societa = contesto().codice_societa;
     if (chiave_.anno == 0)
         chiave_.anno = contesto().anno_lavoro;
-    tipoMovimento_ = QStringLiteral("AR");
+    tipoMovimento_ = documents::RigaArticolo;
     cliente_ = 0;
     sede_ = 0;
     dati_.reset();
@@ -271,8 +248,7 @@ bool ven02::carica()
     setWindowTitle(QStringLiteral("Gestione Ordini Clienti") + QStringLiteral("  ") + QString::number(chiave_.societa) +
                    QStringLiteral("  ") + contesto().descrizione_societa.value().leftJustified(30, QLatin1Char(' ')) +
                    QStringLiteral("  ") + QString::number(chiave_.anno));
-    Command7->setEnabled(false);
-    Command3->setEnabled(false);
+    pulsantiRiga(false);
     rigaScelta_ = 0;
     colliRiga_ = Decimal();
     leggiRighe();
@@ -500,12 +476,6 @@ void ven02::apriSedi()
     });
 }
 
-void ven02::apriSchedaCliente(bool daCodice)
-{
-    const qint64 codice = numeroCasella(codcliw);
-    sales::orders::apriSchedaCliente(this, db_, daCodice ? std::optional<qint64>(codice) : std::nullopt);
-}
-
 void ven02::apriConversione(const QString &finestra, const QString &avviso, const QString &consegna)
 {
     if (soloLettura_ || chiave_.numero == 0)
@@ -559,41 +529,6 @@ void ven02::elimina()
         }
     }
     close();
-}
-
-void ven02::annulla()
-{
-    for (QLineEdit *box : {descrw, eanw, bnsw, prezzow, ivaw, umw, quanw, codarw})
-        box->clear();
-    contesto().codice_articolo.clear();
-    rigaScelta_ = 0;
-    colliRiga_ = Decimal();
-    Command7->setEnabled(false);
-    Command3->setEnabled(false);
-    update();
-}
-
-void ven02::note()
-{
-    kit::chiaro(this);
-    if (tipoMovimento_ == QStringLiteral("AR")) {
-        tipoMovimento_ = QStringLiteral("NO");
-        descrw->setFocus();
-        ivaw->setText(QStringLiteral("0"));
-        prezzow->setText(QStringLiteral("0"));
-        umw->setText(QStringLiteral("PZ"));
-        quanw->setText(QStringLiteral("0"));
-        coloraGiallo(descrw);
-        tingi(Command8, giallo());
-        Command8->setText(QStringLiteral("Ins.Art."));
-    } else {
-        tipoMovimento_ = QStringLiteral("AR");
-        codarw->setFocus();
-        for (QLineEdit *box : {ivaw, quanw, prezzow, umw})
-            box->clear();
-        tingi(Command8, GialloChiaro);
-        Command8->setText(QStringLiteral("Note"));
-    }
 }
 
 void ven02::impostaSoloLettura()

@@ -13,22 +13,19 @@
 #include "core/registro.h"
 #include "data/database.h"
 #include "data/decimal.h"
-#include "pricelists/prezzo_riga.h"
+#include "documents/editore_righe.h"
 #include "sales/orders/controlli_cliente.h"
 #include "sales/orders/ordini.h"
 
 #include <QWidget>
 
-class QBoxLayout;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
 namespace vesk {
 
-class GrigliaRighe;
-
-class ven02 : public QWidget, public Caricabile, public ApertaCon<sales::orders::AperturaOrdine> {
+class ven02 : public documents::EditoreRighe, public Caricabile, public ApertaCon<sales::orders::AperturaOrdine> {
     Q_OBJECT
     VESK_FINESTRA(ven02)
 public:
@@ -53,19 +50,9 @@ public:
     QLineEdit *desrepw = nullptr;
     QGroupBox *password = nullptr;      // "Inserire Password"
     QLineEdit *passw = nullptr;
-    // The line being entered
-    QLineEdit *codarw = nullptr;
-    QLineEdit *eanw = nullptr;
-    QLineEdit *descrw = nullptr;
-    QLineEdit *umw = nullptr;
-    QLineEdit *ivaw = nullptr;
-    QLineEdit *prezzow = nullptr;
-    QLineEdit *quanw = nullptr;
-    QLineEdit *scow = nullptr;
+    // The line's kind, besides the line editor's boxes
     QLineEdit *Statow = nullptr;
-    QLineEdit *bnsw = nullptr;
-    // The order's lines and their totals
-    GrigliaRighe *DBGrid1 = nullptr;
+    // The order's totals
     QLineEdit *totimpw = nullptr;       // "Importo"
     QLineEdit *totscw = nullptr;        // "Sconto"
     QLineEdit *impnew = nullptr;        // "Importo Netto"
@@ -74,12 +61,9 @@ public:
     // Buttons
     QPushButton *Command1 = nullptr;    // "BOLLA"
     QPushButton *Command2 = nullptr;    // "FATTURA"
-    QPushButton *Command3 = nullptr;    // "Cancella"
     QPushButton *Command4 = nullptr;    // "Stampa"
     QPushButton *Command5 = nullptr;    // "Calcola Totali"
     QPushButton *Command6 = nullptr;    // "Elimina"
-    QPushButton *Command7 = nullptr;    // "Annulla"
-    QPushButton *Command8 = nullptr;    // "Note"
     QPushButton *Command9 = nullptr;    // exit
     QPushButton *Command10 = nullptr;   // "Clienti"
 
@@ -98,9 +82,6 @@ public:
     // line ("ean02", nothing without a chosen line) and the order's print
     // ("prt08").  Returns the window, nullptr when it did not open.
     QWidget *apriSullOrdine(const QString &finestra);
-    // "NO" while the next line is a note line, else "AR".
-    const QString &tipoMovimento() const { return tipoMovimento_; }
-
     // Saves the header after the customer checks; false when refused (the
     // refusal was shown) or held back.
     bool salvaTestata();
@@ -113,28 +94,24 @@ public:
     void bolla();
     void fattura();
     void elimina();
-    void annulla();
-    void note();
-    // Enter in the item code: the item's data from the order's list.
-    void invioCodice();
-    // Stores the line of the boxes (a new one, or the line chosen in the
-    // grid); false when refused (the refusal was shown).
-    bool salvaRiga();
-    // A line of the grid chosen: its values into the line boxes.
-    void scegliRiga(int riga);
-    // "Cancella": deletes the chosen line.
-    void cancella();
-    // The order's totals into the five boxes.
-    void caltot();
-    // The line the next store rewrites (0: a new line).
-    int rigaScelta() const { return rigaScelta_; }
 
 protected:
     void closeEvent(QCloseEvent *ev) override;
 
+    documents::ChiaveDocumento chiaveRighe() const override;
+    bool righeModificabili() override { return !soloLettura_; }
+    bool righeModificabiliOra() const override { return !soloLettura_; }
+    std::optional<documents::RigaEditata> leggiRiga() override;
+    std::optional<documents::RigaMemorizzata> scriviRiga(const documents::RigaEditata &riga) override;
+    std::optional<documents::TotaliDocumento> eliminaRigaDocumento(int numero) override;
+    void mostraTotali(const documents::TotaliDocumento &t) override;
+    void rigaSvuotata() override;
+    void rigaCaricata(const data::Row &r) override;
+
 private:
     QList<Campo> campiOrdine();
     void costruisci();
+    void costruisciRighe(QBoxLayout *v);
     // Loads the customer `cliente_`, its site `sede_` and its price list
     // into the boxes.
     void anagr();
@@ -148,33 +125,18 @@ private:
     void impostaSoloLettura();
     void apriClienti(bool daCodice);
     void apriSedi();
-    void apriSchedaCliente(bool daCodice);
     void apriConversione(const QString &finestra, const QString &avviso, const QString &consegna);
     void aggiornaPulsanti();
-    void costruisciRighe(QBoxLayout *v);
-    // The item's data into the line boxes: those of the list row when the
-    // item is in the order's list; the barcode typed or picked is kept.
-    void mostraArticolo(const pricelists::PrezzoArticolo &p);
-    void avvisiArticolo(const pricelists::PrezzoArticolo &p);
-    void svuotaRiga();
-    void apriArticoli();
-    void apriSchedaArticolo();
-    void leggiRighe();
-    data::Database db_;
-    int rigaScelta_ = 0;
     Decimal colliRiga_;
 
     Campi campi_;
     sales::orders::ChiaveOrdine chiave_;
-    QDate data_;
     qint64 cliente_ = 0;
     int sede_ = 0;
-    QString listino_;                   // the order's own price list
     std::optional<sales::orders::DatiCliente> dati_;
     qint64 sbloccato_ = -1;             // the customer the lock password released
     bool sbloccatoAllApertura_ = false; // the opener had released the order's customer
     bool soloLettura_ = false;
-    QString tipoMovimento_ = QStringLiteral("AR");
 };
 
 } // namespace vesk

@@ -8,7 +8,7 @@
 // emptied; a refusal or a failure writes nothing.  Order lines move no
 // stock.
 
-#include "sales/orders/voce_riga.h"
+#include "documents/voce_riga.h"
 #include "data/database.h"
 #include "data/decimal.h"
 #include "data/schema.h"

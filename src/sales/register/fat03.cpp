@@ -54,8 +54,7 @@ fat03::fat03(QWidget *parent) : QWidget(parent), selezione(formaFatture())
     pulsanti->addWidget(Command3);
     v->addLayout(pulsanti);
 
-    campi_.ordineTab();
-    kit::ordineTab({selezione.localiw, Command1, Command2, Command3});
+    campi_.ordineTab(nullptr, {Command1, Command2, Command3});
     OpzioniTasti tasti;
     for (QWidget *w : selezione.coloriPropri())
         tasti.coloriPropri.append(w);

@@ -58,8 +58,7 @@ fat03a::fat03a(QWidget *parent) : QWidget(parent), selezione(formaSblocco())
 
     // Enter in "Al Numero" goes on to "Gestione".
     campi_.allaFine(Command1);
-    campi_.ordineTab();
-    kit::ordineTab({selezione.numer2w, Command1, Command3});
+    campi_.ordineTab(nullptr, {Command1, Command3});
     OpzioniTasti tasti;
     for (QWidget *w : selezione.coloriPropri())
         tasti.coloriPropri.append(w);

@@ -17,7 +17,7 @@
 #include "sales/delivery/editor_bolle.h"
 #include "sales/invoicing/age03.h"
 #include "sales/orders/ordini.h"
-#include "sales/orders/voce_riga.h"
+#include "documents/voce_riga.h"
 
 #include <QPushButton>
 
@@ -361,18 +361,18 @@ TEST_F(EditorBolleProva, TheLineChecksRefuseInTheirOrderAndStoreNothing)
     };
     const Caso casi[] = {
         {"bloccata", 6, "7", "01/12/2026", "8000000000011", "1", "2", "22", MsgBollaNonModificabile, nullptr},
-        {"quantita vuota", 5, "7", "01/12/2026", "8000000000011", "", "2", "22", orders::MsgQuantitaZero,
+        {"quantita vuota", 5, "7", "01/12/2026", "8000000000011", "", "2", "22", documents::MsgQuantitaZero,
          &bol04::quanw},
         {"quantita con lettere", 5, "7", "01/12/2026", "8000000000011", "tre", "2", "22",
          b4("deve contenere un numero"), &bol04::quanw},
-        {"prezzo zero", 5, "7", "01/12/2026", "8000000000011", "1", "", "22", orders::MsgPrezzoZero, &bol04::prezzow},
-        {"senza cliente", 5, "0", "01/12/2026", "8000000000011", "1", "2", "22", orders::MsgClienteNonInserito,
+        {"prezzo zero", 5, "7", "01/12/2026", "8000000000011", "1", "", "22", documents::MsgPrezzoZero, &bol04::prezzow},
+        {"senza cliente", 5, "0", "01/12/2026", "8000000000011", "1", "2", "22", documents::MsgClienteNonInserito,
          &bol04::codcliw},
         {"data errata", 5, "7", "32/12/2026", "8000000000011", "1", "2", "22", MessaggioDataNonCorretta,
          &bol04::dataw, Icona::Informazione},
-        {"iva inesistente", 5, "7", "01/12/2026", "8000000000011", "1", "2", "99", orders::MsgIvaInesistente,
+        {"iva inesistente", 5, "7", "01/12/2026", "8000000000011", "1", "2", "99", documents::MsgIvaInesistente,
          &bol04::ivaw},
-        {"barcode inesistente", 5, "7", "01/12/2026", "1234", "1", "2", "22", orders::MsgArticoloInesistente,
+        {"barcode inesistente", 5, "7", "01/12/2026", "1234", "1", "2", "22", documents::MsgArticoloInesistente,
          nullptr},
     };
     for (const Caso &c : casi) {

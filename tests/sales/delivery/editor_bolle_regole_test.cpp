@@ -10,7 +10,7 @@
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/editor_bolle.h"
 #include "sales/orders/ordini.h"
-#include "sales/orders/voce_riga.h"
+#include "documents/voce_riga.h"
 
 using namespace vesk;
 using namespace vesk::sales::delivery;
@@ -409,8 +409,8 @@ TEST_F(EditorBolle, RefusedLinesStoreNothing)
     TestataBolla listinoIgnoto = testata();
     listinoIgnoto.codlis = t("999");
     const Caso casi[] = {
-        {"barcode", testata(), senzaBarcode, orders::MsgArticoloInesistente},
-        {"vat", testata(), iva, orders::MsgIvaInesistente},
+        {"barcode", testata(), senzaBarcode, documents::MsgArticoloInesistente},
+        {"vat", testata(), iva, documents::MsgIvaInesistente},
         {"invoiced", testata(30, false), rigaArticolo("E1B", "1"), MsgBollaNonModificabile},
         {"year", testata(0, true, 2027), rigaArticolo("E1B", "1"), MsgAnnoNonAbilitato},
         {"number used", testata(30, true), rigaArticolo("E1B", "1"), MsgNumeroBollaCreato},

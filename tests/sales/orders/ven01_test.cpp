@@ -74,7 +74,7 @@ TEST_F(ImmissioneArticolo, ACodeOrABarcodeFindsTheItemInTheTableOfTheCurrentList
         w->descrw->setText(v1s("PRIMA"));
         w->codarw->setText(v1s("CODICE"));
         if (!c.descrizione)
-            test::attendi(MsgArticoloInesistente);
+            test::attendi(documents::MsgArticoloInesistente);
         invio(c.barcode ? w->eanw : w->codarw, c.testo);
         EXPECT_TRUE(test::mancanti().isEmpty());
         if (!c.descrizione) {

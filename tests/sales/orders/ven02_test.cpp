@@ -19,7 +19,7 @@
 #include "sales/orders/contesto_ordini.h"
 #include "sales/orders/ven02.h"
 #include "sales/orders/righe_ordine.h"
-#include "sales/orders/voce_riga.h"
+#include "documents/voce_riga.h"
 #include "core/griglia_righe.h"
 #include "items/scelta_articoli.h"
 
@@ -538,7 +538,7 @@ TEST_F(RigheOrdine, AnItemLineTakesTheListRowAndIsStoredFieldByField)
     // Enter in the code fills the line from the list and warns of the low
     // markup (10 on a cost of 8 is 25%, below the list's 30%).
     scrivi(w->codarw, sv("A1"));
-    test::attendi(MsgRicaricaBassa);
+    test::attendi(documents::MsgRicaricaBassa);
     invio(w->codarw);
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(w->descrw->text(), sv("VITE INOX DA LISTINO"));
@@ -553,7 +553,7 @@ TEST_F(RigheOrdine, AnItemLineTakesTheListRowAndIsStoredFieldByField)
     EXPECT_EQ(w->focusWidget(), w->prezzow);
     invio(w->prezzow);
     scrivi(w->scow, sv("10"));
-    test::attendi(MsgRicaricaBassa);
+    test::attendi(documents::MsgRicaricaBassa);
     invio(w->scow);
     EXPECT_TRUE(test::mancanti().isEmpty());
 
@@ -584,7 +584,7 @@ TEST_F(RigheOrdine, AnItemLineTakesTheListRowAndIsStoredFieldByField)
 
     // A typed barcode is kept and decides colour and size.
     scrivi(w->eanw, sv("8000000000028"));
-    test::attendi(MsgRicaricaBassa);
+    test::attendi(documents::MsgRicaricaBassa);
     battiRiga(w, "", "1");
     auto seconda = linea(2);
     ASSERT_TRUE(seconda);
@@ -606,14 +606,14 @@ TEST_F(RigheOrdine, TheLineChecksRefuseInTheirOrderAndStoreNothing)
     };
     const QList<Caso> casi = {
         {"B2", "1", "5", "v", "22", MsgStatoRiga, nullptr},
-        {"B2", "", "5", "V", "22", MsgQuantitaZero, "quanw"},
-        {"B2", "x", "5", "V", "22", numeroNonValido(sv("Quantità")), "quanw"},
+        {"B2", "", "5", "V", "22", documents::MsgQuantitaZero, "quanw"},
+        {"B2", "x", "5", "V", "22", documents::numeroNonValido(sv("Quantità")), "quanw"},
         // The list price of Z9 is 0: it replaces the typed 5 before the
         // checks (after the warning of its markup below the list's).
-        {"Z9", "1", "5", "V", "22", MsgRicaricaBassa, nullptr},
-        {"B2", "1", "", "O", "22", MsgPrezzoZero, "prezzow"},
-        {"B2", "1", "5", "V", "99", MsgIvaInesistente, "ivaw"},
-        {"NONCE", "1", "5", "V", "22", MsgArticoloInesistente, nullptr},
+        {"Z9", "1", "5", "V", "22", documents::MsgRicaricaBassa, nullptr},
+        {"B2", "1", "", "O", "22", documents::MsgPrezzoZero, "prezzow"},
+        {"B2", "1", "5", "V", "99", documents::MsgIvaInesistente, "ivaw"},
+        {"NONCE", "1", "5", "V", "22", documents::MsgArticoloInesistente, nullptr},
     };
     ven02 *w = editor(1);
     for (const Caso &c : casi) {
@@ -624,10 +624,10 @@ TEST_F(RigheOrdine, TheLineChecksRefuseInTheirOrderAndStoreNothing)
         scrivi(w->ivaw, sv(c.iva));
         // B2 is outside the list: said, then stored as typed.
         if (QByteArray(c.codice) == "B2")
-            test::attendi(MsgNonInListino);
+            test::attendi(documents::MsgNonInListino);
         test::attendi(c.messaggio);
-        if (c.messaggio == MsgRicaricaBassa)
-            test::attendi(MsgPrezzoZero);
+        if (c.messaggio == documents::MsgRicaricaBassa)
+            test::attendi(documents::MsgPrezzoZero);
         invio(w->ivaw);
         EXPECT_TRUE(test::mancanti().isEmpty()) << c.codice << " " << c.messaggio.toStdString();
         if (c.fuoco) {
@@ -641,8 +641,8 @@ TEST_F(RigheOrdine, TheLineChecksRefuseInTheirOrderAndStoreNothing)
     eliminaChiuse();
     w = editor();
     scrivi(w->codcliw, sv("7"));
-    test::attendi(MsgNonInListino);
-    test::attendi(MsgNumeroOrdineZero);
+    test::attendi(documents::MsgNonInListino);
+    test::attendi(documents::MsgNumeroOrdineZero);
     battiRiga(w, "B2", "1", "5");
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(righe(sv("movimenti")), 0);
@@ -651,7 +651,7 @@ TEST_F(RigheOrdine, TheLineChecksRefuseInTheirOrderAndStoreNothing)
 TEST_F(RigheOrdine, NoteLinesChosenLinesAnnullaAndCancella)
 {
     ven02 *w = editor(1);
-    test::attendi(MsgNonInListino);
+    test::attendi(documents::MsgNonInListino);
     battiRiga(w, "B2", "3", "3.333");
     // A note line: price 0 allowed, VAT "0", not rounded.
     clic(w->Command8);
@@ -688,7 +688,7 @@ TEST_F(RigheOrdine, NoteLinesChosenLinesAnnullaAndCancella)
     EXPECT_EQ(w->bnsw->text(), sv("1"));
     EXPECT_TRUE(w->Command3->isEnabled());
     scrivi(w->quanw, sv("4"));
-    test::attendi(MsgNonInListino);
+    test::attendi(documents::MsgNonInListino);
     invio(w->scow);
     EXPECT_DOUBLE_EQ(linea(1)->real(sv("quantita")), 4);
     EXPECT_EQ(righe(sv("movimenti")), 2);
@@ -697,7 +697,7 @@ TEST_F(RigheOrdine, NoteLinesChosenLinesAnnullaAndCancella)
     w->scegliRiga(0);
     clic(w->Command7);
     EXPECT_EQ(w->rigaScelta(), 0);
-    test::attendi(MsgNonInListino);
+    test::attendi(documents::MsgNonInListino);
     battiRiga(w, "B2", "1", "2");
     EXPECT_EQ(righe(sv("movimenti")), 3);
     EXPECT_TRUE(linea(3).has_value());
@@ -715,7 +715,7 @@ TEST_F(RigheOrdine, NoteLinesChosenLinesAnnullaAndCancella)
     EXPECT_EQ(w->tipoMovimento(), sv("NO"));
     EXPECT_EQ(w->Command8->text(), sv("Ins.Art."));
     clic(w->Command8);
-    test::attendi(MsgNonInListino);
+    test::attendi(documents::MsgNonInListino);
     battiRiga(w, "B2", "1", "2");
     ASSERT_TRUE(linea(4).has_value());
     EXPECT_EQ(linea(4)->text(sv("tipmov")), sv("AR"));
@@ -724,7 +724,7 @@ TEST_F(RigheOrdine, NoteLinesChosenLinesAnnullaAndCancella)
 
 TEST_F(RigheOrdine, InTheGridOnlyPackagesAndKindAreTypedAndTheyUpdateTheTotals)
 {
-    test::attendi(MsgNonInListino);
+    test::attendi(documents::MsgNonInListino);
     ven02 *w = editor(1);
     battiRiga(w, "B2", "2", "7");
     GrigliaRighe *g = w->DBGrid1;
@@ -841,7 +841,7 @@ TEST_F(RigheOrdine, TheListRowInForceAtTheOrderDateGivesThePriceAndAnEmptyCodeWa
     // The order is dated 30/11/2026: the row of January is in force.
     ven02 *w = editor(1);
     scrivi(w->codarw, sv("A1"));
-    test::attendi(MsgRicaricaBassa);
+    test::attendi(documents::MsgRicaricaBassa);
     invio(w->codarw);
     EXPECT_EQ(w->prezzow->text(), sv("10"));
     EXPECT_EQ(w->descrw->text(), sv("VITE INOX DA LISTINO"));

@@ -1,6 +1,6 @@
 #pragma once
-// What the two halves of the order editor share: how its boxes read a
-// code or a number and the look of its "Note" button.
+// The kit's helpers for the boxes of an editor: how a box reads a code or
+// a number typed the Italian way, and the colour of a button.
 
 #include "core/formato.h"
 #include "core/tabella_gestita.h"
@@ -13,7 +13,7 @@
 #include <cmath>
 #include <optional>
 
-namespace vesk::editore_ordini {
+namespace vesk::kit {
 
 inline const QColor GialloChiaro(255, 255, 192);
 
@@ -56,4 +56,4 @@ inline void tingi(QPushButton *b, const QColor &colore)
     b->setAutoFillBackground(true);
 }
 
-} // namespace vesk::editore_ordini
+} // namespace vesk::kit

@@ -1,17 +1,18 @@
 #pragma once
-// What the order editor checks of a line before storing it: the messages
-// of the line store, the item's data from the documents' line-price rule
-// (the order's own list at the order's date), and the markup warning of
-// an item whose list price is below the list's markup on its cost.
+// What a document's line editor checks of a line before storing it: the
+// messages of the line store, the item's data from the documents'
+// line-price rule (the document's own list at its date), and the markup
+// warning of an item whose list price is below the list's markup on its
+// cost.
 
 #include "data/database.h"
+#include "documents/salvataggio_riga.h"
 #include "pricelists/prezzo_riga.h"
 
 #include <QDate>
 
-namespace vesk::sales::orders {
+namespace vesk::documents {
 
-inline const QString MsgArticoloInesistente = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
 inline const QString MsgNonInListino = QStringLiteral("ATTENZIONE !!!! Articolo non presente in Listino ...");
 inline const QString MsgRicaricaBassa =
     QStringLiteral("ATTENZIONE !!!! Articolo con ricarica minore del valore impostato ...");
@@ -19,8 +20,6 @@ inline const QString MsgQuantitaZero = QStringLiteral("ATTENZIONE !!!! Quantità
 inline const QString MsgNumeroOrdineZero = QStringLiteral("ATTENZIONE !!!! Numero ordine è zero  ...");
 inline const QString MsgPrezzoZero = QStringLiteral("ATTENZIONE !!!! Il prezzo di vendita è zero ...");
 inline const QString MsgClienteNonInserito = QStringLiteral("ATTENZIONE !!!! Il Cliente non è stato inserito ...");
-inline const QString MsgIvaInesistente =
-    QStringLiteral("ATTENZIONE !!!! Il Codice Iva inserito non esiste in tabella ...");
 inline const QString MsgQuantitaLunga = QStringLiteral("ATTENZIONE !!!! La quantità ha più di 15 caratteri ...");
 // A box of the line that does not hold a number.
 QString numeroNonValido(const QString &campo);
@@ -40,4 +39,4 @@ Result<bool> ricaricaSottoSoglia(const data::Database &db, const QString &listin
 // Whether the item `codart` has its card.
 Result<bool> articoloInArchivio(const data::Database &db, const QString &codart);
 
-} // namespace vesk::sales::orders
+} // namespace vesk::documents

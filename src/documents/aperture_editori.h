@@ -1,7 +1,7 @@
 #pragma once
-// What the sales document editors (orders, delivery notes) open from
-// their boxes: the item picker of the document's list, the item card and
-// the customer card, each answering the editor that opened it.
+// What the document editors open from their boxes: the item picker of
+// the document's list, the item card and the customer card, each
+// answering the editor that opened it.
 
 #include "data/database.h"
 #include "items/scelta_articoli.h"
@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace vesk::sales::orders {
+namespace vesk::documents {
 
 // F3 in the item code: the picker of all items for an empty list or the
 // general list "000", else the picker of the list's own items.
@@ -26,4 +26,4 @@ void apriSchedaArticolo(QWidget *editore, const data::Database &db, const QStrin
 // customer on file; the new-customer card otherwise.
 void apriSchedaCliente(QWidget *editore, const data::Database &db, std::optional<qint64> codice);
 
-} // namespace vesk::sales::orders
+} // namespace vesk::documents

@@ -1,11 +1,11 @@
-#include "sales/orders/voce_riga.h"
+#include "documents/voce_riga.h"
 
 #include "documents/prezzo_riga.h"
 #include "items/articoli.h"
 #include "pricelists/righe_listino_vendita.h"
 #include "pricelists/testata_listini.h"
 
-namespace vesk::sales::orders {
+namespace vesk::documents {
 
 using namespace vesk::data;
 
@@ -19,7 +19,7 @@ Result<std::optional<pricelists::PrezzoArticolo>> articoloDellaRiga(const Databa
                                                                      const QDate &data)
 {
     // The documents' one rule of what a line gets.
-    auto p = documents::prezzoRiga(db, {codart, ean, listino, data, 0});
+    auto p = prezzoRiga(db, {codart, ean, listino, data, 0});
     if (!p) {
         if (p.failure().causa == Causa::Scomparsa)
             return std::optional<pricelists::PrezzoArticolo>();
@@ -49,4 +49,4 @@ Result<bool> articoloInArchivio(const Database &db, const QString &codart)
     return r->has_value();
 }
 
-} // namespace vesk::sales::orders
+} // namespace vesk::documents

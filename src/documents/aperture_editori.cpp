@@ -1,4 +1,4 @@
-#include "sales/orders/aperture_editori.h"
+#include "documents/aperture_editori.h"
 
 #include "core/messaggi.h"
 #include "core/registro.h"
@@ -7,9 +7,9 @@
 #include "items/Art14.h"
 #include "items/codici_articolo.h"
 #include "pricelists/Art14c.h"
-#include "sales/orders/voce_riga.h"
+#include "documents/voce_riga.h"
 
-namespace vesk::sales::orders {
+namespace vesk::documents {
 
 void apriSceltaArticoli(QWidget *editore, const QString &codice, RicevitoreArticolo ricevi, const QString &listino,
                         const QDate &data)
@@ -49,4 +49,4 @@ void apriSchedaCliente(QWidget *editore, const data::Database &db, std::optional
     registro().mostra(QStringLiteral("cli01a"), editore);
 }
 
-} // namespace vesk::sales::orders
+} // namespace vesk::documents

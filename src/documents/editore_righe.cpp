@@ -1,0 +1,451 @@
+#include "documents/editore_righe.h"
+
+#include "admin/controlli.h"
+#include "core/caselle.h"
+#include "core/contesto.h"
+#include "core/elenco.h"
+#include "core/formato.h"
+#include "core/griglia_righe.h"
+#include "core/kit.h"
+#include "core/messaggi.h"
+#include "core/tasti.h"
+#include "documents/aperture_editori.h"
+#include "documents/voce_riga.h"
+#include "items/scelta_articoli.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vesk::documents {
+
+using namespace vesk::data;
+
+EditoreRighe::EditoreRighe(DichiarazioneRighe dichiarazione, QWidget *parent)
+    : QWidget(parent), dichiarazione_(std::move(dichiarazione)), tipoMovimento_(RigaArticolo)
+{
+}
+
+Campo EditoreRighe::rigaPropria(Campo campo)
+{
+    return campo.inCornice(dichiarazione_.cornice, dichiarazione_.titoloCornice);
+}
+
+std::function<bool()> EditoreRighe::invioSalva()
+{
+    return [this] {
+        salvaRiga();
+        return false;
+    };
+}
+
+Campo EditoreRighe::rigaCodice(QStringView etichetta, int larghezza)
+{
+    return rigaPropria(Campo{&codarw, u"codarw", {}, etichetta}
+                           .conLarghezza(larghezza)
+                           .conVerifica([this] {
+                               invioCodice();
+                               return false;
+                           })
+                           .conScelta([this](QWidget *) { apriArticoli(); }));
+}
+
+Campo EditoreRighe::rigaEan(QStringView etichetta, int larghezza)
+{
+    return rigaPropria(Campo{&eanw, u"eanw", {}, etichetta}.conLarghezza(larghezza).conVerifica(invioSalva()));
+}
+
+Campo EditoreRighe::rigaDescrizione(QStringView etichetta, int larghezza)
+{
+    return rigaPropria(Campo{&descrw, u"descrw", {}, etichetta}.conLarghezza(larghezza).poiA(&quanw));
+}
+
+Campo EditoreRighe::rigaQuantita(QStringView etichetta, int larghezza)
+{
+    // A quantity typed with a point takes the decimal comma.
+    return rigaPropria(Campo{&quanw, u"quanw", {}, etichetta}
+                           .conLarghezza(larghezza)
+                           .conInvio([this] { kit::passoDecimale(quanw); })
+                           .poiA(&prezzow));
+}
+
+Campo EditoreRighe::rigaPrezzo(QStringView etichetta, int larghezza, bool salva)
+{
+    Campo c = rigaPropria(Campo{&prezzow, u"prezzow", {}, etichetta}.conLarghezza(larghezza));
+    if (salva)
+        return c.conVerifica(invioSalva());
+    return c.conInvio([this] { kit::passoDecimale(prezzow); }).poiA(&scow);
+}
+
+Campo EditoreRighe::rigaSconto(QStringView etichetta, int larghezza)
+{
+    return rigaPropria(Campo{&scow, u"scow", {}, etichetta}.conLarghezza(larghezza).conVerifica(invioSalva()));
+}
+
+Campo EditoreRighe::rigaIva(QStringView etichetta, int larghezza)
+{
+    return rigaPropria(Campo{&ivaw, u"ivaw", {}, etichetta}
+                           .conLarghezza(larghezza)
+                           .conVerifica(invioSalva())
+                           .conScelta([this](QWidget *) {
+                               apriScelta(QStringLiteral("ali02"), this,
+                                          [this](const Row &r) { ivaw->setText(rtrim(r.text(QStringLiteral("codali")))); });
+                           }));
+}
+
+Campo EditoreRighe::rigaUnita(QStringView etichetta, int larghezza)
+{
+    return rigaPropria(Campo{&umw, u"umw", {}, etichetta}.conLarghezza(larghezza).conVerifica(invioSalva()));
+}
+
+Campo EditoreRighe::rigaNumero(QStringView etichetta, int larghezza)
+{
+    return rigaPropria(Campo{&bnsw, u"bnsw", {}, etichetta}.conLarghezza(larghezza).soloLettura());
+}
+
+void EditoreRighe::creaPulsantiRiga(const QString &cancella, const QString &annulla)
+{
+    Command3 = kit::pulsante(this, u"Command3", cancella, QStringLiteral("Cancella la riga scelta"));
+    Command7 = kit::pulsante(this, u"Command7", annulla, QStringLiteral("Abbandona la riga in correzione"));
+    Command8 = kit::pulsante(this, u"Command8", QStringLiteral("Note"), QStringLiteral("Righe di note / righe articolo"));
+    kit::tingi(Command8, kit::GialloChiaro);
+    connect(Command3, &QPushButton::clicked, this, &EditoreRighe::cancellaRiga);
+    connect(Command7, &QPushButton::clicked, this, &EditoreRighe::annullaRiga);
+    connect(Command8, &QPushButton::clicked, this, &EditoreRighe::note);
+}
+
+void EditoreRighe::creaGriglia(ImpostazioneGriglia impostazione, QBoxLayout *v)
+{
+    DBGrid1 = new GrigliaRighe(std::move(impostazione), this, dichiarazione_.nomeGriglia);
+    v->addWidget(DBGrid1, 1);
+    connect(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { scegliRiga(i.row()); });
+    connect(DBGrid1, &GrigliaRighe::rigaScritta, this, [this] { caltot(); });
+    totali_ = new QHBoxLayout;
+    v->addLayout(totali_);
+}
+
+QLineEdit *EditoreRighe::totale(QStringView nome, const QString &titolo)
+{
+    return kit::casellaTotale(this, totali_, nome, titolo);
+}
+
+bool EditoreRighe::schedaRiga(QWidget *casella)
+{
+    if (casella != codarw)
+        return false;
+    apriSchedaArticolo(this, db_, codarw->text().trimmed());
+    return true;
+}
+
+void EditoreRighe::leggiRighe()
+{
+    const ChiaveDocumento k = chiaveRighe();
+    DBGrid1->impostazione().parametri = {k.societa, k.anno, k.numero};
+    if (DBGrid1->database().isOpen())
+        DBGrid1->aggiorna();
+    else
+        DBGrid1->apri(db_);
+    caltot();
+}
+
+void EditoreRighe::caltot()
+{
+    if (!db_.isOpen())
+        return;
+    auto t = totaliDocumento(db_, dichiarazione_.disposizione, chiaveRighe());
+    if (!t) {
+        errore(t.error());
+        return;
+    }
+    mostraTotali(*t);
+    // A long document shows its end.
+    if (DBGrid1->righe() > 13)
+        DBGrid1->vaiARiga(DBGrid1->righe() - 1);
+    else if (DBGrid1->righe() > 0)
+        DBGrid1->vaiARiga(0);
+}
+
+void EditoreRighe::mostraArticolo(const pricelists::PrezzoArticolo &p)
+{
+    // A supplier's document takes the item's card and its cost; a
+    // customer's takes the row of its list, when the item is in it.
+    const bool acquisto = dichiarazione_.disposizione.lato == Lato::Acquisto;
+    if (!p.inListino && !acquisto)
+        return;
+    codarw->setText(p.codart);
+    descrw->setText(p.descrizione);
+    prezzow->setText(acquisto ? numeroComeMemorizzato(p.costo) : numeroComeMemorizzato(p.prezzo));
+    ivaw->setText(p.iva);
+    umw->setText(p.um);
+    if (!acquisto && p.sconto != Decimal())
+        scow->setText(numeroComeMemorizzato(p.sconto));
+    // A barcode typed or picked stays; the item's first one fills an empty box.
+    if (eanw->text().trimmed().isEmpty())
+        eanw->setText(p.ean);
+}
+
+void EditoreRighe::avvisiArticolo(const pricelists::PrezzoArticolo &p)
+{
+    // The list warnings are a customer's list's.
+    if (dichiarazione_.disposizione.lato == Lato::Acquisto)
+        return;
+    if (!p.inListino) {
+        messaggio(MsgNonInListino, Icona::Errore);
+        return;
+    }
+    if (tipoMovimento_ != RigaArticolo)
+        return;
+    auto bassa = ricaricaSottoSoglia(db_, listino_, p);
+    if (!bassa) {
+        errore(bassa.error());
+        return;
+    }
+    if (*bassa)
+        messaggio(MsgRicaricaBassa, Icona::Errore);
+}
+
+bool EditoreRighe::codiceCambiato() const
+{
+    return dichiarazione_.articoloFisso && rigaScelta_ != 0 && !articoloScelto_.isEmpty() &&
+           codarw->text().trimmed().compare(articoloScelto_, Qt::CaseInsensitive) != 0;
+}
+
+void EditoreRighe::invioCodice()
+{
+    if (codiceCambiato()) {
+        messaggio(MsgCodiciDiversi, Icona::Errore);
+        Command3->setEnabled(false);
+        return;
+    }
+    if (!dichiarazione_.nonInListino.isEmpty()) {
+        // The item's data from the document's list at its date, and the
+        // item's first barcode; a code typed after a blank is not looked up.
+        if (const QString codice = codarw->text().trimmed(); !codice.isEmpty() && !codarw->text().startsWith(QLatin1Char(' '))) {
+            auto a = articoloDellaRiga(db_, QString(), codice, listino_, dataRighe());
+            if (!a) {
+                errore(a.error());
+            } else if (!a->has_value() || !(**a).inListino) {
+                messaggio(dichiarazione_.nonInListino, Icona::Errore);
+            } else {
+                const pricelists::PrezzoArticolo &p = **a;
+                descrw->setText(p.descrizione);
+                prezzow->setText(numeroComeMemorizzato(p.prezzo));
+                ivaw->setText(p.iva);
+                umw->setText(p.um);
+                if (!p.ean.isEmpty())
+                    eanw->setText(p.ean);
+            }
+        }
+        quanw->setFocus();
+        return;
+    }
+    const QString ean = eanw->text().trimmed();
+    const QString codice = codarw->text().trimmed();
+    if (!ean.isEmpty() || !codice.isEmpty()) {
+        auto a = articoloDellaRiga(db_, ean, codice, listino_, dataRighe());
+        if (!a) {
+            errore(a.error());
+            return;
+        }
+        if (!a->has_value()) {
+            kit::rifiuta(this, MsgArticoloInesistente, ean.isEmpty() ? codarw : eanw);
+            return;
+        }
+        mostraArticolo(**a);
+        avvisiArticolo(**a);
+    }
+    quanw->setFocus();
+}
+
+bool EditoreRighe::ivaInArchivio(const Decimal &prezzo)
+{
+    if (prezzo == Decimal())
+        return true;
+    auto esiste = esisteAliquota(db_, ivaw->text().trimmed());
+    if (!esiste) {
+        errore(esiste.error());
+        return false;
+    }
+    if (!*esiste) {
+        kit::rifiuta(this, MsgIvaInesistente, ivaw);
+        return false;
+    }
+    return true;
+}
+
+bool EditoreRighe::salvaRiga()
+{
+    if (!righeModificabili())
+        return false;
+    std::optional<RigaEditata> riga;
+    if (codiceCambiato()) {
+        messaggio(MsgCodiciDiversi, Icona::Errore);
+        Command3->setEnabled(false);
+    } else {
+        riga = leggiRiga();
+    }
+    std::optional<RigaMemorizzata> scritta;
+    if (riga) {
+        riga->numero = rigaScelta_;
+        riga->articolo = tipoMovimento_ != RigaNota;
+        scritta = scriviRiga(*riga);
+    }
+    // A refused line leaves the totals as the stored lines give them.
+    if (!scritta) {
+        caltot();
+        return false;
+    }
+    svuotaRiga();
+    rigaMemorizzata();
+    const ChiaveDocumento k = chiaveRighe();
+    DBGrid1->impostazione().parametri = {k.societa, k.anno, k.numero};
+    DBGrid1->aggiorna();
+    caltot();
+    (tipoMovimento_ == RigaNota ? descrw : codarw)->setFocus();
+    // What the save moved less than asked (an item or barcode not on file).
+    for (const QString &avviso : std::as_const(scritta->avvisi))
+        messaggio(avviso, Icona::Avviso);
+    return true;
+}
+
+void EditoreRighe::pulsantiRiga(bool attivi)
+{
+    for (QPushButton *b : {Command3, Command7}) {
+        b->setEnabled(attivi);
+        if (dichiarazione_.nascondiPulsantiRiga)
+            b->setVisible(attivi);
+    }
+}
+
+void EditoreRighe::svuotaRiga()
+{
+    for (QLineEdit *box : {eanw, codarw, descrw, quanw, ivaw, umw, bnsw, prezzow, scow})
+        box->clear();
+    contesto().codice_articolo.clear();
+    rigaScelta_ = 0;
+    articoloScelto_.clear();
+    pulsantiRiga(false);
+    kit::chiaro(this);
+    if (tipoMovimento_ == RigaNota) {
+        descrw->setFocus();
+        for (QLineEdit *box : {ivaw, prezzow, quanw})
+            box->setText(QStringLiteral("0"));
+        umw->setText(QStringLiteral("PZ"));
+    } else {
+        codarw->setFocus();
+    }
+    rigaSvuotata();
+}
+
+void EditoreRighe::scegliRiga(int riga)
+{
+    if (riga < 0 || riga >= DBGrid1->righe())
+        return;
+    for (QLineEdit *box : {codarw, eanw, descrw, quanw, bnsw, prezzow, ivaw, umw, scow})
+        box->clear();
+    if (dichiarazione_.zeriNellaRigaScelta)
+        for (QLineEdit *box : {quanw, prezzow, scow})
+            box->setText(QStringLiteral("0"));
+    rigaScelta_ = 0;
+    const Row r = DBGrid1->riga(riga);
+    const auto testo = [&r](const char *campo) {
+        const QString nome = QString::fromUtf8(campo);
+        return r.has(nome) && !r.isNull(nome) ? rtrim(r.text(nome)) : QString();
+    };
+    const auto numero = [&r](const char *campo) {
+        const QString nome = QString::fromUtf8(campo);
+        return r.has(nome) && !r.isNull(nome) ? r.real(nome) : 0.0;
+    };
+    codarw->setText(testo("articoli"));
+    eanw->setText(testo("eanrig"));
+    descrw->setText(testo("descrizione"));
+    if (numero("quantita") != 0)
+        quanw->setText(numeroComeMemorizzato(numero("quantita")));
+    if (const int bns = int(numero("bns")); bns != 0) {
+        rigaScelta_ = bns;
+        bnsw->setText(QString::number(bns));
+    }
+    if (numero("prezzo") != 0)
+        prezzow->setText(numeroComeMemorizzato(numero("prezzo")));
+    if (numero("sconto") != 0)
+        scow->setText(numeroComeMemorizzato(numero("sconto")));
+    ivaw->setText(testo("iva"));
+    umw->setText(testo("unitam"));
+    articoloScelto_ = codarw->text().trimmed();
+    tipoMovimento_ = testo("tipmov").compare(RigaNota, Qt::CaseInsensitive) == 0 ? RigaNota : RigaArticolo;
+    kit::chiaro(this);
+    // The note button tells the mode of the chosen line.
+    const bool nota = tipoMovimento_ == RigaNota;
+    kit::tingi(Command8, nota ? giallo() : kit::GialloChiaro);
+    Command8->setText(nota ? dichiarazione_.didascaliaNota : QStringLiteral("Note"));
+    rigaCaricata(r);
+    if (!righeModificabiliOra())
+        return;
+    pulsantiRiga(true);
+    QLineEdit *fuoco = nota ? descrw : codarw;
+    fuoco->setFocus();
+    coloraGiallo(fuoco);
+}
+
+void EditoreRighe::cancellaRiga()
+{
+    if (!righeModificabili())
+        return;
+    if (rigaScelta_ != 0 && !eliminaRigaDocumento(rigaScelta_))
+        return;
+    svuotaRiga();
+    prezzow->setText(QStringLiteral("0"));
+    DBGrid1->aggiorna();
+    caltot();
+}
+
+void EditoreRighe::annullaRiga()
+{
+    svuotaRiga();
+    update();
+}
+
+void EditoreRighe::note()
+{
+    kit::chiaro(this);
+    if (tipoMovimento_ == RigaArticolo) {
+        tipoMovimento_ = RigaNota;
+        descrw->setFocus();
+        for (QLineEdit *box : {ivaw, prezzow, quanw})
+            box->setText(QStringLiteral("0"));
+        umw->setText(QStringLiteral("PZ"));
+        eanw->clear();
+        coloraGiallo(descrw);
+        kit::tingi(Command8, giallo());
+        Command8->setText(dichiarazione_.didascaliaNota);
+    } else {
+        tipoMovimento_ = RigaArticolo;
+        codarw->setFocus();
+        for (QLineEdit *box : {ivaw, quanw, prezzow, umw})
+            box->clear();
+        kit::tingi(Command8, kit::GialloChiaro);
+        Command8->setText(QStringLiteral("Note"));
+    }
+    modoCambiato();
+}
+
+void EditoreRighe::apriArticoli()
+{
+    if (!righeModificabiliOra())
+        return;
+    const auto ricevi = [this](const SceltaArticolo &a) {
+        eanw->setText(a.ean);
+        codarw->setText(a.codice);
+        descrw->setText(a.descrizione);
+        prezzow->setText(numeroComeMemorizzato(a.prezzo));
+        ivaw->setText(a.iva);
+        umw->setText(a.um);
+        if (dichiarazione_.scontoDallaScelta && a.sconto != 0)
+            scow->setText(numeroComeMemorizzato(a.sconto));
+        articoloPreso(a);
+        quanw->setFocus();
+    };
+    apriSceltaArticoli(this, codarw->text().trimmed(), ricevi, listino_, dataRighe());
+}
+
+} // namespace vesk::documents

@@ -1,0 +1,214 @@
+#pragma once
+// The one line editor under every document editor, of either party: the
+// line-entry strip (barcode, item code, description, quantity, price,
+// discount, VAT code, unit, line number, and each document's own rows),
+// the read-only line grid, the totals row, and what every editor does with
+// them: the item fetched when its code or barcode is entered, a line of
+// the grid chosen into the boxes, the line stored, cleared, abandoned or
+// deleted, the note mode, the item picker (F3) and card (F4), the totals
+// read again after each change, and the save's warnings shown.  A document
+// editor derives from it, declares its header card and buttons, lays the
+// strip's rows out in its own order, and supplies its own rules: how a
+// typed line is checked and written, how a line is deleted, how its totals
+// show.
+
+#include "core/campi.h"
+#include "data/database.h"
+#include "data/decimal.h"
+#include "documents/disposizione.h"
+#include "documents/salvataggio.h"
+#include "documents/totali.h"
+#include "pricelists/prezzo_riga.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QBoxLayout;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+
+namespace vesk {
+
+class GrigliaRighe;
+struct ImpostazioneGriglia;
+struct SceltaArticolo;
+
+namespace documents {
+
+// What sets one document's line editor apart, in plain fields.
+struct DichiarazioneRighe {
+    // The layout the document's lines and totals are read by.
+    Disposizione disposizione;
+    // The object name of the line grid.
+    QString nomeGriglia = QStringLiteral("DBGrid1");
+    // The frame the strip's rows stand in: object name and title.
+    QString cornice = QStringLiteral("riga");
+    QString titoloCornice = QStringLiteral("Riga");
+    // The note button's caption while the next line is a note line.
+    QString didascaliaNota = QStringLiteral("Art.");
+    // Without a chosen line "delete line" and "abandon" go out of sight
+    // (true) or are only disabled (false).
+    bool nascondiPulsantiRiga = false;
+    // The item picker's choice fills the discount box too.
+    bool scontoDallaScelta = false;
+    // A chosen line shows 0 in its empty quantity, price and discount.
+    bool zeriNellaRigaScelta = false;
+    // Enter in the item code looks the item up by its code only, from the
+    // document's list; an item not on file or not in the list is told with
+    // `nonInListino` (empty: looked up by barcode or code, an item not on
+    // file refused on its box, one not in the list warned).
+    QString nonInListino;
+    // A chosen line keeps its item: another code is refused until the line
+    // is deleted.
+    bool articoloFisso = false;
+};
+
+// A line the editor is about to write, read from the boxes.
+struct RigaEditata {
+    int numero = 0;                 // 0: a new line; else the chosen line
+    bool articolo = true;           // "AR" item line, else "NO" note line
+    Decimal quantita;
+    Decimal prezzo;
+    Decimal sconto;
+    // The item looked up for an item line, when its code or barcode named one.
+    std::optional<pricelists::PrezzoArticolo> voce;
+};
+
+// What a written line gives back: the document's totals with it in, and
+// the save's warnings (stock that did not move).
+struct RigaMemorizzata {
+    std::optional<TotaliDocumento> totali;  // none: the editor reads them again
+    QStringList avvisi;
+};
+
+class EditoreRighe : public QWidget {
+    Q_OBJECT
+public:
+    // The line being entered
+    QLineEdit *eanw = nullptr;
+    QLineEdit *codarw = nullptr;
+    QLineEdit *descrw = nullptr;
+    QLineEdit *quanw = nullptr;
+    QLineEdit *prezzow = nullptr;
+    QLineEdit *scow = nullptr;
+    QLineEdit *ivaw = nullptr;
+    QLineEdit *umw = nullptr;
+    QLineEdit *bnsw = nullptr;          // the chosen line's number, shown only
+    // The document's lines
+    GrigliaRighe *DBGrid1 = nullptr;
+    // The line's buttons: delete the chosen line, abandon it, note mode.
+    QPushButton *Command3 = nullptr;
+    QPushButton *Command7 = nullptr;
+    QPushButton *Command8 = nullptr;
+
+    // The line the next store rewrites (0: a new line).
+    int rigaScelta() const { return rigaScelta_; }
+    // "NO" while the next line is a note line, else "AR".
+    const QString &tipoMovimento() const { return tipoMovimento_; }
+
+    // Enter in the item code: the item's data from the document's list.
+    virtual void invioCodice();
+    // Stores the line of the boxes (a new one, or the line chosen in the
+    // grid); false when refused (the refusal was shown).
+    bool salvaRiga();
+    // A line of the grid chosen: its values into the line boxes.
+    void scegliRiga(int riga);
+    // Deletes the chosen line (nothing stored without one) and clears the boxes.
+    void cancellaRiga();
+    // Lets the line in the boxes go: the next store writes a new line.
+    void annullaRiga();
+    // Switches between item lines and note lines.
+    virtual void note();
+    // The document's totals into the totals row.
+    virtual void caltot();
+
+protected:
+    EditoreRighe(DichiarazioneRighe dichiarazione, QWidget *parent = nullptr);
+
+    // The strip's rows, each with what Enter and F3 do in it; the editor
+    // lists them in its own order, with its own rows between.
+    Campo rigaCodice(QStringView etichetta, int larghezza);
+    Campo rigaEan(QStringView etichetta, int larghezza);
+    Campo rigaDescrizione(QStringView etichetta, int larghezza);
+    Campo rigaQuantita(QStringView etichetta, int larghezza);
+    // Enter in the price goes on to the discount (`salva` false) or stores
+    // the line.
+    Campo rigaPrezzo(QStringView etichetta, int larghezza, bool salva);
+    Campo rigaSconto(QStringView etichetta, int larghezza);
+    Campo rigaIva(QStringView etichetta, int larghezza);
+    Campo rigaUnita(QStringView etichetta, int larghezza);
+    Campo rigaNumero(QStringView etichetta, int larghezza);
+    // A row of the editor's own in the strip's frame; Enter in it stores
+    // the line.
+    Campo rigaPropria(Campo campo);
+    // What Enter does in a box that stores the line.
+    std::function<bool()> invioSalva();
+
+    // The three line buttons, made with the captions given.
+    void creaPulsantiRiga(const QString &cancella, const QString &annulla);
+    // The grid on `impostazione`, added to `v`, and the totals row under it.
+    void creaGriglia(ImpostazioneGriglia impostazione, QBoxLayout *v);
+    // A total box of the totals row.
+    QLineEdit *totale(QStringView nome, const QString &titolo);
+    // F4 in a line box: the item card; false for a box that is not the
+    // line's.
+    bool schedaRiga(QWidget *casella);
+    // Reads the lines of the document again, then its totals.
+    void leggiRighe();
+    // Every line box empty, ready for the next line.
+    void svuotaRiga();
+
+    // The document whose lines are shown (number 0: none yet).
+    virtual ChiaveDocumento chiaveRighe() const = 0;
+    // Whether the document's lines may change now; shows the refusal when not.
+    virtual bool righeModificabili() = 0;
+    // The same, telling nothing (a line chosen, a picker asked for).
+    virtual bool righeModificabiliOra() const { return true; }
+    // The line of the boxes checked by the document's rules; none after a
+    // refusal (shown).
+    virtual std::optional<RigaEditata> leggiRiga() = 0;
+    // Writes the line through the document's save; none after a refusal
+    // (shown).
+    virtual std::optional<RigaMemorizzata> scriviRiga(const RigaEditata &riga) = 0;
+    // Deletes the stored line `numero`; none after a refusal (shown).
+    virtual std::optional<TotaliDocumento> eliminaRigaDocumento(int numero) = 0;
+    // Shows `t` in the totals row (an editor with a totals step of its own
+    // replaces caltot instead).
+    virtual void mostraTotali(const TotaliDocumento &) {}
+    // After the line boxes were cleared, and after a stored line was loaded.
+    virtual void rigaSvuotata() {}
+    virtual void rigaCaricata(const data::Row &) {}
+    // After a line was stored and the boxes cleared.
+    virtual void rigaMemorizzata() {}
+    // After the note mode changed (the boxes were prepared).
+    virtual void modoCambiato() {}
+    // After the item picker's choice filled the boxes.
+    virtual void articoloPreso(const SceltaArticolo &) {}
+    // The date the lines are priced at.
+    virtual QDate dataRighe() const { return data_; }
+    // The item of the boxes looked up from the document's list at its
+    // date; its data shown, its warnings given.
+    void mostraArticolo(const pricelists::PrezzoArticolo &p);
+    void avvisiArticolo(const pricelists::PrezzoArticolo &p);
+    // Whether the code box names another item than the chosen line's.
+    bool codiceCambiato() const;
+    // The VAT code of a priced line is on file; false after the refusal.
+    bool ivaInArchivio(const Decimal &prezzo);
+    // The line buttons offered or withdrawn with a chosen line.
+    void pulsantiRiga(bool attivi);
+    void apriArticoli();
+
+    const DichiarazioneRighe dichiarazione_;
+    data::Database db_;
+    QString listino_;                   // the list the lines are priced from
+    QDate data_;                        // the date they are priced at
+    int rigaScelta_ = 0;
+    QString tipoMovimento_;
+    QString articoloScelto_;            // the chosen line's item code as loaded
+    QHBoxLayout *totali_ = nullptr;
+};
+
+} // namespace documents
+} // namespace vesk

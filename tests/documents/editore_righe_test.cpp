@@ -1,0 +1,375 @@
+// The one line editor, driven as a user drives it, under an editor of a
+// supplier's document it has never heard of: a load ("carichi"/"carmo")
+// declared here on the purchase layout.  A line typed into the strip is
+// completed from its barcode, written through the documents' one line
+// save and shown in the grid and the totals; every refusal shows its
+// message on its box with nothing written; a chosen line is rewritten,
+// abandoned or deleted; note lines; Enter's jumps and the Tab order
+// through the line buttons.
+
+#include "tables/finestre_prova.h"
+
+#include "core/caselle.h"
+#include "core/griglia_righe.h"
+#include "core/kit.h"
+#include "documents/disposizione.h"
+#include "documents/editore_righe.h"
+#include "documents/salvataggio_riga.h"
+#include "documents/voce_riga.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace vesk;
+using namespace vesk::documents;
+using namespace vesk::prove_tabelle;
+
+namespace {
+
+QString sv(const char *t) { return QString::fromUtf8(t); }
+
+data::TableDecl tabellaCarichi() { return tabellaTestata(sv("carichi"), Lato::Acquisto, {}); }
+// The purchase lines with the price, discount and total a line save
+// writes, and the item's data it completes.
+data::TableDecl tabellaCarmo()
+{
+    return tabellaRighe(sv("carmo"), Lato::Acquisto,
+                        {data::real(sv("prezzo")), data::real(sv("przpro")), data::real(sv("sconto")),
+                         data::real(sv("totrig")), data::real(sv("colli")), data::real(sv("cosmp")),
+                         data::text(sv("dsccolore"), 15), data::text(sv("taglia"), 3)});
+}
+Disposizione disposizioneCarichi() { return disposizione(sv("carichi"), sv("carmo"), Lato::Acquisto); }
+
+DichiarazioneRighe righeCarichi()
+{
+    DichiarazioneRighe d;
+    d.disposizione = disposizioneCarichi();
+    d.cornice = sv("rigaCarico");
+    d.nascondiPulsantiRiga = true;
+    return d;
+}
+
+// A supplier's load editor as a document folder would declare it on the
+// line editor: its strip in its own order, its grid and two totals, its
+// own checks and its save through the documents' one line save.
+class EditoreCarichi : public EditoreRighe {
+public:
+    QLineEdit *quantiw = nullptr;
+    QLineEdit *totalew = nullptr;
+    ChiaveDocumento chiave{1, 2026, 1};
+
+    explicit EditoreCarichi(const data::Database &db) : EditoreRighe(righeCarichi())
+    {
+        db_ = db;
+        data_ = QDate(2026, 3, 10);
+        campi_.crea(this, {rigaEan(u"Codice Ean", 13),
+                           rigaCodice(u"Codice", 15).affiancatoAlPrecedente(),
+                           rigaDescrizione(u"Descrizione", 40),
+                           rigaQuantita(u"Quantità", 12),
+                           rigaPrezzo(u"Costo", 12, false).affiancatoAlPrecedente(),
+                           rigaSconto(u"Sconto", 6).affiancatoAlPrecedente(),
+                           rigaIva(u"Iva", 2).affiancatoAlPrecedente(),
+                           rigaUnita(u"UM", 2).affiancatoAlPrecedente(),
+                           rigaNumero(u"Ns", 5).affiancatoAlPrecedente()});
+        creaPulsantiRiga(sv("Elimina riga"), sv("Annulla riga"));
+        auto *v = new QVBoxLayout(this);
+        campi_.disponi(v);
+        ImpostazioneGriglia g;
+        g.tabella = tabellaCarmo();
+        g.filtro = sv(" WHERE codutente = ? AND bannoc = ? AND bnumer = ?");
+        g.parametri = {0, 0, 0};
+        g.ordine = sv("bns");
+        for (int i = 0; i < g.tabella.columns.size(); ++i)
+            g.solaLettura.append(i);
+        g.aggiunta = false;
+        g.eliminazione = false;
+        creaGriglia(std::move(g), v);
+        quantiw = totale(u"quantiw", sv("Quantità"));
+        totalew = totale(u"totalew", sv("Totale"));
+        campi_.ordineTab(nullptr, {Command3, Command7, Command8});
+        OpzioniTasti tasti;
+        tasti.f4 = [this](QWidget *box) { schedaRiga(box); };
+        campi_.installa(this, tasti);
+        pulsantiRiga(false);
+        leggiRighe();
+    }
+
+protected:
+    ChiaveDocumento chiaveRighe() const override { return chiave; }
+    bool righeModificabili() override { return true; }
+
+    std::optional<RigaEditata> leggiRiga() override
+    {
+        RigaEditata r;
+        if (quanw->text().trimmed().isEmpty()) {
+            kit::rifiuta(this, MsgQuantitaZero, quanw);
+            return std::nullopt;
+        }
+        const std::pair<QLineEdit *, const char *> numeri[] = {{quanw, "Quantità"}, {prezzow, "Prezzo"}, {scow, "Sconto"}};
+        Decimal *valori[] = {&r.quantita, &r.prezzo, &r.sconto};
+        for (int i = 0; i < 3; ++i) {
+            const auto n = kit::numeroRiga(numeri[i].first);
+            if (!n) {
+                kit::rifiuta(this, numeroNonValido(sv(numeri[i].second)), numeri[i].first);
+                return std::nullopt;
+            }
+            *valori[i] = *n;
+        }
+        if (!ivaInArchivio(r.prezzo))
+            return std::nullopt;
+        return r;
+    }
+
+    std::optional<RigaMemorizzata> scriviRiga(const RigaEditata &r) override
+    {
+        TipoRiga tipo;
+        tipo.disposizione = disposizioneCarichi();
+        tipo.regola = RegolaTotaleRiga::Fattura;
+        RigaNuova n;
+        n.numero = r.numero;
+        n.articolo = r.articolo;
+        n.codart = codarw->text().trimmed();
+        n.ean = eanw->text().trimmed();
+        n.quantita = r.quantita;
+        n.prezzo = r.prezzo;
+        n.sconto = r.sconto;
+        n.campi = {{sv("descrizione"), descrw->text()}, {sv("iva"), ivaw->text().trimmed()}, {sv("unitam"), umw->text().trimmed()}};
+        SalvataggioDocumento s;
+        s.disposizione = tipo.disposizione;
+        s.chiave = chiave;
+        auto e = salvaRighe(db_, tipo, {{}, {}, {}, data_, 0}, s, {n});
+        if (!e) {
+            messaggio(e.error(), Icona::Errore);
+            return std::nullopt;
+        }
+        return RigaMemorizzata{e->totali, e->avvisi};
+    }
+
+    std::optional<TotaliDocumento> eliminaRigaDocumento(int numero) override
+    {
+        SalvataggioDocumento s;
+        s.disposizione = disposizioneCarichi();
+        s.chiave = chiave;
+        s.rimosse = {numero};
+        if (auto fatto = salva(db_, s); !fatto) {
+            messaggio(fatto.error(), Icona::Errore);
+            return std::nullopt;
+        }
+        return TotaliDocumento();
+    }
+
+    void mostraTotali(const TotaliDocumento &t) override
+    {
+        quantiw->setText(formatta(t.quantita, MascheraImporto));
+        totalew->setText(formatta(t.netto, MascheraTotale));
+    }
+
+private:
+    Campi campi_;
+};
+
+class EditoreRigheFornitore : public FinestreTabelle {
+protected:
+    void SetUp() override
+    {
+        FinestreTabelle::SetUp();
+        contesto().codice_societa = 1;
+        contesto().anno_lavoro = 2026;
+        data::Schema schema;
+        schema.add(tabellaCarichi());
+        schema.add(tabellaCarmo());
+        auto pronto = data::bringUpToDate(db, schema, data::Store::Company);
+        ASSERT_TRUE(pronto.ok()) << pronto.error().toStdString();
+        inserisci("carichi", {{sv("codutente"), 1}, {sv("anno"), 2026}, {sv("numero"), 1},
+                              {sv("dataor"), sv("2026-03-10")}, {sv("codfor"), 5}});
+        inserisci("articoli", {{sv("codart"), sv("A")}, {sv("desart"), sv("VITI INOX")}, {sv("prisec"), 1},
+                               {sv("ivart"), sv("22")}, {sv("umart"), sv("PZ")}, {sv("cofart"), 2.5}});
+        inserisci("codean", {{sv("eanare"), sv("8000000000011")}, {sv("codare"), sv("A")}});
+        w = std::make_unique<EditoreCarichi>(db);
+        w->show();
+    }
+
+    void TearDown() override
+    {
+        w.reset();
+        FinestreTabelle::TearDown();
+    }
+
+    void inserisci(const char *tabella, const data::Values &v)
+    {
+        auto r = db.insert(sv(tabella), v);
+        ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    }
+
+    static void invio(QLineEdit *box)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    // Types a line into the strip and stores it with Enter in the VAT code.
+    void batti(const char *ean, const char *quantita, const char *costo, const char *iva = "22")
+    {
+        scrivi(w->eanw, sv(ean));
+        scrivi(w->quanw, sv(quantita));
+        scrivi(w->prezzow, sv(costo));
+        scrivi(w->ivaw, sv(iva));
+        invio(w->ivaw);
+    }
+
+    std::optional<data::Row> linea(int bns)
+    {
+        auto r = db.first(sv("SELECT * FROM carmo WHERE codutente = 1 AND bannoc = 2026 AND bnumer = 1 AND bns = ?"), {bns});
+        EXPECT_TRUE(r.ok());
+        return r.ok() ? *r : std::nullopt;
+    }
+
+    qint64 righe() { return *db.count(sv("carmo")); }
+
+    // The next widget Tab reaches from `da`.
+    static QWidget *prossimo(QWidget *da)
+    {
+        QWidget *w = da->nextInFocusChain();
+        while (w != da && !(w->focusPolicy() & Qt::TabFocus))
+            w = w->nextInFocusChain();
+        return w;
+    }
+
+    std::unique_ptr<EditoreCarichi> w;
+};
+
+TEST_F(EditoreRigheFornitore, ALineTypedIsCompletedFromItsBarcodeWrittenOnTheSuppliersDocumentAndTotalled)
+{
+    batti("8000000000011", "3", "2.5");
+    auto l = linea(1);
+    ASSERT_TRUE(l.has_value());
+    EXPECT_EQ(l->text(sv("articoli")), sv("A"));
+    EXPECT_EQ(l->text(sv("tipmov")), sv("AR"));
+    EXPECT_DOUBLE_EQ(l->real(sv("quantita")), 3);
+    EXPECT_DOUBLE_EQ(l->real(sv("totrig")), 7.5);
+    EXPECT_EQ(w->DBGrid1->righe(), 1);
+    EXPECT_EQ(w->totalew->text(), sv("7,50"));
+    EXPECT_EQ(w->quantiw->text(), sv("3,00"));
+    // The strip is ready for the next line.
+    for (QLineEdit *box : {w->eanw, w->codarw, w->quanw, w->prezzow, w->ivaw, w->bnsw})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    EXPECT_EQ(w->rigaScelta(), 0);
+    EXPECT_EQ(w->focusWidget(), w->codarw);
+    EXPECT_FALSE(w->Command3->isVisible());
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+TEST_F(EditoreRigheFornitore, EveryRefusalShowsItsMessageOnItsBoxAndWritesNothing)
+{
+    struct Caso {
+        const char *quantita, *costo, *iva;
+        QString messaggio;
+        QLineEdit *EditoreRighe::*casella;
+    };
+    const Caso casi[] = {
+        {"", "2", "22", MsgQuantitaZero, &EditoreRighe::quanw},
+        {"tre", "2", "22", numeroNonValido(sv("Quantità")), &EditoreRighe::quanw},
+        {"3", "x", "22", numeroNonValido(sv("Prezzo")), &EditoreRighe::prezzow},
+        {"3", "2", "99", MsgIvaInesistente, &EditoreRighe::ivaw},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.messaggio.toStdString());
+        test::attendi(c.messaggio);
+        batti("8000000000011", c.quantita, c.costo, c.iva);
+        EXPECT_EQ(righe(), 0);
+        QLineEdit *box = (*w).*c.casella;
+        EXPECT_EQ(w->focusWidget(), box);
+        EXPECT_TRUE(eGiallo(box));
+        EXPECT_TRUE(test::mancanti().isEmpty());
+    }
+}
+
+TEST_F(EditoreRigheFornitore, AChosenLineIsRewrittenAbandonedOrDeleted)
+{
+    batti("8000000000011", "3", "2.5");
+    batti("8000000000011", "1", "2.5");
+    ASSERT_EQ(righe(), 2);
+
+    // Chosen: its values in the boxes, the line buttons offered.
+    w->scegliRiga(0);
+    EXPECT_EQ(w->rigaScelta(), 1);
+    EXPECT_EQ(w->bnsw->text(), sv("1"));
+    EXPECT_EQ(w->codarw->text(), sv("A"));
+    EXPECT_EQ(w->quanw->text(), sv("3"));
+    EXPECT_TRUE(w->Command3->isVisible());
+    EXPECT_TRUE(w->Command7->isVisible());
+    // Stored again: the same line, rewritten.
+    scrivi(w->quanw, sv("5"));
+    invio(w->ivaw);
+    EXPECT_EQ(righe(), 2);
+    EXPECT_DOUBLE_EQ(linea(1)->real(sv("quantita")), 5);
+    EXPECT_EQ(w->quantiw->text(), sv("6,00"));
+
+    // Abandoned: the next store adds a line.
+    w->scegliRiga(0);
+    clic(w->Command7);
+    EXPECT_EQ(w->rigaScelta(), 0);
+    EXPECT_FALSE(w->Command7->isVisible());
+    batti("8000000000011", "1", "2.5");
+    EXPECT_EQ(righe(), 3);
+
+    // Deleted: the others keep their numbers.
+    w->scegliRiga(1);
+    ASSERT_EQ(w->rigaScelta(), 2);
+    clic(w->Command3);
+    EXPECT_FALSE(linea(2).has_value());
+    EXPECT_TRUE(linea(3).has_value());
+    EXPECT_EQ(w->DBGrid1->righe(), 2);
+    EXPECT_EQ(w->quantiw->text(), sv("6,00"));
+    EXPECT_EQ(w->totalew->text(), sv("15,00"));
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+TEST_F(EditoreRigheFornitore, ANoteLineIsStoredAsANoteAndTheModeSwitchesBack)
+{
+    clic(w->Command8);
+    EXPECT_EQ(w->tipoMovimento(), RigaNota);
+    EXPECT_EQ(w->Command8->text(), sv("Art."));
+    EXPECT_EQ(w->umw->text(), sv("PZ"));
+    EXPECT_EQ(w->focusWidget(), w->descrw);
+    scrivi(w->descrw, sv("CONSEGNA AL MATTINO"));
+    invio(w->umw);
+    auto nota = linea(1);
+    ASSERT_TRUE(nota.has_value());
+    EXPECT_EQ(nota->text(sv("tipmov")), RigaNota);
+    EXPECT_EQ(nota->text(sv("descrizione")), sv("CONSEGNA AL MATTINO"));
+    // Still in note mode, ready for the next note.
+    EXPECT_EQ(w->focusWidget(), w->descrw);
+    clic(w->Command8);
+    EXPECT_EQ(w->tipoMovimento(), RigaArticolo);
+    EXPECT_EQ(w->Command8->text(), sv("Note"));
+    EXPECT_EQ(w->focusWidget(), w->codarw);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+TEST_F(EditoreRigheFornitore, EnterJumpsWhereTheStripSaysAndTabReachesTheLineButtons)
+{
+    // Enter in the item code fetches the item and goes to the quantity.
+    scrivi(w->codarw, sv("A"));
+    invio(w->codarw);
+    EXPECT_EQ(w->descrw->text(), sv("VITI INOX"));
+    EXPECT_EQ(w->focusWidget(), w->quanw);
+    // The description goes on to the quantity, the quantity takes its
+    // decimal comma and goes on to the cost.
+    invio(w->descrw);
+    EXPECT_EQ(w->focusWidget(), w->quanw);
+    scrivi(w->quanw, sv("2.5"));
+    invio(w->quanw);
+    EXPECT_EQ(w->quanw->text(), sv("2,5"));
+    EXPECT_EQ(w->focusWidget(), w->prezzow);
+    EXPECT_EQ(righe(), 0);
+    // Tab goes from the last box of the strip through the line buttons.
+    EXPECT_EQ(prossimo(w->umw), w->Command3);
+    EXPECT_EQ(prossimo(w->Command3), w->Command7);
+    EXPECT_EQ(prossimo(w->Command7), w->Command8);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+} // namespace
