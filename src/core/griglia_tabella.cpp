@@ -43,6 +43,11 @@ GrigliaTabella::GrigliaTabella(ImpostazioneGriglia impostazione, QWidget *parent
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 }
 
+void GrigliaTabella::ordineTab(const QList<QWidget *> &ricerche)
+{
+    kit::ordineTab(ricerche + QList<QWidget *>{DBGrid1} + kit::nellOrdine(pulsanti_));
+}
+
 GrigliaTabella::~GrigliaTabella() = default;
 
 bool GrigliaTabella::carica()

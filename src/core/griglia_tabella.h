@@ -83,6 +83,9 @@ protected:
     // where a window adds search boxes or buttons of its own.
     QVBoxLayout *corpo() const { return corpo_; }
     QHBoxLayout *pulsanti() const { return pulsanti_; }
+    // Tab goes through the window's search boxes `ricerche`, the grid,
+    // then the buttons of the button row in their order.
+    void ordineTab(const QList<QWidget *> &ricerche);
     ImpostazioneGriglia &impostazione() { return DBGrid1->impostazione(); }
 
     void closeEvent(QCloseEvent *ev) override;

@@ -255,6 +255,15 @@ void ordineTab(const QList<QWidget *> &ordine)
         QWidget::setTabOrder(ordine.at(i - 1), ordine.at(i));
 }
 
+QList<QWidget *> nellOrdine(const QLayout *fila)
+{
+    QList<QWidget *> widget;
+    for (int i = 0; i < fila->count(); ++i)
+        if (QWidget *w = fila->itemAt(i)->widget(); w && !w->isHidden())
+            widget << w;
+    return widget;
+}
+
 void righe(QGridLayout *g, const QList<std::pair<QString, QWidget *>> &voci, int colonna)
 {
     int riga = g->rowCount();

@@ -114,6 +114,9 @@ void adattaAllaGriglia(QWidget *finestra, QTableView *griglia);
 
 // Tab moves through `ordine` in that order.
 void ordineTab(const QList<QWidget *> &ordine);
+// The widgets of `fila` (a row of buttons, say) in the row's order, those
+// hidden left out: what Tab goes through after a window's own boxes.
+QList<QWidget *> nellOrdine(const QLayout *fila);
 // Appends rows of "label  box" to `g`, from `colonna` on.
 void righe(QGridLayout *g, const QList<std::pair<QString, QWidget *>> &voci, int colonna = 0);
 // Puts each box of `voci` in a column of its own on `g`, under its label.

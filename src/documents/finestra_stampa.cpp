@@ -139,6 +139,15 @@ std::optional<std::pair<int, int>> FinestraStampa::intervallo(Intervallo ammesso
     return intervalloCaselle(this, ninizw, Nfiniw, ammesso, ordinato);
 }
 
+void FinestraStampa::ordineTab(const QList<QWidget *> &seguito)
+{
+    QList<QWidget *> ordine = {ninizw, Nfiniw};
+    for (QWidget *w : {static_cast<QWidget *>(copiew), static_cast<QWidget *>(DBCombo1)})
+        if (w)
+            ordine << w;
+    kit::ordineTab(ordine + seguito);
+}
+
 std::optional<int> FinestraStampa::copie(Intervallo ammesso)
 {
     Q_ASSERT(copiew);

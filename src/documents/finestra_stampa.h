@@ -91,6 +91,10 @@ protected:
     std::optional<std::pair<int, int>> intervallo(Intervallo ammesso, bool ordinato);
     // The typed copies, or none after the refusal shown on the box.
     std::optional<int> copie(Intervallo ammesso);
+    // Tab goes through the range, the copies and the printer list (those
+    // the window has), then through `seguito`: the window's own boxes and
+    // its buttons, in the order it shows them.
+    void ordineTab(const QList<QWidget *> &seguito);
 
     int anno_ = 0;
 };

@@ -49,7 +49,7 @@ prt11::prt11(QWidget *parent)
     pulsanti->addWidget(Command1);
     pulsanti->addWidget(Command6);
     layout->addLayout(pulsanti);
-    kit::ordineTab({ninizw, Nfiniw, copiew, DBCombo1, Command2, Command1, Command6});
+    ordineTab({Command2, Command1, Command6});
     installaTasti(this);
 
     connect(DBCombo1, &QComboBox::activated, this, &prt11::sceltaStampante);

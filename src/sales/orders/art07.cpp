@@ -68,7 +68,7 @@ art07::art07(QWidget *parent) : GrigliaTabella(grigliaArticoliListino(), parent)
     ricerche->addWidget(deslisw, 1, 1, 1, 3);
     corpo()->insertLayout(1, ricerche);
     pulsanti()->addWidget(Cmdesc);
-    kit::ordineTab({codw, ricw, DBGrid1, Command1, Cmdesc});
+    ordineTab({codw, ricw});
 
     for (QLineEdit *c : {codw, ricw})
         c->installEventFilter(this);

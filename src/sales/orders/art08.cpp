@@ -80,7 +80,7 @@ art08::art08(QWidget *parent) : GrigliaTabella(grigliaBarcode(), parent)
     ricerche->addWidget(deslisw, 1, 1, 1, 3);
     corpo()->insertLayout(1, ricerche);
     pulsanti()->insertWidget(0, Cmdesc);
-    kit::ordineTab({ricw, Codfow, DBGrid1, Cmdesc, Command1});
+    ordineTab({ricw, Codfow});
 
     for (QLineEdit *c : {ricw, Codfow})
         c->installEventFilter(this);

@@ -61,7 +61,7 @@ prt09::prt09(QWidget *parent)
     pulsanti->addWidget(Command2);
     pulsanti->addWidget(Command6);
     layout->addLayout(pulsanti);
-    kit::ordineTab({ninizw, Nfiniw, Command1, Command2, Command6});
+    ordineTab({Command1, Command2, Command6});
     installaTasti(this);
 
     connect(Command1, &QPushButton::clicked, this, &prt09::stampaA4);

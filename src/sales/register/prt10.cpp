@@ -119,7 +119,7 @@ prt10::prt10(QWidget *parent) : FinestraStampa(parent, Forma{QStringLiteral("Con
     layout->addLayout(alto);
     layout->addWidget(destinatari);
     layout->addLayout(pulsanti);
-    kit::ordineTab({ninizw, Nfiniw, copiew, DBCombo1, cortesia, Command2, Command1, Command3, Command4, Command6});
+    ordineTab({cortesia, Command2, Command1, Command3, Command4, Command6});
     installaTasti(this);
 
     connect(Command4, &QPushButton::clicked, this, &prt10::inviaEmail);
