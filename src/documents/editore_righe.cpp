@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace vesk::documents {
 
@@ -114,10 +115,68 @@ void EditoreRighe::creaPulsantiRiga(const QString &cancella, const QString &annu
     connect(Command8, &QPushButton::clicked, this, &EditoreRighe::note);
 }
 
+ImpostazioneGriglia EditoreRighe::grigliaRighe(data::TableDecl tabella, const QList<ColonnaRiga> &colonne,
+                                               const QStringList &proprie) const
+{
+    const Disposizione &d = dichiarazione_.disposizione;
+    ImpostazioneGriglia g;
+    g.tabella = std::move(tabella);
+    // The shown columns first, in their order; widths for the leading
+    // ones that give one, the rest fitted to their contents.
+    bool larghezze = true;
+    for (const ColonnaRiga &c : colonne) {
+        g.campi.append(c.campo);
+        larghezze = larghezze && c.larghezza > 0;
+        if (larghezze)
+            g.larghezze.append(c.larghezza);
+        if (c.titolo.isEmpty())
+            continue;
+        for (data::Column &col : g.tabella.columns)
+            if (col.name == c.campo)
+                col.etichetta = c.titolo;
+    }
+    // The fields the line boxes read from a chosen line, the key and the
+    // costs travel with the rows, out of sight; a field the table does
+    // not have is not asked for.
+    QStringList nascosti = {d.riga, d.annoRiga, d.numeroRiga, d.societaRiga};
+    nascosti << QStringLiteral("articoli") << QStringLiteral("eanrig") << QStringLiteral("descrizione")
+             << QStringLiteral("quantita") << QStringLiteral("prezzo") << QStringLiteral("sconto")
+             << QStringLiteral("przpro") << QStringLiteral("totrig") << QStringLiteral("colli") << QStringLiteral("iva")
+             << QStringLiteral("unitam") << QStringLiteral("costof") << QStringLiteral("cosmp")
+             << QStringLiteral("scopro") << QStringLiteral("commesso") << QStringLiteral("dsccolore")
+             << QStringLiteral("taglia") << QStringLiteral("tipmov") << proprie;
+    for (const QString &campo : std::as_const(nascosti)) {
+        if (g.campi.contains(campo))
+            continue;
+        for (const data::Column &c : std::as_const(g.tabella.columns)) {
+            if (c.name == campo) {
+                g.nascoste.append(int(g.campi.size()));
+                g.campi.append(campo);
+                break;
+            }
+        }
+    }
+    // Always the lines of this document of this company, never another's.
+    const auto chiave = condizioneChiave({d.societaRiga, d.annoRiga, d.numeroRiga});
+    g.filtro = chiave ? QStringLiteral(" WHERE ") + *chiave : QStringLiteral(" WHERE 0");
+    g.parametri = {0, 0, 0};
+    g.ordine = d.riga;
+    // Lines change through the line boxes only.
+    for (int i = 0; i < g.campi.size(); ++i)
+        g.solaLettura.append(i);
+    g.aggiunta = false;
+    g.eliminazione = false;
+    g.righeIntere = true;
+    return g;
+}
+
 void EditoreRighe::creaGriglia(ImpostazioneGriglia impostazione, QBoxLayout *v)
 {
     DBGrid1 = new GrigliaRighe(std::move(impostazione), this, dichiarazione_.nomeGriglia);
     v->addWidget(DBGrid1, 1);
+    // A grid whose every cell is read-only opens no cell editor.
+    if (DBGrid1->impostazione().solaLettura.size() >= DBGrid1->impostazione().campi.size())
+        DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { scegliRiga(i.row()); });
     connect(DBGrid1, &GrigliaRighe::rigaScritta, this, [this] { caltot(); });
     totali_ = new QHBoxLayout;
@@ -127,6 +186,23 @@ void EditoreRighe::creaGriglia(ImpostazioneGriglia impostazione, QBoxLayout *v)
 QLineEdit *EditoreRighe::totale(QStringView nome, const QString &titolo)
 {
     return kit::casellaTotale(this, totali_, nome, titolo);
+}
+
+void EditoreRighe::creaTotali(const QList<CasellaTotale> &caselle)
+{
+    QHash<int, QVBoxLayout *> pile;
+    for (const CasellaTotale &c : caselle) {
+        QBoxLayout *posto = totali_;
+        if (c.pila > 0) {
+            QVBoxLayout *&pila = pile[c.pila];
+            if (!pila) {
+                pila = new QVBoxLayout;
+                totali_->addLayout(pila);
+            }
+            posto = pila;
+        }
+        *c.casella = kit::casellaTotale(this, posto, c.nome, c.titolo);
+    }
 }
 
 bool EditoreRighe::schedaRiga(QWidget *casella)
@@ -272,6 +348,101 @@ bool EditoreRighe::ivaInArchivio(const Decimal &prezzo)
     }
     return true;
 }
+
+std::optional<RigaEditata> EditoreRighe::controllaRiga(const ControlliRiga &c)
+{
+    const bool articolo = tipoMovimento_ != RigaNota;
+    const auto rifiuta = [this](const QString &testo, QWidget *casella) {
+        kit::rifiuta(this, testo, casella);
+        return std::nullopt;
+    };
+    for (QLineEdit *box : {ivaw, scow, prezzow})
+        if ((box == prezzow || c.vuotiComeZero) && box->text().trimmed().isEmpty())
+            box->setText(QStringLiteral("0"));
+    // A point in a number is its decimal comma, as Enter in the quantity
+    // and price makes it, also when the line is stored from elsewhere.
+    for (QLineEdit *box : {quanw, prezzow, scow})
+        kit::passoDecimale(box);
+    if (quanw->text().isEmpty()) {
+        if (articolo || !c.notaSenzaQuantita)
+            return rifiuta(MsgQuantitaZero, quanw);
+        quanw->setText(QStringLiteral("0"));
+    }
+    RigaEditata r;
+    // A number of the strip read through the editor's declaration of its
+    // box, or as a line box with the line's words.
+    const auto numero = [&](const QString &campo, QLineEdit *box, const QString &nome, Decimal &valore) {
+        if (c.caselle) {
+            const Lettura l = c.caselle->leggi({campo});
+            if (!l.ok()) {
+                kit::rifiuta(this, l.errore, l.casella);
+                return false;
+            }
+            valore = decimalValue(l.valore(campo));
+            return true;
+        }
+        const auto n = kit::numeroRiga(box);
+        if (!n) {
+            kit::rifiuta(this, numeroNonValido(nome), box);
+            return false;
+        }
+        valore = *n;
+        return true;
+    };
+    if (!numero(QStringLiteral("quantita"), quanw, QStringLiteral("Quantità"), r.quantita))
+        return std::nullopt;
+    if (!c.senzaNumero.isEmpty() && chiaveRighe().numero == 0)
+        return rifiuta(c.senzaNumero, c.data);
+    if (!numero(QStringLiteral("prezzo"), prezzow, QStringLiteral("Prezzo"), r.prezzo))
+        return std::nullopt;
+    if (!c.caselle && articolo && r.prezzo.isZero())
+        return rifiuta(MsgPrezzoZero, prezzow);
+    if (!numero(QStringLiteral("sconto"), scow, QStringLiteral("Sconto"), r.sconto))
+        return std::nullopt;
+    if (c.caselle && articolo && r.prezzo.isZero())
+        return rifiuta(MsgPrezzoZero, prezzow);
+    if (c.parte) {
+        const bool fornitore = dichiarazione_.disposizione.lato == Lato::Acquisto;
+        qint64 parte = kit::numeroCasella(c.parte);
+        if (c.caselle) {
+            const QString campo = dichiarazione_.disposizione.parte;
+            const Lettura l = c.caselle->leggi({campo});
+            if (!l.ok())
+                return rifiuta(l.errore, l.casella);
+            parte = l.valore(campo).toLongLong();
+        }
+        if (parte == 0)
+            return rifiuta(fornitore ? MsgFornitoreNonInserito : MsgClienteNonInserito, c.parte);
+    }
+    if (c.data && !c.data->text().trimmed().isEmpty() && !leggiData(c.data->text().trimmed())) {
+        kit::rifiuta(this, MessaggioDataNonCorretta, c.data, Icona::Informazione);
+        return std::nullopt;
+    }
+    if (!ivaInArchivio(r.prezzo))
+        return std::nullopt;
+    return r;
+}
+
+data::Values EditoreRighe::campiRiga(const RigaEditata &r) const
+{
+    const QString iva = ivaw->text().trimmed();
+    data::Values campi = {
+        {QStringLiteral("articoli"), r.voce ? r.voce->codart : codarw->text().trimmed()},
+        {QStringLiteral("descrizione"), descrw->text()},
+        {QStringLiteral("iva"), r.articolo || !iva.isEmpty() ? iva : QStringLiteral("0")},
+        {QStringLiteral("unitam"), umw->text().trimmed()},
+    };
+    if (r.articolo) {
+        campi += {{QStringLiteral("eanrig"), eanw->text().trimmed()},
+                  {QStringLiteral("commesso"), contesto().commesso_attivo}};
+    } else {
+        // A note line's costs are its price.
+        campi += {{QStringLiteral("costof"), r.prezzo}, {QStringLiteral("cosmp"), r.prezzo}};
+    }
+    return campi;
+}
+
+void EditoreRighe::rifiutoEliminazione(const QString &testo) { messaggio(testo, Icona::Errore); }
 
 bool EditoreRighe::salvaRiga()
 {

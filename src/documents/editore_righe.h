@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <type_traits>
 
 class QBoxLayout;
 class QHBoxLayout;
@@ -63,6 +64,44 @@ struct DichiarazioneRighe {
     // A chosen line keeps its item: another code is refused until the line
     // is deleted.
     bool articoloFisso = false;
+};
+
+// A column the line grid shows: its field, its heading (empty: the
+// declaration's) and its width in twips (0: fitted to its contents).
+struct ColonnaRiga {
+    QString campo;
+    QString titolo = {};
+    int larghezza = 0;
+};
+
+// A box of the totals row: the member it sets, its object name and the
+// caption of its frame.  Boxes given the same `pila` (from 1) stand one
+// above the other in one place of the row; 0 stands alone.
+struct CasellaTotale {
+    QLineEdit **casella;
+    QStringView nome;
+    QString titolo;
+    int pila = 0;
+};
+
+// How the shared check reads a typed line: the header boxes it looks at
+// and what sets one document's checks apart.
+struct ControlliRiga {
+    // The party's code box (none: not checked) and the date box.
+    QLineEdit *parte = nullptr;
+    QLineEdit *data = nullptr;
+    // The strip's numbers and the party's code read through the editor's
+    // own box declarations, with their words and limits, the three numbers
+    // at once before the zero price; none: each line box in turn, a zero
+    // price refused as soon as the price is read.
+    const Campi *caselle = nullptr;
+    // Empty VAT code and discount take 0 as an empty price does.
+    bool vuotiComeZero = false;
+    // A note line's empty quantity reads 0 instead of being refused.
+    bool notaSenzaQuantita = false;
+    // The refusal of a line typed before the document has its number,
+    // shown on the date box; empty: the first line numbers the document.
+    QString senzaNumero = {};
 };
 
 // A line the editor is about to write, read from the boxes.
@@ -148,10 +187,19 @@ protected:
 
     // The three line buttons, made with the captions given.
     void creaPulsantiRiga(const QString &cancella, const QString &annulla);
+    // The grid of the document's lines on `tabella`, the line table of
+    // the layout: the lines of the shown document by the layout's key, in
+    // line order; `colonne` shown, the line fields the boxes read and
+    // `proprie` carried hidden; every cell read-only, a click choosing the
+    // whole line.  The editor may change it before creaGriglia.
+    ImpostazioneGriglia grigliaRighe(data::TableDecl tabella, const QList<ColonnaRiga> &colonne,
+                                     const QStringList &proprie = {}) const;
     // The grid on `impostazione`, added to `v`, and the totals row under it.
     void creaGriglia(ImpostazioneGriglia impostazione, QBoxLayout *v);
     // A total box of the totals row.
     QLineEdit *totale(QStringView nome, const QString &titolo);
+    // The totals row's boxes, in their order.
+    void creaTotali(const QList<CasellaTotale> &caselle);
     // F4 in a line box: the item card; false for a box that is not the
     // line's.
     bool schedaRiga(QWidget *casella);
@@ -196,6 +244,31 @@ protected:
     bool codiceCambiato() const;
     // The VAT code of a priced line is on file; false after the refusal.
     bool ivaInArchivio(const Decimal &prezzo);
+    // The line of the boxes read and checked as every document checks it:
+    // the quantity, the price (not zero on an item line) and the discount
+    // numbers, the party given, the date valid, the VAT code on file;
+    // none after the refusal, shown on its box.
+    std::optional<RigaEditata> controllaRiga(const ControlliRiga &controlli);
+    // The line's fields every document writes from the boxes: item,
+    // description, VAT code (a note line's empty one 0), unit; an item
+    // line's barcode and the active sales clerk, a note line's costs its
+    // price.
+    data::Values campiRiga(const RigaEditata &riga) const;
+    // The outcome of a stored line's deletion: the document's totals when
+    // the deletion gives them, none after its failure (shown).
+    template <typename T>
+    std::optional<TotaliDocumento> rigaEliminata(const Result<T> &esito)
+    {
+        if (!esito) {
+            rifiutoEliminazione(esito.error());
+            return std::nullopt;
+        }
+        if constexpr (std::is_same_v<T, TotaliDocumento>)
+            return *esito;
+        else
+            return TotaliDocumento();
+    }
+    void rifiutoEliminazione(const QString &testo);
     // The line buttons offered or withdrawn with a chosen line.
     void pulsantiRiga(bool attivi);
     void apriArticoli();
