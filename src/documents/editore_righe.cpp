@@ -356,6 +356,33 @@ std::optional<RigaEditata> EditoreRighe::controllaRiga(const ControlliRiga &c)
         kit::rifiuta(this, testo, casella);
         return std::nullopt;
     };
+    RigaEditata r;
+    // The item's data first, so the checks see what will be stored.
+    if (c.articoloRiletto && articolo && (!codarw->text().trimmed().isEmpty() || !eanw->text().trimmed().isEmpty())) {
+        auto a = articoloDellaRiga(db_, eanw->text().trimmed(), codarw->text().trimmed(), listino_, dataRighe());
+        if (!a) {
+            errore(a.error());
+            return std::nullopt;
+        }
+        if (!a->has_value()) {
+            messaggio(MsgArticoloInesistente, Icona::Errore);
+            return std::nullopt;
+        }
+        r.voce = **a;
+        mostraArticolo(*r.voce);
+        avvisiArticolo(*r.voce);
+        auto scheda = articoloInArchivio(db_, r.voce->codart);
+        if (!scheda) {
+            errore(scheda.error());
+            return std::nullopt;
+        }
+        if (!*scheda) {
+            messaggio(MsgArticoloInesistente, Icona::Errore);
+            return std::nullopt;
+        }
+    }
+    if (c.propri && !c.propri())
+        return std::nullopt;
     for (QLineEdit *box : {ivaw, scow, prezzow})
         if ((box == prezzow || c.vuotiComeZero) && box->text().trimmed().isEmpty())
             box->setText(QStringLiteral("0"));
@@ -368,7 +395,6 @@ std::optional<RigaEditata> EditoreRighe::controllaRiga(const ControlliRiga &c)
             return rifiuta(MsgQuantitaZero, quanw);
         quanw->setText(QStringLiteral("0"));
     }
-    RigaEditata r;
     // A number of the strip read through the editor's declaration of its
     // box, or as a line box with the line's words.
     const auto numero = [&](const QString &campo, QLineEdit *box, const QString &nome, Decimal &valore) {

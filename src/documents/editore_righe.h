@@ -102,6 +102,13 @@ struct ControlliRiga {
     // The refusal of a line typed before the document has its number,
     // shown on the date box; empty: the first line numbers the document.
     QString senzaNumero = {};
+    // An item line's item looked up again by its barcode or code, its
+    // data shown and kept with the line, one not on file refused; false:
+    // the document's save completes the item.
+    bool articoloRiletto = false;
+    // The document's own checks, after the item's and before the
+    // numbers; false after its refusal (shown).
+    std::function<bool()> propri = {};
 };
 
 // A line the editor is about to write, read from the boxes.

@@ -82,40 +82,15 @@ documents::ChiaveDocumento ven02::chiaveRighe() const { return {chiave_.societa,
 
 std::optional<documents::RigaEditata> ven02::leggiRiga()
 {
-    using namespace vesk::documents;
-    // The item's data first, so the checks see what will be stored.
-    std::optional<pricelists::PrezzoArticolo> voce;
-    if (tipoMovimento_ == RigaArticolo && (!codarw->text().trimmed().isEmpty() || !eanw->text().trimmed().isEmpty())) {
-        auto a = articoloDellaRiga(db_, eanw->text().trimmed(), codarw->text().trimmed(), listino_, data_);
-        if (!a) {
-            errore(a.error());
-            return std::nullopt;
-        }
-        if (!a->has_value()) {
-            messaggio(MsgArticoloInesistente, Icona::Errore);
-            return std::nullopt;
-        }
-        voce = **a;
-        mostraArticolo(*voce);
-        avvisiArticolo(*voce);
-        auto scheda = articoloInArchivio(db_, voce->codart);
-        if (!scheda) {
-            errore(scheda.error());
-            return std::nullopt;
-        }
-        if (!*scheda) {
-            messaggio(MsgArticoloInesistente, Icona::Errore);
-            return std::nullopt;
-        }
-    }
-    if (!statoRigaValido(Statow->text())) {
+    documents::ControlliRiga c{.parte = codcliw, .data = dataw, .senzaNumero = documents::MsgNumeroOrdineZero};
+    c.articoloRiletto = true;
+    c.propri = [this] {
+        if (statoRigaValido(Statow->text()))
+            return true;
         messaggio(MsgStatoRiga, Icona::Errore);
-        return std::nullopt;
-    }
-    auto riga = controllaRiga({.parte = codcliw, .data = dataw, .senzaNumero = MsgNumeroOrdineZero});
-    if (riga)
-        riga->voce = voce;
-    return riga;
+        return false;
+    };
+    return controllaRiga(c);
 }
 
 std::optional<documents::RigaMemorizzata> ven02::scriviRiga(const documents::RigaEditata &r)
