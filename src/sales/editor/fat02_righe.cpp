@@ -49,83 +49,30 @@ void sfondoFat02(QLineEdit *box, const QColor &colore)
 
 void fat02::costruisciRighe(QBoxLayout *v)
 {
-    ImpostazioneGriglia g;
-    g.tabella = sales::invoicing::dichiarazioneFatmo();
+    // The credit note shows the quantity beside the item code and the
+    // line's total before its year; the others the VAT code and unit too.
+    const QString totale = QStringLiteral("Totale");
+    QList<documents::ColonnaRiga> mostrate = {{QStringLiteral("bns"), QStringLiteral("Ns"), 300},
+                                              {QStringLiteral("articoli"), QStringLiteral("Codice"), 1500},
+                                              {QStringLiteral("eanrig"), QStringLiteral("CodiceEan"), 1300},
+                                              {QStringLiteral("descrizione"), QStringLiteral("Descrizione"), 3400},
+                                              {QStringLiteral("quantita"), QStringLiteral("Quantita"), 700},
+                                              {QStringLiteral("prezzo"), QStringLiteral("Prezzo"), 900},
+                                              {QStringLiteral("przpro"), QStringLiteral("PrezzoP"), 800},
+                                              {QStringLiteral("sconto"), QStringLiteral("Sconto"), 600},
+                                              {QStringLiteral("iva"), QStringLiteral("Iva"), 300},
+                                              {QStringLiteral("unitam"), QStringLiteral("UM"), 400},
+                                              {QStringLiteral("totrig"), totale, 900}};
     if (notaCredito_) {
-        // The credit note shows the quantity beside the item code and the
-        // line's total before its year; nine columns a user reads.
-        g.mostra({{QStringLiteral("bns"), QStringLiteral("Ns")},
-                  {QStringLiteral("articoli"), QStringLiteral("Codice")},
-                  {QStringLiteral("quantita"), QStringLiteral("Quantità")},
-                  {QStringLiteral("eanrig"), QStringLiteral("CodiceEan")},
-                  {QStringLiteral("descrizione"), QStringLiteral("Descrizione")},
-                  {QStringLiteral("prezzo"), QStringLiteral("Prezzo")},
-                  {QStringLiteral("przpro"), QStringLiteral("PrezzoP")},
-                  {QStringLiteral("sconto"), QStringLiteral("Sconto")},
-                  {QStringLiteral("totrig"), QStringLiteral("Totale")},
-                  {QStringLiteral("bannoc"), QStringLiteral("anno")},
-                  {QStringLiteral("bnumer"), QStringLiteral("numero")},
-                  {QStringLiteral("codute"), QStringLiteral("codute")},
-                  {QStringLiteral("colli"), QStringLiteral("colli")},
-                  {QStringLiteral("iva"), QStringLiteral("Iva")},
-                  {QStringLiteral("unitam"), QStringLiteral("UM")},
-                  {QStringLiteral("costof"), QStringLiteral("costof")},
-                  {QStringLiteral("cosmp"), QStringLiteral("cosmp")},
-                  {QStringLiteral("scopro"), QStringLiteral("scopro")},
-                  {QStringLiteral("commesso"), QStringLiteral("commesso")},
-                  {QStringLiteral("dsccolore"), QStringLiteral("colore")},
-                  {QStringLiteral("taglia"), QStringLiteral("Taglia")},
-                  {QStringLiteral("tipmov"), QStringLiteral("tipmov")},
-                  {QStringLiteral("numbo"), QStringLiteral("numbo")},
-                  {QStringLiteral("annobo"), QStringLiteral("annobo")},
-                  {QStringLiteral("bflag1"), QStringLiteral("Stato")}});
-    } else {
-        g.mostra({{QStringLiteral("bns"), QStringLiteral("Ns")},
-                  {QStringLiteral("articoli"), QStringLiteral("Codice")},
-                  {QStringLiteral("eanrig"), QStringLiteral("CodiceEan")},
-                  {QStringLiteral("descrizione"), QStringLiteral("Descrizione")},
-                  {QStringLiteral("quantita"), QStringLiteral("Quantita")},
-                  {QStringLiteral("prezzo"), QStringLiteral("Prezzo")},
-                  {QStringLiteral("przpro"), QStringLiteral("PrezzoP")},
-                  {QStringLiteral("sconto"), QStringLiteral("Sconto")},
-                  {QStringLiteral("iva"), QStringLiteral("Iva")},
-                  {QStringLiteral("unitam"), QStringLiteral("UM")},
-                  {QStringLiteral("totrig"), QStringLiteral("Totale")},
-                  {QStringLiteral("bflag1"), QStringLiteral("Stato")},
-                  {QStringLiteral("bannoc"), QStringLiteral("anno")},
-                  {QStringLiteral("bnumer"), QStringLiteral("numero")},
-                  {QStringLiteral("codute"), QStringLiteral("codute")},
-                  {QStringLiteral("colli"), QStringLiteral("colli")},
-                  {QStringLiteral("costof"), QStringLiteral("costof")},
-                  {QStringLiteral("cosmp"), QStringLiteral("cosmp")},
-                  {QStringLiteral("scopro"), QStringLiteral("scopro")},
-                  {QStringLiteral("commesso"), QStringLiteral("commesso")},
-                  {QStringLiteral("dsccolore"), QStringLiteral("colore")},
-                  {QStringLiteral("taglia"), QStringLiteral("Taglia")},
-                  {QStringLiteral("tipmov"), QStringLiteral("tipmov")},
-                  {QStringLiteral("numbo"), QStringLiteral("numbo")},
-                  {QStringLiteral("annobo"), QStringLiteral("annobo")}});
+        mostrate[4].titolo = QStringLiteral("Quantità");
+        mostrate.move(4, 2);
+        mostrate.erase(mostrate.begin() + 8, mostrate.begin() + 10);
     }
-    // Always the lines of this document of this company, never another's.
-    g.filtro = QStringLiteral(" WHERE codute = ? AND bannoc = ? AND bnumer = ?");
-    g.parametri = {0, 0, 0};
-    g.ordine = QStringLiteral("bannoc, bnumer, bns");
-    g.larghezze = notaCredito_ ? QList<int>{300, 1500, 700, 1300, 3400, 900, 800, 600, 900}
-                               : QList<int>{300, 1500, 1300, 3400, 700, 900, 800, 600, 300, 400, 900};
-    // The kind, the key, the costs and the other stored fields travel with
-    // the rows for the line boxes; the grid shows the columns a user reads.
-    for (int i = int(g.larghezze.size()); i < g.campi.size(); ++i)
-        g.nascoste.append(i);
-    // Lines change through the line boxes only.
-    for (int i = 0; i < g.campi.size(); ++i)
-        g.solaLettura.append(i);
-    g.aggiunta = false;
-    g.eliminazione = false;
-    g.righeIntere = true;
+    ImpostazioneGriglia g = grigliaRighe(sales::invoicing::dichiarazioneFatmo(), mostrate,
+                                         {QStringLiteral("bflag1"), QStringLiteral("numbo"), QStringLiteral("annobo")});
     // A row is chosen by a click, or by Enter on the current row.
     g.invio = [this](int riga) { scegliRiga(riga); };
     creaGriglia(std::move(g), v);
-    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     // The VAT summary: five rows of taxable, tax, code and description.
     riepilogo_ = new QWidget(this);
@@ -152,17 +99,12 @@ void fat02::costruisciRighe(QBoxLayout *v)
             riepilogo->addWidget(box, r + 1, c);
         }
     }
-    QHBoxLayout *totali = totali_;
-    totali->addWidget(riepilogo_, 1);
-    auto *somme = new QVBoxLayout;
-    quantiw = kit::casellaTotale(this, somme, u"quantiw", QStringLiteral("Quantità"));
-    totscw = kit::casellaTotale(this, somme, u"totscw", QStringLiteral("Omaggi"));
-    totali->addLayout(somme);
-    auto *documento = new QVBoxLayout;
-    timpw = kit::casellaTotale(this, documento, u"timpw", QStringLiteral("Imponibile"));
-    tivaw = kit::casellaTotale(this, documento, u"tivaw", QStringLiteral("Iva"));
-    totalew = kit::casellaTotale(this, documento, u"totalew", QStringLiteral("Totale"));
-    totali->addLayout(documento);
+    totali_->addWidget(riepilogo_, 1);
+    creaTotali({{&quantiw, u"quantiw", QStringLiteral("Quantità"), 1},
+                {&totscw, u"totscw", QStringLiteral("Omaggi"), 1},
+                {&timpw, u"timpw", QStringLiteral("Imponibile"), 2},
+                {&tivaw, u"tivaw", QStringLiteral("Iva"), 2},
+                {&totalew, u"totalew", totale, 2}});
 }
 
 void fat02::caltot()
@@ -326,12 +268,7 @@ void fat02::rigaCaricata(const Row &r)
 
 std::optional<documents::TotaliDocumento> fat02::eliminaRigaDocumento(int numero)
 {
-    auto totali = eliminaRigaFattura(db_, chiave_, numero, regole());
-    if (!totali) {
-        messaggio(totali.error(), Icona::Errore);
-        return std::nullopt;
-    }
-    return documents::TotaliDocumento();
+    return rigaEliminata(eliminaRigaFattura(db_, chiave_, numero, regole()));
 }
 
 void fat02::note()
