@@ -10,10 +10,13 @@
 #include "core/messaggi.h"
 #include "core/tasti.h"
 #include "documents/aperture_editori.h"
+#include "documents/riepiloghi.h"
 #include "documents/voce_riga.h"
 #include "items/scelta_articoli.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -202,6 +205,67 @@ void EditoreRighe::creaTotali(const QList<CasellaTotale> &caselle)
             posto = pila;
         }
         *c.casella = kit::casellaTotale(this, posto, c.nome, c.titolo);
+    }
+}
+
+void EditoreRighe::creaRiepilogoIva()
+{
+    riepilogo_ = new QWidget(this);
+    riepilogo_->setObjectName(QStringLiteral("riepilogoIva"));
+    auto *riepilogo = new QGridLayout(riepilogo_);
+    riepilogo->setContentsMargins(0, 0, 0, 0);
+    QLineEdit **colonne[4][5] = {{&impo1w, &impo2w, &impo3w, &impo4w, &impo5w},
+                                 {&imps1w, &imps2w, &imps3w, &imps4w, &imps5w},
+                                 {&iva1w, &iva2w, &iva3w, &iva4w, &iva5w},
+                                 {&divaw1, &divaw2, &divaw3, &divaw4, &divaw5}};
+    const QString nomi[4] = {QStringLiteral("impo%1w"), QStringLiteral("imps%1w"), QStringLiteral("iva%1w"),
+                             QStringLiteral("divaw%1")};
+    const QString titoli[4] = {QStringLiteral("Imponibile"), QStringLiteral("Imposta"), QStringLiteral("Iva"),
+                               QStringLiteral("Descrizione")};
+    for (int c = 0; c < 4; ++c) {
+        titoliRiepilogo_[c] = kit::didascalia(riepilogo_, titoli[c]);
+        riepilogo->addWidget(titoliRiepilogo_[c], 0, c);
+        for (int r = 0; r < 5; ++r) {
+            QLineEdit *box = kit::casellaGrigia(riepilogo_, nomi[c].arg(r + 1));
+            box->setFocusPolicy(Qt::NoFocus);
+            if (c < 2)
+                box->setAlignment(Qt::AlignRight);
+            *colonne[c][r] = box;
+            riepilogo->addWidget(box, r + 1, c);
+        }
+    }
+    totali_->addWidget(riepilogo_, 1);
+}
+
+void EditoreRighe::mostraRiepilogoIva(const RiepilogoIva &s)
+{
+    const QString maschera = QStringLiteral("#,###,###0.00");
+    QLineEdit *const impo[5] = {impo1w, impo2w, impo3w, impo4w, impo5w};
+    QLineEdit *const imps[5] = {imps1w, imps2w, imps3w, imps4w, imps5w};
+    QLineEdit *const codici[5] = {iva1w, iva2w, iva3w, iva4w, iva5w};
+    QLineEdit *const descrizioni[5] = {divaw1, divaw2, divaw3, divaw4, divaw5};
+    // Every computation starts from blank rows, so that a code gone from
+    // the lines leaves no row behind.
+    for (int i = 0; i < 5; ++i)
+        for (QLineEdit *box : {impo[i], imps[i], codici[i], descrizioni[i]})
+            box->clear();
+    for (int slot = 1; slot <= 3; ++slot) {
+        if (s.imponibile_iva[slot].isZero())
+            continue;
+        impo[slot - 1]->setText(formatta(s.imponibile_iva[slot], maschera));
+        imps[slot - 1]->setText(formatta(s.imposta_iva[slot], maschera));
+        codici[slot - 1]->setText(s.codici_iva[slot].value());
+        descrizioni[slot - 1]->setText(s.descrizioni_iva[slot].value());
+    }
+    int k = 1;
+    for (int i = 0; i < 5 && k <= RiepilogoIva::slot; ++i) {
+        if (s.imponibile_omaggio[k].isZero() || !impo[i]->text().isEmpty())
+            continue;
+        impo[i]->setText(formatta(s.imponibile_omaggio[k], maschera));
+        imps[i]->setText(formatta(s.imposta_omaggio[k], maschera));
+        codici[i]->setText(s.codici_iva_omaggio[k].value());
+        descrizioni[i]->setText(s.descrizioni_omaggio[k].value());
+        ++k;
     }
 }
 

@@ -22,11 +22,13 @@
 
 #include <QWidget>
 
+#include <array>
 #include <optional>
 #include <type_traits>
 
 class QBoxLayout;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -37,6 +39,8 @@ struct ImpostazioneGriglia;
 struct SceltaArticolo;
 
 namespace documents {
+
+struct RiepilogoIva;
 
 // What sets one document's line editor apart, in plain fields.
 struct DichiarazioneRighe {
@@ -148,6 +152,12 @@ public:
     QPushButton *Command3 = nullptr;
     QPushButton *Command7 = nullptr;
     QPushButton *Command8 = nullptr;
+    // The VAT summary's five rows, in an editor that shows one: taxable,
+    // tax, code, description.
+    QLineEdit *impo1w = nullptr, *impo2w = nullptr, *impo3w = nullptr, *impo4w = nullptr, *impo5w = nullptr;
+    QLineEdit *imps1w = nullptr, *imps2w = nullptr, *imps3w = nullptr, *imps4w = nullptr, *imps5w = nullptr;
+    QLineEdit *iva1w = nullptr, *iva2w = nullptr, *iva3w = nullptr, *iva4w = nullptr, *iva5w = nullptr;
+    QLineEdit *divaw1 = nullptr, *divaw2 = nullptr, *divaw3 = nullptr, *divaw4 = nullptr, *divaw5 = nullptr;
 
     // The line the next store rewrites (0: a new line).
     int rigaScelta() const { return rigaScelta_; }
@@ -207,6 +217,12 @@ protected:
     QLineEdit *totale(QStringView nome, const QString &titolo);
     // The totals row's boxes, in their order.
     void creaTotali(const QList<CasellaTotale> &caselle);
+    // The VAT summary at the head of the totals row: five rows of
+    // taxable, tax, VAT code and description under their titles.
+    void creaRiepilogoIva();
+    // `s` into the VAT summary, from blank rows: the first three sales
+    // slots in their rows, then the gift slots in the rows still free.
+    void mostraRiepilogoIva(const RiepilogoIva &s);
     // F4 in a line box: the item card; false for a box that is not the
     // line's.
     bool schedaRiga(QWidget *casella);
@@ -288,6 +304,10 @@ protected:
     QString tipoMovimento_;
     QString articoloScelto_;            // the chosen line's item code as loaded
     QHBoxLayout *totali_ = nullptr;
+    // The VAT summary, and its column titles: taxable, tax, code,
+    // description.
+    QWidget *riepilogo_ = nullptr;
+    std::array<QLabel *, 4> titoliRiepilogo_{};
 };
 
 } // namespace documents
