@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vesk::documents {
 
 using namespace vesk::data;
@@ -529,6 +531,13 @@ data::Values EditoreRighe::campiRiga(const RigaEditata &r) const
         // A note line's costs are its price.
         campi += {{QStringLiteral("costof"), r.prezzo}, {QStringLiteral("cosmp"), r.prezzo}};
     }
+    // A field the document's line table does not have is left out (a
+    // supplier's lines have no sales clerk).
+    if (DBGrid1)
+        campi.removeIf([this](const std::pair<QString, QVariant> &c) {
+            const QList<data::Column> &colonne = DBGrid1->impostazione().tabella.columns;
+            return std::none_of(colonne.begin(), colonne.end(), [&c](const data::Column &k) { return k.name == c.first; });
+        });
     return campi;
 }
 
