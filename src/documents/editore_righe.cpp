@@ -541,6 +541,41 @@ data::Values EditoreRighe::campiRiga(const RigaEditata &r) const
     return campi;
 }
 
+void EditoreRighe::rifiutoRiga(const QString &testo, const ControlliRiga &caselle,
+                               const QList<std::pair<QString, QWidget *>> &proprie)
+{
+    if (testo == MessaggioDataNonCorretta && caselle.data) {
+        kit::rifiuta(this, testo, caselle.data, Icona::Informazione);
+        return;
+    }
+    QList<std::pair<QString, QWidget *>> sullaCasella = {
+        {MsgQuantitaZero, quanw},
+        {numeroNonValido(QStringLiteral("Quantità")), quanw},
+        {MsgPrezzoZero, prezzow},
+        {numeroNonValido(QStringLiteral("Prezzo")), prezzow},
+        {numeroNonValido(QStringLiteral("Sconto")), scow},
+        {MsgIvaInesistente, ivaw},
+        {MsgClienteNonInserito, caselle.parte},
+        {MsgFornitoreNonInserito, caselle.parte},
+    };
+    sullaCasella += proprie;
+    for (const auto &[rifiuto, casella] : std::as_const(sullaCasella)) {
+        if (casella && testo == rifiuto) {
+            kit::rifiuta(this, testo, casella);
+            return;
+        }
+    }
+    messaggio(testo, Icona::Errore);
+    // Another item than the chosen line's: the line is not deleted either.
+    if (testo == MsgCodiciDiversi)
+        Command3->setEnabled(false);
+}
+
+QString EditoreRighe::testoRiga(const Row &r, const QString &campo)
+{
+    return r.has(campo) && !r.isNull(campo) ? rtrim(r.text(campo)) : QString();
+}
+
 void EditoreRighe::rifiutoEliminazione(const QString &testo) { messaggio(testo, Icona::Errore); }
 
 bool EditoreRighe::salvaRiga()
@@ -604,6 +639,10 @@ void EditoreRighe::svuotaRiga()
     } else {
         codarw->setFocus();
     }
+    if (dichiarazione_.zeriNellaRigaVuota)
+        for (QLineEdit *box : {scow, prezzow})
+            if (box->text().isEmpty())
+                box->setText(QStringLiteral("0"));
     rigaSvuotata();
 }
 

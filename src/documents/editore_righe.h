@@ -60,6 +60,8 @@ struct DichiarazioneRighe {
     bool scontoDallaScelta = false;
     // A chosen line shows 0 in its empty quantity, price and discount.
     bool zeriNellaRigaScelta = false;
+    // A cleared line shows 0 in its empty price and discount.
+    bool zeriNellaRigaVuota = false;
     // Enter in the item code looks the item up by its code only, from the
     // document's list; an item not on file or not in the list is told with
     // `nonInListino` (empty: looked up by barcode or code, an item not on
@@ -263,6 +265,9 @@ protected:
     // date; its data shown, its warnings given.
     void mostraArticolo(const pricelists::PrezzoArticolo &p);
     void avvisiArticolo(const pricelists::PrezzoArticolo &p);
+    // A field of a line of the grid, blanks trimmed ("" when null or not
+    // read).
+    static QString testoRiga(const data::Row &r, const QString &campo);
     // Whether the code box names another item than the chosen line's.
     bool codiceCambiato() const;
     // The VAT code of a priced line is on file; false after the refusal.
@@ -272,6 +277,11 @@ protected:
     // numbers, the party given, the date valid, the VAT code on file;
     // none after the refusal, shown on its box.
     std::optional<RigaEditata> controllaRiga(const ControlliRiga &controlli);
+    // A refusal of the document's line save shown on the box it concerns:
+    // the strip's numbers and VAT code, the party and date of `caselle`,
+    // the editor's `proprie`; any other as a message.
+    void rifiutoRiga(const QString &testo, const ControlliRiga &caselle,
+                     const QList<std::pair<QString, QWidget *>> &proprie = {});
     // The line's fields every document writes from the boxes: item,
     // description, VAT code (a note line's empty one 0), unit; an item
     // line's barcode and the active sales clerk, a note line's costs its

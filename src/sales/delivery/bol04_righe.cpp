@@ -67,10 +67,7 @@ std::optional<documents::RigaMemorizzata> bol04::scriviRiga(const documents::Rig
     r.campi = campiRiga(riga);
     auto salvata = salvaRigaBolla(db_, *t, r);
     if (!salvata) {
-        if (salvata.error() == MessaggioDataNonCorretta)
-            kit::rifiuta(this, MessaggioDataNonCorretta, dataw, Icona::Informazione);
-        else
-            messaggio(salvata.error(), Icona::Errore);
+        rifiutoRiga(salvata.error(), {.parte = codcliw, .data = dataw});
         return std::nullopt;
     }
     const bool numerata = nuova_;
@@ -88,13 +85,6 @@ std::optional<documents::RigaMemorizzata> bol04::scriviRiga(const documents::Rig
 std::optional<documents::TotaliDocumento> bol04::eliminaRigaDocumento(int numero)
 {
     return rigaEliminata(eliminaRigaBolla(db_, chiave_, numero));
-}
-
-void bol04::rigaSvuotata()
-{
-    for (QLineEdit *box : {scow, prezzow})
-        if (box->text().isEmpty())
-            box->setText(QStringLiteral("0"));
 }
 
 } // namespace vesk

@@ -164,8 +164,6 @@ protected:
     static qint64 numeroDi(const QLineEdit *box);
     Decimal bolli() const;
     QDate dataDocumento() const;
-    // Shows a refusal of the line store on the box it concerns.
-    void rifiutoRiga(const QString &testo);
     // A window about the stored document (`bol02c`, `bol02a`).
     void apriSulDocumento(const QString &nome);
     void apriClienti(bool daCodice);

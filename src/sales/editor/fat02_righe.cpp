@@ -126,29 +126,6 @@ void fat02::mostraRicalcolo(const documents::RicalcoloFattura &r)
     grigliaCliccata_ = false;
 }
 
-void fat02::rifiutoRiga(const QString &testo)
-{
-    const std::pair<const QString &, QLineEdit *> caselle[] = {
-        {MsgQuantitaVuota, quanw}, {MsgQuantitaPositiva, quanw}, {MsgQuantitaZero, quanw},
-        {MsgPrezzoZero, prezzow},  {MsgClienteMancante, codcliw}, {MsgIvaInesistente, ivaw},
-        {MsgNumeroZero, numerw},   {MsgNumeroFatturaZero, numerw}, {MsgQuantitaNonNumerica, quanw}, {MsgPrezzoNonNumerico, prezzow},
-        {MsgScontoNonNumerico, scow},
-    };
-    if (testo == MessaggioDataNonCorretta) {
-        kit::rifiuta(this, testo, dataw, Icona::Informazione);
-        return;
-    }
-    for (const auto &[messaggioRiga, box] : caselle) {
-        if (testo == messaggioRiga) {
-            kit::rifiuta(this, testo, box);
-            return;
-        }
-    }
-    messaggio(testo, Icona::Errore);
-    if (testo == MsgCodiciDiversi)
-        Command3->setEnabled(false);
-}
-
 std::optional<documents::RigaEditata> fat02::leggiRiga()
 {
     if (prezzow->text().trimmed().isEmpty())
@@ -180,7 +157,11 @@ std::optional<documents::RigaMemorizzata> fat02::scriviRiga(const documents::Rig
     r.codiceScelto = articoloScelto_;
     auto salvata = salvaRigaFattura(db_, *t, r, regole());
     if (!salvata) {
-        rifiutoRiga(salvata.error());
+        // The document's own refusals on their boxes too.
+        rifiutoRiga(salvata.error(), {.parte = codcliw, .data = dataw},
+                    {{MsgQuantitaVuota, quanw}, {MsgQuantitaPositiva, quanw}, {MsgClienteMancante, codcliw},
+                     {MsgNumeroZero, numerw}, {MsgNumeroFatturaZero, numerw}, {MsgQuantitaNonNumerica, quanw},
+                     {MsgPrezzoNonNumerico, prezzow}, {MsgScontoNonNumerico, scow}});
         return std::nullopt;
     }
     chiave_ = salvata->chiave;
@@ -205,10 +186,7 @@ void fat02::fineNote()
 void fat02::rigaCaricata(const Row &r)
 {
     grigliaCliccata_ = true;
-    const QString stato = r.has(QStringLiteral("bflag1")) && !r.isNull(QStringLiteral("bflag1"))
-                              ? rtrim(r.text(QStringLiteral("bflag1")))
-                              : QString();
-    if (!stato.isEmpty())
+    if (const QString stato = testoRiga(r, QStringLiteral("bflag1")); !stato.isEmpty())
         Statow->setText(stato);
 }
 

@@ -132,8 +132,7 @@ void ven02::rigaSvuotata()
 
 void ven02::rigaCaricata(const Row &r)
 {
-    const QString stato = QStringLiteral("bflag1");
-    Statow->setText(r.has(stato) && !r.isNull(stato) ? rtrim(r.text(stato)) : QString());
+    Statow->setText(testoRiga(r, QStringLiteral("bflag1")));
     const QString colli = QStringLiteral("colli");
     colliRiga_ = r.has(colli) && !r.isNull(colli) ? Decimal::fromDouble(r.real(colli)) : Decimal();
 }
