@@ -10,12 +10,18 @@
 #include "core/messaggi.h"
 #include "core/tasti.h"
 #include "documents/aperture_editori.h"
+#include "documents/riepiloghi.h"
 #include "documents/voce_riga.h"
 #include "items/scelta_articoli.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vesk::documents {
 
@@ -114,10 +120,68 @@ void EditoreRighe::creaPulsantiRiga(const QString &cancella, const QString &annu
     connect(Command8, &QPushButton::clicked, this, &EditoreRighe::note);
 }
 
+ImpostazioneGriglia EditoreRighe::grigliaRighe(data::TableDecl tabella, const QList<ColonnaRiga> &colonne,
+                                               const QStringList &proprie) const
+{
+    const Disposizione &d = dichiarazione_.disposizione;
+    ImpostazioneGriglia g;
+    g.tabella = std::move(tabella);
+    // The shown columns first, in their order; widths for the leading
+    // ones that give one, the rest fitted to their contents.
+    bool larghezze = true;
+    for (const ColonnaRiga &c : colonne) {
+        g.campi.append(c.campo);
+        larghezze = larghezze && c.larghezza > 0;
+        if (larghezze)
+            g.larghezze.append(c.larghezza);
+        if (c.titolo.isEmpty())
+            continue;
+        for (data::Column &col : g.tabella.columns)
+            if (col.name == c.campo)
+                col.etichetta = c.titolo;
+    }
+    // The fields the line boxes read from a chosen line, the key and the
+    // costs travel with the rows, out of sight; a field the table does
+    // not have is not asked for.
+    QStringList nascosti = {d.riga, d.annoRiga, d.numeroRiga, d.societaRiga};
+    nascosti << QStringLiteral("articoli") << QStringLiteral("eanrig") << QStringLiteral("descrizione")
+             << QStringLiteral("quantita") << QStringLiteral("prezzo") << QStringLiteral("sconto")
+             << QStringLiteral("przpro") << QStringLiteral("totrig") << QStringLiteral("colli") << QStringLiteral("iva")
+             << QStringLiteral("unitam") << QStringLiteral("costof") << QStringLiteral("cosmp")
+             << QStringLiteral("scopro") << QStringLiteral("commesso") << QStringLiteral("dsccolore")
+             << QStringLiteral("taglia") << QStringLiteral("tipmov") << proprie;
+    for (const QString &campo : std::as_const(nascosti)) {
+        if (g.campi.contains(campo))
+            continue;
+        for (const data::Column &c : std::as_const(g.tabella.columns)) {
+            if (c.name == campo) {
+                g.nascoste.append(int(g.campi.size()));
+                g.campi.append(campo);
+                break;
+            }
+        }
+    }
+    // Always the lines of this document of this company, never another's.
+    const auto chiave = condizioneChiave({d.societaRiga, d.annoRiga, d.numeroRiga});
+    g.filtro = chiave ? QStringLiteral(" WHERE ") + *chiave : QStringLiteral(" WHERE 0");
+    g.parametri = {0, 0, 0};
+    g.ordine = d.riga;
+    // Lines change through the line boxes only.
+    for (int i = 0; i < g.campi.size(); ++i)
+        g.solaLettura.append(i);
+    g.aggiunta = false;
+    g.eliminazione = false;
+    g.righeIntere = true;
+    return g;
+}
+
 void EditoreRighe::creaGriglia(ImpostazioneGriglia impostazione, QBoxLayout *v)
 {
     DBGrid1 = new GrigliaRighe(std::move(impostazione), this, dichiarazione_.nomeGriglia);
     v->addWidget(DBGrid1, 1);
+    // A grid whose every cell is read-only opens no cell editor.
+    if (DBGrid1->impostazione().solaLettura.size() >= DBGrid1->impostazione().campi.size())
+        DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { scegliRiga(i.row()); });
     connect(DBGrid1, &GrigliaRighe::rigaScritta, this, [this] { caltot(); });
     totali_ = new QHBoxLayout;
@@ -127,6 +191,84 @@ void EditoreRighe::creaGriglia(ImpostazioneGriglia impostazione, QBoxLayout *v)
 QLineEdit *EditoreRighe::totale(QStringView nome, const QString &titolo)
 {
     return kit::casellaTotale(this, totali_, nome, titolo);
+}
+
+void EditoreRighe::creaTotali(const QList<CasellaTotale> &caselle)
+{
+    QHash<int, QVBoxLayout *> pile;
+    for (const CasellaTotale &c : caselle) {
+        QBoxLayout *posto = totali_;
+        if (c.pila > 0) {
+            QVBoxLayout *&pila = pile[c.pila];
+            if (!pila) {
+                pila = new QVBoxLayout;
+                totali_->addLayout(pila);
+            }
+            posto = pila;
+        }
+        *c.casella = kit::casellaTotale(this, posto, c.nome, c.titolo);
+    }
+}
+
+void EditoreRighe::creaRiepilogoIva()
+{
+    riepilogo_ = new QWidget(this);
+    riepilogo_->setObjectName(QStringLiteral("riepilogoIva"));
+    auto *riepilogo = new QGridLayout(riepilogo_);
+    riepilogo->setContentsMargins(0, 0, 0, 0);
+    QLineEdit **colonne[4][5] = {{&impo1w, &impo2w, &impo3w, &impo4w, &impo5w},
+                                 {&imps1w, &imps2w, &imps3w, &imps4w, &imps5w},
+                                 {&iva1w, &iva2w, &iva3w, &iva4w, &iva5w},
+                                 {&divaw1, &divaw2, &divaw3, &divaw4, &divaw5}};
+    const QString nomi[4] = {QStringLiteral("impo%1w"), QStringLiteral("imps%1w"), QStringLiteral("iva%1w"),
+                             QStringLiteral("divaw%1")};
+    const QString titoli[4] = {QStringLiteral("Imponibile"), QStringLiteral("Imposta"), QStringLiteral("Iva"),
+                               QStringLiteral("Descrizione")};
+    for (int c = 0; c < 4; ++c) {
+        titoliRiepilogo_[c] = kit::didascalia(riepilogo_, titoli[c]);
+        riepilogo->addWidget(titoliRiepilogo_[c], 0, c);
+        for (int r = 0; r < 5; ++r) {
+            QLineEdit *box = kit::casellaGrigia(riepilogo_, nomi[c].arg(r + 1));
+            box->setFocusPolicy(Qt::NoFocus);
+            if (c < 2)
+                box->setAlignment(Qt::AlignRight);
+            *colonne[c][r] = box;
+            riepilogo->addWidget(box, r + 1, c);
+        }
+    }
+    totali_->addWidget(riepilogo_, 1);
+}
+
+void EditoreRighe::mostraRiepilogoIva(const RiepilogoIva &s)
+{
+    const QString maschera = QStringLiteral("#,###,###0.00");
+    QLineEdit *const impo[5] = {impo1w, impo2w, impo3w, impo4w, impo5w};
+    QLineEdit *const imps[5] = {imps1w, imps2w, imps3w, imps4w, imps5w};
+    QLineEdit *const codici[5] = {iva1w, iva2w, iva3w, iva4w, iva5w};
+    QLineEdit *const descrizioni[5] = {divaw1, divaw2, divaw3, divaw4, divaw5};
+    // Every computation starts from blank rows, so that a code gone from
+    // the lines leaves no row behind.
+    for (int i = 0; i < 5; ++i)
+        for (QLineEdit *box : {impo[i], imps[i], codici[i], descrizioni[i]})
+            box->clear();
+    for (int slot = 1; slot <= 3; ++slot) {
+        if (s.imponibile_iva[slot].isZero())
+            continue;
+        impo[slot - 1]->setText(formatta(s.imponibile_iva[slot], maschera));
+        imps[slot - 1]->setText(formatta(s.imposta_iva[slot], maschera));
+        codici[slot - 1]->setText(s.codici_iva[slot].value());
+        descrizioni[slot - 1]->setText(s.descrizioni_iva[slot].value());
+    }
+    int k = 1;
+    for (int i = 0; i < 5 && k <= RiepilogoIva::slot; ++i) {
+        if (s.imponibile_omaggio[k].isZero() || !impo[i]->text().isEmpty())
+            continue;
+        impo[i]->setText(formatta(s.imponibile_omaggio[k], maschera));
+        imps[i]->setText(formatta(s.imposta_omaggio[k], maschera));
+        codici[i]->setText(s.codici_iva_omaggio[k].value());
+        descrizioni[i]->setText(s.descrizioni_omaggio[k].value());
+        ++k;
+    }
 }
 
 bool EditoreRighe::schedaRiga(QWidget *casella)
@@ -273,6 +415,169 @@ bool EditoreRighe::ivaInArchivio(const Decimal &prezzo)
     return true;
 }
 
+std::optional<RigaEditata> EditoreRighe::controllaRiga(const ControlliRiga &c)
+{
+    const bool articolo = tipoMovimento_ != RigaNota;
+    const auto rifiuta = [this](const QString &testo, QWidget *casella) {
+        kit::rifiuta(this, testo, casella);
+        return std::nullopt;
+    };
+    RigaEditata r;
+    // The item's data first, so the checks see what will be stored.
+    if (c.articoloRiletto && articolo && (!codarw->text().trimmed().isEmpty() || !eanw->text().trimmed().isEmpty())) {
+        auto a = articoloDellaRiga(db_, eanw->text().trimmed(), codarw->text().trimmed(), listino_, dataRighe());
+        if (!a) {
+            errore(a.error());
+            return std::nullopt;
+        }
+        if (!a->has_value()) {
+            messaggio(MsgArticoloInesistente, Icona::Errore);
+            return std::nullopt;
+        }
+        r.voce = **a;
+        mostraArticolo(*r.voce);
+        avvisiArticolo(*r.voce);
+        auto scheda = articoloInArchivio(db_, r.voce->codart);
+        if (!scheda) {
+            errore(scheda.error());
+            return std::nullopt;
+        }
+        if (!*scheda) {
+            messaggio(MsgArticoloInesistente, Icona::Errore);
+            return std::nullopt;
+        }
+    }
+    if (c.propri && !c.propri())
+        return std::nullopt;
+    for (QLineEdit *box : {ivaw, scow, prezzow})
+        if ((box == prezzow || c.vuotiComeZero) && box->text().trimmed().isEmpty())
+            box->setText(QStringLiteral("0"));
+    // A point in a number is its decimal comma, as Enter in the quantity
+    // and price makes it, also when the line is stored from elsewhere.
+    for (QLineEdit *box : {quanw, prezzow, scow})
+        kit::passoDecimale(box);
+    if (quanw->text().isEmpty()) {
+        if (articolo || !c.notaSenzaQuantita)
+            return rifiuta(MsgQuantitaZero, quanw);
+        quanw->setText(QStringLiteral("0"));
+    }
+    // A number of the strip read through the editor's declaration of its
+    // box, or as a line box with the line's words.
+    const auto numero = [&](const QString &campo, QLineEdit *box, const QString &nome, Decimal &valore) {
+        if (c.caselle) {
+            const Lettura l = c.caselle->leggi({campo});
+            if (!l.ok()) {
+                kit::rifiuta(this, l.errore, l.casella);
+                return false;
+            }
+            valore = decimalValue(l.valore(campo));
+            return true;
+        }
+        const auto n = kit::numeroRiga(box);
+        if (!n) {
+            kit::rifiuta(this, numeroNonValido(nome), box);
+            return false;
+        }
+        valore = *n;
+        return true;
+    };
+    if (!numero(QStringLiteral("quantita"), quanw, QStringLiteral("Quantità"), r.quantita))
+        return std::nullopt;
+    if (!c.senzaNumero.isEmpty() && chiaveRighe().numero == 0)
+        return rifiuta(c.senzaNumero, c.data);
+    if (!numero(QStringLiteral("prezzo"), prezzow, QStringLiteral("Prezzo"), r.prezzo))
+        return std::nullopt;
+    if (!c.caselle && articolo && r.prezzo.isZero())
+        return rifiuta(MsgPrezzoZero, prezzow);
+    if (!numero(QStringLiteral("sconto"), scow, QStringLiteral("Sconto"), r.sconto))
+        return std::nullopt;
+    if (c.caselle && articolo && r.prezzo.isZero())
+        return rifiuta(MsgPrezzoZero, prezzow);
+    if (c.parte) {
+        const bool fornitore = dichiarazione_.disposizione.lato == Lato::Acquisto;
+        qint64 parte = kit::numeroCasella(c.parte);
+        if (c.caselle) {
+            const QString campo = dichiarazione_.disposizione.parte;
+            const Lettura l = c.caselle->leggi({campo});
+            if (!l.ok())
+                return rifiuta(l.errore, l.casella);
+            parte = l.valore(campo).toLongLong();
+        }
+        if (parte == 0)
+            return rifiuta(fornitore ? MsgFornitoreNonInserito : MsgClienteNonInserito, c.parte);
+    }
+    if (c.data && !c.data->text().trimmed().isEmpty() && !leggiData(c.data->text().trimmed())) {
+        kit::rifiuta(this, MessaggioDataNonCorretta, c.data, Icona::Informazione);
+        return std::nullopt;
+    }
+    if (!ivaInArchivio(r.prezzo))
+        return std::nullopt;
+    return r;
+}
+
+data::Values EditoreRighe::campiRiga(const RigaEditata &r) const
+{
+    const QString iva = ivaw->text().trimmed();
+    data::Values campi = {
+        {QStringLiteral("articoli"), r.voce ? r.voce->codart : codarw->text().trimmed()},
+        {QStringLiteral("descrizione"), descrw->text()},
+        {QStringLiteral("iva"), r.articolo || !iva.isEmpty() ? iva : QStringLiteral("0")},
+        {QStringLiteral("unitam"), umw->text().trimmed()},
+    };
+    if (r.articolo) {
+        campi += {{QStringLiteral("eanrig"), eanw->text().trimmed()},
+                  {QStringLiteral("commesso"), contesto().commesso_attivo}};
+    } else {
+        // A note line's costs are its price.
+        campi += {{QStringLiteral("costof"), r.prezzo}, {QStringLiteral("cosmp"), r.prezzo}};
+    }
+    // A field the document's line table does not have is left out (a
+    // supplier's lines have no sales clerk).
+    if (DBGrid1)
+        campi.removeIf([this](const std::pair<QString, QVariant> &c) {
+            const QList<data::Column> &colonne = DBGrid1->impostazione().tabella.columns;
+            return std::none_of(colonne.begin(), colonne.end(), [&c](const data::Column &k) { return k.name == c.first; });
+        });
+    return campi;
+}
+
+void EditoreRighe::rifiutoRiga(const QString &testo, const ControlliRiga &caselle,
+                               const QList<std::pair<QString, QWidget *>> &proprie)
+{
+    if (testo == MessaggioDataNonCorretta && caselle.data) {
+        kit::rifiuta(this, testo, caselle.data, Icona::Informazione);
+        return;
+    }
+    QList<std::pair<QString, QWidget *>> sullaCasella = {
+        {MsgQuantitaZero, quanw},
+        {numeroNonValido(QStringLiteral("Quantità")), quanw},
+        {MsgPrezzoZero, prezzow},
+        {numeroNonValido(QStringLiteral("Prezzo")), prezzow},
+        {numeroNonValido(QStringLiteral("Sconto")), scow},
+        {MsgIvaInesistente, ivaw},
+        {MsgClienteNonInserito, caselle.parte},
+        {MsgFornitoreNonInserito, caselle.parte},
+    };
+    sullaCasella += proprie;
+    for (const auto &[rifiuto, casella] : std::as_const(sullaCasella)) {
+        if (casella && testo == rifiuto) {
+            kit::rifiuta(this, testo, casella);
+            return;
+        }
+    }
+    messaggio(testo, Icona::Errore);
+    // Another item than the chosen line's: the line is not deleted either.
+    if (testo == MsgCodiciDiversi)
+        Command3->setEnabled(false);
+}
+
+QString EditoreRighe::testoRiga(const Row &r, const QString &campo)
+{
+    return r.has(campo) && !r.isNull(campo) ? rtrim(r.text(campo)) : QString();
+}
+
+void EditoreRighe::rifiutoEliminazione(const QString &testo) { messaggio(testo, Icona::Errore); }
+
 bool EditoreRighe::salvaRiga()
 {
     if (!righeModificabili())
@@ -334,6 +639,10 @@ void EditoreRighe::svuotaRiga()
     } else {
         codarw->setFocus();
     }
+    if (dichiarazione_.zeriNellaRigaVuota)
+        for (QLineEdit *box : {scow, prezzow})
+            if (box->text().isEmpty())
+                box->setText(QStringLiteral("0"));
     rigaSvuotata();
 }
 

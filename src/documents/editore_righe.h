@@ -22,10 +22,13 @@
 
 #include <QWidget>
 
+#include <array>
 #include <optional>
+#include <type_traits>
 
 class QBoxLayout;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -36,6 +39,8 @@ struct ImpostazioneGriglia;
 struct SceltaArticolo;
 
 namespace documents {
+
+struct RiepilogoIva;
 
 // What sets one document's line editor apart, in plain fields.
 struct DichiarazioneRighe {
@@ -55,6 +60,8 @@ struct DichiarazioneRighe {
     bool scontoDallaScelta = false;
     // A chosen line shows 0 in its empty quantity, price and discount.
     bool zeriNellaRigaScelta = false;
+    // A cleared line shows 0 in its empty price and discount.
+    bool zeriNellaRigaVuota = false;
     // Enter in the item code looks the item up by its code only, from the
     // document's list; an item not on file or not in the list is told with
     // `nonInListino` (empty: looked up by barcode or code, an item not on
@@ -63,6 +70,51 @@ struct DichiarazioneRighe {
     // A chosen line keeps its item: another code is refused until the line
     // is deleted.
     bool articoloFisso = false;
+};
+
+// A column the line grid shows: its field, its heading (empty: the
+// declaration's) and its width in twips (0: fitted to its contents).
+struct ColonnaRiga {
+    QString campo;
+    QString titolo = {};
+    int larghezza = 0;
+};
+
+// A box of the totals row: the member it sets, its object name and the
+// caption of its frame.  Boxes given the same `pila` (from 1) stand one
+// above the other in one place of the row; 0 stands alone.
+struct CasellaTotale {
+    QLineEdit **casella;
+    QStringView nome;
+    QString titolo;
+    int pila = 0;
+};
+
+// How the shared check reads a typed line: the header boxes it looks at
+// and what sets one document's checks apart.
+struct ControlliRiga {
+    // The party's code box (none: not checked) and the date box.
+    QLineEdit *parte = nullptr;
+    QLineEdit *data = nullptr;
+    // The strip's numbers and the party's code read through the editor's
+    // own box declarations, with their words and limits, the three numbers
+    // at once before the zero price; none: each line box in turn, a zero
+    // price refused as soon as the price is read.
+    const Campi *caselle = nullptr;
+    // Empty VAT code and discount take 0 as an empty price does.
+    bool vuotiComeZero = false;
+    // A note line's empty quantity reads 0 instead of being refused.
+    bool notaSenzaQuantita = false;
+    // The refusal of a line typed before the document has its number,
+    // shown on the date box; empty: the first line numbers the document.
+    QString senzaNumero = {};
+    // An item line's item looked up again by its barcode or code, its
+    // data shown and kept with the line, one not on file refused; false:
+    // the document's save completes the item.
+    bool articoloRiletto = false;
+    // The document's own checks, after the item's and before the
+    // numbers; false after its refusal (shown).
+    std::function<bool()> propri = {};
 };
 
 // A line the editor is about to write, read from the boxes.
@@ -102,6 +154,12 @@ public:
     QPushButton *Command3 = nullptr;
     QPushButton *Command7 = nullptr;
     QPushButton *Command8 = nullptr;
+    // The VAT summary's five rows, in an editor that shows one: taxable,
+    // tax, code, description.
+    QLineEdit *impo1w = nullptr, *impo2w = nullptr, *impo3w = nullptr, *impo4w = nullptr, *impo5w = nullptr;
+    QLineEdit *imps1w = nullptr, *imps2w = nullptr, *imps3w = nullptr, *imps4w = nullptr, *imps5w = nullptr;
+    QLineEdit *iva1w = nullptr, *iva2w = nullptr, *iva3w = nullptr, *iva4w = nullptr, *iva5w = nullptr;
+    QLineEdit *divaw1 = nullptr, *divaw2 = nullptr, *divaw3 = nullptr, *divaw4 = nullptr, *divaw5 = nullptr;
 
     // The line the next store rewrites (0: a new line).
     int rigaScelta() const { return rigaScelta_; }
@@ -148,10 +206,25 @@ protected:
 
     // The three line buttons, made with the captions given.
     void creaPulsantiRiga(const QString &cancella, const QString &annulla);
+    // The grid of the document's lines on `tabella`, the line table of
+    // the layout: the lines of the shown document by the layout's key, in
+    // line order; `colonne` shown, the line fields the boxes read and
+    // `proprie` carried hidden; every cell read-only, a click choosing the
+    // whole line.  The editor may change it before creaGriglia.
+    ImpostazioneGriglia grigliaRighe(data::TableDecl tabella, const QList<ColonnaRiga> &colonne,
+                                     const QStringList &proprie = {}) const;
     // The grid on `impostazione`, added to `v`, and the totals row under it.
     void creaGriglia(ImpostazioneGriglia impostazione, QBoxLayout *v);
     // A total box of the totals row.
     QLineEdit *totale(QStringView nome, const QString &titolo);
+    // The totals row's boxes, in their order.
+    void creaTotali(const QList<CasellaTotale> &caselle);
+    // The VAT summary at the head of the totals row: five rows of
+    // taxable, tax, VAT code and description under their titles.
+    void creaRiepilogoIva();
+    // `s` into the VAT summary, from blank rows: the first three sales
+    // slots in their rows, then the gift slots in the rows still free.
+    void mostraRiepilogoIva(const RiepilogoIva &s);
     // F4 in a line box: the item card; false for a box that is not the
     // line's.
     bool schedaRiga(QWidget *casella);
@@ -192,10 +265,43 @@ protected:
     // date; its data shown, its warnings given.
     void mostraArticolo(const pricelists::PrezzoArticolo &p);
     void avvisiArticolo(const pricelists::PrezzoArticolo &p);
+    // A field of a line of the grid, blanks trimmed ("" when null or not
+    // read).
+    static QString testoRiga(const data::Row &r, const QString &campo);
     // Whether the code box names another item than the chosen line's.
     bool codiceCambiato() const;
     // The VAT code of a priced line is on file; false after the refusal.
     bool ivaInArchivio(const Decimal &prezzo);
+    // The line of the boxes read and checked as every document checks it:
+    // the quantity, the price (not zero on an item line) and the discount
+    // numbers, the party given, the date valid, the VAT code on file;
+    // none after the refusal, shown on its box.
+    std::optional<RigaEditata> controllaRiga(const ControlliRiga &controlli);
+    // A refusal of the document's line save shown on the box it concerns:
+    // the strip's numbers and VAT code, the party and date of `caselle`,
+    // the editor's `proprie`; any other as a message.
+    void rifiutoRiga(const QString &testo, const ControlliRiga &caselle,
+                     const QList<std::pair<QString, QWidget *>> &proprie = {});
+    // The line's fields every document writes from the boxes: item,
+    // description, VAT code (a note line's empty one 0), unit; an item
+    // line's barcode and the active sales clerk, a note line's costs its
+    // price.
+    data::Values campiRiga(const RigaEditata &riga) const;
+    // The outcome of a stored line's deletion: the document's totals when
+    // the deletion gives them, none after its failure (shown).
+    template <typename T>
+    std::optional<TotaliDocumento> rigaEliminata(const Result<T> &esito)
+    {
+        if (!esito) {
+            rifiutoEliminazione(esito.error());
+            return std::nullopt;
+        }
+        if constexpr (std::is_same_v<T, TotaliDocumento>)
+            return *esito;
+        else
+            return TotaliDocumento();
+    }
+    void rifiutoEliminazione(const QString &testo);
     // The line buttons offered or withdrawn with a chosen line.
     void pulsantiRiga(bool attivi);
     void apriArticoli();
@@ -208,6 +314,10 @@ protected:
     QString tipoMovimento_;
     QString articoloScelto_;            // the chosen line's item code as loaded
     QHBoxLayout *totali_ = nullptr;
+    // The VAT summary, and its column titles: taxable, tax, code,
+    // description.
+    QWidget *riepilogo_ = nullptr;
+    std::array<QLabel *, 4> titoliRiepilogo_{};
 };
 
 } // namespace documents

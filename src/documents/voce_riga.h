@@ -20,6 +20,7 @@ inline const QString MsgQuantitaZero = QStringLiteral("ATTENZIONE !!!! Quantità
 inline const QString MsgNumeroOrdineZero = QStringLiteral("ATTENZIONE !!!! Numero ordine è zero  ...");
 inline const QString MsgPrezzoZero = QStringLiteral("ATTENZIONE !!!! Il prezzo di vendita è zero ...");
 inline const QString MsgClienteNonInserito = QStringLiteral("ATTENZIONE !!!! Il Cliente non è stato inserito ...");
+inline const QString MsgFornitoreNonInserito = QStringLiteral("ATTENZIONE !!!! Il Fornitore non è stato inserito ...");
 inline const QString MsgQuantitaLunga = QStringLiteral("ATTENZIONE !!!! La quantità ha più di 15 caratteri ...");
 // A box of the line that does not hold a number.
 QString numeroNonValido(const QString &campo);

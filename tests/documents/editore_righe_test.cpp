@@ -52,19 +52,25 @@ DichiarazioneRighe righeCarichi()
 }
 
 // A supplier's load editor as a document folder would declare it on the
-// line editor: its strip in its own order, its grid and two totals, its
-// own checks and its save through the documents' one line save.
+// line editor: its supplier and date, its strip in its own order, its grid
+// and two totals declared, the shared checks, and its save through the
+// documents' one line save.
 class EditoreCarichi : public EditoreRighe {
 public:
+    QLineEdit *codforw = nullptr;
+    QLineEdit *dataw = nullptr;
     QLineEdit *quantiw = nullptr;
     QLineEdit *totalew = nullptr;
     ChiaveDocumento chiave{1, 2026, 1};
+    using EditoreRighe::leggiRighe;
 
     explicit EditoreCarichi(const data::Database &db) : EditoreRighe(righeCarichi())
     {
         db_ = db;
         data_ = QDate(2026, 3, 10);
-        campi_.crea(this, {rigaEan(u"Codice Ean", 13),
+        campi_.crea(this, {Campo{&codforw, u"codforw", {}, u"Fornitore"}.conLarghezza(10),
+                           Campo{&dataw, u"dataw", {}, u"Data"}.conLarghezza(10).affiancatoAlPrecedente(),
+                           rigaEan(u"Codice Ean", 13),
                            rigaCodice(u"Codice", 15).affiancatoAlPrecedente(),
                            rigaDescrizione(u"Descrizione", 40),
                            rigaQuantita(u"Quantità", 12),
@@ -73,21 +79,20 @@ public:
                            rigaIva(u"Iva", 2).affiancatoAlPrecedente(),
                            rigaUnita(u"UM", 2).affiancatoAlPrecedente(),
                            rigaNumero(u"Ns", 5).affiancatoAlPrecedente()});
+        codforw->setText(sv("5"));
+        dataw->setText(sv("10/03/2026"));
         creaPulsantiRiga(sv("Elimina riga"), sv("Annulla riga"));
         auto *v = new QVBoxLayout(this);
         campi_.disponi(v);
-        ImpostazioneGriglia g;
-        g.tabella = tabellaCarmo();
-        g.filtro = sv(" WHERE codutente = ? AND bannoc = ? AND bnumer = ?");
-        g.parametri = {0, 0, 0};
-        g.ordine = sv("bns");
-        for (int i = 0; i < g.tabella.columns.size(); ++i)
-            g.solaLettura.append(i);
-        g.aggiunta = false;
-        g.eliminazione = false;
-        creaGriglia(std::move(g), v);
-        quantiw = totale(u"quantiw", sv("Quantità"));
-        totalew = totale(u"totalew", sv("Totale"));
+        creaGriglia(grigliaRighe(tabellaCarmo(), {{sv("bns"), sv("Ns"), 300},
+                                                  {sv("articoli"), sv("Codice"), 1500},
+                                                  {sv("descrizione"), {}, 3000},
+                                                  {sv("quantita"), sv("Quantità"), 800},
+                                                  {sv("prezzo"), sv("Costo"), 900},
+                                                  {sv("sconto"), sv("Sconto")},
+                                                  {sv("totrig"), sv("Totale")}}),
+                    v);
+        creaTotali({{&quantiw, u"quantiw", sv("Quantità")}, {&totalew, u"totalew", sv("Totale")}});
         campi_.ordineTab(nullptr, {Command3, Command7, Command8});
         OpzioniTasti tasti;
         tasti.f4 = [this](QWidget *box) { schedaRiga(box); };
@@ -100,27 +105,7 @@ protected:
     ChiaveDocumento chiaveRighe() const override { return chiave; }
     bool righeModificabili() override { return true; }
 
-    std::optional<RigaEditata> leggiRiga() override
-    {
-        RigaEditata r;
-        if (quanw->text().trimmed().isEmpty()) {
-            kit::rifiuta(this, MsgQuantitaZero, quanw);
-            return std::nullopt;
-        }
-        const std::pair<QLineEdit *, const char *> numeri[] = {{quanw, "Quantità"}, {prezzow, "Prezzo"}, {scow, "Sconto"}};
-        Decimal *valori[] = {&r.quantita, &r.prezzo, &r.sconto};
-        for (int i = 0; i < 3; ++i) {
-            const auto n = kit::numeroRiga(numeri[i].first);
-            if (!n) {
-                kit::rifiuta(this, numeroNonValido(sv(numeri[i].second)), numeri[i].first);
-                return std::nullopt;
-            }
-            *valori[i] = *n;
-        }
-        if (!ivaInArchivio(r.prezzo))
-            return std::nullopt;
-        return r;
-    }
+    std::optional<RigaEditata> leggiRiga() override { return controllaRiga({.parte = codforw, .data = dataw}); }
 
     std::optional<RigaMemorizzata> scriviRiga(const RigaEditata &r) override
     {
@@ -135,7 +120,7 @@ protected:
         n.quantita = r.quantita;
         n.prezzo = r.prezzo;
         n.sconto = r.sconto;
-        n.campi = {{sv("descrizione"), descrw->text()}, {sv("iva"), ivaw->text().trimmed()}, {sv("unitam"), umw->text().trimmed()}};
+        n.campi = campiRiga(r);
         SalvataggioDocumento s;
         s.disposizione = tipo.disposizione;
         s.chiave = chiave;
@@ -263,19 +248,29 @@ TEST_F(EditoreRigheFornitore, ALineTypedIsCompletedFromItsBarcodeWrittenOnTheSup
 
 TEST_F(EditoreRigheFornitore, EveryRefusalShowsItsMessageOnItsBoxAndWritesNothing)
 {
+    // The shared checks in their order, a supplier's document naming its
+    // party in its own words.
     struct Caso {
-        const char *quantita, *costo, *iva;
+        const char *quantita, *costo, *sconto, *iva, *fornitore, *data;
         QString messaggio;
-        QLineEdit *EditoreRighe::*casella;
+        QLineEdit *EditoreCarichi::*casella;
     };
+    const char *const oggi = "10/03/2026";
     const Caso casi[] = {
-        {"", "2", "22", MsgQuantitaZero, &EditoreRighe::quanw},
-        {"tre", "2", "22", numeroNonValido(sv("Quantità")), &EditoreRighe::quanw},
-        {"3", "x", "22", numeroNonValido(sv("Prezzo")), &EditoreRighe::prezzow},
-        {"3", "2", "99", MsgIvaInesistente, &EditoreRighe::ivaw},
+        {"", "2", "", "22", "5", oggi, MsgQuantitaZero, &EditoreCarichi::quanw},
+        {"tre", "2", "", "22", "5", oggi, numeroNonValido(sv("Quantità")), &EditoreCarichi::quanw},
+        {"3", "x", "", "22", "5", oggi, numeroNonValido(sv("Prezzo")), &EditoreCarichi::prezzow},
+        {"3", "0", "x", "22", "5", oggi, MsgPrezzoZero, &EditoreCarichi::prezzow},
+        {"3", "2", "x", "22", "5", oggi, numeroNonValido(sv("Sconto")), &EditoreCarichi::scow},
+        {"3", "2", "", "22", "", oggi, MsgFornitoreNonInserito, &EditoreCarichi::codforw},
+        {"3", "2", "", "22", "5", "31/02/2026", MessaggioDataNonCorretta, &EditoreCarichi::dataw},
+        {"3", "2", "", "99", "5", oggi, MsgIvaInesistente, &EditoreCarichi::ivaw},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.messaggio.toStdString());
+        scrivi(w->codforw, sv(c.fornitore));
+        scrivi(w->dataw, sv(c.data));
+        scrivi(w->scow, sv(c.sconto));
         test::attendi(c.messaggio);
         batti("8000000000011", c.quantita, c.costo, c.iva);
         EXPECT_EQ(righe(), 0);
@@ -284,6 +279,45 @@ TEST_F(EditoreRigheFornitore, EveryRefusalShowsItsMessageOnItsBoxAndWritesNothin
         EXPECT_TRUE(eGiallo(box));
         EXPECT_TRUE(test::mancanti().isEmpty());
     }
+}
+
+TEST_F(EditoreRigheFornitore, TheGridShowsTheDocumentsLinesByTheSupplierLayoutsKeyWithTheDeclaredColumns)
+{
+    // Two lines of this load out of order, one of another company's load
+    // of the same number and one of another load.
+    const auto riga = [this](int societa, int numero, int bns, const char *descrizione) {
+        inserisci("carmo", {{sv("codutente"), societa}, {sv("bannoc"), 2026}, {sv("bnumer"), numero}, {sv("bns"), bns},
+                            {sv("tipmov"), sv("AR")}, {sv("articoli"), sv("A")}, {sv("descrizione"), sv(descrizione)},
+                            {sv("quantita"), 1.0}, {sv("iva"), sv("22")}, {sv("unitam"), sv("PZ")}});
+    };
+    riga(1, 1, 2, "SECONDA");
+    riga(1, 1, 1, "PRIMA");
+    riga(2, 1, 1, "DI UN'ALTRA SOCIETÀ");
+    riga(1, 2, 1, "DI UN ALTRO CARICO");
+    w->leggiRighe();
+
+    GrigliaRighe *g = w->DBGrid1;
+    ASSERT_EQ(g->righe(), 2);
+    EXPECT_EQ(g->valore(0, sv("descrizione")).toString(), sv("PRIMA"));
+    EXPECT_EQ(g->valore(1, sv("descrizione")).toString(), sv("SECONDA"));
+    // The declared columns first with their headings (none given: the
+    // table's), the fields the boxes read carried out of sight.
+    const QStringList titoli = {sv("Ns"), sv("Codice"), sv("Descrizione"), sv("Quantità"), sv("Costo"), sv("Sconto"), sv("Totale")};
+    for (int i = 0; i < titoli.size(); ++i) {
+        EXPECT_EQ(g->model()->headerData(i, Qt::Horizontal).toString(), titoli[i]);
+        EXPECT_FALSE(g->isColumnHidden(i)) << i;
+    }
+    for (const char *campo : {"codutente", "bannoc", "bnumer", "iva", "unitam", "tipmov", "eanrig"}) {
+        ASSERT_GE(g->colonna(sv(campo)), 0) << campo;
+        EXPECT_TRUE(g->isColumnHidden(g->colonna(sv(campo)))) << campo;
+    }
+    EXPECT_EQ(g->editTriggers(), QAbstractItemView::NoEditTriggers);
+    // A chosen line fills the boxes from the hidden fields too.
+    w->scegliRiga(1);
+    EXPECT_EQ(w->rigaScelta(), 2);
+    EXPECT_EQ(w->ivaw->text(), sv("22"));
+    EXPECT_EQ(w->umw->text(), sv("PZ"));
+    EXPECT_TRUE(test::mancanti().isEmpty());
 }
 
 TEST_F(EditoreRigheFornitore, AChosenLineIsRewrittenAbandonedOrDeleted)
@@ -335,11 +369,16 @@ TEST_F(EditoreRigheFornitore, ANoteLineIsStoredAsANoteAndTheModeSwitchesBack)
     EXPECT_EQ(w->umw->text(), sv("PZ"));
     EXPECT_EQ(w->focusWidget(), w->descrw);
     scrivi(w->descrw, sv("CONSEGNA AL MATTINO"));
+    scrivi(w->prezzow, sv("1,5"));
+    scrivi(w->ivaw, sv("22"));
     invio(w->umw);
     auto nota = linea(1);
     ASSERT_TRUE(nota.has_value());
     EXPECT_EQ(nota->text(sv("tipmov")), RigaNota);
     EXPECT_EQ(nota->text(sv("descrizione")), sv("CONSEGNA AL MATTINO"));
+    // A note line's costs are its price.
+    EXPECT_DOUBLE_EQ(nota->real(sv("costof")), 1.5);
+    EXPECT_DOUBLE_EQ(nota->real(sv("cosmp")), 1.5);
     // Still in note mode, ready for the next note.
     EXPECT_EQ(w->focusWidget(), w->descrw);
     clic(w->Command8);

@@ -99,6 +99,7 @@ documents::DichiarazioneRighe righeBolla()
     d.nascondiPulsantiRiga = true;
     d.nonInListino = QStringLiteral("ATTENZIONE !!!! Articolo non presente in Listino...");
     d.articoloFisso = true;
+    d.zeriNellaRigaVuota = true;
     return d;
 }
 

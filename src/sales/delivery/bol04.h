@@ -98,7 +98,6 @@ protected:
     std::optional<documents::RigaMemorizzata> scriviRiga(const documents::RigaEditata &riga) override;
     std::optional<documents::TotaliDocumento> eliminaRigaDocumento(int numero) override;
     void mostraTotali(const documents::TotaliDocumento &t) override;
-    void rigaSvuotata() override;
 
 private:
     QList<Campo> campiBolla();

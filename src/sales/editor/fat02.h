@@ -69,11 +69,6 @@ public:
     QLineEdit *tivaw = nullptr;
     QLineEdit *totalew = nullptr;
     QLineEdit *totscw = nullptr;
-    // The five rows of the VAT summary: taxable, tax, code, description.
-    QLineEdit *impo1w = nullptr, *impo2w = nullptr, *impo3w = nullptr, *impo4w = nullptr, *impo5w = nullptr;
-    QLineEdit *imps1w = nullptr, *imps2w = nullptr, *imps3w = nullptr, *imps4w = nullptr, *imps5w = nullptr;
-    QLineEdit *iva1w = nullptr, *iva2w = nullptr, *iva3w = nullptr, *iva4w = nullptr, *iva5w = nullptr;
-    QLineEdit *divaw1 = nullptr, *divaw2 = nullptr, *divaw3 = nullptr, *divaw4 = nullptr, *divaw5 = nullptr;
     // Buttons
     QPushButton *Command1 = nullptr;    // "Ricalcola Totali"
     QPushButton *Command2 = nullptr;    // exit
@@ -172,8 +167,6 @@ protected:
     static qint64 numeroDi(const QLineEdit *box);
     Decimal bolli() const;
     QDate dataDocumento() const;
-    // Shows a refusal of the line store on the box it concerns.
-    void rifiutoRiga(const QString &testo);
     // A window about the stored document (`bol02c`, `bol02a`).
     void apriSulDocumento(const QString &nome);
 
@@ -181,10 +174,6 @@ protected:
     // The boxes of the party, the site and the item take Enter as the
     // credit-note editor does.
     const bool notaCredito_ = false;
-    // The VAT summary's rows, and its column titles: taxable, tax, code,
-    // description.
-    QWidget *riepilogo_ = nullptr;
-    std::array<QLabel *, 4> titoliRiepilogo_{};
     // The number the opener handed over (0: none).
     qint64 numeroRichiesto_ = 0;
     Campi campi_;

@@ -49,120 +49,37 @@ void sfondoFat02(QLineEdit *box, const QColor &colore)
 
 void fat02::costruisciRighe(QBoxLayout *v)
 {
-    ImpostazioneGriglia g;
-    g.tabella = sales::invoicing::dichiarazioneFatmo();
+    // The credit note shows the quantity beside the item code and the
+    // line's total before its year; the others the VAT code and unit too.
+    const QString totale = QStringLiteral("Totale");
+    QList<documents::ColonnaRiga> mostrate = {{QStringLiteral("bns"), QStringLiteral("Ns"), 300},
+                                              {QStringLiteral("articoli"), QStringLiteral("Codice"), 1500},
+                                              {QStringLiteral("eanrig"), QStringLiteral("CodiceEan"), 1300},
+                                              {QStringLiteral("descrizione"), QStringLiteral("Descrizione"), 3400},
+                                              {QStringLiteral("quantita"), QStringLiteral("Quantita"), 700},
+                                              {QStringLiteral("prezzo"), QStringLiteral("Prezzo"), 900},
+                                              {QStringLiteral("przpro"), QStringLiteral("PrezzoP"), 800},
+                                              {QStringLiteral("sconto"), QStringLiteral("Sconto"), 600},
+                                              {QStringLiteral("iva"), QStringLiteral("Iva"), 300},
+                                              {QStringLiteral("unitam"), QStringLiteral("UM"), 400},
+                                              {QStringLiteral("totrig"), totale, 900}};
     if (notaCredito_) {
-        // The credit note shows the quantity beside the item code and the
-        // line's total before its year; nine columns a user reads.
-        g.mostra({{QStringLiteral("bns"), QStringLiteral("Ns")},
-                  {QStringLiteral("articoli"), QStringLiteral("Codice")},
-                  {QStringLiteral("quantita"), QStringLiteral("Quantità")},
-                  {QStringLiteral("eanrig"), QStringLiteral("CodiceEan")},
-                  {QStringLiteral("descrizione"), QStringLiteral("Descrizione")},
-                  {QStringLiteral("prezzo"), QStringLiteral("Prezzo")},
-                  {QStringLiteral("przpro"), QStringLiteral("PrezzoP")},
-                  {QStringLiteral("sconto"), QStringLiteral("Sconto")},
-                  {QStringLiteral("totrig"), QStringLiteral("Totale")},
-                  {QStringLiteral("bannoc"), QStringLiteral("anno")},
-                  {QStringLiteral("bnumer"), QStringLiteral("numero")},
-                  {QStringLiteral("codute"), QStringLiteral("codute")},
-                  {QStringLiteral("colli"), QStringLiteral("colli")},
-                  {QStringLiteral("iva"), QStringLiteral("Iva")},
-                  {QStringLiteral("unitam"), QStringLiteral("UM")},
-                  {QStringLiteral("costof"), QStringLiteral("costof")},
-                  {QStringLiteral("cosmp"), QStringLiteral("cosmp")},
-                  {QStringLiteral("scopro"), QStringLiteral("scopro")},
-                  {QStringLiteral("commesso"), QStringLiteral("commesso")},
-                  {QStringLiteral("dsccolore"), QStringLiteral("colore")},
-                  {QStringLiteral("taglia"), QStringLiteral("Taglia")},
-                  {QStringLiteral("tipmov"), QStringLiteral("tipmov")},
-                  {QStringLiteral("numbo"), QStringLiteral("numbo")},
-                  {QStringLiteral("annobo"), QStringLiteral("annobo")},
-                  {QStringLiteral("bflag1"), QStringLiteral("Stato")}});
-    } else {
-        g.mostra({{QStringLiteral("bns"), QStringLiteral("Ns")},
-                  {QStringLiteral("articoli"), QStringLiteral("Codice")},
-                  {QStringLiteral("eanrig"), QStringLiteral("CodiceEan")},
-                  {QStringLiteral("descrizione"), QStringLiteral("Descrizione")},
-                  {QStringLiteral("quantita"), QStringLiteral("Quantita")},
-                  {QStringLiteral("prezzo"), QStringLiteral("Prezzo")},
-                  {QStringLiteral("przpro"), QStringLiteral("PrezzoP")},
-                  {QStringLiteral("sconto"), QStringLiteral("Sconto")},
-                  {QStringLiteral("iva"), QStringLiteral("Iva")},
-                  {QStringLiteral("unitam"), QStringLiteral("UM")},
-                  {QStringLiteral("totrig"), QStringLiteral("Totale")},
-                  {QStringLiteral("bflag1"), QStringLiteral("Stato")},
-                  {QStringLiteral("bannoc"), QStringLiteral("anno")},
-                  {QStringLiteral("bnumer"), QStringLiteral("numero")},
-                  {QStringLiteral("codute"), QStringLiteral("codute")},
-                  {QStringLiteral("colli"), QStringLiteral("colli")},
-                  {QStringLiteral("costof"), QStringLiteral("costof")},
-                  {QStringLiteral("cosmp"), QStringLiteral("cosmp")},
-                  {QStringLiteral("scopro"), QStringLiteral("scopro")},
-                  {QStringLiteral("commesso"), QStringLiteral("commesso")},
-                  {QStringLiteral("dsccolore"), QStringLiteral("colore")},
-                  {QStringLiteral("taglia"), QStringLiteral("Taglia")},
-                  {QStringLiteral("tipmov"), QStringLiteral("tipmov")},
-                  {QStringLiteral("numbo"), QStringLiteral("numbo")},
-                  {QStringLiteral("annobo"), QStringLiteral("annobo")}});
+        mostrate[4].titolo = QStringLiteral("Quantità");
+        mostrate.move(4, 2);
+        mostrate.erase(mostrate.begin() + 8, mostrate.begin() + 10);
     }
-    // Always the lines of this document of this company, never another's.
-    g.filtro = QStringLiteral(" WHERE codute = ? AND bannoc = ? AND bnumer = ?");
-    g.parametri = {0, 0, 0};
-    g.ordine = QStringLiteral("bannoc, bnumer, bns");
-    g.larghezze = notaCredito_ ? QList<int>{300, 1500, 700, 1300, 3400, 900, 800, 600, 900}
-                               : QList<int>{300, 1500, 1300, 3400, 700, 900, 800, 600, 300, 400, 900};
-    // The kind, the key, the costs and the other stored fields travel with
-    // the rows for the line boxes; the grid shows the columns a user reads.
-    for (int i = int(g.larghezze.size()); i < g.campi.size(); ++i)
-        g.nascoste.append(i);
-    // Lines change through the line boxes only.
-    for (int i = 0; i < g.campi.size(); ++i)
-        g.solaLettura.append(i);
-    g.aggiunta = false;
-    g.eliminazione = false;
-    g.righeIntere = true;
+    ImpostazioneGriglia g = grigliaRighe(sales::invoicing::dichiarazioneFatmo(), mostrate,
+                                         {QStringLiteral("bflag1"), QStringLiteral("numbo"), QStringLiteral("annobo")});
     // A row is chosen by a click, or by Enter on the current row.
     g.invio = [this](int riga) { scegliRiga(riga); };
     creaGriglia(std::move(g), v);
-    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    // The VAT summary: five rows of taxable, tax, code and description.
-    riepilogo_ = new QWidget(this);
-    riepilogo_->setObjectName(QStringLiteral("riepilogoIva"));
-    auto *riepilogo = new QGridLayout(riepilogo_);
-    riepilogo->setContentsMargins(0, 0, 0, 0);
-    QLineEdit **colonne[4][5] = {{&impo1w, &impo2w, &impo3w, &impo4w, &impo5w},
-                                 {&imps1w, &imps2w, &imps3w, &imps4w, &imps5w},
-                                 {&iva1w, &iva2w, &iva3w, &iva4w, &iva5w},
-                                 {&divaw1, &divaw2, &divaw3, &divaw4, &divaw5}};
-    const QString nomi[4] = {QStringLiteral("impo%1w"), QStringLiteral("imps%1w"), QStringLiteral("iva%1w"),
-                             QStringLiteral("divaw%1")};
-    const QString titoli[4] = {QStringLiteral("Imponibile"), QStringLiteral("Imposta"), QStringLiteral("Iva"),
-                               QStringLiteral("Descrizione")};
-    for (int c = 0; c < 4; ++c) {
-        titoliRiepilogo_[c] = kit::didascalia(riepilogo_, titoli[c]);
-        riepilogo->addWidget(titoliRiepilogo_[c], 0, c);
-        for (int r = 0; r < 5; ++r) {
-            QLineEdit *box = kit::casellaGrigia(riepilogo_, nomi[c].arg(r + 1));
-            box->setFocusPolicy(Qt::NoFocus);
-            if (c < 2)
-                box->setAlignment(Qt::AlignRight);
-            *colonne[c][r] = box;
-            riepilogo->addWidget(box, r + 1, c);
-        }
-    }
-    QHBoxLayout *totali = totali_;
-    totali->addWidget(riepilogo_, 1);
-    auto *somme = new QVBoxLayout;
-    quantiw = kit::casellaTotale(this, somme, u"quantiw", QStringLiteral("Quantità"));
-    totscw = kit::casellaTotale(this, somme, u"totscw", QStringLiteral("Omaggi"));
-    totali->addLayout(somme);
-    auto *documento = new QVBoxLayout;
-    timpw = kit::casellaTotale(this, documento, u"timpw", QStringLiteral("Imponibile"));
-    tivaw = kit::casellaTotale(this, documento, u"tivaw", QStringLiteral("Iva"));
-    totalew = kit::casellaTotale(this, documento, u"totalew", QStringLiteral("Totale"));
-    totali->addLayout(documento);
+    creaRiepilogoIva();
+    creaTotali({{&quantiw, u"quantiw", QStringLiteral("Quantità"), 1},
+                {&totscw, u"totscw", QStringLiteral("Omaggi"), 1},
+                {&timpw, u"timpw", QStringLiteral("Imponibile"), 2},
+                {&tivaw, u"tivaw", QStringLiteral("Iva"), 2},
+                {&totalew, u"totalew", totale, 2}});
 }
 
 void fat02::caltot()
@@ -187,36 +104,7 @@ void fat02::caltot()
 
 void fat02::mostraRicalcolo(const documents::RicalcoloFattura &r)
 {
-    QLineEdit *const impo[5] = {impo1w, impo2w, impo3w, impo4w, impo5w};
-    QLineEdit *const imps[5] = {imps1w, imps2w, imps3w, imps4w, imps5w};
-    QLineEdit *const codici[5] = {iva1w, iva2w, iva3w, iva4w, iva5w};
-    QLineEdit *const descrizioni[5] = {divaw1, divaw2, divaw3, divaw4, divaw5};
-    // Every computation starts from blank rows, so that a code gone from
-    // the lines leaves no row behind.
-    for (int i = 0; i < 5; ++i)
-        for (QLineEdit *box : {impo[i], imps[i], codici[i], descrizioni[i]})
-            box->clear();
-    const documents::RiepilogoIva &s = r.riepilogo;
-    // The first three sales slots in their rows, then the gift slots in
-    // the rows still free.
-    for (int slot = 1; slot <= 3; ++slot) {
-        if (s.imponibile_iva[slot].isZero())
-            continue;
-        impo[slot - 1]->setText(formatta(s.imponibile_iva[slot], MascheraRiepilogo));
-        imps[slot - 1]->setText(formatta(s.imposta_iva[slot], MascheraRiepilogo));
-        codici[slot - 1]->setText(s.codici_iva[slot].value());
-        descrizioni[slot - 1]->setText(s.descrizioni_iva[slot].value());
-    }
-    int k = 1;
-    for (int i = 0; i < 5 && k <= documents::RiepilogoIva::slot; ++i) {
-        if (s.imponibile_omaggio[k].isZero() || !impo[i]->text().isEmpty())
-            continue;
-        impo[i]->setText(formatta(s.imponibile_omaggio[k], MascheraRiepilogo));
-        imps[i]->setText(formatta(s.imposta_omaggio[k], MascheraRiepilogo));
-        codici[i]->setText(s.codici_iva_omaggio[k].value());
-        descrizioni[i]->setText(s.descrizioni_omaggio[k].value());
-        ++k;
-    }
+    mostraRiepilogoIva(r.riepilogo);
     auto t = documents::totaliDocumento(db_, sales::invoicing::disposizioneFatture(), chiave_);
     quantiw->setText(formatta(t ? t->quantita : Decimal(), MascheraDocumento));
     totscw->setText(formatta(r.totali.omaggi, MascheraRiepilogo));
@@ -236,29 +124,6 @@ void fat02::mostraRicalcolo(const documents::RicalcoloFattura &r)
         bnsw->setText(QString::number(ultima + 1));
     }
     grigliaCliccata_ = false;
-}
-
-void fat02::rifiutoRiga(const QString &testo)
-{
-    const std::pair<const QString &, QLineEdit *> caselle[] = {
-        {MsgQuantitaVuota, quanw}, {MsgQuantitaPositiva, quanw}, {MsgQuantitaZero, quanw},
-        {MsgPrezzoZero, prezzow},  {MsgClienteMancante, codcliw}, {MsgIvaInesistente, ivaw},
-        {MsgNumeroZero, numerw},   {MsgNumeroFatturaZero, numerw}, {MsgQuantitaNonNumerica, quanw}, {MsgPrezzoNonNumerico, prezzow},
-        {MsgScontoNonNumerico, scow},
-    };
-    if (testo == MessaggioDataNonCorretta) {
-        kit::rifiuta(this, testo, dataw, Icona::Informazione);
-        return;
-    }
-    for (const auto &[messaggioRiga, box] : caselle) {
-        if (testo == messaggioRiga) {
-            kit::rifiuta(this, testo, box);
-            return;
-        }
-    }
-    messaggio(testo, Icona::Errore);
-    if (testo == MsgCodiciDiversi)
-        Command3->setEnabled(false);
 }
 
 std::optional<documents::RigaEditata> fat02::leggiRiga()
@@ -292,7 +157,11 @@ std::optional<documents::RigaMemorizzata> fat02::scriviRiga(const documents::Rig
     r.codiceScelto = articoloScelto_;
     auto salvata = salvaRigaFattura(db_, *t, r, regole());
     if (!salvata) {
-        rifiutoRiga(salvata.error());
+        // The document's own refusals on their boxes too.
+        rifiutoRiga(salvata.error(), {.parte = codcliw, .data = dataw},
+                    {{MsgQuantitaVuota, quanw}, {MsgQuantitaPositiva, quanw}, {MsgClienteMancante, codcliw},
+                     {MsgNumeroZero, numerw}, {MsgNumeroFatturaZero, numerw}, {MsgQuantitaNonNumerica, quanw},
+                     {MsgPrezzoNonNumerico, prezzow}, {MsgScontoNonNumerico, scow}});
         return std::nullopt;
     }
     chiave_ = salvata->chiave;
@@ -317,21 +186,13 @@ void fat02::fineNote()
 void fat02::rigaCaricata(const Row &r)
 {
     grigliaCliccata_ = true;
-    const QString stato = r.has(QStringLiteral("bflag1")) && !r.isNull(QStringLiteral("bflag1"))
-                              ? rtrim(r.text(QStringLiteral("bflag1")))
-                              : QString();
-    if (!stato.isEmpty())
+    if (const QString stato = testoRiga(r, QStringLiteral("bflag1")); !stato.isEmpty())
         Statow->setText(stato);
 }
 
 std::optional<documents::TotaliDocumento> fat02::eliminaRigaDocumento(int numero)
 {
-    auto totali = eliminaRigaFattura(db_, chiave_, numero, regole());
-    if (!totali) {
-        messaggio(totali.error(), Icona::Errore);
-        return std::nullopt;
-    }
-    return documents::TotaliDocumento();
+    return rigaEliminata(eliminaRigaFattura(db_, chiave_, numero, regole()));
 }
 
 void fat02::note()
