@@ -76,7 +76,7 @@ void BM_ElencoOrdini(benchmark::State &state)
             return;
         }
         QApplication::processEvents();
-        if (w->righeMostrate().isEmpty()) {
+        if (w->modello()->rowCount() == 0) {
             state.SkipWithError("ord05 listed no order");
             return;
         }
