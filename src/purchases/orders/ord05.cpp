@@ -34,7 +34,7 @@ documents::DefinizioneDocumenti elencoOrdini()
         {QStringLiteral("codfor"), QStringLiteral("Fornitore"), 900, Formato::Intero},
         {QStringLiteral("dscfornitore"), QStringLiteral("Ragione Sociale"), 3000, Formato::Testo},
         {QStringLiteral("fl2ts"), QStringLiteral("Stato"), 500, Formato::Testo},
-        {QStringLiteral("tipodoc"), QStringLiteral("Tipo"), 1200, Formato::Testo},
+        {QStringLiteral("tipodoc"), QStringLiteral("Tipo Doc."), 1200, Formato::Testo},
         {QStringLiteral("totimp"), QStringLiteral("Imponibile"), 1200, Formato::Importo},
         {QStringLiteral("totale"), QStringLiteral("Totale"), 1200, Formato::Importo},
         {QStringLiteral("anno"), QStringLiteral("Anno"), 600, Formato::Intero},
