@@ -16,6 +16,7 @@
 #include "core/stampanti.h"
 #include "purchases/orders/apertura_ordini.h"
 #include "purchases/orders/prt15.h"
+#include "suppliers/contesto_fornitori.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ protected:
         // The working context's supplier is another one: each order
         // prints its own.
         c.codice_fornitore = 45;
+        contesto<ContestoFornitori>().descrizione_fornitore = sp("FORNITORE CORRENTE");
     }
 
     void TearDown() override
@@ -176,6 +178,7 @@ TEST_F(StampaOrdiniFornitori, PrintsOneDocumentPerOrderAndNamesTheSkippedNumbers
         EXPECT_EQ(r.stampante, sp("Ufficio"));
         EXPECT_TRUE(r.cerca(titoli[i]).has_value());
         EXPECT_TRUE(r.cerca(fornitori[i]).has_value());
+        EXPECT_FALSE(r.cerca(sp("Fornitore : FORNITORE CORRENTE")).has_value());
         EXPECT_TRUE(r.cerca(sp("Data Consegna : 02/04/2026")).has_value());
     }
     // The window stays open and prints again.
