@@ -105,6 +105,16 @@ QString numeroComeMemorizzato(Decimal v)
     return v.toString(v.decimaliSignificativi()).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+QString numeroGenerale(double v)
+{
+    return (v < 0 ? QString() : QStringLiteral(" ")) + numeroComeMemorizzato(v) + QLatin1Char(' ');
+}
+
+QString numeroGenerale(Decimal v)
+{
+    return (v < Decimal() ? QString() : QStringLiteral(" ")) + numeroComeMemorizzato(v) + QLatin1Char(' ');
+}
+
 QString valoreComeMemorizzato(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())

@@ -35,6 +35,11 @@ Result<QString> formattaVerificato(Decimal v, const QString &mask);
 QString numeroComeMemorizzato(double v);
 // The same for an exact amount: its significant decimals only.
 QString numeroComeMemorizzato(Decimal v);
+// A number as a print shows it with no mask (the general number format):
+// the form above, a blank before it when it is not negative and a blank
+// after it (" 10 ", "-2,5 ").
+QString numeroGenerale(double v);
+QString numeroGenerale(Decimal v);
 // A stored value as a print shows it plain: a number as above, a text as
 // it is, nothing for an empty value.
 QString valoreComeMemorizzato(const QVariant &v);

@@ -109,6 +109,9 @@ struct StampaDichiarata {
     // the header (or the previous row) left it.
     std::function<Carattere(const R &)> carattereRiga;
     QList<ColonnaDichiarata<R>> colonne;
+    // What each row draws before its columns, at the row's height `y`
+    // (the cells' frames); none: nothing.
+    std::function<void(Stampa &, const R &, double y)> disegnoRiga = {};
     PosizioneRighe posizione = PosizioneRighe::DalCursore;
     double passo = 10;
     // The step of each row, where rows of different kinds step apart
@@ -195,6 +198,8 @@ void disegnaDichiarata(Stampa &s, const StampaDichiarata<D, R> &p, const D &docu
         if (p.carattereRiga)
             s.impostaCarattere(p.carattereRiga(r));
         y = (fissa ? y : std::nearbyint(s.posizioneY())) + (p.passoRiga ? p.passoRiga(r) : p.passo);
+        if (p.disegnoRiga)
+            p.disegnoRiga(s, r, y);
         disegnaColonne(s, p.colonne, r, y);
         ++righeStampate;
         if (p.interruzione == InterruzionePagina::AppenaPiena && righeStampate == p.righePerPagina)

@@ -75,6 +75,8 @@ QList<Campo> ModuloSelezioneDocumenti::campi()
     const QString etichetta = parte.parola.left(1).toUpper() + parte.parola.mid(1);
     Campo codice = cliente(Campo{&codcliw, parte.casellaCodice, {}, etichetta}.conLarghezza(10));
     codice.conInvio([this] { mostraCliente(); }).conScelta([this](QWidget *finestra) { apriClienti(finestra, true); });
+    if (forma_.pulsanteDopoCodice)
+        codice.poiA(forma_.pulsanteDopoCodice);
     codice = dopoCreazione(std::move(codice), [](QWidget *w) {
         w->setToolTip(SuggerimentoCodice);
         // A code is short: the name beside it takes the room.
@@ -85,7 +87,9 @@ QList<Campo> ModuloSelezioneDocumenti::campi()
     Campo annoRiga = Campo{&Annow, u"Annow", {}, u"Anno"}.conLarghezza(forma_.annoScrivibile ? 6 : 4);
     annoRiga = forma_.annoScrivibile ? std::move(annoRiga.conVerifica([] { return false; }))
                                      : mostraSoltanto(std::move(annoRiga));
-    QList<Campo> righe = {tipo};
+    QList<Campo> righe;
+    if (forma_.sceltaTipo)
+        righe.append(tipo);
     if (forma_.ultimoNumero)
         righe.append(
             mostraSoltanto(Campo{&ultimow, u"ultimow", {}, u"Ultimo Numero "}.conLarghezza(10).affiancatoAlPrecedente()));
@@ -96,15 +100,18 @@ QList<Campo> ModuloSelezioneDocumenti::campi()
         limiti(Campo{&numer1w, u"numer1w", {}, u"Dal Numero"}.conLarghezza(10)),
         limiti(Campo{&numer2w, u"numer2w", {}, u"Al Numero"}.conLarghezza(10).affiancatoAlPrecedente()),
     };
+    // Enter in the name stays there (a name is looked up with F3), unless
+    // the dialog makes it read the code.
+    Campo nome = Campo{&descliw, parte.casellaNome}.conLarghezza(45).accantoAlPrecedente().conScelta(
+        [this](QWidget *finestra) { apriClienti(finestra, false); });
+    if (forma_.invioNomeComeCodice && forma_.pulsanteDopoCodice)
+        nome.conInvio([this] { mostraCliente(); }).poiA(forma_.pulsanteDopoCodice);
+    else
+        nome.conVerifica([] { return false; });
     if (forma_.cliente)
         righe += {
             codice,
-            // Enter in the name stays there: a name is looked up with F3.
-            cliente(Campo{&descliw, parte.casellaNome}
-                        .conLarghezza(45)
-                        .accantoAlPrecedente()
-                        .conVerifica([] { return false; })
-                        .conScelta([this](QWidget *finestra) { apriClienti(finestra, false); })),
+            cliente(nome),
             cliente(mostraSoltanto(Campo{&indirw, u"indirw", {}, u"Indirizzo"}.conLarghezza(45))),
             cliente(mostraSoltanto(Campo{&capw, u"capw", {}, u"C.A.P."}.conLarghezza(45))),
             cliente(mostraSoltanto(
@@ -128,7 +135,12 @@ QRadioButton *ModuloSelezioneDocumenti::opzione(QStringView nome) const
     return nullptr;
 }
 
-QList<QWidget *> ModuloSelezioneDocumenti::coloriPropri() const { return {DBCombo1}; }
+QList<QWidget *> ModuloSelezioneDocumenti::coloriPropri() const
+{
+    if (!DBCombo1)
+        return {};
+    return {DBCombo1};
+}
 
 bool ModuloSelezioneDocumenti::apri(QWidget *finestra, Campi &campi, data::Database &db, const QString &tipo)
 {
@@ -170,6 +182,9 @@ Status ModuloSelezioneDocumenti::carica(const data::Database &db, int societa, i
         opzioni_.front()->setChecked(true);
     if (Status ammesso = documents::tipoAmmesso(tipo, forma_.tipi); !ammesso)
         return ammesso;
+    tipo_ = tipo;
+    if (!DBCombo1)
+        return tipoScelto();
     // The combo offers only the types of the dialog's set.
     for (int i = DBCombo1->count() - 1; i >= 0 && !forma_.tipi.isEmpty(); --i)
         if (!documents::tipoAmmesso(DBCombo1->itemData(i).toString(), forma_.tipi))
@@ -187,12 +202,19 @@ Status ModuloSelezioneDocumenti::tipoScelto()
 {
     if (!ultimow)
         return {};
-    const QString tipo = DBCombo1->currentIndex() >= 0 ? DBCombo1->currentData().toString() : QString();
+    const QString tipo = tipoCorrente();
     auto ultimo = documents::ultimoNumeroSerie(db_, societa_, annoSerie_, tipo);
     if (!ultimo)
         return ultimo.failure();
     ultimow->setText(ultimo->has_value() ? QString::number(**ultimo) : forma_.senzaSerie);
     return {};
+}
+
+QString ModuloSelezioneDocumenti::tipoCorrente() const
+{
+    if (!DBCombo1)
+        return tipo_;
+    return DBCombo1->currentIndex() >= 0 ? DBCombo1->currentData().toString() : QString();
 }
 
 int ModuloSelezioneDocumenti::anno() const { return Annow->text().trimmed().toInt(); }
@@ -246,7 +268,7 @@ std::optional<documents::SelezioneDocumenti> ModuloSelezioneDocumenti::selezione
         {data1w->text(), data2w->text(), numer1w->text(), numer2w->text(), testo(codcliw), testo(descliw)},
         forma_.lato);
     if (!l.ok()) {
-        const bool verde = DBCombo1->palette().color(QPalette::Base) == verdeChiaro();
+        const bool verde = DBCombo1 && DBCombo1->palette().color(QPalette::Base) == verdeChiaro();
         QLineEdit *box = l.casella == documents::CasellaSelezione::Dal  ? data1w
                          : l.casella == documents::CasellaSelezione::Al ? data2w
                                                              : codcliw;
@@ -262,9 +284,9 @@ std::optional<documents::SelezioneDocumenti> ModuloSelezioneDocumenti::selezione
     documents::SelezioneDocumenti s = l.selezione;
     s.societa = societa_;
     s.anno = anno();
-    s.tipo = DBCombo1->currentIndex() >= 0 ? DBCombo1->currentData().toString() : QString();
+    s.tipo = tipoCorrente();
     if (Status ammesso = documents::tipoAmmesso(s.tipo, forma_.tipi); !ammesso) {
-        kit::rifiuta(finestra, ammesso.error(), DBCombo1, Icona::Errore);
+        kit::rifiuta(finestra, ammesso.error(), DBCombo1 ? static_cast<QWidget *>(DBCombo1) : data1w, Icona::Errore);
         return std::nullopt;
     }
     for (size_t i = 0; i < opzioni_.size(); ++i)

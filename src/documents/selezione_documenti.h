@@ -17,6 +17,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace vesk {
@@ -48,6 +49,14 @@ struct FormaSelezione {
     // offers): the combo offers only these, and a type outside them is
     // refused.
     QStringList tipi = {};
+    // Whether the type combo is shown; without it the dialog keeps to the
+    // type it was opened with.
+    bool sceltaTipo = true;
+    // Enter in the party's code goes, after showing its card, to this
+    // button of the window (none: to the name box); with
+    // `invioNomeComeCodice`, Enter in the name does the same as in the code.
+    QPushButton *const *pulsanteDopoCodice = nullptr;
+    bool invioNomeComeCodice = false;
 };
 
 class ModuloSelezioneDocumenti {
@@ -111,6 +120,9 @@ public:
     std::optional<documents::SelezioneDocumenti> selezione(QWidget *finestra);
     // The year shown.
     int anno() const;
+    // The type chosen in the combo, or the dialog's own when it has none
+    // (empty when none is chosen).
+    QString tipoCorrente() const;
     // The year the last number of a picked type is read for: the year at
     // load, then the one a button read last.
     void annoLetto(int anno) { annoSerie_ = anno; }
@@ -123,6 +135,7 @@ private:
     data::Database db_;
     int societa_ = 0;
     int annoSerie_ = 0;
+    QString tipo_;      // the type, when the dialog shows no combo
 };
 
 } // namespace vesk

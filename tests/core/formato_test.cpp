@@ -79,6 +79,27 @@ TEST(Formato, NumbersAMaskCannotShowAreMarkedNeverGarbled)
     EXPECT_FALSE(formattaVerificato(oltre, MascheraImporto).ok());
 }
 
+// A number a print shows with no mask: the shortest form with a decimal
+// comma and no grouping, a blank before it unless it is negative, a blank
+// after it; exact amounts the same.
+TEST(Formato, NumbersInTheGeneralFormat)
+{
+    struct Caso {
+        double valore;
+        const char *atteso;
+    };
+    const Caso casi[] = {{10, " 10 "},       {2.5, " 2,5 "},   {1.23457, " 1,23457 "}, {0, " 0 "},
+                         {-2, "-2 "},        {-0.25, "-0,25 "}, {12345.5, " 12345,5 "}};
+    for (const Caso &c : casi) {
+        EXPECT_EQ(numeroGenerale(c.valore), QString::fromUtf8(c.atteso)) << c.valore;
+        // An exact amount holds four decimals.
+        if (c.valore * 1e4 == std::nearbyint(c.valore * 1e4)) {
+            EXPECT_EQ(numeroGenerale(*Decimal::parse(QString::number(c.valore, 'g', 15))), QString::fromUtf8(c.atteso))
+                << c.valore;
+        }
+    }
+}
+
 TEST(Formato, ShortDates)
 {
     EXPECT_EQ(dataBreve(QDate(2025, 12, 31)), QStringLiteral("31/12/2025"));

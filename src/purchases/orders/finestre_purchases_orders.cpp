@@ -1,0 +1,23 @@
+// Every window of this folder, registered by its class.
+
+#include "purchases/orders/orders.h"
+
+#include "core/registro.h"
+#include "purchases/orders/fat05.h"
+#include "purchases/orders/ord03.h"
+#include "purchases/orders/ord05.h"
+#include "purchases/orders/ord14.h"
+#include "purchases/orders/prt15.h"
+
+namespace vesk::purchases::orders {
+
+void registerWindows(Registro &r)
+{
+    r.registra<fat05>();
+    r.registra<ord03>();
+    r.registra<ord05>();
+    r.registra<ord14>();
+    r.registra<prt15>();
+}
+
+} // namespace vesk::purchases::orders

@@ -1,0 +1,259 @@
+#include "purchases/orders/stampa_ordini.h"
+
+#include "core/formato.h"
+#include "core/intervallo_numeri.h"
+#include "core/stampa_dichiarata.h"
+#include "core/stampanti.h"
+#include "data/decimal.h"
+#include "documents/finestra_stampa.h"
+#include "documents/salvataggio.h"
+#include "purchases/orders/ordini_fornitori.h"
+
+#include <cmath>
+#include <memory>
+
+namespace vesk::purchases::orders {
+
+namespace {
+
+// Where the page header left the rows, shared by the steps of one print:
+// the top of the headings' band, and the bottom of the last thing drawn
+// above the totals (that band, then each row).
+struct Posizioni {
+    double cimaIntestazioni = 0;
+    double fondo = 0;
+};
+
+// The order as its print reads it, with the three sums of its lines.
+struct OrdineStampa {
+    const documents::DocumentoLetto *ordine = nullptr;
+    IntestazioneOrdine intestazione;
+    Decimal ordinato;           // quantita
+    Decimal consegnato;         // quanci
+    Decimal importo;            // totrig
+};
+
+struct CellaRiga {
+    double x1;
+    double x2;
+    const char *intestazione;
+    QString (*testo)(const data::Row &);
+};
+
+QString campo(const data::Row &r, const char *nome)
+{
+    const QString c = QString::fromLatin1(nome);
+    return r.has(c) ? r.text(c) : QString();
+}
+
+// A number of the line in the general format; nothing when it holds none.
+QString numero(const data::Row &r, const char *nome)
+{
+    const QString c = QString::fromLatin1(nome);
+    if (!r.has(c) || !r.value(c).isValid() || r.value(c).isNull())
+        return QString();
+    return numeroGenerale(r.decimal(c));
+}
+
+// The final cost rounded to five decimals (its mask "#,###,##0.00000"),
+// then in the general format.
+QString costoFinale(const data::Row &r)
+{
+    const QString c = QStringLiteral("costof");
+    if (!r.has(c) || !r.value(c).isValid() || r.value(c).isNull())
+        return QString();
+    return numeroGenerale(std::nearbyint(r.value(c).toDouble() * 1e5) / 1e5);
+}
+
+const CellaRiga Celle[] = {
+    {10, 70, "Codice", [](const data::Row &r) { return campo(r, "articoli"); }},
+    {70, 100, "Cod.Forn.", [](const data::Row &r) { return campo(r, "codafo"); }},
+    {100, 200, " Descrizione", [](const data::Row &r) { return campo(r, "descrizione"); }},
+    {200, 250, " Barcode", [](const data::Row &r) { return campo(r, "eanrig"); }},
+    {250, 290, "Q.tà Ord.", [](const data::Row &r) { return numero(r, "quantita"); }},
+    {290, 330, "Q.tà Con.", [](const data::Row &r) { return numero(r, "quanci"); }},
+    {330, 370, "Costo fin.", costoFinale},
+    {370, 420, " Importo", [](const data::Row &r) { return numero(r, "totrig"); }},
+    {420, 440, "Iva", [](const data::Row &r) { return campo(r, "iva"); }},
+};
+
+constexpr double AltezzaRiga = 10;
+constexpr double AltezzaIntestazioni = 15;
+
+Carattere times(double punti, bool grassetto) { return Carattere{TimesNewRoman, punti, grassetto}; }
+
+// The page header: today's date, the title with the order's number and
+// date, the company; the supplier and the delivery date; the column
+// headings.  Each band's top is the line the cursor stands on, rounded,
+// plus 5.
+void testap(Stampa &s, const OrdineStampa &o, Posizioni &p)
+{
+    const data::Row &t = o.ordine->testata;
+    s.impostaSpessore(3);
+    s.impostaPosizione(10, 20);
+    const double banda1 = std::nearbyint(s.posizioneY()) + 5;
+    s.impostaCarattere(times(10, false));
+    s.riquadro(10, banda1, 100, banda1 + 20);
+    s.impostaPosizione(35, 30);
+    s.scrivi(dataBreve(o.intestazione.oggi));
+    s.impostaCarattere(times(14, true));
+    s.riquadro(100, banda1, 300, banda1 + 20);
+    s.impostaPosizione(125, 30);
+    s.scrivi(QStringLiteral("ORDINE Nr.  ") + QStringLiteral(" ") + QString::number(t.integer(QStringLiteral("numero"))) +
+             QStringLiteral("  Del  ") + dataBreve(t.text(QStringLiteral("dataor"))));
+    s.impostaCarattere(times(10, true));
+    s.riquadro(300, banda1, 430, banda1 + 20);
+    s.impostaPosizione(305, 30);
+    s.scriviRiga(o.intestazione.societa.left(25));
+
+    const double banda2 = std::nearbyint(s.posizioneY()) + 5;
+    s.riquadro(10, banda2, 300, banda2 + 20);
+    s.impostaPosizione(15, banda2 + 5);
+    // Each order's own supplier, as its header stores it.
+    s.scrivi(QStringLiteral("Fornitore : ") + t.text(QStringLiteral("dscfornitore")).trimmed());
+    s.riquadro(300, banda2, 430, banda2 + 20);
+    s.impostaPosizione(305, banda2 + 5);
+    s.scriviRiga(QStringLiteral("Data Consegna : ") + dataBreve(t.text(QStringLiteral("dataco"))));
+    s.scriviRiga();
+
+    s.impostaCarattere(times(8, true));
+    s.impostaX(10);
+    const double banda3 = std::nearbyint(s.posizioneY()) + 5;
+    for (const CellaRiga &c : Celle) {
+        s.riquadro(c.x1, banda3, c.x2, banda3 + AltezzaIntestazioni);
+        s.impostaPosizione(c.x1 + 2, banda3 + 2);
+        s.scrivi(QString::fromUtf8(c.intestazione));
+    }
+    s.impostaGrassetto(false);
+    s.impostaSpessore(1);
+    p.cimaIntestazioni = banda3;
+    p.fondo = banda3 + AltezzaIntestazioni;
+}
+
+// The totals block, on a page of its own when the rows left no room above
+// its rows: a frame down to y 550, then the ordered and the delivered
+// row.  The VAT and the totals are printed empty: the print reads no VAT
+// rate.
+void totali(Stampa &s, const OrdineStampa &o, Posizioni &p)
+{
+    if (p.fondo + 8 > CimaTotaliOrdine) {
+        s.nuovaPagina();
+        testap(s, o, p);
+    }
+    s.impostaCarattere(times(10, true));
+    s.riquadro(10, p.fondo + 8, 440, CimaTotaliOrdine);
+    struct Cella {
+        double x1, x2;
+        QString etichetta;
+        QString valore;
+    };
+    const Cella righe[2][5] = {
+        {{10, 70, QStringLiteral("Ordinato"), {}},
+         {70, 140, QStringLiteral("Q.tà ="), numeroGenerale(o.ordinato)},
+         {140, 240, QStringLiteral("Imp.="), numeroGenerale(o.importo)},
+         {240, 340, QStringLiteral("Iva ="), {}},
+         {340, 440, QStringLiteral(" Totale ="), {}}},
+        {{10, 70, QStringLiteral("Consegnato"), {}},
+         {70, 140, QStringLiteral("Q.tà ="), numeroGenerale(o.consegnato)},
+         {140, 240, QStringLiteral("Imp. ="), {}},
+         {240, 340, QStringLiteral("Iva ="), {}},
+         {340, 440, QStringLiteral(" Totale ="), {}}},
+    };
+    for (int i = 0; i < 2; ++i) {
+        const double cima = CimaTotaliOrdine + 20 * i;
+        for (const Cella &c : righe[i]) {
+            s.riquadro(c.x1, cima, c.x2, cima + 20);
+            s.impostaPosizione(c.x1 + 2, cima + 2);
+            s.scrivi(c.etichetta);
+            if (!c.valore.isEmpty()) {
+                s.impostaPosizione(c.x1 + 50, cima + 2);
+                s.scrivi(c.valore);
+            }
+        }
+    }
+    s.impostaGrassetto(false);
+}
+
+StampaDichiarata<OrdineStampa, data::Row> dichiaraOrdine(const std::shared_ptr<Posizioni> &p)
+{
+    StampaDichiarata<OrdineStampa, data::Row> d;
+    d.larghezza = LarghezzaOrdine;
+    d.altezza = AltezzaOrdine;
+    BloccoDichiarato<OrdineStampa> testata;
+    testata.disegno = [p](Stampa &s, const OrdineStampa &o, int) { testap(s, o, *p); };
+    d.testata = {testata};
+    d.righe = [](const OrdineStampa &o) -> const QList<data::Row> & { return o.ordine->righe; };
+    d.carattereRiga = [](const data::Row &) { return times(8, false); };
+    for (const CellaRiga &c : Celle)
+        d.colonne.append(ColonnaDichiarata<data::Row>{c.x1 + 2, [f = c.testo](const data::Row &r) {
+                                                          return std::optional<QString>(f(r));
+                                                      }});
+    // The text of a cell stands 2 units below the top of its row.
+    d.disegnoRiga = [p](Stampa &s, const data::Row &, double y) {
+        const double cima = y - 2;
+        for (const CellaRiga &c : Celle)
+            s.riquadro(c.x1, cima, c.x2, cima + AltezzaRiga);
+        p->fondo = cima + AltezzaRiga;
+    };
+    d.posizione = PosizioneRighe::Fissa;
+    d.passo = AltezzaRiga;
+    // The first row of a page 20 below the headings' top.
+    d.cima = [p](int) { return p->cimaIntestazioni + 20 - AltezzaRiga + 2; };
+    d.righePerPagina = RigheOrdinePerPagina;
+    d.interruzione = InterruzionePagina::AppenaPiena;
+    BloccoDichiarato<OrdineStampa> chiusura;
+    chiusura.disegno = [p](Stampa &s, const OrdineStampa &o, int) { totali(s, o, *p); };
+    d.chiusura = {chiusura};
+    return d;
+}
+
+} // namespace
+
+void disegnaOrdine(Stampa &s, const documents::DocumentoLetto &ordine, const IntestazioneOrdine &intestazione)
+{
+    OrdineStampa o{&ordine, intestazione, {}, {}, {}};
+    for (const data::Row &r : ordine.righe) {
+        o.ordinato += r.decimal(QStringLiteral("quantita"));
+        o.consegnato += r.decimal(QStringLiteral("quanci"));
+        o.importo += r.decimal(QStringLiteral("totrig"));
+    }
+    auto posizioni = std::make_shared<Posizioni>();
+    disegnaDichiarata(s, dichiaraOrdine(posizioni), o);
+}
+
+QList<int> stampaOrdini(QWidget *finestra, const data::Database &db, const CorsaOrdini &c,
+                        const IntestazioneOrdine &intestazione)
+{
+    const documents::Disposizione ordini = disposizioneOrdiniFornitore();
+    EsitoIntervallo esito = stampaIntervallo(c.dal, c.al, [&](int numero) -> EsitoNumero {
+        data::Transaction lettura(db, data::Transaction::Read);
+        auto letto = documents::leggiDocumento(db, ordini, {c.societa, c.anno, numero});
+        if (!letto)
+            return letto.failure();
+        lettura.rollback();
+        if (!letto->has_value())
+            return std::optional<QString>(motivoNonInArchivio());
+        auto lavoro = apriStampante(
+            c.stampante, LavoroStampa{QStringLiteral("Ordine %1/%2").arg(numero).arg(c.anno), std::max(c.copie, 1)});
+        if (!lavoro)
+            return lavoro.failure();
+        disegnaOrdine(**lavoro, **letto, intestazione);
+        if (auto fine = (*lavoro)->fine(); !fine)
+            return fine.failure();
+        return std::optional<QString>();
+    });
+    // One message names every order skipped, in the orders' own gender.
+    QStringList avvisi;
+    if (!esito.saltati.isEmpty()) {
+        QStringList voci;
+        for (const NumeroSaltato &n : esito.saltati)
+            voci << QStringLiteral("%1 (%2)").arg(n.numero).arg(n.motivo);
+        avvisi << QStringLiteral("ATTENZIONE !!! Ordini non stampati: ") + voci.join(QStringLiteral(", "));
+    }
+    EsitoIntervallo senzaSaltati = esito;
+    senzaSaltati.saltati.clear();
+    documents::avvisaEsito(finestra, QStringLiteral("Ordini"), senzaSaltati, avvisi);
+    return esito.stampati;
+}
+
+} // namespace vesk::purchases::orders
