@@ -9,6 +9,7 @@
 #include "items/items.h"
 #include "items/riparazioni_articoli.h"
 #include "pricelists/pricelists.h"
+#include "purchases/orders/orders.h"
 #include "sales/delivery/delivery.h"
 #include "sales/editor/editor.h"
 #include "sales/register/fattura_xml.h"
@@ -40,6 +41,7 @@ void dichiaraSocieta(data::Schema &s)
     sales::invoicing::registerTables(s);
     sales::editor::registerTables(s);
     sales::emesse::registerTables(s);
+    purchases::orders::registerTables(s);
 }
 
 } // namespace
@@ -70,6 +72,7 @@ void registraFinestre()
     sales::invoicing::registerWindows(registro());
     sales::editor::registerWindows(registro());
     sales::emesse::registerWindows(registro());
+    purchases::orders::registerWindows(registro());
 }
 
 void registraRiparazioni()

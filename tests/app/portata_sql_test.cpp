@@ -25,6 +25,7 @@
 #include "documents/documents.h"
 #include "items/items.h"
 #include "pricelists/pricelists.h"
+#include "purchases/orders/orders.h"
 #include "sales/delivery/delivery.h"
 #include "sales/editor/editor.h"
 #include "sales/invoicing/invoicing.h"
@@ -57,6 +58,7 @@ const CartellaDichiarante cartelleDichiaranti[] = {
     {"sales_invoicing", sales::invoicing::registerTables},
     {"sales_editor", sales::editor::registerTables},
     {"sales_register", sales::emesse::registerTables},
+    {"purchases_orders", purchases::orders::registerTables},
 };
 
 QString chiaveTabella(const data::TableDecl *t)
@@ -392,9 +394,11 @@ struct TabellaAmmessa {
 
 const TabellaAmmessa ammesseConMotivo[] = {
     {"testao", "items/giacenze",
-     "ricalcolo_acquisti recounts the purchases from the supplier orders, whose tables no folder declares yet"},
+     "ricalcolo_acquisti recounts the purchases from the supplier orders, whose tables the purchase orders above "
+     "declare; it belongs with them"},
     {"ordini", "items/giacenze",
-     "ricalcolo_acquisti recounts the purchases from the supplier orders' lines, whose tables no folder declares yet"},
+     "ricalcolo_acquisti recounts the purchases from the supplier orders' lines, whose tables the purchase orders "
+     "above declare; it belongs with them"},
     {"listi02", "tables/listini_fornitori",
      "deleting a supplier price list's header deletes its rows, which the price lists above declare; the rows "
      "should go through a deletion the price lists declare on the header's table"},
@@ -499,6 +503,8 @@ TEST(PortataSql, UsiAmmessiSonoLaChiusuraDegliUsiDiretti)
     EXPECT_TRUE(programma.value(u"sales_register"_qs).contains(u"customers"_qs));
     EXPECT_FALSE(programma.value(u"documents"_qs).contains(u"commissions"_qs));
     EXPECT_EQ(cartellaSorgenti(u"sales_register"_qs), QStringLiteral(VESK_SORGENTI "/sales/register"));
+    EXPECT_EQ(cartellaSorgenti(u"purchases_orders"_qs), QStringLiteral(VESK_SORGENTI "/purchases/orders"));
+    EXPECT_TRUE(programma.value(u"purchases_orders"_qs).contains(u"sales_delivery"_qs));
 }
 
 TEST(PortataSql, OgniCartellaDichiaranteEQuellaDelProgramma)

@@ -1,0 +1,31 @@
+#pragma once
+// The supplier orders: one header row per order in `testao`, which the
+// receipt of the goods turns into the supplier's delivery note in the same
+// row, and one row per line in `ordini`.
+
+#include "data/schema.h"
+
+namespace vesk::purchases::orders {
+
+// Table `testao`: one row per supplier order (and the delivery note made
+// from it), keyed by company, year and number.
+data::TableDecl tabellaTestao();
+// Table `ordini`: one row per line, keyed by company, year and number of
+// its order and the line number.
+data::TableDecl tabellaOrdini();
+
+// Declares every table of this folder.
+void registerTables(data::Schema &schema);
+
+} // namespace vesk::purchases::orders
+
+namespace vesk {
+class Registro;
+}
+
+namespace vesk::purchases::orders {
+
+// Registers every window of this folder.
+void registerWindows(Registro &registro);
+
+} // namespace vesk::purchases::orders
