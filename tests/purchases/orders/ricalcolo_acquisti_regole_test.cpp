@@ -21,7 +21,7 @@ protected:
     {
         data::Schema schema;
         tables::registerTables(schema);
-        registerTables(schema);
+        purchases::orders::registerTables(schema);
         auto pronto = data::bringUpToDate(db, schema, data::Store::Company);
         ASSERT_TRUE(pronto.ok()) << pronto.error().toStdString();
     }
