@@ -56,6 +56,7 @@ void registraTabelle()
     sales::orders::registerStates();
     sales::delivery::registerStates();
     sales::invoicing::registerStates();
+    purchases::orders::registerStates();
 }
 
 void registraFinestre()

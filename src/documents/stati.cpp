@@ -15,27 +15,29 @@ namespace {
 QString testo(const char *t) { return QString::fromUtf8(t); }
 
 constexpr size_t NumeroStati = 8;
-constexpr size_t NumeroAzioni = 9;
+constexpr size_t NumeroAzioni = 10;
 
 // What each state allows, by action (Modifica, Elimina, Converti, Storna,
-// Sblocca, Conferma, Segna, Restituisci, RiportaInOrdine).  A blocked or
+// Sblocca, Conferma, Segna, Restituisci, RiportaInOrdine, Ricevi).  A blocked or
 // transmitted invoice can still be reversed into a credit note: that is
 // how a sent invoice is corrected.  Releasing a block never opens a sent
 // invoice (it stays sent) and changes nothing on a free one.  A mark
 // (printed, sent) is set whatever the state.  A document given back is one
 // that a later document took; a received supplier delivery note is
 // corrected, imported into an invoice or cancelled back into its order,
-// but not deleted as an order; a posted document is not posted again.
+// but not deleted as an order, and its goods are never received a second
+// time: only an open order is received; a posted document is not posted
+// again.
 constexpr std::array<std::array<bool, NumeroAzioni>, NumeroStati> Consentite = {{
-    //               Mod    Eli    Conv   Storna Sbl    Conf   Segna  Rest   Riporta
-    /* Aperto     */ {true, true, true, true, true, true, true, false, false},
-    /* Convertito */ {false, false, false, false, false, false, true, true, false},
-    /* Fatturato  */ {false, false, false, false, false, false, true, true, false},
-    /* Annullato  */ {false, false, false, false, false, false, true, false, false},
-    /* Bloccato   */ {false, false, false, true, true, true, true, false, false},
-    /* Trasmesso  */ {false, false, false, true, true, true, true, false, false},
-    /* Ricevuto   */ {true, false, true, false, false, false, true, false, true},
-    /* Confermato */ {true, true, true, true, true, false, true, false, false},
+    //               Mod    Eli    Conv   Storna Sbl    Conf   Segna  Rest   Riporta Ricevi
+    /* Aperto     */ {true, true, true, true, true, true, true, false, false, true},
+    /* Convertito */ {false, false, false, false, false, false, true, true, false, false},
+    /* Fatturato  */ {false, false, false, false, false, false, true, true, false, false},
+    /* Annullato  */ {false, false, false, false, false, false, true, false, false, false},
+    /* Bloccato   */ {false, false, false, true, true, true, true, false, false, false},
+    /* Trasmesso  */ {false, false, false, true, true, true, true, false, false, false},
+    /* Ricevuto   */ {true, false, true, false, false, false, true, false, true, false},
+    /* Confermato */ {true, true, true, true, true, false, true, false, false, false},
 }};
 
 // How restrictive a state is, for a row with several status fields.
@@ -114,7 +116,7 @@ QString nomeAzione(Azione a)
     static const std::array<QString, NumeroAzioni> nomi = {
         testo("modificato"), testo("eliminato"), testo("convertito"), testo("stornato"),
         testo("sbloccato"),  testo("confermato"), testo("segnato"),   testo("restituito"),
-        testo("riportato nel suo ordine")};
+        testo("riportato nel suo ordine"), testo("caricato")};
     return nomi.at(size_t(a));
 }
 

@@ -24,7 +24,8 @@ enum class Stato {
     Trasmesso,      // sent to the exchange system
     Ricevuto,       // a supplier delivery note made from its order: still
                     // corrected, imported into an invoice or cancelled back
-                    // into its order, never deleted as an order
+                    // into its order, never deleted as an order nor
+                    // received again
     Confermato,     // posted: a sale registered, an inventory or a supplier
                     // invoice confirmed; not posted a second time
 };
@@ -40,6 +41,8 @@ enum class Azione {
     Segna,          // set a mark that leaves it as it is (printed, sent)
     Restituisci,    // give it back when the document made from it goes
     RiportaInOrdine, // cancel a delivery note back into its order
+    Ricevi,         // receive an order's goods: its delivery note made in
+                    // the same row, once
 };
 
 QString nomeStato(Stato s);

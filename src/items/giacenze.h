@@ -286,12 +286,19 @@ inline const QString MessaggioElaborazioneTerminata = QStringLiteral("Elaborazio
 Status azzeramento_giacenze(const data::Database &db, bool inventario, bool movimenti,
                             const Progresso &progresso = {});
 
-// Recount of the purchase counters from the converted supplier documents
-// (`testao`/`ordini`) of company `societa`, dated within the range
-// (invalid dates: no bound); the value on-hand is then rebuilt as
-// on-hand × average cost.  An error when those tables are missing.
-Status ricalcolo_acquisti(const data::Database &db, int societa, QDate daData, QDate aData,
-                          const Progresso &progresso = {});
+// One step of a whole-table operation: an UPDATE of `articoli` or
+// `codean` whose last two parameters are the range of rows ("... WHERE
+// rowid BETWEEN ? AND ?"), after its own `parametri`.
+struct PassaggioTabella {
+    QString tabella;    // "articoli" or "codean"
+    QString sql;
+    QVariantList parametri;
+};
+
+// Runs each step over its table range by range, all in one transaction;
+// the progress total is the rows of every step.
+Status eseguiPassaggi(const data::Database &db, const QList<PassaggioTabella> &passaggi,
+                      const Progresso &progresso = {});
 
 // Repair of a negative average cost.  False when there are no items.
 Result<bool> correzione_cmp(const data::Database &db);

@@ -1,7 +1,7 @@
-// The whole-table stock operations: zeroing of the counters, recount of
-// the purchases and repair of a negative average cost.  Each runs in one
-// transaction with set-based statements over ranges of rows, reporting
-// its progress range by range.
+// The whole-table stock operations: zeroing of the counters and repair of
+// a negative average cost, and the runner the recounts of the documents'
+// folders use.  Each runs in one transaction with set-based statements
+// over ranges of rows, reporting its progress range by range.
 
 #include "items/giacenze.h"
 
@@ -16,15 +16,9 @@ namespace {
 // Rows per statement: small enough for a progress bar that moves.
 constexpr qint64 Blocco = 20000;
 
-struct Passaggio {
-    QString tabella;    // "articoli" or "codean"
-    QString sql;        // an UPDATE ending in "WHERE rowid BETWEEN ? AND ?"
-    QVariantList parametri;
-};
+} // namespace
 
-// Runs each step over its table range by range, all in one transaction;
-// the total is the rows of every step.
-Status esegui(const Database &db, const QList<Passaggio> &passaggi, const Progresso &progresso)
+Status eseguiPassaggi(const Database &db, const QList<PassaggioTabella> &passaggi, const Progresso &progresso)
 {
     Transaction tx(db);
     if (!tx.ok())
@@ -34,7 +28,7 @@ Status esegui(const Database &db, const QList<Passaggio> &passaggi, const Progre
     };
     QList<Estensione> estensioni;
     qint64 totale = 0;
-    for (const Passaggio &p : passaggi) {
+    for (const PassaggioTabella &p : passaggi) {
         const QString sql = p.tabella == QStringLiteral("articoli")
                                 ? QStringLiteral("SELECT MIN(rowid), MAX(rowid), COUNT(*) FROM articoli")
                                 : QStringLiteral("SELECT MIN(rowid), MAX(rowid), COUNT(*) FROM codean");
@@ -54,7 +48,7 @@ Status esegui(const Database &db, const QList<Passaggio> &passaggi, const Progre
     avanza(0);
     qint64 fatto = 0;
     for (int i = 0; i < passaggi.size(); ++i) {
-        const Passaggio &p = passaggi[i];
+        const PassaggioTabella &p = passaggi[i];
         const Estensione &e = estensioni[i];
         for (qint64 da = e.minimo; da <= e.massimo; da += Blocco) {
             const qint64 a = std::min(e.massimo, da + Blocco - 1);
@@ -72,8 +66,6 @@ Status esegui(const Database &db, const QList<Passaggio> &passaggi, const Progre
     avanza(totale);
     return {};
 }
-
-} // namespace
 
 Status azzeramento_giacenze(const Database &db, bool inventario, bool movimenti, const Progresso &progresso)
 {
@@ -97,63 +89,13 @@ Status azzeramento_giacenze(const Database &db, bool inventario, bool movimenti,
     }
     articoli += QStringLiteral("cosmp = cofart, valgia = ") + giacenza +
                 QStringLiteral(" * COALESCE(cofart, 0) WHERE rowid BETWEEN ? AND ?");
-    QList<Passaggio> passaggi{{QStringLiteral("articoli"), articoli, {}}};
+    QList<PassaggioTabella> passaggi{{QStringLiteral("articoli"), articoli, {}}};
     if (inventario || movimenti) {
         // SET needs at least one column: drop the trailing separator.
         codean.chop(2);
         passaggi.append({QStringLiteral("codean"), codean + QStringLiteral(" WHERE rowid BETWEEN ? AND ?"), {}});
     }
-    return esegui(db, passaggi, progresso);
-}
-
-Status ricalcolo_acquisti(const Database &db, int societa, QDate daData, QDate aData, const Progresso &progresso)
-{
-    for (const QString &tabella : {QStringLiteral("testao"), QStringLiteral("ordini")}) {
-        auto c = db.hasTable(tabella);
-        if (!c)
-            return c.failure();
-        if (!*c)
-            return fail(QStringLiteral("Manca la tabella ") + tabella + QStringLiteral(": ricalcolo non eseguito"));
-    }
-    // The lines of the converted documents of the company within the dates.
-    static const QString righe = QStringLiteral(
-        "SELECT rtrim(o.articoli) AS codice, rtrim(o.eanrig) AS ean, o.quantita AS quantita FROM testao AS t "
-        "JOIN ordini AS o ON o.codutente = t.codutente AND o.bannoc = t.anno AND o.bnumer = t.numero "
-        "WHERE t.codutente = ?1 AND t.fl1ts = ?4 AND (?2 IS NULL OR t.dataor >= ?2) AND (?3 IS NULL OR t.dataor <= ?3)");
-    const QVariant da = daData.isValid() ? QVariant(daData.toString(Qt::ISODate)) : QVariant();
-    const QVariant a = aData.isValid() ? QVariant(aData.toString(Qt::ISODate)) : QVariant();
-    // ?5 and ?6 are the range of rows, bound by each step.
-    const QVariantList filtro{societa, da, a, QStringLiteral("E")};
-    const QList<Passaggio> passaggi{
-        {QStringLiteral("articoli"),
-         QStringLiteral("UPDATE articoli SET qgia = COALESCE(qgia, 0) - COALESCE(qacq, 0), qacq = 0 "
-                        "WHERE rowid BETWEEN ?5 AND ?6"),
-         filtro},
-        {QStringLiteral("codean"),
-         QStringLiteral("UPDATE codean SET egia = COALESCE(egia, 0) - COALESCE(eacq, 0), eacq = 0 "
-                        "WHERE rowid BETWEEN ?5 AND ?6"),
-         filtro},
-        {QStringLiteral("articoli"),
-         QStringLiteral("UPDATE articoli SET qacq = qacq + s.q, qgia = qgia + s.q FROM "
-                        "(SELECT codice, SUM(COALESCE(quantita, 0)) AS q FROM (") +
-             righe +
-             QStringLiteral(") GROUP BY codice COLLATE NOCASE) AS s WHERE articoli.codart = s.codice "
-                            "AND articoli.rowid BETWEEN ?5 AND ?6"),
-         filtro},
-        {QStringLiteral("codean"),
-         QStringLiteral("UPDATE codean SET eacq = eacq + s.q, egia = egia + s.q FROM "
-                        "(SELECT ean, SUM(COALESCE(quantita, 0)) AS q FROM (") +
-             righe +
-             QStringLiteral(") WHERE length(ean) > 0 GROUP BY ean COLLATE NOCASE) AS s WHERE codean.eanare = s.ean "
-                            "AND codean.rowid BETWEEN ?5 AND ?6"),
-         filtro},
-        // The value on hand follows the rebuilt quantity at the average
-        // cost, so a second run changes nothing.
-        {QStringLiteral("articoli"),
-         QStringLiteral("UPDATE articoli SET valgia = qgia * COALESCE(cosmp, 0) WHERE rowid BETWEEN ?5 AND ?6"),
-         filtro},
-    };
-    return esegui(db, passaggi, progresso);
+    return eseguiPassaggi(db, passaggi, progresso);
 }
 
 Result<bool> correzione_cmp(const Database &db) { return sistemaCostiNegativi(db); }

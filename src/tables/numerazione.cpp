@@ -57,7 +57,7 @@ Result<std::optional<qint64>> proponi(const Database &db, const Serie &serie)
     return std::optional<qint64>(**ultimo + 1);
 }
 
-Result<bool> registra(const Database &db, const Serie &serie, qint64 numero, Registrazione modo)
+Result<bool> registra(const Database &db, const Serie &serie, qint64 numero)
 {
     if (numero < 0 || numero > NumeroMassimo)
         return fail(MessaggioNumeriEsauriti);
@@ -69,7 +69,7 @@ Result<bool> registra(const Database &db, const Serie &serie, qint64 numero, Reg
         return ultimo.failure();
     if (!*ultimo)
         return false;
-    if (modo == Registrazione::Sempre || numero > **ultimo) {
+    if (numero > **ultimo) {
         auto fatto = scrivi(db, serie, numero);
         if (!fatto)
             return fatto.failure();

@@ -31,19 +31,14 @@ inline constexpr qint64 NumeroMassimo = 2147483647;
 inline const QString MessaggioNumeriEsauriti =
     QStringLiteral("ATTENZIONE !!! Il numeratore ha raggiunto il numero massimo");
 
-enum class Registrazione {
-    SeMaggiore,     // the last number becomes n only when n is higher
-    Sempre,         // the last number becomes n (editors that say so)
-};
-
 // The last number of the series; no value without a row.
 Result<std::optional<qint64>> ultimoNumero(const data::Database &db, const Serie &serie);
 // The number offered to a new document: the last number plus one.
 Result<std::optional<qint64>> proponi(const data::Database &db, const Serie &serie);
-// After a document was stored under `numero`.  Returns whether a row was
-// found.
-Result<bool> registra(const data::Database &db, const Serie &serie, qint64 numero,
-                      Registrazione modo = Registrazione::SeMaggiore);
+// After a document was stored under `numero`: the last number becomes
+// `numero` only when that is higher, so a number typed below the last
+// never lowers the series.  Returns whether a row was found.
+Result<bool> registra(const data::Database &db, const Serie &serie, qint64 numero);
 // After the document numbered `numero` was deleted.  Returns whether a row
 // was found.
 Result<bool> rilascia(const data::Database &db, const Serie &serie, qint64 numero);

@@ -340,3 +340,44 @@ TEST_F(MainWindow, AccountingWindowLoadsFromTheSettingsRecord)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("VESK - Gestionale"));
 }
+
+// The purchase entries and the toolbar's "Ordini for." open the supplier
+// orders', delivery notes' and returns' selections by their names: each
+// enabled exactly while its window is registered.
+TEST_F(MainWindow, PurchaseEntriesOpenTheirSelectionsOnceRegistered)
+{
+    struct Caso {
+        const char *voce;
+        const char *didascalia;
+        const char *finestra;
+    };
+    const Caso casi[] = {
+        {"mnuordfor", "&Ordini a Fornitori", "ord03"},
+        {"mbofor", "&Bolle Fornitori", "ord14"},
+        {"mresfor", "&Resi a Fornitori", "fat05"},
+        {"orf", "Ordini for.", "ord03"},
+    };
+    vesk::main *m = apriMain();
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.voce);
+        QAction *a = azione(m, QString::fromLatin1(c.voce));
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->text(), QString::fromUtf8(c.didascalia));
+        EXPECT_EQ(a->isEnabled(), registro().registrata(QString::fromLatin1(c.finestra)));
+    }
+    for (const Caso &c : casi)
+        if (!registro().registrata(QString::fromLatin1(c.finestra)))
+            registro().registra(QString::fromLatin1(c.finestra), [] { return new QWidget; });
+    registro().ricarica(QStringLiteral("main"));
+    m = qobject_cast<vesk::main *>(registro().aperta(QStringLiteral("main")));
+    ASSERT_TRUE(m);
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.voce);
+        QAction *a = azione(m, QString::fromLatin1(c.voce));
+        ASSERT_TRUE(a);
+        ASSERT_TRUE(a->isEnabled());
+        a->trigger();
+        EXPECT_TRUE(registro().aperta(QString::fromLatin1(c.finestra)));
+        registro().chiudi(QString::fromLatin1(c.finestra));
+    }
+}

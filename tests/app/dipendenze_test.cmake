@@ -24,6 +24,16 @@ if(DEFINED CASO)
   elseif(CASO STREQUAL "inclusione_sottocartella")
     file(WRITE ${CARTELLA_PROVA}/a.cpp "#include \"purchases/orders/a.h\"\n")
     vesk_controlla_inclusioni(documents ${CARTELLA_PROVA}/a.cpp)
+  elseif(CASO STREQUAL "acquisti_sopra")
+    # The supplier orders use the sales delivery notes and invoices below
+    # them, and what those use.
+    file(WRITE ${CARTELLA_PROVA}/a.cpp
+         "#include \"sales/invoicing/a.h\"\n#include \"sales/delivery/b.h\"\n#include \"documents/c.h\"\n")
+    vesk_controlla_inclusioni(purchases_orders ${CARTELLA_PROVA}/a.cpp)
+    vesk_controlla_dipendenze(purchases_orders TRUE vesk_sales_invoicing_finestre vesk_documents_finestre)
+  elseif(CASO STREQUAL "acquisti_accanto")
+    file(WRITE ${CARTELLA_PROVA}/a.cpp "#include \"sales/editor/a.h\"\n")
+    vesk_controlla_inclusioni(purchases_orders ${CARTELLA_PROVA}/a.cpp)
   elseif(CASO STREQUAL "collegamento")
     vesk_controlla_dipendenze(sales_register FALSE vesk_sales_editor)
   elseif(CASO STREQUAL "finestre_da_regole")
@@ -40,6 +50,8 @@ set(casi
   "inclusione_ammessa|caso passato"
   "inclusione_accanto|a.cpp: #include \"commissions/a.h\" reaches folder commissions, which documents may not use"
   "inclusione_sottocartella|reaches folder purchases_orders, which documents may not use"
+  "acquisti_sopra|caso passato"
+  "acquisti_accanto|a.cpp: #include \"sales/editor/a.h\" reaches folder sales_editor, which purchases_orders may not use"
   "collegamento|vesk_sales_register: may not link vesk_sales_editor \\(folder sales_editor is not below sales_register\\)"
   "finestre_da_regole|vesk_sales_register: may not link the windows library vesk_sales_delivery_finestre"
   "uso_sopra|Folder items uses sales_orders, which is not below it in the dependency")
@@ -58,10 +70,14 @@ foreach(voce IN LISTS casi)
   if(NOT uscita MATCHES "${attesa}")
     message(FATAL_ERROR "case ${caso}: expected \"${attesa}\", got: ${uscita}")
   endif()
-  if(caso STREQUAL "inclusione_ammessa" AND NOT esito EQUAL 0)
+  set(ammesso FALSE)
+  if(caso STREQUAL "inclusione_ammessa" OR caso STREQUAL "acquisti_sopra")
+    set(ammesso TRUE)
+  endif()
+  if(ammesso AND NOT esito EQUAL 0)
     message(FATAL_ERROR "case ${caso}: refused: ${uscita}")
   endif()
-  if(NOT caso STREQUAL "inclusione_ammessa" AND esito EQUAL 0)
+  if(NOT ammesso AND esito EQUAL 0)
     message(FATAL_ERROR "case ${caso}: not refused")
   endif()
 endforeach()

@@ -393,12 +393,6 @@ struct TabellaAmmessa {
 };
 
 const TabellaAmmessa ammesseConMotivo[] = {
-    {"testao", "items/giacenze",
-     "ricalcolo_acquisti recounts the purchases from the supplier orders, whose tables the purchase orders above "
-     "declare; it belongs with them"},
-    {"ordini", "items/giacenze",
-     "ricalcolo_acquisti recounts the purchases from the supplier orders' lines, whose tables the purchase orders "
-     "above declare; it belongs with them"},
     {"listi02", "tables/listini_fornitori",
      "deleting a supplier price list's header deletes its rows, which the price lists above declare; the rows "
      "should go through a deletion the price lists declare on the header's table"},
@@ -579,13 +573,24 @@ TEST(PortataSql, TabelleDeiRichiamiEDelleDisposizioni)
                   c.attese)
             << c.testo;
 
-    // The purchase tables the stock recount reads are named in the list of
-    // undeclared tables for its sources only.
+    // A table of a folder above, named in the list with its reason, is
+    // allowed to the sources the list names only.
+    QHash<QString, QString> conListino = padrone;
+    conListino.insert(u"listi02"_qs, u"pricelists"_qs);
+    const QString righeListino = QStringLiteral("auto n = db.remove(QStringLiteral(\"listi02\"), chiave);");
+    EXPECT_EQ(violazioniSorgente(u"tables/listini_fornitori.cpp"_qs, righeListino, ammesse, conListino, comuni),
+              QStringList());
+    EXPECT_EQ(violazioniSorgente(u"tables/altro.cpp"_qs, righeListino, ammesse, conListino, comuni),
+              QStringList{u"tables/altro.cpp: listi02 (of pricelists)"_qs});
+    // The supplier orders' tables are their folder's: the items no longer
+    // name them.
     const QString acquisti = QStringLiteral("auto r = db.query(QStringLiteral(\"SELECT * FROM testao JOIN ordini\"));");
-    EXPECT_EQ(violazioniSorgente(u"items/giacenze_tabelle.cpp"_qs, acquisti, ammesse, padrone, comuni), QStringList());
-    EXPECT_EQ(violazioniSorgente(u"items/altro.cpp"_qs, acquisti, ammesse, padrone, comuni),
-              (QStringList{u"items/altro.cpp: ordini (declared by no folder)"_qs,
-                           u"items/altro.cpp: testao (declared by no folder)"_qs}));
+    QHash<QString, QString> conAcquisti = padrone;
+    conAcquisti.insert(u"testao"_qs, u"purchases_orders"_qs);
+    conAcquisti.insert(u"ordini"_qs, u"purchases_orders"_qs);
+    EXPECT_EQ(violazioniSorgente(u"items/giacenze_tabelle.cpp"_qs, acquisti, ammesse, conAcquisti, comuni),
+              (QStringList{u"items/giacenze_tabelle.cpp: ordini (of purchases_orders)"_qs,
+                           u"items/giacenze_tabelle.cpp: testao (of purchases_orders)"_qs}));
 }
 
 TEST(PortataSql, NessunaCartellaRaggiungeTabelleSopraOAccanto)

@@ -7,6 +7,9 @@
 
 #include "documenti_prova.h"
 
+#include "purchases/orders/orders.h"
+#include "purchases/orders/ordini_fornitori.h"
+
 using namespace vesk;
 using namespace vesk::documents;
 
@@ -139,13 +142,13 @@ TEST_F(StatiAcquisti, EachStateOfAPurchaseDocumentAllowsWhatItShould)
         const char *nome;
         const char *fl1ts, *fl2ts, *fl3ts;
         Stato stato;
-        bool modifica, elimina, converti, riporta, restituisci;
+        bool modifica, elimina, converti, riporta, restituisci, ricevi;
     };
     const Caso casi[] = {
-        {"order", "", "O", "", Stato::Aperto, true, true, true, false, false},
-        {"received delivery note", "E", "B", "", Stato::Ricevuto, true, false, true, true, false},
+        {"order", "", "O", "", Stato::Aperto, true, true, true, false, false, true},
+        {"received delivery note", "E", "B", "", Stato::Ricevuto, true, false, true, true, false, false},
         // Imported into an invoice, or an order invoiced directly.
-        {"invoiced", "E", "F", "F", Stato::Fatturato, false, false, false, false, true},
+        {"invoiced", "E", "F", "F", Stato::Fatturato, false, false, false, false, true, false},
     };
     qint64 numero = 0;
     for (const Caso &c : casi) {
@@ -158,7 +161,85 @@ TEST_F(StatiAcquisti, EachStateOfAPurchaseDocumentAllowsWhatItShould)
         EXPECT_EQ(consentita(s, Azione::Converti), c.converti);
         EXPECT_EQ(consentita(s, Azione::RiportaInOrdine), c.riporta);
         EXPECT_EQ(consentita(s, Azione::Restituisci), c.restituisci);
+        EXPECT_EQ(consentita(s, Azione::Ricevi), c.ricevi);
     }
+    // Only an open order has goods to receive; a document made into a
+    // later one allows nothing but its marks and its giving back.
+    for (Stato s : {Stato::Convertito, Stato::Fatturato, Stato::Annullato, Stato::Bloccato, Stato::Trasmesso,
+                    Stato::Ricevuto, Stato::Confermato})
+        EXPECT_FALSE(consentita(s, Azione::Ricevi)) << nomeStato(s).toStdString();
+    for (Azione a : {Azione::Modifica, Azione::Elimina, Azione::Converti, Azione::RiportaInOrdine, Azione::Ricevi})
+        EXPECT_FALSE(consentita(Stato::Convertito, a)) << nomeAzione(a).toStdString();
+}
+
+// The supplier orders' own table, as their folder declares it: `fl2ts`
+// "O" open, "B" received, "F" invoiced.  An order is received once: the
+// received note is corrected, cancelled back into its order or imported
+// into an invoice, never received again nor deleted as an order.
+class StatiOrdiniFornitori : public Stati {
+protected:
+    void SetUp() override
+    {
+        Stati::SetUp();
+        data::Schema schema = test::schemaDocumenti();
+        purchases::orders::registerTables(schema);
+        auto pronto = data::bringUpToDate(db, schema, data::Store::Company);
+        ASSERT_TRUE(pronto.ok()) << pronto.error().toStdString();
+        testata("testao", 1, {{t("fl2ts"), t("O")}});
+    }
+
+    static Disposizione ordiniFornitori() { return purchases::orders::disposizioneOrdiniFornitori(); }
+    Status cambia(const char *valore, Azione a)
+    {
+        return cambiaStato(db, ordiniFornitori(), {1, 2026, 1}, t("fl2ts"), t(valore), a);
+    }
+};
+
+TEST_F(StatiOrdiniFornitori, EachLetterOfTheOrderMeansItsState)
+{
+    struct Caso {
+        const char *valore;
+        Stato stato;
+    };
+    const Caso casi[] = {{"O", Stato::Aperto}, {"B", Stato::Ricevuto}, {"F", Stato::Fatturato}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.valore);
+        EXPECT_TRUE(valoreAmmesso(t("testao"), t("fl2ts"), t(c.valore)).ok());
+        EXPECT_EQ(statoDiValore(t("testao"), t("fl2ts"), t(c.valore)), c.stato);
+    }
+    EXPECT_FALSE(valoreAmmesso(t("testao"), t("fl2ts"), t("E")).ok());
+    EXPECT_EQ(ordiniFornitori().stato, t("fl2ts"));
+    const auto tipo = dichiarazioneDellaTestata(t("testao"));
+    ASSERT_TRUE(tipo.has_value());
+    EXPECT_EQ(tipo->tabellaStati, t("testao"));
+}
+
+TEST_F(StatiOrdiniFornitori, AnOrderIsReceivedOnceAndGoesBackOnlyAsAnOrder)
+{
+    ASSERT_TRUE(cambia("B", Azione::Ricevi).ok());
+    EXPECT_EQ(campo("testao", 1, "fl2ts"), t("B"));
+    // Received again, or deleted as an order: refused, nothing changes.
+    const Status ancora = cambia("B", Azione::Ricevi);
+    ASSERT_FALSE(ancora.ok());
+    EXPECT_EQ(ancora.error(), t("ATTENZIONE !!! Il documento è ricevuto e non può essere caricato."));
+    EliminazioneDocumento e;
+    e.disposizione = ordiniFornitori();
+    e.chiave = {1, 2026, 1};
+    auto via = elimina(db, e);
+    ASSERT_FALSE(via.ok());
+    EXPECT_EQ(via.error(), t("ATTENZIONE !!! Il documento è ricevuto e non può essere eliminato."));
+    EXPECT_EQ(conta("testao"), 1);
+
+    // Cancelled back into its order, it can be received again.
+    ASSERT_TRUE(cambia("O", Azione::RiportaInOrdine).ok());
+    ASSERT_TRUE(cambia("B", Azione::Ricevi).ok());
+    // Imported into an invoice: nothing more but its giving back.
+    ASSERT_TRUE(cambia("F", Azione::Converti).ok());
+    for (Azione a : {Azione::Ricevi, Azione::RiportaInOrdine, Azione::Modifica})
+        EXPECT_FALSE(cambia("O", a).ok()) << nomeAzione(a).toStdString();
+    EXPECT_EQ(campo("testao", 1, "fl2ts"), t("F"));
+    ASSERT_TRUE(cambia("B", Azione::Restituisci).ok());
+    EXPECT_EQ(campo("testao", 1, "fl2ts"), t("B"));
 }
 
 // The road of one row: received, refused as an order's delete, cancelled

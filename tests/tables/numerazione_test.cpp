@@ -41,20 +41,19 @@ TEST(Numerazione, NewSeriesProposesOneAndFollowsRecordedNumbers)
     struct Caso {
         qint64 prima;
         qint64 registrato;
-        Registrazione modo;
         qint64 dopo;
     };
     const Caso casi[] = {
-        {0, 1, Registrazione::SeMaggiore, 1},
-        {10, 7, Registrazione::SeMaggiore, 10},     // a typed number below the last leaves it
-        {10, 15, Registrazione::SeMaggiore, 15},
-        {10, 7, Registrazione::Sempre, 7},
-        {41, 42, Registrazione::SeMaggiore, 42},
-        {100000, 100001, Registrazione::SeMaggiore, 100001},    // past the old 16-bit range
+        {0, 1, 1},
+        {10, 7, 10},     // a typed number below the last never lowers it
+        {10, 10, 10},
+        {10, 15, 15},
+        {41, 42, 42},
+        {100000, 100001, 100001},    // past the old 16-bit range
     };
     for (const Caso &c : casi) {
         impostaUltimo(db, fatture(), c.prima);
-        auto r = registra(db, fatture(), c.registrato, c.modo);
+        auto r = registra(db, fatture(), c.registrato);
         ASSERT_TRUE(r.ok());
         EXPECT_TRUE(*r);
         EXPECT_EQ(ultimo(db, fatture()), c.dopo) << c.prima << " " << c.registrato;

@@ -25,7 +25,7 @@ const QString MsgScegliOrdine = QStringLiteral("Attenzione!    Devi prima selezi
 documents::DefinizioneDocumenti elencoOrdini()
 {
     documents::DefinizioneDocumenti d;
-    d.disposizione = disposizioneOrdiniFornitore();
+    d.disposizione = disposizioneOrdiniFornitori();
     d.elenco.tabella = d.disposizione.testata;
     d.elenco.colonne = {
         {QStringLiteral("numero"), QStringLiteral("Numero"), 800, Formato::Intero},

@@ -16,6 +16,9 @@ data::TableDecl tabellaOrdini();
 
 // Declares every table of this folder.
 void registerTables(data::Schema &schema);
+// Declares the states of this folder's documents (done by registerTables
+// too; the program declares them at start, before any table is made).
+void registerStates();
 
 } // namespace vesk::purchases::orders
 

@@ -224,7 +224,7 @@ void disegnaOrdine(Stampa &s, const documents::DocumentoLetto &ordine, const Int
 QList<int> stampaOrdini(QWidget *finestra, const data::Database &db, const CorsaOrdini &c,
                         const IntestazioneOrdine &intestazione)
 {
-    const documents::Disposizione ordini = disposizioneOrdiniFornitore();
+    const documents::Disposizione ordini = disposizioneOrdiniFornitori();
     EsitoIntervallo esito = stampaIntervallo(c.dal, c.al, [&](int numero) -> EsitoNumero {
         data::Transaction lettura(db, data::Transaction::Read);
         auto letto = documents::leggiDocumento(db, ordini, {c.societa, c.anno, numero});

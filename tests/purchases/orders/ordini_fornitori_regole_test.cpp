@@ -1,0 +1,141 @@
+// A supplier order through the document core: its first save under the
+// number its opener gives, the series that number raises and never
+// lowers, a number in use refused with nothing written, the quantity
+// totals of its lines, and the release of the series by its deletion.
+
+#include "purchases/orders/ordini_fornitori_prova.h"
+
+#include "documents/totali.h"
+#include "purchases/orders/ordini_fornitori.h"
+
+using namespace vesk;
+using namespace vesk::documents;
+using namespace vesk::purchases::orders;
+
+namespace {
+
+class OrdiniFornitori : public test::OrdiniFornitoriProva {
+protected:
+    void SetUp() override
+    {
+        OrdiniFornitoriProva::SetUp();
+        ASSERT_TRUE(db.exec(t("DELETE FROM numeri WHERE codutente = 1 AND tipo = 'OF' AND anno = 2026")).ok());
+        auto serie = db.exec(t("INSERT INTO numeri (codutente, tipo, anno, ultnum) VALUES (1, 'OF', 2026, 10)"));
+        ASSERT_TRUE(serie.ok()) << serie.error().toStdString();
+    }
+
+    // A new order of supplier 5 under `numero`, numbered in the series "OF".
+    Result<EsitoSalvataggio> nuovoOrdine(qint64 numero)
+    {
+        static const data::TableDecl testao = tabellaTestao();
+        SalvataggioDocumento s;
+        applica(regoleOrdiniFornitori(), s);
+        s.dichiarazioneTestata = &testao;
+        s.chiave = {1, 2026, numero};
+        s.nuovo = true;
+        s.serie = t("OF");
+        s.testata = data::Values{{t("dataor"), t("2026-03-10")},
+                                 {t("codfor"), 5},
+                                 {t("dscfornitore"), t("ROSSI SPA")},
+                                 {t("tipodoc"), t("ORDFOR")},
+                                 {t("fl1ts"), t(" ")}};
+        s.stato = {{t("fl2ts"), StatoOrdine}};
+        return salva(db, s);
+    }
+
+    qint64 ultimo()
+    {
+        auto r = db.first(t("SELECT ultnum FROM numeri WHERE codutente = 1 AND tipo = 'OF' AND anno = 2026"));
+        return r.ok() && r->has_value() ? (**r).integer(t("ultnum")) : -1;
+    }
+
+    void riga(qint64 numero, int bns, const QVariant &quantita, const QVariant &quanci)
+    {
+        ASSERT_TRUE(db.insert(t("ordini"), {{t("codutente"), 1}, {t("bannoc"), 2026}, {t("bnumer"), numero},
+                                            {t("bns"), bns}, {t("tipmov"), t("AR")}, {t("quantita"), quantita},
+                                            {t("quanci"), quanci}, {t("costof"), 2}})
+                        .ok());
+    }
+};
+
+// The opener's number is stored as given; the series follows it upward
+// only: a number typed below the last leaves the last as it was.
+TEST_F(OrdiniFornitori, TheSeriesNeverGoesDownOnASave)
+{
+    struct Caso {
+        qint64 numero;
+        bool salvato;
+        qint64 ultimo;
+    };
+    const Caso casi[] = {
+        {7, true, 10},      // below the last: a hole filled, the series kept
+        {11, true, 11},
+        {25, true, 25},
+        {11, false, 25},    // in use: refused, nothing written
+        {3, true, 25},
+    };
+    qint64 ordini = 0;
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.numero);
+        auto e = nuovoOrdine(c.numero);
+        EXPECT_EQ(e.ok(), c.salvato);
+        if (e.ok()) {
+            ++ordini;
+            EXPECT_EQ(e->chiave.numero, c.numero);
+        }
+        EXPECT_EQ(conta("testao"), ordini);
+        EXPECT_EQ(ultimo(), c.ultimo);
+    }
+    auto r = db.first(t("SELECT fl2ts, fl1ts, codfor FROM testao WHERE numero = 11"));
+    ASSERT_TRUE(r.ok() && r->has_value());
+    EXPECT_EQ((**r).text(t("fl2ts")), t("O"));
+    EXPECT_EQ((**r).integer(t("codfor")), 5);
+}
+
+// Deleting the order that holds the series' last number gives the number
+// back; deleting an older one leaves the series.
+TEST_F(OrdiniFornitori, TheDeleteReleasesOnlyTheLastNumber)
+{
+    for (qint64 n : {11, 12})
+        ASSERT_TRUE(nuovoOrdine(n).ok());
+    riga(11, 1, 2, 0);
+    EliminazioneDocumento e;
+    e.disposizione = disposizioneOrdiniFornitori();
+    e.serie = t("OF");
+    e.movimentaMagazzino = false;
+    e.chiave = {1, 2026, 11};
+    ASSERT_TRUE(elimina(db, e).ok());
+    EXPECT_EQ(ultimo(), 12);
+    EXPECT_EQ(conta("ordini"), 0);
+    e.chiave = {1, 2026, 12};
+    ASSERT_TRUE(elimina(db, e).ok());
+    EXPECT_EQ(ultimo(), 11);
+}
+
+// The quantity totals of an order: ordered and received summed apart,
+// exactly; an empty received quantity counts as 0, an order without lines
+// has both at 0.
+TEST_F(OrdiniFornitori, QuantityTotalsSumOrderedAndReceived)
+{
+    for (qint64 n : {11, 12})
+        ASSERT_TRUE(nuovoOrdine(n).ok());
+    riga(11, 1, 3, 2);
+    riga(11, 2, 1.5, QVariant());
+    riga(11, 3, 0.1, 0.2);
+    struct Caso {
+        qint64 numero;
+        const char *ordinato, *ricevuto;
+        int righe;
+    };
+    const Caso casi[] = {{11, "4.6", "2.2", 3}, {12, "0", "0", 0}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.numero);
+        auto tt = totaliDocumento(db, disposizioneOrdiniFornitori(), {1, 2026, c.numero});
+        ASSERT_TRUE(tt.ok()) << tt.error().toStdString();
+        EXPECT_EQ(tt->quantita, *Decimal::parse(t(c.ordinato)));
+        EXPECT_EQ(tt->quantitaRicevuta, *Decimal::parse(t(c.ricevuto)));
+        EXPECT_EQ(tt->righe, c.righe);
+    }
+}
+
+} // namespace
