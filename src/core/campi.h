@@ -180,6 +180,13 @@ struct Campo {
         return *this;
     }
     Campo &conScelta(std::function<void(QWidget *finestra)> apri) { scelta = std::move(apri); return *this; }
+    // The stored column the box shows and reads, in its format.
+    Campo &nellaColonna(QStringView c, Formato f)
+    {
+        colonna = c.toString();
+        formato = f;
+        return *this;
+    }
     Campo &conInvio(std::function<void()> fai) { dopoInvio = std::move(fai); return *this; }
     // Enter in the box goes on to the box kept in `*dove` (a member of the
     // window, read when Enter is pressed), whatever stands between.

@@ -158,9 +158,16 @@ bool for01::carica()
         errore(r.error());
         return false;
     }
-    const bool letto = anagr(contesto().codice_fornitore);
+    const bool letto = anagr(aperto_ ? *aperto_ : contesto().codice_fornitore);
+    aperto_.reset();
     guardia_->segna();
     return letto;
+}
+
+bool for01::apri(const suppliers::CodiceFornitore &fornitore)
+{
+    aperto_ = fornitore.codice;
+    return true;
 }
 
 // Shows the supplier `richiesto`; 0, or a code no longer in the table,

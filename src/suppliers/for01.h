@@ -5,6 +5,7 @@
 #include "core/campi.h"
 #include "core/registro.h"
 #include "data/database.h"
+#include "suppliers/scheda_fornitore.h"
 
 #include <QWidget>
 #include <optional>
@@ -23,15 +24,17 @@ namespace vesk {
 
 class GuardiaModifiche;
 
-class for01 : public QWidget, public Caricabile {
+class for01 : public QWidget, public Caricabile, public ApertaCon<suppliers::CodiceFornitore> {
     Q_OBJECT
     VESK_FINESTRA(for01)
 public:
     explicit for01(QWidget *parent = nullptr);
     ~for01() override;
 
-    // Loads the supplier of `codice_fornitore` (0: a new one).
+    // Loads the supplier its opener gave, or else `codice_fornitore`
+    // (0: a new one).
     bool carica() override;
+    bool apri(const suppliers::CodiceFornitore &fornitore) override;
 
     // Above the tabs
     QLineEdit *codfow = nullptr, *desforw = nullptr;
@@ -66,6 +69,8 @@ public:
     std::optional<qint64> codice() const { return codice_; }
 
 private:
+    // The supplier the opener handed over, until the card has loaded it.
+    std::optional<qint64> aperto_;
     QList<Campo> campiFornitore();
     QWidget *costruisciStato(QWidget *genitore);
     QWidget *costruisciCosti(QWidget *genitore);

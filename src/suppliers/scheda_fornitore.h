@@ -30,6 +30,11 @@ using pconti::Contropartita;
 using pconti::numeroContropartita;
 using pconti::contropartitaInesistente;
 
+// The supplier a supplier card opens on, as its opener hands it over.
+struct CodiceFornitore {
+    qint64 codice = 0;
+};
+
 // A supplier as the card hands it over.
 struct Fornitore {
     std::optional<qint64> codice;   // none: a new supplier, numbered when stored

@@ -31,6 +31,8 @@ using namespace vesk::data;
 using namespace vesk::sales::delivery;
 namespace orders = vesk::sales::orders;
 
+using Parte = documents::CartaParte;
+
 namespace {
 
 const QString Titolo = QStringLiteral("Gestione Bolle ");
@@ -56,27 +58,21 @@ QList<Campo> bol04::campiBolla()
             .conLimiti(0, 32767)
             .poiA(&dataw),
         Campo{VESK_CASELLA(dataw), {}, u"Data"}.conLarghezza(10).affiancatoAlPrecedente().conVerifica([this] { return confermaData(); }).poiA(&codcliw),
-        Campo{VESK_CASELLA(codcliw), u"cliente", u"Cliente", Formato::Intero}
-            .conLarghezza(10)
+        parte_.riga(Parte::Codice, u"Cliente", 10)
+            .nellaColonna(u"cliente", Formato::Intero)
             .conLimiti(0, 2147483647)
             .conVerifica([this] { return confermaCliente(); })
-            .poiA(&descliw)
-            .conScelta([this](QWidget *) { apriClienti(true); }),
-        Campo{VESK_CASELLA(descliw)}
-            .conLarghezza(45)
-            .accantoAlPrecedente()
-            .poiA(&codsedw)
-            .conScelta([this](QWidget *) { apriClienti(false); }),
-        Campo{VESK_CASELLA(codsedw), u"codsede", u"Sede ", Formato::Intero}
-            .conLarghezza(5)
+            .poiA(&descliw),
+        parte_.riga(Parte::Nome, {}, 45).accantoAlPrecedente().poiA(&codsedw),
+        parte_.riga(Parte::Sede, u"Sede ", 5)
+            .nellaColonna(u"codsede", Formato::Intero)
             .conLimiti(0, 32767)
             .conVerifica([this] { return confermaSede(); })
-            .poiA(&codarw)
-            .conScelta([this](QWidget *) { apriSedi(); }),
-        Campo{VESK_CASELLA(desedew)}.conLarghezza(45).accantoAlPrecedente().soloLettura(),
-        Campo{VESK_CASELLA(indsedw)}.conLarghezza(45).accantoAlPrecedente().soloLettura(),
-        Campo{VESK_CASELLA(codlisw), {}, u"Lis."}.conLarghezza(3).soloLettura(),
-        Campo{VESK_CASELLA(deslisw)}.conLarghezza(30).accantoAlPrecedente().soloLettura(),
+            .poiA(&codarw),
+        parte_.riga(Parte::NomeSede, {}, 45).accantoAlPrecedente().soloLettura(),
+        parte_.riga(Parte::Indirizzo, {}, 45).accantoAlPrecedente().soloLettura(),
+        parte_.riga(Parte::Listino, u"Lis.", 3).soloLettura(),
+        parte_.riga(Parte::NomeListino, {}, 30).accantoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(codrepw), {}, u"Reparto"}.conLarghezza(5).affiancatoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(desrepw)}.conLarghezza(30).accantoAlPrecedente().soloLettura(),
         // The line: Enter in the code looks the item up; Enter in the
@@ -116,6 +112,12 @@ bol04::bol04(QWidget *parent) : EditoreRighe(righeBolla(), parent)
 
 void bol04::costruisci()
 {
+    // A picker's choice fills the boxes only: the header takes it at the
+    // next Enter in a header box or the next line stored.
+    parte_.dopoScelta = [this](const Row &scelta) {
+        if (scelta.has(QStringLiteral("codlis")))
+            listino_ = codlisw->text();
+    };
     campi_.crea(this, campiBolla());
     for (QLineEdit *box : {desutew, desedew, indsedw, codlisw, deslisw, codrepw, desrepw, bnsw})
         kit::ingrigisci(box);
@@ -145,10 +147,8 @@ void bol04::costruisci()
     OpzioniTasti tasti;
     tasti.invioAvanza = true;
     tasti.f4 = [this](QWidget *box) {
-        if (box == codcliw)
-            apriSchedaCliente(true);
-        else if (box == descliw)
-            apriSchedaCliente(false);
+        if (parte_.parte(box))
+            parte_.scheda(box == codcliw);
         else
             schedaRiga(box);
     };
@@ -244,11 +244,9 @@ bool bol04::carica()
 
 bool bol04::anagr(qint64 cliente, int sede, bool rifiuta)
 {
-    auto letto = orders::caricaCliente(db_, chiave_.societa, cliente);
-    if (!letto) {
-        errore(letto.error());
+    auto letto = parte_.leggi(chiave_.societa, cliente);
+    if (!letto)
         return false;
-    }
     if (!letto->has_value()) {
         // An unknown code changes none of the boxes.
         if (cliente != 0 && rifiuta) {
@@ -257,28 +255,14 @@ bool bol04::anagr(qint64 cliente, int sede, bool rifiuta)
         }
     } else {
         cliente_ = *letto;
-        codcliw->setText(QString::number(cliente_->codice));
-        descliw->setText(cliente_->nome);
+        parte_.mostra(*cliente_);
         listino_ = cliente_->listino.left(3);
     }
-    if (cliente != 0 && sede != 0) {
-        auto s = customers::sedeScelta(db_, cliente, sede);
-        if (!s) {
-            errore(s.error());
-            return false;
-        }
-        if (s->has_value()) {
-            desedew->setText((**s).text(QStringLiteral("desede")));
-            indsedw->setText((**s).text(QStringLiteral("indirizzo")));
-            codsedw->setText(QString::number(sede));
-        }
-    }
+    if (cliente != 0 && !parte_.mostraSede(cliente, sede).has_value())
+        return false;
     // A known customer's list is the one on screen, also for a stored note
     // whose own list differs.
-    codlisw->setText(listino_);
-    deslisw->clear();
-    if (auto l = pricelists::leggiTestataListinoVendita(db_, listino_); l && l->has_value())
-        deslisw->setText((**l).text(QStringLiteral("dsclistino")));
+    parte_.mostraListino(listino_);
     return true;
 }
 
@@ -396,20 +380,10 @@ bool bol04::confermaSede()
         return false;
     const auto [cliente, sede] = *letti;
     // The note's site must be one of its customer's.
-    if (sede != 0) {
-        auto s = customers::sedeScelta(db_, cliente, sede);
-        if (!s) {
-            errore(s.error());
-            return false;
-        }
-        if (!s->has_value()) {
-            kit::rifiuta(this, orders::sedeEstranea(sede, cliente), codsedw);
-            return false;
-        }
-    } else {
-        desedew->clear();
-        indsedw->clear();
-    }
+    if (!parte_.sedeAmmessa(cliente, sede))
+        return false;
+    if (sede == 0)
+        parte_.svuota({Parte::NomeSede, Parte::Indirizzo});
     return creot();
 }
 
@@ -474,57 +448,6 @@ void bol04::fattura()
     close();
     w->raise();
     w->activateWindow();
-}
-
-void bol04::apriClienti(bool daCodice)
-{
-    // The picker starts from this editor's code or name; the choice fills
-    // this editor's boxes only, and the header takes it at the next Enter
-    // in a header box or the next line stored.
-    customers::InizioSceltaCliente inizio{0, descliw->text()};
-    if (daCodice) {
-        const Lettura l = campi_.leggi({QStringLiteral("cliente")});
-        inizio = {l.ok() ? l.valore(QStringLiteral("cliente")).toLongLong() : 0, QString()};
-    }
-    apriScelta(QStringLiteral("cli04"), this, inizio, [this](const Row &scelta) {
-        codcliw->setText(QString::number(scelta.integer(QStringLiteral("codcliente"))));
-        descliw->setText(scelta.text(QStringLiteral("dsccliente")));
-        if (scelta.has(QStringLiteral("codlis"))) {
-            listino_ = rtrim(scelta.text(QStringLiteral("codlis"))).left(3);
-            codlisw->setText(listino_);
-        }
-        deslisw->setText(scelta.has(QStringLiteral("dsclistino")) ? scelta.text(QStringLiteral("dsclistino")) : QString());
-        if (scelta.has(QStringLiteral("codsed"))) {
-            codsedw->setText(QString::number(scelta.integer(QStringLiteral("codsed"))));
-            desedew->setText(scelta.text(QStringLiteral("desede")));
-        }
-    });
-}
-
-void bol04::apriSedi()
-{
-    const Lettura l = campi_.leggi({QStringLiteral("cliente")});
-    const qint64 cliente = l.ok() ? l.valore(QStringLiteral("cliente")).toLongLong() : 0;
-    if (cliente == 0) {
-        messaggio(orders::MsgNessunCliente, Icona::Errore);
-        return;
-    }
-    apriScelta(QStringLiteral("sed03"), this, customers::ClienteDelleSedi{cliente, descliw->text()},
-               [this](const Row &sede) {
-        codsedw->setText(QString::number(sede.integer(QStringLiteral("codsed"))));
-        desedew->setText(sede.text(QStringLiteral("desede")));
-        indsedw->setText(sede.text(QStringLiteral("indirizzo")));
-    });
-}
-
-void bol04::apriSchedaCliente(bool daCodice)
-{
-    std::optional<qint64> codice;
-    if (daCodice) {
-        const Lettura l = campi_.leggi({QStringLiteral("cliente")});
-        codice = l.ok() ? l.valore(QStringLiteral("cliente")).toLongLong() : 0;
-    }
-    documents::apriSchedaCliente(this, db_, codice);
 }
 
 void bol04::closeEvent(QCloseEvent *ev)

@@ -11,6 +11,7 @@
 #include "core/registro.h"
 #include "data/database.h"
 #include "data/decimal.h"
+#include "documents/carta_parte.h"
 #include "documents/editore_righe.h"
 #include "documents/stati.h"
 #include "documents/totali.h"
@@ -33,6 +34,10 @@ struct TestataBolla;
 class bol04 : public documents::EditoreRighe, public Caricabile, public ApertaCon<sales::delivery::AperturaBolla> {
     Q_OBJECT
     VESK_FINESTRA(bol04)
+protected:
+    // The customer, its site and its list.
+    documents::CartaParte parte_{this, db_};
+
 public:
     explicit bol04(QWidget *parent = nullptr);
 
@@ -42,13 +47,13 @@ public:
     // Header
     QLineEdit *numerw = nullptr;        // "Numero"
     QLineEdit *dataw = nullptr;         // "Data"
-    QLineEdit *codcliw = nullptr;       // "Cliente"
-    QLineEdit *descliw = nullptr;
-    QLineEdit *codsedw = nullptr;       // "Sede "
-    QLineEdit *desedew = nullptr;
-    QLineEdit *indsedw = nullptr;
-    QLineEdit *codlisw = nullptr;       // "Lis."
-    QLineEdit *deslisw = nullptr;
+    QLineEdit *&codcliw = parte_.codice;        // "Cliente"
+    QLineEdit *&descliw = parte_.nome;
+    QLineEdit *&codsedw = parte_.sede;          // "Sede "
+    QLineEdit *&desedew = parte_.nomeSede;
+    QLineEdit *&indsedw = parte_.indirizzo;
+    QLineEdit *&codlisw = parte_.listino;       // "Lis."
+    QLineEdit *&deslisw = parte_.nomeListino;
     QLineEdit *codrepw = nullptr;       // "Reparto": shown only
     QLineEdit *desrepw = nullptr;
     QLineEdit *desutew = nullptr;       // "Società"
@@ -109,9 +114,6 @@ private:
     // The header boxes as the save takes them; none after a refusal.
     std::optional<sales::delivery::TestataBolla> testata();
     void aggiornaPulsanti();
-    void apriClienti(bool daCodice);
-    void apriSedi();
-    void apriSchedaCliente(bool daCodice);
     // Whether the note's state allows `azione`; shows the refusal when not.
     bool consentita(documents::Azione azione);
 

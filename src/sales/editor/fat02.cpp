@@ -37,6 +37,8 @@ using namespace vesk::data;
 using namespace vesk::sales::editor;
 namespace orders = vesk::sales::orders;
 
+using Parte = documents::CartaParte;
+
 namespace {
 
 const QString Titolo = QStringLiteral("Gestione Documenti ");
@@ -77,34 +79,19 @@ QList<Campo> fat02::campiDocumento()
         }),
         Campo{VESK_CASELLA(tipdocw), {}, u"Tipo documento"}.conLarghezza(30).affiancatoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(desutew), {}, u"Società"}.conLarghezza(30).affiancatoAlPrecedente().soloLettura(),
-        Campo{VESK_CASELLA(codcliw), u"cliente", u"Cliente", Formato::Intero}
-            .conLarghezza(10)
-            .conVerifica([this] {
-                confermaCliente();
-                return false;
-            })
-            .conScelta([this](QWidget *) {
-                if (tipo_.fornitore)
-                    apriFornitori();
-                else
-                    apriClienti(true);
-            }),
-        Campo{VESK_CASELLA(descliw), {}, u"Ragione Sociale"}
-            .conLarghezza(45)
-            .affiancatoAlPrecedente()
-            .poiA(notaCredito_ ? &eanw : &codarw)
-            .conScelta([this](QWidget *) { apriClienti(false); }),
-        Campo{VESK_CASELLA(codsedw), u"codsede", u"Sede ", Formato::Intero}
-            .conLarghezza(5)
-            .conVerifica([this] {
-                confermaSede();
-                return false;
-            })
-            .conScelta([this](QWidget *) { apriSedi(); }),
-        Campo{VESK_CASELLA(desedew)}.conLarghezza(45).accantoAlPrecedente().poiA(&codarw),
-        Campo{VESK_CASELLA(indisew)}.conLarghezza(45).soloLettura(),
-        Campo{VESK_CASELLA(codlisw), {}, u"Listino"}.conLarghezza(3).poiA(&codarw),
-        Campo{VESK_CASELLA(deslisw)}.conLarghezza(30).accantoAlPrecedente().soloLettura(),
+        parte_.riga(Parte::Codice, u"Cliente", 10).nellaColonna(u"cliente", Formato::Intero).conVerifica([this] {
+            confermaCliente();
+            return false;
+        }),
+        parte_.riga(Parte::Nome, u"Ragione Sociale", 45).affiancatoAlPrecedente().poiA(notaCredito_ ? &eanw : &codarw),
+        parte_.riga(Parte::Sede, u"Sede ", 5).nellaColonna(u"codsede", Formato::Intero).conVerifica([this] {
+            confermaSede();
+            return false;
+        }),
+        parte_.riga(Parte::NomeSede, {}, 45).accantoAlPrecedente().poiA(&codarw),
+        parte_.riga(Parte::Indirizzo, {}, 45, u"indisew").soloLettura(),
+        parte_.riga(Parte::Listino, u"Listino", 3).poiA(&codarw),
+        parte_.riga(Parte::NomeListino, {}, 30).accantoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(bolliw), u"bolli", u"Spese Bollo", Formato::Importo}.conLarghezza(10).affiancatoAlPrecedente().conVerifica([this] {
             caltot();
             return false;
@@ -240,10 +227,8 @@ void fat02::costruisci()
     OpzioniTasti tasti;
     tasti.invioAvanza = true;
     tasti.f4 = [this](QWidget *box) {
-        if (box == codcliw)
-            documents::apriSchedaCliente(this, db_, numeroDi(codcliw));
-        else if (box == descliw)
-            registro().mostra(QStringLiteral("cli01a"), this);
+        if (parte_.parte(box))
+            parte_.scheda(box == codcliw);
         else if (box == codarw)
             registro().mostra(QStringLiteral("art03a"), this);
     };
@@ -374,74 +359,37 @@ bool fat02::carica()
 
 void fat02::caricaParte()
 {
-    if (tipo_.fornitore)
-        anagrf();
-    else
-        anagr();
-}
-
-void fat02::anagr()
-{
-    pagamento_ = 0;
+    const bool fornitore = tipo_.fornitore;
+    parte_.lato = fornitore ? documents::Lato::Acquisto : documents::Lato::Vendita;
     descliw->clear();
-    desedew->clear();
-    indisew->clear();
-    auto letto = orders::caricaCliente(db_, chiave_.societa, cliente_);
-    if (!letto) {
-        errore(letto.error());
+    if (!fornitore) {
+        pagamento_ = 0;
+        parte_.svuota({Parte::NomeSede, Parte::Indirizzo});
+    }
+    auto letto = parte_.leggi(chiave_.societa, cliente_);
+    if (!letto)
         return;
-    }
     if (letto->has_value()) {
-        const orders::DatiCliente &c = **letto;
-        codcliw->setText(QString::number(c.codice));
-        descliw->setText(c.nome);
-        agente_ = c.agente;
-        pagamento_ = c.pagamento;
-        // A type with stamp duty proposes the customer's into an empty box;
-        // a stored amount, or one typed, stays.
-        if (tipo_.bolli && bolliw->text().trimmed().isEmpty()) {
-            auto scheda = sales::invoicing::schedaFattura(db_, cliente_);
-            if (scheda && !scheda->bolli.isZero())
-                bolliw->setText(numeroComeMemorizzato(scheda->bolli));
-        }
-        listino_ = c.listino.left(3);
-    }
-    if (cliente_ != 0 && sede_ != 0) {
-        auto s = customers::sedeScelta(db_, cliente_, sede_);
-        if (s && s->has_value()) {
-            desedew->setText(rtrim((**s).text(QStringLiteral("desede"))));
-            indisew->setText(rtrim((**s).text(QStringLiteral("indirizzo"))));
-            codsedw->setText(QString::number(sede_));
+        const documents::DatiParte &p = **letto;
+        parte_.mostra(p);
+        // A supplier without agent or list keeps the document's.
+        if (!fornitore || p.agente != 0)
+            agente_ = p.agente;
+        if (!fornitore || !p.listino.isEmpty())
+            listino_ = p.listino.left(3);
+        if (!fornitore) {
+            pagamento_ = p.pagamento;
+            // A type with stamp duty proposes the customer's into an empty
+            // box; a stored amount, or one typed, stays.
+            if (tipo_.bolli && bolliw->text().trimmed().isEmpty()) {
+                auto scheda = sales::invoicing::schedaFattura(db_, cliente_);
+                if (scheda && !scheda->bolli.isZero())
+                    bolliw->setText(numeroComeMemorizzato(scheda->bolli));
+            }
         }
     }
-    deslisw->clear();
-    codlisw->setText(listino_);
-    if (auto l = pricelists::leggiTestataListinoVendita(db_, listino_); l && l->has_value())
-        deslisw->setText(rtrim((**l).text(QStringLiteral("dsclistino"))));
-}
-
-void fat02::anagrf()
-{
-    descliw->clear();
-    auto letto = suppliers::leggiFornitore(db_, cliente_);
-    if (!letto) {
-        errore(letto.error());
-        return;
-    }
-    if (letto->has_value()) {
-        const Row &f = **letto;
-        codcliw->setText(QString::number(cliente_));
-        descliw->setText(rtrim(f.text(QStringLiteral("dscfornitore"))));
-        if (f.has(QStringLiteral("agefor")) && !f.isNull(QStringLiteral("agefor")) &&
-            !rtrim(f.text(QStringLiteral("agefor"))).isEmpty())
-            agente_ = int(f.integer(QStringLiteral("agefor")));
-        if (f.has(QStringLiteral("codlif")) && !rtrim(f.text(QStringLiteral("codlif"))).isEmpty())
-            listino_ = rtrim(f.text(QStringLiteral("codlif"))).left(3);
-    }
-    deslisw->clear();
-    codlisw->setText(listino_);
-    if (auto l = tables::leggiTestataListino(db_, listino_); l && l->has_value())
-        deslisw->setText(rtrim((**l).text(QStringLiteral("dsclistino"))));
+    parte_.mostraSede(cliente_, sede_);
+    parte_.mostraListino(listino_);
 }
 
 qint64 fat02::numeroDi(const QLineEdit *box) { return kit::numeroCasella(box); }
@@ -674,51 +622,6 @@ void fat02::registra()
     registro().mostraCon(nomeFinestra(), nullptr,
                          sales::invoicing::AperturaDocumento{{chiave_.societa, chiave_.anno, chiave_.numero + 1},
                                                              tipo_.codice});
-}
-
-void fat02::apriClienti(bool daCodice)
-{
-    // The picker starts from this editor's code or name; the choice fills
-    // this editor's boxes only, and the header takes it at the next Enter
-    // in the party or site box.
-    const customers::InizioSceltaCliente inizio = daCodice ? customers::InizioSceltaCliente{numeroDi(codcliw), QString()}
-                                                           : customers::InizioSceltaCliente{0, descliw->text()};
-    apriScelta(QStringLiteral("cli04"), this, inizio, [this](const Row &scelta) {
-        codcliw->setText(QString::number(scelta.integer(QStringLiteral("codcliente"))));
-        descliw->setText(rtrim(scelta.text(QStringLiteral("dsccliente"))));
-        if (scelta.has(QStringLiteral("codlis")))
-            codlisw->setText(rtrim(scelta.text(QStringLiteral("codlis"))).left(3));
-        deslisw->setText(scelta.has(QStringLiteral("dsclistino")) ? rtrim(scelta.text(QStringLiteral("dsclistino")))
-                                                                  : QString());
-        if (scelta.has(QStringLiteral("codsed"))) {
-            codsedw->setText(QString::number(scelta.integer(QStringLiteral("codsed"))));
-            desedew->setText(rtrim(scelta.text(QStringLiteral("desede"))));
-        }
-    });
-}
-
-void fat02::apriFornitori()
-{
-    apriScelta(QStringLiteral("for04"), this, [this](const Row &scelta) {
-        codcliw->setText(QString::number(scelta.integer(QStringLiteral("codfornitore"))));
-        descliw->setText(rtrim(scelta.text(QStringLiteral("dscfornitore"))));
-        if (scelta.has(QStringLiteral("codlif")) && !rtrim(scelta.text(QStringLiteral("codlif"))).isEmpty())
-            codlisw->setText(rtrim(scelta.text(QStringLiteral("codlif"))).left(3));
-    });
-}
-
-void fat02::apriSedi()
-{
-    const qint64 cliente = numeroDi(codcliw);
-    if (cliente == 0) {
-        messaggio(orders::MsgNessunCliente, Icona::Errore);
-        return;
-    }
-    apriScelta(QStringLiteral("sed03"), this, customers::ClienteDelleSedi{cliente, descliw->text()},
-               [this](const Row &sede) {
-        codsedw->setText(QString::number(sede.integer(QStringLiteral("codsed"))));
-        desedew->setText(rtrim(sede.text(QStringLiteral("desede"))));
-    });
 }
 
 RegoleEditorFinestra fat02::regole() const { return {}; }

@@ -12,6 +12,7 @@
 #include "core/registro.h"
 #include "data/database.h"
 #include "data/decimal.h"
+#include "documents/carta_parte.h"
 #include "documents/editore_righe.h"
 #include "documents/salvataggio.h"
 #include "sales/editor/editor_fatture.h"
@@ -36,6 +37,10 @@ using RegoleEditorFinestra = sales::editor::RegoleEditor;
 class fat02 : public documents::EditoreRighe, public Caricabile, public ApertaCon<sales::invoicing::AperturaDocumento> {
     Q_OBJECT
     VESK_FINESTRA(fat02)
+protected:
+    // The party: a customer with its site and list, or a supplier.
+    documents::CartaParte parte_{this, db_};
+
 public:
     explicit fat02(QWidget *parent = nullptr);
 
@@ -45,13 +50,13 @@ public:
     // Header
     QLineEdit *numerw = nullptr;        // "Numero"
     QLineEdit *dataw = nullptr;         // "Data"
-    QLineEdit *codcliw = nullptr;       // "Cliente"
-    QLineEdit *descliw = nullptr;       // "Ragione Sociale"
-    QLineEdit *codsedw = nullptr;       // "Sede "
-    QLineEdit *desedew = nullptr;
-    QLineEdit *indisew = nullptr;       // shown only
-    QLineEdit *codlisw = nullptr;       // "Listino"
-    QLineEdit *deslisw = nullptr;       // shown only
+    QLineEdit *&codcliw = parte_.codice;        // "Cliente"
+    QLineEdit *&descliw = parte_.nome;          // "Ragione Sociale"
+    QLineEdit *&codsedw = parte_.sede;          // "Sede "
+    QLineEdit *&desedew = parte_.nomeSede;
+    QLineEdit *&indisew = parte_.indirizzo;     // shown only
+    QLineEdit *&codlisw = parte_.listino;       // "Listino"
+    QLineEdit *&deslisw = parte_.nomeListino;   // shown only
     QLineEdit *tipdocw = nullptr;       // "Tipo documento", shown only
     QLineEdit *bolliw = nullptr;        // "Spese Bollo"
     QLineEdit *desutew = nullptr;       // "Società": shown by the older windows only
@@ -148,8 +153,6 @@ protected:
     // The party of the document into the boxes: a customer with its site,
     // list and defaults, or a supplier.  A code not on file leaves the
     // name empty.
-    void anagr();
-    void anagrf();
     virtual void caricaParte();
     // A new document's number proposed from its series; false after a
     // failure (shown).
@@ -173,9 +176,6 @@ protected:
     void rifiutoRiga(const QString &testo);
     // A window about the stored document (`bol02c`, `bol02a`).
     void apriSulDocumento(const QString &nome);
-    void apriClienti(bool daCodice);
-    void apriFornitori();
-    void apriSedi();
 
     const Variante variante_ = Variante::Documenti;
     // The boxes of the party, the site and the item take Enter as the

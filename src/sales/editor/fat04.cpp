@@ -103,33 +103,22 @@ void fat04::caricaParte()
 {
     // A code not on file leaves the boxes as they were.
     pagamento_ = 0;
-    auto letto = orders::caricaCliente(db_, chiave_.societa, cliente_);
-    if (!letto) {
-        errore(letto.error());
+    auto letto = parte_.leggi(chiave_.societa, cliente_);
+    if (!letto)
         return;
-    }
     if (letto->has_value()) {
-        const orders::DatiCliente &c = **letto;
-        codcliw->setText(QString::number(c.codice));
-        descliw->setText(c.nome);
+        const documents::DatiParte &c = **letto;
+        parte_.mostra(c);
         pagamento_ = c.pagamento;
         scontoCliente_ = c.sconto;
         listino_ = c.listino.left(3);
     }
-    if (cliente_ != 0 && sede_ != 0) {
-        auto s = customers::sedeScelta(db_, cliente_, sede_);
-        if (s && s->has_value()) {
-            desedew->setText(rtrim((**s).text(QStringLiteral("desede"))));
-            codsedw->setText(QString::number(sede_));
-        }
-    }
+    parte_.mostraSede(cliente_, sede_);
     // A list already in the box stays when another customer is loaded.
-    deslisw->clear();
     if (codlisw->text().trimmed().isEmpty())
         codlisw->setText(listino_);
     listino_ = codlisw->text().trimmed().left(3);
-    if (auto l = pricelists::leggiTestataListinoVendita(db_, listino_); l && l->has_value())
-        deslisw->setText(rtrim((**l).text(QStringLiteral("dsclistino"))));
+    parte_.mostraListino(listino_);
 }
 
 void fat04::presetNote() { preparaNota(QStringLiteral("Art.")); }

@@ -8,41 +8,9 @@ namespace vesk::sales::orders {
 
 using namespace vesk::data;
 
-namespace {
-
-// The text of a field, right-trimmed; Null reads as empty.
-QString campo(const Row &r, const QString &nome) { return r.isNull(nome) ? QString() : rtrim(r.text(nome)); }
-
-int numero(const Row &r, const QString &nome) { return r.isNull(nome) ? 0 : int(r.integer(nome)); }
-
-} // namespace
-
 Result<std::optional<DatiCliente>> caricaCliente(const Database &db, int societa, qint64 codice)
 {
-    auto letto = customers::leggiCliente(db, codice);
-    if (!letto)
-        return letto.failure();
-    if (!letto->has_value())
-        return std::optional<DatiCliente>();
-    const Row &r = **letto;
-    DatiCliente c;
-    c.codice = codice;
-    c.nome = campo(r, QStringLiteral("dsccliente"));
-    c.sconto = numero(r, QStringLiteral("sconto"));
-    c.listino = campo(r, QStringLiteral("codlis"));
-    c.agente = numero(r, QStringLiteral("agente"));
-    c.pagamento = numero(r, QStringLiteral("codpagamento"));
-    c.pagamento2 = numero(r, QStringLiteral("codpagamento2"));
-    // In company 2 the second term, when there is one, is the one used.
-    if (societa == 2 && c.pagamento2 != 0)
-        c.pagamento = c.pagamento2;
-    // The VAT number keeps a leading blank: it marks the number as absent.
-    c.partitaIva = r.isNull(QStringLiteral("piva")) ? QString() : r.text(QStringLiteral("piva"));
-    c.stato = campo(r, QStringLiteral("stato"));
-    c.consegna = campo(r, QStringLiteral("bofa"));
-    c.classe = campo(r, QStringLiteral("classe"));
-    c.affidabilita = campo(r, QStringLiteral("affidabilita"));
-    return std::optional<DatiCliente>(c);
+    return documents::caricaParte(db, documents::Lato::Vendita, societa, codice);
 }
 
 Result<std::optional<QDate>> primaScadenzaAperta(const Database &db, int societa, qint64 cliente)

@@ -7,6 +7,7 @@
 // customer past it until the lock password releases the document.
 
 #include "data/database.h"
+#include "documents/parte.h"
 
 #include <QDate>
 #include <optional>
@@ -15,27 +16,15 @@ namespace vesk::sales::orders {
 
 inline const QString MsgClienteSospeso = QStringLiteral("ATTENZIONE !!!. Cliente sospeso ....");
 inline const QString TitoloAbilitazione = QStringLiteral("Abilitazione Cliente");
-inline const QString MsgNessunCliente = QStringLiteral("ATTENZIONE !!!! Non è stato selezionato alcun Cliente ...");
+using documents::MsgNessunCliente;
 
 // The customer's states of `stato`.
 inline const QString ClienteAttivo = QStringLiteral("A");
 inline const QString ClienteSospeso = QStringLiteral("S");
 inline const QString ClienteChiuso = QStringLiteral("C");
 
-struct DatiCliente {
-    qint64 codice = 0;
-    QString nome;               // `dsccliente`
-    int sconto = 0;
-    QString listino;            // `codlis`
-    int agente = 0;
-    int pagamento = 0;          // the term the document takes
-    int pagamento2 = 0;
-    QString partitaIva;         // empty for none
-    QString stato;              // "A", "S", "C" or empty
-    QString consegna;           // `bofa`: "B" delivery note, "F" immediate invoice
-    QString classe;
-    QString affidabilita;
-};
+// The customer's data as a sales document takes them.
+using DatiCliente = documents::DatiParte;
 
 // The customer `codice` as a document of company `societa` takes it.
 Result<std::optional<DatiCliente>> caricaCliente(const data::Database &db, int societa, qint64 codice);

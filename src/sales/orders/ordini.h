@@ -5,6 +5,7 @@
 
 #include "data/database.h"
 #include "documents/dichiarazione.h"
+#include "documents/parte.h"
 #include "documents/salvataggio.h"
 
 #include <QDate>
@@ -28,11 +29,7 @@ inline const QString MsgAnnoZero = QStringLiteral("ATTENZIONE !!!! Anno contabil
 inline const QString MsgClienteZero = QStringLiteral("ATTENZIONE !!!! Codice Cliente  è zero ...");
 inline const QString MsgSenzaPartitaIva = QStringLiteral("ATTENZIONE !!!! Cliente senza Partita Iva ...");
 inline const QString MsgClienteInesistente = QStringLiteral("ATTENZIONE !!!! Cliente non esiste in archivio ...");
-// A site code the order's customer does not have.
-inline QString sedeEstranea(int sede, qint64 cliente)
-{
-    return QStringLiteral("ATTENZIONE !!!! La Sede %1 non appartiene al Cliente %2 ...").arg(sede).arg(cliente);
-}
+using documents::sedeEstranea;
 inline const QString DomandaElimina = QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questo Ordine ?");
 inline const QString TitoloElimina = QStringLiteral("Cancellazione Ordine");
 

@@ -42,6 +42,8 @@ using namespace vesk::data;
 using namespace vesk::sales::orders;
 using namespace vesk::kit;
 
+using Parte = documents::CartaParte;
+
 namespace {
 
 const QString ListaOrdini = QStringLiteral("ven03");
@@ -59,25 +61,15 @@ QList<Campo> ven02::campiOrdine()
     return {
         Campo{VESK_CASELLA(numerw), {}, u"Numero"}.conLarghezza(10).soloLettura(),
         Campo{VESK_CASELLA(dataw), {}, u"Data"}.conLarghezza(10).affiancatoAlPrecedente().conVerifica([this] { return salvaTestata(); }),
-        Campo{VESK_CASELLA(codcliw), {}, u"Cliente"}
-            .conLarghezza(10)
-            .conVerifica([this] { return confermaCliente(); })
-            .conScelta([this](QWidget *) { apriClienti(true); }),
-        Campo{VESK_CASELLA(descliw)}
-            .conLarghezza(45)
-            .accantoAlPrecedente()
-            .conVerifica([this] { return salvaTestata(); })
-            .conScelta([this](QWidget *) { apriClienti(false); }),
-        Campo{VESK_CASELLA(codsedw), {}, u"Sede "}
-            .conLarghezza(5)
-            .conVerifica([this] { return confermaSede(); })
-            .conScelta([this](QWidget *) { apriSedi(); }),
-        Campo{VESK_CASELLA(desedew)}.conLarghezza(45).accantoAlPrecedente().soloLettura(),
-        Campo{VESK_CASELLA(indsedw), {}, u" "}.conLarghezza(45).soloLettura(),
-        Campo{VESK_CASELLA(locsedw)}.conLarghezza(30).accantoAlPrecedente().soloLettura(),
-        Campo{VESK_CASELLA(telefonow), {}, u"Telefono Sede"}.conLarghezza(20).affiancatoAlPrecedente().soloLettura(),
-        Campo{VESK_CASELLA(codlisw), {}, u"Listino"}.conLarghezza(3).soloLettura(),
-        Campo{VESK_CASELLA(deslisw)}.conLarghezza(30).accantoAlPrecedente().soloLettura(),
+        parte_.riga(Parte::Codice, u"Cliente", 10).conVerifica([this] { return confermaCliente(); }),
+        parte_.riga(Parte::Nome, {}, 45).accantoAlPrecedente().conVerifica([this] { return salvaTestata(); }),
+        parte_.riga(Parte::Sede, u"Sede ", 5).conVerifica([this] { return confermaSede(); }),
+        parte_.riga(Parte::NomeSede, {}, 45).accantoAlPrecedente().soloLettura(),
+        parte_.riga(Parte::Indirizzo, u" ", 45).soloLettura(),
+        parte_.riga(Parte::Citta, {}, 30).accantoAlPrecedente().soloLettura(),
+        parte_.riga(Parte::Telefono, u"Telefono Sede", 20).affiancatoAlPrecedente().soloLettura(),
+        parte_.riga(Parte::Listino, u"Listino", 3).soloLettura(),
+        parte_.riga(Parte::NomeListino, {}, 30).accantoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(codrepw), {}, u"Reparto"}.conLarghezza(5).affiancatoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(desrepw)}.conLarghezza(30).accantoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(passw), {}, u"Password", Formato::Password}
@@ -126,6 +118,13 @@ ven02::ven02(QWidget *parent) : EditoreRighe(righeOrdine(), parent)
 
 void ven02::costruisci()
 {
+    // A picker's choice is taken at the next Enter, as typed; the editor
+    // keeps the chosen site and list for it.
+    parte_.aperta = [this] { return !soloLettura_; };
+    parte_.dopoScelta = [this](const Row &) {
+        sede_ = int(numeroCasella(codsedw));
+        listino_ = codlisw->text();
+    };
     campi_.crea(this, campiOrdine());
     for (QLineEdit *box : {numerw, desedew, indsedw, locsedw, telefonow, codlisw, deslisw, codrepw, desrepw})
         kit::ingrigisci(box);
@@ -155,8 +154,8 @@ void ven02::costruisci()
     tasti.invioAvanza = true;
     // F4: the customer's card (a new customer's from the name), the item's.
     tasti.f4 = [this](QWidget *box) {
-        if (box == codcliw || box == descliw)
-            documents::apriSchedaCliente(this, db_, box == codcliw ? std::optional<qint64>(numeroCasella(codcliw)) : std::nullopt);
+        if (parte_.parte(box))
+            parte_.scheda(box == codcliw);
         else
             schedaRiga(box);
     };
@@ -263,35 +262,21 @@ bool ven02::carica()
 // working context, where another window would take it for its own.
 void ven02::anagr()
 {
-    auto letto = caricaCliente(db_, chiave_.societa, cliente_);
-    if (!letto) {
-        errore(letto.error());
+    auto letto = parte_.leggi(chiave_.societa, cliente_);
+    if (!letto)
         return;
-    }
     dati_ = *letto;
     if (!dati_) {
-        for (QLineEdit *box : {descliw, deslisw, codlisw, desedew, codsedw, locsedw, telefonow})
-            box->clear();
+        parte_.svuota({Parte::Nome, Parte::NomeListino, Parte::Listino, Parte::NomeSede, Parte::Sede, Parte::Citta,
+                       Parte::Telefono});
         listino_.clear();
         return;
     }
-    const DatiCliente &c = *dati_;
-    codcliw->setText(QString::number(c.codice));
-    descliw->setText(c.nome);
-    listino_ = c.listino.left(3);
+    parte_.mostra(*dati_);
+    listino_ = dati_->listino.left(3);
     // The site of the order, when the customer has it.
-    if (auto sede = customers::sedeScelta(db_, cliente_, sede_); sede && sede->has_value()) {
-        const Row &s = **sede;
-        desedew->setText(s.text(QStringLiteral("desede")));
-        indsedw->setText(s.text(QStringLiteral("indirizzo")));
-        codsedw->setText(QString::number(sede_));
-        locsedw->setText(s.text(QStringLiteral("citta")));
-        telefonow->setText(s.text(QStringLiteral("telefono1")));
-    }
-    codlisw->setText(listino_);
-    deslisw->clear();
-    if (auto lista = pricelists::leggiTestataListinoVendita(db_, listino_); lista && lista->has_value())
-        deslisw->setText((**lista).text(QStringLiteral("dsclistino")));
+    parte_.mostraSede(cliente_, sede_);
+    parte_.mostraListino(listino_);
 }
 
 bool ven02::clienteLibero()
@@ -362,17 +347,8 @@ bool ven02::salvaTestata()
         return false;
     }
     // The order's site must be one of its customer's.
-    if (sede_ != 0) {
-        auto sede = customers::sedeScelta(db_, cliente_, sede_);
-        if (!sede) {
-            errore(sede.error());
-            return false;
-        }
-        if (!sede->has_value()) {
-            kit::rifiuta(this, sedeEstranea(sede_, cliente_), codsedw);
-            return false;
-        }
-    }
+    if (!parte_.sedeAmmessa(cliente_, sede_))
+        return false;
     TestataOrdine t;
     t.chiave = chiave_;
     t.data = dataw->text();
@@ -428,52 +404,6 @@ void ven02::confermaPassword()
     codsedw->setFocus();
     password->hide();
     salvaTestata();
-}
-
-void ven02::apriClienti(bool daCodice)
-{
-    if (soloLettura_)
-        return;
-    // The picker starts from this editor's code or name; its choice fills
-    // this editor only, and the customer is confirmed with Enter, as a
-    // typed one.
-    const customers::InizioSceltaCliente inizio =
-        daCodice ? customers::InizioSceltaCliente{numeroCasella(codcliw), QString()}
-                 : customers::InizioSceltaCliente{0, descliw->text()};
-    apriScelta(QStringLiteral("cli04"), this, inizio, [this](const Row &scelta) {
-        codcliw->setText(QString::number(scelta.integer(QStringLiteral("codcliente"))));
-        descliw->setText(scelta.text(QStringLiteral("dsccliente")));
-        listino_ = rtrim(scelta.text(QStringLiteral("codlis")));
-        codlisw->setText(listino_);
-        deslisw->setText(scelta.has(QStringLiteral("dsclistino")) ? scelta.text(QStringLiteral("dsclistino")) : QString());
-        if (scelta.has(QStringLiteral("codsed"))) {
-            sede_ = int(scelta.integer(QStringLiteral("codsed")));
-            codsedw->setText(QString::number(sede_));
-            desedew->setText(scelta.text(QStringLiteral("desede")));
-        } else {
-            sede_ = 0;
-        }
-    });
-}
-
-void ven02::apriSedi()
-{
-    if (soloLettura_)
-        return;
-    const qint64 cliente = numeroCasella(codcliw);
-    if (cliente == 0) {
-        messaggio(MsgNessunCliente, Icona::Errore);
-        return;
-    }
-    apriScelta(QStringLiteral("sed03"), this, customers::ClienteDelleSedi{cliente, descliw->text()},
-               [this](const Row &sede) {
-        sede_ = int(sede.integer(QStringLiteral("codsed")));
-        codsedw->setText(QString::number(sede_));
-        desedew->setText(sede.text(QStringLiteral("desede")));
-        indsedw->setText(sede.text(QStringLiteral("indirizzo")));
-        locsedw->setText(sede.has(QStringLiteral("citta")) ? sede.text(QStringLiteral("citta")) : QString());
-        telefonow->setText(sede.has(QStringLiteral("telefono1")) ? sede.text(QStringLiteral("telefono1")) : QString());
-    });
 }
 
 void ven02::apriConversione(const QString &finestra, const QString &avviso, const QString &consegna)

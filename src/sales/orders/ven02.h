@@ -13,6 +13,7 @@
 #include "core/registro.h"
 #include "data/database.h"
 #include "data/decimal.h"
+#include "documents/carta_parte.h"
 #include "documents/editore_righe.h"
 #include "sales/orders/controlli_cliente.h"
 #include "sales/orders/ordini.h"
@@ -28,6 +29,10 @@ namespace vesk {
 class ven02 : public documents::EditoreRighe, public Caricabile, public ApertaCon<sales::orders::AperturaOrdine> {
     Q_OBJECT
     VESK_FINESTRA(ven02)
+protected:
+    // The customer, its site and its list.
+    documents::CartaParte parte_{this, db_};
+
 public:
     explicit ven02(QWidget *parent = nullptr);
 
@@ -37,15 +42,15 @@ public:
     // Header
     QLineEdit *numerw = nullptr;        // "Numero": shows the order's number
     QLineEdit *dataw = nullptr;         // "Data"
-    QLineEdit *codcliw = nullptr;       // "Cliente"
-    QLineEdit *descliw = nullptr;
-    QLineEdit *codsedw = nullptr;       // "Sede "
-    QLineEdit *desedew = nullptr;
-    QLineEdit *indsedw = nullptr;
-    QLineEdit *locsedw = nullptr;
-    QLineEdit *telefonow = nullptr;     // "Telefono Sede"
-    QLineEdit *codlisw = nullptr;       // "Listino"
-    QLineEdit *deslisw = nullptr;
+    QLineEdit *&codcliw = parte_.codice;        // "Cliente"
+    QLineEdit *&descliw = parte_.nome;
+    QLineEdit *&codsedw = parte_.sede;          // "Sede "
+    QLineEdit *&desedew = parte_.nomeSede;
+    QLineEdit *&indsedw = parte_.indirizzo;
+    QLineEdit *&locsedw = parte_.citta;
+    QLineEdit *&telefonow = parte_.telefono;    // "Telefono Sede"
+    QLineEdit *&codlisw = parte_.listino;       // "Listino"
+    QLineEdit *&deslisw = parte_.nomeListino;
     QLineEdit *codrepw = nullptr;       // "Reparto"
     QLineEdit *desrepw = nullptr;
     QGroupBox *password = nullptr;      // "Inserire Password"
@@ -123,8 +128,6 @@ private:
     bool trattieni(const QDate &scadenza);
     void blocca(bool bloccato);
     void impostaSoloLettura();
-    void apriClienti(bool daCodice);
-    void apriSedi();
     void apriConversione(const QString &finestra, const QString &avviso, const QString &consegna);
     void aggiornaPulsanti();
     Decimal colliRiga_;

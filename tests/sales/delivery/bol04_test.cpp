@@ -28,6 +28,9 @@ namespace orders = vesk::sales::orders;
 
 namespace prova_bol04 {
 
+// The box of the editor named `nome`.
+QLineEdit *casellaDi(QWidget *w, const char *nome) { return w->findChild<QLineEdit *>(QString::fromUtf8(nome)); }
+
 QString b4(const char *t) { return QString::fromUtf8(t); }
 
 using StampaProva = FinestraRicevente<documents::ChiaveDocumento>;
@@ -197,20 +200,20 @@ TEST_F(EditorBolleProva, TheHeaderRefusalsWriteNothing)
         const char *data;
         const char *cliente;
         const char *sede;
-        QLineEdit *bol04::*conferma;
+        const char *conferma;
         QString messaggio;
         std::function<void()> prima;
     };
     const Caso casi[] = {
-        {"cliente inesistente", "01/12/2026", "99", "", &bol04::codcliw, MsgCodiceClienteInesistente, {}},
-        {"cliente con lettere", "01/12/2026", "7ab", "", &bol04::codcliw, b4("deve contenere un numero intero"), {}},
-        {"cliente fuori misura", "01/12/2026", "99999999999", "", &bol04::codcliw, b4("deve essere compreso"), {}},
-        {"data impossibile", "31/02/2026", "7", "", &bol04::dataw, MessaggioDataNonCorretta, {}},
-        {"data vuota", "", "7", "", &bol04::dataw, MessaggioDataNonCorretta, {}},
-        {"sede di un altro", "01/12/2026", "7", "5", &bol04::codsedw, orders::sedeEstranea(5, 7), {}},
-        {"numero con lettere", "01/12/2026", "7", "", &bol04::dataw, b4("deve contenere un numero intero"),
+        {"cliente inesistente", "01/12/2026", "99", "", "codcliw", MsgCodiceClienteInesistente, {}},
+        {"cliente con lettere", "01/12/2026", "7ab", "", "codcliw", b4("deve contenere un numero intero"), {}},
+        {"cliente fuori misura", "01/12/2026", "99999999999", "", "codcliw", b4("deve essere compreso"), {}},
+        {"data impossibile", "31/02/2026", "7", "", "dataw", MessaggioDataNonCorretta, {}},
+        {"data vuota", "", "7", "", "dataw", MessaggioDataNonCorretta, {}},
+        {"sede di un altro", "01/12/2026", "7", "5", "codsedw", orders::sedeEstranea(5, 7), {}},
+        {"numero con lettere", "01/12/2026", "7", "", "dataw", b4("deve contenere un numero intero"),
          {}},
-        {"anno senza numeratore", "01/12/2026", "7", "", &bol04::codcliw, MsgAnnoNonAbilitato,
+        {"anno senza numeratore", "01/12/2026", "7", "", "codcliw", MsgAnnoNonAbilitato,
          [this] { ASSERT_TRUE(db.exec(b4("DELETE FROM numeri")).ok()); }},
     };
     for (const Caso &c : casi) {
@@ -225,7 +228,7 @@ TEST_F(EditorBolleProva, TheHeaderRefusalsWriteNothing)
         scrivi(w->codcliw, b4(c.cliente));
         scrivi(w->codsedw, b4(c.sede));
         test::attendi(c.messaggio);
-        invio(w->*c.conferma);
+        invio(casellaDi(w, c.conferma));
         EXPECT_TRUE(test::mancanti().isEmpty());
         EXPECT_EQ(righe(b4("bolte")), 0);
         EXPECT_TRUE(w->nuova());
@@ -356,22 +359,22 @@ TEST_F(EditorBolleProva, TheLineChecksRefuseInTheirOrderAndStoreNothing)
         qint64 bolla;
         const char *cliente, *data, *ean, *quantita, *prezzo, *iva;
         QString messaggio;
-        QLineEdit *bol04::*fuoco;   // null: the focus is not moved
+        const char *fuoco;   // null: the focus is not moved
         Icona icona = Icona::Errore;
     };
     const Caso casi[] = {
         {"bloccata", 6, "7", "01/12/2026", "8000000000011", "1", "2", "22", MsgBollaNonModificabile, nullptr},
         {"quantita vuota", 5, "7", "01/12/2026", "8000000000011", "", "2", "22", documents::MsgQuantitaZero,
-         &bol04::quanw},
+         "quanw"},
         {"quantita con lettere", 5, "7", "01/12/2026", "8000000000011", "tre", "2", "22",
-         b4("deve contenere un numero"), &bol04::quanw},
-        {"prezzo zero", 5, "7", "01/12/2026", "8000000000011", "1", "", "22", documents::MsgPrezzoZero, &bol04::prezzow},
+         b4("deve contenere un numero"), "quanw"},
+        {"prezzo zero", 5, "7", "01/12/2026", "8000000000011", "1", "", "22", documents::MsgPrezzoZero, "prezzow"},
         {"senza cliente", 5, "0", "01/12/2026", "8000000000011", "1", "2", "22", documents::MsgClienteNonInserito,
-         &bol04::codcliw},
+         "codcliw"},
         {"data errata", 5, "7", "32/12/2026", "8000000000011", "1", "2", "22", MessaggioDataNonCorretta,
-         &bol04::dataw, Icona::Informazione},
+         "dataw", Icona::Informazione},
         {"iva inesistente", 5, "7", "01/12/2026", "8000000000011", "1", "2", "99", documents::MsgIvaInesistente,
-         &bol04::ivaw},
+         "ivaw"},
         {"barcode inesistente", 5, "7", "01/12/2026", "1234", "1", "2", "22", documents::MsgArticoloInesistente,
          nullptr},
     };
@@ -392,7 +395,7 @@ TEST_F(EditorBolleProva, TheLineChecksRefuseInTheirOrderAndStoreNothing)
         EXPECT_TRUE(test::mancanti().isEmpty());
         EXPECT_EQ(test::ricevuti().last().icona, c.icona);
         if (c.fuoco) {
-            EXPECT_EQ(w->focusWidget(), w->*c.fuoco);
+            EXPECT_EQ(w->focusWidget(), casellaDi(w, c.fuoco));
         }
         EXPECT_EQ(righe(b4("bolmo")), 0);
         EXPECT_EQ(testata(5)->text(b4("dataor")), b4("2026-12-01"));

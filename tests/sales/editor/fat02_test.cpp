@@ -16,6 +16,7 @@
 #include "sales/editor/cassa.h"
 #include "sales/editor/editor_fatture.h"
 #include "sales/editor/fat02.h"
+#include "suppliers/for01.h"
 #include "sales/invoicing/age01.h"
 #include "sales/invoicing/age03.h"
 #include "sales/invoicing/contesto_fatture.h"
@@ -29,6 +30,9 @@ using namespace vesk::prove_tabelle;
 using namespace vesk::sales::editor;
 
 namespace prova_fat02 {
+
+// The box of the editor named `nome`.
+QLineEdit *casellaDi(QWidget *w, const char *nome) { return w->findChild<QLineEdit *>(QString::fromUtf8(nome)); }
 
 QString f2(const char *t) { return QString::fromUtf8(t); }
 
@@ -357,12 +361,12 @@ TEST_F(EditorDocumentiProva, LinesAreStoredWithTheTotalsAndRefusedOnTheirBoxes)
         const char *prezzo;
         const char *iva;
         QString messaggio;
-        QLineEdit *fat02::*casella;
+        const char *casella;
     };
     const Caso casi[] = {
-        {"", "1,99", "22", MsgQuantitaVuota, &fat02::quanw},
-        {"2", "0", "22", MsgPrezzoZero, &fat02::prezzow},
-        {"2", "1,99", "99", MsgIvaInesistente, &fat02::ivaw},
+        {"", "1,99", "22", MsgQuantitaVuota, "quanw"},
+        {"2", "0", "22", MsgPrezzoZero, "prezzow"},
+        {"2", "1,99", "99", MsgIvaInesistente, "ivaw"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.messaggio.toStdString());
@@ -374,7 +378,7 @@ TEST_F(EditorDocumentiProva, LinesAreStoredWithTheTotalsAndRefusedOnTheirBoxes)
         test::attendi(c.messaggio);
         invio(w->prezzow);
         EXPECT_TRUE(test::mancanti().isEmpty());
-        EXPECT_EQ(w->focusWidget(), w->*c.casella);
+        EXPECT_EQ(w->focusWidget(), casellaDi(w, c.casella));
         EXPECT_EQ(righe(f2("fatmo")), 1);
     }
     EXPECT_EQ(totali(w), f2("3,50 6,96 1,53 9,99"));
@@ -645,13 +649,25 @@ TEST_F(EditorDocumentiProva, ASupplierDocumentTakesItsPartyFromTheSuppliers)
     ASSERT_TRUE(fornitori);
     EXPECT_EQ(registro().apertaDa(f2("for04")), w);
     EXPECT_FALSE(eAperta(f2("cli04")));
-    // F4 opens the customer's card even for a supplier party.
+    // F3 in the name box: the supplier picker too, never the customers'.
+    registro().chiudi(f2("for04"));
     w->activateWindow();
-    scrivi(w->codcliw, f2("7"));
+    w->descliw->setFocus();
+    QTest::keyClick(w->descliw, Qt::Key_F3);
+    EXPECT_TRUE(eAperta(f2("for04")));
+    EXPECT_FALSE(eAperta(f2("cli04")));
+    registro().chiudi(f2("for04"));
+    // F4 opens the supplier's card on the typed supplier, never a
+    // customer's card of the same code.
+    w->activateWindow();
+    scrivi(w->codcliw, f2("9"));
     w->codcliw->setFocus();
     QTest::keyClick(w->codcliw, Qt::Key_F4);
-    EXPECT_TRUE(eAperta(f2("cli01")));
-    EXPECT_EQ(registro().apertaDa(f2("cli01")), w);
+    EXPECT_FALSE(eAperta(f2("cli01")));
+    auto *scheda = qobject_cast<for01 *>(registro().aperta(f2("for01")));
+    ASSERT_TRUE(scheda);
+    EXPECT_EQ(registro().apertaDa(f2("for01")), w);
+    EXPECT_EQ(scheda->codfow->text(), f2("9"));
 }
 
 TEST_F(EditorDocumentiProva, ThePickersWriteIntoThisEditorOnly)
@@ -778,26 +794,26 @@ TEST_F(EditorDocumentiProva, RegistrationMovesTheEditorToTheNextNumber)
 TEST_F(EditorDocumentiProva, LettersInTheNumberBoxesAreRefused)
 {
     struct Caso {
-        QLineEdit *fat02::*casella;
+        const char *casella;
         const char *testo;
-        QLineEdit *fat02::*conferma;
+        const char *conferma;
     };
     const Caso casi[] = {
-        {&fat02::numerw, "12A", &fat02::dataw},
-        {&fat02::codcliw, "7X", &fat02::codcliw},
-        {&fat02::codsedw, "DUE", &fat02::codsedw},
-        {&fat02::bolliw, "DUE EURO", &fat02::bolliw},
+        {"numerw", "12A", "dataw"},
+        {"codcliw", "7X", "codcliw"},
+        {"codsedw", "DUE", "codsedw"},
+        {"bolliw", "DUE EURO", "bolliw"},
     };
     for (const Caso &c : casi) {
         fat02 *w = editor(0);
         ASSERT_TRUE(w);
-        if (c.casella != &fat02::codcliw)
+        if (std::string(c.casella) != "codcliw")
             scrivi(w->codcliw, f2("7"));
-        scrivi(w->*c.casella, f2(c.testo));
+        scrivi(casellaDi(w, c.casella), f2(c.testo));
         test::attendi(f2("ATTENZIONE"));
-        invio(w->*c.conferma);
+        invio(casellaDi(w, c.conferma));
         EXPECT_TRUE(test::mancanti().isEmpty()) << c.testo;
-        EXPECT_EQ(w->focusWidget(), w->*c.casella) << c.testo;
+        EXPECT_EQ(w->focusWidget(), casellaDi(w, c.casella)) << c.testo;
         EXPECT_EQ((**db.first(f2("SELECT COUNT(*) AS n FROM fatte"))).integer(f2("n")), 0) << c.testo;
         registro().chiudiTutte();
         eliminaChiuse();
