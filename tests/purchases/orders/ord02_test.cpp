@@ -9,6 +9,7 @@
 #include "tables/finestre_prova.h"
 
 #include "admin/comandi.h"
+#include "core/elenco.h"
 #include "core/formato.h"
 #include "core/griglia_righe.h"
 #include "core/righe_griglia.h"
@@ -260,6 +261,37 @@ TEST_F(EditorOrdiniFornitori, F4OpensTheCardOfASupplierOnFileOnly)
     ASSERT_TRUE(SchedaProva::ricevuta);
     EXPECT_EQ(SchedaProva::ricevuta->codice, 5);
     EXPECT_EQ(righe(sv("testao")), 0);
+}
+
+// F3 opens the supplier picker for this editor: its choice fills the
+// supplier's boxes and saves nothing; the next Enter saves it.
+TEST_F(EditorOrdiniFornitori, ThePickersChoiceIsSavedByTheNextEnter)
+{
+    ord02 *w = editor(11, true);
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    w->codforw->setFocus();
+    QTest::keyClick(w->codforw, Qt::Key_F3);
+    auto *fornitori = qobject_cast<FinestraElenco *>(registro().aperta(sv("for04")));
+    ASSERT_TRUE(fornitori);
+    EXPECT_EQ(registro().apertaDa(sv("for04")), w);
+    QTableView *g = fornitori->griglia();
+    ASSERT_EQ(g->model()->rowCount(), 1);
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 1));
+    QTest::keyClick(g, Qt::Key_Return);
+    eliminaChiuse();
+    EXPECT_EQ(w->codforw->text(), sv("5"));
+    EXPECT_EQ(w->desforw->text(), sv("ROSSI SPA"));
+    EXPECT_EQ(w->indirw->text(), sv("VIA ROMA 1"));
+    EXPECT_EQ(w->capw->text(), sv("10100"));
+    EXPECT_EQ(w->cittaw->text(), sv("TORINO"));
+    EXPECT_EQ(w->pivaw->text(), sv("01234567897"));
+    EXPECT_EQ(righe(sv("testao")), 0);
+    invio(w->desforw);
+    ASSERT_TRUE(testata(11));
+    EXPECT_EQ(testata(11)->integer(sv("codfor")), 5);
+    EXPECT_EQ(testata(11)->text(sv("dscfornitore")), sv("ROSSI SPA"));
 }
 
 // The delivery date must be there and be a date: each refusal is told on
