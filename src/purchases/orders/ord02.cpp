@@ -2,7 +2,6 @@
 
 #include "admin/comandi.h"
 #include "core/avvisi.h"
-#include "core/caselle.h"
 #include "core/contesto.h"
 #include "core/formato.h"
 #include "core/griglia_righe.h"
@@ -16,16 +15,13 @@
 #include "purchases/orders/orders.h"
 #include "purchases/orders/ordine_fornitore.h"
 #include "purchases/orders/ordini_fornitori.h"
-#include "suppliers/scheda_fornitore.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace vesk {
 
@@ -37,11 +33,6 @@ using Parte = documents::CartaParte;
 namespace {
 
 const QString Titolo = QStringLiteral("Gestione Ordini a Fornitori ");
-const QString ElencoOrdini = QStringLiteral("ord05");
-const QString FinestraRiga = QStringLiteral("Ord01");
-const QString FinestraBolla = QStringLiteral("ord04");
-const QString FinestraControfattura = QStringLiteral("ord04a");
-const QString FinestraStampa = QStringLiteral("prt15");
 const QString MascheraQuantita = QStringLiteral("###,##0.000");
 // The lines the grid shows before it opens on the last one.
 constexpr int RigheInVista = 24;
@@ -352,29 +343,6 @@ void ord02::aggiornaPulsanti()
     Command7->setEnabled(salvato);
 }
 
-// The supplier's record stays in this editor: nothing of it goes to the
-// working context, where another window would take it for its own.
-void ord02::anagr()
-{
-    if (fornitore_ == 0)
-        return;
-    auto letto = suppliers::leggiFornitore(db_, fornitore_);
-    if (!letto) {
-        errore(letto.error());
-        return;
-    }
-    if (!letto->has_value())
-        return;
-    const Row &r = **letto;
-    desforw->setText(campo(r, QStringLiteral("dscfornitore")));
-    indirw->setText(campo(r, QStringLiteral("indirizzo")));
-    capw->setText(campo(r, QStringLiteral("cap")));
-    cittaw->setText(campo(r, QStringLiteral("citta")));
-    pivaw->setText(campo(r, QStringLiteral("piva")));
-    if (const QString l = campo(r, QStringLiteral("codlif")); !l.isEmpty())
-        listino_ = l.left(3);
-}
-
 void ord02::chiaro() { kit::chiaro(this); }
 
 void ord02::vedo() { flex1->disponiColonne(); }
@@ -396,171 +364,6 @@ void ord02::caltot()
     consegnate_ = t->quantitaRicevuta;
     totcow->setText(formatta(t->quantita, MascheraQuantita));
     qcow->setText(formatta(t->quantitaRicevuta, MascheraQuantita));
-}
-
-bool ord02::confermaFornitore(bool daNome)
-{
-    const QString testo = codforw->text().trimmed();
-    qint64 codice = 0;
-    if (!testo.isEmpty()) {
-        const auto n = leggiNumero(testo, IntervalloIntero32);
-        if (!n || *n < 0 || *n != std::floor(*n)) {
-            kit::rifiuta(this, documents::MsgCodiceFornitoreErrato, codforw);
-            return false;
-        }
-        codice = qint64(*n);
-    }
-    if (codice == 0) {
-        // No code: on to the name, to look the supplier up by it (F3).
-        if (!daNome)
-            return true;
-        kit::rifiuta(this, MsgSelezionaFornitore, codforw);
-        return false;
-    }
-    auto letto = suppliers::leggiFornitore(db_, codice);
-    if (!letto) {
-        errore(letto.error());
-        return false;
-    }
-    if (!letto->has_value()) {
-        kit::rifiuta(this, MsgFornitoreInesistente, codforw);
-        return false;
-    }
-    fornitore_ = codice;
-    anagr();
-    if (!creot())
-        return false;
-    chiaro();
-    return true;
-}
-
-bool ord02::creot()
-{
-    // Nothing is saved before a supplier is chosen, nor on an invoiced
-    // order.
-    if (soloLettura_ || fornitore_ == 0)
-        return true;
-    TestataOrdineFornitore t;
-    t.chiave = chiave_;
-    t.nuovo = nuovo_;
-    t.serie = serie_;
-    t.tipo = tipo_;
-    t.data = dataNuovoOrdine(chiave_.anno);
-    t.fornitore = fornitore_;
-    t.nome = desforw->text().trimmed();
-    t.riferimento = riforw->text();
-    t.consegna = datacow->text();
-    auto salvata = salvaTestataOrdine(db_, t);
-    if (!salvata) {
-        const bool data = salvata.error() == MsgDataConsegnaMancante || salvata.error() == MessaggioDataNonCorretta;
-        kit::rifiuta(this, salvata.error(), data ? datacow : codforw);
-        return false;
-    }
-    nuovo_ = false;
-    return leggiOrdine();
-}
-
-void ord02::schedaFornitore()
-{
-    const auto n = leggiNumero(codforw->text().trimmed(), IntervalloIntero32);
-    if (!n || *n <= 0 || *n != std::floor(*n))
-        return;
-    // Only a supplier on file has a card to open.
-    auto letto = suppliers::leggiFornitore(db_, qint64(*n));
-    if (!letto) {
-        errore(letto.error());
-        return;
-    }
-    if (letto->has_value())
-        registro().mostraCon(QStringLiteral("for01"), this, suppliers::CodiceFornitore{qint64(*n)});
-}
-
-void ord02::apriConversione(const QString &finestra)
-{
-    if (nuovo_ || !registro().registrata(finestra))
-        return;
-    if (consegnate_ == Decimal()) {
-        messaggio(MsgConsegnateNulle, Icona::Errore);
-        return;
-    }
-    registro().mostraCon(finestra, this, chiave_);
-}
-
-void ord02::bolla() { apriConversione(FinestraBolla); }
-
-void ord02::controfattura() { apriConversione(FinestraControfattura); }
-
-void ord02::stampa()
-{
-    if (nuovo_)
-        return;
-    const int numero = int(chiave_.numero);
-    registro().mostraCon(FinestraStampa, this, AperturaStampaOrdini{numero, numero, chiave_.anno});
-}
-
-void ord02::inserimento()
-{
-    if (nuovo_)
-        return;
-    if (fornitore_ == 0 || desforw->text().left(2).trimmed().isEmpty()) {
-        messaggio(MsgSelezionaFornitore, Icona::Errore);
-        return;
-    }
-    chiaro();
-    registro().chiudi(FinestraRiga);
-    registro().mostraCon(FinestraRiga, this, RigaOrdineFornitore{chiave_, 0, QString()});
-}
-
-void ord02::apriRiga(int riga)
-{
-    if (nuovo_ || riga < 0 || riga >= flex1->righe() || !registro().registrata(FinestraRiga))
-        return;
-    const Row r = flex1->riga(riga);
-    registro().chiudi(FinestraRiga);
-    registro().mostraCon(FinestraRiga, this,
-                         RigaOrdineFornitore{chiave_, int(r.integer(QStringLiteral("bns"))), campo(r, QStringLiteral("articoli"))});
-}
-
-void ord02::cancella()
-{
-    if (nuovo_)
-        return;
-    if (!domandaNo(DomandaCancellaOrdine, TitoloCancellaOrdine, Icona::Informazione, this))
-        return;
-    if (Status s = eliminaOrdine(db_, chiave_, serie_); !s) {
-        messaggio(s.error(), Icona::Errore);
-        return;
-    }
-    close();
-}
-
-void ord02::confermaQuantita()
-{
-    if (nuovo_)
-        return;
-    if (auto n = purchases::orders::confermaQuantita(db_, chiave_); !n) {
-        messaggio(n.error(), Icona::Errore);
-        return;
-    }
-    leggiRighe();
-}
-
-void ord02::closeEvent(QCloseEvent *ev)
-{
-    QWidget::closeEvent(ev);
-    // Whatever closed the editor, the user is back in the order list.
-    if (!ev->isAccepted() || registro().chiudeTutte() || !registro().registrata(ElencoOrdini))
-        return;
-    if (registro().aperta(ElencoOrdini)) {
-        registro().mostra(ElencoOrdini);
-        return;
-    }
-    documents::SelezioneDocumenti s;
-    s.societa = chiave_.societa;
-    s.anno = chiave_.anno;
-    s.lato = documents::Lato::Acquisto;
-    s.stato = stato_.isEmpty() ? StatoOrdine : stato_;
-    registro().mostraCon(ElencoOrdini, nullptr, s);
 }
 
 } // namespace vesk

@@ -99,6 +99,13 @@ protected:
     void closeEvent(QCloseEvent *ev) override;
 
 private:
+    // The windows it opens, by their registered names.
+    static inline const QString ElencoOrdini = QStringLiteral("ord05");
+    static inline const QString FinestraRiga = QStringLiteral("Ord01");
+    static inline const QString FinestraBolla = QStringLiteral("ord04");
+    static inline const QString FinestraControfattura = QStringLiteral("ord04a");
+    static inline const QString FinestraStampa = QStringLiteral("prt15");
+
     QList<Campo> campiOrdine();
     void costruisci();
     // The stored header, status and lines read again.

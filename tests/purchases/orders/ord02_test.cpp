@@ -582,13 +582,24 @@ TEST_F(EditorOrdiniFornitori, TheLineAndPrintWindowsOpenOnTheOrder)
     EXPECT_EQ(RigaProva::ricevuta->articolo, sv("ART4"));
 }
 
-// Without a company the editor does not open.
-TEST_F(EditorOrdiniFornitori, WithoutACompanyTheEditorRefusesToOpen)
+// Without a company or a year the editor does not open, and says why.
+TEST_F(EditorOrdiniFornitori, WithoutACompanyOrAYearTheEditorRefusesToOpen)
 {
-    contesto().codice_societa = 0;
-    test::attendi(MsgSocietaNonSelezionata);
-    EXPECT_FALSE(registro().mostra<ord02>(nullptr, AperturaOrdineFornitore{{0, Anno, 1}, {}, {}, false}));
-    EXPECT_TRUE(test::mancanti().isEmpty());
+    struct Caso {
+        int societa, anno;
+        QString messaggio;
+    };
+    const Caso casi[] = {{0, Anno, MsgSocietaNonSelezionata}, {1, 0, documents::MsgAnnoContabileZero}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.messaggio.toStdString());
+        contesto().codice_societa = c.societa;
+        contesto().anno_lavoro = c.anno;
+        test::attendi(c.messaggio);
+        EXPECT_FALSE(registro().mostra<ord02>(nullptr, AperturaOrdineFornitore{{0, c.anno, 0}, sv("ORDFOR"), sv("OF"), true}));
+        EXPECT_TRUE(test::mancanti().isEmpty());
+        EXPECT_EQ(test::ricevuti().last().icona, Icona::Errore);
+    }
+    EXPECT_EQ(righe(sv("testao")), 0);
 }
 
 } // namespace
