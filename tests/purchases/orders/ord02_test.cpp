@@ -418,6 +418,25 @@ TEST_F(EditorOrdiniFornitori, TheTotalsShowTheQuantitiesAndGateTheConversions)
     EXPECT_EQ(*ConversioneProva::ricevuta, (ChiaveDocumento{1, Anno, 2}));
 }
 
+// An order of up to 24 lines opens on its first line, a longer one on
+// its last.
+TEST_F(EditorOrdiniFornitori, ALongOrderOpensOnItsLastLine)
+{
+    const std::pair<qint64, int> casi[] = {{1, 24}, {2, 25}};
+    for (const auto &[numero, quante] : casi) {
+        SCOPED_TRACE(quante);
+        ordine(numero);
+        for (int bns = 1; bns <= quante; ++bns)
+            rigaOrdine(numero, bns, 1, 0);
+        ord02 *w = editor(numero);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->flex1->righe(), quante);
+        EXPECT_EQ(w->flex1->rigaCorrente(), quante > 24 ? quante - 1 : 0);
+        w->close();
+        eliminaChiuse();
+    }
+}
+
 // "Cancella Ordine": No changes nothing; a received order is refused
 // before anything goes; otherwise the order, its lines and their barcode
 // split go, the series gets its number back when it was the last, and the
