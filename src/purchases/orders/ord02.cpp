@@ -245,6 +245,12 @@ bool ord02::carica()
         messaggio(ordineScomparso(chiave_), Icona::Errore);
         return false;
     }
+    // The number the opener proposed was taken by another desktop: that
+    // order is not this one's to change.
+    if (!nuovo_ && aperturaData_ && apertura_.nuovo) {
+        messaggio(numeroOrdineInUso(chiave_), Icona::Errore);
+        return false;
+    }
     if (nuovo_) {
         const QString data = dataBreve(dataNuovoOrdine(chiave_.anno));
         dataw->setText(data);

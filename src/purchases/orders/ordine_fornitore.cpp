@@ -57,6 +57,14 @@ QString ordineScomparso(const ChiaveDocumento &k)
         .arg(k.anno);
 }
 
+QString numeroOrdineInUso(const ChiaveDocumento &k)
+{
+    return QStringLiteral("ATTENZIONE !!! Il numero %1/%2 è già in uso da un altro ordine: ripetere \"Nuovo\" per "
+                          "avere il numero seguente.")
+        .arg(k.numero)
+        .arg(k.anno);
+}
+
 QDate dataNuovoOrdine(int anno, const QDate &oggi)
 {
     return oggi.year() == anno ? oggi : QDate(anno, 12, 31);

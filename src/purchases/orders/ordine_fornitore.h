@@ -37,6 +37,9 @@ bool ordineEvaso(const data::Row &testata);
 // An order that another desktop deleted while this one had it open.
 QString ordineScomparso(const documents::ChiaveDocumento &chiave);
 
+// A new order whose number another desktop stored meanwhile.
+QString numeroOrdineInUso(const documents::ChiaveDocumento &chiave);
+
 // The line window's opening: the order and its line `riga` (0: a new
 // line) with the line's item code.
 struct RigaOrdineFornitore {

@@ -210,6 +210,14 @@ TEST_F(EditorOrdiniFornitori, TheSeriesIsNeverLoweredAndANumberInUseIsRefused)
     EXPECT_EQ(testata(12)->text(sv("dscfornitore")), sv("ROSSI VECCHIA"));
     EXPECT_EQ(ultimo(), 10);
     EXPECT_TRUE(w->nuovo());
+    w->close();
+    eliminaChiuse();
+
+    // Opened as new on a number already stored, the editor does not take
+    // that order for its own.
+    test::attendi(numeroOrdineInUso({1, Anno, 12}));
+    EXPECT_FALSE(registro().mostra<ord02>(nullptr, AperturaOrdineFornitore{{1, Anno, 12}, sv("ORDFOR"), sv("OF"), true}));
+    EXPECT_TRUE(test::mancanti().isEmpty());
 }
 
 // The supplier is the one whose code is typed: a code not on file, letters
