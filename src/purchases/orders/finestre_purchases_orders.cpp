@@ -4,6 +4,7 @@
 
 #include "core/registro.h"
 #include "purchases/orders/fat05.h"
+#include "purchases/orders/ord02.h"
 #include "purchases/orders/ord03.h"
 #include "purchases/orders/ord05.h"
 #include "purchases/orders/ord14.h"
@@ -14,6 +15,7 @@ namespace vesk::purchases::orders {
 void registerWindows(Registro &r)
 {
     r.registra<fat05>();
+    r.registra<ord02>();
     r.registra<ord03>();
     r.registra<ord05>();
     r.registra<ord14>();

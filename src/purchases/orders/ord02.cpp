@@ -1,0 +1,375 @@
+#include "purchases/orders/ord02.h"
+
+#include "admin/comandi.h"
+#include "core/avvisi.h"
+#include "core/contesto.h"
+#include "core/formato.h"
+#include "core/griglia_righe.h"
+#include "core/kit.h"
+#include "core/messaggi.h"
+#include "core/righe_griglia.h"
+#include "core/tasti.h"
+#include "documents/selezione.h"
+#include "documents/stati.h"
+#include "documents/totali.h"
+#include "purchases/orders/orders.h"
+#include "purchases/orders/ordine_fornitore.h"
+#include "purchases/orders/ordini_fornitori.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+using namespace vesk::data;
+using namespace vesk::purchases::orders;
+using documents::ChiaveDocumento;
+using Parte = documents::CartaParte;
+
+namespace {
+
+const QString Titolo = QStringLiteral("Gestione Ordini a Fornitori ");
+const QString MascheraQuantita = QStringLiteral("###,##0.000");
+// The lines the grid shows before it opens on the last one.
+constexpr int RigheInVista = 24;
+
+QString campo(const Row &r, const QString &nome) { return !r.has(nome) || r.isNull(nome) ? QString() : rtrim(r.text(nome)); }
+
+// The order's lines, read-only: they change in the line window.
+ImpostazioneGriglia righeOrdine()
+{
+    ImpostazioneGriglia g;
+    g.tabella = tabellaOrdini();
+    const auto s = [](const char *t) { return QString::fromUtf8(t); };
+    g.mostra({{s("bns"), s("Ns")}, {s("articoli"), s("Codice")}, {s("eanrig"), s("Ean")},
+              {s("descrizione"), s("Descrizione")}, {s("unitam"), s("UM")}, {s("quantita"), s("Q.ord")},
+              {s("quanci"), s("Q.con")}, {s("costob"), s("Costo B.")}, {s("sc1ord"), s("Sco1")},
+              {s("sc2ord"), s("Sco2")}, {s("sc3ord"), s("Sco3")}, {s("costof"), s("Costo F.")},
+              {s("totrig"), s("Totale")}, {s("iva"), s("Iva")}, {s("bflag1"), s("Stato")}, {s("bflag2"), s("SM")},
+              {s("bannoc"), s("Anno")}, {s("bnumer"), s("Numero")}, {s("codutente"), s("Società")},
+              {s("bns"), s("Ns")}, {s("datbol"), s("Data bolla")}, {s("numbol"), s("Nr.Bolla")},
+              {s("codafo"), s("Cod.Art.Forn.")}, {s("collic"), s("Colli cons.")}, {s("colli"), s("Colli")}});
+    g.filtro = QStringLiteral(" WHERE codutente = ? AND bannoc = ? AND bnumer = ?");
+    g.parametri = {0, 0, 0};
+    g.ordine = QStringLiteral("bannoc, bnumer, bns");
+    g.larghezze = {300, 1500, 1500, 3000, 350, 800, 800, 900, 500, 500, 500, 900, 900,
+                   400, 500, 500, 600, 800, 600, 300, 1100, 900, 1100, 800, 700};
+    // The order's key repeated on every line says nothing here.
+    g.nascoste = {16, 17, 18, 19};
+    for (int i = 0; i < g.campi.size(); ++i)
+        g.solaLettura.append(i);
+    g.aggiunta = false;
+    g.eliminazione = false;
+    g.righeIntere = true;
+    return g;
+}
+
+} // namespace
+
+QList<Campo> ord02::campiOrdine()
+{
+    using Finestra = ord02;
+    return {
+        Campo{VESK_CASELLA(numerw), u"numero", u"Numero", Formato::Intero}.conLarghezza(10).soloLettura(),
+        Campo{VESK_CASELLA(dataw), u"dataor", u"Data", Formato::Data}.conLarghezza(10).affiancatoAlPrecedente().soloLettura(),
+        Campo{VESK_CASELLA(riforw), u"rifor", u"Rif.ord.for."}.affiancatoAlPrecedente()
+            .conVerifica([this] { return creot(); }),
+        Campo{VESK_CASELLA(datacow), u"dataco", u"Dt.di cons.", Formato::Data}.conLarghezza(10).affiancatoAlPrecedente()
+            .conVerifica([this] {
+                if (!datacow->text().trimmed().isEmpty() && !leggiData(datacow->text())) {
+                    kit::rifiuta(this, MessaggioDataNonCorretta, datacow);
+                    return false;
+                }
+                return creot();
+            }).poiA(&codforw),
+        parte_.riga(Parte::Codice, u"Fornitore", 10).nellaColonna(u"codfor", Formato::Intero)
+            .conVerifica([this] { return confermaFornitore(false); }),
+        parte_.riga(Parte::Nome, {}, 45).nellaColonna(u"dscfornitore", Formato::Testo).accantoAlPrecedente()
+            .conVerifica([this] { return confermaFornitore(true); }).poiA(&Command5),
+        Campo{VESK_CASELLA(pivaw)}.conLarghezza(16).accantoAlPrecedente().soloLettura(),
+        Campo{VESK_CASELLA(Text1), {}, u"Tel."}.conLarghezza(15).affiancatoAlPrecedente().soloLettura(),
+        Campo{VESK_CASELLA(capw), {}, u"Indirizzo"}.conLarghezza(5).soloLettura(),
+        parte_.riga(Parte::Indirizzo, {}, 45, u"indirw").accantoAlPrecedente().soloLettura(),
+        parte_.riga(Parte::Citta, {}, 30, u"cittaw").accantoAlPrecedente().soloLettura(),
+        Campo{VESK_CASELLA(numbolw), u"numbol", u"Nr.Bolla "}.conLarghezza(10).soloLettura(),
+        Campo{VESK_CASELLA(datbolw), u"datbol", u"Del", Formato::Data}.conLarghezza(10).affiancatoAlPrecedente().soloLettura(),
+        Campo{VESK_CASELLA(numfaw), u"numfa", u"Nr.Fatt.", Formato::Intero}.conLarghezza(10).affiancatoAlPrecedente().soloLettura(),
+        Campo{VESK_CASELLA(datfaw), u"datafa", u"Del", Formato::Data}.conLarghezza(10).affiancatoAlPrecedente().soloLettura(),
+    };
+}
+
+ord02::ord02(QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(Titolo);
+    costruisci();
+}
+
+void ord02::costruisci()
+{
+    // The picker fills the supplier's boxes; the next Enter takes it.
+    parte_.aperta = [this] { return !soloLettura_; };
+    parte_.dopoScelta = [this](const Row &r) {
+        capw->setText(campo(r, QStringLiteral("cap")));
+        indirw->setText(campo(r, QStringLiteral("indirizzo")));
+        cittaw->setText(campo(r, QStringLiteral("citta")));
+        pivaw->setText(campo(r, QStringLiteral("piva")));
+    };
+    static const TableDecl testao = tabellaTestao();
+    campi_.crea(this, campiOrdine(), &testao);
+    for (QLineEdit *box : {numerw, dataw, pivaw, Text1, capw, indirw, cittaw, numbolw, datbolw, numfaw, datfaw})
+        kit::ingrigisci(box);
+    Command8 = kit::pulsante(this, u"Command8", QStringLiteral("EVASO"), QStringLiteral("L'ordine è stato evaso"));
+    flex1 = new GrigliaRighe(righeOrdine(), this, u"flex1");
+    flex1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    flex1->impostazione().invio = [this](int riga) { apriRiga(riga); };
+    connect(flex1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { apriRiga(i.row()); });
+    Command6 = kit::pulsante(this, u"Command6", QStringLiteral("Cancella Ordine"));
+    Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Stampa"));
+    Command5 = kit::pulsante(this, u"Command5", QStringLiteral("Inserimento Articoli "));
+    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Controfattura"));
+    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("BOLLA"));
+    Command7 = kit::pulsante(this, u"Command7", QStringLiteral("Confermi Tutte le Quantità"));
+    Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
+    auto *totali = kit::cornice(this, u"Frame1", QStringLiteral("Totale Quantità"));
+    totcow = kit::casellaGrigia(totali, u"totcow");
+    qcow = kit::casellaGrigia(totali, u"qcow");
+    for (QLineEdit *box : {totcow, qcow}) {
+        box->setAlignment(Qt::AlignRight);
+        box->setFocusPolicy(Qt::NoFocus);
+    }
+    auto *righeTotali = new QHBoxLayout(totali);
+    righeTotali->addWidget(kit::didascalia(totali, QStringLiteral("Ordinate")));
+    righeTotali->addWidget(totcow);
+    righeTotali->addWidget(kit::didascalia(totali, QStringLiteral("Consegnate")));
+    righeTotali->addWidget(qcow);
+
+    auto *v = new QVBoxLayout(this);
+    campi_.disponi(v);
+    auto *marcatore = new QHBoxLayout;
+    marcatore->addStretch();
+    marcatore->addWidget(Command8);
+    v->addLayout(marcatore);
+    v->addWidget(flex1, 1);
+    auto *pulsanti = new QHBoxLayout;
+    for (QPushButton *b : {Command6, Command4, Command5, Command3, Command1})
+        pulsanti->addWidget(b);
+    pulsanti->addWidget(totali);
+    pulsanti->addWidget(Command7);
+    pulsanti->addStretch();
+    pulsanti->addWidget(Command2);
+    v->addLayout(pulsanti);
+
+    campi_.ordineTab(nullptr, {flex1, Command6, Command4, Command5, Command3, Command1, Command7, Command2});
+    OpzioniTasti tasti;
+    tasti.invioAvanza = true;
+    tasti.f4 = [this](QWidget *box) {
+        if (box == codforw)
+            schedaFornitore();
+    };
+    tasti.f12 = [this] { close(); };
+    tasti.griglia = flex1;
+    campi_.installa(this, tasti);
+
+    connect(Command1, &QPushButton::clicked, this, &ord02::bolla);
+    connect(Command3, &QPushButton::clicked, this, &ord02::controfattura);
+    connect(Command4, &QPushButton::clicked, this, &ord02::stampa);
+    connect(Command5, &QPushButton::clicked, this, &ord02::inserimento);
+    connect(Command6, &QPushButton::clicked, this, &ord02::cancella);
+    connect(Command7, &QPushButton::clicked, this, &ord02::confermaQuantita);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    // A line stored or deleted in the line window, a conversion or another
+    // desktop: the lines, totals and status are read again.
+    seguiModifiche(this, {QStringLiteral("ordini"), QStringLiteral("testao")}, [this] {
+        if (db_.isOpen() && !nuovo_ && leggiOrdine())
+            leggiRighe();
+    });
+}
+
+bool ord02::apri(const AperturaOrdineFornitore &apertura)
+{
+    apertura_ = apertura;
+    aperturaData_ = true;
+    return true;
+}
+
+bool ord02::carica()
+{
+    if (!apriArchivioSocieta(db_))
+        return false;
+    // Opened without an order: a new order of the working year.
+    chiave_ = aperturaData_ ? apertura_.chiave : ChiaveDocumento{};
+    if (chiave_.societa == 0)
+        chiave_.societa = contesto().codice_societa;
+    if (chiave_.societa == 0) {
+        messaggio(MsgSocietaNonSelezionata, Icona::Errore);
+        return false;
+    }
+    if (chiave_.anno == 0)
+        chiave_.anno = contesto().anno_lavoro;
+    if (chiave_.anno <= 0) {
+        messaggio(documents::MsgAnnoContabileZero, Icona::Errore);
+        return false;
+    }
+    const bool daAprire = aperturaData_ && !apertura_.nuovo;
+    tipo_ = aperturaData_ ? apertura_.tipo : QString();
+    if (tipo_.isEmpty() && !daAprire)
+        tipo_ = TipoOrdineFornitore;
+    serie_ = aperturaData_ ? apertura_.numeratore : QString();
+    if (serie_.isEmpty() && !tipo_.isEmpty()) {
+        auto s = serieDelTipo(db_, tipo_);
+        if (!s) {
+            errore(s.error());
+            return false;
+        }
+        serie_ = *s;
+    }
+    if (chiave_.numero == 0) {
+        auto ultimo = documents::ultimoNumeroTipo(db_, chiave_.societa, chiave_.anno, tipo_);
+        if (!ultimo) {
+            errore(ultimo.error());
+            return false;
+        }
+        chiave_.numero = *ultimo + 1;
+    }
+    campi_.azzera();
+    fornitore_ = 0;
+    listino_.clear();
+    nuovo_ = true;
+    if (!leggiOrdine())
+        return false;
+    if (nuovo_ && daAprire) {
+        messaggio(ordineScomparso(chiave_), Icona::Errore);
+        return false;
+    }
+    // The number the opener proposed was taken by another desktop: that
+    // order is not this one's to change.
+    if (!nuovo_ && aperturaData_ && apertura_.nuovo) {
+        messaggio(numeroOrdineInUso(chiave_), Icona::Errore);
+        return false;
+    }
+    if (nuovo_) {
+        const QString data = dataBreve(dataNuovoOrdine(chiave_.anno));
+        dataw->setText(data);
+        datacow->setText(data);
+    }
+    numerw->setText(QString::number(chiave_.numero));
+    leggiRighe();
+    codforw->setFocus();
+    kit::adattaAllaGriglia(this, flex1);
+    return true;
+}
+
+bool ord02::leggiOrdine()
+{
+    auto letta = documents::leggiTestata(db_, disposizioneOrdiniFornitori(), chiave_);
+    if (!letta) {
+        errore(letta.error());
+        return false;
+    }
+    const bool primaVolta = nuovo_;
+    // An order another desktop deleted stays stored here: its next save
+    // says it is gone rather than make it again.
+    if (!primaVolta && !letta->has_value())
+        return true;
+    nuovo_ = !letta->has_value();
+    evaso_ = false;
+    soloLettura_ = false;
+    stato_.clear();
+    if (!nuovo_) {
+        const Row &t = **letta;
+        stato_ = campo(t, QStringLiteral("fl2ts"));
+        evaso_ = ordineEvaso(t);
+        soloLettura_ = !documents::consentita(documents::statoDi(QStringLiteral("testao"), t), documents::Azione::Modifica);
+        // The typed boxes are filled once; a later reading shows only
+        // what the conversions change.
+        if (primaVolta) {
+            campi_.carica(t);
+            fornitore_ = t.isNull(QStringLiteral("codfor")) ? 0 : t.integer(QStringLiteral("codfor"));
+            anagr();
+        } else {
+            for (const char *c : {"numbol", "datbol", "numfa", "datafa"})
+                campi_.mostra(QString::fromUtf8(c), t.value(QString::fromUtf8(c)));
+        }
+        // A stored order keeps its own series, for the number its
+        // deletion gives back.
+        if (serie_.isEmpty()) {
+            auto s = serieDelTipo(db_, campo(t, QStringLiteral("tipodoc")));
+            if (s)
+                serie_ = *s;
+        }
+    }
+    for (QLineEdit *box : {riforw, datacow, codforw, desforw})
+        box->setReadOnly(soloLettura_);
+    const bool bollaFatta = !datbolw->text().trimmed().isEmpty();
+    const bool fatturato = !datfaw->text().trimmed().isEmpty();
+    for (QWidget *box : {static_cast<QWidget *>(numbolw), static_cast<QWidget *>(datbolw)})
+        mostraConEtichetta(box, bollaFatta);
+    for (QWidget *box : {static_cast<QWidget *>(numfaw), static_cast<QWidget *>(datfaw)})
+        mostraConEtichetta(box, fatturato);
+    Command8->setVisible(evaso_);
+    aggiornaPulsanti();
+    return true;
+}
+
+void ord02::leggiRighe()
+{
+    flex1->impostazione().parametri = {chiave_.societa, chiave_.anno, chiave_.numero};
+    if (flex1->database().isOpen())
+        flex1->aggiorna();
+    else
+        flex1->apri(db_);
+    vedo();
+    // A long order opens on its last lines.
+    const int righe = flex1->righe();
+    if (righe > 0)
+        flex1->vaiARiga(righe > RigheInVista ? righe - 1 : 0);
+    caltot();
+}
+
+void ord02::mostraConEtichetta(QWidget *casella, bool visibile)
+{
+    casella->setVisible(visibile);
+    for (QLabel *l : findChildren<QLabel *>())
+        if (l->buddy() == casella)
+            l->setVisible(visibile);
+}
+
+void ord02::aggiornaPulsanti()
+{
+    const bool salvato = !nuovo_;
+    Command1->setEnabled(salvato && registro().registrata(FinestraBolla));
+    Command3->setEnabled(salvato && registro().registrata(FinestraControfattura));
+    Command4->setEnabled(salvato && registro().registrata(FinestraStampa));
+    Command5->setEnabled(salvato && registro().registrata(FinestraRiga));
+    Command6->setEnabled(salvato);
+    Command7->setEnabled(salvato);
+}
+
+void ord02::chiaro() { kit::chiaro(this); }
+
+void ord02::vedo() { flex1->disponiColonne(); }
+
+void ord02::caltot()
+{
+    consegnate_ = Decimal();
+    totcow->setText(QStringLiteral("0"));
+    qcow->setText(QStringLiteral("0"));
+    if (nuovo_)
+        return;
+    auto t = documents::totaliDocumento(db_, disposizioneOrdiniFornitori(), chiave_);
+    if (!t) {
+        errore(t.error());
+        return;
+    }
+    if (t->righe == 0)
+        return;
+    consegnate_ = t->quantitaRicevuta;
+    totcow->setText(formatta(t->quantita, MascheraQuantita));
+    qcow->setText(formatta(t->quantitaRicevuta, MascheraQuantita));
+}
+
+} // namespace vesk
