@@ -213,6 +213,12 @@ protected:
     // whole line.  The editor may change it before creaGriglia.
     ImpostazioneGriglia grigliaRighe(data::TableDecl tabella, const QList<ColonnaRiga> &colonne,
                                      const QStringList &proprie = {}) const;
+    // The cells of `campi` typed in the grid `g`, each written at once by
+    // `scrivi` with the line as stored (its number, kind, quantity, price
+    // and discount) and the typed fields; Enter after a cell reads the
+    // totals again.
+    using ScritturaCelle = std::function<Status(const data::Database &, const RigaEditata &, const data::Values &)>;
+    void celleDigitate(ImpostazioneGriglia &g, const QStringList &campi, ScritturaCelle scrivi);
     // The grid on `impostazione`, added to `v`, and the totals row under it.
     void creaGriglia(ImpostazioneGriglia impostazione, QBoxLayout *v);
     // A total box of the totals row.
