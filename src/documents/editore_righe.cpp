@@ -552,6 +552,13 @@ data::Values EditoreRighe::campiRiga(const RigaEditata &r) const
     if (r.articolo) {
         campi += {{QStringLiteral("eanrig"), eanw->text().trimmed()},
                   {QStringLiteral("commesso"), contesto().commesso_attivo}};
+        // An item looked up again gives its costs, colour and size.
+        const std::optional<pricelists::PrezzoArticolo> &v = r.voce;
+        if (v)
+            campi += {{QStringLiteral("costof"), v->costo},
+                      {QStringLiteral("cosmp"), v->costoMedio},
+                      {QStringLiteral("dsccolore"), v->colore},
+                      {QStringLiteral("taglia"), v->taglia}};
     } else {
         // A note line's costs are its price.
         campi += {{QStringLiteral("costof"), r.prezzo}, {QStringLiteral("cosmp"), r.prezzo}};

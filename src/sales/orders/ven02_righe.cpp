@@ -73,22 +73,17 @@ std::optional<documents::RigaEditata> ven02::leggiRiga()
 
 std::optional<documents::RigaMemorizzata> ven02::scriviRiga(const documents::RigaEditata &r)
 {
-    const std::optional<pricelists::PrezzoArticolo> &voce = r.voce;
-    RigaDaSalvare riga;
-    riga.ordine = chiave_;
-    riga.numero = r.numero;
-    riga.articolo = r.articolo;
-    riga.quantita = r.quantita;
-    riga.prezzo = r.prezzo;
-    riga.sconto = r.sconto;
-    riga.campi = campiRiga(r);
+    RigaDaSalvare riga{chiave_, r.numero, r.articolo, r.quantita, r.prezzo, r.sconto, campiRiga(r)};
     riga.campi += {{QStringLiteral("colli"), colliRiga_}, {QStringLiteral("bflag1"), Statow->text()}};
+    // An item line has no promotional price; one with no item named has
+    // no costs, colour or size either.
     if (r.articolo)
-        riga.campi += {{QStringLiteral("przpro"), 0.0},
-                       {QStringLiteral("costof"), voce ? voce->costo : 0.0},
-                       {QStringLiteral("cosmp"), voce ? voce->costoMedio : 0.0},
-                       {QStringLiteral("dsccolore"), voce ? voce->colore : QString()},
-                       {QStringLiteral("taglia"), voce ? voce->taglia : QString()}};
+        riga.campi += {{QStringLiteral("przpro"), 0.0}};
+    if (r.articolo && !r.voce)
+        riga.campi += {{QStringLiteral("costof"), 0.0},
+                       {QStringLiteral("cosmp"), 0.0},
+                       {QStringLiteral("dsccolore"), QString()},
+                       {QStringLiteral("taglia"), QString()}};
     auto scritta = sales::orders::salvaRiga(db_, riga);
     if (!scritta) {
         messaggio(scritta.error(), Icona::Errore);
