@@ -3,10 +3,12 @@
 
 #include "sales/editor/fat02.h"
 
+#include "core/caselle.h"
 #include "core/formato.h"
 #include "core/griglia_righe.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
+#include "core/tasti.h"
 #include "items/scelta_articoli.h"
 #include "sales/invoicing/fatture_vendita.h"
 

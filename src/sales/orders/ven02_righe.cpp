@@ -8,6 +8,7 @@
 #include "core/griglia_righe.h"
 #include "core/messaggi.h"
 #include "core/righe_griglia.h"
+#include "documents/voce_riga.h"
 #include "sales/orders/orders.h"
 #include "sales/orders/righe_ordine.h"
 
