@@ -175,6 +175,31 @@ ImpostazioneGriglia EditoreRighe::grigliaRighe(data::TableDecl tabella, const QL
     return g;
 }
 
+void EditoreRighe::celleDigitate(ImpostazioneGriglia &g, const QStringList &campi, ScritturaCelle scrivi)
+{
+    for (const QString &campo : campi)
+        g.solaLettura.removeAll(int(g.campi.indexOf(campo)));
+    g.righeIntere = false;
+    g.scriviOgniCella = true;
+    g.invio = [this](int) { caltot(); };
+    g.invioDopoCella = true;
+    g.scrivi = [campi, scrivi = std::move(scrivi)](const data::Database &db, RigaDaScrivere &r) -> Status {
+        QHash<QString, QVariant> valori;
+        for (const auto &[nome, valore] : std::as_const(r.valori))
+            valori.insert(nome, valore);
+        RigaEditata riga;
+        riga.numero = int(valori.value(QStringLiteral("bns")).toLongLong());
+        riga.articolo = rtrim(valori.value(QStringLiteral("tipmov")).toString()) != RigaNota;
+        riga.quantita = decimalValue(valori.value(QStringLiteral("quantita")));
+        riga.prezzo = decimalValue(valori.value(QStringLiteral("prezzo")));
+        riga.sconto = decimalValue(valori.value(QStringLiteral("sconto")));
+        data::Values celle;
+        for (const QString &campo : campi)
+            celle.append({campo, valori.value(campo)});
+        return scrivi(db, riga, celle);
+    };
+}
+
 void EditoreRighe::creaGriglia(ImpostazioneGriglia impostazione, QBoxLayout *v)
 {
     DBGrid1 = new GrigliaRighe(std::move(impostazione), this, dichiarazione_.nomeGriglia);
@@ -527,6 +552,13 @@ data::Values EditoreRighe::campiRiga(const RigaEditata &r) const
     if (r.articolo) {
         campi += {{QStringLiteral("eanrig"), eanw->text().trimmed()},
                   {QStringLiteral("commesso"), contesto().commesso_attivo}};
+        // An item looked up again gives its costs, colour and size.
+        const std::optional<pricelists::PrezzoArticolo> &v = r.voce;
+        if (v)
+            campi += {{QStringLiteral("costof"), v->costo},
+                      {QStringLiteral("cosmp"), v->costoMedio},
+                      {QStringLiteral("dsccolore"), v->colore},
+                      {QStringLiteral("taglia"), v->taglia}};
     } else {
         // A note line's costs are its price.
         campi += {{QStringLiteral("costof"), r.prezzo}, {QStringLiteral("cosmp"), r.prezzo}};

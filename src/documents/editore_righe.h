@@ -6,11 +6,14 @@
 // them: the item fetched when its code or barcode is entered, a line of
 // the grid chosen into the boxes, the line stored, cleared, abandoned or
 // deleted, the note mode, the item picker (F3) and card (F4), the totals
-// read again after each change, and the save's warnings shown.  A document
+// read again after each change, and the save's warnings shown; the grid
+// declared by its shown columns, the totals row and VAT summary by their
+// boxes, the checks every document makes of a typed line, the fields every
+// line writes, and a save's refusals shown on their boxes.  A document
 // editor derives from it, declares its header card and buttons, lays the
-// strip's rows out in its own order, and supplies its own rules: how a
-// typed line is checked and written, how a line is deleted, how its totals
-// show.
+// strip's rows out in its own order, and supplies its own rules: what it
+// checks beyond the common checks, how a line is written and deleted, how
+// its totals show.
 
 #include "core/campi.h"
 #include "data/database.h"
@@ -213,6 +216,12 @@ protected:
     // whole line.  The editor may change it before creaGriglia.
     ImpostazioneGriglia grigliaRighe(data::TableDecl tabella, const QList<ColonnaRiga> &colonne,
                                      const QStringList &proprie = {}) const;
+    // The cells of `campi` typed in the grid `g`, each written at once by
+    // `scrivi` with the line as stored (its number, kind, quantity, price
+    // and discount) and the typed fields; Enter after a cell reads the
+    // totals again.
+    using ScritturaCelle = std::function<Status(const data::Database &, const RigaEditata &, const data::Values &)>;
+    void celleDigitate(ImpostazioneGriglia &g, const QStringList &campi, ScritturaCelle scrivi);
     // The grid on `impostazione`, added to `v`, and the totals row under it.
     void creaGriglia(ImpostazioneGriglia impostazione, QBoxLayout *v);
     // A total box of the totals row.
@@ -284,8 +293,9 @@ protected:
                      const QList<std::pair<QString, QWidget *>> &proprie = {});
     // The line's fields every document writes from the boxes: item,
     // description, VAT code (a note line's empty one 0), unit; an item
-    // line's barcode and the active sales clerk, a note line's costs its
-    // price.
+    // line's barcode and the active sales clerk (and the costs, colour and
+    // size of its item when it was looked up again), a note line's costs
+    // its price.
     data::Values campiRiga(const RigaEditata &riga) const;
     // The outcome of a stored line's deletion: the document's totals when
     // the deletion gives them, none after its failure (shown).

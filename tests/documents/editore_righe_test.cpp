@@ -64,7 +64,8 @@ public:
     ChiaveDocumento chiave{1, 2026, 1};
     using EditoreRighe::leggiRighe;
 
-    explicit EditoreCarichi(const data::Database &db) : EditoreRighe(righeCarichi())
+    // `stati`: the kind of a stored line is typed in the grid.
+    explicit EditoreCarichi(const data::Database &db, bool stati = false) : EditoreRighe(righeCarichi())
     {
         db_ = db;
         data_ = QDate(2026, 3, 10);
@@ -84,14 +85,28 @@ public:
         creaPulsantiRiga(sv("Elimina riga"), sv("Annulla riga"));
         auto *v = new QVBoxLayout(this);
         campi_.disponi(v);
-        creaGriglia(grigliaRighe(tabellaCarmo(), {{sv("bns"), sv("Ns"), 300},
-                                                  {sv("articoli"), sv("Codice"), 1500},
-                                                  {sv("descrizione"), {}, 3000},
-                                                  {sv("quantita"), sv("Quantità"), 800},
-                                                  {sv("prezzo"), sv("Costo"), 900},
-                                                  {sv("sconto"), sv("Sconto")},
-                                                  {sv("totrig"), sv("Totale")}}),
-                    v);
+        ImpostazioneGriglia g = grigliaRighe(tabellaCarmo(), {{sv("bns"), sv("Ns"), 300},
+                                                              {sv("articoli"), sv("Codice"), 1500},
+                                                              {sv("descrizione"), {}, 3000},
+                                                              {sv("quantita"), sv("Quantità"), 800},
+                                                              {sv("prezzo"), sv("Costo"), 900},
+                                                              {sv("sconto"), sv("Sconto")},
+                                                              {sv("totrig"), sv("Totale")},
+                                                              {sv("bflag1"), sv("St")}});
+        if (stati)
+            celleDigitate(g, {sv("bflag1")}, [this](const data::Database &d, const RigaEditata &r, const data::Values &celle) {
+                RigaNuova n;
+                n.numero = r.numero;
+                n.articolo = r.articolo;
+                n.completa = false;
+                n.quantita = r.quantita;
+                n.prezzo = r.prezzo;
+                n.sconto = r.sconto;
+                n.campi = celle;
+                auto e = salvaLinea(d, n);
+                return e ? Status() : Status(e.failure());
+            });
+        creaGriglia(std::move(g), v);
         creaTotali({{&quantiw, u"quantiw", sv("Quantità")}, {&totalew, u"totalew", sv("Totale")}});
         campi_.ordineTab(nullptr, {Command3, Command7, Command8});
         OpzioniTasti tasti;
@@ -107,11 +122,20 @@ protected:
 
     std::optional<RigaEditata> leggiRiga() override { return controllaRiga({.parte = codforw, .data = dataw}); }
 
-    std::optional<RigaMemorizzata> scriviRiga(const RigaEditata &r) override
+    // A line through the documents' one line save of the load.
+    Result<EsitoRighe> salvaLinea(const data::Database &d, const RigaNuova &n)
     {
         TipoRiga tipo;
         tipo.disposizione = disposizioneCarichi();
         tipo.regola = RegolaTotaleRiga::Fattura;
+        SalvataggioDocumento s;
+        s.disposizione = tipo.disposizione;
+        s.chiave = chiave;
+        return salvaRighe(d, tipo, {{}, {}, {}, data_, 0}, s, {n});
+    }
+
+    std::optional<RigaMemorizzata> scriviRiga(const RigaEditata &r) override
+    {
         RigaNuova n;
         n.numero = r.numero;
         n.articolo = r.articolo;
@@ -121,10 +145,7 @@ protected:
         n.prezzo = r.prezzo;
         n.sconto = r.sconto;
         n.campi = campiRiga(r);
-        SalvataggioDocumento s;
-        s.disposizione = tipo.disposizione;
-        s.chiave = chiave;
-        auto e = salvaRighe(db_, tipo, {{}, {}, {}, data_, 0}, s, {n});
+        auto e = salvaLinea(db_, n);
         if (!e) {
             messaggio(e.error(), Icona::Errore);
             return std::nullopt;
@@ -302,7 +323,8 @@ TEST_F(EditoreRigheFornitore, TheGridShowsTheDocumentsLinesByTheSupplierLayoutsK
     EXPECT_EQ(g->valore(1, sv("descrizione")).toString(), sv("SECONDA"));
     // The declared columns first with their headings (none given: the
     // table's), the fields the boxes read carried out of sight.
-    const QStringList titoli = {sv("Ns"), sv("Codice"), sv("Descrizione"), sv("Quantità"), sv("Costo"), sv("Sconto"), sv("Totale")};
+    const QStringList titoli = {sv("Ns"),    sv("Codice"), sv("Descrizione"), sv("Quantità"),
+                                sv("Costo"), sv("Sconto"), sv("Totale"),      sv("St")};
     for (int i = 0; i < titoli.size(); ++i) {
         EXPECT_EQ(g->model()->headerData(i, Qt::Horizontal).toString(), titoli[i]);
         EXPECT_FALSE(g->isColumnHidden(i)) << i;
@@ -318,6 +340,31 @@ TEST_F(EditoreRigheFornitore, TheGridShowsTheDocumentsLinesByTheSupplierLayoutsK
     EXPECT_EQ(w->ivaw->text(), sv("22"));
     EXPECT_EQ(w->umw->text(), sv("PZ"));
     EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+TEST_F(EditoreRigheFornitore, ACellTheEditorNamesIsTypedInTheGridAndWrittenThroughItsSave)
+{
+    w = std::make_unique<EditoreCarichi>(db, true);
+    w->show();
+    batti("8000000000011", "3", "2.5");
+    GrigliaRighe *g = w->DBGrid1;
+    ASSERT_EQ(g->righe(), 1);
+    EXPECT_NE(g->editTriggers(), QAbstractItemView::NoEditTriggers);
+    // The kind typed: written with the line's own numbers, the totals
+    // read again.
+    EXPECT_TRUE(g->scriviCella(0, sv("bflag1"), sv("O")));
+    auto l = linea(1);
+    ASSERT_TRUE(l.has_value());
+    EXPECT_EQ(l->text(sv("bflag1")), sv("O"));
+    EXPECT_EQ(l->text(sv("articoli")), sv("A"));
+    EXPECT_DOUBLE_EQ(l->real(sv("quantita")), 3);
+    EXPECT_DOUBLE_EQ(l->real(sv("totrig")), 7.5);
+    EXPECT_EQ(righe(), 1);
+    EXPECT_EQ(w->totalew->text(), sv("7,50"));
+    // Every other cell stays read-only.
+    test::attendi(QString());
+    EXPECT_FALSE(g->scriviCella(0, sv("quantita"), sv("9")));
+    EXPECT_DOUBLE_EQ(linea(1)->real(sv("quantita")), 3);
 }
 
 TEST_F(EditoreRigheFornitore, AChosenLineIsRewrittenAbandonedOrDeleted)

@@ -4,6 +4,7 @@
 #include "sales/delivery/bol04.h"
 
 #include "core/formato.h"
+#include "core/griglia_righe.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "sales/delivery/delivery.h"

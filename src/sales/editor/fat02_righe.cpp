@@ -1,29 +1,19 @@
 // The lines of the sales document editor on the line editor: its grid,
-// the document's own save of a line with its refusals on their boxes, note
-// lines, and the totals with the VAT summary.
+// the document's own save of a line, note lines, and the totals.
 
 #include "sales/editor/fat02.h"
 
-#include "core/contesto.h"
+#include "core/caselle.h"
 #include "core/formato.h"
 #include "core/griglia_righe.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
-#include "core/righe_griglia.h"
 #include "core/tasti.h"
-#include "documents/disposizione.h"
-#include "documents/totali.h"
 #include "items/scelta_articoli.h"
 #include "sales/invoicing/fatture_vendita.h"
-#include "documents/aperture_editori.h"
-#include "core/caselle.h"
-#include "documents/voce_riga.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 

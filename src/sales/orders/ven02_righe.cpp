@@ -4,13 +4,11 @@
 
 #include "sales/orders/ven02.h"
 
-#include "core/caselle.h"
+#include "core/formato.h"
 #include "core/griglia_righe.h"
-#include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/righe_griglia.h"
 #include "documents/voce_riga.h"
-#include "items/codici_articolo.h"
 #include "sales/orders/orders.h"
 #include "sales/orders/righe_ordine.h"
 
@@ -36,13 +34,13 @@ void ven02::costruisciRighe(QBoxLayout *v)
                                           {QStringLiteral("tipmov"), QStringLiteral("Tipo riga")},
                                           {QStringLiteral("bflag1")}});
     // Only the packages and the kind are typed in the grid, each cell
-    // written at once by the order's save, with the line's total.
+    // written by the order's save, with the line's total.
     const QString colli = QStringLiteral("colli");
     const QString stato = QStringLiteral("bflag1");
-    g.solaLettura.removeAll(int(g.campi.indexOf(colli)));
-    g.solaLettura.removeAll(int(g.campi.indexOf(stato)));
-    g.righeIntere = false;
-    g.scriviOgniCella = true;
+    celleDigitate(g, {colli, stato}, [this](const Database &db, const documents::RigaEditata &r, const Values &celle) {
+        auto scritta = sales::orders::salvaRiga(db, {chiave_, r.numero, r.articolo, r.quantita, r.prezzo, r.sconto, celle});
+        return scritta ? Status() : Status(scritta.failure());
+    });
     g.regole[stato].lettura = [](const QString &testo) -> Result<QVariant> {
         if (!statoRigaValido(testo.trimmed()))
             return fail(MsgStatoRiga);
@@ -51,25 +49,6 @@ void ven02::costruisciRighe(QBoxLayout *v)
     for (const data::Column &c : std::as_const(g.tabella.columns))
         if (c.name == colli)
             g.regole[colli].lettura = vuotoComeZero(c);
-    g.invio = [this](int) { caltot(); };
-    g.invioDopoCella = true;
-    g.scrivi = [this, colli, stato](const data::Database &db, RigaDaScrivere &r) -> Status {
-        QHash<QString, QVariant> valori;
-        for (const auto &[nome, valore] : std::as_const(r.valori))
-            valori.insert(nome, valore);
-        RigaDaSalvare riga;
-        riga.ordine = chiave_;
-        riga.numero = int(valori.value(QStringLiteral("bns")).toLongLong());
-        riga.articolo = rtrim(valori.value(QStringLiteral("tipmov")).toString()) != documents::RigaNota;
-        riga.quantita = decimalValue(valori.value(QStringLiteral("quantita")));
-        riga.prezzo = decimalValue(valori.value(QStringLiteral("prezzo")));
-        riga.sconto = decimalValue(valori.value(QStringLiteral("sconto")));
-        riga.campi = {{colli, valori.value(colli)}, {stato, valori.value(stato)}};
-        auto scritta = sales::orders::salvaRiga(db, riga);
-        if (!scritta)
-            return scritta.failure();
-        return {};
-    };
     creaGriglia(std::move(g), v);
     creaTotali({{&totimpw, u"totimpw", QStringLiteral("Importo")},
                 {&totscw, u"totscw", QStringLiteral("Sconto")},
@@ -95,22 +74,17 @@ std::optional<documents::RigaEditata> ven02::leggiRiga()
 
 std::optional<documents::RigaMemorizzata> ven02::scriviRiga(const documents::RigaEditata &r)
 {
-    const std::optional<pricelists::PrezzoArticolo> &voce = r.voce;
-    RigaDaSalvare riga;
-    riga.ordine = chiave_;
-    riga.numero = r.numero;
-    riga.articolo = r.articolo;
-    riga.quantita = r.quantita;
-    riga.prezzo = r.prezzo;
-    riga.sconto = r.sconto;
-    riga.campi = campiRiga(r);
+    RigaDaSalvare riga{chiave_, r.numero, r.articolo, r.quantita, r.prezzo, r.sconto, campiRiga(r)};
     riga.campi += {{QStringLiteral("colli"), colliRiga_}, {QStringLiteral("bflag1"), Statow->text()}};
+    // An item line has no promotional price; one with no item named has
+    // no costs, colour or size either.
     if (r.articolo)
-        riga.campi += {{QStringLiteral("przpro"), 0.0},
-                       {QStringLiteral("costof"), voce ? voce->costo : 0.0},
-                       {QStringLiteral("cosmp"), voce ? voce->costoMedio : 0.0},
-                       {QStringLiteral("dsccolore"), voce ? voce->colore : QString()},
-                       {QStringLiteral("taglia"), voce ? voce->taglia : QString()}};
+        riga.campi += {{QStringLiteral("przpro"), 0.0}};
+    if (r.articolo && !r.voce)
+        riga.campi += {{QStringLiteral("costof"), 0.0},
+                       {QStringLiteral("cosmp"), 0.0},
+                       {QStringLiteral("dsccolore"), QString()},
+                       {QStringLiteral("taglia"), QString()}};
     auto scritta = sales::orders::salvaRiga(db_, riga);
     if (!scritta) {
         messaggio(scritta.error(), Icona::Errore);
