@@ -3,8 +3,8 @@
 #include "core/formato.h"
 #include "core/stampa.h"
 #include "core/stampa_dichiarata.h"
+#include "documents/passi_stampa.h"
 
-#include <QTime>
 #include <algorithm>
 #include <cmath>
 
@@ -22,15 +22,6 @@ constexpr int RigheRiepilogoFc = 4;
 constexpr double CimaRiepilogoFc = 497;
 constexpr double PuntiFc = 10;
 
-// A number printed as stored: a blank where a minus would go, the plain
-// decimal form, and one blank after it.
-QString numeroFc(double v)
-{
-    return (v < 0 ? QString() : QStringLiteral(" ")) + numeroComeMemorizzato(v) + QStringLiteral(" ");
-}
-
-QString blanchiFc(int n) { return QString(n, QLatin1Char(' ')); }
-
 // The height reached when the last printed line ended, rounded to a whole
 // unit (halves to the even unit), moved down by `scarto`.
 double dopoRigaFc(const Stampa &s, double scarto) { return std::nearbyint(s.posizioneY()) + scarto; }
@@ -47,47 +38,10 @@ void rigaFc(Stampa &s, double x, double y, const QString &testo)
     s.scriviRiga(testo);
 }
 
-// A stored time as hours and minutes; a text that is no time prints as it is.
-QString oraBreveFc(const QString &ora)
-{
-    for (const QString &forma : {QStringLiteral("HH:mm:ss"), QStringLiteral("HH:mm")}) {
-        const QTime t = QTime::fromString(ora, forma);
-        if (t.isValid())
-            return t.toString(QStringLiteral("HH:mm"));
-    }
-    return ora;
-}
-
 // Delivery site on the left ("I D E M" with nothing under it when the
 // document has none), party on the right with its name in bold.
-void partiFc(Stampa &s, const FatturaStampa &f)
-{
-    const double sinistra = 15;
-    const double destra = 15 + 270;
-    const ParteStampa &p = f.parte;
-    const std::optional<SedeStampa> &sede = f.sede;
-    s.impostaCarattere(Carattere{TimesNewRoman, PuntiFc});
-    const double y = dopoRigaFc(s, 85);
-    scriviFc(s, sinistra, y, sede ? sede->nome : IdemFc);
-    s.impostaGrassetto(true);
-    rigaFc(s, destra, y, p.nome);
-    s.impostaGrassetto(false);
-    struct IndirizzoFc {
-        QString sede;
-        QString parte;
-    };
-    const IndirizzoFc righe[] = {
-        {sede ? sede->indirizzo : QString(), p.indirizzo},
-        {sede ? sede->cap + blanchiFc(5) + sede->citta : QString(), p.cap + blanchiFc(5) + p.citta},
-        {sede ? sede->provincia : QString(), p.provincia},
-    };
-    for (const IndirizzoFc &r : righe) {
-        const double yRiga = dopoRigaFc(s, 2);
-        if (sede)
-            scriviFc(s, sinistra, yRiga, r.sede);
-        rigaFc(s, destra, yRiga, r.parte);
-    }
-}
+const documents::PassoIndirizzi IndirizziFc{15, 15 + 270, std::nullopt, 85, 0, Carattere{TimesNewRoman, PuntiFc}, true,
+                                            IdemFc};
 
 // The codes row (party code with the customer's class and reliability, VAT
 // number, reason, date, number, page) and the payment row with the bank.
@@ -98,12 +52,10 @@ void codiciFc(Stampa &s, const FatturaStampa &f, const DittaStampa &d, int pagin
     const bool fornitore = p.fornitore || f.tipo.fornitore;
     const double y = dopoRigaFc(s, 17);
     scriviFc(s, 15, y,
-             numeroFc(double(f.cliente)) + QStringLiteral(" ") + (fornitore ? QString() : p.classe + p.affidabilita));
+             documents::numeroStampato(double(f.cliente)) + QStringLiteral(" ") + (fornitore ? QString() : p.classe + p.affidabilita));
     scriviFc(s, 15 + 170, y, p.piva);
     scriviFc(s, 185 + 100, y, f.causa);
-    scriviFc(s, 285 + 100, y, dataBreve(f.data));
-    scriviFc(s, 385 + 80, y, numeroFc(f.numero));
-    rigaFc(s, 465 + 54, y, numeroFc(pagina));
+    documents::numeroDataPagina(s, {285 + 100, 385 + 80, 465 + 54}, y, f.data, f.numero, pagina);
 
     const double yPagamento = dopoRigaFc(s, 10);
     scriviFc(s, 15, yPagamento, f.pagamento);
@@ -169,10 +121,10 @@ void trasportoFc(Stampa &s, const FatturaStampa &f)
     const double y = dopoRigaFc(s, 20);
     scriviFc(s, 115, y, f.acura);
     scriviFc(s, 210, y, f.aspetto);
-    scriviFc(s, 346, y, f.colli ? numeroFc(*f.colli) : QString());
-    scriviFc(s, 380, y, f.peso ? numeroFc(*f.peso) : QString());
+    scriviFc(s, 346, y, f.colli ? documents::numeroStampato(*f.colli) : QString());
+    scriviFc(s, 380, y, f.peso ? documents::numeroStampato(*f.peso) : QString());
     scriviFc(s, 405, y, dataBreve(f.dataUscita));
-    scriviFc(s, 480, y, oraBreveFc(f.oraUscita));
+    scriviFc(s, 480, y, documents::oraStampata(f.oraUscita));
     scriviFc(s, 118, y + 30, f.note);
 }
 
@@ -209,8 +161,8 @@ StampaDichiarata<FatturaContinuo, RigaStampa> dichiaraFatturaContinuo(bool conSe
         descrizione = [](const RigaStampa &r) -> std::optional<QString> {
             if (!r.riferimento() || !r.sedeBolla)
                 return r.descrizione;
-            return r.descrizione + blanchiFc(3) + r.sedeBolla->nome.leftJustified(45, QLatin1Char(' '), true) +
-                   blanchiFc(3) + r.sedeBolla->indirizzo.leftJustified(35, QLatin1Char(' '), true);
+            return r.descrizione + documents::spaziStampa(3) + r.sedeBolla->nome.leftJustified(45, QLatin1Char(' '), true) +
+                   documents::spaziStampa(3) + r.sedeBolla->indirizzo.leftJustified(35, QLatin1Char(' '), true);
         };
     p.colonne = {
         ColonnaFc{17, [](const RigaStampa &r) -> std::optional<QString> { return r.codice; }},
@@ -261,7 +213,8 @@ void testap(Stampa &s, const FatturaStampa &f, const DittaStampa &d, bool cortes
     scriviFc(s, 300, 45, titoloDocumento(f.tipo, cortesia));
     s.impostaDimensione(8);
     rigaFc(s, 300, 60, NotaLegaleFatturaContinuo);
-    partiFc(s, f);
+    documents::indirizziDocumento(s, IndirizziFc, f.sede ? std::optional(documents::indirizzoDi(*f.sede)) : std::nullopt,
+                                  documents::indirizzoDi(f.parte));
     codiciFc(s, f, d, pagina);
 }
 

@@ -4,6 +4,7 @@
 #include "core/ini.h"
 #include "core/stampa.h"
 #include "core/stampa_dichiarata.h"
+#include "documents/passi_stampa.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,14 +38,7 @@ constexpr double ColonneRiepilogo09[] = {70, 116, 176};
 constexpr double ColonnaTotale09 = 486;
 constexpr double PuntiTesto09 = 10;
 
-QString spazi09(int n) { return QString(n, QLatin1Char(' ')); }
-
-// A number printed as stored: a blank where a minus would go, the plain
-// value, one blank after it.
-QString numero09(Decimal v)
-{
-    return (v < Decimal() ? QString() : QStringLiteral(" ")) + numeroComeMemorizzato(v) + QStringLiteral(" ");
-}
+QString numero09(Decimal v) { return documents::numeroStampato(v); }
 QString numero09(qint64 v) { return numero09(Decimal::fromInt(v)); }
 
 // The pen's height after the previous row, as a whole number of units
@@ -71,32 +65,21 @@ void intestazione09(Stampa &s, const DittaStampa &d, const QString &telefonoFax)
     riga09(s, Sinistra09, Cima09 + 2, d.nome);
     riga09(s, Sinistra09, dopo09(s, 2), d.indirizzo);
     const double yCap = dopo09(s, 2);
-    resta09(s, Sinistra09, yCap, d.cap + spazi09(5) + d.localita + spazi09(2) + d.provincia);
+    resta09(s, Sinistra09, yCap, d.cap + documents::spaziStampa(5) + d.localita + documents::spaziStampa(2) + d.provincia);
     riga09(s, Sinistra09 + 230, yCap, QStringLiteral("X"));
     riga09(s, Sinistra09, dopo09(s, 2), telefonoFax);
-    riga09(s, Sinistra09, dopo09(s, 2), QStringLiteral("P.Iva :") + spazi09(5) + d.piva);
+    riga09(s, Sinistra09, dopo09(s, 2), QStringLiteral("P.Iva :") + documents::spaziStampa(5) + d.piva);
 }
 
 // The delivery site on the left and the party on the right, the party's
 // name 2 units higher than the site's.  A document with no site leaves the
 // left column empty; a party with no record prints an empty block.
+const documents::PassoIndirizzi Indirizzi09{Sinistra09, Destra09, std::nullopt, 30, 2};
+
 void indirizzi09(Stampa &s, const FatturaStampa &f)
 {
-    const ParteStampa &p = f.parte;
-    const SedeStampa sede = f.sede.value_or(SedeStampa{});
-    const double q = std::nearbyint(s.posizioneY());
-    resta09(s, Sinistra09, q + 32, sede.nome);
-    riga09(s, Destra09, q + 30, p.nome);
-    const std::pair<QString, QString> righe[] = {
-        {sede.indirizzo, p.indirizzo},
-        {sede.cap + spazi09(5) + sede.citta, p.cap + spazi09(5) + p.citta},
-        {sede.provincia, p.provincia},
-    };
-    for (const auto &[sinistra, destra] : righe) {
-        const double y = dopo09(s, 2);
-        resta09(s, Sinistra09, y, sinistra);
-        riga09(s, Destra09, y, destra);
-    }
+    documents::indirizziDocumento(s, Indirizzi09, documents::indirizzoDi(f.sede.value_or(SedeStampa{})),
+                                  documents::indirizzoDi(f.parte));
 }
 
 // The continuous form's page header: letterhead, addresses, the bank
@@ -113,9 +96,7 @@ void testata09(Stampa &s, const FatturaStampa &f, const DittaStampa &d, const QS
     resta09(s, 165, yBanca, QStringLiteral("Cab: ") + d.cab);
     resta09(s, 215, yBanca, QStringLiteral("Cin: ") + d.cin);
     resta09(s, 265, yBanca, QStringLiteral("C/C: ") + d.cc);
-    resta09(s, 385, yBanca, dataBreve(f.data));
-    resta09(s, 465, yBanca, numero09(f.numero));
-    riga09(s, 515, yBanca, numero09(pagina));
+    documents::numeroDataPagina(s, {385, 465, 515}, yBanca, f.data, f.numero, pagina);
 
     const double yCodici = dopo09(s, 14);
     resta09(s, 15, yCodici, numero09(qint64(f.cliente)));
