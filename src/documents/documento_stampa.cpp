@@ -182,6 +182,7 @@ Result<std::optional<DocumentoStampa>> leggiDocumentoStampa(const Database &db, 
     const DocumentoLetto &l = **documento;
     DocumentoStampa out;
     static_cast<TestataStampa &>(out) = testataDa(l.testata, d);
+    out.testata = l.testata;
     out.codsede = interoStampa(l.testata, ds("codsede")).value_or(0);
     out.parte.fornitore = d.lato == Lato::Acquisto;
     out.parte.codice = out.cliente;

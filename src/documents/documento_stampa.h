@@ -4,7 +4,7 @@
 // page header prints it (a customer from `clienti`, a supplier from
 // `fornitori`), the delivery site, and the lines, all read once through
 // the layout of the document's kind (documents/documento_letto.h).  The
-// rows read stay with it for the fields a layout of its own prints.
+// header row stays with it for the fields of a layout's own.
 // Null texts read as empty, null amounts as 0.  Nothing here writes to
 // the database or to the working context.
 
@@ -110,6 +110,8 @@ struct RigaStampa {
 
 // One document as the prints read it.
 struct DocumentoStampa : TestataStampa {
+    // The header row as read, for the fields of a layout's own.
+    data::Row testata;
     // The stored site code (0 when none), and the site it names under the
     // customer (none for 0, a code not on file, or a supplier).
     int codsede = 0;
@@ -150,7 +152,8 @@ QList<RigaStampa> righeDa(const data::Rows &righe);
 // The document `chiave` of the kind laid out by `d` read through
 // `leggiDocumento`, with the party of the layout's side, the site of a
 // customer's document and the payment's description; none when there is
-// no such header.  `letto`, when given, receives the rows read.
+// no such header.  `letto`, when given, receives the rows read (the lines
+// as stored, for a layout that reads them its own way).
 Result<std::optional<DocumentoStampa>> leggiDocumentoStampa(const data::Database &db, const Disposizione &d,
                                                             const ChiaveDocumento &chiave,
                                                             DocumentoLetto *letto = nullptr);

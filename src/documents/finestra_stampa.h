@@ -82,6 +82,17 @@ protected:
     // The year is `annoApertura` when the opener named one, else the
     // working year, else this year; the session's year is left as it is.
     void mostra(const QString &societa, int annoApertura, qint64 dal, qint64 al);
+    // `mostra` for a window opened for a range (`apertura`, with its
+    // `dal`, `al` and `anno`), or from the menu with the range `dal`-`al`
+    // last printed.
+    template <class Apertura>
+    void mostraApertura(const QString &societa, const std::optional<Apertura> &apertura, qint64 dal, qint64 al)
+    {
+        if (apertura)
+            mostra(societa, apertura->anno, apertura->dal, apertura->al);
+        else
+            mostra(societa, 0, dal, al);
+    }
     // The installed printers in the list; false after the message.
     bool elencaStampanti();
     // The printer chosen at `indice` becomes the one of document prints;

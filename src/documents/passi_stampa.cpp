@@ -29,13 +29,26 @@ QString oraStampata(const QString &ora)
 
 QString spaziStampa(int n) { return QString(std::max(n, 0), QLatin1Char(' ')); }
 
+void scriviIn(Stampa &s, double x, double y, const QString &testo)
+{
+    s.impostaPosizione(x, y);
+    s.scrivi(testo);
+}
+
+void rigaIn(Stampa &s, double x, double y, const QString &testo)
+{
+    s.impostaPosizione(x, y);
+    s.scriviRiga(testo);
+}
+
+double sottoRiga(const Stampa &s, double scarto) { return std::nearbyint(s.posizioneY()) + scarto; }
+
 void rigaEntro(Stampa &s, double x, double y, const QString &testo, double destra)
 {
     const Carattere prima = s.carattere();
     for (double punti = prima.punti; punti > 5 && s.larghezzaTesto(testo) > destra - x; punti -= 0.5)
         s.impostaDimensione(punti - 0.5);
-    s.impostaPosizione(x, y);
-    s.scriviRiga(testo);
+    rigaIn(s, x, y, testo);
     s.impostaCarattere(prima);
 }
 
@@ -49,22 +62,27 @@ Indirizzo indirizzoDi(const SedeStampa &s)
     return {s.nome, s.indirizzo, s.cap + spaziStampa(5) + s.citta, s.provincia};
 }
 
+std::optional<Indirizzo> indirizzoDi(const std::optional<SedeStampa> &s)
+{
+    if (!s)
+        return std::nullopt;
+    return indirizzoDi(*s);
+}
+
 void indirizziDocumento(Stampa &s, const PassoIndirizzi &p, const std::optional<Indirizzo> &sede,
                         const std::optional<Indirizzo> &parte)
 {
     if (p.carattere)
         s.impostaCarattere(*p.carattere);
-    const double y = p.cima ? *p.cima : std::nearbyint(s.posizioneY()) + p.sotto;
-    s.impostaPosizione(p.sinistra, y + p.scartoSede);
-    s.scrivi(sede ? sede->nome : p.senzaSede);
+    const double y = p.cima ? *p.cima : sottoRiga(s, p.sotto);
+    scriviIn(s, p.sinistra, y + p.scartoSede, sede ? sede->nome : p.senzaSede);
     if (p.parteInGrassetto)
         s.impostaGrassetto(true);
     const QString nome = parte ? parte->nome : QString();
     if (p.margineNome) {
         rigaEntro(s, p.destra, y, nome, *p.margineNome);
     } else {
-        s.impostaPosizione(p.destra, y);
-        s.scriviRiga(nome);
+        rigaIn(s, p.destra, y, nome);
     }
     s.impostaGrassetto(false);
     const auto righe = [](const std::optional<Indirizzo> &i) -> std::array<QString, 3> {
@@ -75,24 +93,18 @@ void indirizziDocumento(Stampa &s, const PassoIndirizzi &p, const std::optional<
     const std::array<QString, 3> sinistra = righe(sede);
     const std::array<QString, 3> destra = righe(parte);
     for (size_t i = 0; i < sinistra.size(); ++i) {
-        const double yRiga = std::nearbyint(s.posizioneY()) + 2;
-        if (sede || p.righeVuoteSenzaSede) {
-            s.impostaPosizione(p.sinistra, yRiga);
-            s.scrivi(sinistra[i]);
-        }
-        s.impostaPosizione(p.destra, yRiga);
-        s.scriviRiga(destra[i]);
+        const double yRiga = sottoRiga(s, 2);
+        if (sede || p.righeVuoteSenzaSede)
+            scriviIn(s, p.sinistra, yRiga, sinistra[i]);
+        rigaIn(s, p.destra, yRiga, destra[i]);
     }
 }
 
 void numeroDataPagina(Stampa &s, const PassoNumeroData &p, double y, const QDate &data, int numero, int pagina)
 {
-    s.impostaPosizione(p.data, y);
-    s.scrivi(dataBreve(data));
-    s.impostaPosizione(p.numero, y);
-    s.scrivi(numeroStampato(double(numero)));
-    s.impostaPosizione(p.pagina, y);
-    s.scriviRiga(numeroStampato(double(pagina)));
+    scriviIn(s, p.data, y, dataBreve(data));
+    scriviIn(s, p.numero, y, numeroStampato(double(numero)));
+    rigaIn(s, p.pagina, y, numeroStampato(double(pagina)));
 }
 
 } // namespace vesk::documents

@@ -25,6 +25,16 @@ QString oraStampata(const QString &ora);
 // A text of `n` blanks (none for 0 or less).
 QString spaziStampa(int n);
 
+// Prints `testo` at (x, y) and leaves the cursor after it (`scriviIn`),
+// or ends the line (`rigaIn`).
+void scriviIn(Stampa &s, double x, double y, const QString &testo);
+void rigaIn(Stampa &s, double x, double y, const QString &testo);
+
+// The height the cursor's line stands at, as a whole number of units
+// (halves to the even unit), moved down by `scarto`: where a layout puts
+// the line after it.
+double sottoRiga(const Stampa &s, double scarto);
+
 // Prints `testo` at (x, y) and ends the line, in a smaller size of the
 // current font when it would run past `destra`, so it stays inside its
 // box; the font is given back afterwards.
@@ -40,6 +50,8 @@ struct Indirizzo {
 };
 Indirizzo indirizzoDi(const ParteStampa &p);
 Indirizzo indirizzoDi(const SedeStampa &s);
+// None for a document without a site.
+std::optional<Indirizzo> indirizzoDi(const std::optional<SedeStampa> &s);
 
 // Where and how a layout prints the site and party block.
 struct PassoIndirizzi {

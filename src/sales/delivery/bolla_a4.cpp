@@ -15,6 +15,13 @@ namespace vesk::sales::delivery {
 
 namespace {
 
+using documents::numeroStampato;
+using documents::oraStampata;
+using documents::spaziStampa;
+using documents::indirizziDocumento;
+using documents::indirizzoDi;
+using documents::numeroDataPagina;
+
 QString sa4(const char *t) { return QString::fromUtf8(t); }
 
 // The next line of a block: 2 units below the current line's top, read
@@ -154,8 +161,7 @@ StampaDichiarata<BollaA4, RigaBollaStampa> dichiaraBollaA4()
     parti.disegno = [](Stampa &s, const BollaA4 &d, int) {
         intestazioneDittaA4(s, d.ditta);
         const Anagrafica &a = *d.bolla.anagrafica;
-        documents::indirizziDocumento(s, IndirizziA4, a.sede ? std::optional(documents::indirizzoDi(*a.sede)) : std::nullopt,
-                                      documents::indirizzoDi(a.cliente));
+        indirizziDocumento(s, IndirizziA4, indirizzoDi(a.sede), indirizzoDi(a.cliente));
     };
 
     BloccoDichiarato<BollaA4> codici;
@@ -164,13 +170,13 @@ StampaDichiarata<BollaA4, RigaBollaStampa> dichiaraBollaA4()
         CampoA4{5, 177,
                 [](const BollaA4 &d, int) -> QString {
                     const ClienteDocumento &c = clienteA4(d);
-                    return documents::numeroStampato(double(c.codice)) + QStringLiteral(" ") + c.classe + c.affidabilita;
+                    return numeroStampato(double(c.codice)) + QStringLiteral(" ") + c.classe + c.affidabilita;
                 }},
         CampoA4{85, 177, [](const BollaA4 &d, int) -> QString { return clienteA4(d).piva; }},
         CampoA4{220, 177, [](const BollaA4 &d, int) -> QString { return d.bolla.causa; }},
     };
     codici.disegno = [](Stampa &s, const BollaA4 &d, int pagina) {
-        documents::numeroDataPagina(s, {325, 425, 485}, 177, d.bolla.data, d.bolla.numero, pagina);
+        numeroDataPagina(s, {325, 425, 485}, 177, d.bolla.data, d.bolla.numero, pagina);
     };
     BloccoDichiarato<BollaA4> pagamento;
     pagamento.campi = {
@@ -211,13 +217,13 @@ StampaDichiarata<BollaA4, RigaBollaStampa> dichiaraBollaA4()
     trasporto.campi = {
         CampoA4{10, 578, [](const BollaA4 &d, int) -> QString { return d.bolla.aspetto; }, true},
         CampoA4{150, 578,
-                [](const BollaA4 &d, int) -> QString { return d.bolla.colli ? documents::numeroStampato(*d.bolla.colli) : QString(); }, true},
+                [](const BollaA4 &d, int) -> QString { return d.bolla.colli ? numeroStampato(*d.bolla.colli) : QString(); }, true},
         CampoA4{260, 578,
-                [](const BollaA4 &d, int) -> QString { return d.bolla.peso ? documents::numeroStampato(*d.bolla.peso) : QString(); }, true},
+                [](const BollaA4 &d, int) -> QString { return d.bolla.peso ? numeroStampato(*d.bolla.peso) : QString(); }, true},
         CampoA4{315, 578, [](const BollaA4 &d, int) -> QString { return d.bolla.porto; }, true},
         CampoA4{30, 598, [](const BollaA4 &d, int) -> QString { return d.bolla.acura; }, true},
         CampoA4{200, 598, [](const BollaA4 &d, int) -> QString { return dataBreve(d.bolla.dataUscita); }, true},
-        CampoA4{350, 598, [](const BollaA4 &d, int) -> QString { return documents::oraStampata(d.bolla.oraUscita); }, true},
+        CampoA4{350, 598, [](const BollaA4 &d, int) -> QString { return oraStampata(d.bolla.oraUscita); }, true},
         CampoA4{205, 618, [](const BollaA4 &d, int) -> QString { return d.bolla.note; }, true},
     };
     p.chiusura = {trasporto};
@@ -242,16 +248,16 @@ void intestazioneDittaA4(Stampa &s, const DittaDocumento &d)
     s.impostaPosizione(sinistra, std::nearbyint(s.posizioneY()) + 20);
     s.scriviRiga(d.indirizzo);
     prossimaRigaA4(s, sinistra);
-    s.scrivi(d.cap + documents::spaziStampa(5) + d.localita + documents::spaziStampa(2) + d.provincia);
+    s.scrivi(d.cap + spaziStampa(5) + d.localita + spaziStampa(2) + d.provincia);
     // A blank only moves the print position down below the town's line.
     prossimaRigaA4(s, 245);
     s.scriviRiga(QStringLiteral(" "));
     prossimaRigaA4(s, sinistra);
     s.scriviRiga(QStringLiteral("Tel. ") + d.telefono1 + QStringLiteral(" Cell. ") + d.telefono2);
     prossimaRigaA4(s, sinistra);
-    s.scriviRiga(QStringLiteral("P.Iva :") + documents::spaziStampa(2) + d.piva);
+    s.scriviRiga(QStringLiteral("P.Iva :") + spaziStampa(2) + d.piva);
     prossimaRigaA4(s, sinistra);
-    s.scriviRiga(QStringLiteral("Email : ") + documents::spaziStampa(2) + d.email);
+    s.scriviRiga(QStringLiteral("Email : ") + spaziStampa(2) + d.email);
 }
 
 void disegnaBollaA4(Stampa &s, const BollaStampa &b, const DittaDocumento &ditta)

@@ -16,29 +16,22 @@ namespace vesk::sales::delivery {
 
 namespace {
 
-// The height reached when the last row ended, as a whole number of units
-// (halves to the even unit), moved down by `scarto`.
-double dopoRigaContinuo(const Stampa &s, double scarto) { return std::nearbyint(s.posizioneY()) + scarto; }
-
-void scriviInContinuo(Stampa &s, double x, double y, const QString &testo)
-{
-    s.impostaPosizione(x, y);
-    s.scrivi(testo);
-}
-
-void rigaInContinuo(Stampa &s, double x, double y, const QString &testo)
-{
-    s.impostaPosizione(x, y);
-    s.scriviRiga(testo);
-}
+using documents::numeroStampato;
+using documents::oraStampata;
+using documents::scriviIn;
+using documents::rigaIn;
+using documents::sottoRiga;
+using documents::indirizziDocumento;
+using documents::indirizzoDi;
+using documents::numeroDataPagina;
 
 void titoloContinuo(Stampa &s)
 {
     s.impostaCarattere(Carattere{TimesNewRoman, 15});
-    rigaInContinuo(s, 300, 30, QStringLiteral("DOCUMENTO"));
-    rigaInContinuo(s, 300, 45, QStringLiteral("DI TRASPORTO (D.d.t.)"));
+    rigaIn(s, 300, 30, QStringLiteral("DOCUMENTO"));
+    rigaIn(s, 300, 45, QStringLiteral("DI TRASPORTO (D.d.t.)"));
     s.impostaDimensione(8);
-    rigaInContinuo(s, 300, 60, QStringLiteral("(D.P.R. 472 del 14/08/1996)"));
+    rigaIn(s, 300, 60, QStringLiteral("(D.P.R. 472 del 14/08/1996)"));
 }
 
 // Destination on the left (the site, or "I D E M" with nothing under it),
@@ -51,16 +44,16 @@ const documents::PassoIndirizzi IndirizziContinuo{15, 15 + 270, std::nullopt, 85
 void codiciContinuo(Stampa &s, const BollaStampa &b, const ClienteDocumento &c,
                     const std::optional<DittaDocumento> &ditta, int pagina)
 {
-    const double y = dopoRigaContinuo(s, 17);
-    scriviInContinuo(s, 15, y, documents::numeroStampato(double(b.cliente)) + QStringLiteral(" ") + c.classe + c.affidabilita);
-    scriviInContinuo(s, 185, y, c.piva);
-    scriviInContinuo(s, 285, y, b.causa);
-    documents::numeroDataPagina(s, {385, 465, 515}, y, b.data, b.numero, pagina);
+    const double y = sottoRiga(s, 17);
+    scriviIn(s, 15, y, numeroStampato(double(b.cliente)) + QStringLiteral(" ") + c.classe + c.affidabilita);
+    scriviIn(s, 185, y, c.piva);
+    scriviIn(s, 285, y, b.causa);
+    numeroDataPagina(s, {385, 465, 515}, y, b.data, b.numero, pagina);
 
-    const double yPagamento = dopoRigaContinuo(s, 10);
-    scriviInContinuo(s, 15, yPagamento, b.pagamento);
-    scriviInContinuo(s, 265, yPagamento, ditta ? ditta->banca : QString());
-    scriviInContinuo(s, 315, yPagamento, QStringLiteral("Iban: ") + (ditta ? ditta->iban : QString()));
+    const double yPagamento = sottoRiga(s, 10);
+    scriviIn(s, 15, yPagamento, b.pagamento);
+    scriviIn(s, 265, yPagamento, ditta ? ditta->banca : QString());
+    scriviIn(s, 315, yPagamento, QStringLiteral("Iban: ") + (ditta ? ditta->iban : QString()));
 }
 
 // What the layout reads: the note and the company's record, if any.
@@ -82,13 +75,12 @@ void testataBollaContinuo(Stampa &s, const BollaContinuo &d, int pagina)
         sede = b.anagrafica->sede;
     }
     titoloContinuo(s);
-    documents::indirizziDocumento(s, IndirizziContinuo, sede ? std::optional(documents::indirizzoDi(*sede)) : std::nullopt,
-                                  documents::indirizzoDi(c));
+    indirizziDocumento(s, IndirizziContinuo, indirizzoDi(sede), indirizzoDi(c));
     codiciContinuo(s, b, c, d.ditta, pagina);
     s.impostaGrassetto(false);
     if (b.reparto) {
         s.impostaGrassetto(true);
-        scriviInContinuo(s, 100, CimaRepartoContinuo, QStringLiteral("Reparto: ") + *b.reparto);
+        scriviIn(s, 100, CimaRepartoContinuo, QStringLiteral("Reparto: ") + *b.reparto);
         s.impostaGrassetto(false);
     }
 }
@@ -98,15 +90,15 @@ void testataBollaContinuo(Stampa &s, const BollaContinuo &d, int pagina)
 void trasportoContinuo(Stampa &s, const BollaContinuo &d, int)
 {
     const BollaStampa &b = d.bolla;
-    rigaInContinuo(s, 433, CimaTrasportoContinuo, b.porto.isEmpty() ? QStringLiteral(" ") : b.porto);
-    const double y = dopoRigaContinuo(s, 62);
-    scriviInContinuo(s, 115, y, b.acura);
-    scriviInContinuo(s, 210, y, b.aspetto);
-    scriviInContinuo(s, 346, y, b.colli ? documents::numeroStampato(*b.colli) : QString());
-    scriviInContinuo(s, 380, y, b.peso ? documents::numeroStampato(*b.peso) : QString());
-    scriviInContinuo(s, 405, y, dataBreve(b.dataUscita));
-    rigaInContinuo(s, 480, y, documents::oraStampata(b.oraUscita));
-    rigaInContinuo(s, 118, y + 30, b.note);
+    rigaIn(s, 433, CimaTrasportoContinuo, b.porto.isEmpty() ? QStringLiteral(" ") : b.porto);
+    const double y = sottoRiga(s, 62);
+    scriviIn(s, 115, y, b.acura);
+    scriviIn(s, 210, y, b.aspetto);
+    scriviIn(s, 346, y, b.colli ? numeroStampato(*b.colli) : QString());
+    scriviIn(s, 380, y, b.peso ? numeroStampato(*b.peso) : QString());
+    scriviIn(s, 405, y, dataBreve(b.dataUscita));
+    rigaIn(s, 480, y, oraStampata(b.oraUscita));
+    rigaIn(s, 118, y + 30, b.note);
 }
 
 // A line with no discount stored has none, so it is marked too.

@@ -14,24 +14,22 @@ namespace vesk::sales::emesse {
 
 namespace {
 
+using documents::numeroStampato;
+using documents::oraStampata;
+using documents::spaziStampa;
+using documents::rigaEntro;
+using documents::scriviIn;
+using documents::rigaIn;
+using documents::indirizziDocumento;
+using documents::indirizzoDi;
+using documents::numeroDataPagina;
+
 QString fa4(const char *t) { return QString::fromUtf8(t); }
 
 // A fixed-length text: cut to `lunghezza`, blank padded to it.
 QString fissoFa4(const QString &testo, int lunghezza)
 {
     return testo.leftJustified(lunghezza, QLatin1Char(' '), true);
-}
-
-void scriviFa4(Stampa &s, double x, double y, const QString &testo)
-{
-    s.impostaPosizione(x, y);
-    s.scrivi(testo);
-}
-
-void rigaFa4(Stampa &s, double x, double y, const QString &testo)
-{
-    s.impostaPosizione(x, y);
-    s.scriviRiga(testo);
 }
 
 // The boxes of the frame with their captions (none for the column bodies):
@@ -77,9 +75,9 @@ const char *const PrimaCondizioneFa4 =
 void titoloFa4(Stampa &s, const FatturaStampa &f, const OpzioniA4 &o)
 {
     s.impostaCarattere(Carattere{TimesNewRoman, 15});
-    rigaFa4(s, 300, 45, titoloDocumento(f.tipo, o.cortesia));
+    rigaIn(s, 300, 45, titoloDocumento(f.tipo, o.cortesia));
     s.impostaDimensione(8);
-    rigaFa4(s, 300, 60, QStringLiteral("(Documento privo di valenza fiscale ai sensi"));
+    rigaIn(s, 300, 60, QStringLiteral("(Documento privo di valenza fiscale ai sensi"));
     s.impostaX(300);
     s.scriviRiga(fa4("dell\u2019art. 21 Dpr 633/72.)"));
 }
@@ -93,8 +91,8 @@ const documents::PassoIndirizzi IndirizziFa4{15, 15 + 265, 112, 0, 0, Carattere{
 
 void partiFa4(Stampa &s, const FatturaStampa &f)
 {
-    documents::indirizziDocumento(s, IndirizziFa4, f.sede ? std::optional(documents::indirizzoDi(*f.sede)) : std::nullopt,
-                                  f.parte.trovata ? std::optional(documents::indirizzoDi(f.parte)) : std::nullopt);
+    indirizziDocumento(s, IndirizziFa4, indirizzoDi(f.sede),
+                       f.parte.trovata ? std::optional(indirizzoDi(f.parte)) : std::nullopt);
 }
 
 // The header values and the payment and bank row.
@@ -105,14 +103,14 @@ void valoriTestataFa4(Stampa &s, const FatturaStampa &f, const DittaStampa &d, i
     const QString classe = p.fornitore ? QStringLiteral(" ") : p.classe;
     const QString affidabilita = p.fornitore ? QStringLiteral(" ") : p.affidabilita;
     s.impostaCarattere(Carattere{TimesNewRoman, 10});
-    scriviFa4(s, 5, 177, documents::numeroStampato(double(f.cliente)) + QStringLiteral(" ") + classe + affidabilita);
-    scriviFa4(s, 85, 177, p.piva);
-    rigaFa4(s, 220, 177, f.causa);
-    documents::numeroDataPagina(s, {325, 425, 485}, 177, f.data, f.numero, pagina);
+    scriviIn(s, 5, 177, numeroStampato(double(f.cliente)) + QStringLiteral(" ") + classe + affidabilita);
+    scriviIn(s, 85, 177, p.piva);
+    rigaIn(s, 220, 177, f.causa);
+    numeroDataPagina(s, {325, 425, 485}, 177, f.data, f.numero, pagina);
 
-    rigaFa4(s, 5, 197, f.pagamento);
-    scriviFa4(s, 175, 197, d.banca);
-    scriviFa4(s, std::nearbyint(s.posizioneX()) + 10, 197, QStringLiteral("Iban: ") + d.iban);
+    rigaIn(s, 5, 197, f.pagamento);
+    scriviIn(s, 175, 197, d.banca);
+    scriviIn(s, std::nearbyint(s.posizioneX()) + 10, 197, QStringLiteral("Iban: ") + d.iban);
 }
 
 // The rows start one line of "times new roman" 10 below y 212.
@@ -129,7 +127,7 @@ QString sedeRiferimentoFa4(const RigaStampa &r)
 {
     if (!r.riferimento() || !r.sedeBolla)
         return {};
-    return documents::spaziStampa(3) + fissoFa4(r.sedeBolla->nome, 45) + documents::spaziStampa(3) + fissoFa4(r.sedeBolla->indirizzo, 35);
+    return spaziStampa(3) + fissoFa4(r.sedeBolla->nome, 45) + spaziStampa(3) + fissoFa4(r.sedeBolla->indirizzo, 35);
 }
 
 void trasportoFa4(Stampa &s, const FatturaStampa &f, const OpzioniA4 &o)
@@ -140,16 +138,16 @@ void trasportoFa4(Stampa &s, const FatturaStampa &f, const OpzioniA4 &o)
     };
     const VoceTrasporto voci[] = {
         {10, 578, f.aspetto},
-        {150, 578, f.colli ? documents::numeroStampato(*f.colli) : QString()},
-        {260, 578, f.peso ? documents::numeroStampato(*f.peso) : QString()},
+        {150, 578, f.colli ? numeroStampato(*f.colli) : QString()},
+        {260, 578, f.peso ? numeroStampato(*f.peso) : QString()},
         {320, 578, f.porto},
         {30, 598, f.acura},
         {200, 598, dataBreve(f.dataUscita)},
         // The PDF copy leaves the time box empty.
-        {350, 598, o.pdf ? QString() : documents::oraStampata(f.oraUscita)},
+        {350, 598, o.pdf ? QString() : oraStampata(f.oraUscita)},
     };
     for (const VoceTrasporto &v : voci)
-        rigaFa4(s, v.x, v.y, v.testo);
+        rigaIn(s, v.x, v.y, v.testo);
 }
 
 // The VAT summary, one row per slot with an amount and the expenses last,
@@ -170,10 +168,10 @@ void riepilogoFa4(Stampa &s, const QList<RigaRiepilogo> &righe)
     for (qsizetype i = 0; i < righe.size(); ++i) {
         const RigaRiepilogo &r = righe[i];
         const double y = cima + double(i) * passo;
-        scriviFa4(s, 5, y, r.codice);
-        scriviFa4(s, 35, y, r.descrizione);
-        scriviFa4(s, 141, y, formatta(r.imponibile, MascheraImporto));
-        rigaFa4(s, 241, y, formatta(r.imposta, MascheraImporto));
+        scriviIn(s, 5, y, r.codice);
+        scriviIn(s, 35, y, r.descrizione);
+        scriviIn(s, 141, y, formatta(r.imponibile, MascheraImporto));
+        rigaIn(s, 241, y, formatta(r.imposta, MascheraImporto));
     }
     s.impostaCarattere(Carattere{TimesNewRoman, 10});
 }
@@ -184,17 +182,17 @@ void chiusuraFa4(Stampa &s, const FatturaStampa &f, const OpzioniA4 &o)
     s.impostaCarattere(Carattere{TimesNewRoman, 10});
     if (f.tipo.trasporto)
         trasportoFa4(s, f, o);
-    rigaFa4(s, 410, 516, formatta(f.totimp, MascheraImporto));
+    rigaIn(s, 410, 516, formatta(f.totimp, MascheraImporto));
     riepilogoFa4(s, f.righeRiepilogo());
-    rigaFa4(s, 380, 536, formatta(f.totiva, MascheraImporto));
-    rigaFa4(s, 475, 536, formatta(f.bolli, MascheraImporto));
+    rigaIn(s, 380, 536, formatta(f.totiva, MascheraImporto));
+    rigaIn(s, 475, 536, formatta(f.bolli, MascheraImporto));
     s.impostaGrassetto(true);
-    rigaFa4(s, 410, 556, formatta(f.totale, MascheraImporto));
+    rigaIn(s, 410, 556, formatta(f.totale, MascheraImporto));
     s.impostaGrassetto(false);
     if (!f.note.isEmpty())
-        rigaFa4(s, 205, 618, f.note);
+        rigaIn(s, 205, 618, f.note);
     if (o.pdf)
-        documents::rigaEntro(s, 5, 630, fa4(PrimaCondizioneFa4), 515);
+        rigaEntro(s, 5, 630, fa4(PrimaCondizioneFa4), 515);
 }
 
 // What the layout reads: the document, the company's record and the
@@ -270,7 +268,7 @@ StampaDichiarata<FatturaA4, RigaStampa> dichiaraFatturaA4(bool pdf)
                             }}
               << ColonnaFa4{492,
                             [](const RigaStampa &r) -> std::optional<QString> {
-                                return r.totale.isZero() ? documents::spaziStampa(2) : r.iva;
+                                return r.totale.isZero() ? spaziStampa(2) : r.iva;
                             },
                             std::nullopt, true};
     p.posizione = PosizioneRighe::DalCursore;

@@ -12,6 +12,16 @@ namespace vesk::sales::emesse {
 
 namespace {
 
+using documents::numeroStampato;
+using documents::oraStampata;
+using documents::spaziStampa;
+using documents::scriviIn;
+using documents::rigaIn;
+using documents::sottoRiga;
+using documents::indirizziDocumento;
+using documents::indirizzoDi;
+using documents::numeroDataPagina;
+
 const QString IdemFc = QStringLiteral("I D E M");
 const QString ScontoMerceFc = QStringLiteral("Sconto Merce");
 const QString MascheraPrezzoFc = QStringLiteral("###,##0.00000");
@@ -21,22 +31,6 @@ const QString MascheraPrezzoFc = QStringLiteral("###,##0.00000");
 constexpr int RigheRiepilogoFc = 4;
 constexpr double CimaRiepilogoFc = 497;
 constexpr double PuntiFc = 10;
-
-// The height reached when the last printed line ended, rounded to a whole
-// unit (halves to the even unit), moved down by `scarto`.
-double dopoRigaFc(const Stampa &s, double scarto) { return std::nearbyint(s.posizioneY()) + scarto; }
-
-void scriviFc(Stampa &s, double x, double y, const QString &testo)
-{
-    s.impostaPosizione(x, y);
-    s.scrivi(testo);
-}
-
-void rigaFc(Stampa &s, double x, double y, const QString &testo)
-{
-    s.impostaPosizione(x, y);
-    s.scriviRiga(testo);
-}
 
 // Delivery site on the left ("I D E M" with nothing under it when the
 // document has none), party on the right with its name in bold.
@@ -50,20 +44,20 @@ void codiciFc(Stampa &s, const FatturaStampa &f, const DittaStampa &d, int pagin
     const ParteStampa &p = f.parte;
     // A supplier has no class or reliability of its own to show.
     const bool fornitore = p.fornitore || f.tipo.fornitore;
-    const double y = dopoRigaFc(s, 17);
-    scriviFc(s, 15, y,
-             documents::numeroStampato(double(f.cliente)) + QStringLiteral(" ") + (fornitore ? QString() : p.classe + p.affidabilita));
-    scriviFc(s, 15 + 170, y, p.piva);
-    scriviFc(s, 185 + 100, y, f.causa);
-    documents::numeroDataPagina(s, {285 + 100, 385 + 80, 465 + 54}, y, f.data, f.numero, pagina);
+    const double y = sottoRiga(s, 17);
+    const QString marche = fornitore ? QString() : p.classe + p.affidabilita;
+    scriviIn(s, 15, y, numeroStampato(double(f.cliente)) + QStringLiteral(" ") + marche);
+    scriviIn(s, 15 + 170, y, p.piva);
+    scriviIn(s, 185 + 100, y, f.causa);
+    numeroDataPagina(s, {285 + 100, 385 + 80, 465 + 54}, y, f.data, f.numero, pagina);
 
-    const double yPagamento = dopoRigaFc(s, 10);
-    scriviFc(s, 15, yPagamento, f.pagamento);
-    scriviFc(s, 15 + 255, yPagamento, d.banca);
+    const double yPagamento = sottoRiga(s, 10);
+    scriviIn(s, 15, yPagamento, f.pagamento);
+    scriviIn(s, 15 + 255, yPagamento, d.banca);
     // The IBAN at its place, or after a bank name too long to leave it
     // room, so the two never print over each other.
     const double dopoBanca = d.banca.isEmpty() ? 0 : 270 + s.larghezzaTesto(d.banca + QStringLiteral("  "));
-    scriviFc(s, std::max(270.0 + 50, dopoBanca), yPagamento, QStringLiteral("Iban ") + d.iban);
+    scriviIn(s, std::max(270.0 + 50, dopoBanca), yPagamento, QStringLiteral("Iban ") + d.iban);
 }
 
 // Whether the reference lines of `f` print the site of their delivery note.
@@ -93,10 +87,10 @@ void riepilogoFc(Stampa &s, const QList<RigaRiepilogo> &righe, double y2)
     for (qsizetype i = 0; i < righe.size(); ++i) {
         const RigaRiepilogo &r = righe.at(i);
         const double y = altezze.at(i);
-        scriviFc(s, 15, y, r.descrizione);
-        scriviFc(s, 120, y, formatta(r.imponibile, MascheraImporto));
-        scriviFc(s, 120 + 50, y, r.codice);
-        scriviFc(s, 170 + 60, y, formatta(r.imposta, MascheraImporto));
+        scriviIn(s, 15, y, r.descrizione);
+        scriviIn(s, 120, y, formatta(r.imponibile, MascheraImporto));
+        scriviIn(s, 120 + 50, y, r.codice);
+        scriviIn(s, 170 + 60, y, formatta(r.imposta, MascheraImporto));
     }
 }
 
@@ -104,28 +98,28 @@ void riepilogoFc(Stampa &s, const QList<RigaRiepilogo> &righe, double y2)
 void totaliFc(Stampa &s, const FatturaStampa &f)
 {
     s.impostaCarattere(Carattere{TimesNewRoman, PuntiFc});
-    scriviFc(s, 70, 475, formatta(f.totimp, MascheraImporto));
-    scriviFc(s, 470, 475, formatta(f.bolli, MascheraImporto));
-    rigaFc(s, 435, CimaRiepilogoFc, f.porto.isEmpty() ? QStringLiteral(" ") : f.porto);
-    const double y2 = dopoRigaFc(s, 2);
+    scriviIn(s, 70, 475, formatta(f.totimp, MascheraImporto));
+    scriviIn(s, 470, 475, formatta(f.bolli, MascheraImporto));
+    rigaIn(s, 435, CimaRiepilogoFc, f.porto.isEmpty() ? QStringLiteral(" ") : f.porto);
+    const double y2 = sottoRiga(s, 2);
     riepilogoFc(s, f.righeRiepilogo(), y2);
     s.impostaCarattere(Carattere{TimesNewRoman, PuntiFc});
     const double yTotali = y2 + 38;
-    scriviFc(s, 280, yTotali, formatta(f.totimp, MascheraImporto));
-    scriviFc(s, 280 + 100, yTotali, formatta(f.totiva, MascheraImporto));
-    rigaFc(s, 380 + 100, yTotali, formatta(f.totale, MascheraImporto));
+    scriviIn(s, 280, yTotali, formatta(f.totimp, MascheraImporto));
+    scriviIn(s, 280 + 100, yTotali, formatta(f.totiva, MascheraImporto));
+    rigaIn(s, 380 + 100, yTotali, formatta(f.totale, MascheraImporto));
 }
 
 void trasportoFc(Stampa &s, const FatturaStampa &f)
 {
-    const double y = dopoRigaFc(s, 20);
-    scriviFc(s, 115, y, f.acura);
-    scriviFc(s, 210, y, f.aspetto);
-    scriviFc(s, 346, y, f.colli ? documents::numeroStampato(*f.colli) : QString());
-    scriviFc(s, 380, y, f.peso ? documents::numeroStampato(*f.peso) : QString());
-    scriviFc(s, 405, y, dataBreve(f.dataUscita));
-    scriviFc(s, 480, y, documents::oraStampata(f.oraUscita));
-    scriviFc(s, 118, y + 30, f.note);
+    const double y = sottoRiga(s, 20);
+    scriviIn(s, 115, y, f.acura);
+    scriviIn(s, 210, y, f.aspetto);
+    scriviIn(s, 346, y, f.colli ? numeroStampato(*f.colli) : QString());
+    scriviIn(s, 380, y, f.peso ? numeroStampato(*f.peso) : QString());
+    scriviIn(s, 405, y, dataBreve(f.dataUscita));
+    scriviIn(s, 480, y, oraStampata(f.oraUscita));
+    scriviIn(s, 118, y + 30, f.note);
 }
 
 // What the layout reads: the document, the company's record and whether
@@ -161,8 +155,8 @@ StampaDichiarata<FatturaContinuo, RigaStampa> dichiaraFatturaContinuo(bool conSe
         descrizione = [](const RigaStampa &r) -> std::optional<QString> {
             if (!r.riferimento() || !r.sedeBolla)
                 return r.descrizione;
-            return r.descrizione + documents::spaziStampa(3) + r.sedeBolla->nome.leftJustified(45, QLatin1Char(' '), true) +
-                   documents::spaziStampa(3) + r.sedeBolla->indirizzo.leftJustified(35, QLatin1Char(' '), true);
+            return r.descrizione + spaziStampa(3) + r.sedeBolla->nome.leftJustified(45, QLatin1Char(' '), true) +
+                   spaziStampa(3) + r.sedeBolla->indirizzo.leftJustified(35, QLatin1Char(' '), true);
         };
     p.colonne = {
         ColonnaFc{17, [](const RigaStampa &r) -> std::optional<QString> { return r.codice; }},
@@ -210,11 +204,10 @@ StampaDichiarata<FatturaContinuo, RigaStampa> dichiaraFatturaContinuo(bool conSe
 void testap(Stampa &s, const FatturaStampa &f, const DittaStampa &d, bool cortesia, int pagina)
 {
     s.impostaCarattere(Carattere{TimesNewRoman, 15});
-    scriviFc(s, 300, 45, titoloDocumento(f.tipo, cortesia));
+    scriviIn(s, 300, 45, titoloDocumento(f.tipo, cortesia));
     s.impostaDimensione(8);
-    rigaFc(s, 300, 60, NotaLegaleFatturaContinuo);
-    documents::indirizziDocumento(s, IndirizziFc, f.sede ? std::optional(documents::indirizzoDi(*f.sede)) : std::nullopt,
-                                  documents::indirizzoDi(f.parte));
+    rigaIn(s, 300, 60, NotaLegaleFatturaContinuo);
+    indirizziDocumento(s, IndirizziFc, indirizzoDi(f.sede), indirizzoDi(f.parte));
     codiciFc(s, f, d, pagina);
 }
 

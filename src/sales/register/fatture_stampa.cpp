@@ -101,15 +101,14 @@ Result<std::optional<FatturaStampa>> leggiFatturaStampa(const Database &db, int 
     Transaction tx(db, Transaction::Read);
     if (!tx.ok())
         return tx.failure();
-    documents::DocumentoLetto letto;
-    auto d = documents::leggiDocumentoStampa(db, invoicing::disposizioneFatture(), {societa, anno, numero}, &letto);
+    auto d = documents::leggiDocumentoStampa(db, invoicing::disposizioneFatture(), {societa, anno, numero});
     if (!d)
         return d.failure();
     if (!d->has_value())
         return std::optional<FatturaStampa>();
-    const Row &r = letto.testata;
     FatturaStampa f;
     static_cast<documents::DocumentoStampa &>(f) = std::move(**d);
+    const Row &r = f.testata;
     f.serie = testoFs(r, "codtipdoc");
     auto tipo = tipoStampa(db, testoFs(r, "tipodoc"));
     if (!tipo)

@@ -77,15 +77,7 @@ bool prt09::apri(const AperturaStampaFatture &apertura)
 bool prt09::carica()
 {
     const auto &ultimo = contesto<IntervalloPrt09>().numero_stampa_dal_al;
-    qint64 dal = ultimo[0];
-    qint64 al = ultimo[1];
-    int annoApertura = 0;
-    if (apertura_) {
-        dal = apertura_->dal;
-        al = apertura_->al;
-        annoApertura = apertura_->anno;
-    }
-    mostra(contesto().descrizione_societa.trimmed(), annoApertura, dal, al);
+    mostraApertura(contesto().descrizione_societa.trimmed(), apertura_, ultimo[0], ultimo[1]);
     return true;
 }
 
