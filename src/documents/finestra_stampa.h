@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <optional>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -102,6 +103,12 @@ protected:
     std::optional<std::pair<int, int>> intervallo(Intervallo ammesso, bool ordinato);
     // The typed copies, or none after the refusal shown on the box.
     std::optional<int> copie(Intervallo ammesso);
+    // The question and the company's row, at the top of `layout`.
+    void disponiTestata(QBoxLayout *layout);
+    // The row of `pulsanti` in that order at the foot of `layout`; Tab goes
+    // through them after the window's boxes (`ordineTab`), and the window
+    // gets its keys.
+    void disponiPulsanti(QBoxLayout *layout, const QList<QPushButton *> &pulsanti);
     // Tab goes through the range, the copies and the printer list (those
     // the window has), then through `seguito`: the window's own boxes and
     // its buttons, in the order it shows them.

@@ -91,14 +91,7 @@ void trasportoContinuo(Stampa &s, const BollaContinuo &d, int)
 {
     const BollaStampa &b = d.bolla;
     rigaIn(s, 433, CimaTrasportoContinuo, b.porto.isEmpty() ? QStringLiteral(" ") : b.porto);
-    const double y = sottoRiga(s, 62);
-    scriviIn(s, 115, y, b.acura);
-    scriviIn(s, 210, y, b.aspetto);
-    scriviIn(s, 346, y, b.colli ? numeroStampato(*b.colli) : QString());
-    scriviIn(s, 380, y, b.peso ? numeroStampato(*b.peso) : QString());
-    scriviIn(s, 405, y, dataBreve(b.dataUscita));
-    rigaIn(s, 480, y, oraStampata(b.oraUscita));
-    rigaIn(s, 118, y + 30, b.note);
+    trasportoModuloContinuo(s, sottoRiga(s, 62), b);
 }
 
 // A line with no discount stored has none, so it is marked too.
@@ -164,6 +157,17 @@ StampaDichiarata<BollaContinuo, RigaBollaStampa> dichiaraBollaContinuo()
 }
 
 } // namespace
+
+void trasportoModuloContinuo(Stampa &s, double y, const documents::TestataStampa &t)
+{
+    scriviIn(s, 115, y, t.acura);
+    scriviIn(s, 210, y, t.aspetto);
+    scriviIn(s, 346, y, t.colli ? numeroStampato(*t.colli) : QString());
+    scriviIn(s, 380, y, t.peso ? numeroStampato(*t.peso) : QString());
+    scriviIn(s, 405, y, dataBreve(t.dataUscita));
+    rigaIn(s, 480, y, oraStampata(t.oraUscita));
+    rigaIn(s, 118, y + 30, t.note);
+}
 
 void disegnaBollaContinuo(Stampa &s, const BollaStampa &b, const std::optional<DittaDocumento> &ditta)
 {

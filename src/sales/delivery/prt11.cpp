@@ -32,11 +32,7 @@ prt11::prt11(QWidget *parent)
     : FinestraStampa(parent, Forma{QStringLiteral("Confermi Stampa Bolle"), 6, true, true})
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    auto *societa = new QHBoxLayout;
-    societa->addWidget(Label3);
-    societa->addWidget(Label4, 1);
-    layout->addLayout(societa);
+    disponiTestata(layout);
     auto *g = new QGridLayout;
     kit::righe(g, {{QStringLiteral("  Anno"), Annow},
                    {QStringLiteral("Dal Numero"), ninizw},
@@ -44,13 +40,7 @@ prt11::prt11(QWidget *parent)
                    {QStringLiteral("Copie"), copiew},
                    {QStringLiteral("Selezionare Stampante"), DBCombo1}});
     layout->addLayout(g);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(Command2);
-    pulsanti->addWidget(Command1);
-    pulsanti->addWidget(Command6);
-    layout->addLayout(pulsanti);
-    ordineTab({Command2, Command1, Command6});
-    installaTasti(this);
+    disponiPulsanti(layout, {Command2, Command1, Command6});
 
     connect(DBCombo1, &QComboBox::activated, this, &prt11::sceltaStampante);
     connect(Command2, &QPushButton::clicked, this, &prt11::stampaModuloContinuo);

@@ -64,7 +64,11 @@ Result<std::optional<DittaDocumento>> leggiDitta(const Database &db, int societa
         return r.failure();
     if (!r->has_value())
         return std::optional<DittaDocumento>();
-    const Row &u = **r;
+    return std::optional<DittaDocumento>(dittaDa(**r));
+}
+
+DittaDocumento dittaDa(const Row &u)
+{
     DittaDocumento d;
     d.nome = testoStampaBolla(u, "dscutente");
     d.indirizzo = testoStampaBolla(u, "indirizzo");
@@ -77,7 +81,7 @@ Result<std::optional<DittaDocumento>> leggiDitta(const Database &db, int societa
     d.email = testoStampaBolla(u, "email");
     d.banca = testoStampaBolla(u, "banca");
     d.iban = testoStampaBolla(u, "iban");
-    return std::optional<DittaDocumento>(std::move(d));
+    return d;
 }
 
 Result<std::optional<BollaStampa>> leggiBollaStampa(const Database &db, int societa, int anno, int numero)

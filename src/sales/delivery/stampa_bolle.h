@@ -57,6 +57,8 @@ struct DittaDocumento {
 
 // The record of company `societa`; none when it has no row.
 Result<std::optional<DittaDocumento>> leggiDitta(const data::Database &db, int societa);
+// The letterhead's fields of the company row `u`.
+DittaDocumento dittaDa(const data::Row &u);
 
 // One line of a delivery note as its prints show it.
 struct RigaBollaStampa {

@@ -4,6 +4,7 @@
 #include "core/stampa.h"
 #include "core/stampa_dichiarata.h"
 #include "documents/passi_stampa.h"
+#include "sales/delivery/bolla_continuo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,6 @@ namespace vesk::sales::emesse {
 namespace {
 
 using documents::numeroStampato;
-using documents::oraStampata;
 using documents::spaziStampa;
 using documents::scriviIn;
 using documents::rigaIn;
@@ -110,18 +110,6 @@ void totaliFc(Stampa &s, const FatturaStampa &f)
     rigaIn(s, 380 + 100, yTotali, formatta(f.totale, MascheraImporto));
 }
 
-void trasportoFc(Stampa &s, const FatturaStampa &f)
-{
-    const double y = sottoRiga(s, 20);
-    scriviIn(s, 115, y, f.acura);
-    scriviIn(s, 210, y, f.aspetto);
-    scriviIn(s, 346, y, f.colli ? numeroStampato(*f.colli) : QString());
-    scriviIn(s, 380, y, f.peso ? numeroStampato(*f.peso) : QString());
-    scriviIn(s, 405, y, dataBreve(f.dataUscita));
-    scriviIn(s, 480, y, oraStampata(f.oraUscita));
-    scriviIn(s, 118, y + 30, f.note);
-}
-
 // What the layout reads: the document, the company's record and whether
 // it is a courtesy copy.
 struct FatturaContinuo {
@@ -193,7 +181,7 @@ StampaDichiarata<FatturaContinuo, RigaStampa> dichiaraFatturaContinuo(bool conSe
     chiusura.disegno = [](Stampa &s, const FatturaContinuo &d, int) {
         totaliFc(s, d.fattura);
         if (d.fattura.tipo.trasporto)
-            trasportoFc(s, d.fattura);
+            delivery::trasportoModuloContinuo(s, sottoRiga(s, 20), d.fattura);
     };
     p.chiusura = {chiusura};
     return p;

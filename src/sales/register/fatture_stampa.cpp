@@ -200,22 +200,17 @@ QString importoAllineato(Decimal valore, const QString &maschera)
 
 Result<std::optional<DittaStampa>> leggiDittaStampa(const Database &db, int societa)
 {
-    auto base = delivery::leggiDitta(db, societa);
-    if (!base)
-        return base.failure();
-    if (!base->has_value())
-        return std::optional<DittaStampa>();
-    DittaStampa d;
-    static_cast<delivery::DittaDocumento &>(d) = **base;
     auto r = db.first(QStringLiteral("SELECT * FROM utenti WHERE codutente = ?"), {societa});
     if (!r)
         return r.failure();
-    if (r->has_value()) {
-        d.abi = testoFs(**r, "abi");
-        d.cab = testoFs(**r, "cab");
-        d.cin = testoFs(**r, "cin");
-        d.cc = testoFs(**r, "cc");
-    }
+    if (!r->has_value())
+        return std::optional<DittaStampa>();
+    DittaStampa d;
+    static_cast<delivery::DittaDocumento &>(d) = delivery::dittaDa(**r);
+    d.abi = testoFs(**r, "abi");
+    d.cab = testoFs(**r, "cab");
+    d.cin = testoFs(**r, "cin");
+    d.cc = testoFs(**r, "cc");
     return std::optional<DittaStampa>(std::move(d));
 }
 

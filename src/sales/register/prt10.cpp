@@ -73,11 +73,7 @@ prt10::prt10(QWidget *parent) : FinestraStampa(parent, Forma{QStringLiteral("Con
     Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Invia E-mail"));
 
     auto *sinistra = new QVBoxLayout;
-    sinistra->addWidget(Label1);
-    auto *societa = new QHBoxLayout;
-    societa->addWidget(Label3);
-    societa->addWidget(Label4, 1);
-    sinistra->addLayout(societa);
+    disponiTestata(sinistra);
     auto *g = new QGridLayout;
     kit::colonne(g, {{QStringLiteral("  Anno"), Annow},
                      {QStringLiteral("Dal Numero"), ninizw},
