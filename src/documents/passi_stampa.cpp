@@ -7,6 +7,8 @@
 
 namespace vesk::documents {
 
+inline namespace passi {
+
 QString numeroStampato(double v)
 {
     return (v < 0 ? QString() : QStringLiteral(" ")) + numeroComeMemorizzato(v) + QStringLiteral(" ");
@@ -106,5 +108,7 @@ void numeroDataPagina(Stampa &s, const PassoNumeroData &p, double y, const QDate
     scriviIn(s, p.numero, y, numeroStampato(double(numero)));
     rigaIn(s, p.pagina, y, numeroStampato(double(pagina)));
 }
+
+} // namespace passi
 
 } // namespace vesk::documents

@@ -14,6 +14,10 @@
 
 namespace vesk::documents {
 
+// The steps, also to name them all at once (`using namespace
+// documents::passi`).
+inline namespace passi {
+
 // A number printed as stored: a blank where a minus would go, the plain
 // value, and one blank after it.
 QString numeroStampato(double v);
@@ -93,5 +97,7 @@ struct PassoNumeroData {
 // The date and the number at height `y`, then the page number, which ends
 // the line.
 void numeroDataPagina(Stampa &s, const PassoNumeroData &p, double y, const QDate &data, int numero, int pagina);
+
+} // namespace passi
 
 } // namespace vesk::documents

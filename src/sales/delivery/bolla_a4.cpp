@@ -15,12 +15,7 @@ namespace vesk::sales::delivery {
 
 namespace {
 
-using documents::numeroStampato;
-using documents::oraStampata;
-using documents::spaziStampa;
-using documents::indirizziDocumento;
-using documents::indirizzoDi;
-using documents::numeroDataPagina;
+using namespace documents::passi;
 
 QString sa4(const char *t) { return QString::fromUtf8(t); }
 

@@ -16,14 +16,7 @@ namespace vesk::sales::delivery {
 
 namespace {
 
-using documents::numeroStampato;
-using documents::oraStampata;
-using documents::scriviIn;
-using documents::rigaIn;
-using documents::sottoRiga;
-using documents::indirizziDocumento;
-using documents::indirizzoDi;
-using documents::numeroDataPagina;
+using namespace documents::passi;
 
 void titoloContinuo(Stampa &s)
 {

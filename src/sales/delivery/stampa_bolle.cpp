@@ -57,9 +57,14 @@ Result<std::optional<Anagrafica>> anagr(const Database &db, qint64 cliente, qint
     return std::optional<Anagrafica>(Anagrafica{std::move(*parte), std::move(*s)});
 }
 
+Result<std::optional<Row>> rigaDitta(const Database &db, int societa)
+{
+    return db.first(QStringLiteral("SELECT * FROM utenti WHERE codutente = ?"), {societa});
+}
+
 Result<std::optional<DittaDocumento>> leggiDitta(const Database &db, int societa)
 {
-    auto r = db.first(QStringLiteral("SELECT * FROM utenti WHERE codutente = ?"), {societa});
+    auto r = rigaDitta(db, societa);
     if (!r)
         return r.failure();
     if (!r->has_value())

@@ -57,6 +57,8 @@ struct DittaDocumento {
 
 // The record of company `societa`; none when it has no row.
 Result<std::optional<DittaDocumento>> leggiDitta(const data::Database &db, int societa);
+// The row of company `societa` in `utenti`; none when it has none.
+Result<std::optional<data::Row>> rigaDitta(const data::Database &db, int societa);
 // The letterhead's fields of the company row `u`.
 DittaDocumento dittaDa(const data::Row &u);
 

@@ -14,15 +14,7 @@ namespace vesk::sales::emesse {
 
 namespace {
 
-using documents::numeroStampato;
-using documents::oraStampata;
-using documents::spaziStampa;
-using documents::rigaEntro;
-using documents::scriviIn;
-using documents::rigaIn;
-using documents::indirizziDocumento;
-using documents::indirizzoDi;
-using documents::numeroDataPagina;
+using namespace documents::passi;
 
 QString fa4(const char *t) { return QString::fromUtf8(t); }
 

@@ -13,14 +13,7 @@ namespace vesk::sales::emesse {
 
 namespace {
 
-using documents::numeroStampato;
-using documents::spaziStampa;
-using documents::scriviIn;
-using documents::rigaIn;
-using documents::sottoRiga;
-using documents::indirizziDocumento;
-using documents::indirizzoDi;
-using documents::numeroDataPagina;
+using namespace documents::passi;
 
 const QString IdemFc = QStringLiteral("I D E M");
 const QString ScontoMerceFc = QStringLiteral("Sconto Merce");

@@ -13,14 +13,7 @@ namespace vesk::sales::emesse {
 
 namespace {
 
-using documents::numeroStampato;
-using documents::spaziStampa;
-using documents::scriviIn;
-using documents::rigaIn;
-using documents::sottoRiga;
-using documents::indirizziDocumento;
-using documents::indirizzoDi;
-using documents::numeroDataPagina;
+using namespace documents::passi;
 
 // Where the letterhead and the address block go: x of the left column,
 // x of the party beside the site, and the y the letterhead starts from.

@@ -200,7 +200,7 @@ QString importoAllineato(Decimal valore, const QString &maschera)
 
 Result<std::optional<DittaStampa>> leggiDittaStampa(const Database &db, int societa)
 {
-    auto r = db.first(QStringLiteral("SELECT * FROM utenti WHERE codutente = ?"), {societa});
+    auto r = delivery::rigaDitta(db, societa);
     if (!r)
         return r.failure();
     if (!r->has_value())
