@@ -78,7 +78,7 @@ ParteStampa parteDa(const Row &r, Lato lato, qint64 codice)
     // A supplier has no discount, list or marks of a customer.
     if (p.fornitore)
         return p;
-    p.sconto = int(r.integer(ds("sconto")));
+    p.sconto = interoStampa(r, ds("sconto")).value_or(0);
     p.listino = testoStampa(r, ds("codlis"));
     p.classe = unCarattere(r, "classe");
     p.affidabilita = unCarattere(r, "affidabilita");
