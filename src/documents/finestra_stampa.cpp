@@ -5,9 +5,11 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/percorsi.h"
+#include "core/tasti.h"
 
 #include <QComboBox>
 #include <QDate>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,6 +148,25 @@ void FinestraStampa::ordineTab(const QList<QWidget *> &seguito)
         if (w)
             ordine << w;
     kit::ordineTab(ordine + seguito);
+}
+
+void FinestraStampa::disponiTestata(QBoxLayout *layout)
+{
+    layout->addWidget(Label1);
+    auto *societa = new QHBoxLayout;
+    societa->addWidget(Label3);
+    societa->addWidget(Label4, 1);
+    layout->addLayout(societa);
+}
+
+void FinestraStampa::disponiPulsanti(QBoxLayout *layout, const QList<QPushButton *> &pulsanti)
+{
+    auto *riga = new QHBoxLayout;
+    for (QPushButton *p : pulsanti)
+        riga->addWidget(p);
+    layout->addLayout(riga);
+    ordineTab(QList<QWidget *>(pulsanti.cbegin(), pulsanti.cend()));
+    installaTasti(this);
 }
 
 std::optional<int> FinestraStampa::copie(Intervallo ammesso)

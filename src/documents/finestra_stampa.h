@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <optional>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -82,6 +83,17 @@ protected:
     // The year is `annoApertura` when the opener named one, else the
     // working year, else this year; the session's year is left as it is.
     void mostra(const QString &societa, int annoApertura, qint64 dal, qint64 al);
+    // `mostra` for a window opened for a range (`apertura`, with its
+    // `dal`, `al` and `anno`), or from the menu with the range `dal`-`al`
+    // last printed.
+    template <class Apertura>
+    void mostraApertura(const QString &societa, const std::optional<Apertura> &apertura, qint64 dal, qint64 al)
+    {
+        if (apertura)
+            mostra(societa, apertura->anno, apertura->dal, apertura->al);
+        else
+            mostra(societa, 0, dal, al);
+    }
     // The installed printers in the list; false after the message.
     bool elencaStampanti();
     // The printer chosen at `indice` becomes the one of document prints;
@@ -91,6 +103,12 @@ protected:
     std::optional<std::pair<int, int>> intervallo(Intervallo ammesso, bool ordinato);
     // The typed copies, or none after the refusal shown on the box.
     std::optional<int> copie(Intervallo ammesso);
+    // The question and the company's row, at the top of `layout`.
+    void disponiTestata(QBoxLayout *layout);
+    // The row of `pulsanti` in that order at the foot of `layout`; Tab goes
+    // through them after the window's boxes (`ordineTab`), and the window
+    // gets its keys.
+    void disponiPulsanti(QBoxLayout *layout, const QList<QPushButton *> &pulsanti);
     // Tab goes through the range, the copies and the printer list (those
     // the window has), then through `seguito`: the window's own boxes and
     // its buttons, in the order it shows them.

@@ -6,6 +6,7 @@
 #include "core/stampa.h"
 #include "core/stampa_dichiarata.h"
 #include "core/stampanti.h"
+#include "documents/passi_stampa.h"
 
 #include <QTime>
 #include <cmath>
@@ -14,16 +15,9 @@ namespace vesk::sales::delivery {
 
 namespace {
 
+using namespace documents::passi;
+
 QString sa4(const char *t) { return QString::fromUtf8(t); }
-
-// A number printed without a format: a blank where a minus would go, and
-// one blank after it.
-QString numeroBollaA4(double v)
-{
-    return (v < 0 ? QString() : QStringLiteral(" ")) + numeroComeMemorizzato(v) + QStringLiteral(" ");
-}
-
-QString spaziBollaA4(int n) { return QString(n, QLatin1Char(' ')); }
 
 // The next line of a block: 2 units below the current line's top, read
 // back as a whole number of units.
@@ -32,14 +26,15 @@ void prossimaRigaA4(Stampa &s, double x)
     s.impostaPosizione(x, std::nearbyint(s.posizioneY()) + 2);
 }
 
-RiquadroDichiarato riquadroA4(double x1, double y1, double x2, double y2, const char *etichetta = nullptr,
-                              double ex = 0, double ey = 0, double punti = 0)
+} // namespace
+
+RiquadroDichiarato riquadroA4(double x1, double y1, double x2, double y2, const char *etichetta, double ex, double ey,
+                              double punti)
 {
     return {x1, y1, x2, y2, etichetta ? sa4(etichetta) : QString(), ex, ey, punti};
 }
 
-// The frame's boxes with their labels.
-QList<RiquadroDichiarato> corniceA4()
+QList<RiquadroDichiarato> corniceTestataA4()
 {
     return {
         riquadroA4(2, 100, 250, 170, "LUOGO DI DESTINAZIONE", 3, 102, 5),
@@ -53,14 +48,12 @@ QList<RiquadroDichiarato> corniceA4()
         riquadroA4(480, 170, 510, 190, "PAGINA", 481, 172, 5),
         riquadroA4(2, 190, 170, 210, "MODALITA DI PAGAMENTO", 3, 192, 5),
         riquadroA4(170, 190, 510, 210, "BANCA D'APPOGGIO", 171, 192, 5),
-        riquadroA4(2, 210, 100, 220, "CODICE ARTICOLO", 10, 212, 9),
-        riquadroA4(100, 210, 400, 220, "DESCRIZIONE ARTICOLO", 150, 212, 9),
-        riquadroA4(400, 210, 430, 220, "U.M.", 405, 212, 9),
-        riquadroA4(430, 210, 510, 220, "QUANTITA'", 450, 212, 9),
-        riquadroA4(2, 220, 100, 570),
-        riquadroA4(100, 220, 400, 570),
-        riquadroA4(400, 220, 430, 570),
-        riquadroA4(430, 220, 510, 570),
+    };
+}
+
+QList<RiquadroDichiarato> corniceTrasportoA4()
+{
+    return {
         riquadroA4(2, 572, 120, 592, "ASPETTO ESTERIORE DEI BENI", 3, 574, 5),
         riquadroA4(120, 572, 240, 592, "NUMERO COLLI", 121, 574, 5),
         riquadroA4(240, 572, 300, 592, "PESO KG", 241, 574, 5),
@@ -73,6 +66,24 @@ QList<RiquadroDichiarato> corniceA4()
         riquadroA4(200, 612, 400, 652, "ANNOTAZIONI-VARIAZIONI", 201, 614, 5),
         riquadroA4(400, 612, 510, 652, "FIRMA DEL CESSIONARIO", 401, 614, 5),
     };
+}
+
+namespace {
+
+// The frame's boxes with their labels: the header's, the four columns'
+// heads and bodies, the transport data's.
+QList<RiquadroDichiarato> corniceA4()
+{
+    return corniceTestataA4() + QList<RiquadroDichiarato>{
+        riquadroA4(2, 210, 100, 220, "CODICE ARTICOLO", 10, 212, 9),
+        riquadroA4(100, 210, 400, 220, "DESCRIZIONE ARTICOLO", 150, 212, 9),
+        riquadroA4(400, 210, 430, 220, "U.M.", 405, 212, 9),
+        riquadroA4(430, 210, 510, 220, "QUANTITA'", 450, 212, 9),
+        riquadroA4(2, 220, 100, 570),
+        riquadroA4(100, 220, 400, 570),
+        riquadroA4(400, 220, 430, 570),
+        riquadroA4(430, 220, 510, 570),
+    } + corniceTrasportoA4();
 }
 
 // One paragraph, wrapped inside the page when printed.
@@ -90,35 +101,8 @@ const char *const CondizioniVenditaA4 =
 
 // Destination (the site, or "I D E M") on the left, consignee (the
 // customer) on the right, the two texts of a line at the same height.
-void destinazioneA4(Stampa &s, const Anagrafica &a)
-{
-    const double sinistra = 15;
-    const double destra = 15 + 265;
-    const ClienteDocumento &c = a.cliente;
-    s.impostaCarattere(Carattere{TimesNewRoman, 10, true});
-    s.impostaPosizione(sinistra, CimaDestinazioneA4);
-    s.scrivi(a.sede ? a.sede->nome : DestinazioneIdem);
-    s.impostaPosizione(destra, CimaDestinazioneA4);
-    s.scriviRiga(c.nome);
-    s.impostaGrassetto(false);
-    struct RigaIndirizzo {
-        QString sede;
-        QString cliente;
-    };
-    const RigaIndirizzo righe[] = {
-        {a.sede ? a.sede->indirizzo : QString(), c.indirizzo},
-        {a.sede ? a.sede->cap + spaziBollaA4(5) + a.sede->citta : QString(), c.cap + spaziBollaA4(5) + c.citta},
-        {a.sede ? a.sede->provincia : QString(), c.provincia},
-    };
-    for (const RigaIndirizzo &r : righe) {
-        prossimaRigaA4(s, sinistra);
-        const double y = s.posizioneY();
-        if (a.sede)
-            s.scrivi(r.sede);
-        s.impostaPosizione(destra, y);
-        s.scriviRiga(r.cliente);
-    }
-}
+const documents::PassoIndirizzi IndirizziA4{15, 15 + 265, CimaDestinazioneA4, 0, 0, Carattere{TimesNewRoman, 10, true},
+                                            false, DestinazioneIdem};
 
 // What the layout reads: the note and the company's record.
 struct BollaA4 {
@@ -140,17 +124,6 @@ void ibanERepartoA4(Stampa &s, const BollaA4 &d, int)
         s.scrivi(QStringLiteral("Reparto: ") + *d.bolla.reparto);
     }
     s.impostaGrassetto(false);
-}
-
-// A stored time as hours and minutes; a text that is no time prints as it is.
-QString oraA4(const QString &ora)
-{
-    for (const QString &forma : {QStringLiteral("HH:mm:ss"), QStringLiteral("HH:mm")}) {
-        const QTime t = QTime::fromString(ora, forma);
-        if (t.isValid())
-            return t.toString(QStringLiteral("HH:mm"));
-    }
-    return ora;
 }
 
 const ClienteDocumento &clienteA4(const BollaA4 &d) { return d.bolla.anagrafica->cliente; }
@@ -182,7 +155,8 @@ StampaDichiarata<BollaA4, RigaBollaStampa> dichiaraBollaA4()
     BloccoDichiarato<BollaA4> parti;
     parti.disegno = [](Stampa &s, const BollaA4 &d, int) {
         intestazioneDittaA4(s, d.ditta);
-        destinazioneA4(s, *d.bolla.anagrafica);
+        const Anagrafica &a = *d.bolla.anagrafica;
+        indirizziDocumento(s, IndirizziA4, indirizzoDi(a.sede), indirizzoDi(a.cliente));
     };
 
     BloccoDichiarato<BollaA4> codici;
@@ -191,17 +165,20 @@ StampaDichiarata<BollaA4, RigaBollaStampa> dichiaraBollaA4()
         CampoA4{5, 177,
                 [](const BollaA4 &d, int) -> QString {
                     const ClienteDocumento &c = clienteA4(d);
-                    return numeroBollaA4(double(c.codice)) + QStringLiteral(" ") + c.classe + c.affidabilita;
+                    return numeroStampato(double(c.codice)) + QStringLiteral(" ") + c.classe + c.affidabilita;
                 }},
         CampoA4{85, 177, [](const BollaA4 &d, int) -> QString { return clienteA4(d).piva; }},
-        CampoA4{325, 177, [](const BollaA4 &d, int) -> QString { return dataBreve(d.bolla.data); }},
         CampoA4{220, 177, [](const BollaA4 &d, int) -> QString { return d.bolla.causa; }},
-        CampoA4{425, 177, [](const BollaA4 &d, int) -> QString { return numeroBollaA4(d.bolla.numero); }},
-        CampoA4{485, 177, [](const BollaA4 &, int pagina) -> QString { return numeroBollaA4(pagina); }, true},
+    };
+    codici.disegno = [](Stampa &s, const BollaA4 &d, int pagina) {
+        numeroDataPagina(s, {325, 425, 485}, 177, d.bolla.data, d.bolla.numero, pagina);
+    };
+    BloccoDichiarato<BollaA4> pagamento;
+    pagamento.campi = {
         CampoA4{5, 197, [](const BollaA4 &d, int) -> QString { return d.bolla.pagamento; }, true},
         CampoA4{175, 197, [](const BollaA4 &d, int) -> QString { return d.ditta.banca; }},
     };
-    codici.disegno = ibanERepartoA4;
+    pagamento.disegno = ibanERepartoA4;
 
     // The print position is left where the body starts (the first row goes
     // 10 units lower).
@@ -211,7 +188,7 @@ StampaDichiarata<BollaA4, RigaBollaStampa> dichiaraBollaA4()
         s.impostaY(std::nearbyint(s.posizioneY()) + 5);
         s.scriviRiga();
     };
-    p.testata = {titolo, decreto, cornice, parti, codici, consegna};
+    p.testata = {titolo, decreto, cornice, parti, codici, pagamento, consegna};
 
     p.righe = [](const BollaA4 &d) -> const QList<RigaBollaStampa> & { return d.bolla.righe; };
     using Colonna = ColonnaDichiarata<RigaBollaStampa>;
@@ -235,13 +212,13 @@ StampaDichiarata<BollaA4, RigaBollaStampa> dichiaraBollaA4()
     trasporto.campi = {
         CampoA4{10, 578, [](const BollaA4 &d, int) -> QString { return d.bolla.aspetto; }, true},
         CampoA4{150, 578,
-                [](const BollaA4 &d, int) -> QString { return d.bolla.colli ? numeroBollaA4(*d.bolla.colli) : QString(); }, true},
+                [](const BollaA4 &d, int) -> QString { return d.bolla.colli ? numeroStampato(*d.bolla.colli) : QString(); }, true},
         CampoA4{260, 578,
-                [](const BollaA4 &d, int) -> QString { return d.bolla.peso ? numeroBollaA4(*d.bolla.peso) : QString(); }, true},
+                [](const BollaA4 &d, int) -> QString { return d.bolla.peso ? numeroStampato(*d.bolla.peso) : QString(); }, true},
         CampoA4{315, 578, [](const BollaA4 &d, int) -> QString { return d.bolla.porto; }, true},
         CampoA4{30, 598, [](const BollaA4 &d, int) -> QString { return d.bolla.acura; }, true},
         CampoA4{200, 598, [](const BollaA4 &d, int) -> QString { return dataBreve(d.bolla.dataUscita); }, true},
-        CampoA4{350, 598, [](const BollaA4 &d, int) -> QString { return oraA4(d.bolla.oraUscita); }, true},
+        CampoA4{350, 598, [](const BollaA4 &d, int) -> QString { return oraStampata(d.bolla.oraUscita); }, true},
         CampoA4{205, 618, [](const BollaA4 &d, int) -> QString { return d.bolla.note; }, true},
     };
     p.chiusura = {trasporto};
@@ -266,16 +243,16 @@ void intestazioneDittaA4(Stampa &s, const DittaDocumento &d)
     s.impostaPosizione(sinistra, std::nearbyint(s.posizioneY()) + 20);
     s.scriviRiga(d.indirizzo);
     prossimaRigaA4(s, sinistra);
-    s.scrivi(d.cap + spaziBollaA4(5) + d.localita + spaziBollaA4(2) + d.provincia);
+    s.scrivi(d.cap + spaziStampa(5) + d.localita + spaziStampa(2) + d.provincia);
     // A blank only moves the print position down below the town's line.
     prossimaRigaA4(s, 245);
     s.scriviRiga(QStringLiteral(" "));
     prossimaRigaA4(s, sinistra);
     s.scriviRiga(QStringLiteral("Tel. ") + d.telefono1 + QStringLiteral(" Cell. ") + d.telefono2);
     prossimaRigaA4(s, sinistra);
-    s.scriviRiga(QStringLiteral("P.Iva :") + spaziBollaA4(2) + d.piva);
+    s.scriviRiga(QStringLiteral("P.Iva :") + spaziStampa(2) + d.piva);
     prossimaRigaA4(s, sinistra);
-    s.scriviRiga(QStringLiteral("Email : ") + spaziBollaA4(2) + d.email);
+    s.scriviRiga(QStringLiteral("Email : ") + spaziStampa(2) + d.email);
 }
 
 void disegnaBollaA4(Stampa &s, const BollaStampa &b, const DittaDocumento &ditta)

@@ -6,6 +6,7 @@
 // data on the last page and the sale conditions.  Also the run that prints
 // a range of notes, one print job each.
 
+#include "core/stampa_dichiarata.h"
 #include "sales/delivery/corsa_bolle.h"
 #include "sales/delivery/stampa_bolle.h"
 
@@ -30,6 +31,16 @@ inline constexpr double CimaRepartoA4 = 227;
 inline const QString FacciaEtichetteA4 = QStringLiteral("TERMINAL");
 // The destination printed when the note has no delivery site.
 inline const QString DestinazioneIdem = QStringLiteral("I D E M");
+
+// A box of the A4 documents' frame, with its label when `etichetta` is
+// given.
+RiquadroDichiarato riquadroA4(double x1, double y1, double x2, double y2, const char *etichetta = nullptr,
+                              double ex = 0, double ey = 0, double punti = 0);
+// The boxes the A4 delivery note and invoice share: the header's
+// (destination, consignee, codes, payment and bank rows) and the
+// transport data's, with their labels.
+QList<RiquadroDichiarato> corniceTestataA4();
+QList<RiquadroDichiarato> corniceTrasportoA4();
 
 // The sale conditions at the foot of every A4 page (delivery note and
 // invoice): one paragraph wrapped at its blanks inside the page, from

@@ -6,6 +6,7 @@
 #include "core/stampa.h"
 #include "core/stampa_dichiarata.h"
 #include "core/stampanti.h"
+#include "documents/passi_stampa.h"
 #include "sales/delivery/bolla_a4.h"
 
 #include <QTime>
@@ -15,97 +16,37 @@ namespace vesk::sales::delivery {
 
 namespace {
 
-// A number printed without a format: a blank where a minus would go, and
-// one blank after it.
-QString numeroContinuo(double v)
-{
-    return (v < 0 ? QString() : QStringLiteral(" ")) + numeroComeMemorizzato(v) + QStringLiteral(" ");
-}
-
-QString spaziContinuo(int n) { return QString(n, QLatin1Char(' ')); }
-
-// The height reached when the last row ended, as a whole number of units
-// (halves to the even unit), moved down by `scarto`.
-double dopoRigaContinuo(const Stampa &s, double scarto) { return std::nearbyint(s.posizioneY()) + scarto; }
-
-void scriviInContinuo(Stampa &s, double x, double y, const QString &testo)
-{
-    s.impostaPosizione(x, y);
-    s.scrivi(testo);
-}
-
-void rigaInContinuo(Stampa &s, double x, double y, const QString &testo)
-{
-    s.impostaPosizione(x, y);
-    s.scriviRiga(testo);
-}
-
-// A stored time as hours and minutes; a text that is no time prints as it is.
-QString oraBreveContinuo(const QString &ora)
-{
-    for (const QString &forma : {QStringLiteral("HH:mm:ss"), QStringLiteral("HH:mm")}) {
-        const QTime t = QTime::fromString(ora, forma);
-        if (t.isValid())
-            return t.toString(QStringLiteral("HH:mm"));
-    }
-    return ora;
-}
+using namespace documents::passi;
 
 void titoloContinuo(Stampa &s)
 {
     s.impostaCarattere(Carattere{TimesNewRoman, 15});
-    rigaInContinuo(s, 300, 30, QStringLiteral("DOCUMENTO"));
-    rigaInContinuo(s, 300, 45, QStringLiteral("DI TRASPORTO (D.d.t.)"));
+    rigaIn(s, 300, 30, QStringLiteral("DOCUMENTO"));
+    rigaIn(s, 300, 45, QStringLiteral("DI TRASPORTO (D.d.t.)"));
     s.impostaDimensione(8);
-    rigaInContinuo(s, 300, 60, QStringLiteral("(D.P.R. 472 del 14/08/1996)"));
+    rigaIn(s, 300, 60, QStringLiteral("(D.P.R. 472 del 14/08/1996)"));
 }
 
 // Destination on the left (the site, or "I D E M" with nothing under it),
 // consignee on the right with its name in bold.
-void destinazioneContinuo(Stampa &s, const ClienteDocumento &c, const std::optional<SedeDocumento> &sede)
-{
-    const double sinistra = 15;
-    const double destra = 15 + 270;
-    s.impostaCarattere(Carattere{TimesNewRoman, 10});
-    const double y = dopoRigaContinuo(s, 85);
-    scriviInContinuo(s, sinistra, y, sede ? sede->nome : DestinazioneIdem);
-    s.impostaGrassetto(true);
-    rigaInContinuo(s, destra, y, c.nome);
-    s.impostaGrassetto(false);
-    struct RigaIndirizzoContinuo {
-        QString sede;
-        QString cliente;
-    };
-    const RigaIndirizzoContinuo righe[] = {
-        {sede ? sede->indirizzo : QString(), c.indirizzo},
-        {sede ? sede->cap + spaziContinuo(5) + sede->citta : QString(), c.cap + spaziContinuo(5) + c.citta},
-        {sede ? sede->provincia : QString(), c.provincia},
-    };
-    for (const RigaIndirizzoContinuo &r : righe) {
-        const double yRiga = dopoRigaContinuo(s, 2);
-        if (sede)
-            scriviInContinuo(s, sinistra, yRiga, r.sede);
-        rigaInContinuo(s, destra, yRiga, r.cliente);
-    }
-}
+const documents::PassoIndirizzi IndirizziContinuo{15, 15 + 270, std::nullopt, 85, 0, Carattere{TimesNewRoman, 10},
+                                                  true, DestinazioneIdem};
 
 // The codes row (customer, VAT number, reason, date, number, page) and the
 // payment row with the company's bank.
 void codiciContinuo(Stampa &s, const BollaStampa &b, const ClienteDocumento &c,
                     const std::optional<DittaDocumento> &ditta, int pagina)
 {
-    const double y = dopoRigaContinuo(s, 17);
-    scriviInContinuo(s, 15, y, numeroContinuo(double(b.cliente)) + QStringLiteral(" ") + c.classe + c.affidabilita);
-    scriviInContinuo(s, 185, y, c.piva);
-    scriviInContinuo(s, 285, y, b.causa);
-    scriviInContinuo(s, 385, y, dataBreve(b.data));
-    scriviInContinuo(s, 465, y, numeroContinuo(b.numero));
-    rigaInContinuo(s, 515, y, numeroContinuo(pagina));
+    const double y = sottoRiga(s, 17);
+    scriviIn(s, 15, y, numeroStampato(double(b.cliente)) + QStringLiteral(" ") + c.classe + c.affidabilita);
+    scriviIn(s, 185, y, c.piva);
+    scriviIn(s, 285, y, b.causa);
+    numeroDataPagina(s, {385, 465, 515}, y, b.data, b.numero, pagina);
 
-    const double yPagamento = dopoRigaContinuo(s, 10);
-    scriviInContinuo(s, 15, yPagamento, b.pagamento);
-    scriviInContinuo(s, 265, yPagamento, ditta ? ditta->banca : QString());
-    scriviInContinuo(s, 315, yPagamento, QStringLiteral("Iban: ") + (ditta ? ditta->iban : QString()));
+    const double yPagamento = sottoRiga(s, 10);
+    scriviIn(s, 15, yPagamento, b.pagamento);
+    scriviIn(s, 265, yPagamento, ditta ? ditta->banca : QString());
+    scriviIn(s, 315, yPagamento, QStringLiteral("Iban: ") + (ditta ? ditta->iban : QString()));
 }
 
 // What the layout reads: the note and the company's record, if any.
@@ -127,12 +68,12 @@ void testataBollaContinuo(Stampa &s, const BollaContinuo &d, int pagina)
         sede = b.anagrafica->sede;
     }
     titoloContinuo(s);
-    destinazioneContinuo(s, c, sede);
+    indirizziDocumento(s, IndirizziContinuo, indirizzoDi(sede), indirizzoDi(c));
     codiciContinuo(s, b, c, d.ditta, pagina);
     s.impostaGrassetto(false);
     if (b.reparto) {
         s.impostaGrassetto(true);
-        scriviInContinuo(s, 100, CimaRepartoContinuo, QStringLiteral("Reparto: ") + *b.reparto);
+        scriviIn(s, 100, CimaRepartoContinuo, QStringLiteral("Reparto: ") + *b.reparto);
         s.impostaGrassetto(false);
     }
 }
@@ -142,15 +83,8 @@ void testataBollaContinuo(Stampa &s, const BollaContinuo &d, int pagina)
 void trasportoContinuo(Stampa &s, const BollaContinuo &d, int)
 {
     const BollaStampa &b = d.bolla;
-    rigaInContinuo(s, 433, CimaTrasportoContinuo, b.porto.isEmpty() ? QStringLiteral(" ") : b.porto);
-    const double y = dopoRigaContinuo(s, 62);
-    scriviInContinuo(s, 115, y, b.acura);
-    scriviInContinuo(s, 210, y, b.aspetto);
-    scriviInContinuo(s, 346, y, b.colli ? numeroContinuo(*b.colli) : QString());
-    scriviInContinuo(s, 380, y, b.peso ? numeroContinuo(*b.peso) : QString());
-    scriviInContinuo(s, 405, y, dataBreve(b.dataUscita));
-    rigaInContinuo(s, 480, y, oraBreveContinuo(b.oraUscita));
-    rigaInContinuo(s, 118, y + 30, b.note);
+    rigaIn(s, 433, CimaTrasportoContinuo, b.porto.isEmpty() ? QStringLiteral(" ") : b.porto);
+    trasportoModuloContinuo(s, sottoRiga(s, 62), b);
 }
 
 // A line with no discount stored has none, so it is marked too.
@@ -216,6 +150,17 @@ StampaDichiarata<BollaContinuo, RigaBollaStampa> dichiaraBollaContinuo()
 }
 
 } // namespace
+
+void trasportoModuloContinuo(Stampa &s, double y, const documents::TestataStampa &t)
+{
+    scriviIn(s, 115, y, t.acura);
+    scriviIn(s, 210, y, t.aspetto);
+    scriviIn(s, 346, y, t.colli ? numeroStampato(*t.colli) : QString());
+    scriviIn(s, 380, y, t.peso ? numeroStampato(*t.peso) : QString());
+    scriviIn(s, 405, y, dataBreve(t.dataUscita));
+    rigaIn(s, 480, y, oraStampata(t.oraUscita));
+    rigaIn(s, 118, y + 30, t.note);
+}
 
 void disegnaBollaContinuo(Stampa &s, const BollaStampa &b, const std::optional<DittaDocumento> &ditta)
 {

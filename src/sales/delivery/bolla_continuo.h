@@ -36,6 +36,11 @@ inline const QString MarcaOmaggio = QStringLiteral("OM");
 inline const QString MarcaScontoMerce = QStringLiteral("SM");
 inline const QString NotaScontoMerce = QStringLiteral("Sconto Merce");
 
+// The transport row of the continuous forms (delivery note and invoice)
+// at height `y`: carrier, appearance, packages, weight, departure date and
+// time; the note 30 units below.
+void trasportoModuloContinuo(Stampa &s, double y, const documents::TestataStampa &t);
+
 // Draws the note `b` of the company whose record is `ditta` on `s`, every
 // page with its header and the transport block on the last.  A missing
 // customer or company record leaves its places blank.  The document is

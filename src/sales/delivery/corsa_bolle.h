@@ -25,6 +25,10 @@ struct CorsaBolle {
     bool clienteObbligatorio = true;    // a note whose customer is missing is skipped
 };
 
+// A layout's run over a range (`stampaBolleA4`, `stampaBolleContinuo`).
+using CorsaStampaBolle = QList<int> (*)(QWidget *finestra, const data::Database &db, CorsaBolle c,
+                                       const std::function<void()> &stampata);
+
 // Returns the numbers printed; `stampata` runs after each note.
 QList<int> stampaBolle(QWidget *finestra, const data::Database &db, const CorsaBolle &c,
                        const std::function<void(Stampa &, const BollaStampa &)> &disegna,

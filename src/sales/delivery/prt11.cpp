@@ -32,11 +32,7 @@ prt11::prt11(QWidget *parent)
     : FinestraStampa(parent, Forma{QStringLiteral("Confermi Stampa Bolle"), 6, true, true})
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    auto *societa = new QHBoxLayout;
-    societa->addWidget(Label3);
-    societa->addWidget(Label4, 1);
-    layout->addLayout(societa);
+    disponiTestata(layout);
     auto *g = new QGridLayout;
     kit::righe(g, {{QStringLiteral("  Anno"), Annow},
                    {QStringLiteral("Dal Numero"), ninizw},
@@ -44,13 +40,7 @@ prt11::prt11(QWidget *parent)
                    {QStringLiteral("Copie"), copiew},
                    {QStringLiteral("Selezionare Stampante"), DBCombo1}});
     layout->addLayout(g);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(Command2);
-    pulsanti->addWidget(Command1);
-    pulsanti->addWidget(Command6);
-    layout->addLayout(pulsanti);
-    ordineTab({Command2, Command1, Command6});
-    installaTasti(this);
+    disponiPulsanti(layout, {Command2, Command1, Command6});
 
     connect(DBCombo1, &QComboBox::activated, this, &prt11::sceltaStampante);
     connect(Command2, &QPushButton::clicked, this, &prt11::stampaModuloContinuo);
@@ -66,20 +56,11 @@ bool prt11::apri(const AperturaStampaBolle &apertura)
 bool prt11::carica()
 {
     ContestoBolle &bolle = contesto<ContestoBolle>();
-    int dal = bolle.numero_stampa_dal_al[0];
-    int al = bolle.numero_stampa_dal_al[1];
     if (bolle.numero_copie == 0)
         bolle.numero_copie = 1;
-    int copie = bolle.numero_copie;
-    int annoApertura = 0;
-    if (apertura_) {
-        dal = apertura_->dal;
-        al = apertura_->al;
-        copie = std::max(apertura_->copie, 1);
-        annoApertura = apertura_->anno;
-    }
-    mostra(contesto().descrizione_societa.trimmed(), annoApertura, dal, al);
-    copiew->setText(QString::number(copie));
+    mostraApertura(contesto().descrizione_societa.trimmed(), apertura_, bolle.numero_stampa_dal_al[0],
+                   bolle.numero_stampa_dal_al[1]);
+    copiew->setText(QString::number(apertura_ ? std::max(apertura_->copie, 1) : bolle.numero_copie));
 
     return elencaStampanti();
 }
@@ -101,7 +82,7 @@ void prt11::stampaA4()
     bolle.numero_copie = std::max(*copie, 1);
     bolle.stampa_eseguita = QStringLiteral("0");
     if (contesto().codice_societa != 1 || domandaNo(DomandaStampaA4, TitoloDomandaA4, Icona::Errore, this))
-        stampaIntervalloA4(dal, al, bolle.numero_copie);
+        stampaIntervallo(dal, al, bolle.numero_copie, sales::delivery::stampaBolleA4);
     if (apertura_ && apertura_->dallOrdine)
         tornaAgliOrdini();
     close();
@@ -116,13 +97,13 @@ void prt11::stampaModuloContinuo()
     ContestoBolle &bolle = contesto<ContestoBolle>();
     bolle.numero_stampa_dal_al = {dal, al};
     bolle.stampa_eseguita = QStringLiteral("0");
-    stampaIntervalloContinuo(dal, al);
+    stampaIntervallo(dal, al, 1, sales::delivery::stampaBolleContinuo);
     // Only this window closes: on the order road the order list is
     // already open beneath it.
     close();
 }
 
-void prt11::stampaIntervalloA4(int dal, int al, int copie)
+void prt11::stampaIntervallo(int dal, int al, int copie, sales::delivery::CorsaStampaBolle corsa)
 {
     auto db = archivioSocieta();
     if (!db) {
@@ -132,24 +113,8 @@ void prt11::stampaIntervalloA4(int dal, int al, int copie)
     const auto stampante = documents::stampanteDocumenti();
     if (!stampante)
         return;
-    sales::delivery::CorsaBolle richiesta{contesto().codice_societa, anno_, dal, al, copie, *stampante};
-    sales::delivery::stampaBolleA4(this, *db, richiesta,
-                                   [] { contesto<ContestoBolle>().stampa_eseguita = QStringLiteral("1"); });
-}
-
-void prt11::stampaIntervalloContinuo(int dal, int al)
-{
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
-        return;
-    }
-    const auto stampante = documents::stampanteDocumenti();
-    if (!stampante)
-        return;
-    sales::delivery::CorsaBolle richiesta{contesto().codice_societa, anno_, dal, al, 1, *stampante};
-    sales::delivery::stampaBolleContinuo(this, *db, richiesta,
-                                         [] { contesto<ContestoBolle>().stampa_eseguita = QStringLiteral("1"); });
+    corsa(this, *db, sales::delivery::CorsaBolle{contesto().codice_societa, anno_, dal, al, copie, *stampante},
+          [] { contesto<ContestoBolle>().stampa_eseguita = QStringLiteral("1"); });
 }
 
 void prt11::tornaAgliOrdini()

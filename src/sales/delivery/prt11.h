@@ -7,6 +7,7 @@
 #include "core/registro.h"
 #include "documents/finestra_stampa.h"
 #include "sales/delivery/contesto_bolle.h"
+#include "sales/delivery/corsa_bolle.h"
 
 #include <optional>
 
@@ -34,8 +35,9 @@ public:
     void stampaModuloContinuo();
 
 private:
-    void stampaIntervalloA4(int dal, int al, int copie);
-    void stampaIntervalloContinuo(int dal, int al);
+    // Prints the range by `corsa` (the A4 or the continuous-form run) on the
+    // printer of document prints, marking the context after each note.
+    void stampaIntervallo(int dal, int al, int copie, sales::delivery::CorsaStampaBolle corsa);
     // The road from an order ends in the order list.
     void tornaAgliOrdini();
 

@@ -1,6 +1,8 @@
 #include "sales/delivery/stampa_bolle.h"
 
 #include "core/formato.h"
+#include "documents/salvataggio.h"
+#include "sales/delivery/bolle.h"
 
 #include <cmath>
 
@@ -13,37 +15,7 @@ namespace {
 // A text field that may be null reads as empty, without its padding.
 QString testoStampaBolla(const Row &r, const char *campo)
 {
-    return rtrim(r.text(QString::fromUtf8(campo)));
-}
-
-std::optional<int> interoStampaBolla(const Row &r, const QString &campo)
-{
-    if (r.isNull(campo))
-        return std::nullopt;
-    return int(r.integer(campo));
-}
-
-std::optional<double> realeStampaBolla(const Row &r, const QString &campo)
-{
-    if (r.isNull(campo))
-        return std::nullopt;
-    return r.real(campo);
-}
-
-// A one-character code of the customer: its first character, or a blank
-// when the field holds nothing.
-QString codiceUnCarattereBolla(const Row &r, const char *campo)
-{
-    const QString v = testoStampaBolla(r, campo);
-    return v.isEmpty() ? QStringLiteral(" ") : v.left(1);
-}
-
-Result<QString> descrizionePagamentoBolla(const Database &db, int codice)
-{
-    auto r = db.first(QStringLiteral("SELECT tdsc FROM tabsca WHERE tcod = ?"), {codice});
-    if (!r)
-        return r.failure();
-    return r->has_value() ? testoStampaBolla(**r, "tdsc") : QString();
+    return documents::testoStampa(r, QString::fromUtf8(campo));
 }
 
 Result<QString> nomeRepartoBolla(const Database &db, int codice)
@@ -54,77 +26,54 @@ Result<QString> nomeRepartoBolla(const Database &db, int codice)
     return r->has_value() ? testoStampaBolla(**r, "descrizione") : QString();
 }
 
-Result<QList<RigaBollaStampa>> righeBollaStampa(const Database &db, int societa, int anno, int numero)
+// A line as the note's prints show it: a quantity, discount or total the
+// line does not hold stays empty.
+RigaBollaStampa rigaBollaStampa(const Row &r)
 {
-    auto righe = db.query(QStringLiteral("SELECT articoli, descrizione, unitam, quantita, bflag1, sconto, totrig FROM bolmo "
-                                         "WHERE codute = ? AND bannoc = ? AND bnumer = ? ORDER BY bnumer, bns"),
-                          {societa, anno, numero});
-    if (!righe)
-        return righe.failure();
-    QList<RigaBollaStampa> out;
-    out.reserve(righe->size());
-    for (const Row &r : *righe) {
-        RigaBollaStampa riga;
-        riga.codice = testoStampaBolla(r, "articoli");
-        riga.descrizione = testoStampaBolla(r, "descrizione");
-        riga.unita = testoStampaBolla(r, "unitam");
-        if (!r.isNull(QStringLiteral("quantita")))
-            riga.quantita = r.decimal(QStringLiteral("quantita"));
-        riga.tipo = testoStampaBolla(r, "bflag1");
-        riga.sconto = realeStampaBolla(r, QStringLiteral("sconto"));
-        riga.totale = realeStampaBolla(r, QStringLiteral("totrig"));
-        out.append(riga);
-    }
-    return out;
+    RigaBollaStampa riga;
+    riga.codice = testoStampaBolla(r, "articoli");
+    riga.descrizione = testoStampaBolla(r, "descrizione");
+    riga.unita = testoStampaBolla(r, "unitam");
+    if (!r.isNull(QStringLiteral("quantita")))
+        riga.quantita = r.decimal(QStringLiteral("quantita"));
+    riga.tipo = testoStampaBolla(r, "bflag1");
+    riga.sconto = documents::realeStampa(r, QStringLiteral("sconto"));
+    riga.totale = documents::realeStampa(r, QStringLiteral("totrig"));
+    return riga;
 }
 
 } // namespace
 
 Result<std::optional<Anagrafica>> anagr(const Database &db, qint64 cliente, qint64 sede)
 {
-    auto c = db.first(QStringLiteral("SELECT * FROM clienti WHERE codcliente = ?"), {cliente});
-    if (!c)
-        return c.failure();
-    if (!c->has_value())
+    auto parte = documents::parteStampa(db, documents::Lato::Vendita, cliente);
+    if (!parte)
+        return parte.failure();
+    if (!parte->trovata)
         return std::optional<Anagrafica>();
-    const Row &rc = **c;
-    Anagrafica a;
-    a.cliente.codice = cliente;
-    a.cliente.nome = testoStampaBolla(rc, "dsccliente");
-    a.cliente.indirizzo = testoStampaBolla(rc, "indirizzo");
-    a.cliente.cap = testoStampaBolla(rc, "cap");
-    a.cliente.citta = testoStampaBolla(rc, "citta");
-    a.cliente.provincia = testoStampaBolla(rc, "provincia");
-    a.cliente.piva = testoStampaBolla(rc, "piva");
-    a.cliente.codpagamento = interoStampaBolla(rc, QStringLiteral("codpagamento"));
-    a.cliente.sconto = int(rc.integer(QStringLiteral("sconto")));
-    a.cliente.listino = testoStampaBolla(rc, "codlis");
-    a.cliente.classe = codiceUnCarattereBolla(rc, "classe");
-    a.cliente.affidabilita = codiceUnCarattereBolla(rc, "affidabilita");
-    a.cliente.disk3 = codiceUnCarattereBolla(rc, "disk3");
-
-    auto s = db.first(QStringLiteral("SELECT desede, indirizzo, cap, citta, provincia FROM sedi "
-                                     "WHERE codcliente = ? AND codsed = ?"),
-                      {cliente, sede});
+    auto s = documents::leggiSede(db, cliente, sede);
     if (!s)
         return s.failure();
-    if (s->has_value()) {
-        const Row &rs = **s;
-        a.sede = SedeDocumento{testoStampaBolla(rs, "desede"), testoStampaBolla(rs, "indirizzo"),
-                               testoStampaBolla(rs, "cap"), testoStampaBolla(rs, "citta"),
-                               testoStampaBolla(rs, "provincia")};
-    }
-    return std::optional<Anagrafica>(std::move(a));
+    return std::optional<Anagrafica>(Anagrafica{std::move(*parte), std::move(*s)});
+}
+
+Result<std::optional<Row>> rigaDitta(const Database &db, int societa)
+{
+    return db.first(QStringLiteral("SELECT * FROM utenti WHERE codutente = ?"), {societa});
 }
 
 Result<std::optional<DittaDocumento>> leggiDitta(const Database &db, int societa)
 {
-    auto r = db.first(QStringLiteral("SELECT * FROM utenti WHERE codutente = ?"), {societa});
+    auto r = rigaDitta(db, societa);
     if (!r)
         return r.failure();
     if (!r->has_value())
         return std::optional<DittaDocumento>();
-    const Row &u = **r;
+    return std::optional<DittaDocumento>(dittaDa(**r));
+}
+
+DittaDocumento dittaDa(const Row &u)
+{
     DittaDocumento d;
     d.nome = testoStampaBolla(u, "dscutente");
     d.indirizzo = testoStampaBolla(u, "indirizzo");
@@ -137,60 +86,32 @@ Result<std::optional<DittaDocumento>> leggiDitta(const Database &db, int societa
     d.email = testoStampaBolla(u, "email");
     d.banca = testoStampaBolla(u, "banca");
     d.iban = testoStampaBolla(u, "iban");
-    return std::optional<DittaDocumento>(std::move(d));
+    return d;
 }
 
 Result<std::optional<BollaStampa>> leggiBollaStampa(const Database &db, int societa, int anno, int numero)
 {
-    auto t = db.first(QStringLiteral("SELECT * FROM bolte WHERE codutente = ? AND anno = ? AND numero = ?"),
-                      {societa, anno, numero});
-    if (!t)
-        return t.failure();
-    if (!t->has_value())
+    documents::DocumentoLetto letto;
+    auto d = documents::leggiDocumentoStampa(db, disposizioneBolle(), {societa, anno, numero}, &letto);
+    if (!d)
+        return d.failure();
+    if (!d->has_value())
         return std::optional<BollaStampa>();
-    const Row &r = **t;
+    const documents::DocumentoStampa &documento = **d;
     BollaStampa b;
-    b.societa = societa;
-    b.anno = anno;
-    b.numero = numero;
-    b.data = QDate::fromString(r.text(QStringLiteral("dataor")).left(10), Qt::ISODate);
-    b.cliente = r.integer(QStringLiteral("cliente"));
-    b.sede = r.integer(QStringLiteral("codsede"));
-    b.causa = testoStampaBolla(r, "causa");
-    b.aspetto = testoStampaBolla(r, "aspetto");
-    b.porto = testoStampaBolla(r, "porto");
-    b.acura = testoStampaBolla(r, "acura");
-    b.note = testoStampaBolla(r, "note");
-    b.colli = realeStampaBolla(r, QStringLiteral("colli"));
-    b.peso = realeStampaBolla(r, QStringLiteral("peso"));
-    b.dataUscita = QDate::fromString(r.text(QStringLiteral("dataus")).left(10), Qt::ISODate);
-    b.oraUscita = testoStampaBolla(r, "oraus");
-
-    auto a = anagr(db, b.cliente, b.sede);
-    if (!a)
-        return a.failure();
-    b.anagrafica = std::move(*a);
-
-    // The note's own payment terms; the customer's when the note has none.
-    std::optional<int> pagamento = interoStampaBolla(r, QStringLiteral("codpagamento"));
-    if (!pagamento && b.anagrafica)
-        pagamento = b.anagrafica->cliente.codpagamento;
-    if (pagamento) {
-        auto p = descrizionePagamentoBolla(db, *pagamento);
-        if (!p)
-            return p.failure();
-        b.pagamento = *p;
-    }
-    if (auto reparto = interoStampaBolla(r, QStringLiteral("codrep"))) {
+    static_cast<documents::TestataStampa &>(b) = documento;
+    b.sede = documento.codsede;
+    if (documento.parte.trovata)
+        b.anagrafica = Anagrafica{documento.parte, documento.sede};
+    if (auto reparto = documents::interoStampa(letto.testata, QStringLiteral("codrep"))) {
         auto n = nomeRepartoBolla(db, *reparto);
         if (!n)
             return n.failure();
         b.reparto = *n;
     }
-    auto righe = righeBollaStampa(db, societa, anno, numero);
-    if (!righe)
-        return righe.failure();
-    b.righe = std::move(*righe);
+    b.righe.reserve(letto.righe.size());
+    for (const Row &r : letto.righe)
+        b.righe.append(rigaBollaStampa(r));
     return std::optional<BollaStampa>(std::move(b));
 }
 

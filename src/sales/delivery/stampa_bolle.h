@@ -9,6 +9,7 @@
 #include "core/intervallo_numeri.h"
 #include "data/database.h"
 #include "data/decimal.h"
+#include "documents/documento_stampa.h"
 
 #include <QDate>
 #include <QList>
@@ -19,33 +20,13 @@
 
 namespace vesk::sales::delivery {
 
-// The customer's fields that a document header prints.  The class and
-// reliability codes are one character each, a blank when the customer has
-// none.
-struct ClienteDocumento {
-    qint64 codice = 0;
-    QString nome;               // dsccliente
-    QString indirizzo;
-    QString cap;
-    QString citta;
-    QString provincia;
-    QString piva;
-    std::optional<int> codpagamento;    // none when the field is empty
-    int sconto = 0;
-    QString listino;            // codlis
-    QString classe = QStringLiteral(" ");
-    QString affidabilita = QStringLiteral(" ");
-    QString disk3 = QStringLiteral(" ");    // "S": the customer's invoices print the delivery notes' sites
-};
+// The customer's fields that a document header prints, as every
+// document print reads a party.  The class and reliability codes are one
+// character each, a blank when the customer has none.
+using ClienteDocumento = documents::ParteStampa;
 
 // The delivery site's fields that a document header prints.
-struct SedeDocumento {
-    QString nome;               // desede
-    QString indirizzo;
-    QString cap;
-    QString citta;
-    QString provincia;
-};
+using SedeDocumento = documents::SedeStampa;
 
 // The party of a document: its customer, and its delivery site when the
 // document names one that exists.
@@ -76,6 +57,10 @@ struct DittaDocumento {
 
 // The record of company `societa`; none when it has no row.
 Result<std::optional<DittaDocumento>> leggiDitta(const data::Database &db, int societa);
+// The row of company `societa` in `utenti`; none when it has none.
+Result<std::optional<data::Row>> rigaDitta(const data::Database &db, int societa);
+// The letterhead's fields of the company row `u`.
+DittaDocumento dittaDa(const data::Row &u);
 
 // One line of a delivery note as its prints show it.
 struct RigaBollaStampa {
@@ -91,31 +76,14 @@ struct RigaBollaStampa {
     std::optional<double> totale = {};  // totrig
 };
 
-// A delivery note as its prints read it.
-struct BollaStampa {
-    int societa = 0;
-    int anno = 0;
-    int numero = 0;
-    QDate data;                 // dataor
-    qint64 cliente = 0;
+// A delivery note as its prints read it: the header values every
+// document print shows, and those of a delivery note.
+struct BollaStampa : documents::TestataStampa {
     qint64 sede = 0;            // codsede, 0 when none
-    QString causa;
     // The department line: present when the note's codrep holds a value (a
     // stored 0 too); its text is the department's name, or empty when
     // `reparti` has no such code.
     std::optional<QString> reparto;
-    // The payment terms' description: of the note's code, or of the
-    // customer's when the note holds none; empty when `tabsca` has no row.
-    QString pagamento;
-    // Transport data, as stored; an absent value prints as nothing.
-    QString aspetto;
-    QString porto;
-    QString acura;
-    QString note;
-    std::optional<double> colli;
-    std::optional<double> peso;
-    QDate dataUscita;           // dataus
-    QString oraUscita;          // oraus, "HH:MM" or "HH:MM:SS"
     // None when the note's customer is not in `clienti`.
     std::optional<Anagrafica> anagrafica;
     QList<RigaBollaStampa> righe;   // in line-number order

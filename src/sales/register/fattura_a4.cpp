@@ -5,8 +5,8 @@
 #include "core/formato.h"
 #include "core/stampa.h"
 #include "core/stampa_dichiarata.h"
+#include "documents/passi_stampa.h"
 
-#include <QTime>
 #include <algorithm>
 #include <cmath>
 
@@ -14,27 +14,9 @@ namespace vesk::sales::emesse {
 
 namespace {
 
+using namespace documents::passi;
+
 QString fa4(const char *t) { return QString::fromUtf8(t); }
-
-QString spaziFa4(int n) { return QString(std::max(n, 0), QLatin1Char(' ')); }
-
-// A number printed without a format: a blank where a minus would go, and
-// one blank after it.
-QString numeroFa4(double v)
-{
-    return (v < 0 ? QString() : QStringLiteral(" ")) + numeroComeMemorizzato(v) + QStringLiteral(" ");
-}
-
-// A stored time as hours and minutes; a text that is no time prints as it is.
-QString oraBreveFa4(const QString &ora)
-{
-    for (const QString &forma : {QStringLiteral("HH:mm:ss"), QStringLiteral("HH:mm")}) {
-        const QTime t = QTime::fromString(ora, forma);
-        if (t.isValid())
-            return t.toString(QStringLiteral("HH:mm"));
-    }
-    return ora;
-}
 
 // A fixed-length text: cut to `lunghezza`, blank padded to it.
 QString fissoFa4(const QString &testo, int lunghezza)
@@ -42,94 +24,38 @@ QString fissoFa4(const QString &testo, int lunghezza)
     return testo.leftJustified(lunghezza, QLatin1Char(' '), true);
 }
 
-void scriviFa4(Stampa &s, double x, double y, const QString &testo)
-{
-    s.impostaPosizione(x, y);
-    s.scrivi(testo);
-}
-
-void rigaFa4(Stampa &s, double x, double y, const QString &testo)
-{
-    s.impostaPosizione(x, y);
-    s.scriviRiga(testo);
-}
-
-// `rigaFa4` in a smaller size of the current font when the text would run
-// past `destra`, so a long name or sentence stays inside its box and on
-// the sheet; the font is given back afterwards.
-void rigaEntroFa4(Stampa &s, double x, double y, const QString &testo, double destra)
-{
-    const Carattere prima = s.carattere();
-    for (double punti = prima.punti; punti > 5 && s.larghezzaTesto(testo) > destra - x; punti -= 0.5)
-        s.impostaDimensione(punti - 0.5);
-    rigaFa4(s, x, y, testo);
-    s.impostaCarattere(prima);
-}
-
-// The next line of a block: 2 units below the current line's top, read
-// back as a whole number of units (halves to the even unit).
-void prossimaRigaFa4(Stampa &s, double x)
-{
-    s.impostaPosizione(x, std::nearbyint(s.posizioneY()) + 2);
-}
-
-RiquadroDichiarato riquadroFa4(double x1, double y1, double x2, double y2, const char *didascalia = nullptr,
-                               double dx = 0, double dy = 0, double punti = 0)
-{
-    return {x1, y1, x2, y2, didascalia ? fa4(didascalia) : QString(), dx, dy, punti};
-}
-
-// The boxes of the frame with their captions (none for the column bodies).
+// The boxes of the frame with their captions (none for the column bodies):
+// the header's and the transport data's as on the delivery note, the
+// eight columns, the VAT summary and the totals.
 QList<RiquadroDichiarato> corniceFa4()
 {
-    return {
-        riquadroFa4(2, 100, 250, 170, "LUOGO DI DESTINAZIONE", 3, 102, 5),
-        riquadroFa4(250, 100, 510, 170, "CESSIONARIO:DOMICILIO O RESIDENZA", 251, 102, 5),
-        riquadroFa4(2, 170, 50, 190, "COD.CLIENTE", 3, 172, 5),
-        riquadroFa4(50, 170, 80, 190, "COD.AG.", 51, 172, 5),
-        riquadroFa4(80, 170, 200, 190, "PARTITA IVA O CODICE FISCALE CLIENTE", 81, 172, 5),
-        riquadroFa4(200, 170, 300, 190, "CAUSALE DEL TRASPORTO", 201, 172, 5),
-        riquadroFa4(300, 170, 400, 190, "DATA", 301, 172, 5),
-        riquadroFa4(400, 170, 480, 190, "NUMERO", 401, 172, 5),
-        riquadroFa4(480, 170, 510, 190, "PAGINA", 481, 172, 5),
-        riquadroFa4(2, 190, 170, 210, "MODALITA DI PAGAMENTO", 3, 192, 5),
-        riquadroFa4(170, 190, 510, 210, "BANCA D'APPOGGIO", 171, 192, 5),
-        riquadroFa4(2, 210, 70, 220, " COD.ARTICOLO", 4, 212, 8),
-        riquadroFa4(70, 210, 270, 220, "DESCRIZIONE ARTICOLO", 74, 212, 8),
-        riquadroFa4(270, 210, 290, 220, "U.M.", 272, 212, 8),
-        riquadroFa4(290, 210, 340, 220, "QUANTITA'", 292, 212, 8),
-        riquadroFa4(340, 210, 400, 220, "PREZZO V.", 342, 212, 8),
-        riquadroFa4(400, 210, 420, 220, "SC.", 402, 212, 8),
-        riquadroFa4(420, 210, 490, 220, "IMPORTO", 422, 212, 8),
-        riquadroFa4(490, 210, 510, 220, "IVA", 492, 212, 8),
-        riquadroFa4(2, 220, 70, 510),
-        riquadroFa4(70, 220, 270, 510),
-        riquadroFa4(270, 220, 290, 510),
-        riquadroFa4(290, 220, 340, 510),
-        riquadroFa4(340, 220, 400, 510),
-        riquadroFa4(400, 220, 420, 510),
-        riquadroFa4(420, 220, 490, 510),
-        riquadroFa4(490, 220, 510, 510),
-        riquadroFa4(2, 512, 30, 572, "COD.IVA", 3, 514, 5),
-        riquadroFa4(30, 512, 130, 572, "DESCRIZIONE", 31, 514, 5),
-        riquadroFa4(130, 512, 230, 572, "IMPONIBILE", 131, 514, 5),
-        riquadroFa4(230, 512, 330, 572, "IMPOSTA", 231, 514, 5),
-        riquadroFa4(330, 512, 510, 532, "TOTALE IMPONIBILE", 331, 514, 5),
-        riquadroFa4(330, 532, 510, 552, "TOTALE IVA", 331, 534, 5),
-        riquadroFa4(330, 552, 510, 572, "NETTO A PAGARE", 331, 554, 5),
-        riquadroFa4(430, 532, 510, 552, "BOLLI(Es.ART.15)", 431, 534, 5),
-        riquadroFa4(2, 572, 120, 592, "ASPETTO ESTERIORE DEI BENI", 3, 574, 5),
-        riquadroFa4(120, 572, 240, 592, "NUMERO COLLI", 121, 574, 5),
-        riquadroFa4(240, 572, 300, 592, "PESO KG", 241, 574, 5),
-        riquadroFa4(300, 572, 400, 592, "PORTO", 301, 574, 5),
-        riquadroFa4(2, 592, 150, 612, "TRASPORTO A CURA DEL", 3, 594, 5),
-        riquadroFa4(150, 592, 300, 612, "DATA RITIRO-INIZIO TRASPORTO", 151, 594, 5),
-        riquadroFa4(300, 592, 400, 612, "ORA DEL RITIRO", 301, 594, 5),
-        riquadroFa4(400, 572, 510, 612, "FIRMA DEL VETTORE O DEL CONDUCENTE", 401, 574, 5),
-        riquadroFa4(2, 612, 200, 652, "VETTORE CONDUCENTE", 3, 614, 5),
-        riquadroFa4(200, 612, 400, 652, "ANNOTAZIONI-VARIAZIONI", 201, 614, 5),
-        riquadroFa4(400, 612, 510, 652, "FIRMA DEL CESSIONARIO", 401, 614, 5),
-    };
+    using delivery::riquadroA4;
+    return delivery::corniceTestataA4() + QList<RiquadroDichiarato>{
+        riquadroA4(2, 210, 70, 220, " COD.ARTICOLO", 4, 212, 8),
+        riquadroA4(70, 210, 270, 220, "DESCRIZIONE ARTICOLO", 74, 212, 8),
+        riquadroA4(270, 210, 290, 220, "U.M.", 272, 212, 8),
+        riquadroA4(290, 210, 340, 220, "QUANTITA'", 292, 212, 8),
+        riquadroA4(340, 210, 400, 220, "PREZZO V.", 342, 212, 8),
+        riquadroA4(400, 210, 420, 220, "SC.", 402, 212, 8),
+        riquadroA4(420, 210, 490, 220, "IMPORTO", 422, 212, 8),
+        riquadroA4(490, 210, 510, 220, "IVA", 492, 212, 8),
+        riquadroA4(2, 220, 70, 510),
+        riquadroA4(70, 220, 270, 510),
+        riquadroA4(270, 220, 290, 510),
+        riquadroA4(290, 220, 340, 510),
+        riquadroA4(340, 220, 400, 510),
+        riquadroA4(400, 220, 420, 510),
+        riquadroA4(420, 220, 490, 510),
+        riquadroA4(490, 220, 510, 510),
+        riquadroA4(2, 512, 30, 572, "COD.IVA", 3, 514, 5),
+        riquadroA4(30, 512, 130, 572, "DESCRIZIONE", 31, 514, 5),
+        riquadroA4(130, 512, 230, 572, "IMPONIBILE", 131, 514, 5),
+        riquadroA4(230, 512, 330, 572, "IMPOSTA", 231, 514, 5),
+        riquadroA4(330, 512, 510, 532, "TOTALE IMPONIBILE", 331, 514, 5),
+        riquadroA4(330, 532, 510, 552, "TOTALE IVA", 331, 534, 5),
+        riquadroA4(330, 552, 510, 572, "NETTO A PAGARE", 331, 554, 5),
+        riquadroA4(430, 532, 510, 552, "BOLLI(Es.ART.15)", 431, 534, 5),
+    } + delivery::corniceTrasportoA4();
 }
 
 const char *const PrimaCondizioneFa4 =
@@ -141,42 +67,24 @@ const char *const PrimaCondizioneFa4 =
 void titoloFa4(Stampa &s, const FatturaStampa &f, const OpzioniA4 &o)
 {
     s.impostaCarattere(Carattere{TimesNewRoman, 15});
-    rigaFa4(s, 300, 45, titoloDocumento(f.tipo, o.cortesia));
+    rigaIn(s, 300, 45, titoloDocumento(f.tipo, o.cortesia));
     s.impostaDimensione(8);
-    rigaFa4(s, 300, 60, QStringLiteral("(Documento privo di valenza fiscale ai sensi"));
+    rigaIn(s, 300, 60, QStringLiteral("(Documento privo di valenza fiscale ai sensi"));
     s.impostaX(300);
     s.scriviRiga(fa4("dell\u2019art. 21 Dpr 633/72.)"));
 }
 
-// Destination on the left (the site, or "I D E M" without one), the party
-// on the right, the two texts of a row at the same height.  A party that
-// is not on file leaves its column empty.
+// Destination on the left (the site, or "I D E M" without one), the
+// party on the right, its name smaller when it would leave its box, the
+// two texts of a row at the same height.  A party that is not on file
+// leaves its column empty.
+const documents::PassoIndirizzi IndirizziFa4{15, 15 + 265, 112, 0, 0, Carattere{TimesNewRoman, 10, true}, false,
+                                             DestinazioneIdemFattura, true, 508};
+
 void partiFa4(Stampa &s, const FatturaStampa &f)
 {
-    const double sinistra = 15;
-    const double destra = sinistra + 265;
-    const std::optional<SedeStampa> &sede = f.sede;
-    const ParteStampa &p = f.parte;
-    const auto destro = [&](const QString &testo) { return p.trovata ? testo : QString(); };
-    s.impostaCarattere(Carattere{TimesNewRoman, 10, true});
-    scriviFa4(s, sinistra, 112, sede ? sede->nome : DestinazioneIdemFattura);
-    rigaEntroFa4(s, destra, 112, destro(p.nome), 508);
-    s.impostaGrassetto(false);
-    struct RigaParti {
-        QString sede;
-        QString parte;
-    };
-    const RigaParti righe[] = {
-        {sede ? sede->indirizzo : QString(), destro(p.indirizzo)},
-        {sede ? sede->cap + spaziFa4(5) + sede->citta : QString(), destro(p.cap + spaziFa4(5) + p.citta)},
-        {sede ? sede->provincia : QString(), destro(p.provincia)},
-    };
-    for (const RigaParti &r : righe) {
-        prossimaRigaFa4(s, sinistra);
-        const double y = s.posizioneY();
-        s.scrivi(r.sede);
-        rigaFa4(s, destra, y, r.parte);
-    }
+    indirizziDocumento(s, IndirizziFa4, indirizzoDi(f.sede),
+                       f.parte.trovata ? std::optional(indirizzoDi(f.parte)) : std::nullopt);
 }
 
 // The header values and the payment and bank row.
@@ -187,16 +95,14 @@ void valoriTestataFa4(Stampa &s, const FatturaStampa &f, const DittaStampa &d, i
     const QString classe = p.fornitore ? QStringLiteral(" ") : p.classe;
     const QString affidabilita = p.fornitore ? QStringLiteral(" ") : p.affidabilita;
     s.impostaCarattere(Carattere{TimesNewRoman, 10});
-    scriviFa4(s, 5, 177, numeroFa4(double(f.cliente)) + QStringLiteral(" ") + classe + affidabilita);
-    scriviFa4(s, 85, 177, p.piva);
-    rigaFa4(s, 220, 177, f.causa);
-    scriviFa4(s, 325, 177, dataBreve(f.data));
-    scriviFa4(s, 425, 177, numeroFa4(f.numero));
-    rigaFa4(s, 485, 177, numeroFa4(pagina));
+    scriviIn(s, 5, 177, numeroStampato(double(f.cliente)) + QStringLiteral(" ") + classe + affidabilita);
+    scriviIn(s, 85, 177, p.piva);
+    rigaIn(s, 220, 177, f.causa);
+    numeroDataPagina(s, {325, 425, 485}, 177, f.data, f.numero, pagina);
 
-    rigaFa4(s, 5, 197, f.pagamento);
-    scriviFa4(s, 175, 197, d.banca);
-    scriviFa4(s, std::nearbyint(s.posizioneX()) + 10, 197, QStringLiteral("Iban: ") + d.iban);
+    rigaIn(s, 5, 197, f.pagamento);
+    scriviIn(s, 175, 197, d.banca);
+    scriviIn(s, std::nearbyint(s.posizioneX()) + 10, 197, QStringLiteral("Iban: ") + d.iban);
 }
 
 // The rows start one line of "times new roman" 10 below y 212.
@@ -213,7 +119,7 @@ QString sedeRiferimentoFa4(const RigaStampa &r)
 {
     if (!r.riferimento() || !r.sedeBolla)
         return {};
-    return spaziFa4(3) + fissoFa4(r.sedeBolla->nome, 45) + spaziFa4(3) + fissoFa4(r.sedeBolla->indirizzo, 35);
+    return spaziStampa(3) + fissoFa4(r.sedeBolla->nome, 45) + spaziStampa(3) + fissoFa4(r.sedeBolla->indirizzo, 35);
 }
 
 void trasportoFa4(Stampa &s, const FatturaStampa &f, const OpzioniA4 &o)
@@ -224,16 +130,16 @@ void trasportoFa4(Stampa &s, const FatturaStampa &f, const OpzioniA4 &o)
     };
     const VoceTrasporto voci[] = {
         {10, 578, f.aspetto},
-        {150, 578, f.colli ? numeroFa4(*f.colli) : QString()},
-        {260, 578, f.peso ? numeroFa4(*f.peso) : QString()},
+        {150, 578, f.colli ? numeroStampato(*f.colli) : QString()},
+        {260, 578, f.peso ? numeroStampato(*f.peso) : QString()},
         {320, 578, f.porto},
         {30, 598, f.acura},
         {200, 598, dataBreve(f.dataUscita)},
         // The PDF copy leaves the time box empty.
-        {350, 598, o.pdf ? QString() : oraBreveFa4(f.oraUscita)},
+        {350, 598, o.pdf ? QString() : oraStampata(f.oraUscita)},
     };
     for (const VoceTrasporto &v : voci)
-        rigaFa4(s, v.x, v.y, v.testo);
+        rigaIn(s, v.x, v.y, v.testo);
 }
 
 // The VAT summary, one row per slot with an amount and the expenses last,
@@ -254,10 +160,10 @@ void riepilogoFa4(Stampa &s, const QList<RigaRiepilogo> &righe)
     for (qsizetype i = 0; i < righe.size(); ++i) {
         const RigaRiepilogo &r = righe[i];
         const double y = cima + double(i) * passo;
-        scriviFa4(s, 5, y, r.codice);
-        scriviFa4(s, 35, y, r.descrizione);
-        scriviFa4(s, 141, y, formatta(r.imponibile, MascheraImporto));
-        rigaFa4(s, 241, y, formatta(r.imposta, MascheraImporto));
+        scriviIn(s, 5, y, r.codice);
+        scriviIn(s, 35, y, r.descrizione);
+        scriviIn(s, 141, y, formatta(r.imponibile, MascheraImporto));
+        rigaIn(s, 241, y, formatta(r.imposta, MascheraImporto));
     }
     s.impostaCarattere(Carattere{TimesNewRoman, 10});
 }
@@ -268,17 +174,17 @@ void chiusuraFa4(Stampa &s, const FatturaStampa &f, const OpzioniA4 &o)
     s.impostaCarattere(Carattere{TimesNewRoman, 10});
     if (f.tipo.trasporto)
         trasportoFa4(s, f, o);
-    rigaFa4(s, 410, 516, formatta(f.totimp, MascheraImporto));
+    rigaIn(s, 410, 516, formatta(f.totimp, MascheraImporto));
     riepilogoFa4(s, f.righeRiepilogo());
-    rigaFa4(s, 380, 536, formatta(f.totiva, MascheraImporto));
-    rigaFa4(s, 475, 536, formatta(f.bolli, MascheraImporto));
+    rigaIn(s, 380, 536, formatta(f.totiva, MascheraImporto));
+    rigaIn(s, 475, 536, formatta(f.bolli, MascheraImporto));
     s.impostaGrassetto(true);
-    rigaFa4(s, 410, 556, formatta(f.totale, MascheraImporto));
+    rigaIn(s, 410, 556, formatta(f.totale, MascheraImporto));
     s.impostaGrassetto(false);
     if (!f.note.isEmpty())
-        rigaFa4(s, 205, 618, f.note);
+        rigaIn(s, 205, 618, f.note);
     if (o.pdf)
-        rigaEntroFa4(s, 5, 630, fa4(PrimaCondizioneFa4), 515);
+        rigaEntro(s, 5, 630, fa4(PrimaCondizioneFa4), 515);
 }
 
 // What the layout reads: the document, the company's record and the
@@ -354,7 +260,7 @@ StampaDichiarata<FatturaA4, RigaStampa> dichiaraFatturaA4(bool pdf)
                             }}
               << ColonnaFa4{492,
                             [](const RigaStampa &r) -> std::optional<QString> {
-                                return r.totale.isZero() ? spaziFa4(2) : r.iva;
+                                return r.totale.isZero() ? spaziStampa(2) : r.iva;
                             },
                             std::nullopt, true};
     p.posizione = PosizioneRighe::DalCursore;

@@ -3,14 +3,17 @@
 #include "core/formato.h"
 #include "core/stampa.h"
 #include "core/stampa_dichiarata.h"
+#include "documents/passi_stampa.h"
+#include "sales/delivery/bolla_continuo.h"
 
-#include <QTime>
 #include <algorithm>
 #include <cmath>
 
 namespace vesk::sales::emesse {
 
 namespace {
+
+using namespace documents::passi;
 
 const QString IdemFc = QStringLiteral("I D E M");
 const QString ScontoMerceFc = QStringLiteral("Sconto Merce");
@@ -22,72 +25,10 @@ constexpr int RigheRiepilogoFc = 4;
 constexpr double CimaRiepilogoFc = 497;
 constexpr double PuntiFc = 10;
 
-// A number printed as stored: a blank where a minus would go, the plain
-// decimal form, and one blank after it.
-QString numeroFc(double v)
-{
-    return (v < 0 ? QString() : QStringLiteral(" ")) + numeroComeMemorizzato(v) + QStringLiteral(" ");
-}
-
-QString blanchiFc(int n) { return QString(n, QLatin1Char(' ')); }
-
-// The height reached when the last printed line ended, rounded to a whole
-// unit (halves to the even unit), moved down by `scarto`.
-double dopoRigaFc(const Stampa &s, double scarto) { return std::nearbyint(s.posizioneY()) + scarto; }
-
-void scriviFc(Stampa &s, double x, double y, const QString &testo)
-{
-    s.impostaPosizione(x, y);
-    s.scrivi(testo);
-}
-
-void rigaFc(Stampa &s, double x, double y, const QString &testo)
-{
-    s.impostaPosizione(x, y);
-    s.scriviRiga(testo);
-}
-
-// A stored time as hours and minutes; a text that is no time prints as it is.
-QString oraBreveFc(const QString &ora)
-{
-    for (const QString &forma : {QStringLiteral("HH:mm:ss"), QStringLiteral("HH:mm")}) {
-        const QTime t = QTime::fromString(ora, forma);
-        if (t.isValid())
-            return t.toString(QStringLiteral("HH:mm"));
-    }
-    return ora;
-}
-
 // Delivery site on the left ("I D E M" with nothing under it when the
 // document has none), party on the right with its name in bold.
-void partiFc(Stampa &s, const FatturaStampa &f)
-{
-    const double sinistra = 15;
-    const double destra = 15 + 270;
-    const ParteStampa &p = f.parte;
-    const std::optional<SedeStampa> &sede = f.sede;
-    s.impostaCarattere(Carattere{TimesNewRoman, PuntiFc});
-    const double y = dopoRigaFc(s, 85);
-    scriviFc(s, sinistra, y, sede ? sede->nome : IdemFc);
-    s.impostaGrassetto(true);
-    rigaFc(s, destra, y, p.nome);
-    s.impostaGrassetto(false);
-    struct IndirizzoFc {
-        QString sede;
-        QString parte;
-    };
-    const IndirizzoFc righe[] = {
-        {sede ? sede->indirizzo : QString(), p.indirizzo},
-        {sede ? sede->cap + blanchiFc(5) + sede->citta : QString(), p.cap + blanchiFc(5) + p.citta},
-        {sede ? sede->provincia : QString(), p.provincia},
-    };
-    for (const IndirizzoFc &r : righe) {
-        const double yRiga = dopoRigaFc(s, 2);
-        if (sede)
-            scriviFc(s, sinistra, yRiga, r.sede);
-        rigaFc(s, destra, yRiga, r.parte);
-    }
-}
+const documents::PassoIndirizzi IndirizziFc{15, 15 + 270, std::nullopt, 85, 0, Carattere{TimesNewRoman, PuntiFc}, true,
+                                            IdemFc};
 
 // The codes row (party code with the customer's class and reliability, VAT
 // number, reason, date, number, page) and the payment row with the bank.
@@ -96,22 +37,20 @@ void codiciFc(Stampa &s, const FatturaStampa &f, const DittaStampa &d, int pagin
     const ParteStampa &p = f.parte;
     // A supplier has no class or reliability of its own to show.
     const bool fornitore = p.fornitore || f.tipo.fornitore;
-    const double y = dopoRigaFc(s, 17);
-    scriviFc(s, 15, y,
-             numeroFc(double(f.cliente)) + QStringLiteral(" ") + (fornitore ? QString() : p.classe + p.affidabilita));
-    scriviFc(s, 15 + 170, y, p.piva);
-    scriviFc(s, 185 + 100, y, f.causa);
-    scriviFc(s, 285 + 100, y, dataBreve(f.data));
-    scriviFc(s, 385 + 80, y, numeroFc(f.numero));
-    rigaFc(s, 465 + 54, y, numeroFc(pagina));
+    const double y = sottoRiga(s, 17);
+    const QString marche = fornitore ? QString() : p.classe + p.affidabilita;
+    scriviIn(s, 15, y, numeroStampato(double(f.cliente)) + QStringLiteral(" ") + marche);
+    scriviIn(s, 15 + 170, y, p.piva);
+    scriviIn(s, 185 + 100, y, f.causa);
+    numeroDataPagina(s, {285 + 100, 385 + 80, 465 + 54}, y, f.data, f.numero, pagina);
 
-    const double yPagamento = dopoRigaFc(s, 10);
-    scriviFc(s, 15, yPagamento, f.pagamento);
-    scriviFc(s, 15 + 255, yPagamento, d.banca);
+    const double yPagamento = sottoRiga(s, 10);
+    scriviIn(s, 15, yPagamento, f.pagamento);
+    scriviIn(s, 15 + 255, yPagamento, d.banca);
     // The IBAN at its place, or after a bank name too long to leave it
     // room, so the two never print over each other.
     const double dopoBanca = d.banca.isEmpty() ? 0 : 270 + s.larghezzaTesto(d.banca + QStringLiteral("  "));
-    scriviFc(s, std::max(270.0 + 50, dopoBanca), yPagamento, QStringLiteral("Iban ") + d.iban);
+    scriviIn(s, std::max(270.0 + 50, dopoBanca), yPagamento, QStringLiteral("Iban ") + d.iban);
 }
 
 // Whether the reference lines of `f` print the site of their delivery note.
@@ -141,10 +80,10 @@ void riepilogoFc(Stampa &s, const QList<RigaRiepilogo> &righe, double y2)
     for (qsizetype i = 0; i < righe.size(); ++i) {
         const RigaRiepilogo &r = righe.at(i);
         const double y = altezze.at(i);
-        scriviFc(s, 15, y, r.descrizione);
-        scriviFc(s, 120, y, formatta(r.imponibile, MascheraImporto));
-        scriviFc(s, 120 + 50, y, r.codice);
-        scriviFc(s, 170 + 60, y, formatta(r.imposta, MascheraImporto));
+        scriviIn(s, 15, y, r.descrizione);
+        scriviIn(s, 120, y, formatta(r.imponibile, MascheraImporto));
+        scriviIn(s, 120 + 50, y, r.codice);
+        scriviIn(s, 170 + 60, y, formatta(r.imposta, MascheraImporto));
     }
 }
 
@@ -152,28 +91,16 @@ void riepilogoFc(Stampa &s, const QList<RigaRiepilogo> &righe, double y2)
 void totaliFc(Stampa &s, const FatturaStampa &f)
 {
     s.impostaCarattere(Carattere{TimesNewRoman, PuntiFc});
-    scriviFc(s, 70, 475, formatta(f.totimp, MascheraImporto));
-    scriviFc(s, 470, 475, formatta(f.bolli, MascheraImporto));
-    rigaFc(s, 435, CimaRiepilogoFc, f.porto.isEmpty() ? QStringLiteral(" ") : f.porto);
-    const double y2 = dopoRigaFc(s, 2);
+    scriviIn(s, 70, 475, formatta(f.totimp, MascheraImporto));
+    scriviIn(s, 470, 475, formatta(f.bolli, MascheraImporto));
+    rigaIn(s, 435, CimaRiepilogoFc, f.porto.isEmpty() ? QStringLiteral(" ") : f.porto);
+    const double y2 = sottoRiga(s, 2);
     riepilogoFc(s, f.righeRiepilogo(), y2);
     s.impostaCarattere(Carattere{TimesNewRoman, PuntiFc});
     const double yTotali = y2 + 38;
-    scriviFc(s, 280, yTotali, formatta(f.totimp, MascheraImporto));
-    scriviFc(s, 280 + 100, yTotali, formatta(f.totiva, MascheraImporto));
-    rigaFc(s, 380 + 100, yTotali, formatta(f.totale, MascheraImporto));
-}
-
-void trasportoFc(Stampa &s, const FatturaStampa &f)
-{
-    const double y = dopoRigaFc(s, 20);
-    scriviFc(s, 115, y, f.acura);
-    scriviFc(s, 210, y, f.aspetto);
-    scriviFc(s, 346, y, f.colli ? numeroFc(*f.colli) : QString());
-    scriviFc(s, 380, y, f.peso ? numeroFc(*f.peso) : QString());
-    scriviFc(s, 405, y, dataBreve(f.dataUscita));
-    scriviFc(s, 480, y, oraBreveFc(f.oraUscita));
-    scriviFc(s, 118, y + 30, f.note);
+    scriviIn(s, 280, yTotali, formatta(f.totimp, MascheraImporto));
+    scriviIn(s, 280 + 100, yTotali, formatta(f.totiva, MascheraImporto));
+    rigaIn(s, 380 + 100, yTotali, formatta(f.totale, MascheraImporto));
 }
 
 // What the layout reads: the document, the company's record and whether
@@ -209,8 +136,8 @@ StampaDichiarata<FatturaContinuo, RigaStampa> dichiaraFatturaContinuo(bool conSe
         descrizione = [](const RigaStampa &r) -> std::optional<QString> {
             if (!r.riferimento() || !r.sedeBolla)
                 return r.descrizione;
-            return r.descrizione + blanchiFc(3) + r.sedeBolla->nome.leftJustified(45, QLatin1Char(' '), true) +
-                   blanchiFc(3) + r.sedeBolla->indirizzo.leftJustified(35, QLatin1Char(' '), true);
+            return r.descrizione + spaziStampa(3) + r.sedeBolla->nome.leftJustified(45, QLatin1Char(' '), true) +
+                   spaziStampa(3) + r.sedeBolla->indirizzo.leftJustified(35, QLatin1Char(' '), true);
         };
     p.colonne = {
         ColonnaFc{17, [](const RigaStampa &r) -> std::optional<QString> { return r.codice; }},
@@ -247,7 +174,7 @@ StampaDichiarata<FatturaContinuo, RigaStampa> dichiaraFatturaContinuo(bool conSe
     chiusura.disegno = [](Stampa &s, const FatturaContinuo &d, int) {
         totaliFc(s, d.fattura);
         if (d.fattura.tipo.trasporto)
-            trasportoFc(s, d.fattura);
+            delivery::trasportoModuloContinuo(s, sottoRiga(s, 20), d.fattura);
     };
     p.chiusura = {chiusura};
     return p;
@@ -258,10 +185,10 @@ StampaDichiarata<FatturaContinuo, RigaStampa> dichiaraFatturaContinuo(bool conSe
 void testap(Stampa &s, const FatturaStampa &f, const DittaStampa &d, bool cortesia, int pagina)
 {
     s.impostaCarattere(Carattere{TimesNewRoman, 15});
-    scriviFc(s, 300, 45, titoloDocumento(f.tipo, cortesia));
+    scriviIn(s, 300, 45, titoloDocumento(f.tipo, cortesia));
     s.impostaDimensione(8);
-    rigaFc(s, 300, 60, NotaLegaleFatturaContinuo);
-    partiFc(s, f);
+    rigaIn(s, 300, 60, NotaLegaleFatturaContinuo);
+    indirizziDocumento(s, IndirizziFc, indirizzoDi(f.sede), indirizzoDi(f.parte));
     codiciFc(s, f, d, pagina);
 }
 

@@ -4,6 +4,7 @@
 #include "core/ini.h"
 #include "core/stampa.h"
 #include "core/stampa_dichiarata.h"
+#include "documents/passi_stampa.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,8 @@
 namespace vesk::sales::emesse {
 
 namespace {
+
+using namespace documents::passi;
 
 // Where the letterhead and the address block go: x of the left column,
 // x of the party beside the site, and the y the letterhead starts from.
@@ -37,66 +40,31 @@ constexpr double ColonneRiepilogo09[] = {70, 116, 176};
 constexpr double ColonnaTotale09 = 486;
 constexpr double PuntiTesto09 = 10;
 
-QString spazi09(int n) { return QString(n, QLatin1Char(' ')); }
-
-// A number printed as stored: a blank where a minus would go, the plain
-// value, one blank after it.
-QString numero09(Decimal v)
-{
-    return (v < Decimal() ? QString() : QStringLiteral(" ")) + numeroComeMemorizzato(v) + QStringLiteral(" ");
-}
+QString numero09(Decimal v) { return numeroStampato(v); }
 QString numero09(qint64 v) { return numero09(Decimal::fromInt(v)); }
-
-// The pen's height after the previous row, as a whole number of units
-// (halves to the even unit), moved down by `scarto`.
-double dopo09(const Stampa &s, double scarto) { return std::nearbyint(s.posizioneY()) + scarto; }
-
-void resta09(Stampa &s, double x, double y, const QString &testo)
-{
-    s.impostaPosizione(x, y);
-    s.scrivi(testo);
-}
-
-void riga09(Stampa &s, double x, double y, const QString &testo)
-{
-    s.impostaPosizione(x, y);
-    s.scriviRiga(testo);
-}
 
 // The firm's letterhead in the first box: name, address, postcode line
 // closed by an "X" at x 245, telephone and fax, VAT number.
 void intestazione09(Stampa &s, const DittaStampa &d, const QString &telefonoFax)
 {
     s.impostaCarattere(Carattere{TimesNewRoman, PuntiTesto09});
-    riga09(s, Sinistra09, Cima09 + 2, d.nome);
-    riga09(s, Sinistra09, dopo09(s, 2), d.indirizzo);
-    const double yCap = dopo09(s, 2);
-    resta09(s, Sinistra09, yCap, d.cap + spazi09(5) + d.localita + spazi09(2) + d.provincia);
-    riga09(s, Sinistra09 + 230, yCap, QStringLiteral("X"));
-    riga09(s, Sinistra09, dopo09(s, 2), telefonoFax);
-    riga09(s, Sinistra09, dopo09(s, 2), QStringLiteral("P.Iva :") + spazi09(5) + d.piva);
+    rigaIn(s, Sinistra09, Cima09 + 2, d.nome);
+    rigaIn(s, Sinistra09, sottoRiga(s, 2), d.indirizzo);
+    const double yCap = sottoRiga(s, 2);
+    scriviIn(s, Sinistra09, yCap, d.cap + spaziStampa(5) + d.localita + spaziStampa(2) + d.provincia);
+    rigaIn(s, Sinistra09 + 230, yCap, QStringLiteral("X"));
+    rigaIn(s, Sinistra09, sottoRiga(s, 2), telefonoFax);
+    rigaIn(s, Sinistra09, sottoRiga(s, 2), QStringLiteral("P.Iva :") + spaziStampa(5) + d.piva);
 }
 
 // The delivery site on the left and the party on the right, the party's
 // name 2 units higher than the site's.  A document with no site leaves the
 // left column empty; a party with no record prints an empty block.
+const documents::PassoIndirizzi Indirizzi09{Sinistra09, Destra09, std::nullopt, 30, 2};
+
 void indirizzi09(Stampa &s, const FatturaStampa &f)
 {
-    const ParteStampa &p = f.parte;
-    const SedeStampa sede = f.sede.value_or(SedeStampa{});
-    const double q = std::nearbyint(s.posizioneY());
-    resta09(s, Sinistra09, q + 32, sede.nome);
-    riga09(s, Destra09, q + 30, p.nome);
-    const std::pair<QString, QString> righe[] = {
-        {sede.indirizzo, p.indirizzo},
-        {sede.cap + spazi09(5) + sede.citta, p.cap + spazi09(5) + p.citta},
-        {sede.provincia, p.provincia},
-    };
-    for (const auto &[sinistra, destra] : righe) {
-        const double y = dopo09(s, 2);
-        resta09(s, Sinistra09, y, sinistra);
-        riga09(s, Destra09, y, destra);
-    }
+    indirizziDocumento(s, Indirizzi09, indirizzoDi(f.sede.value_or(SedeStampa{})), indirizzoDi(f.parte));
 }
 
 // The continuous form's page header: letterhead, addresses, the bank
@@ -107,22 +75,20 @@ void testata09(Stampa &s, const FatturaStampa &f, const DittaStampa &d, const QS
     intestazione09(s, d, telefonoFax);
     indirizzi09(s, f);
 
-    const double yBanca = dopo09(s, 20);
-    resta09(s, 15, yBanca, d.banca);
-    resta09(s, 115, yBanca, QStringLiteral("Abi: ") + d.abi);
-    resta09(s, 165, yBanca, QStringLiteral("Cab: ") + d.cab);
-    resta09(s, 215, yBanca, QStringLiteral("Cin: ") + d.cin);
-    resta09(s, 265, yBanca, QStringLiteral("C/C: ") + d.cc);
-    resta09(s, 385, yBanca, dataBreve(f.data));
-    resta09(s, 465, yBanca, numero09(f.numero));
-    riga09(s, 515, yBanca, numero09(pagina));
+    const double yBanca = sottoRiga(s, 20);
+    scriviIn(s, 15, yBanca, d.banca);
+    scriviIn(s, 115, yBanca, QStringLiteral("Abi: ") + d.abi);
+    scriviIn(s, 165, yBanca, QStringLiteral("Cab: ") + d.cab);
+    scriviIn(s, 215, yBanca, QStringLiteral("Cin: ") + d.cin);
+    scriviIn(s, 265, yBanca, QStringLiteral("C/C: ") + d.cc);
+    numeroDataPagina(s, {385, 465, 515}, yBanca, f.data, f.numero, pagina);
 
-    const double yCodici = dopo09(s, 14);
-    resta09(s, 15, yCodici, numero09(qint64(f.cliente)));
-    riga09(s, 245, yCodici, f.parte.piva);
+    const double yCodici = sottoRiga(s, 14);
+    scriviIn(s, 15, yCodici, numero09(qint64(f.cliente)));
+    rigaIn(s, 245, yCodici, f.parte.piva);
 
-    riga09(s, 15, dopo09(s, 10), f.pagamento);
-    riga09(s, 15, FondoTestata09, QString());
+    rigaIn(s, 15, sottoRiga(s, 10), f.pagamento);
+    rigaIn(s, 15, FondoTestata09, QString());
     s.impostaGrassetto(false);
 }
 
@@ -163,9 +129,9 @@ void riepilogo09(Stampa &s, const QList<RigaRiepilogo> &righe)
     s.impostaDimensione(PuntiTesto09 * passo / PassoRiepilogo09);
     for (qsizetype i = 0; i < righe.size(); ++i) {
         const double y = PrimaRigaRiepilogo09 + double(i) * passo;
-        resta09(s, ColonneRiepilogo09[0], y, formatta(righe[i].imponibile, MascheraImporto));
-        resta09(s, ColonneRiepilogo09[1], y, righe[i].codice);
-        resta09(s, ColonneRiepilogo09[2], y, formatta(righe[i].imposta, MascheraImporto));
+        scriviIn(s, ColonneRiepilogo09[0], y, formatta(righe[i].imponibile, MascheraImporto));
+        scriviIn(s, ColonneRiepilogo09[1], y, righe[i].codice);
+        scriviIn(s, ColonneRiepilogo09[2], y, formatta(righe[i].imposta, MascheraImporto));
     }
     s.impostaDimensione(PuntiTesto09);
 }
@@ -173,13 +139,13 @@ void riepilogo09(Stampa &s, const QList<RigaRiepilogo> &righe)
 void totali09(Stampa &s, const FatturaStampa &f)
 {
     s.impostaCarattere(Carattere{TimesNewRoman, PuntiTesto09, true});
-    riga09(s, ColonneRiepilogo09[0], RigaTotaleImponibile09, formatta(f.totimp, MascheraImporto));
+    rigaIn(s, ColonneRiepilogo09[0], RigaTotaleImponibile09, formatta(f.totimp, MascheraImporto));
     riepilogo09(s, f.righeRiepilogo());
-    resta09(s, ColonneRiepilogo09[0], RigaTotali09, formatta(f.totimp, MascheraImporto));
-    resta09(s, ColonneRiepilogo09[2], RigaTotali09, formatta(f.totiva, MascheraImporto));
-    riga09(s, ColonnaTotale09, RigaTotali09, formatta(f.totale, MascheraImporto));
-    riga09(s, ColonnaTotale09, RigaTotali09 + 60, formatta(f.totale, MascheraImporto));
-    riga09(s, ColonnaTotale09, dopo09(s, 20), QStringLiteral(" ."));
+    scriviIn(s, ColonneRiepilogo09[0], RigaTotali09, formatta(f.totimp, MascheraImporto));
+    scriviIn(s, ColonneRiepilogo09[2], RigaTotali09, formatta(f.totiva, MascheraImporto));
+    rigaIn(s, ColonnaTotale09, RigaTotali09, formatta(f.totale, MascheraImporto));
+    rigaIn(s, ColonnaTotale09, RigaTotali09 + 60, formatta(f.totale, MascheraImporto));
+    rigaIn(s, ColonnaTotale09, sottoRiga(s, 20), QStringLiteral(" ."));
 }
 
 // What the layouts read: the document, its body's rows, the company's

@@ -2,6 +2,8 @@
 
 #include "core/formato.h"
 #include "documents/riepiloghi.h"
+#include "documents/salvataggio.h"
+#include "sales/invoicing/fatture_vendita.h"
 
 #include <QHash>
 
@@ -13,44 +15,14 @@ using namespace vesk::data;
 
 namespace {
 
-QString testoFs(const Row &r, const char *campo)
-{
-    const QString nome = QString::fromUtf8(campo);
-    return r.has(nome) ? rtrim(r.text(nome)) : QString();
-}
+QString testoFs(const Row &r, const char *campo) { return documents::testoStampa(r, QString::fromUtf8(campo)); }
 
 std::optional<int> interoFs(const Row &r, const char *campo)
 {
-    const QString nome = QString::fromUtf8(campo);
-    if (!r.has(nome) || r.isNull(nome) || rtrim(r.text(nome)).isEmpty())
-        return std::nullopt;
-    return int(r.integer(nome));
+    return documents::interoStampa(r, QString::fromUtf8(campo));
 }
 
-std::optional<double> realeFs(const Row &r, const char *campo)
-{
-    const QString nome = QString::fromUtf8(campo);
-    if (!r.has(nome) || r.isNull(nome))
-        return std::nullopt;
-    return r.real(nome);
-}
-
-Decimal decimaleFs(const Row &r, const char *campo)
-{
-    const QString nome = QString::fromUtf8(campo);
-    return r.has(nome) && !r.isNull(nome) ? r.decimal(nome) : Decimal();
-}
-
-QDate dataFs(const Row &r, const char *campo)
-{
-    return QDate::fromString(testoFs(r, campo).left(10), Qt::ISODate);
-}
-
-SedeStampa sedeDa(const Row &s)
-{
-    return SedeStampa{testoFs(s, "desede"), testoFs(s, "indirizzo"), testoFs(s, "cap"), testoFs(s, "citta"),
-                      testoFs(s, "provincia")};
-}
+Decimal decimaleFs(const Row &r, const char *campo) { return documents::decimaleStampa(r, QString::fromUtf8(campo)); }
 
 // The short descriptions of the VAT codes, read once per document.
 Result<QHash<QString, QString>> descrizioniBrevi(const Database &db)
@@ -83,116 +55,25 @@ Result<TipoStampa> tipoStampa(const Database &db, const QString &codice)
     return t;
 }
 
-Result<QList<RigaStampa>> righeStampa(const Database &db, int societa, int anno, int numero)
+// A supplier document's destination: the first by name of those kept
+// under customer 999999.
+Result<std::optional<SedeStampa>> destinazioneFornitore(const Database &db)
 {
-    auto righe = db.query(QStringLiteral("SELECT * FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? "
-                                         "ORDER BY bns"),
-                          {societa, anno, numero});
-    if (!righe)
-        return righe.failure();
-    QList<RigaStampa> out;
-    out.reserve(righe->size());
-    for (const Row &r : *righe) {
-        RigaStampa riga;
-        riga.numero = interoFs(r, "bns").value_or(0);
-        riga.codice = testoFs(r, "articoli");
-        riga.descrizione = testoFs(r, "descrizione");
-        riga.unita = testoFs(r, "unitam");
-        riga.quantita = decimaleFs(r, "quantita");
-        riga.prezzo = decimaleFs(r, "prezzo");
-        riga.sconto = decimaleFs(r, "sconto");
-        riga.totale = decimaleFs(r, "totrig");
-        riga.iva = testoFs(r, "iva");
-        riga.tipo = testoFs(r, "bflag1");
-        riga.tipmov = testoFs(r, "tipmov");
-        riga.numbo = interoFs(r, "numbo").value_or(0);
-        riga.annobo = interoFs(r, "annobo").value_or(0);
-        riga.databo = dataFs(r, "databo");
-        out.append(riga);
-    }
-    return out;
-}
-
-ParteStampa parteCliente(const delivery::ClienteDocumento &c)
-{
-    ParteStampa p;
-    p.trovata = true;
-    p.codice = c.codice;
-    p.nome = c.nome.left(45);
-    p.indirizzo = c.indirizzo;
-    p.cap = c.cap;
-    p.citta = c.citta;
-    p.provincia = c.provincia;
-    p.piva = c.piva;
-    p.codpagamento = c.codpagamento;
-    p.classe = c.classe;
-    p.affidabilita = c.affidabilita;
-    p.disk3 = c.disk3;
-    return p;
+    auto s = db.first(QStringLiteral("SELECT * FROM sedi WHERE codcliente = 999999 ORDER BY desede LIMIT 1"));
+    if (!s)
+        return s.failure();
+    if (!s->has_value())
+        return std::optional<SedeStampa>();
+    return std::optional<SedeStampa>(documents::sedeDa(**s));
 }
 
 } // namespace
-
-QString RigaStampa::segnoSconto() const
-{
-    if (!sconto.isZero())
-        return QString();
-    const QString t = tipo.trimmed().toUpper();
-    if (t == QStringLiteral("O"))
-        return QStringLiteral("OM");
-    if (t == QStringLiteral("S"))
-        return QStringLiteral("SM");
-    return QString();
-}
 
 QList<RigaRiepilogo> FatturaStampa::righeRiepilogo() const
 {
     QList<RigaRiepilogo> out = riepilogo;
     if (!spese.isZero() || !impostaSpese.isZero())
         out.append(RigaRiepilogo{ivaSpese, descrizioneIvaSpese, spese, impostaSpese});
-    return out;
-}
-
-Result<std::pair<ParteStampa, std::optional<SedeStampa>>> anagr(const Database &db, qint64 cliente, int sede)
-{
-    auto a = delivery::anagr(db, cliente, sede);
-    if (!a)
-        return a.failure();
-    std::pair<ParteStampa, std::optional<SedeStampa>> out;
-    out.first.codice = cliente;
-    if (a->has_value()) {
-        out.first = parteCliente((**a).cliente);
-        out.second = (**a).sede;
-    }
-    return out;
-}
-
-Result<std::pair<ParteStampa, std::optional<SedeStampa>>> anagrf(const Database &db, qint64 fornitore)
-{
-    std::pair<ParteStampa, std::optional<SedeStampa>> out;
-    out.first.fornitore = true;
-    out.first.codice = fornitore;
-    auto f = db.first(QStringLiteral("SELECT * FROM fornitori WHERE codfornitore = ?"), {fornitore});
-    if (!f)
-        return f.failure();
-    if (f->has_value()) {
-        const Row &r = **f;
-        ParteStampa &p = out.first;
-        p.trovata = true;
-        p.nome = testoFs(r, "dscfornitore").left(45);
-        p.indirizzo = testoFs(r, "indirizzo");
-        p.cap = testoFs(r, "cap");
-        p.citta = testoFs(r, "citta");
-        p.provincia = testoFs(r, "provincia");
-        p.piva = testoFs(r, "piva");
-        p.codpagamento = interoFs(r, "codpagamento");
-    }
-    // The destinations of supplier documents are kept under customer 999999.
-    auto s = db.first(QStringLiteral("SELECT * FROM sedi WHERE codcliente = 999999 ORDER BY desede LIMIT 1"));
-    if (!s)
-        return s.failure();
-    if (s->has_value())
-        out.second = sedeDa(**s);
     return out;
 }
 
@@ -212,7 +93,7 @@ Result<std::optional<SedeStampa>> anagr2(const Database &db, int societa, qint64
         return s.failure();
     if (!s->has_value())
         return std::optional<SedeStampa>();
-    return std::optional<SedeStampa>(sedeDa(**s));
+    return std::optional<SedeStampa>(documents::sedeDa(**s));
 }
 
 Result<std::optional<FatturaStampa>> leggiFatturaStampa(const Database &db, int societa, int anno, int numero)
@@ -220,43 +101,48 @@ Result<std::optional<FatturaStampa>> leggiFatturaStampa(const Database &db, int 
     Transaction tx(db, Transaction::Read);
     if (!tx.ok())
         return tx.failure();
-    auto t = db.first(QStringLiteral("SELECT * FROM fatte WHERE codutente = ? AND anno = ? AND numero = ?"),
-                      {societa, anno, numero});
-    if (!t)
-        return t.failure();
-    if (!t->has_value())
+    auto d = documents::leggiDocumentoStampa(db, invoicing::disposizioneFatture(), {societa, anno, numero});
+    if (!d)
+        return d.failure();
+    if (!d->has_value())
         return std::optional<FatturaStampa>();
-    const Row &r = **t;
     FatturaStampa f;
-    f.societa = societa;
-    f.anno = anno;
-    f.numero = numero;
-    f.data = dataFs(r, "dataor");
+    static_cast<documents::DocumentoStampa &>(f) = std::move(**d);
+    const Row &r = f.testata;
     f.serie = testoFs(r, "codtipdoc");
-    f.causa = testoFs(r, "causa");
-    f.cliente = r.integer(QStringLiteral("cliente"));
-    f.codsede = interoFs(r, "codsede").value_or(0);
     auto tipo = tipoStampa(db, testoFs(r, "tipodoc"));
     if (!tipo)
         return tipo.failure();
     f.tipo = *tipo;
 
-    auto parte = f.tipo.fornitore ? anagrf(db, f.cliente) : anagr(db, f.cliente, f.codsede);
-    if (!parte)
-        return parte.failure();
-    f.parte = parte->first;
-    f.sede = parte->second;
+    // A type whose party is a supplier reads it from `fornitori`, with the
+    // destination kept for supplier documents.
+    if (f.tipo.fornitore) {
+        auto parte = documents::parteStampa(db, documents::Lato::Acquisto, f.cliente);
+        if (!parte)
+            return parte.failure();
+        f.parte = *parte;
+        auto sede = destinazioneFornitore(db);
+        if (!sede)
+            return sede.failure();
+        f.sede = *sede;
+    }
+    f.parte.nome = f.parte.nome.left(45);
 
-    // The document's payment term, else the party's.
-    f.codpagamento = interoFs(r, "codpagamento");
-    if (!f.codpagamento || *f.codpagamento == 0)
-        f.codpagamento = f.parte.codpagamento ? f.parte.codpagamento : f.codpagamento;
-    if (f.codpagamento) {
-        auto p = db.first(QStringLiteral("SELECT tdsc FROM tabsca WHERE tcod = ?"), {*f.codpagamento});
-        if (!p)
-            return p.failure();
-        if (p->has_value())
-            f.pagamento = testoFs(**p, "tdsc");
+    // The document's payment term, else the party's: a stored 0 is none.
+    const std::optional<int> propria = interoFs(r, "codpagamento");
+    std::optional<int> pagamento = propria;
+    if (!propria || *propria == 0)
+        pagamento = f.parte.codpagamento ? f.parte.codpagamento : propria;
+    if (pagamento != f.codpagamento) {
+        f.codpagamento = pagamento;
+        f.pagamento.clear();
+        if (pagamento) {
+            auto p = documents::descrizionePagamento(db, *pagamento);
+            if (!p)
+                return p.failure();
+            f.pagamento = *p;
+        }
     }
 
     auto brevi = descrizioniBrevi(db);
@@ -277,20 +163,8 @@ Result<std::optional<FatturaStampa>> leggiFatturaStampa(const Database &db, int 
     f.totiva = decimaleFs(r, "totiva");
     f.bolli = decimaleFs(r, "bolli");
     f.totale = decimaleFs(r, "totale");
-    f.porto = testoFs(r, "porto");
-    f.acura = testoFs(r, "acura");
-    f.aspetto = testoFs(r, "aspetto");
-    f.colli = realeFs(r, "colli");
-    f.peso = realeFs(r, "peso");
-    f.dataUscita = dataFs(r, "dataus");
-    f.oraUscita = testoFs(r, "oraus");
-    f.note = testoFs(r, "note");
     f.fileXml = testoFs(r, "filexml");
 
-    auto righe = righeStampa(db, societa, anno, numero);
-    if (!righe)
-        return righe.failure();
-    f.righe = std::move(*righe);
     // Each reference line's delivery note gives its own site, so no line
     // prints another's.
     if (!f.tipo.fornitore) {
@@ -326,22 +200,17 @@ QString importoAllineato(Decimal valore, const QString &maschera)
 
 Result<std::optional<DittaStampa>> leggiDittaStampa(const Database &db, int societa)
 {
-    auto base = delivery::leggiDitta(db, societa);
-    if (!base)
-        return base.failure();
-    if (!base->has_value())
-        return std::optional<DittaStampa>();
-    DittaStampa d;
-    static_cast<delivery::DittaDocumento &>(d) = **base;
-    auto r = db.first(QStringLiteral("SELECT * FROM utenti WHERE codutente = ?"), {societa});
+    auto r = delivery::rigaDitta(db, societa);
     if (!r)
         return r.failure();
-    if (r->has_value()) {
-        d.abi = testoFs(**r, "abi");
-        d.cab = testoFs(**r, "cab");
-        d.cin = testoFs(**r, "cin");
-        d.cc = testoFs(**r, "cc");
-    }
+    if (!r->has_value())
+        return std::optional<DittaStampa>();
+    DittaStampa d;
+    static_cast<delivery::DittaDocumento &>(d) = delivery::dittaDa(**r);
+    d.abi = testoFs(**r, "abi");
+    d.cab = testoFs(**r, "cab");
+    d.cin = testoFs(**r, "cin");
+    d.cc = testoFs(**r, "cc");
     return std::optional<DittaStampa>(std::move(d));
 }
 

@@ -28,57 +28,16 @@ struct TipoStampa {
 };
 
 // The party of a printed document: a customer (`clienti`) or, for a type
-// whose `archi` is "F", a supplier (`fornitori`).  A code with no record
-// reads as an empty party with `trovata` false.
-struct ParteStampa {
-    bool trovata = false;
-    bool fornitore = false;
-    qint64 codice = 0;
-    QString nome;               // dsccliente / dscfornitore, at most 45 characters
-    QString indirizzo;
-    QString cap;
-    QString citta;
-    QString provincia;
-    QString piva;
-    std::optional<int> codpagamento;    // none when the field is empty
-    // The customer's marks, one character each, a blank when it has none;
-    // a supplier has none (always blanks).
-    QString classe = QStringLiteral(" ");
-    QString affidabilita = QStringLiteral(" ");
-    QString disk3 = QStringLiteral(" ");    // "S": reference lines print their delivery note's site
-};
+// whose `archi` is "F", a supplier (`fornitori`), its name at most 45
+// characters.  A code with no record reads as an empty party with
+// `trovata` false.
+using ParteStampa = documents::ParteStampa;
 
 // A delivery site as the prints show it.
-using SedeStampa = delivery::SedeDocumento;
+using SedeStampa = documents::SedeStampa;
 
 // One line of the document, in line order.
-struct RigaStampa {
-    int numero = 0;             // bns
-    QString codice;             // articoli
-    QString descrizione;
-    QString unita;              // unitam
-    Decimal quantita;
-    Decimal prezzo;
-    Decimal sconto;
-    Decimal totale;             // totrig
-    QString iva;                // 2-character code as stored
-    QString tipo;               // bflag1: "V" sale, "O" free goods, "S" goods discount
-    QString tipmov;             // "AR" item line, "NO" note line
-    // The delivery note the line comes from (0 when none) and its date.
-    int numbo = 0;
-    int annobo = 0;
-    QDate databo;
-    // The site of that delivery note (`bolte.codsede` under the document's
-    // customer), when the note and its site are on file.
-    std::optional<SedeStampa> sedeBolla;
-
-    // A line whose description begins with "Rif" refers to a delivery note
-    // and prints bold.
-    bool riferimento() const { return descrizione.startsWith(QStringLiteral("Rif")); }
-    // What the discount column shows when the discount is 0: "OM" for free
-    // goods, "SM" for a goods discount, else nothing.
-    QString segnoSconto() const;
-};
+using RigaStampa = documents::RigaStampa;
 
 // One printed row of the VAT summary.
 struct RigaRiepilogo {
@@ -88,26 +47,15 @@ struct RigaRiepilogo {
     Decimal imposta;
 };
 
-// One stored document as its prints read it.
-struct FatturaStampa {
-    int societa = 0;
-    int anno = 0;
-    int numero = 0;
-    QDate data;                 // dataor
+// One stored document as its prints read it: what every document print
+// reads (header values, party, site, payment, lines), and what an
+// invoice's prints add.  The site: a customer's site `codsede`; for a
+// supplier document, the first by name of the destinations kept under
+// customer 999999.  The payment term is the document's code, else the
+// party's (a stored 0 too).
+struct FatturaStampa : documents::DocumentoStampa {
     QString serie;              // codtipdoc
     TipoStampa tipo;            // of the header's tipodoc
-    QString causa;
-    qint64 cliente = 0;         // the party's code
-    int codsede = 0;
-    ParteStampa parte;
-    // The delivery site: a customer's site `codsede` (none for 0 or a code
-    // not on file); for a supplier document, the first by name of the
-    // destinations kept under customer 999999.
-    std::optional<SedeStampa> sede;
-    // The payment term: the document's code, else the party's; its
-    // description empty when `tabsca` has no such row.
-    std::optional<int> codpagamento;
-    QString pagamento;          // tdsc
     // The VAT summary: every stored slot (1 to 7) whose taxable amount or
     // tax is not 0, in slot order, packed into consecutive rows.
     QList<RigaRiepilogo> riepilogo;
@@ -121,17 +69,7 @@ struct FatturaStampa {
     Decimal totiva;
     Decimal bolli;
     Decimal totale;
-    // Transport data as stored; an absent value prints as nothing.
-    QString porto;
-    QString acura;
-    QString aspetto;
-    std::optional<double> colli;
-    std::optional<double> peso;
-    QDate dataUscita;           // dataus
-    QString oraUscita;          // oraus, "HH:MM" or "HH:MM:SS"
-    QString note;
     QString fileXml;            // filexml: the e-invoice file made for it
-    QList<RigaStampa> righe;
 
     // The summary rows and, when the document has expenses, the expenses
     // row after them: what the summary boxes print, in order.
@@ -143,13 +81,6 @@ struct FatturaStampa {
 // document.  Read in one read transaction.
 Result<std::optional<FatturaStampa>> leggiFatturaStampa(const data::Database &db, int societa, int anno, int numero);
 
-// The party lookups of the prints, each read once per document.
-// The customer `cliente` with its site `sede` (none for 0 or a code the
-// customer has no site for).
-Result<std::pair<ParteStampa, std::optional<SedeStampa>>> anagr(const data::Database &db, qint64 cliente, int sede);
-// The supplier `fornitore` and the first by name of the destinations kept
-// under customer 999999 (none when it has none).
-Result<std::pair<ParteStampa, std::optional<SedeStampa>>> anagrf(const data::Database &db, qint64 fornitore);
 // The site of delivery note `numbo` of year `annobo` of company `societa`
 // (its `codsede`) under customer `cliente`; none when the note, its site
 // code or the site is not on file.

@@ -42,11 +42,7 @@ prt09::prt09(QWidget *parent)
     Label6 = kit::etichetta(this, u"Label6", QStringLiteral("  Anno"));
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    auto *societa = new QHBoxLayout;
-    societa->addWidget(Label3);
-    societa->addWidget(Label4, 1);
-    layout->addLayout(societa);
+    disponiTestata(layout);
     auto *g = new QGridLayout;
     const std::pair<QLabel *, QLineEdit *> caselle[] = {{Label6, Annow}, {Label2, ninizw}, {Label5, Nfiniw}};
     for (const auto &[etichetta, casella] : caselle) {
@@ -56,13 +52,7 @@ prt09::prt09(QWidget *parent)
         g->addWidget(casella, riga, 1);
     }
     layout->addLayout(g);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(Command1);
-    pulsanti->addWidget(Command2);
-    pulsanti->addWidget(Command6);
-    layout->addLayout(pulsanti);
-    ordineTab({Command1, Command2, Command6});
-    installaTasti(this);
+    disponiPulsanti(layout, {Command1, Command2, Command6});
 
     connect(Command1, &QPushButton::clicked, this, &prt09::stampaA4);
     connect(Command2, &QPushButton::clicked, this, &prt09::stampaModuloContinuo);
@@ -77,15 +67,7 @@ bool prt09::apri(const AperturaStampaFatture &apertura)
 bool prt09::carica()
 {
     const auto &ultimo = contesto<IntervalloPrt09>().numero_stampa_dal_al;
-    qint64 dal = ultimo[0];
-    qint64 al = ultimo[1];
-    int annoApertura = 0;
-    if (apertura_) {
-        dal = apertura_->dal;
-        al = apertura_->al;
-        annoApertura = apertura_->anno;
-    }
-    mostra(contesto().descrizione_societa.trimmed(), annoApertura, dal, al);
+    mostraApertura(contesto().descrizione_societa.trimmed(), apertura_, ultimo[0], ultimo[1]);
     return true;
 }
 

@@ -73,11 +73,7 @@ prt10::prt10(QWidget *parent) : FinestraStampa(parent, Forma{QStringLiteral("Con
     Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Invia E-mail"));
 
     auto *sinistra = new QVBoxLayout;
-    sinistra->addWidget(Label1);
-    auto *societa = new QHBoxLayout;
-    societa->addWidget(Label3);
-    societa->addWidget(Label4, 1);
-    sinistra->addLayout(societa);
+    disponiTestata(sinistra);
     auto *g = new QGridLayout;
     kit::colonne(g, {{QStringLiteral("  Anno"), Annow},
                      {QStringLiteral("Dal Numero"), ninizw},
@@ -147,16 +143,8 @@ bool prt10::carica()
         return false;
     }
     contesto().codice_sede = 0;
-    auto &ultimo = contesto<ContestoStampaFatture>().numero_stampa_dal_al;
-    qint64 dal = ultimo[0];
-    qint64 al = ultimo[1];
-    int annoApertura = 0;
-    if (apertura_) {
-        dal = apertura_->dal;
-        al = apertura_->al;
-        annoApertura = apertura_->anno;
-    }
-    mostra(contesto().descrizione_societa.value(), annoApertura, dal, al);
+    const auto &ultimo = contesto<ContestoStampaFatture>().numero_stampa_dal_al;
+    mostraApertura(contesto().descrizione_societa.value(), apertura_, ultimo[0], ultimo[1]);
     copiew->setText(QStringLiteral("2"));
     cortesia->setChecked(false);
     Tpec->setChecked(true);
