@@ -137,6 +137,12 @@ void Registro::registra(const QString &nome, FabbricaConStato fabbrica)
     fabbricheConStato_[nome] = std::move(fabbrica);
 }
 
+void Registro::togli(const QString &nome)
+{
+    fabbriche_.erase(nome);
+    fabbricheConStato_.erase(nome);
+}
+
 bool Registro::registrata(const QString &nome) const
 {
     return fabbriche_.count(nome) > 0 || fabbricheConStato_.count(nome) > 0;

@@ -68,6 +68,9 @@ public:
             registra(nome, FabbricaConStato(std::forward<F>(fabbrica)));
     }
     bool registrata(const QString &nome) const;
+    // Forgets the window `nome`: what opens it by name finds it missing,
+    // as in a program built without it.
+    void togli(const QString &nome);
     QStringList nomi() const;
 
     // Shows the window `nome`; returns it, or nullptr when it is not

@@ -188,7 +188,7 @@ TEST_F(ElencoOrdiniFornitori, OpensTheEditorAndThePrintOnTheChosenOrder)
 
 TEST_F(ElencoOrdiniFornitori, WithoutTheEditorGestioneStaysDisabled)
 {
-    ASSERT_FALSE(registro().registrata(so("ord02")));
+    registro().togli(so("ord02"));
     ord05 *w = elenca(selezione());
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->Command4->isEnabled());

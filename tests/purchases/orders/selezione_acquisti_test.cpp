@@ -129,8 +129,12 @@ TEST_F(SelezioneAcquistiFinestre, Ord03OpensOnTheWorkingYearWithTheOrdersTypeAnd
     EXPECT_EQ(w->Command3->text(), sa("Uscita"));
     EXPECT_EQ(w->Command3->toolTip(), sa("Uscita Programma"));
     EXPECT_EQ(QApplication::focusWidget(), s.data1w);
-    // The order editor is not part of the program yet: "Nuovo" waits.
+    // With the order editor "Nuovo" is offered; in a program without it
+    // "Nuovo" waits.
     EXPECT_TRUE(w->Command1->isEnabled());
+    EXPECT_TRUE(w->Command2->isEnabled());
+    registro().togli(sa("ord02"));
+    ASSERT_TRUE(w->carica());
     EXPECT_FALSE(w->Command2->isEnabled());
     clic(w->Command2);
     EXPECT_FALSE(EditorOrdiniProva::ricevuta);
