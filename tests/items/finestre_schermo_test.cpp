@@ -12,7 +12,7 @@
 #include "items/art09a.h"
 #include "items/art17.h"
 #include "items/art18.h"
-#include "sales/orders/ean02.h"
+#include "purchases/orders/ean02.h"
 #include "items/lis01.h"
 #include "items/lis02.h"
 #include "items/lis02a.h"

@@ -3,6 +3,7 @@
 #include "purchases/orders/orders.h"
 
 #include "core/registro.h"
+#include "purchases/orders/ean02.h"
 #include "purchases/orders/fat05.h"
 #include "purchases/orders/ord02.h"
 #include "purchases/orders/ord03.h"
@@ -14,6 +15,7 @@ namespace vesk::purchases::orders {
 
 void registerWindows(Registro &r)
 {
+    r.registra<ean02>();
     r.registra<fat05>();
     r.registra<ord02>();
     r.registra<ord03>();

@@ -25,6 +25,7 @@ void registerTables(data::Schema &schema)
     registerStates();
     schema.add(tabellaTestao());
     schema.add(tabellaOrdini());
+    schema.add(tabellaOrdean());
     // The order names its payment term; the term is not deleted while an
     // order names it.
     schema.addReferrer(QStringLiteral("tabsca"), {QStringLiteral("testao"), {QStringLiteral("codpagamento")},

@@ -14,6 +14,11 @@ data::TableDecl tabellaTestao();
 // its order and the line number.
 data::TableDecl tabellaOrdini();
 
+// Table `ordean`: how a supplier order line is split over the barcodes
+// of its item, with the quantity ordered and confirmed of each; keyed like
+// the order's lines.
+data::TableDecl tabellaOrdean();
+
 // Declares every table of this folder.
 void registerTables(data::Schema &schema);
 // Declares the states of this folder's documents (done by registerTables

@@ -113,4 +113,30 @@ TableDecl tabellaOrdini()
         });
 }
 
+TableDecl tabellaOrdean()
+{
+    TableDecl t;
+    t.name = QStringLiteral("ordean");
+    t.columns = {
+        // The order line: company, year, number and line.
+        integer(QStringLiteral("codutente")),
+        integer(QStringLiteral("bannoc")),
+        integer(QStringLiteral("bnumer")),
+        integer(QStringLiteral("bns")),
+        text(QStringLiteral("codare"), 15).detta(QStringLiteral("Articolo")),
+        // One barcode of the line's item, with its colour or model and size.
+        text(QStringLiteral("eanare"), 13).detta(QStringLiteral("CodiceEan")),
+        text(QStringLiteral("colare"), 15).detta(QStringLiteral("Colore")),
+        text(QStringLiteral("tagliare"), 3).detta(QStringLiteral("Taglia")),
+        text(QStringLiteral("stato"), 1),
+        real(QStringLiteral("qord")).positivo().detta(QStringLiteral("Q_Ord")),
+        real(QStringLiteral("qcon")).positivo().detta(QStringLiteral("Q_con")),
+    };
+    t.indexes = {{QStringLiteral("primary"),
+                  {QStringLiteral("codutente"), QStringLiteral("bannoc"), QStringLiteral("bnumer"),
+                   QStringLiteral("bns"), QStringLiteral("eanare")},
+                  true}};
+    return t;
+}
+
 } // namespace vesk::purchases::orders

@@ -7,7 +7,6 @@
 #include "sales/orders/Ven01.h"
 #include "sales/orders/art07.h"
 #include "sales/orders/art08.h"
-#include "sales/orders/ean02.h"
 #include "sales/orders/prt08.h"
 #include "sales/orders/ven02.h"
 #include "sales/orders/ven03.h"
@@ -18,7 +17,6 @@ void registerWindows(Registro &r)
 {
     r.registra<art07>();
     r.registra<art08>();
-    r.registra<ean02>();
     r.registra<prt08>();
     r.registra<Uti01>();
     r.registra<Ven01>();

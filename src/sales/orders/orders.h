@@ -11,9 +11,6 @@ data::TableDecl tabellaTesta();
 // Table `movimenti`: one row per order line, keyed by company, year and
 // number of its order and the line number.
 data::TableDecl tabellaMovimenti();
-// Table `ordean`: how an order line is split over the barcodes of its
-// item, with the quantity ordered and confirmed of each.
-data::TableDecl tabellaOrdean();
 // Table `scadenze`: the due dates of customers ("C") and suppliers ("F"),
 // keyed by company and a running id.
 data::TableDecl tabellaScadenze();

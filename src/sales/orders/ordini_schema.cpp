@@ -3,8 +3,7 @@
 // is "L" open, "B" delivery note made, "F" invoiced, "A" cancelled, or
 // empty for orders imported from the handheld terminal.  A line belongs to
 // the order whose company, year and number it carries in `codute`,
-// `bannoc` and `bnumer`.  Table `ordean` splits one order line over the
-// barcodes of its item.  Table `scadenze` holds the due dates of customers
+// `bannoc` and `bnumer`.  Table `scadenze` holds the due dates of customers
 // and suppliers, which the sales documents write and check.
 
 #include "sales/orders/orders.h"
@@ -116,30 +115,5 @@ TableDecl tabellaScadenze()
     return t;
 }
 
-TableDecl tabellaOrdean()
-{
-    TableDecl t;
-    t.name = QStringLiteral("ordean");
-    t.columns = {
-        // The order line: company, year, number and line.
-        integer(QStringLiteral("codutente")),
-        integer(QStringLiteral("bannoc")),
-        integer(QStringLiteral("bnumer")),
-        integer(QStringLiteral("bns")),
-        text(QStringLiteral("codare"), 15).detta(QStringLiteral("Articolo")),
-        // One barcode of the line's item, with its colour or model and size.
-        text(QStringLiteral("eanare"), 13).detta(QStringLiteral("CodiceEan")),
-        text(QStringLiteral("colare"), 15).detta(QStringLiteral("Colore")),
-        text(QStringLiteral("tagliare"), 3).detta(QStringLiteral("Taglia")),
-        text(QStringLiteral("stato"), 1),
-        real(QStringLiteral("qord")).positivo().detta(QStringLiteral("Q_Ord")),
-        real(QStringLiteral("qcon")).positivo().detta(QStringLiteral("Q_con")),
-    };
-    t.indexes = {{QStringLiteral("primary"),
-                  {QStringLiteral("codutente"), QStringLiteral("bannoc"), QStringLiteral("bnumer"),
-                   QStringLiteral("bns"), QStringLiteral("eanare")},
-                  true}};
-    return t;
-}
 
 } // namespace vesk::sales::orders

@@ -18,7 +18,6 @@
 #include "sales/orders/distinta_ordine.h"
 #include "sales/orders/orders.h"
 #include "sales/orders/ordine_in_gestione.h"
-#include "sales/orders/righe_ean.h"
 #include "sales/orders/righe_ordine.h"
 #include "documents/totali.h"
 #include "documents/voce_riga.h"
@@ -422,13 +421,6 @@ void ven02::apriConversione(const QString &finestra, const QString &avviso, cons
 
 QWidget *ven02::apriSullOrdine(const QString &finestra)
 {
-    if (finestra == QStringLiteral("ean02")) {
-        if (rigaScelta_ == 0)
-            return nullptr;
-        const AperturaRigaEan riga{{chiave_.societa, chiave_.anno, int(chiave_.numero), rigaScelta_},
-                                   codarw->text(), descrw->text()};
-        return registro().mostraCon(finestra, this, riga);
-    }
     if (finestra == QStringLiteral("prt08"))
         return registro().mostraCon(finestra, this, chiave_);
     return registro().mostraCon(finestra, this, OrdineInGestione{chiave_, scontoCliente(), listino_, descrw->text()});

@@ -83,9 +83,7 @@ public:
     const QString &listino() const { return listino_; }
     // The windows that work on this editor's order, opened on it as a
     // typed argument: the quick entries from the list's item table
-    // ("art07") and by barcode ("art08"), the barcode split of the chosen
-    // line ("ean02", nothing without a chosen line) and the order's print
-    // ("prt08").  Returns the window, nullptr when it did not open.
+    // ("art07") and by barcode ("art08") and the order's print ("prt08").  Returns the window, nullptr when it did not open.
     QWidget *apriSullOrdine(const QString &finestra);
     // Saves the header after the customer checks; false when refused (the
     // refusal was shown) or held back.

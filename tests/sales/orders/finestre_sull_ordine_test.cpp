@@ -10,7 +10,6 @@
 #include "core/stampanti.h"
 #include "sales/orders/art07.h"
 #include "sales/orders/art08.h"
-#include "sales/orders/ean02.h"
 #include "sales/orders/prt08.h"
 #include "sales/orders/ven02.h"
 #include "sales/orders/vendite_rapide.h"
@@ -138,14 +137,6 @@ TEST_F(FinestreSullOrdine, EachWindowOpenedFromTheFrontEditorWorksOnItsOrderOnly
              ASSERT_TRUE(f);
              scriviCella(f->DBGrid1, f->DBGrid1->rigaDi(so("eanare"), so("8000000000011")), art08::QtaOrd, so("3"));
              QTest::mouseClick(f->Cmdesc, Qt::LeftButton);
-         }},
-        {"ean02",
-         [](QWidget *w) {
-             auto *f = qobject_cast<ean02 *>(w);
-             ASSERT_TRUE(f);
-             ASSERT_EQ(f->righe(), 1);
-             scriviCella(f->DBGrid1, 0, ean02::QOrd, so("4"));
-             QTest::mouseClick(f->Command2, Qt::LeftButton);
          }},
         {"prt08",
          [](QWidget *w) {

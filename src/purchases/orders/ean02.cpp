@@ -1,4 +1,4 @@
-#include "sales/orders/ean02.h"
+#include "purchases/orders/ean02.h"
 
 #include "admin/contesto_admin.h"
 #include "core/contesto.h"
@@ -6,7 +6,7 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "items/contesto_articoli.h"
-#include "sales/orders/orders.h"
+#include "purchases/orders/orders.h"
 #include "sales/orders/vendite_rapide.h"
 #include "tables/contesto_tabelle.h"
 
@@ -26,7 +26,7 @@ using namespace vesk::data;
 ImpostazioneGriglia ean02::impostazioneGriglia()
 {
     ImpostazioneGriglia g;
-    g.tabella = sales::orders::tabellaOrdean();
+    g.tabella = purchases::orders::tabellaOrdean();
     g.mostra({{QStringLiteral("eanare"), QStringLiteral("CodiceEan")}, {QStringLiteral("colare"), QStringLiteral("Colore")},
               {QStringLiteral("tagliare"), QStringLiteral("Taglia")}, {QStringLiteral("qord"), QStringLiteral("Q.Ord.")},
               {QStringLiteral("qcon"), QStringLiteral("Q.Con.")},      {QStringLiteral("codare"), QStringLiteral("codare")}});
@@ -47,7 +47,7 @@ ImpostazioneGriglia ean02::impostazioneGriglia()
             return Status(tx.failure());
         for (const auto &[campo, valore] : riga.valori)
             if (riga.cambiati.contains(campo))
-                if (auto fatto = sales::orders::scriviQuantitaEan(db, riga_, riga.rowid, campo, decimalValue(valore));
+                if (auto fatto = purchases::orders::scriviQuantitaEan(db, riga_, riga.rowid, campo, decimalValue(valore));
                     !fatto)
                     return fatto;
         return tx.commit();
@@ -89,7 +89,7 @@ void ean02::costruisci()
     connect(Command2, &QPushButton::clicked, this, &ean02::conferma);
 }
 
-bool ean02::apri(const sales::orders::AperturaRigaEan &apertura)
+bool ean02::apri(const purchases::orders::AperturaRigaEan &apertura)
 {
     apertura_ = apertura;
     return true;
@@ -126,14 +126,14 @@ void ean02::scegli(int riga)
 
 std::optional<qint64> ean02::totale()
 {
-    auto righe = sales::orders::righeEan(db_, riga_);
+    auto righe = purchases::orders::righeEan(db_, riga_);
     if (!righe)
         return std::nullopt;
     QList<Decimal> quantita;
     for (const Row &r : *righe)
         quantita.append(r.decimal(QStringLiteral("Q_Ord")));
-    const qint64 t = sales::orders::totaleOrdinato(quantita);
-    contesto<sales::orders::ContestoRigaOrdine>().quantita_riga = t;
+    const qint64 t = purchases::orders::totaleOrdinato(quantita);
+    contesto<purchases::orders::ContestoRigaOrdine>().quantita_riga = t;
     return t;
 }
 
@@ -145,7 +145,7 @@ void ean02::conferma()
         return;
     }
     if (*t == 0) {
-        errore(sales::orders::QuantitaTutteZero);
+        errore(purchases::orders::QuantitaTutteZero);
         return;
     }
     close();
@@ -156,7 +156,7 @@ void ean02::verifica()
     // A failure here leaves the split as it is: nothing to tell.
     const auto t = totale();
     if (t && *t == 0)
-        (void)sales::orders::eliminaRigheEan(db_, riga_);
+        (void)purchases::orders::eliminaRigheEan(db_, riga_);
 }
 
 void ean02::closeEvent(QCloseEvent *ev)

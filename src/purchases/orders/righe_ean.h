@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace vesk::sales::orders {
+namespace vesk::purchases::orders {
 
 inline const QString QuantitaTutteZero = QStringLiteral("ATTENZIONE !!!! La Quantità sono tutte a zero ...");
 
@@ -51,4 +51,4 @@ Status scriviQuantitaEan(const data::Database &db, const RigaOrdine &riga, qint6
 // Deletes every row of the line, in one transaction.
 Status eliminaRigheEan(const data::Database &db, const RigaOrdine &riga);
 
-} // namespace vesk::sales::orders
+} // namespace vesk::purchases::orders

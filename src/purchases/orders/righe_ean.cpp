@@ -1,6 +1,6 @@
-#include "sales/orders/righe_ean.h"
+#include "purchases/orders/righe_ean.h"
 
-namespace vesk::sales::orders {
+namespace vesk::purchases::orders {
 
 using namespace vesk::data;
 
@@ -59,4 +59,4 @@ Status eliminaRigheEan(const Database &db, const RigaOrdine &riga)
     return tx.commit();
 }
 
-} // namespace vesk::sales::orders
+} // namespace vesk::purchases::orders

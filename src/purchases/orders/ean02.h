@@ -4,7 +4,7 @@
 
 #include "core/registro.h"
 #include "data/database.h"
-#include "sales/orders/righe_ean.h"
+#include "purchases/orders/righe_ean.h"
 
 #include <QWidget>
 
@@ -16,7 +16,7 @@ namespace vesk {
 class GrigliaRighe;
 struct ImpostazioneGriglia;
 
-class ean02 : public QWidget, public Caricabile, public ApertaCon<sales::orders::AperturaRigaEan> {
+class ean02 : public QWidget, public Caricabile, public ApertaCon<purchases::orders::AperturaRigaEan> {
     Q_OBJECT
     VESK_FINESTRA(ean02)
 public:
@@ -24,7 +24,7 @@ public:
     ~ean02() override;
 
     // Takes the order line to split, from the editor that opens the window.
-    bool apri(const sales::orders::AperturaRigaEan &apertura) override;
+    bool apri(const purchases::orders::AperturaRigaEan &apertura) override;
     // The line it was opened on, and its rows; opened on none, it refuses.
     bool carica() override;
 
@@ -55,8 +55,8 @@ private:
     void verifica();
 
     data::Database db_;
-    std::optional<sales::orders::AperturaRigaEan> apertura_;
-    sales::orders::RigaOrdine riga_;
+    std::optional<purchases::orders::AperturaRigaEan> apertura_;
+    purchases::orders::RigaOrdine riga_;
 };
 
 } // namespace vesk

@@ -7,8 +7,8 @@
 #include "admin/contesto_admin.h"
 #include "core/griglia_righe.h"
 #include "items/contesto_articoli.h"
-#include "sales/orders/ean02.h"
-#include "sales/orders/righe_ean.h"
+#include "purchases/orders/ean02.h"
+#include "purchases/orders/righe_ean.h"
 #include "tables/contesto_tabelle.h"
 
 #include <QTableView>
@@ -57,7 +57,7 @@ protected:
     static ean02 *apriSullaRiga()
     {
         auto *w = registro().mostra<ean02>(
-            nullptr, sales::orders::AperturaRigaEan{{1, 2025, 7, 2}, QStringLiteral("A1").leftJustified(15),
+            nullptr, purchases::orders::AperturaRigaEan{{1, 2025, 7, 2}, QStringLiteral("A1").leftJustified(15),
                                                     QStringLiteral("MAGLIA")});
         EXPECT_TRUE(w);
         return w;
@@ -126,12 +126,12 @@ TEST_F(SplitEan, ConfermaEChiusura)
         auto *w = apriSullaRiga();
         ASSERT_TRUE(w);
         if (!caso.chiude)
-            test::attendi(sales::orders::QuantitaTutteZero);
+            test::attendi(purchases::orders::QuantitaTutteZero);
         clic(w->Command2);
         eliminaChiuse();
         EXPECT_TRUE(test::mancanti().isEmpty());
         EXPECT_EQ(eAperta(ean02::nome), !caso.chiude);
-        EXPECT_EQ(contesto<sales::orders::ContestoRigaOrdine>().quantita_riga, caso.totale);
+        EXPECT_EQ(contesto<purchases::orders::ContestoRigaOrdine>().quantita_riga, caso.totale);
         registro().chiudiTutte();
         eliminaChiuse();
         EXPECT_EQ(righeLinea(), caso.righeDopo);
@@ -160,7 +160,7 @@ TEST_F(SplitEan, QuantitaDigitateNellaGriglia)
     // closing removes the split.
     scriviCella(w->DBGrid1, 0, ean02::QOrd, QStringLiteral("0"));
     scriviCella(w->DBGrid1, 2, ean02::QOrd, QStringLiteral("0"));
-    test::attendi(sales::orders::QuantitaTutteZero);
+    test::attendi(purchases::orders::QuantitaTutteZero);
     clic(w->Command2);
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_TRUE(eAperta(ean02::nome));
@@ -175,12 +175,12 @@ TEST(TotaleOrdinato, SommaEsattaArrotondataAdOgniRiga)
     // Amounts a double sum would not hold exactly: 0,1 + 0,2 + 0,2 is kept
     // below a half, and 2,35 + 0,15 makes an exact half.
     const auto d = [](const char *t) { return *Decimal::parse(QString::fromLatin1(t)); };
-    EXPECT_EQ(sales::orders::totaleOrdinato({}), 0);
-    EXPECT_EQ(sales::orders::totaleOrdinato({d("0.1"), d("0.2"), d("0.2")}), 0);
-    EXPECT_EQ(sales::orders::totaleOrdinato({d("2.5"), d("0.5")}), 2);
-    EXPECT_EQ(sales::orders::totaleOrdinato({d("3.5")}), 4);
-    EXPECT_EQ(sales::orders::totaleOrdinato({d("1.4"), d("1.4"), d("1.4")}), 3);
-    EXPECT_EQ(sales::orders::totaleOrdinato({d("-1"), d("1")}), 0);
+    EXPECT_EQ(purchases::orders::totaleOrdinato({}), 0);
+    EXPECT_EQ(purchases::orders::totaleOrdinato({d("0.1"), d("0.2"), d("0.2")}), 0);
+    EXPECT_EQ(purchases::orders::totaleOrdinato({d("2.5"), d("0.5")}), 2);
+    EXPECT_EQ(purchases::orders::totaleOrdinato({d("3.5")}), 4);
+    EXPECT_EQ(purchases::orders::totaleOrdinato({d("1.4"), d("1.4"), d("1.4")}), 3);
+    EXPECT_EQ(purchases::orders::totaleOrdinato({d("-1"), d("1")}), 0);
 }
 
 } // namespace
