@@ -1,6 +1,9 @@
 #include "documents/aperture_editori.h"
 
+#include "admin/comandi.h"
+#include "core/contesto.h"
 #include "core/messaggi.h"
+#include "documents/salvataggio.h"
 #include "core/registro.h"
 #include "customers/scelta_clienti.h"
 #include "customers/scheda_cliente.h"
@@ -10,6 +13,19 @@
 #include "documents/voce_riga.h"
 
 namespace vesk::documents {
+
+bool societaEAnno(ChiaveDocumento &chiave)
+{
+    if (chiave.societa == 0)
+        chiave.societa = contesto().codice_societa;
+    if (chiave.societa == 0) {
+        messaggio(MsgSocietaNonSelezionata, Icona::Errore);
+        return false;
+    }
+    if (chiave.anno == 0)
+        chiave.anno = contesto().anno_lavoro;
+    return true;
+}
 
 void apriSceltaArticoli(QWidget *editore, const QString &codice, RicevitoreArticolo ricevi, const QString &listino,
                         const QDate &data)

@@ -13,6 +13,13 @@ class QWidget;
 
 namespace vesk::documents {
 
+struct ChiaveDocumento;
+
+// The company and year of the document an editor opens: the opener's,
+// else the session's.  Without a company the editor has no document to
+// show and no lines of its own: refused (shown), false.
+bool societaEAnno(ChiaveDocumento &chiave);
+
 // F3 in the item code: the picker of all items for an empty list or the
 // general list "000", else the picker of the list's own items.
 void apriSceltaArticoli(QWidget *editore, const QString &codice, RicevitoreArticolo ricevi, const QString &listino,

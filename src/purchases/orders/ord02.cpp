@@ -9,6 +9,7 @@
 #include "core/messaggi.h"
 #include "core/righe_griglia.h"
 #include "core/tasti.h"
+#include "documents/aperture_editori.h"
 #include "documents/selezione.h"
 #include "documents/stati.h"
 #include "documents/totali.h"
@@ -202,14 +203,8 @@ bool ord02::carica()
         return false;
     // Opened without an order: a new order of the working year.
     chiave_ = aperturaData_ ? apertura_.chiave : ChiaveDocumento{};
-    if (chiave_.societa == 0)
-        chiave_.societa = contesto().codice_societa;
-    if (chiave_.societa == 0) {
-        messaggio(MsgSocietaNonSelezionata, Icona::Errore);
+    if (!documents::societaEAnno(chiave_))
         return false;
-    }
-    if (chiave_.anno == 0)
-        chiave_.anno = contesto().anno_lavoro;
     if (chiave_.anno <= 0) {
         messaggio(documents::MsgAnnoContabileZero, Icona::Errore);
         return false;

@@ -172,17 +172,7 @@ bool bol04::apri(const AperturaBolla &apertura)
 
 bool bol04::carica()
 {
-    // Without a company the editor has no note to show and no lines of its
-    // own: it does not open.
-    if (chiave_.societa == 0)
-        chiave_.societa = contesto().codice_societa;
-    if (chiave_.societa == 0) {
-        messaggio(MsgSocietaNonSelezionata, Icona::Errore);
-        return false;
-    }
-    if (chiave_.anno == 0)
-        chiave_.anno = contesto().anno_lavoro;
-    if (!apriArchivioSocieta(db_))
+    if (!documents::societaEAnno(chiave_) || !apriArchivioSocieta(db_))
         return false;
     campi_.azzera();
     nuova_ = true;

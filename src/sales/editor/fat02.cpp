@@ -266,18 +266,10 @@ bool fat02::carica()
 {
     // The document is the one handed over; a window opened without one
     // takes the session's company and year for a new document.
-    if (chiave_.societa == 0)
-        chiave_.societa = contesto().codice_societa;
-    if (chiave_.societa == 0) {
-        messaggio(MsgSocietaNonSelezionata, Icona::Errore);
-        return false;
-    }
     // The older windows keep their documents by the session's working year.
     if (variante_ != Variante::Documenti)
         chiave_.anno = contesto().anno_lavoro;
-    if (chiave_.anno == 0)
-        chiave_.anno = contesto().anno_lavoro;
-    if (!apriArchivioSocieta(db_))
+    if (!documents::societaEAnno(chiave_) || !apriArchivioSocieta(db_))
         return false;
     campi_.azzera();
     nuova_ = true;
