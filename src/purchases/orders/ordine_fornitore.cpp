@@ -141,9 +141,14 @@ Status eliminaOrdine(const Database &db, const ChiaveDocumento &k, const QString
     e.chiave = k;
     e.serie = serie;
     e.movimentaMagazzino = false;
-    e.dopo = [](const Database &d, const ChiaveDocumento &chiave) {
-        return suRigheEan(d, chiave,
-                          QStringLiteral("DELETE FROM ordean WHERE codutente = ? AND bannoc = ? AND bnumer = ?"));
+    // The barcode split of the order's lines goes with them.
+    e.dopo = [](const Database &d, const ChiaveDocumento &chiave) -> Status {
+        auto tolte = d.remove(QStringLiteral("ordean"), {{QStringLiteral("codutente"), chiave.societa},
+                                                          {QStringLiteral("bannoc"), chiave.anno},
+                                                          {QStringLiteral("bnumer"), chiave.numero}});
+        if (!tolte)
+            return tolte.failure();
+        return {};
     };
     if (Status s = documents::elimina(db, e); !s)
         return s;
