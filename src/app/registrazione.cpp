@@ -9,6 +9,7 @@
 #include "items/items.h"
 #include "items/riparazioni_articoli.h"
 #include "pricelists/pricelists.h"
+#include "purchases/delivery/delivery.h"
 #include "purchases/orders/orders.h"
 #include "sales/delivery/delivery.h"
 #include "sales/editor/editor.h"
@@ -74,6 +75,7 @@ void registraFinestre()
     sales::editor::registerWindows(registro());
     sales::emesse::registerWindows(registro());
     purchases::orders::registerWindows(registro());
+    purchases::delivery::registerWindows(registro());
 }
 
 void registraRiparazioni()

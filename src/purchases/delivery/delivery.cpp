@@ -1,0 +1,1 @@
+#include "purchases/delivery/delivery.h"
