@@ -34,8 +34,8 @@ public:
     ~Connection()
     {
         esciDallaCoda();
-        for (sqlite3_stmt *s : std::as_const(cache_))
-            sqlite3_finalize(s);
+        for (const Preparata &p : std::as_const(cache_))
+            sqlite3_finalize(p.stmt);
         sqlite3_close_v2(db_);
     }
     Connection(const Connection &) = delete;
@@ -52,26 +52,28 @@ public:
         return guasto(rc, path_, sql, QString::fromUtf8(sqlite3_errmsg(db_)), operazione);
     }
 
-    // A cached statement, reset and with its bindings cleared.
+    // A cached statement, reset and with its bindings cleared.  The cache
+    // keeps the statements used most recently: a run that goes through
+    // more statements than it holds (a batch of documents touches many
+    // tables) drops only the oldest quarter when it is full, so the
+    // statements of the batch's own loop stay prepared.
     Result<sqlite3_stmt *> cached(const QString &sql)
     {
-        auto it = cache_.constFind(sql);
-        if (it != cache_.constEnd()) {
-            sqlite3_reset(*it);
-            sqlite3_clear_bindings(*it);
-            return *it;
+        auto it = cache_.find(sql);
+        if (it != cache_.end()) {
+            it->uso = ++usi_;
+            sqlite3_reset(it->stmt);
+            sqlite3_clear_bindings(it->stmt);
+            return it->stmt;
         }
         sqlite3_stmt *stmt = nullptr;
         QByteArray utf8 = sql.toUtf8();
         const int rc = sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt, nullptr);
         if (rc != SQLITE_OK)
             return failure(rc, sql);
-        if (cache_.size() > 200) {
-            for (sqlite3_stmt *s : std::as_const(cache_))
-                sqlite3_finalize(s);
-            cache_.clear();
-        }
-        cache_.insert(sql, stmt);
+        if (cache_.size() >= MassimoPreparate)
+            scartaVecchie();
+        cache_.insert(sql, {stmt, ++usi_});
         return stmt;
     }
 
@@ -142,7 +144,32 @@ public:
 private:
     sqlite3 *db_;
     QString path_;
-    QHash<QString, sqlite3_stmt *> cache_;
+    struct Preparata {
+        sqlite3_stmt *stmt = nullptr;
+        quint64 uso = 0;            // when it was last asked for
+    };
+    static constexpr qsizetype MassimoPreparate = 400;
+    // Finalizes the quarter of the cache used longest ago.
+    void scartaVecchie()
+    {
+        std::vector<quint64> usi;
+        usi.reserve(size_t(cache_.size()));
+        for (const Preparata &p : std::as_const(cache_))
+            usi.push_back(p.uso);
+        auto soglia = usi.begin() + qsizetype(usi.size()) / 4;
+        std::nth_element(usi.begin(), soglia, usi.end());
+        const quint64 limite = *soglia;
+        for (auto it = cache_.begin(); it != cache_.end();) {
+            if (it->uso <= limite) {
+                sqlite3_finalize(it->stmt);
+                it = cache_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    QHash<QString, Preparata> cache_;
+    quint64 usi_ = 0;
     QString segno_;
     QElapsedTimer rinnovo_;
 };
@@ -688,6 +715,11 @@ Result<Database> Database::openImpl(const QString &path, OpenMode mode, bool cac
             f.text = QStringLiteral("Il file %1 non è un database valido.").arg(shown);
         return f;
     }
+    // A page cache of 32 MB: a batch that writes a document's lines, their
+    // stock journal and conversion links touches pages all over the indexes
+    // of those tables, and with the engine's default of 2 MB it would write
+    // pages out to the log in the middle of its transaction, again and again.
+    sqlite3_exec(db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
     if (mode == OpenMode::Existing && sqlite3_db_readonly(db, "main") == 1)
         return fail(QStringLiteral("Il file %1 è in sola lettura.").arg(shown), Causa::IO);
     if (auto g = scegliGiornale(*conn, mode != OpenMode::ReadOnly && sqlite3_db_readonly(db, "main") == 0); !g)

@@ -57,6 +57,28 @@ TEST(Database, QuotesAndWildcardsAreBoundAsValues)
     }
 }
 
+// A run through more statements than the connection keeps prepared: the
+// oldest are dropped and prepared again when asked for, every answer still
+// the right one, and a statement used all along stays usable.
+TEST(Database, ManyStatementsKeepTheirAnswersWhenTheCacheTurnsOver)
+{
+    Database db = makeDb();
+    ASSERT_TRUE(db.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 7}, {QStringLiteral("descli"), QStringLiteral("ROSSI")}}));
+    const QString ciclo = QStringLiteral("SELECT descli FROM clienti WHERE codcli = ?");
+    for (int giro = 0; giro < 2; ++giro) {
+        for (int i = 0; i < 1500; ++i) {
+            auto r = db.first(QStringLiteral("SELECT ? + %1 AS n").arg(i), {giro});
+            ASSERT_TRUE(r.ok() && r->has_value());
+            ASSERT_EQ((**r).integer(QStringLiteral("n")), i + giro);
+            if (i % 100 == 0) {
+                auto c = db.first(ciclo, {7});
+                ASSERT_TRUE(c.ok() && c->has_value());
+                EXPECT_EQ((**c).text(QStringLiteral("descli")), QStringLiteral("ROSSI"));
+            }
+        }
+    }
+}
+
 TEST(Database, TextIsRightTrimmedAndComparedWithoutCase)
 {
     Database db = makeDb();
