@@ -5,6 +5,7 @@
 #include "core/registro.h"
 #include "items/Art14.h"
 #include "items/Art14b.h"
+#include "items/art07o.h"
 #include "items/art03.h"
 #include "items/art03a.h"
 #include "items/art06.h"
@@ -40,6 +41,7 @@ void registerWindows(Registro &r)
     r.registra<printcopia>();
     r.registra<Art14>();
     r.registra<Art14b>();
+    r.registra<art07o>();
 }
 
 } // namespace vesk::items

@@ -82,6 +82,8 @@ TableDecl tabellaCodean()
     t.indexes = {
         {QStringLiteral("keyean"), {QStringLiteral("eanare")}, true},
         {QStringLiteral("codare"), {QStringLiteral("codare")}, false},
+        // The barcode pickers search by description from the typed text on.
+        {QStringLiteral("desart"), {QStringLiteral("desart")}, false},
     };
     return t;
 }
