@@ -719,7 +719,9 @@ Result<Database> Database::openImpl(const QString &path, OpenMode mode, bool cac
     // stock journal and conversion links touches pages all over the indexes
     // of those tables, and with the engine's default of 2 MB it would write
     // pages out to the log in the middle of its transaction, again and again.
-    sqlite3_exec(db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+    // The savepoints a save opens inside its transaction keep the pages
+    // they change in memory as well, rather than in a scratch file on disk.
+    sqlite3_exec(db, "PRAGMA cache_size = -32768; PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
     if (mode == OpenMode::Existing && sqlite3_db_readonly(db, "main") == 1)
         return fail(QStringLiteral("Il file %1 è in sola lettura.").arg(shown), Causa::IO);
     if (auto g = scegliGiornale(*conn, mode != OpenMode::ReadOnly && sqlite3_db_readonly(db, "main") == 0); !g)
