@@ -7,7 +7,7 @@ using namespace vesk::data;
 // Each amount is summed as a whole count of ten-thousandths, so the sum is
 // exact whatever the number of rows.
 Result<SommeDocumenti> sommeDocumenti(const Database &db, const QString &tabella, const CondizioneSql &condizione,
-                                      const QStringList &campi)
+                                      const QStringList &campi, const QString &soloCon)
 {
     auto t = quotaNome(tabella);
     if (!t)
@@ -15,9 +15,22 @@ Result<SommeDocumenti> sommeDocumenti(const Database &db, const QString &tabella
     auto nomi = quotaNomi(campi);
     if (!nomi)
         return nomi.failure();
+    QString presente;
+    if (!soloCon.isEmpty()) {
+        auto p = quotaNome(soloCon);
+        if (!p)
+            return p.failure();
+        presente = *p;
+    }
     QString sql = QStringLiteral("SELECT COUNT(*)");
-    for (const QString &c : *nomi)
-        sql += QStringLiteral(", COALESCE(SUM(CAST(ROUND(") + c + QStringLiteral(" * 10000) AS INTEGER)), 0)");
+    for (const QString &c : *nomi) {
+        // A row without the field adds nothing: its value becomes no value.
+        const QString valore = presente.isEmpty()
+                                   ? c
+                                   : QStringLiteral("CASE WHEN ") + presente + QStringLiteral(" IS NOT NULL THEN ") + c +
+                                         QStringLiteral(" END");
+        sql += QStringLiteral(", COALESCE(SUM(CAST(ROUND(") + valore + QStringLiteral(" * 10000) AS INTEGER)), 0)");
+    }
     sql += QStringLiteral(" FROM ") + *t;
     if (!condizione.sql.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + condizione.sql;

@@ -27,11 +27,13 @@ struct SommeDocumenti {
 };
 
 // The count of the rows of `tabella` under `condizione` and the exact sums
-// of `campi` over them (amounts of four decimals), in one query.  Table
-// and fields are names of our declarations; the condition's values are
-// bound.
+// of `campi` over them (amounts of four decimals), in one query.  With
+// `soloCon`, a row adds to the sums only while that field holds a value
+// (it is counted all the same).  Table and fields are names of our
+// declarations; the condition's values are bound.
 Result<SommeDocumenti> sommeDocumenti(const data::Database &db, const QString &tabella,
-                                      const data::CondizioneSql &condizione, const QStringList &campi);
+                                      const data::CondizioneSql &condizione, const QStringList &campi,
+                                      const QString &soloCon = {});
 
 // The document a row of a list names in company `societa`: its year and
 // number; none when either is missing, not a whole number or 0.

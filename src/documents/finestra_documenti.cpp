@@ -47,6 +47,8 @@ bool FinestraDocumenti::carica()
         selezione_.societa = contesto().codice_societa;
         selezione_.anno = contesto().anno_lavoro;
     }
+    if (!documenti_.stato.isEmpty())
+        selezione_.stato = documenti_.stato;
     condizione_ = condizioneSelezione(selezione_, documenti_.disposizione, documenti_.conTipo);
     return FinestraElenco::carica();
 }
@@ -60,7 +62,7 @@ Result<SommeDocumenti> FinestraDocumenti::somme() const
     if (!db)
         return db.failure();
     data::Transaction lettura(*db, data::Transaction::Read);
-    return sommeDocumenti(*db, documenti_.elenco.tabella, *condizione, documenti_.somme);
+    return sommeDocumenti(*db, documenti_.elenco.tabella, *condizione, documenti_.somme, documenti_.sommeSoloCon);
 }
 
 std::optional<ChiaveDocumento> FinestraDocumenti::documentoScelto() const

@@ -28,6 +28,12 @@ struct DefinizioneDocumenti {
     QStringList tipi;
     // The fields the totals add up, besides counting the rows.
     QStringList somme;
+    // When given, a row adds to those sums only while this field holds a
+    // value (it is still counted).
+    QString sommeSoloCon;
+    // When given, the status the list always keeps to, whatever the
+    // selection handed over says.
+    QString stato;
 };
 
 class FinestraDocumenti : public FinestraElenco, public ApertaCon<SelezioneDocumenti> {

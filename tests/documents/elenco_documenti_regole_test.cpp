@@ -94,6 +94,21 @@ TEST_F(SommeElenco, AddsAmountsExactly)
     EXPECT_EQ(s->somme.at(1), Decimal::fromInt(1));
 }
 
+// With a field that must hold a value, a row without it adds nothing to
+// any sum and is still counted; a name that is not a plain name is refused.
+TEST_F(SommeElenco, AddsOnlyTheRowsWhoseFieldHoldsAValue)
+{
+    bolla(1, 2026, 1, 2, 1.25);
+    bolla(1, 2026, 2, QVariant(), 2.0);
+    bolla(1, 2026, 3, 0, 0.5);
+    auto s = sommeDocumenti(db, sv("bolte"), {sv("anno = ?"), {2026}}, {sv("colli"), sv("peso")}, sv("colli"));
+    ASSERT_TRUE(s.ok()) << s.error().toStdString();
+    EXPECT_EQ(s->documenti, 3);
+    EXPECT_EQ(s->somme.at(0), Decimal::fromInt(2));
+    EXPECT_EQ(s->somme.at(1), Decimal::fromUnits(17500 * 10));
+    EXPECT_FALSE(sommeDocumenti(db, sv("bolte"), {}, {sv("colli")}, sv("colli IS NULL OR 1")).ok());
+}
+
 // Only the rows are counted when no field is asked; no condition counts
 // every row; names that are not plain names are refused before any SQL.
 TEST_F(SommeElenco, CountsAloneAndRefusesNamesThatAreNotNames)

@@ -407,6 +407,7 @@ TEST_F(SelezioneAcquistiFinestre, ThePickersChoiceFillsThisDialogOnly)
 
 TEST_F(SelezioneAcquistiFinestre, Ord14SelectsTheSuppliersDeliveryNotesWithNoTypeNorStatusNorNuovo)
 {
+    registro().togli(sa("ord15"));
     ord14 *w = dialogo<ord14>();
     ASSERT_TRUE(w);
     const ModuloSelezioneDocumenti &s = w->selezione;
@@ -416,7 +417,7 @@ TEST_F(SelezioneAcquistiFinestre, Ord14SelectsTheSuppliersDeliveryNotesWithNoTyp
     EXPECT_FALSE(w->findChild<QRadioButton *>());
     EXPECT_FALSE(w->Command2);
     EXPECT_EQ(s.Annow->text(), sa("2025"));
-    // The delivery-note list is not part of the program yet.
+    // Without the delivery-note list "Gestione" opens nothing.
     EXPECT_FALSE(w->Command1->isEnabled());
     clic(w->Command1);
     EXPECT_FALSE(ElencoProva::ricevuta);
