@@ -190,8 +190,7 @@ void FinestraRigaAcquisto::costruisci()
     p.setColor(QPalette::Window, QColor(224, 224, 224));
     setPalette(p);
 
-    kit::ordineTab({codarw, costobw, sco1w, sco2w, sco3w, costofw, smw, ivaw, colliw, desarw, Command5, codfow, conaiw,
-                    umw, eanw, Command1, quanciw, Command2});
+    campi_.ordineTab(nullptr, {Command5, Command2, Command1});
     OpzioniTasti tasti;
     tasti.invioAvanza = true;
     tasti.coloriPropri = {quanciw};

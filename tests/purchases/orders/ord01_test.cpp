@@ -13,6 +13,7 @@
 #include "documents/salvataggio_riga.h"
 #include "items/art03a.h"
 #include "items/contesto_articoli.h"
+#include "items/scelta_barcode_acquisto.h"
 #include "purchases/orders/Ord01.h"
 #include "purchases/orders/apertura_ordini.h"
 #include "purchases/orders/ord02.h"
@@ -521,6 +522,34 @@ TEST_F(RigaOrdine, TheOrderEditorFollowsTheStoredLines)
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->rigaSalvata());
     EXPECT_EQ(w->riga(), 1);
+}
+
+// F3 in the code or the description opens the barcode picker from the
+// typed text, with the order's supplier; the description handed is cut to
+// 35 characters.
+TEST_F(RigaOrdine, F3OpensTheBarcodePickerFromTheTypedText)
+{
+    using SceltaProva = FinestraRicevente<items::InizioSceltaBarcodeAcquisto>;
+    registro().registra(sv("art07o"), [] { return new SceltaProva; });
+    Ord01 *w = finestra();
+    ASSERT_TRUE(w);
+    scrivi(w->codarw, sv("AR"));
+    w->codarw->setFocus();
+    QTest::keyClick(w->codarw, Qt::Key_F3);
+    ASSERT_TRUE(SceltaProva::ricevuta);
+    EXPECT_EQ(SceltaProva::ricevuta->codice, sv("AR"));
+    EXPECT_TRUE(SceltaProva::ricevuta->descrizione.isEmpty());
+    EXPECT_EQ(SceltaProva::ricevuta->fornitore, sv("ROSSI SPA"));
+    SceltaProva::ricevuta.reset();
+    scrivi(w->desarw, QString(35, QLatin1Char('V')) + sv("OLTRE"));
+    w->desarw->setFocus();
+    QTest::keyClick(w->desarw, Qt::Key_F3);
+    ASSERT_TRUE(SceltaProva::ricevuta);
+    EXPECT_EQ(SceltaProva::ricevuta->descrizione, QString(35, QLatin1Char('V')));
+    EXPECT_TRUE(SceltaProva::ricevuta->codice.isEmpty());
+    // The line window stays open under the picker.
+    EXPECT_TRUE(eAperta(sv("Ord01")));
+    SceltaProva::ricevuta.reset();
 }
 
 } // namespace
