@@ -15,6 +15,7 @@
 #include "pricelists/prezzi.h"
 #include "purchases/orders/orders.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -193,7 +194,9 @@ void FinestraRigaAcquisto::costruisci()
     campi_.ordineTab(nullptr, {Command5, Command2, Command1});
     OpzioniTasti tasti;
     tasti.invioAvanza = true;
-    tasti.coloriPropri = {quanciw};
+    // The boxes that only show, the unit and the delivered quantity keep
+    // their own ground when they take the focus.
+    tasti.coloriPropri = {eanw, codfow, quanciw, umw};
     campi_.installa(this, tasti);
 
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
@@ -235,6 +238,12 @@ void FinestraRigaAcquisto::showEvent(QShowEvent *ev)
     const QString nome = registro().nomeDi(this);
     if (QWidget *chi = nome.isEmpty() ? nullptr : registro().apertaDa(nome); chi && chi->isVisible())
         move(chi->x(), y());
+}
+
+void FinestraRigaAcquisto::closeEvent(QCloseEvent *ev)
+{
+    registro().tornaAChiHaAperto(registro().nomeDi(this));
+    QWidget::closeEvent(ev);
 }
 
 bool FinestraRigaAcquisto::caricaRiga(const QString &articolo)

@@ -95,6 +95,8 @@ protected:
     // new line.
     void imposta(const documents::ChiaveDocumento &chiave, int riga, const QString &articolo);
     void showEvent(QShowEvent *ev) override;
+    // Closed, the window brings back the editor that opened it, unchanged.
+    void closeEvent(QCloseEvent *ev) override;
 
 private:
     QList<Campo> campiRiga();

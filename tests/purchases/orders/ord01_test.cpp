@@ -138,6 +138,14 @@ TEST_F(RigaOrdine, TheWindowLoadsANewAStoredOrAnItemGivenLine)
     EXPECT_EQ(w->Command5->text(), sv("Nuovo  Articolo"));
     EXPECT_TRUE(w->eanw->isReadOnly());
     EXPECT_TRUE(w->codfow->isReadOnly());
+    // The boxes that only show, the unit and the delivered quantity never
+    // turn yellow; the others do when they take the focus.
+    for (QLineEdit *box : {w->eanw, w->codfow, w->quanciw, w->umw, w->costobw, w->colliw}) {
+        box->setFocus();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(gialle({w->eanw, w->codfow, w->quanciw, w->umw}), QStringList());
+    EXPECT_EQ(gialle({w->colliw}), QStringList{sv("colliw")});
     w->close();
 
     rigaSalvata(1);
