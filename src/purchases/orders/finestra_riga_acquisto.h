@@ -81,8 +81,10 @@ public:
     bool calcos();
     bool tqt() { return calcos(); }
     // The save keys: Enter in the ordered or delivered quantity, VAT or
-    // unit; true when the line was stored.
-    bool salvaDa(QLineEdit *casella);
+    // unit (the quantity test, the document's refusal, then the save);
+    // true when the line was stored.  A window whose keys differ gives its
+    // own.
+    virtual bool salvaDa(QLineEdit *casella);
     // The item of the supplier's code in `codfow`.
     void codiceFornitore();
     void cancella();
@@ -94,6 +96,11 @@ protected:
     // The opening: the document, the line (0: a new one) and an item for a
     // new line.
     void imposta(const documents::ChiaveDocumento &chiave, int riga, const QString &articolo);
+    // The line `riga_` again, with the item `articolo` on a new one.
+    bool caricaRiga(const QString &articolo);
+    // The cost computed, the boxes read and the line stored; on a refusal
+    // the line stays as typed.
+    bool salva();
     void showEvent(QShowEvent *ev) override;
     // Closed, the window brings back the editor that opened it, unchanged.
     void closeEvent(QCloseEvent *ev) override;
@@ -101,15 +108,12 @@ protected:
 private:
     QList<Campo> campiRiga();
     void costruisci();
-    // The line `riga_` again, with the item `articolo` on a new one.
-    bool caricaRiga(const QString &articolo);
     void azzeraNumeri();
     void mostraArticolo(const data::Row &articolo, bool scontoMerce);
     // The stored line's item changed: refused, the deletion disabled.
     bool codiceCambiato(const QString &codice);
     bool invioCodice();
     bool invioCosto(QLineEdit *casella);
-    bool salva();
     void apriScelta(bool daDescrizione);
     void nuovoArticoloTornato();
     std::optional<double> numero(QLineEdit *casella, const QString &etichetta);
