@@ -373,7 +373,7 @@ bool FinestraRigaAcquisto::codiceCambiato(const QString &codice)
     if (!salvata_)
         return false;
     const QString prima = testoDiRiga(*salvata_, QStringLiteral("articoli"));
-    if (prima.isEmpty() || prima.compare(codice.trimmed(), Qt::CaseInsensitive) == 0)
+    if (prima.isEmpty() || prima.compare(rtrim(codice), Qt::CaseInsensitive) == 0)
         return false;
     Command2->setEnabled(false);
     kit::rifiuta(this, documents::MsgCodiciDiversi, codarw);

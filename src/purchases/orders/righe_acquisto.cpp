@@ -67,7 +67,7 @@ Values campiRigaAcquisto(const RigaAcquisto &r, const std::optional<Row> &artico
     // A code that starts with a blank is a note line.
     const bool nota = r.articolo.startsWith(QLatin1Char(' '));
     return {
-        {QStringLiteral("articoli"), r.articolo.trimmed()},
+        {QStringLiteral("articoli"), rtrim(r.articolo)},
         {QStringLiteral("unitam"), r.unita.trimmed()},
         {QStringLiteral("imballo"), arrotondaIntero(imballo)},
         {QStringLiteral("costob"), r.costoBase},
@@ -189,7 +189,7 @@ Result<RigaAcquistoSalvata> salvaRigaAcquisto(const Database &db, const TipoRiga
             numero = 0;
         } else {
             const QString prima = testoAcq(**salvata, QStringLiteral("articoli"));
-            if (!prima.isEmpty() && prima.compare(riga.articolo.trimmed(), Qt::CaseInsensitive) != 0)
+            if (!prima.isEmpty() && prima.compare(rtrim(riga.articolo), Qt::CaseInsensitive) != 0)
                 return fail(documents::MsgCodiciDiversi);
         }
     }

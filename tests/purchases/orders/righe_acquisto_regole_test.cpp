@@ -146,6 +146,12 @@ TEST_F(RigheAcquisto, TheLineWritesTheBoxesAndTheItemsData)
         EXPECT_DOUBLE_EQ(v->real(t("colli")), 0);
         EXPECT_TRUE(v->text(t("bflag3")).trimmed().isEmpty());
         EXPECT_TRUE(v->text(t("desgru")).trimmed().isEmpty());
+        // Stored with its code as typed, the line is saved again as itself.
+        EXPECT_EQ(v->text(t("articoli")), t(c.codice));
+        senza.numero = n->numero;
+        auto ancora = salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), senza);
+        ASSERT_TRUE(ancora.ok()) << ancora.error().toStdString();
+        EXPECT_EQ(ancora->numero, n->numero);
     }
 }
 
