@@ -3,6 +3,7 @@
 #include "purchases/orders/orders.h"
 
 #include "core/registro.h"
+#include "purchases/orders/Ord01.h"
 #include "purchases/orders/ean02.h"
 #include "purchases/orders/fat05.h"
 #include "purchases/orders/ord02.h"
@@ -15,6 +16,7 @@ namespace vesk::purchases::orders {
 
 void registerWindows(Registro &r)
 {
+    r.registra<Ord01>();
     r.registra<ean02>();
     r.registra<fat05>();
     r.registra<ord02>();

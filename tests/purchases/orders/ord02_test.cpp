@@ -166,9 +166,10 @@ TEST_F(EditorOrdiniFornitori, ANewOrderIsDatedByItsYearAndCreatedAtItsFirstSave)
         EXPECT_FALSE(w->nuovo());
         EXPECT_TRUE(w->Command6->isEnabled());
         EXPECT_TRUE(w->Command7->isEnabled());
-        // The windows not built yet stay disabled.
+        // The line window opens once the order is stored; the windows not
+        // built yet stay disabled.
         EXPECT_FALSE(w->Command1->isEnabled());
-        EXPECT_FALSE(w->Command5->isEnabled());
+        EXPECT_TRUE(w->Command5->isEnabled());
 
         // A later Enter saves the same row again.
         scrivi(w->datacow, dataBreve(QDate(c.anno, 12, 20)));

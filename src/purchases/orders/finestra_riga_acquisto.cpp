@@ -1,0 +1,644 @@
+#include "purchases/orders/finestra_riga_acquisto.h"
+
+#include "core/contesto.h"
+#include "core/elenco.h"
+#include "core/formato.h"
+#include "core/kit.h"
+#include "core/messaggi.h"
+#include "core/tasti.h"
+#include "data/decimal.h"
+#include "documents/salvataggio_riga.h"
+#include "items/art03a.h"
+#include "items/articoli.h"
+#include "items/contesto_articoli.h"
+#include "items/costo.h"
+#include "pricelists/prezzi.h"
+#include "purchases/orders/orders.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vesk {
+
+using namespace vesk::data;
+using namespace vesk::purchases::orders;
+
+namespace {
+
+const QString MascheraCostoAcquisto = QStringLiteral("###,##0.00000");
+const QString SuggerimentoScontoRiga = QStringLiteral("Inserire SM=Sconto Merci,OM=Omaggio , XX+Y es: 10+1");
+const QString SceltaBarcodeRiga = QStringLiteral("art07o");
+const QString BarcodeNuovoArticolo = QStringLiteral("ean01");
+
+QString testoDiRiga(const Row &r, const QString &nome)
+{
+    return !r.has(nome) || r.isNull(nome) ? QString() : rtrim(r.text(nome));
+}
+
+// A number as stored, shown plainly ("12,5"); "0" for none.
+QString numeroDiRiga(const Row &r, const QString &nome)
+{
+    const QString t = !r.has(nome) || r.isNull(nome) ? QString() : testoCampo(r.value(nome), Formato::Numero);
+    return t.isEmpty() ? QStringLiteral("0") : t;
+}
+
+// A single "." and no comma: the keypad's decimal point.
+QString puntoComeVirgola(const QString &testo)
+{
+    if (testo.count(QLatin1Char('.')) == 1 && !testo.contains(QLatin1Char(',')))
+        return QString(testo).replace(QLatin1Char('.'), QLatin1Char(','));
+    return testo;
+}
+
+QString nonNumeroRiga(const QString &etichetta, const QString &testo)
+{
+    return QStringLiteral("ATTENZIONE !!!. %1: \"%2\" non è un numero valido.").arg(etichetta, testo.trimmed());
+}
+
+QString costoBaseOltre(double limite)
+{
+    return QStringLiteral("ATTENZIONE !!!! Il Costo Base deve essere minore di %1 ...").arg(formatta(limite, MascheraImporto));
+}
+
+void coloraTesto(QLineEdit *box, const QColor &testo, bool grassetto = false)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Text, testo);
+    box->setPalette(p);
+    if (grassetto) {
+        QFont f = box->font();
+        f.setBold(true);
+        box->setFont(f);
+    }
+}
+
+void coloraSfondo(QLineEdit *box, const QColor &colore)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, colore);
+    box->setPalette(p);
+}
+
+} // namespace
+
+FinestraRigaAcquisto::FinestraRigaAcquisto(ImpostazioneRigaAcquisto impostazione, QWidget *parent)
+    : QWidget(parent), imp_(std::move(impostazione))
+{
+    setWindowTitle(imp_.titolo);
+    costruisci();
+}
+
+QList<Campo> FinestraRigaAcquisto::campiRiga()
+{
+    using Finestra = FinestraRigaAcquisto;
+    const auto costo = [this](Campo c, QLineEdit *FinestraRigaAcquisto::*box) {
+        return c.conVerifica([this, box] { return invioCosto(this->*box); });
+    };
+    const auto salvataggio = [this](Campo c, QLineEdit *FinestraRigaAcquisto::*box) {
+        return c.conVerifica([this, box] {
+            salvaDa(this->*box);
+            return false;
+        });
+    };
+    return {
+        Campo{VESK_CASELLA(codarw), u"articoli", u" Codice Articolo"}.conLarghezza(15)
+            .conVerifica([this] { return invioCodice(); }).poiA(&colliw)
+            .conScelta([this](QWidget *) { apriScelta(false); }),
+        Campo{VESK_CASELLA(eanw), u"eanrig", u"Codice Ean"}.conLarghezza(13).senzaInvio(),
+        Campo{VESK_CASELLA(codfow), u"codafo", u"   Cod.Forn."}.conVerifica([this] {
+            codiceFornitore();
+            return false;
+        }),
+        Campo{VESK_CASELLA(desarw), u"descrizione", u"    Descrizione Articolo"}.conLarghezza(50)
+            .conScelta([this](QWidget *) { apriScelta(true); }),
+        costo(Campo{VESK_CASELLA(costobw), {}, u"Costo Base"}, &Finestra::costobw),
+        costo(Campo{VESK_CASELLA(sco1w), {}, u"1° Sc."}, &Finestra::sco1w),
+        costo(Campo{VESK_CASELLA(sco2w), {}, u"2° Sc."}, &Finestra::sco2w),
+        costo(Campo{VESK_CASELLA(sco3w), {}, u"3° Sc."}, &Finestra::sco3w),
+        costo(Campo{VESK_CASELLA(smw), u"bflag2", u"Sc. M."}.conLarghezza(5), &Finestra::smw),
+        costo(Campo{VESK_CASELLA(conaiw), {}, u"Conai"}, &Finestra::conaiw),
+        costo(Campo{VESK_CASELLA(costofw), {}, u"Costo Finito"}, &Finestra::costofw),
+        salvataggio(Campo{VESK_CASELLA(colliw), {}, u"Q.Ordinata"}, &Finestra::colliw),
+        salvataggio(Campo{VESK_CASELLA(quanciw), {}, u"Q.Consegnata"}, &Finestra::quanciw),
+        salvataggio(Campo{VESK_CASELLA(ivaw), u"iva", u"Iva"}.conLarghezza(2), &Finestra::ivaw),
+        salvataggio(Campo{VESK_CASELLA(umw), u"unitam", u"UM"}.conLarghezza(2), &Finestra::umw),
+    };
+}
+
+void FinestraRigaAcquisto::costruisci()
+{
+    static const TableDecl ordini = tabellaOrdini();
+    const QList<Campo> campi = campiRiga();
+    campi_.crea(this, campi, &ordini);
+    for (QLineEdit *box : {eanw, codfow})
+        box->setReadOnly(true);
+    smw->setToolTip(SuggerimentoScontoRiga);
+
+    const QColor rosso(Qt::red), blu(Qt::blue);
+    for (QLineEdit *box : {codarw, eanw, codfow, costobw, conaiw, costofw})
+        coloraTesto(box, rosso);
+    coloraTesto(desarw, rosso, true);
+    for (QLineEdit *box : {sco1w, sco2w, sco3w, smw})
+        coloraTesto(box, blu);
+    coloraTesto(colliw, blu, true);
+    coloraTesto(quanciw, blu, true);
+    coloraSfondo(colliw, QColor(255, 192, 192));
+    coloraSfondo(quanciw, QColor(192, 255, 192));
+    for (QLineEdit *box : {costobw, sco1w, sco2w, sco3w, conaiw, costofw, colliw, quanciw, ivaw, umw})
+        box->setAlignment(Qt::AlignRight);
+
+    Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_TrashIcon, QStringLiteral("Cancella la riga"));
+    Command1 = kit::pulsanteImmagine(this, u"Command1", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
+    Command5 = kit::pulsante(this, u"Command5", QStringLiteral("Nuovo  Articolo"));
+
+    // Captions on light blue above their boxes, in two rows.
+    const auto fila = [this, &campi](const QList<QLineEdit *> &caselle) {
+        auto *g = new QGridLayout;
+        g->setHorizontalSpacing(2);
+        for (int i = 0; i < caselle.size(); ++i) {
+            const Campo *c = campi_.campoDi(caselle.at(i));
+            auto *l = kit::didascalia(this, c ? c->etichetta : QString());
+            l->setAutoFillBackground(true);
+            QPalette p = l->palette();
+            p.setColor(QPalette::Window, QColor(192, 224, 255));
+            l->setPalette(p);
+            l->setBuddy(caselle.at(i));
+            g->addWidget(l, 0, i);
+            g->addWidget(caselle.at(i), 1, i);
+        }
+        Q_UNUSED(campi);
+        return g;
+    };
+    auto *boxes = new QVBoxLayout;
+    boxes->addLayout(fila({codarw, eanw, codfow, desarw}));
+    boxes->addLayout(fila({costobw, sco1w, sco2w, sco3w, smw, conaiw, costofw, colliw, quanciw, ivaw, umw}));
+    auto *pulsanti = new QVBoxLayout;
+    auto *sopra = new QHBoxLayout;
+    sopra->addWidget(Command2);
+    sopra->addWidget(Command1);
+    pulsanti->addLayout(sopra);
+    pulsanti->addWidget(Command5);
+    auto *h = new QHBoxLayout(this);
+    h->addLayout(boxes, 1);
+    h->addLayout(pulsanti);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(p);
+
+    campi_.ordineTab(nullptr, {Command5, Command2, Command1});
+    OpzioniTasti tasti;
+    tasti.invioAvanza = true;
+    // The boxes that only show, the unit and the delivered quantity keep
+    // their own ground when they take the focus.
+    tasti.coloriPropri = {eanw, codfow, quanciw, umw};
+    campi_.installa(this, tasti);
+
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command2, &QPushButton::clicked, this, &FinestraRigaAcquisto::cancella);
+    connect(Command5, &QPushButton::clicked, this, &FinestraRigaAcquisto::nuovoArticolo);
+}
+
+void FinestraRigaAcquisto::imposta(const documents::ChiaveDocumento &chiave, int riga, const QString &articolo)
+{
+    chiave_ = chiave;
+    riga_ = riga;
+    articolo_ = articolo;
+    aperta_ = true;
+}
+
+bool FinestraRigaAcquisto::carica()
+{
+    if (!aperta_) {
+        errore(MsgNessunDocumentoAcquisto);
+        return false;
+    }
+    if (!apriArchivioSocieta(db_))
+        return false;
+    // List, date and stock flag are the document's own, read by its key.
+    auto d = leggiDocumentoAcquisto(db_, *imp_.tipo, chiave_);
+    if (!d) {
+        errore(d.error());
+        return false;
+    }
+    documento_ = *d;
+    return caricaRiga(articolo_);
+}
+
+void FinestraRigaAcquisto::showEvent(QShowEvent *ev)
+{
+    QWidget::showEvent(ev);
+    if (!imp_.allineaAChiApre)
+        return;
+    const QString nome = registro().nomeDi(this);
+    if (QWidget *chi = nome.isEmpty() ? nullptr : registro().apertaDa(nome); chi && chi->isVisible())
+        move(chi->x(), y());
+}
+
+void FinestraRigaAcquisto::closeEvent(QCloseEvent *ev)
+{
+    registro().tornaAChiHaAperto(registro().nomeDi(this));
+    QWidget::closeEvent(ev);
+}
+
+bool FinestraRigaAcquisto::caricaRiga(const QString &articolo)
+{
+    campi_.azzera();
+    Command2->setEnabled(true);
+    salvata_.reset();
+    if (riga_ != 0) {
+        auto r = rigaAcquisto(db_, *imp_.tipo, chiave_, riga_);
+        if (!r) {
+            errore(r.error());
+            return false;
+        }
+        salvata_ = *r;
+    }
+    auto n = prossimaRiga(db_, *imp_.tipo, chiave_);
+    if (!n) {
+        errore(n.error());
+        return false;
+    }
+    prossima_ = *n;
+    if (salvata_) {
+        const Row &r = *salvata_;
+        codarw->setText(testoDiRiga(r, QStringLiteral("articoli")));
+        umw->setText(testoDiRiga(r, QStringLiteral("unitam")));
+        costobw->setText(formatta(r.value(QStringLiteral("costob")).toDouble(), MascheraCostoAcquisto));
+        sco1w->setText(numeroDiRiga(r, QStringLiteral("sc1ord")));
+        sco2w->setText(numeroDiRiga(r, QStringLiteral("sc2ord")));
+        sco3w->setText(numeroDiRiga(r, QStringLiteral("sc3ord")));
+        smw->setText(testoDiRiga(r, QStringLiteral("bflag2")));
+        costofw->setText(formatta(r.value(QStringLiteral("costof")).toDouble(), MascheraCostoAcquisto));
+        conaiw->setText(numeroDiRiga(r, QStringLiteral("conai")));
+        colliw->setText(numeroDiRiga(r, QStringLiteral("quantita")));
+        quanciw->setText(numeroDiRiga(r, QStringLiteral("quanci")));
+        ivaw->setText(testoDiRiga(r, QStringLiteral("iva")));
+        eanw->setText(testoDiRiga(r, QStringLiteral("eanrig")));
+        desarw->setText(testoDiRiga(r, QStringLiteral("descrizione")));
+        // The stored supplier's code shows, so a save keeps it.
+        codfow->setText(testoDiRiga(r, QStringLiteral("codafo")));
+    } else if (!articolo.left(2).trimmed().isEmpty()) {
+        azzeraNumeri();
+        codarw->setText(articolo);
+        artico();
+        quanciw->setText(QStringLiteral("0"));
+        colliw->setText(QStringLiteral("0"));
+    } else {
+        azzeraNumeri();
+    }
+    codarw->setFocus();
+    chiaro();
+    coloraGiallo(codarw);
+    return true;
+}
+
+void FinestraRigaAcquisto::azzeraNumeri()
+{
+    for (QLineEdit *box : {costobw, sco1w, sco2w, sco3w, costofw, ivaw, conaiw, colliw, quanciw})
+        box->setText(QStringLiteral("0"));
+    umw->clear();
+    eanw->clear();
+}
+
+void FinestraRigaAcquisto::chiaro()
+{
+    kit::chiaro(this);
+    coloraSfondo(costobw, QColor(255, 224, 192));
+}
+
+void FinestraRigaAcquisto::mostraArticolo(const Row &a, bool scontoMerce)
+{
+    desarw->setText(testoDiRiga(a, QStringLiteral("desart")));
+    costobw->setText(numeroDiRiga(a, QStringLiteral("cobart")));
+    costofw->setText(numeroDiRiga(a, QStringLiteral("cofart")));
+    sco1w->setText(numeroDiRiga(a, QStringLiteral("sc1art")));
+    sco2w->setText(numeroDiRiga(a, QStringLiteral("sc2art")));
+    sco3w->setText(numeroDiRiga(a, QStringLiteral("sc3art")));
+    ivaw->setText(testoDiRiga(a, QStringLiteral("ivart")));
+    codfow->setText(testoDiRiga(a, QStringLiteral("codafo")));
+    conaiw->setText(numeroDiRiga(a, QStringLiteral("conai")));
+    if (scontoMerce && !a.isNull(QStringLiteral("scomag")))
+        smw->setText(testoDiRiga(a, QStringLiteral("scomag")));
+    umw->setText(testoDiRiga(a, QStringLiteral("umart")));
+}
+
+void FinestraRigaAcquisto::artico()
+{
+    const QString codice = codarw->text();
+    if (codice.trimmed().isEmpty())
+        return;
+    // A code that starts with a blank is a note: no item to look up.
+    if (!codice.startsWith(QLatin1Char(' '))) {
+        auto a = items::rigaArticolo(db_, codice.trimmed());
+        if (!a) {
+            errore(a.error());
+            return;
+        }
+        if (!a->has_value()) {
+            messaggio(documents::MsgArticoloInesistente, Icona::Errore);
+            return;
+        }
+        mostraArticolo(**a, true);
+    }
+    if (documento_.listino.isEmpty())
+        return;
+    // The supplier's list row in force at the document's date wins for the
+    // costs, discounts and levy.
+    auto l = pricelists::rigaListinoFornitore(db_, documento_.listino, codice.trimmed(), documento_.data);
+    if (!l) {
+        errore(l.error());
+        return;
+    }
+    if (!l->has_value())
+        return;
+    const Row &r = **l;
+    costobw->setText(numeroDiRiga(r, QStringLiteral("cobart")));
+    costofw->setText(numeroDiRiga(r, QStringLiteral("cofart")));
+    sco1w->setText(numeroDiRiga(r, QStringLiteral("sc1art")));
+    sco2w->setText(numeroDiRiga(r, QStringLiteral("sc2art")));
+    sco3w->setText(numeroDiRiga(r, QStringLiteral("sc3art")));
+    if (!r.isNull(QStringLiteral("scomag")))
+        smw->setText(testoDiRiga(r, QStringLiteral("scomag")));
+    conaiw->setText(numeroDiRiga(r, QStringLiteral("conan")));
+}
+
+bool FinestraRigaAcquisto::codiceCambiato(const QString &codice)
+{
+    if (!salvata_)
+        return false;
+    const QString prima = testoDiRiga(*salvata_, QStringLiteral("articoli"));
+    if (prima.isEmpty() || prima.compare(rtrim(codice), Qt::CaseInsensitive) == 0)
+        return false;
+    Command2->setEnabled(false);
+    kit::rifiuta(this, documents::MsgCodiciDiversi, codarw);
+    return true;
+}
+
+bool FinestraRigaAcquisto::invioCodice()
+{
+    const QString codice = codarw->text();
+    // A code that starts with two blanks does nothing.
+    if (!codice.isEmpty() && codice.left(2).trimmed().isEmpty())
+        return false;
+    if (codiceCambiato(codice))
+        return false;
+    artico();
+    return true;
+}
+
+void FinestraRigaAcquisto::codiceFornitore()
+{
+    const QString codice = codfow->text().trimmed();
+    if (codice.isEmpty())
+        return;
+    auto a = articoloDelFornitore(db_, codice);
+    if (!a) {
+        errore(a.error());
+        return;
+    }
+    if (!a->has_value()) {
+        messaggio(documents::MsgArticoloInesistente, Icona::Errore);
+        return;
+    }
+    const QString codart = testoDiRiga(**a, QStringLiteral("codart"));
+    if (codiceCambiato(codart))
+        return;
+    codarw->setText(codart);
+    // The item's own costs, the goods discount as it was.
+    mostraArticolo(**a, false);
+}
+
+bool FinestraRigaAcquisto::invioCosto(QLineEdit *casella)
+{
+    if (casella == costobw && imp_.puntoDecimale)
+        costobw->setText(puntoComeVirgola(costobw->text()));
+    return calcos();
+}
+
+bool FinestraRigaAcquisto::calcos()
+{
+    const items::CaselleCosto caselle{costobw->text(), sco1w->text(), sco2w->text(), sco3w->text(),
+                                      smw->text(),     conaiw->text(), costofw->text(), QString()};
+    const items::CalcoloCosto esito = items::calcola(caselle, items::CostoMedio::SegueFinito);
+    if (!esito.ok()) {
+        QLineEdit *box = nullptr;
+        switch (esito.casella) {
+        case items::CasellaCosto::Base: box = costobw; break;
+        case items::CasellaCosto::Sconto1: box = sco1w; break;
+        case items::CasellaCosto::Sconto2: box = sco2w; break;
+        case items::CasellaCosto::Sconto3: box = sco3w; break;
+        case items::CasellaCosto::ScontoMerce: box = smw; break;
+        case items::CasellaCosto::Conai: box = conaiw; break;
+        default: break;
+        }
+        kit::rifiuta(this, esito.errore, box);
+        return false;
+    }
+    if (imp_.limiteCostoBase) {
+        const auto base = leggiNumero(esito.caselle.base);
+        if (base && *base >= *imp_.limiteCostoBase) {
+            kit::rifiuta(this, costoBaseOltre(*imp_.limiteCostoBase), costobw);
+            return false;
+        }
+    }
+    costobw->setText(esito.caselle.base);
+    for (QLineEdit *box : {sco1w, sco2w, sco3w, conaiw})
+        if (box->text().trimmed().isEmpty())
+            box->setText(QStringLiteral("0"));
+    costofw->setText(esito.caselle.finito);
+    return true;
+}
+
+std::optional<double> FinestraRigaAcquisto::numero(QLineEdit *casella, const QString &etichetta)
+{
+    const QString t = casella->text().trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    const auto v = leggiNumero(t);
+    if (!v)
+        kit::rifiuta(this, nonNumeroRiga(etichetta, t), casella);
+    return v;
+}
+
+bool FinestraRigaAcquisto::salvaDa(QLineEdit *casella)
+{
+    const bool quantita = casella == colliw || casella == quanciw;
+    if (casella == colliw && imp_.puntoDecimale)
+        colliw->setText(puntoComeVirgola(colliw->text()));
+    // The quantity test: an item line needs an ordered quantity.
+    if (quantita && !codarw->text().trimmed().isEmpty()) {
+        const auto q = numero(colliw, QStringLiteral("Q.Ordinata"));
+        if (!q)
+            return false;
+        if (*q == 0) {
+            kit::rifiuta(this, MsgQuantitaOrdinataZero, colliw);
+            return false;
+        }
+    }
+    // The status test, before anything is computed.
+    auto no = rifiutoModifica(db_, *imp_.tipo, chiave_);
+    if (!no) {
+        messaggio(no.error(), Icona::Errore);
+        return false;
+    }
+    if (!no->isEmpty()) {
+        messaggio(*no, Icona::Errore);
+        return false;
+    }
+    return salva();
+}
+
+bool FinestraRigaAcquisto::salva()
+{
+    if (!tqt())
+        return false;
+    const QString codice = codarw->text();
+    if (!codice.startsWith(QLatin1Char(' ')) && colliw->text().trimmed().isEmpty()) {
+        kit::rifiuta(this, MsgQuantitaOrdinataZero, colliw);
+        return false;
+    }
+    RigaAcquisto r;
+    r.documento = chiave_;
+    r.numero = salvata_ ? riga_ : 0;
+    r.articolo = codice;
+    r.ean = eanw->text();
+    r.codiceFornitore = codfow->text();
+    r.descrizione = desarw->text();
+    r.unita = umw->text();
+    r.iva = ivaw->text();
+    r.scontoMerce = smw->text();
+    r.movimentaMagazzino = documento_.movimentaMagazzino;
+    struct Lettura {
+        QLineEdit *box;
+        const char16_t *etichetta;
+        double *valore;
+    };
+    const Lettura letture[] = {
+        {costobw, u"Costo Base", &r.costoBase}, {sco1w, u"1° Sc.", &r.sconto1},     {sco2w, u"2° Sc.", &r.sconto2},
+        {sco3w, u"3° Sc.", &r.sconto3},         {conaiw, u"Conai", &r.conai},        {costofw, u"Costo Finito", &r.costoFinito},
+        {colliw, u"Q.Ordinata", &r.quantita},   {quanciw, u"Q.Consegnata", &r.ricevuta},
+    };
+    for (const Lettura &l : letture) {
+        const auto v = numero(l.box, QString::fromUtf16(l.etichetta));
+        if (!v)
+            return false;
+        *l.valore = *v;
+    }
+    auto salvata = salvaRigaAcquisto(db_, *imp_.tipo, r);
+    if (!salvata) {
+        // Refused: the line stays as typed, to be corrected.
+        messaggio(salvata.error(), Icona::Errore);
+        return false;
+    }
+    for (const QString &a : std::as_const(salvata->avvisi))
+        avviso(a);
+    // On to the next line.
+    riga_ = 0;
+    articolo_.clear();
+    caricaRiga(QString());
+    return true;
+}
+
+void FinestraRigaAcquisto::cancella()
+{
+    if (!domandaNo(DomandaCancellaRiga, TitoloCancellaRiga, Icona::Errore, this))
+        return;
+    if (salvata_) {
+        if (Status s = eliminaRigaAcquisto(db_, *imp_.tipo, chiave_, riga_, documento_.movimentaMagazzino); !s) {
+            messaggio(s.error(), Icona::Errore);
+            return;
+        }
+    }
+    close();
+}
+
+void FinestraRigaAcquisto::apriScelta(bool daDescrizione)
+{
+    items::InizioSceltaBarcodeAcquisto inizio;
+    if (daDescrizione)
+        inizio.descrizione = desarw->text().left(35);
+    else
+        inizio.codice = codarw->text();
+    inizio.fornitore = documento_.nomeFornitore;
+    QPointer<FinestraRigaAcquisto> io(this);
+    vesk::apriScelta(SceltaBarcodeRiga, this, inizio, [io](const Row &r) {
+        if (io)
+            io->sceltaBarcode(items::sceltaBarcodeAcquistoDaRiga(r));
+    });
+}
+
+void FinestraRigaAcquisto::sceltaBarcode(const items::SceltaBarcodeAcquisto &scelta)
+{
+    if (scelta.conInvio) {
+        if (codiceCambiato(scelta.codice))
+            return;
+        // What was typed since the line was loaded is dropped.
+        if (rigaSalvata()) {
+            caricaRiga(QString());
+            codarw->setText(scelta.codice);
+            desarw->setText(scelta.descrizione);
+        } else {
+            caricaRiga(scelta.codice);
+            if (!scelta.descrizione.isEmpty())
+                desarw->setText(scelta.descrizione);
+        }
+        eanw->setText(scelta.ean);
+        chiaro();
+        costobw->setFocus();
+        coloraGiallo(costobw);
+        return;
+    }
+    // Closed without Enter: the line again, with the item last clicked on a
+    // new line.
+    if (!scelta.codice.isEmpty() && !rigaSalvata())
+        caricaRiga(scelta.codice);
+    else
+        caricaRiga(articolo_);
+}
+
+void FinestraRigaAcquisto::nuovoArticolo()
+{
+    contesto<ContestoArticoli>().da_ordine = QStringLiteral("1");
+    codicePrimaDelNuovo_ = contesto().codice_articolo.trimmed();
+    auto *scheda = registro().mostra<art03a>(this);
+    if (!scheda)
+        return;
+    inNuovoArticolo_ = true;
+    // The new item's card goes on to its barcodes; when the last of them
+    // closes, the user is back on this line.
+    QPointer<FinestraRigaAcquisto> io(this);
+    connect(scheda, &QObject::destroyed, this, [io] {
+        if (!io)
+            return;
+        QWidget *barcode = registro().aperta(BarcodeNuovoArticolo);
+        if (barcode && registro().apertaDa(BarcodeNuovoArticolo) == io.data()) {
+            connect(barcode, &QObject::destroyed, io.data(), [io] {
+                if (io)
+                    io->nuovoArticoloTornato();
+            });
+            return;
+        }
+        io->nuovoArticoloTornato();
+    });
+}
+
+void FinestraRigaAcquisto::nuovoArticoloTornato()
+{
+    if (!inNuovoArticolo_)
+        return;
+    inNuovoArticolo_ = false;
+    const QString nuovo = contesto().codice_articolo.trimmed();
+    // A new line takes the item just created; a stored line stays as it is.
+    if (!rigaSalvata() && !nuovo.isEmpty() && nuovo != codicePrimaDelNuovo_)
+        caricaRiga(nuovo);
+    raise();
+    activateWindow();
+}
+
+} // namespace vesk
