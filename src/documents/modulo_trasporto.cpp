@@ -16,12 +16,12 @@ namespace vesk {
 namespace {
 
 // A choice filled with `voci`, showing the row of code 1 (none: nothing).
-void riempiScelta(QComboBox *combo, const QList<documents::VoceTrasporto> &voci)
+void riempiScelta(QComboBox *combo, const QList<documents::VoceTrasporto> &voci, int codice = 1)
 {
     combo->clear();
     for (const documents::VoceTrasporto &v : voci)
         combo->addItem(v.descrizione, v.codice);
-    combo->setCurrentIndex(combo->findData(1));
+    combo->setCurrentIndex(combo->findData(codice));
 }
 
 // Shows `testo` in the choice: its row, or the text on its own when no
@@ -88,7 +88,7 @@ void ModuloTrasporto::rifiuta(QWidget *finestra, const documents::LetturaTraspor
     kit::rifiuta(finestra, lettura.errore, casella(lettura.casella), data ? Icona::Informazione : Icona::Errore);
 }
 
-Status ModuloTrasporto::riempi(const data::Database &db)
+Status ModuloTrasporto::riempi(const data::Database &db, int causale)
 {
     const std::pair<QComboBox *, documents::TabellaTrasporto> scelte[] = {
         {DBCombo1, documents::TabellaTrasporto::Aspetto},
@@ -102,8 +102,9 @@ Status ModuloTrasporto::riempi(const data::Database &db)
         auto voci = documents::vociTrasporto(db, tabella);
         if (!voci)
             return voci.failure();
-        riempiScelta(combo, *voci);
-        if (tabella == documents::TabellaTrasporto::Causali)
+        const bool causali = tabella == documents::TabellaTrasporto::Causali;
+        riempiScelta(combo, *voci, causali ? causale : 1);
+        if (causali)
             causali_ = *voci;
     }
     causaleScelta_ = false;
@@ -112,6 +113,19 @@ Status ModuloTrasporto::riempi(const data::Database &db)
         seguita_ = true;
     }
     return {};
+}
+
+QStringList ModuloTrasporto::campiTestata() const
+{
+    const std::pair<const QWidget *, const char *> caselle[] = {
+        {data2w, "dataus"}, {oraw, "oraus"},       {colliw, "colli"},    {pesow, "peso"},  {spesew, "spese"},
+        {DBCombo1, "aspetto"}, {DBCombo2, "porto"}, {DBCombo3, "acura"}, {DBCombo4, "causa"}, {notew, "note"},
+    };
+    QStringList campi;
+    for (const auto &[box, campo] : caselle)
+        if (box)
+            campi.append(QString::fromLatin1(campo));
+    return campi;
 }
 
 void ModuloTrasporto::mostra(const data::Row &testata, const QDateTime &adesso)
