@@ -3,12 +3,13 @@
 #include "purchases/delivery/delivery.h"
 
 #include "core/registro.h"
+#include "purchases/delivery/ord04.h"
 
 namespace vesk::purchases::delivery {
 
 void registerWindows(Registro &r)
 {
-    Q_UNUSED(r);
+    r.registra<ord04>();
 }
 
 } // namespace vesk::purchases::delivery
