@@ -131,13 +131,19 @@ QStringList ModuloTrasporto::campiTestata() const
 void ModuloTrasporto::mostra(const data::Row &testata, const QDateTime &adesso)
 {
     predefiniti(adesso);
-    const auto testo = [&](const char *campo) { return testata.text(QString::fromLatin1(campo)).trimmed(); };
+    // A header that keeps only some of the transport fields (a supplier
+    // order) gives the others as empty.
+    const auto testo = [&](const char *campo) {
+        const QString nome = QString::fromLatin1(campo);
+        return testata.has(nome) ? testata.text(nome).trimmed() : QString();
+    };
     const auto scrivi = [](QLineEdit *box, const QString &t) {
         if (box)
             box->setText(t);
     };
     const auto numero = [&](const char *campo, QLineEdit *box) {
-        const QVariant v = testata.value(QString::fromLatin1(campo));
+        const QString nome = QString::fromLatin1(campo);
+        const QVariant v = testata.has(nome) ? testata.value(nome) : QVariant();
         if (!v.isNull())
             scrivi(box, testoCampo(v, Formato::Numero));
     };

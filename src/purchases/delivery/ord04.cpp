@@ -39,8 +39,8 @@ ord04::ord04(QWidget *parent) : QWidget(parent)
         Campo{VESK_CASELLA(datordw), {}, u"Data Ord."}.conLarghezza(10).soloLettura().affiancatoAlPrecedente()
             .inCornice(u"Frame1", u"Ordine"),
         // Enter in the number goes to the date; in the date it stays.
-        Campo{VESK_CASELLA(numbow), {}, u"Numero"}.conLarghezza(10).inCornice(u"Frame2", u"Bolla").poiA(&datbolw),
-        Campo{VESK_CASELLA(datbolw), {}, u"Data Bolla"}.conLarghezza(10).affiancatoAlPrecedente().senzaInvio()
+        Campo{VESK_CASELLA(numbow), {}, u"Numero"}.conLarghezza(10).inCornice(u"Frame2", u"Bolla"),
+        Campo{VESK_CASELLA(datbolw), {}, u"Data Bolla"}.conLarghezza(10).affiancatoAlPrecedente().poiA(&datbolw)
             .inCornice(u"Frame2", u"Bolla"),
         Campo{VESK_CASELLA(annobow), {}, u"Anno"}.conLarghezza(4).soloLettura().affiancatoAlPrecedente()
             .inCornice(u"Frame2", u"Bolla"),

@@ -1,0 +1,252 @@
+// The receipt window ord04 driven as a user drives it: opened by the
+// order editor's "BOLLA" on its order, the boxes it proposes, the Enter
+// chain and its colours, the checks of "Crea Bolla" in their order with
+// their icons, the receipt written with the typed note and transport,
+// both windows closing and the order list coming back, and an order
+// already received shown as stored and refused.
+
+#include "tables/finestre_prova.h"
+
+#include "core/formato.h"
+#include "core/tasti.h"
+#include "documents/selezione.h"
+#include "purchases/delivery/ord04.h"
+#include "purchases/delivery/ricevimento.h"
+#include "purchases/orders/apertura_ordini.h"
+#include "purchases/orders/ord02.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace vesk;
+using namespace vesk::prove_tabelle;
+using namespace vesk::purchases::delivery;
+
+namespace {
+
+QString sv(const char *t) { return QString::fromUtf8(t); }
+
+using ElencoProva = FinestraRicevente<documents::SelezioneDocumenti>;
+
+class CaricoFornitori : public FinestreTabelle {
+protected:
+    void SetUp() override
+    {
+        FinestreTabelle::SetUp();
+        contesto().codice_societa = 1;
+        contesto().anno_lavoro = Anno;
+        contesto().descrizione_societa = sv("DITTA PROVA SRL");
+        ElencoProva::ricevuta.reset();
+        registro().registra(sv("ord05"), [] { return new ElencoProva; });
+        inserisci(sv("articoli"), {{sv("codart"), sv("A1")}, {sv("desart"), sv("ARTICOLO A1")}, {sv("prisec"), 1}});
+        ordine(7);
+        inserisci(sv("ordini"), {{sv("codutente"), 1}, {sv("bannoc"), Anno}, {sv("bnumer"), 7}, {sv("bns"), 1},
+                                 {sv("tipmov"), sv("AR")}, {sv("articoli"), sv("A1")}, {sv("quantita"), 4.0},
+                                 {sv("quanci"), 4.0}, {sv("costof"), 2.5}});
+    }
+
+    static inline const int Anno = QDate::currentDate().year();
+
+    void ordine(qint64 numero, data::Values altro = {})
+    {
+        data::Values v{{sv("codutente"), 1},         {sv("anno"), Anno},        {sv("numero"), numero},
+                       {sv("dataor"), sv("2026-03-10")}, {sv("codfor"), 5},        {sv("dscfornitore"), sv("ROSSI SPA")},
+                       {sv("tipodoc"), sv("ORDFOR")},     {sv("fl2ts"), sv("O")},   {sv("fl1ts"), sv(" ")}};
+        for (const auto &c : altro) {
+            v.removeIf([&](const auto &x) { return x.first == c.first; });
+            v.append(c);
+        }
+        inserisci(sv("testao"), v);
+    }
+
+    // The editor on order `numero`, and the receipt its "BOLLA" opens.
+    static ord04 *daEditore(qint64 numero = 7)
+    {
+        auto *e = registro().mostra<ord02>(nullptr, purchases::orders::AperturaOrdineFornitore{{1, Anno, numero}, {}, {}, false});
+        EXPECT_TRUE(e);
+        if (!e)
+            return nullptr;
+        EXPECT_TRUE(e->Command1->isEnabled());
+        clic(e->Command1);
+        return aperta<ord04>(ord04::nome);
+    }
+
+    static void invio(QWidget *box)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    static QColor sfondo(const QWidget *w) { return w->palette().color(QPalette::Base); }
+};
+
+TEST_F(CaricoFornitori, TheEditorsBollaOpensItOnTheOrderWithTheProposedNote)
+{
+    ord04 *w = daEditore();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), sv("Carico Fornitori"));
+    EXPECT_EQ(w->numordw->text(), sv("7"));
+    EXPECT_EQ(w->annordw->text(), QString::number(Anno));
+    EXPECT_EQ(w->datordw->text(), sv("10/03/2026"));
+    EXPECT_EQ(w->datbolw->text(), dataBreve(QDate::currentDate()));
+    EXPECT_EQ(w->annobow->text(), QString::number(Anno));
+    EXPECT_TRUE(w->numbow->text().isEmpty());
+    for (QLineEdit *b : {w->trasporto.colliw, w->trasporto.pesow, w->trasporto.spesew})
+        EXPECT_EQ(b->text(), sv("0")) << b->objectName().toStdString();
+    EXPECT_TRUE(w->trasporto.notew->text().isEmpty());
+    // The reason starts from code 4; the card has only its own rows.
+    EXPECT_EQ(w->trasporto.DBCombo4->currentText(), sv("ACQUISTO"));
+    EXPECT_FALSE(w->trasporto.data1w || w->trasporto.oraw || w->trasporto.DBCombo1);
+    EXPECT_EQ(w->desutew->text(), sv("DITTA PROVA SRL"));
+    EXPECT_EQ(w->Command2->text(), sv("Crea Bolla"));
+    for (QLineEdit *b : {w->numordw, w->annordw, w->datordw, w->annobow, w->desutew})
+        EXPECT_TRUE(b->isReadOnly()) << b->objectName().toStdString();
+}
+
+TEST_F(CaricoFornitori, EnterGoesAlongItsChainAndTheFocusedBoxIsLightGreen)
+{
+    ord04 *w = daEditore();
+    ASSERT_TRUE(w);
+    ModuloTrasporto &t = w->trasporto;
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    struct Caso {
+        QLineEdit *box;
+        QWidget *poi;
+    };
+    const Caso casi[] = {
+        {w->numbow, w->datbolw}, {w->datbolw, w->datbolw}, {t.colliw, t.pesow},
+        {t.pesow, t.spesew},     {t.notew, t.spesew},      {t.spesew, w->Command2},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        invio(c.box);
+        EXPECT_EQ(w->focusWidget(), c.poi);
+        if (auto *box = qobject_cast<QLineEdit *>(c.poi)) {
+            EXPECT_EQ(sfondo(box), verdeChiaro());
+            for (QLineEdit *altro : {w->numbow, w->datbolw, t.colliw, t.pesow, t.notew, t.spesew}) {
+                if (altro != box) {
+                    EXPECT_EQ(sfondo(altro), grigioChiaro()) << altro->objectName().toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(CaricoFornitori, CreaBollaChecksInOrderWithTheirIcons)
+{
+    ord04 *w = daEditore();
+    ASSERT_TRUE(w);
+    struct Caso {
+        const char *numero, *data, *colli, *peso, *spese;
+        QString messaggio;
+        Icona icona;
+    };
+    const Caso casi[] = {
+        {"", "32/13/2026", "x", "0", "0", MsgDataBollaNonCorretta, Icona::Informazione},
+        {"", "", "0", "0", "0", MsgNumeroBollaMancante, Icona::Errore},
+        {"B7", "", "0", "0", "0", MsgDataBollaMancante, Icona::Errore},
+        {"B7", "15/03/2026", "tre", "0", "0", sv("ATTENZIONE !!! Il campo Nr.Colli deve contenere un numero"),
+         Icona::Errore},
+        {"B7", "15/03/2026", "3", "?", "0", sv("ATTENZIONE !!! Il campo Peso(Kg) deve contenere un numero"),
+         Icona::Errore},
+        {"B7", "15/03/2026", "3", "1", "x", sv("ATTENZIONE !!! Il campo Spese Trasporto deve contenere un numero"),
+         Icona::Errore},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.messaggio.toStdString());
+        scrivi(w->numbow, sv(c.numero));
+        scrivi(w->datbolw, sv(c.data));
+        scrivi(w->trasporto.colliw, sv(c.colli));
+        scrivi(w->trasporto.pesow, sv(c.peso));
+        scrivi(w->trasporto.spesew, sv(c.spese));
+        test::attendi(c.messaggio);
+        clic(w->Command2);
+        ASSERT_TRUE(test::mancanti().isEmpty());
+        EXPECT_EQ(test::ricevuti().last().icona, c.icona);
+        // Nothing written, the window open with the boxes as typed.
+        EXPECT_EQ(riga(sv("testao"), sv("numero"), 7)->text(sv("fl2ts")), sv("O"));
+        EXPECT_TRUE(eAperta(ord04::nome));
+        EXPECT_EQ(w->numbow->text(), sv(c.numero));
+    }
+}
+
+TEST_F(CaricoFornitori, CreaBollaReceivesTheOrderAndClosesBothWindows)
+{
+    ord04 *w = daEditore();
+    ASSERT_TRUE(w);
+    scrivi(w->numbow, sv("B7"));
+    scrivi(w->datbolw, sv("15/03/2026"));
+    scrivi(w->trasporto.colliw, sv("2"));
+    scrivi(w->trasporto.pesow, sv("10,5"));
+    scrivi(w->trasporto.notew, sv("FRAGILE"));
+    scrivi(w->trasporto.spesew, sv("8"));
+    clic(w->Command2);
+    eliminaChiuse();
+    EXPECT_TRUE(test::ricevuti().isEmpty());
+    const auto h = riga(sv("testao"), sv("numero"), 7);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->text(sv("numbol")), sv("B7"));
+    EXPECT_EQ(h->text(sv("datbol")), sv("2026-03-15"));
+    EXPECT_EQ(h->text(sv("fl1ts")), sv("E"));
+    EXPECT_EQ(h->text(sv("fl2ts")), sv("B"));
+    EXPECT_EQ(h->text(sv("tipodoc")).trimmed(), sv("DDTACQ"));
+    EXPECT_EQ(h->real(sv("peso")), 10.5);
+    EXPECT_EQ(h->real(sv("colli")), 2);
+    EXPECT_EQ(h->real(sv("spese")), 8);
+    EXPECT_EQ(h->text(sv("note")), sv("FRAGILE"));
+    EXPECT_EQ(h->text(sv("causa")), sv("ACQUISTO"));
+    auto a1 = db.first(sv("SELECT qgia, valgia FROM articoli WHERE codart = 'A1'"));
+    ASSERT_TRUE(a1.ok() && a1->has_value());
+    EXPECT_EQ((**a1).real(sv("qgia")), 4);
+    EXPECT_EQ((**a1).real(sv("valgia")), 10);
+    EXPECT_FALSE(eAperta(ord04::nome));
+    EXPECT_FALSE(eAperta(sv("ord02")));
+    EXPECT_TRUE(eAperta(sv("ord05")));
+}
+
+TEST_F(CaricoFornitori, AReceivedOrderShowsItsNoteAndIsRefused)
+{
+    ordine(8, {{sv("fl1ts"), sv("E")}, {sv("fl2ts"), sv("B")}, {sv("numbol"), sv("X1")},
+               {sv("datbol"), sv("2025-12-30")}, {sv("colli"), 3.0}, {sv("note"), sv("VECCHIA")},
+               {sv("causa"), sv("ACQUISTO")}});
+    auto *w = registro().mostra<ord04>(nullptr, documents::ChiaveDocumento{1, Anno, 8});
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->numbow->text(), sv("X1"));
+    EXPECT_EQ(w->datbolw->text(), sv("30/12/2025"));
+    EXPECT_EQ(w->annobow->text(), sv("2025"));
+    EXPECT_EQ(w->trasporto.colliw->text(), sv("3"));
+    EXPECT_EQ(w->trasporto.notew->text(), sv("VECCHIA"));
+    test::attendi(MsgOrdineGiaEvaso);
+    clic(w->Command2);
+    ASSERT_TRUE(test::mancanti().isEmpty());
+    EXPECT_EQ(test::ricevuti().last().icona, Icona::Errore);
+    EXPECT_EQ(riga(sv("testao"), sv("numero"), 8)->text(sv("numbol")), sv("X1"));
+}
+
+// Received by another desktop after this window opened: the receipt
+// refuses inside its transaction and the stock is not loaded again.
+TEST_F(CaricoFornitori, AnOrderReceivedElsewhereAfterOpeningIsRefused)
+{
+    auto *w = registro().mostra<ord04>(nullptr, documents::ChiaveDocumento{1, Anno, 7});
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(db.exec(sv("UPDATE testao SET fl1ts = 'E', fl2ts = 'B', numbol = 'ALTRA' WHERE numero = 7")).ok());
+    scrivi(w->numbow, sv("B7"));
+    test::attendi(MsgOrdineGiaEvaso);
+    clic(w->Command2);
+    ASSERT_TRUE(test::mancanti().isEmpty());
+    EXPECT_EQ(riga(sv("testao"), sv("numero"), 7)->text(sv("numbol")), sv("ALTRA"));
+    EXPECT_EQ(righe(sv("movimag")), 0);
+    EXPECT_TRUE(eAperta(ord04::nome));
+}
+
+TEST_F(CaricoFornitori, WithoutACompanyItDoesNotOpen)
+{
+    contesto().codice_societa = 0;
+    test::attendi(sv("ATTENZIONE !!!. Società non selezionata"));
+    EXPECT_FALSE(registro().mostra<ord04>(nullptr, documents::ChiaveDocumento{0, Anno, 7}));
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+} // namespace
