@@ -23,9 +23,9 @@ using namespace vesk;
 using namespace vesk::prove_tabelle;
 using namespace vesk::purchases::delivery;
 
-namespace {
+namespace prova_ord04 {
 
-QString sv(const char *t) { return QString::fromUtf8(t); }
+QString o4(const char *t) { return QString::fromUtf8(t); }
 
 using ElencoProva = FinestraRicevente<documents::SelezioneDocumenti>;
 
@@ -36,28 +36,28 @@ protected:
         FinestreTabelle::SetUp();
         contesto().codice_societa = 1;
         contesto().anno_lavoro = Anno;
-        contesto().descrizione_societa = sv("DITTA PROVA SRL");
+        contesto().descrizione_societa = o4("DITTA PROVA SRL");
         ElencoProva::ricevuta.reset();
-        registro().registra(sv("ord05"), [] { return new ElencoProva; });
-        inserisci(sv("articoli"), {{sv("codart"), sv("A1")}, {sv("desart"), sv("ARTICOLO A1")}, {sv("prisec"), 1}});
+        registro().registra(o4("ord05"), [] { return new ElencoProva; });
+        inserisci(o4("articoli"), {{o4("codart"), o4("A1")}, {o4("desart"), o4("ARTICOLO A1")}, {o4("prisec"), 1}});
         ordine(7);
-        inserisci(sv("ordini"), {{sv("codutente"), 1}, {sv("bannoc"), Anno}, {sv("bnumer"), 7}, {sv("bns"), 1},
-                                 {sv("tipmov"), sv("AR")}, {sv("articoli"), sv("A1")}, {sv("quantita"), 4.0},
-                                 {sv("quanci"), 4.0}, {sv("costof"), 2.5}});
+        inserisci(o4("ordini"), {{o4("codutente"), 1}, {o4("bannoc"), Anno}, {o4("bnumer"), 7}, {o4("bns"), 1},
+                                 {o4("tipmov"), o4("AR")}, {o4("articoli"), o4("A1")}, {o4("quantita"), 4.0},
+                                 {o4("quanci"), 4.0}, {o4("costof"), 2.5}});
     }
 
     static inline const int Anno = QDate::currentDate().year();
 
     void ordine(qint64 numero, data::Values altro = {})
     {
-        data::Values v{{sv("codutente"), 1},         {sv("anno"), Anno},        {sv("numero"), numero},
-                       {sv("dataor"), sv("2026-03-10")}, {sv("codfor"), 5},        {sv("dscfornitore"), sv("ROSSI SPA")},
-                       {sv("tipodoc"), sv("ORDFOR")},     {sv("fl2ts"), sv("O")},   {sv("fl1ts"), sv(" ")}};
+        data::Values v{{o4("codutente"), 1},         {o4("anno"), Anno},        {o4("numero"), numero},
+                       {o4("dataor"), o4("2026-03-10")}, {o4("codfor"), 5},        {o4("dscfornitore"), o4("ROSSI SPA")},
+                       {o4("tipodoc"), o4("ORDFOR")},     {o4("fl2ts"), o4("O")},   {o4("fl1ts"), o4(" ")}};
         for (const auto &c : altro) {
             v.removeIf([&](const auto &x) { return x.first == c.first; });
             v.append(c);
         }
-        inserisci(sv("testao"), v);
+        inserisci(o4("testao"), v);
     }
 
     // The editor on order `numero`, and the receipt its "BOLLA" opens.
@@ -85,21 +85,21 @@ TEST_F(CaricoFornitori, TheEditorsBollaOpensItOnTheOrderWithTheProposedNote)
 {
     ord04 *w = daEditore();
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->windowTitle(), sv("Carico Fornitori"));
-    EXPECT_EQ(w->numordw->text(), sv("7"));
+    EXPECT_EQ(w->windowTitle(), o4("Carico Fornitori"));
+    EXPECT_EQ(w->numordw->text(), o4("7"));
     EXPECT_EQ(w->annordw->text(), QString::number(Anno));
-    EXPECT_EQ(w->datordw->text(), sv("10/03/2026"));
+    EXPECT_EQ(w->datordw->text(), o4("10/03/2026"));
     EXPECT_EQ(w->datbolw->text(), dataBreve(QDate::currentDate()));
     EXPECT_EQ(w->annobow->text(), QString::number(Anno));
     EXPECT_TRUE(w->numbow->text().isEmpty());
     for (QLineEdit *b : {w->trasporto.colliw, w->trasporto.pesow, w->trasporto.spesew})
-        EXPECT_EQ(b->text(), sv("0")) << b->objectName().toStdString();
+        EXPECT_EQ(b->text(), o4("0")) << b->objectName().toStdString();
     EXPECT_TRUE(w->trasporto.notew->text().isEmpty());
     // The reason starts from code 4; the card has only its own rows.
-    EXPECT_EQ(w->trasporto.DBCombo4->currentText(), sv("ACQUISTO"));
+    EXPECT_EQ(w->trasporto.DBCombo4->currentText(), o4("ACQUISTO"));
     EXPECT_FALSE(w->trasporto.data1w || w->trasporto.oraw || w->trasporto.DBCombo1);
-    EXPECT_EQ(w->desutew->text(), sv("DITTA PROVA SRL"));
-    EXPECT_EQ(w->Command2->text(), sv("Crea Bolla"));
+    EXPECT_EQ(w->desutew->text(), o4("DITTA PROVA SRL"));
+    EXPECT_EQ(w->Command2->text(), o4("Crea Bolla"));
     for (QLineEdit *b : {w->numordw, w->annordw, w->datordw, w->annobow, w->desutew})
         EXPECT_TRUE(b->isReadOnly()) << b->objectName().toStdString();
 }
@@ -147,28 +147,28 @@ TEST_F(CaricoFornitori, CreaBollaChecksInOrderWithTheirIcons)
         {"", "32/13/2026", "x", "0", "0", MsgDataBollaNonCorretta, Icona::Informazione},
         {"", "", "0", "0", "0", MsgNumeroBollaMancante, Icona::Errore},
         {"B7", "", "0", "0", "0", MsgDataBollaMancante, Icona::Errore},
-        {"B7", "15/03/2026", "tre", "0", "0", sv("ATTENZIONE !!! Il campo Nr.Colli deve contenere un numero"),
+        {"B7", "15/03/2026", "tre", "0", "0", o4("ATTENZIONE !!! Il campo Nr.Colli deve contenere un numero"),
          Icona::Errore},
-        {"B7", "15/03/2026", "3", "?", "0", sv("ATTENZIONE !!! Il campo Peso(Kg) deve contenere un numero"),
+        {"B7", "15/03/2026", "3", "?", "0", o4("ATTENZIONE !!! Il campo Peso(Kg) deve contenere un numero"),
          Icona::Errore},
-        {"B7", "15/03/2026", "3", "1", "x", sv("ATTENZIONE !!! Il campo Spese Trasporto deve contenere un numero"),
+        {"B7", "15/03/2026", "3", "1", "x", o4("ATTENZIONE !!! Il campo Spese Trasporto deve contenere un numero"),
          Icona::Errore},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.messaggio.toStdString());
-        scrivi(w->numbow, sv(c.numero));
-        scrivi(w->datbolw, sv(c.data));
-        scrivi(w->trasporto.colliw, sv(c.colli));
-        scrivi(w->trasporto.pesow, sv(c.peso));
-        scrivi(w->trasporto.spesew, sv(c.spese));
+        scrivi(w->numbow, o4(c.numero));
+        scrivi(w->datbolw, o4(c.data));
+        scrivi(w->trasporto.colliw, o4(c.colli));
+        scrivi(w->trasporto.pesow, o4(c.peso));
+        scrivi(w->trasporto.spesew, o4(c.spese));
         test::attendi(c.messaggio);
         clic(w->Command2);
         ASSERT_TRUE(test::mancanti().isEmpty());
         EXPECT_EQ(test::ricevuti().last().icona, c.icona);
         // Nothing written, the window open with the boxes as typed.
-        EXPECT_EQ(riga(sv("testao"), sv("numero"), 7)->text(sv("fl2ts")), sv("O"));
+        EXPECT_EQ(riga(o4("testao"), o4("numero"), 7)->text(o4("fl2ts")), o4("O"));
         EXPECT_TRUE(eAperta(ord04::nome));
-        EXPECT_EQ(w->numbow->text(), sv(c.numero));
+        EXPECT_EQ(w->numbow->text(), o4(c.numero));
     }
 }
 
@@ -176,53 +176,53 @@ TEST_F(CaricoFornitori, CreaBollaReceivesTheOrderAndClosesBothWindows)
 {
     ord04 *w = daEditore();
     ASSERT_TRUE(w);
-    scrivi(w->numbow, sv("B7"));
-    scrivi(w->datbolw, sv("15/03/2026"));
-    scrivi(w->trasporto.colliw, sv("2"));
-    scrivi(w->trasporto.pesow, sv("10,5"));
-    scrivi(w->trasporto.notew, sv("FRAGILE"));
-    scrivi(w->trasporto.spesew, sv("8"));
+    scrivi(w->numbow, o4("B7"));
+    scrivi(w->datbolw, o4("15/03/2026"));
+    scrivi(w->trasporto.colliw, o4("2"));
+    scrivi(w->trasporto.pesow, o4("10,5"));
+    scrivi(w->trasporto.notew, o4("FRAGILE"));
+    scrivi(w->trasporto.spesew, o4("8"));
     clic(w->Command2);
     eliminaChiuse();
     EXPECT_TRUE(test::ricevuti().isEmpty());
-    const auto h = riga(sv("testao"), sv("numero"), 7);
+    const auto h = riga(o4("testao"), o4("numero"), 7);
     ASSERT_TRUE(h);
-    EXPECT_EQ(h->text(sv("numbol")), sv("B7"));
-    EXPECT_EQ(h->text(sv("datbol")), sv("2026-03-15"));
-    EXPECT_EQ(h->text(sv("fl1ts")), sv("E"));
-    EXPECT_EQ(h->text(sv("fl2ts")), sv("B"));
-    EXPECT_EQ(h->text(sv("tipodoc")).trimmed(), sv("DDTACQ"));
-    EXPECT_EQ(h->real(sv("peso")), 10.5);
-    EXPECT_EQ(h->real(sv("colli")), 2);
-    EXPECT_EQ(h->real(sv("spese")), 8);
-    EXPECT_EQ(h->text(sv("note")), sv("FRAGILE"));
-    EXPECT_EQ(h->text(sv("causa")), sv("ACQUISTO"));
-    auto a1 = db.first(sv("SELECT qgia, valgia FROM articoli WHERE codart = 'A1'"));
+    EXPECT_EQ(h->text(o4("numbol")), o4("B7"));
+    EXPECT_EQ(h->text(o4("datbol")), o4("2026-03-15"));
+    EXPECT_EQ(h->text(o4("fl1ts")), o4("E"));
+    EXPECT_EQ(h->text(o4("fl2ts")), o4("B"));
+    EXPECT_EQ(h->text(o4("tipodoc")).trimmed(), o4("DDTACQ"));
+    EXPECT_EQ(h->real(o4("peso")), 10.5);
+    EXPECT_EQ(h->real(o4("colli")), 2);
+    EXPECT_EQ(h->real(o4("spese")), 8);
+    EXPECT_EQ(h->text(o4("note")), o4("FRAGILE"));
+    EXPECT_EQ(h->text(o4("causa")), o4("ACQUISTO"));
+    auto a1 = db.first(o4("SELECT qgia, valgia FROM articoli WHERE codart = 'A1'"));
     ASSERT_TRUE(a1.ok() && a1->has_value());
-    EXPECT_EQ((**a1).real(sv("qgia")), 4);
-    EXPECT_EQ((**a1).real(sv("valgia")), 10);
+    EXPECT_EQ((**a1).real(o4("qgia")), 4);
+    EXPECT_EQ((**a1).real(o4("valgia")), 10);
     EXPECT_FALSE(eAperta(ord04::nome));
-    EXPECT_FALSE(eAperta(sv("ord02")));
-    EXPECT_TRUE(eAperta(sv("ord05")));
+    EXPECT_FALSE(eAperta(o4("ord02")));
+    EXPECT_TRUE(eAperta(o4("ord05")));
 }
 
 TEST_F(CaricoFornitori, AReceivedOrderShowsItsNoteAndIsRefused)
 {
-    ordine(8, {{sv("fl1ts"), sv("E")}, {sv("fl2ts"), sv("B")}, {sv("numbol"), sv("X1")},
-               {sv("datbol"), sv("2025-12-30")}, {sv("colli"), 3.0}, {sv("note"), sv("VECCHIA")},
-               {sv("causa"), sv("ACQUISTO")}});
+    ordine(8, {{o4("fl1ts"), o4("E")}, {o4("fl2ts"), o4("B")}, {o4("numbol"), o4("X1")},
+               {o4("datbol"), o4("2025-12-30")}, {o4("colli"), 3.0}, {o4("note"), o4("VECCHIA")},
+               {o4("causa"), o4("ACQUISTO")}});
     auto *w = registro().mostra<ord04>(nullptr, documents::ChiaveDocumento{1, Anno, 8});
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->numbow->text(), sv("X1"));
-    EXPECT_EQ(w->datbolw->text(), sv("30/12/2025"));
-    EXPECT_EQ(w->annobow->text(), sv("2025"));
-    EXPECT_EQ(w->trasporto.colliw->text(), sv("3"));
-    EXPECT_EQ(w->trasporto.notew->text(), sv("VECCHIA"));
+    EXPECT_EQ(w->numbow->text(), o4("X1"));
+    EXPECT_EQ(w->datbolw->text(), o4("30/12/2025"));
+    EXPECT_EQ(w->annobow->text(), o4("2025"));
+    EXPECT_EQ(w->trasporto.colliw->text(), o4("3"));
+    EXPECT_EQ(w->trasporto.notew->text(), o4("VECCHIA"));
     test::attendi(MsgOrdineGiaEvaso);
     clic(w->Command2);
     ASSERT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(test::ricevuti().last().icona, Icona::Errore);
-    EXPECT_EQ(riga(sv("testao"), sv("numero"), 8)->text(sv("numbol")), sv("X1"));
+    EXPECT_EQ(riga(o4("testao"), o4("numero"), 8)->text(o4("numbol")), o4("X1"));
 }
 
 // Received by another desktop after this window opened: the receipt
@@ -231,22 +231,22 @@ TEST_F(CaricoFornitori, AnOrderReceivedElsewhereAfterOpeningIsRefused)
 {
     auto *w = registro().mostra<ord04>(nullptr, documents::ChiaveDocumento{1, Anno, 7});
     ASSERT_TRUE(w);
-    ASSERT_TRUE(db.exec(sv("UPDATE testao SET fl1ts = 'E', fl2ts = 'B', numbol = 'ALTRA' WHERE numero = 7")).ok());
-    scrivi(w->numbow, sv("B7"));
+    ASSERT_TRUE(db.exec(o4("UPDATE testao SET fl1ts = 'E', fl2ts = 'B', numbol = 'ALTRA' WHERE numero = 7")).ok());
+    scrivi(w->numbow, o4("B7"));
     test::attendi(MsgOrdineGiaEvaso);
     clic(w->Command2);
     ASSERT_TRUE(test::mancanti().isEmpty());
-    EXPECT_EQ(riga(sv("testao"), sv("numero"), 7)->text(sv("numbol")), sv("ALTRA"));
-    EXPECT_EQ(righe(sv("movimag")), 0);
+    EXPECT_EQ(riga(o4("testao"), o4("numero"), 7)->text(o4("numbol")), o4("ALTRA"));
+    EXPECT_EQ(righe(o4("movimag")), 0);
     EXPECT_TRUE(eAperta(ord04::nome));
 }
 
 TEST_F(CaricoFornitori, WithoutACompanyItDoesNotOpen)
 {
     contesto().codice_societa = 0;
-    test::attendi(sv("ATTENZIONE !!!. Società non selezionata"));
+    test::attendi(o4("ATTENZIONE !!!. Società non selezionata"));
     EXPECT_FALSE(registro().mostra<ord04>(nullptr, documents::ChiaveDocumento{0, Anno, 7}));
     EXPECT_TRUE(test::mancanti().isEmpty());
 }
 
-} // namespace
+} // namespace prova_ord04

@@ -16,7 +16,7 @@ using namespace vesk;
 using namespace vesk::purchases::delivery;
 using documents::ChiaveDocumento;
 
-namespace {
+namespace prova_ricevimento {
 
 const QStringList CampiTrasporto = {QStringLiteral("colli"), QStringLiteral("peso"), QStringLiteral("spese"),
                                     QStringLiteral("note"), QStringLiteral("causa")};
@@ -300,4 +300,4 @@ TEST_F(Ricevimento, ANoteTypeThatMovesNoStockConvertsTheHeaderOnly)
     EXPECT_EQ(contatori(t("A1")).qgia, 2);
 }
 
-} // namespace
+} // namespace prova_ricevimento
