@@ -166,8 +166,9 @@ TEST_F(EditorOrdiniFornitori, ANewOrderIsDatedByItsYearAndCreatedAtItsFirstSave)
         EXPECT_FALSE(w->nuovo());
         EXPECT_TRUE(w->Command6->isEnabled());
         EXPECT_TRUE(w->Command7->isEnabled());
-        // The windows not built yet stay disabled.
-        EXPECT_FALSE(w->Command1->isEnabled());
+        // The windows not built yet stay disabled; "BOLLA" opens the
+        // receipt, which is part of the program.
+        EXPECT_TRUE(w->Command1->isEnabled());
         EXPECT_FALSE(w->Command5->isEnabled());
 
         // A later Enter saves the same row again.
