@@ -14,6 +14,8 @@
 #include "purchases/delivery/ricevimento.h"
 #include "purchases/orders/apertura_ordini.h"
 #include "purchases/orders/ord02.h"
+#include "purchases/orders/ord05.h"
+#include "core/elenco.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -204,6 +206,41 @@ TEST_F(CaricoFornitori, CreaBollaReceivesTheOrderAndClosesBothWindows)
     EXPECT_FALSE(eAperta(ord04::nome));
     EXPECT_FALSE(eAperta(o4("ord02")));
     EXPECT_TRUE(eAperta(o4("ord05")));
+}
+
+// From the order list through the editor to the receipt: the list stays
+// on screen and no longer shows the received order among the open ones.
+TEST_F(CaricoFornitori, TheOrderListRefreshesOnTheReceipt)
+{
+    registro().registra<ord05>();
+    documents::SelezioneDocumenti s;
+    s.lato = documents::Lato::Acquisto;
+    s.societa = 1;
+    s.anno = Anno;
+    s.stato = o4("O");
+    auto *elenco = registro().mostra<ord05>(nullptr, s);
+    ASSERT_TRUE(elenco);
+    const auto numeri = [elenco] {
+        QList<qint64> out;
+        for (const data::Row &r : elenco->righeMostrate())
+            out << r.integer(o4("numero"));
+        return out;
+    };
+    EXPECT_EQ(numeri(), QList<qint64>{7});
+    auto *e = registro().mostra<ord02>(elenco, purchases::orders::AperturaOrdineFornitore{{1, Anno, 7}, {}, {}, false});
+    ASSERT_TRUE(e);
+    clic(e->Command1);
+    auto *w = aperta<ord04>(ord04::nome);
+    ASSERT_TRUE(w);
+    scrivi(w->numbow, o4("B7"));
+    clic(w->Command2);
+    eliminaChiuse();
+    avvisiConsegnati();
+    EXPECT_TRUE(test::ricevuti().isEmpty());
+    EXPECT_FALSE(eAperta(ord04::nome));
+    EXPECT_FALSE(eAperta(o4("ord02")));
+    ASSERT_EQ(aperta<ord05>(ord05::nome), elenco);
+    EXPECT_TRUE(numeri().isEmpty());
 }
 
 TEST_F(CaricoFornitori, AReceivedOrderShowsItsNoteAndIsRefused)
