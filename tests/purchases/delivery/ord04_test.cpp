@@ -278,6 +278,26 @@ TEST_F(CaricoFornitori, AnOrderReceivedElsewhereAfterOpeningIsRefused)
     EXPECT_TRUE(eAperta(ord04::nome));
 }
 
+// Deleted by another desktop after this window opened: said, nothing
+// written, and both windows close as after a receipt.
+TEST_F(CaricoFornitori, AnOrderGoneMeanwhileIsSaidAndBothWindowsClose)
+{
+    ord04 *w = daEditore();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(db.exec(o4("DELETE FROM testao WHERE numero = 7")).ok());
+    scrivi(w->numbow, o4("B7"));
+    test::attendi(MsgOrdineNonPresente);
+    clic(w->Command2);
+    eliminaChiuse();
+    ASSERT_TRUE(test::mancanti().isEmpty());
+    EXPECT_EQ(test::ricevuti().last().icona, Icona::Errore);
+    EXPECT_EQ(righe(o4("movimag")), 0);
+    EXPECT_FALSE(riga(o4("ordini"), o4("bnumer"), 7)->isNull(o4("quanci")));
+    EXPECT_TRUE(riga(o4("ordini"), o4("bnumer"), 7)->isNull(o4("bdator")));
+    EXPECT_FALSE(eAperta(ord04::nome));
+    EXPECT_FALSE(eAperta(o4("ord02")));
+}
+
 TEST_F(CaricoFornitori, WithoutACompanyItDoesNotOpen)
 {
     contesto().codice_societa = 0;
