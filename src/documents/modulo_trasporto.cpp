@@ -16,12 +16,12 @@ namespace vesk {
 namespace {
 
 // A choice filled with `voci`, showing the row of code 1 (none: nothing).
-void riempiScelta(QComboBox *combo, const QList<documents::VoceTrasporto> &voci)
+void riempiScelta(QComboBox *combo, const QList<documents::VoceTrasporto> &voci, int codice = 1)
 {
     combo->clear();
     for (const documents::VoceTrasporto &v : voci)
         combo->addItem(v.descrizione, v.codice);
-    combo->setCurrentIndex(combo->findData(1));
+    combo->setCurrentIndex(combo->findData(codice));
 }
 
 // Shows `testo` in the choice: its row, or the text on its own when no
@@ -88,7 +88,7 @@ void ModuloTrasporto::rifiuta(QWidget *finestra, const documents::LetturaTraspor
     kit::rifiuta(finestra, lettura.errore, casella(lettura.casella), data ? Icona::Informazione : Icona::Errore);
 }
 
-Status ModuloTrasporto::riempi(const data::Database &db)
+Status ModuloTrasporto::riempi(const data::Database &db, int causale)
 {
     const std::pair<QComboBox *, documents::TabellaTrasporto> scelte[] = {
         {DBCombo1, documents::TabellaTrasporto::Aspetto},
@@ -102,8 +102,9 @@ Status ModuloTrasporto::riempi(const data::Database &db)
         auto voci = documents::vociTrasporto(db, tabella);
         if (!voci)
             return voci.failure();
-        riempiScelta(combo, *voci);
-        if (tabella == documents::TabellaTrasporto::Causali)
+        const bool causali = tabella == documents::TabellaTrasporto::Causali;
+        riempiScelta(combo, *voci, causali ? causale : 1);
+        if (causali)
             causali_ = *voci;
     }
     causaleScelta_ = false;
@@ -114,16 +115,35 @@ Status ModuloTrasporto::riempi(const data::Database &db)
     return {};
 }
 
+QStringList ModuloTrasporto::campiTestata() const
+{
+    const std::pair<const QWidget *, const char *> caselle[] = {
+        {data2w, "dataus"}, {oraw, "oraus"},       {colliw, "colli"},    {pesow, "peso"},  {spesew, "spese"},
+        {DBCombo1, "aspetto"}, {DBCombo2, "porto"}, {DBCombo3, "acura"}, {DBCombo4, "causa"}, {notew, "note"},
+    };
+    QStringList campi;
+    for (const auto &[box, campo] : caselle)
+        if (box)
+            campi.append(QString::fromLatin1(campo));
+    return campi;
+}
+
 void ModuloTrasporto::mostra(const data::Row &testata, const QDateTime &adesso)
 {
     predefiniti(adesso);
-    const auto testo = [&](const char *campo) { return testata.text(QString::fromLatin1(campo)).trimmed(); };
+    // A header that keeps only some of the transport fields (a supplier
+    // order) gives the others as empty.
+    const auto testo = [&](const char *campo) {
+        const QString nome = QString::fromLatin1(campo);
+        return testata.has(nome) ? testata.text(nome).trimmed() : QString();
+    };
     const auto scrivi = [](QLineEdit *box, const QString &t) {
         if (box)
             box->setText(t);
     };
     const auto numero = [&](const char *campo, QLineEdit *box) {
-        const QVariant v = testata.value(QString::fromLatin1(campo));
+        const QString nome = QString::fromLatin1(campo);
+        const QVariant v = testata.has(nome) ? testata.value(nome) : QVariant();
         if (!v.isNull())
             scrivi(box, testoCampo(v, Formato::Numero));
     };

@@ -42,8 +42,12 @@ public:
     // Shows a refusal of leggiTrasporto on its box (a date with the
     // information icon).
     void rifiuta(QWidget *finestra, const documents::LetturaTrasporto &lettura) const;
-    // Fills the four choices from their tables, each showing code 1.
-    Status riempi(const data::Database &db);
+    // Fills the four choices from their tables, each showing code 1 (the
+    // reason `causale`; none when its table lacks it).
+    Status riempi(const data::Database &db, int causale = 1);
+    // The header fields the card's boxes are stored in (see
+    // valoriTrasporto): all of them, or those of its rows.
+    QStringList campiTestata() const;
     // The boxes a new document starts from: today, tomorrow, the time now,
     // packages, weight and expenses 0, no notes.
     void predefiniti(const QDateTime &adesso);

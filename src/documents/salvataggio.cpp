@@ -470,7 +470,9 @@ private:
         auto dopo = leggiRiga(db_, d_, k, n);
         if (!dopo)
             return dopo.failure();
-        if (prima && !r.origine && stessoMovimento(*prima, **dopo))
+        // A receipt loads the goods of each line it writes, though the
+        // line's own fields stay as the order had them.
+        if (prima && !r.origine && s_.azione != Azione::Ricevi && stessoMovimento(*prima, **dopo))
             return {};
         const items::RigaMagazzino m = rigaMagazzino(**dopo);
         if (auto s = registraRiga(db_, *magazzino_, {n, m, r.origine, !prima}); !s)

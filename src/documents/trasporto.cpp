@@ -144,6 +144,15 @@ Values valoriTrasporto(const DatiTrasporto &d)
     };
 }
 
+Values valoriTrasporto(const DatiTrasporto &d, const QStringList &campi)
+{
+    Values v;
+    for (const auto &campo : valoriTrasporto(d))
+        if (campi.contains(campo.first))
+            v.append(campo);
+    return v;
+}
+
 int copieDigitate(const QString &testo)
 {
     const double v = valoreNumerico(testo);

@@ -92,6 +92,8 @@ bool dateNonCongruenti(const DatiTrasporto &d);
 // The header fields the transport data are stored in (`dataus`, `oraus`,
 // `colli`, `peso`, `spese`, `aspetto`, `porto`, `acura`, `causa`, `note`).
 data::Values valoriTrasporto(const DatiTrasporto &d);
+// Only those of `campi` (a card that takes some of the rows).
+data::Values valoriTrasporto(const DatiTrasporto &d, const QStringList &campi);
 
 // The copies typed: the number the text starts with, rounded half to even;
 // below 1 (0, empty, negative) one copy.

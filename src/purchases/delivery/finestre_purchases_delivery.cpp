@@ -3,12 +3,14 @@
 #include "purchases/delivery/delivery.h"
 
 #include "core/registro.h"
+#include "purchases/delivery/ord04.h"
 #include "purchases/delivery/ord15.h"
 
 namespace vesk::purchases::delivery {
 
 void registerWindows(Registro &r)
 {
+    r.registra<ord04>();
     r.registra<ord15>();
 }
 

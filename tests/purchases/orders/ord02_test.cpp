@@ -166,9 +166,9 @@ TEST_F(EditorOrdiniFornitori, ANewOrderIsDatedByItsYearAndCreatedAtItsFirstSave)
         EXPECT_FALSE(w->nuovo());
         EXPECT_TRUE(w->Command6->isEnabled());
         EXPECT_TRUE(w->Command7->isEnabled());
-        // The line window opens once the order is stored; the windows not
-        // built yet stay disabled.
-        EXPECT_FALSE(w->Command1->isEnabled());
+        // "BOLLA" opens the receipt and "Inserimento Articoli " the line
+        // window, both part of the program now.
+        EXPECT_TRUE(w->Command1->isEnabled());
         EXPECT_TRUE(w->Command5->isEnabled());
 
         // A later Enter saves the same row again.
