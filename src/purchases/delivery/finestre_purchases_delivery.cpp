@@ -3,12 +3,13 @@
 #include "purchases/delivery/delivery.h"
 
 #include "core/registro.h"
+#include "purchases/delivery/ord02b.h"
 
 namespace vesk::purchases::delivery {
 
 void registerWindows(Registro &r)
 {
-    Q_UNUSED(r);
+    r.registra<ord02b>();
 }
 
 } // namespace vesk::purchases::delivery
