@@ -10,6 +10,7 @@
 #include "tables/finestre_prova.h"
 
 #include "admin/comandi.h"
+#include "core/elenco.h"
 #include "core/formato.h"
 #include "core/griglia_righe.h"
 #include "core/tasti.h"
@@ -246,6 +247,35 @@ TEST_F(EditorBolleFornitori, TheSupplierBoxReadsTheTypedCode)
     }
     ASSERT_TRUE(SchedaProva::ricevuta);
     EXPECT_EQ(SchedaProva::ricevuta->codice, 5);
+}
+
+// F3 opens the supplier picker for this editor: its choice fills the
+// supplier's boxes and saves nothing; the next Enter saves it.
+TEST_F(EditorBolleFornitori, ThePickersChoiceIsSavedByTheNextEnter)
+{
+    registro().registra(sv("Ord01b"), [] { return new RigaProva; });
+    bolla(7, "B", {{sv("codfor"), 6}, {sv("dscfornitore"), sv("VERDI SRL")}});
+    ord02b *w = editor(7);
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    w->codforw->setFocus();
+    QTest::keyClick(w->codforw, Qt::Key_F3);
+    auto *fornitori = qobject_cast<FinestraElenco *>(registro().aperta(sv("for04")));
+    ASSERT_TRUE(fornitori);
+    EXPECT_EQ(registro().apertaDa(sv("for04")), w);
+    QTableView *g = fornitori->griglia();
+    ASSERT_GE(g->model()->rowCount(), 1);
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 1));
+    QTest::keyClick(g, Qt::Key_Return);
+    eliminaChiuse();
+    EXPECT_EQ(w->codforw->text(), sv("5"));
+    EXPECT_EQ(w->desforw->text(), sv("ROSSI SPA"));
+    EXPECT_EQ(testata(7)->integer(sv("codfor")), 6);
+    invio(w->desforw);
+    EXPECT_EQ(testata(7)->integer(sv("codfor")), 5);
+    EXPECT_EQ(testata(7)->text(sv("dscfornitore")), sv("ROSSI SPA"));
+    EXPECT_EQ(w->focusWidget(), w->Command5);
 }
 
 // The delivery date must be there and be a date; an invoiced note's
