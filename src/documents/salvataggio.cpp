@@ -50,7 +50,8 @@ bool dataValida(const QVariant &v)
     return !v.isValid() || v.isNull() || controllaValore(column(QString(), Kind::Date), v).ok();
 }
 
-// The stock's view of a stored line.
+} // namespace
+
 items::RigaMagazzino rigaMagazzino(const Row &r)
 {
     items::RigaMagazzino m;
@@ -78,6 +79,8 @@ items::RigaMagazzino rigaMagazzino(const Row &r)
     m.bflag1 = testo("bflag1");
     return m;
 }
+
+namespace {
 
 // Whether a line's stock posting is the same before and after a save.
 bool stessoMovimento(const Row &prima, const Row &dopo)

@@ -131,6 +131,10 @@ struct EsitoSalvataggio {
 
 Result<EsitoSalvataggio> salva(const data::Database &db, const SalvataggioDocumento &s);
 
+// The stock's view of a stored line of any document table (a field the
+// table lacks reads as empty).
+items::RigaMagazzino rigaMagazzino(const data::Row &r);
+
 struct EliminazioneDocumento {
     Disposizione disposizione;
     ChiaveDocumento chiave;

@@ -13,6 +13,7 @@
 #include "documents/selezione.h"
 #include "documents/stati.h"
 #include "documents/totali.h"
+#include "purchases/orders/griglia_ordini.h"
 #include "purchases/orders/orders.h"
 #include "purchases/orders/ordine_fornitore.h"
 #include "purchases/orders/ordini_fornitori.h"
@@ -39,35 +40,6 @@ const QString MascheraQuantita = QStringLiteral("###,##0.000");
 constexpr int RigheInVista = 24;
 
 QString campo(const Row &r, const QString &nome) { return !r.has(nome) || r.isNull(nome) ? QString() : rtrim(r.text(nome)); }
-
-// The order's lines, read-only: they change in the line window.
-ImpostazioneGriglia righeOrdine()
-{
-    ImpostazioneGriglia g;
-    g.tabella = tabellaOrdini();
-    const auto s = [](const char *t) { return QString::fromUtf8(t); };
-    g.mostra({{s("bns"), s("Ns")}, {s("articoli"), s("Codice")}, {s("eanrig"), s("Ean")},
-              {s("descrizione"), s("Descrizione")}, {s("unitam"), s("UM")}, {s("quantita"), s("Q.ord")},
-              {s("quanci"), s("Q.con")}, {s("costob"), s("Costo B.")}, {s("sc1ord"), s("Sco1")},
-              {s("sc2ord"), s("Sco2")}, {s("sc3ord"), s("Sco3")}, {s("costof"), s("Costo F.")},
-              {s("totrig"), s("Totale")}, {s("iva"), s("Iva")}, {s("bflag1"), s("Stato")}, {s("bflag2"), s("SM")},
-              {s("bannoc"), s("Anno")}, {s("bnumer"), s("Numero")}, {s("codutente"), s("Società")},
-              {s("bns"), s("Ns")}, {s("datbol"), s("Data bolla")}, {s("numbol"), s("Nr.Bolla")},
-              {s("codafo"), s("Cod.Art.Forn.")}, {s("collic"), s("Colli cons.")}, {s("colli"), s("Colli")}});
-    g.filtro = QStringLiteral(" WHERE codutente = ? AND bannoc = ? AND bnumer = ?");
-    g.parametri = {0, 0, 0};
-    g.ordine = QStringLiteral("bannoc, bnumer, bns");
-    g.larghezze = {300, 1500, 1500, 3000, 350, 800, 800, 900, 500, 500, 500, 900, 900,
-                   400, 500, 500, 600, 800, 600, 300, 1100, 900, 1100, 800, 700};
-    // The order's key repeated on every line says nothing here.
-    g.nascoste = {16, 17, 18, 19};
-    for (int i = 0; i < g.campi.size(); ++i)
-        g.solaLettura.append(i);
-    g.aggiunta = false;
-    g.eliminazione = false;
-    g.righeIntere = true;
-    return g;
-}
 
 } // namespace
 
@@ -124,7 +96,8 @@ void ord02::costruisci()
     for (QLineEdit *box : {numerw, dataw, pivaw, Text1, capw, indirw, cittaw, numbolw, datbolw, numfaw, datfaw})
         kit::ingrigisci(box);
     Command8 = kit::pulsante(this, u"Command8", QStringLiteral("EVASO"), QStringLiteral("L'ordine è stato evaso"));
-    flex1 = new GrigliaRighe(righeOrdine(), this, u"flex1");
+    // The order's lines, read-only: they change in the line window.
+    flex1 = new GrigliaRighe(grigliaRigheOrdine(), this, u"flex1");
     flex1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flex1->impostazione().invio = [this](int riga) { apriRiga(riga); };
     connect(flex1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { apriRiga(i.row()); });

@@ -24,6 +24,20 @@ Result<Rows> righeEan(const Database &db, const RigaOrdine &riga)
                     {riga.codutente, riga.bnumer, riga.bannoc, riga.bns});
 }
 
+Result<QMap<int, Rows>> righeEanDocumento(const Database &db, int codutente, int bannoc, qint64 bnumer)
+{
+    auto r = db.query(QStringLiteral("SELECT rowid AS id, bns, eanare AS CodiceEan, colare AS Colore, tagliare AS Taglia, "
+                                     "qord AS Q_Ord, qcon AS Q_con, codare FROM ordean WHERE codutente = ? "
+                                     "AND bnumer = ? AND bannoc = ? ORDER BY bns, eanare"),
+                      {codutente, bnumer, bannoc});
+    if (!r)
+        return r.failure();
+    QMap<int, Rows> perRiga;
+    for (const Row &x : std::as_const(*r))
+        perRiga[int(x.integer(QStringLiteral("bns")))].append(x);
+    return perRiga;
+}
+
 qint64 totaleOrdinato(const QList<Decimal> &quantita)
 {
     Decimal totale;

@@ -6,6 +6,7 @@
 #include "data/database.h"
 #include "data/decimal.h"
 
+#include <QMap>
 #include <optional>
 
 namespace vesk::purchases::orders {
@@ -37,6 +38,11 @@ struct AperturaRigaEan {
 // The line's rows in barcode order.  Columns: id (rowid), CodiceEan,
 // Colore, Taglia, Q_Ord, Q_con, codare.
 Result<data::Rows> righeEan(const data::Database &db, const RigaOrdine &riga);
+
+// The rows of every line of the order `bnumer`/`bannoc` of `codutente`,
+// in one query, by line number, each line's in barcode order.  Columns as
+// righeEan's, with the line number `bns`.
+Result<QMap<int, data::Rows>> righeEanDocumento(const data::Database &db, int codutente, int bannoc, qint64 bnumer);
 
 // The ordered quantities added from 0, the running total rounded to a whole
 // number (halves to the even one) after each row.  Each quantity is taken

@@ -78,76 +78,40 @@ const CellaRiga Celle[] = {
 };
 
 constexpr double AltezzaRiga = 10;
-constexpr double AltezzaIntestazioni = 15;
 
-Carattere times(double punti, bool grassetto) { return Carattere{TimesNewRoman, punti, grassetto}; }
+QList<ColonnaAcquisto> colonneOrdine()
+{
+    QList<ColonnaAcquisto> c;
+    for (const CellaRiga &x : Celle)
+        c.append({x.x1, x.x2, QString::fromUtf8(x.intestazione)});
+    return c;
+}
 
-// The page header: today's date, the title with the order's number and
-// date, the company; the supplier and the delivery date; the column
-// headings.  Each band's top is the line the cursor stands on, rounded,
-// plus 5.
+// The page header of the order: its number and date, its own supplier as
+// its header stores it, its delivery date.
 void testap(Stampa &s, const OrdineStampa &o, Posizioni &p)
 {
     const data::Row &t = o.ordine->testata;
-    s.impostaSpessore(3);
-    s.impostaPosizione(10, 20);
-    const double banda1 = std::nearbyint(s.posizioneY()) + 5;
-    s.impostaCarattere(times(10, false));
-    s.riquadro(10, banda1, 100, banda1 + 20);
-    s.impostaPosizione(35, 30);
-    s.scrivi(dataBreve(o.intestazione.oggi));
-    s.impostaCarattere(times(14, true));
-    s.riquadro(100, banda1, 300, banda1 + 20);
-    s.impostaPosizione(125, 30);
-    s.scrivi(QStringLiteral("ORDINE Nr.  ") + QStringLiteral(" ") + QString::number(t.integer(QStringLiteral("numero"))) +
-             QStringLiteral("  Del  ") + dataBreve(t.text(QStringLiteral("dataor"))));
-    s.impostaCarattere(times(10, true));
-    s.riquadro(300, banda1, 430, banda1 + 20);
-    s.impostaPosizione(305, 30);
-    s.scriviRiga(o.intestazione.societa.left(25));
-
-    const double banda2 = std::nearbyint(s.posizioneY()) + 5;
-    s.riquadro(10, banda2, 300, banda2 + 20);
-    s.impostaPosizione(15, banda2 + 5);
-    // Each order's own supplier, as its header stores it.
-    s.scrivi(QStringLiteral("Fornitore : ") + t.text(QStringLiteral("dscfornitore")).trimmed());
-    s.riquadro(300, banda2, 430, banda2 + 20);
-    s.impostaPosizione(305, banda2 + 5);
-    s.scriviRiga(QStringLiteral("Data Consegna : ") + dataBreve(t.text(QStringLiteral("dataco"))));
-    s.scriviRiga();
-
-    s.impostaCarattere(times(8, true));
-    s.impostaX(10);
-    const double banda3 = std::nearbyint(s.posizioneY()) + 5;
-    for (const CellaRiga &c : Celle) {
-        s.riquadro(c.x1, banda3, c.x2, banda3 + AltezzaIntestazioni);
-        s.impostaPosizione(c.x1 + 2, banda3 + 2);
-        s.scrivi(QString::fromUtf8(c.intestazione));
-    }
-    s.impostaGrassetto(false);
-    s.impostaSpessore(1);
-    p.cimaIntestazioni = banda3;
-    p.fondo = banda3 + AltezzaIntestazioni;
+    static const QList<ColonnaAcquisto> colonne = colonneOrdine();
+    p.cimaIntestazioni = testataAcquisto(
+        s,
+        {o.intestazione.oggi, o.intestazione.societa, QString::number(t.integer(QStringLiteral("numero"))),
+         dataBreve(t.text(QStringLiteral("dataor"))), t.text(QStringLiteral("dscfornitore")).trimmed(),
+         dataBreve(t.text(QStringLiteral("dataco")))},
+        colonne);
+    p.fondo = p.cimaIntestazioni + AltezzaIntestazioniAcquisto;
 }
 
 // The totals block, on a page of its own when the rows left no room above
-// its rows: a frame down to y 550, then the ordered and the delivered
-// row.  The VAT and the totals are printed empty: the print reads no VAT
-// rate.
+// its rows.  The VAT and the totals are printed empty: the print reads no
+// VAT rate.
 void totali(Stampa &s, const OrdineStampa &o, Posizioni &p)
 {
     if (p.fondo + 8 > CimaTotaliOrdine) {
         s.nuovaPagina();
         testap(s, o, p);
     }
-    s.impostaCarattere(times(10, true));
-    s.riquadro(10, p.fondo + 8, 440, CimaTotaliOrdine);
-    struct Cella {
-        double x1, x2;
-        QString etichetta;
-        QString valore;
-    };
-    const Cella righe[2][5] = {
+    const RigheTotaliAcquisto righe = {{
         {{10, 70, QStringLiteral("Ordinato"), {}},
          {70, 140, QStringLiteral("Q.tà ="), numeroGenerale(o.ordinato)},
          {140, 240, QStringLiteral("Imp.="), numeroGenerale(o.importo)},
@@ -158,20 +122,8 @@ void totali(Stampa &s, const OrdineStampa &o, Posizioni &p)
          {140, 240, QStringLiteral("Imp. ="), {}},
          {240, 340, QStringLiteral("Iva ="), {}},
          {340, 440, QStringLiteral(" Totale ="), {}}},
-    };
-    for (int i = 0; i < 2; ++i) {
-        const double cima = CimaTotaliOrdine + 20 * i;
-        for (const Cella &c : righe[i]) {
-            s.riquadro(c.x1, cima, c.x2, cima + 20);
-            s.impostaPosizione(c.x1 + 2, cima + 2);
-            s.scrivi(c.etichetta);
-            if (!c.valore.isEmpty()) {
-                s.impostaPosizione(c.x1 + 50, cima + 2);
-                s.scrivi(c.valore);
-            }
-        }
-    }
-    s.impostaGrassetto(false);
+    }};
+    totaliAcquisto(s, p.fondo, 440, righe);
 }
 
 StampaDichiarata<OrdineStampa, data::Row> dichiaraOrdine(const std::shared_ptr<Posizioni> &p)
@@ -183,7 +135,7 @@ StampaDichiarata<OrdineStampa, data::Row> dichiaraOrdine(const std::shared_ptr<P
     testata.disegno = [p](Stampa &s, const OrdineStampa &o, int) { testap(s, o, *p); };
     d.testata = {testata};
     d.righe = [](const OrdineStampa &o) -> const QList<data::Row> & { return o.ordine->righe; };
-    d.carattereRiga = [](const data::Row &) { return times(8, false); };
+    d.carattereRiga = [](const data::Row &) { return carattereAcquisti(8, false); };
     for (const CellaRiga &c : Celle)
         d.colonne.append(ColonnaDichiarata<data::Row>{c.x1 + 2, [f = c.testo](const data::Row &r) {
                                                           return std::optional<QString>(f(r));
@@ -208,6 +160,67 @@ StampaDichiarata<OrdineStampa, data::Row> dichiaraOrdine(const std::shared_ptr<P
 }
 
 } // namespace
+
+Carattere carattereAcquisti(double punti, bool grassetto) { return Carattere{TimesNewRoman, punti, grassetto}; }
+
+double testataAcquisto(Stampa &s, const TestataPaginaAcquisto &t, const QList<ColonnaAcquisto> &colonne)
+{
+    s.impostaSpessore(3);
+    s.impostaPosizione(10, 20);
+    const double banda1 = std::nearbyint(s.posizioneY()) + 5;
+    s.impostaCarattere(carattereAcquisti(10, false));
+    s.riquadro(10, banda1, 100, banda1 + 20);
+    s.impostaPosizione(35, 30);
+    s.scrivi(dataBreve(t.oggi));
+    s.impostaCarattere(carattereAcquisti(14, true));
+    s.riquadro(100, banda1, 300, banda1 + 20);
+    s.impostaPosizione(125, 30);
+    s.scrivi(QStringLiteral("ORDINE Nr.  ") + QStringLiteral(" ") + t.numero + QStringLiteral("  Del  ") + t.data);
+    s.impostaCarattere(carattereAcquisti(10, true));
+    s.riquadro(300, banda1, 430, banda1 + 20);
+    s.impostaPosizione(305, 30);
+    s.scriviRiga(t.societa.left(25));
+
+    const double banda2 = std::nearbyint(s.posizioneY()) + 5;
+    s.riquadro(10, banda2, 300, banda2 + 20);
+    s.impostaPosizione(15, banda2 + 5);
+    s.scrivi(QStringLiteral("Fornitore : ") + t.fornitore);
+    s.riquadro(300, banda2, 430, banda2 + 20);
+    s.impostaPosizione(305, banda2 + 5);
+    s.scriviRiga(QStringLiteral("Data Consegna : ") + t.consegna);
+    s.scriviRiga();
+
+    s.impostaCarattere(carattereAcquisti(8, true));
+    s.impostaX(10);
+    const double banda3 = std::nearbyint(s.posizioneY()) + 5;
+    for (const ColonnaAcquisto &c : colonne) {
+        s.riquadro(c.x1, banda3, c.x2, banda3 + AltezzaIntestazioniAcquisto);
+        s.impostaPosizione(c.x1 + 2, banda3 + 2);
+        s.scrivi(c.intestazione);
+    }
+    s.impostaGrassetto(false);
+    s.impostaSpessore(1);
+    return banda3;
+}
+
+void totaliAcquisto(Stampa &s, double fondo, double destra, const RigheTotaliAcquisto &righe)
+{
+    s.impostaCarattere(carattereAcquisti(10, true));
+    s.riquadro(10, fondo + 8, destra, CimaTotaliOrdine);
+    for (int i = 0; i < 2; ++i) {
+        const double cima = CimaTotaliOrdine + 20 * i;
+        for (const CellaTotaliAcquisto &c : righe[i]) {
+            s.riquadro(c.x1, cima, c.x2, cima + 20);
+            s.impostaPosizione(c.x1 + 2, cima + 2);
+            s.scrivi(c.etichetta);
+            if (!c.valore.isEmpty()) {
+                s.impostaPosizione(c.x1 + 50, cima + 2);
+                s.scrivi(c.valore);
+            }
+        }
+    }
+    s.impostaGrassetto(false);
+}
 
 void disegnaOrdine(Stampa &s, const documents::DocumentoLetto &ordine, const IntestazioneOrdine &intestazione)
 {

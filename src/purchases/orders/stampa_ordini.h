@@ -12,11 +12,14 @@
 
 #include <QDate>
 
+#include <array>
+
 class QWidget;
 
 namespace vesk {
 
 class Stampa;
+struct Carattere;
 
 namespace purchases::orders {
 
@@ -32,6 +35,45 @@ struct IntestazioneOrdine {
     QDate oggi;
     QString societa;            // the company's name, cut to 25 characters
 };
+
+// The page header every purchase document print shares: today's date, the
+// title with the document's number and date, the company (its first 25
+// characters), the supplier and the delivery date, then the column
+// headings in bold 8-point, each in its frame.  The texts are given as
+// printed.  Answers the top of the headings' band, which is
+// AltezzaIntestazioniAcquisto high; the line width is left at 1.
+struct TestataPaginaAcquisto {
+    QDate oggi;
+    QString societa;
+    QString numero;
+    QString data;
+    QString fornitore;
+    QString consegna;
+};
+struct ColonnaAcquisto {
+    double x1 = 0;
+    double x2 = 0;
+    QString intestazione;
+};
+inline constexpr double AltezzaIntestazioniAcquisto = 15;
+double testataAcquisto(Stampa &s, const TestataPaginaAcquisto &t, const QList<ColonnaAcquisto> &colonne);
+
+// The totals block of a purchase document print: a frame from 8 below
+// `fondo` (the bottom of the last thing drawn) down to CimaTotaliOrdine
+// and right to `destra`, then two rows of framed cells from y 550 and
+// 570, each label 2 units right of its cell's left edge and its value
+// (none when empty) 50 units right of it, in bold 10-point.
+struct CellaTotaliAcquisto {
+    double x1 = 0;
+    double x2 = 0;
+    QString etichetta;
+    QString valore;
+};
+using RigheTotaliAcquisto = std::array<QList<CellaTotaliAcquisto>, 2>;
+void totaliAcquisto(Stampa &s, double fondo, double destra, const RigheTotaliAcquisto &righe);
+
+// The "times new roman" font of the purchase prints.
+Carattere carattereAcquisti(double punti, bool grassetto);
 
 // Draws the order `ordine` (header, lines, supplier) on `s`, every page
 // with its header.  The document is not ended here.
