@@ -5,8 +5,9 @@
 //
 // Each document applies one movement kind with options of its own (which
 // quantity, which conversion factor, whether a secondary item moves its
-// primary, how the average cost is recomputed); the table of documents
-// below holds them.  What each posting moved is written in the journal
+// primary, whether the last purchase costs are copied); the table of
+// documents below holds them.  The average cost is recomputed from the
+// new value and quantity wherever a kind moves it.  What each posting moved is written in the journal
 // `movimag`, keyed by the document line, so that removing the line takes
 // back exactly that (quantity, value, factor, item and barcode) and saving
 // it again moves only the difference.

@@ -797,3 +797,25 @@ TEST_F(Giacenze, ASecondReceiptKeepsTheFirst)
     storna(Documento::CancellaBollaFornitore, r);
     EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 0, 0, 0, 10, 80, 8}));
 }
+
+// A purchase line stored before the journal was kept is taken back by
+// its document's removal rule: the received quantity (never the ordered
+// one) at the line's cost.
+TEST_F(Giacenze, PurchaseRemovalsOfLinesTheJournalDoesNotKnow)
+{
+    using D = Documento;
+    for (Documento d : {D::RigaOrdineFornitore, D::RigaBollaFornitore, D::RigaFatturaFornitore,
+                        D::OrdineInBollaFornitore, D::InFatturaFornitore, D::CancellaFatturaFornitore,
+                        D::CancellaBollaFornitore}) {
+        SCOPED_TRACE(nomeDocumento(d).toStdString());
+        svuota();
+        base();
+        RigaMagazzino r = rigaBase();
+        r.quantita = 9;
+        storna(d, r);
+        EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, -4, 0, 0, 6, 60, 10}));
+        EXPECT_EQ(contatoriEan(s("E1")), (ContatoriBarcode{0, -4, 0, 0, 6, "S"}));
+        // The last costs are not given back.
+        EXPECT_EQ(riga(s("articoli"), s("codart"), s("A")).real(s("cofart")), 8);
+    }
+}
