@@ -602,8 +602,7 @@ Result<Effetto> aggiorna_giacenze(const Database &db, const RigaMagazzino &riga,
 
     const ModoCmp modo = ricalcolaCmp(m) ? ModoCmp::Dopo : ModoCmp::Invariato;
     // Goods received free raise the quantities but leave the last costs.
-    const bool costi =
-        copiaCosti(m) && !regola.costiInvariati && (!regola.costiSoloSePositivo || riga.costof > 0);
+    const bool costi = copiaCosti(m) && !regola.costiInvariati && (!regola.costiSoloSePositivo || riga.costof > 0);
     if (auto s = muoviArticolo(db, e, modo, {costi, riga}); !s)
         return s.failure();
     if (auto s = muoviBarcode(db, e, accodaEtichetta(m)); !s)

@@ -7,10 +7,11 @@
 // quantity, which conversion factor, whether a secondary item moves its
 // primary, whether the last purchase costs are copied); the table of
 // documents below holds them.  The average cost is recomputed from the
-// new value and quantity wherever a kind moves it.  What each posting moved is written in the journal
-// `movimag`, keyed by the document line, so that removing the line takes
-// back exactly that (quantity, value, factor, item and barcode) and saving
-// it again moves only the difference.
+// new value and quantity wherever a kind moves it.  What each posting
+// moved is written in the journal `movimag`, keyed by the document line,
+// so that removing the line takes back exactly that (quantity, value,
+// factor, item and barcode) and saving it again moves only the
+// difference.
 //
 // Every function joins the caller's transaction (a savepoint when one is
 // open): a document's postings are written with the document, and nothing

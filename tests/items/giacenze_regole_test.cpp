@@ -666,7 +666,8 @@ TEST_F(Giacenze, PurchaseRoadsLoadTheValueOnce)
          {
              {"ricevimento", D::OrdineInBollaFornitore, "ordini", 1, 4, 5, false, ricevuto, ericevuto, 5, 6},
              {"correzione", D::RigaBollaFornitore, "ordini", 1, 6, 4, false, corretto, ecorretto, 5, 6},
-             {"correzione salvata di nuovo", D::RigaBollaFornitore, "ordini", 1, 6, 4, false, corretto, ecorretto, 5, 6},
+             {"correzione salvata di nuovo", D::RigaBollaFornitore, "ordini", 1, 6, 4, false, corretto, ecorretto, 5,
+              6},
              {"importazione", D::ImportBolleInFattura, "ordinif", 1, 6, 4, false, corretto, ecorretto, 4, 5},
              {"conferma", D::ConfermaFatturaFornitore, "ordinif", 1, 6, 4.5, false, corretto, ecorretto, 4.5, 5.5},
              {"seconda conferma", D::ConfermaFatturaFornitore, "ordinif", 1, 6, 4.5, false, corretto, ecorretto, 4.5,
@@ -703,8 +704,8 @@ TEST_F(Giacenze, PurchaseRoadsLoadTheValueOnce)
         // correction at a cost loads its value, and takes it back.
         {"merce in omaggio",
          {
-             {"ricevimento", D::OrdineInBollaFornitore, "ordini", 1, 4, 0, false, {0, 4, 0, 0, 14, 80, arrotonda(80.0 / 14, 4)},
-              ericevuto, 8, 9},
+             {"ricevimento", D::OrdineInBollaFornitore, "ordini", 1, 4, 0, false,
+              {0, 4, 0, 0, 14, 80, arrotonda(80.0 / 14, 4)}, ericevuto, 8, 9},
              {"correzione", D::RigaBollaFornitore, "ordini", 1, 4, 5, false, ricevuto, ericevuto, 8, 9},
              {"bolla cancellata", D::CancellaBollaFornitore, "ordini", 1, 4, 5, true, inizio, fine, 8, 9},
          }},

@@ -195,7 +195,8 @@ TEST_F(OrdiniFornitori, AnOrderMovesNoStockItsReceiptLoadsItOnce)
     const test::ContatoriArticolo carico{0, 4, 0, 0, 14, 102, arrotonda(102 / 14.0, 4)};
     EXPECT_EQ(contatori(t("A")), carico);
     EXPECT_EQ(contatoriEan(t("E1")), (test::ContatoriBarcode{0, 2.5, 0, 0, 12.5, "S"}));
-    EXPECT_EQ(ricevuto->avvisi, QStringList{t("Riga 3: l'articolo GONE non esiste, il magazzino non è stato movimentato")});
+    EXPECT_EQ(ricevuto->avvisi,
+              QStringList{t("Riga 3: l'articolo GONE non esiste, il magazzino non è stato movimentato")});
     EXPECT_EQ(test::MagazzinoProva::riga(t("articoli"), t("codart"), t("A")).real(t("cofart")), 8);
 
     // Its lines saved again by the receipt's rule once received: nothing
