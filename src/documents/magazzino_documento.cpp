@@ -173,6 +173,16 @@ namespace {
 // posts on top of it.
 const QString VoceDifferenza = QStringLiteral("D");
 
+// A rule that only copies the last purchase costs moves no goods and
+// keeps its own journal entry: a line applies it also when it took over
+// its source's posting (delivery notes imported into an invoice, the
+// invoice confirmed).
+bool soloCosti(items::Documento d)
+{
+    const std::optional<items::Passo> &passo = items::regoleDocumento(d).registrazione;
+    return passo && passo->regola.movimento == items::Movimento::carico_costi;
+}
+
 // A line that took over its source's posting, saved again: that posting
 // stays as the goods' one movement, and the line posts by the document's
 // rule only its change since the conversion (the quantity beyond, or
@@ -218,8 +228,12 @@ Status registraRiga(const Database &db, const DocumentoMagazzino &d, const RigaD
         // Saved again, with or without naming its source: the goods stay
         // moved once, by the source's posting, and the line keeps it to
         // give back when it is removed.
-        if (auto s = registraDifferenza(db, d, riga); !s)
+        if (soloCosti(d.regola)) {
+            if (auto e = items::registraRiga(db, d.regola, chiave, riga.dati, opzioni(d)); !e)
+                return e.failure();
+        } else if (auto s = registraDifferenza(db, d, riga); !s) {
             return s;
+        }
         return tx.commit();
     }
     bool spostata = false;
@@ -247,7 +261,7 @@ Status registraRiga(const Database &db, const DocumentoMagazzino &d, const RigaD
             }
         }
     }
-    if (!spostata) {
+    if (!spostata || soloCosti(d.regola)) {
         auto dati = conFattore(db, d, riga.dati, false);
         if (!dati)
             return dati.failure();

@@ -66,7 +66,9 @@ Result<double> fattoreListino(const data::Database &db, const DocumentoMagazzino
 // a source already converted is refused.  A line that took over its
 // source's posting keeps it whatever is changed later (quantity, item):
 // it posts by the document's rule only the difference from what the
-// source moved, and removing it gives the source its posting back.
+// source moved, and removing it gives the source its posting back.  A
+// rule that only copies the last purchase costs applies in full, beside
+// the posting taken over.
 Status registraRiga(const data::Database &db, const DocumentoMagazzino &d, const RigaDaRegistrare &riga);
 
 // Takes back a removed line: a line that took over its source's posting

@@ -97,6 +97,15 @@ bool stessoMovimento(const Row &prima, const Row &dopo)
     return true;
 }
 
+// A document converted in place (a supplier order received as its own
+// delivery note) posts every line it writes, changed or not: its lines
+// were stored before without stock.
+bool convertitoSulPosto(items::Documento d)
+{
+    const std::optional<items::Passo> &passo = items::regoleDocumento(d).registrazione;
+    return passo && (passo->condizioni & items::NonConvertito) != 0;
+}
+
 QString testoNumero(const ChiaveDocumento &k) { return QString::number(k.numero) + QLatin1Char('/') + QString::number(k.anno); }
 
 Failure scomparso(const ChiaveDocumento &k)
@@ -473,9 +482,9 @@ private:
         auto dopo = leggiRiga(db_, d_, k, n);
         if (!dopo)
             return dopo.failure();
-        // A receipt loads the goods of each line it writes, though the
-        // line's own fields stay as the order had them.
-        if (prima && !r.origine && s_.azione != Azione::Ricevi && stessoMovimento(*prima, **dopo))
+        // A receipt in place loads the goods of each line it writes, though
+        // the line's own fields stay as the order had them.
+        if (prima && !r.origine && stessoMovimento(*prima, **dopo) && !convertitoSulPosto(magazzino_->regola))
             return {};
         const items::RigaMagazzino m = rigaMagazzino(**dopo);
         if (auto s = registraRiga(db_, *magazzino_, {n, m, r.origine, !prima}); !s)

@@ -49,8 +49,7 @@ bool copiaCosti(Movimento m) { return m == Movimento::carico_acquisto || m == Mo
 // Kinds whose item row gets its average cost recomputed.
 bool ricalcolaCmp(Movimento m)
 {
-    return m == Movimento::carico_acquisto || m == Movimento::storno_acquisto || m == Movimento::carico_costi ||
-           m == Movimento::storno_inventario;
+    return m == Movimento::carico_acquisto || m == Movimento::storno_acquisto || m == Movimento::storno_inventario;
 }
 
 // Kinds that queue the barcode for labels.
@@ -67,7 +66,7 @@ QString voce(Movimento m) { return m == Movimento::carico_costi ? QStringLiteral
 bool vuotoOConBlank(const QString &codice) { return codice.isEmpty() || codice.at(0) == QLatin1Char(' '); }
 
 // How the item's average cost is set by one update.
-enum class ModoCmp { Invariato = 0, Dato = 1, Dopo = 2 };
+enum class ModoCmp { Invariato = 0, Dopo = 1 };
 
 struct UltimiCosti {
     bool copia = false;
@@ -75,8 +74,9 @@ struct UltimiCosti {
 };
 
 // The item's counters moved by the deltas of `e`, with the average cost
-// and the last costs as asked.
-Status muoviArticolo(const Database &db, const Effetto &e, ModoCmp cmp, double cosmp, const UltimiCosti &costi)
+// and the last costs as asked.  The average cost is recomputed after the
+// change (value over quantity, kept when the quantity is 0).
+Status muoviArticolo(const Database &db, const Effetto &e, ModoCmp cmp, const UltimiCosti &costi)
 {
     if (e.codart.isEmpty())
         return {};
@@ -84,15 +84,16 @@ Status muoviArticolo(const Database &db, const Effetto &e, ModoCmp cmp, double c
         "UPDATE articoli SET qinv = COALESCE(qinv, 0) + ?1, qacq = COALESCE(qacq, 0) + ?2, "
         "qven = COALESCE(qven, 0) + ?3, qres = COALESCE(qres, 0) + ?4, qgia = COALESCE(qgia, 0) + ?5, "
         "valgia = COALESCE(valgia, 0) + ?6, "
-        "cosmp = CASE ?7 WHEN 1 THEN ?8 WHEN 2 THEN (CASE WHEN COALESCE(qgia, 0) + ?5 <> 0 "
-        "THEN (COALESCE(valgia, 0) + ?6) / (COALESCE(qgia, 0) + ?5) ELSE cosmp END) ELSE cosmp END, "
-        "cobart = CASE WHEN ?9 THEN ?10 ELSE cobart END, cofart = CASE WHEN ?9 THEN ?11 ELSE cofart END, "
-        "sc1art = CASE WHEN ?9 THEN ?12 ELSE sc1art END, sc2art = CASE WHEN ?9 THEN ?13 ELSE sc2art END, "
-        "sc3art = CASE WHEN ?9 THEN ?14 ELSE sc3art END, conai = CASE WHEN ?9 THEN ?15 ELSE conai END, "
-        "scomag = CASE WHEN ?9 THEN ?16 ELSE scomag END WHERE codart = ?17");
+        "cosmp = CASE WHEN ?7 AND COALESCE(qgia, 0) + ?5 <> 0 "
+        "THEN (COALESCE(valgia, 0) + ?6) / (COALESCE(qgia, 0) + ?5) ELSE cosmp END, "
+        "cobart = CASE WHEN ?8 THEN ?9 ELSE cobart END, cofart = CASE WHEN ?8 THEN ?10 ELSE cofart END, "
+        "sc1art = CASE WHEN ?8 THEN ?11 ELSE sc1art END, sc2art = CASE WHEN ?8 THEN ?12 ELSE sc2art END, "
+        "sc3art = CASE WHEN ?8 THEN ?13 ELSE sc3art END, conai = CASE WHEN ?8 THEN ?14 ELSE conai END, "
+        "scomag = CASE WHEN ?8 THEN ?15 ELSE scomag END WHERE codart = ?16");
     const RigaMagazzino &r = costi.riga;
-    auto fatto = db.exec(sql, {e.qinv, e.qacq, e.qven, e.qres, e.qgia, e.valgia, int(cmp), cosmp, costi.copia ? 1 : 0,
-                               r.costob, r.costof, r.sc1ord, r.sc2ord, r.sc3ord, r.conai, r.bflag2, e.codart});
+    auto fatto = db.exec(sql, {e.qinv, e.qacq, e.qven, e.qres, e.qgia, e.valgia, cmp == ModoCmp::Dopo ? 1 : 0,
+                               costi.copia ? 1 : 0, r.costob, r.costof, r.sc1ord, r.sc2ord, r.sc3ord, r.conai,
+                               r.bflag2, e.codart});
     if (!fatto)
         return fatto.failure();
     return {};
@@ -128,7 +129,7 @@ Status annulla(const Database &db, const Effetto &e, bool etichetta, bool cmp)
     const auto m = movimentoDaNome(e.movimento);
     const bool ricalcola = cmp || (m && ricalcolaCmp(*m));
     const Effetto n = negato(e);
-    if (auto s = muoviArticolo(db, n, ricalcola ? ModoCmp::Dopo : ModoCmp::Invariato, 0, {}); !s)
+    if (auto s = muoviArticolo(db, n, ricalcola ? ModoCmp::Dopo : ModoCmp::Invariato, {}); !s)
         return s;
     return muoviBarcode(db, n, etichetta);
 }
@@ -296,10 +297,11 @@ double valoreGiacenza(double costo, double quantita, std::optional<int> decimali
     return v;
 }
 
+// The quantity as the line holds it, never rounded: its removal takes
+// back the same.
 double quantitaDaPostare(const RigaMagazzino &riga, const Regola &regola)
 {
-    const double q = regola.quantitaRicevuta ? riga.quanci : riga.quantita;
-    return regola.quantitaIntera ? arrotonda(q, 0) : q;
+    return regola.quantitaRicevuta ? riga.quanci : riga.quantita;
 }
 
 } // namespace
@@ -365,22 +367,26 @@ const RegoleDocumento &regoleDocumento(Documento d)
         // RigaOrdineFornitore
         {Passo{{.movimento = M::carico_acquisto, .quantitaRicevuta = true}, MagazzinoSI},
          Passo{{.movimento = M::storno_acquisto, .quantitaRicevuta = true}, MagazzinoSI}},
-        // RigaBollaFornitore
-        {Passo{{.movimento = M::carico_quantita}, MagazzinoSI}, Passo{{.movimento = M::storno_acquisto}, MagazzinoSI}},
-        // RigaFatturaFornitore
-        {Passo{{.movimento = M::carico_acquisto, .quantitaIntera = true}, MagazzinoSI}, stornoFatturaFornitore},
-        // OrdineInBollaFornitore
+        // RigaBollaFornitore: a correction of a received line loads quantity
+        // and value as the receipt did (it replaces the receipt's posting of
+        // the same line); the last costs stay those of the receipt.
+        {Passo{{.movimento = M::carico_acquisto, .quantitaRicevuta = true, .costiInvariati = true}, MagazzinoSI},
+         Passo{{.movimento = M::storno_acquisto, .quantitaRicevuta = true}, MagazzinoSI}},
+        // RigaFatturaFornitore: the received quantity as typed, never rounded.
+        {Passo{{.movimento = M::carico_acquisto, .quantitaRicevuta = true}, MagazzinoSI}, stornoFatturaFornitore},
+        // OrdineInBollaFornitore: the goods arrive, with their value.
         {Passo{{.movimento = M::carico_acquisto, .quantitaRicevuta = true, .costiSoloSePositivo = true},
                MagazzinoSI | NonConvertito | RicevutoNonZero},
          stornoBollaFornitore},
-        // InFatturaFornitore
-        {Passo{{.movimento = M::carico_acquisto, .cmp = FormaCmp::Prima, .quantitaRicevuta = true,
-                .costiSoloSePositivo = true},
-               MagazzinoSI},
+        // InFatturaFornitore: the goods of an order arrive with the invoice;
+        // a delivery note's lines keep the posting of their receipt.
+        {Passo{{.movimento = M::carico_acquisto, .quantitaRicevuta = true, .costiSoloSePositivo = true}, MagazzinoSI},
          stornoFatturaFornitore},
-        // ImportBolleInFattura: taken back with the invoice, from the journal.
-        {Passo{{.movimento = M::carico_costi, .cmp = FormaCmp::Prima, .quantitaRicevuta = true}, 0}, std::nullopt},
-        // ConfermaFatturaFornitore
+        // ImportBolleInFattura: the value came with the delivery notes; only
+        // the last costs are copied.  Taken back with the invoice, from the
+        // journal.
+        {Passo{{.movimento = M::carico_costi, .quantitaRicevuta = true}, 0}, std::nullopt},
+        // ConfermaFatturaFornitore: the last costs copied, nothing else.
         {Passo{{.movimento = M::carico_costi, .quantitaRicevuta = true}, CodiceNonVuoto}, std::nullopt},
         // CancellaFatturaFornitore
         {std::nullopt, stornoFatturaFornitore},
@@ -494,13 +500,8 @@ Result<std::optional<ArticoloMosso>> trova_primario(const Database &db, const QS
     return std::optional<ArticoloMosso>(ArticoloMosso{(**p).codart, true});
 }
 
-Costo calcola_cmp(FormaCmp forma, double valgia, double qgia, double cosmp, double valore, double quantita)
+Costo calcola_cmp(double valgia, double qgia, double cosmp, double valore, double quantita)
 {
-    if (forma == FormaCmp::Prima) {
-        const double v = arrotonda(valgia + valore, 4);
-        const double n = arrotonda(qgia + quantita, 0);
-        return {v, n != 0 ? arrotonda(v / n, 4) : 0.0};
-    }
     const double v = valgia + valore;
     const double n = qgia + quantita;
     return {v, n != 0 ? v / n : cosmp};
@@ -588,7 +589,7 @@ Result<Effetto> aggiorna_giacenze(const Database &db, const RigaMagazzino &riga,
         e.qacq = q, e.qgia = q, e.eacq = q, e.egia = q;
         break;
     case Movimento::carico_costi:
-        e.valgia = valoreGiacenza(riga.costof, q);
+        // The value came in with the goods: only the last costs change.
         e.eanare.clear();
         break;
     case Movimento::carico_inventario:
@@ -599,17 +600,10 @@ Result<Effetto> aggiorna_giacenze(const Database &db, const RigaMagazzino &riga,
         break;
     }
 
-    ModoCmp modo = ricalcolaCmp(m) ? ModoCmp::Dopo : ModoCmp::Invariato;
-    double cosmp = 0;
-    if (articolo && ricalcolaCmp(m) && regola.cmp == FormaCmp::Prima) {
-        const Costo nuovo = calcola_cmp(FormaCmp::Prima, articolo->valgia, articolo->qgia, articolo->cosmp, e.valgia, q);
-        e.valgia = nuovo.valgia - articolo->valgia;
-        modo = ModoCmp::Dato;
-        cosmp = nuovo.cosmp;
-    }
+    const ModoCmp modo = ricalcolaCmp(m) ? ModoCmp::Dopo : ModoCmp::Invariato;
     // Goods received free raise the quantities but leave the last costs.
-    const bool costi = copiaCosti(m) && (!regola.costiSoloSePositivo || riga.costof > 0);
-    if (auto s = muoviArticolo(db, e, modo, cosmp, {costi, riga}); !s)
+    const bool costi = copiaCosti(m) && !regola.costiInvariati && (!regola.costiSoloSePositivo || riga.costof > 0);
+    if (auto s = muoviArticolo(db, e, modo, {costi, riga}); !s)
         return s.failure();
     if (auto s = muoviBarcode(db, e, accodaEtichetta(m)); !s)
         return s.failure();
@@ -634,6 +628,13 @@ Result<Effetto> registraSottoVoce(const Database &db, Documento d, const ChiaveR
     auto precedente = db.first(leggi, chiaveParametri(chiave) << v);
     if (!precedente)
         return precedente.failure();
+    if ((passo->condizioni & NonConvertito) && opzioni.convertito) {
+        // Converted before: the line keeps what that conversion posted,
+        // and nothing moves again.
+        if (auto s = tx.commit(); !s)
+            return s.failure();
+        return precedente->has_value() ? effettoDaRiga(**precedente) : Effetto{};
+    }
     if (precedente->has_value())
         if (auto s = annulla(db, effettoDaRiga(**precedente), false, false); !s)
             return s.failure();

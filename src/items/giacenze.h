@@ -5,11 +5,13 @@
 //
 // Each document applies one movement kind with options of its own (which
 // quantity, which conversion factor, whether a secondary item moves its
-// primary, how the average cost is recomputed); the table of documents
-// below holds them.  What each posting moved is written in the journal
-// `movimag`, keyed by the document line, so that removing the line takes
-// back exactly that (quantity, value, factor, item and barcode) and saving
-// it again moves only the difference.
+// primary, whether the last purchase costs are copied); the table of
+// documents below holds them.  The average cost is recomputed from the
+// new value and quantity wherever a kind moves it.  What each posting
+// moved is written in the journal `movimag`, keyed by the document line,
+// so that removing the line takes back exactly that (quantity, value,
+// factor, item and barcode) and saving it again moves only the
+// difference.
 //
 // Every function joins the caller's transaction (a savepoint when one is
 // open): a document's postings are written with the document, and nothing
@@ -35,7 +37,7 @@ enum class Movimento {
     carico_acquisto,        // purchase load
     storno_acquisto,        // purchase reversal
     carico_quantita,        // purchase load of the quantity only
-    carico_costi,           // cost-only load
+    carico_costi,           // the last costs copied, nothing else moved
     carico_inventario,      // inventory load
     storno_inventario,      // inventory reversal
 };
@@ -60,22 +62,15 @@ enum class Secondario {
     S2,         // the primary's first barcode by index "codare"
 };
 
-// When the average cost is computed.
-enum class FormaCmp {
-    Dopo,       // from the new value and quantity; kept when the quantity is 0
-    Prima,      // value and quantity rounded first; 0 when the quantity is 0
-};
-
 // How one document posts (or takes back) a line.
 struct Regola {
     Movimento movimento = Movimento::scarico_vendita;
     Fattore fattore = Fattore::Nessuno;
     Secondario secondario = Secondario::Nessuno;
-    FormaCmp cmp = FormaCmp::Dopo;
     bool valoreArrotondato = false;     // a sale's value term rounded to 4 decimals
     bool quantitaRicevuta = false;      // q is the received quantity `quanci`
-    bool quantitaIntera = false;        // q rounded to a whole number, halves to even
     bool costiSoloSePositivo = false;   // last costs copied only when `costof` > 0
+    bool costiInvariati = false;        // last costs left as they are
     bool eanSenzaArticolo = false;      // item not found: the barcode still moves
     bool eanPrima = false;              // barcode first, item from its `codare`; no barcode: nothing
 };
@@ -208,15 +203,13 @@ struct ArticoloMosso {
 Result<std::optional<ArticoloMosso>> trova_primario(const data::Database &db, const QString &codart);
 
 // The average cost after adding `valore` and `quantita` to an item holding
-// `valgia` and `qgia` at average `cosmp`: the new value and cost.  After
-// form: cosmp = value / quantity, unchanged when the quantity is 0.
-// Before form: value rounded to 4 decimals, quantity to a whole number,
-// cosmp = value / quantity rounded to 4 decimals, 0 when the quantity is 0.
+// `valgia` and `qgia` at average `cosmp`: the new value and cost, with
+// cosmp = value / quantity, unchanged when the quantity is 0.
 struct Costo {
     double valgia = 0;
     double cosmp = 0;
 };
-Costo calcola_cmp(FormaCmp forma, double valgia, double qgia, double cosmp, double valore, double quantita);
+Costo calcola_cmp(double valgia, double qgia, double cosmp, double valore, double quantita);
 
 // Posts one line by `regola` and returns what it moved (nothing writes
 // the journal here).

@@ -1,10 +1,12 @@
 // A supplier's documents through the pieces every document window shares:
 // an order converted into a delivery note (a reference line first, only
 // the chosen lines, renumbered, both status fields of the order moved, a
-// typed number kept when free), selected and summed for a list; and what
-// is refused: a customer's document where a supplier's is expected and
-// the reverse, a line the order does not hold, a type outside a list's
-// set.  Each refusal leaves nothing written.
+// typed number kept when free), selected and summed for a list; its
+// received lines imported into an invoice, which copies the last costs
+// over the receipt's posting; and what is refused: a customer's document
+// where a supplier's is expected and the reverse, a line the order does
+// not hold, a type outside a list's set.  Each refusal leaves nothing
+// written.
 
 #include "acquisti_prova.h"
 #include "documenti_prova.h"
@@ -178,6 +180,84 @@ TEST_F(DocumentiFornitore, RefusalsLeaveNothingWritten)
         EXPECT_EQ(statoOrdine("fl2ts"), ap("O")) << caso.nome;
         EXPECT_EQ(statoOrdine("flagst"), ap("N")) << caso.nome;
     }
+}
+
+// Delivery-note lines imported into an invoice: the invoice's lines take
+// over the notes' postings (the goods and their value stay loaded once)
+// and copy the last costs, also when saved again; the invoice deleted
+// gives the postings back, and taking the note back brings every counter
+// to its start.
+TEST_F(DocumentiFornitore, ImportedLinesCopyTheLastCostsOverTheReceiptsPosting)
+{
+    articolo(ap("A"), {{ap("qgia"), 10}, {ap("valgia"), 80}, {ap("cosmp"), 8}, {ap("cofart"), 8}, {ap("cobart"), 9}});
+    barcode(ap("E1"), ap("A"), {{ap("egia"), 10}});
+    const auto rigaAcquisto = [](int numero, double costof) {
+        RigaDocumento r;
+        r.numero = numero;
+        r.campi = {{ap("tipmov"), ap("AR")}, {ap("articoli"), ap("A")}, {ap("eanrig"), ap("E1")},
+                   {ap("quantita"), 9},      {ap("quanci"), 4},         {ap("costof"), costof},
+                   {ap("costob"), costof + 1}};
+        return r;
+    };
+    // Line 1 of order 5 received: 4 at 5.
+    SalvataggioDocumento ricevimento;
+    ricevimento.disposizione = test::ordiniProva();
+    ricevimento.chiave = {1, 2026, 5};
+    ricevimento.magazzino = items::Documento::OrdineInBollaFornitore;
+    ricevimento.righe = {rigaAcquisto(1, 5)};
+    auto ricevuto = salva(db, ricevimento);
+    ASSERT_TRUE(ricevuto.ok()) << ricevuto.error().toStdString();
+    const test::ContatoriArticolo carico{0, 4, 0, 0, 14, 100, arrotonda(100 / 14.0, 4)};
+    EXPECT_EQ(contatori(ap("A")), carico);
+
+    const auto fattura = [&](bool nuova, double costof) {
+        SalvataggioDocumento s;
+        s.disposizione = test::bolleProva();
+        s.disposizioneOrigine = test::ordiniProva();
+        s.chiave = {1, 2026, 3};
+        s.nuovo = nuova;
+        if (nuova)
+            s.testata = data::Values{{ap("dataor"), ap("2026-03-20")}, {ap("codfor"), 44}};
+        s.magazzino = items::Documento::ImportBolleInFattura;
+        RigaDocumento r = rigaAcquisto(1, costof);
+        r.origine = RigaOrigine{ap("ordprovamo"), 2026, 5, 1};
+        s.righe = {r};
+        return salva(db, s);
+    };
+    struct Passo {
+        bool nuova;
+        double costof;
+    };
+    for (const Passo &p : {Passo{true, 4.5}, Passo{false, 4.8}}) {
+        SCOPED_TRACE(p.costof);
+        auto e = fattura(p.nuova, p.costof);
+        ASSERT_TRUE(e.ok()) << e.error().toStdString();
+        EXPECT_EQ(contatori(ap("A")), carico);
+        EXPECT_EQ(contatoriEan(ap("E1")), (test::ContatoriBarcode{0, 4, 0, 0, 14, "S"}));
+        const data::Row a = riga(ap("articoli"), ap("codart"), ap("A"));
+        EXPECT_EQ(a.real(ap("cofart")), p.costof);
+        EXPECT_EQ(a.real(ap("cobart")), p.costof + 1);
+    }
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM conversioni WHERE spostata = 'S'"), 1);
+
+    EliminazioneDocumento via;
+    via.disposizione = test::bolleProva();
+    via.chiave = {1, 2026, 3};
+    via.magazzino = items::Documento::ImportBolleInFattura;
+    auto tolta = elimina(db, via);
+    ASSERT_TRUE(tolta.ok()) << tolta.error().toStdString();
+    EXPECT_EQ(contatori(ap("A")), carico);
+
+    DocumentoMagazzino nota;
+    nota.regola = items::Documento::CancellaBollaFornitore;
+    nota.tabellaRighe = ap("ordprovamo");
+    nota.societa = 1;
+    nota.anno = 2026;
+    nota.numero = 5;
+    auto stornata = stornaDocumento(db, nota, {});
+    ASSERT_TRUE(stornata.ok()) << stornata.error().toStdString();
+    EXPECT_EQ(contatori(ap("A")), (test::ContatoriArticolo{0, 0, 0, 0, 10, 80, 8}));
+    EXPECT_EQ(contatoriEan(ap("E1")), (test::ContatoriBarcode{0, 0, 0, 0, 10, "S"}));
 }
 
 // The supplier's orders a selection gives, by the layout's party and

@@ -72,7 +72,7 @@ TEST_F(Giacenze, EachDocumentPostsItsKindAndTakesItBack)
     const ContatoriBarcode eacquistato{0, 4, 0, 0, 14, "S"};
     struct Caso {
         Documento documento;
-        double quantita;
+        double quantita;    // the line's quantity (ordered, on a purchase line: 4 received)
         ContatoriArticolo articolo;
         ContatoriBarcode ean;
         double cofart;      // the last cost after the posting
@@ -85,14 +85,17 @@ TEST_F(Giacenze, EachDocumentPostsItsKindAndTakesItBack)
         {D::EditorFatture, 4, venduto, evenduto, 8},
         {D::EditorNoteCredito, 4, reso, ereso, 8},
         {D::Resi, 4, venduto, evenduto, 8},
-        {D::RigaOrdineFornitore, 4, acquistato, eacquistato, 5},
-        {D::RigaBollaFornitore, 4, {0, 4, 0, 0, 14, 80, 8}, eacquistato, 8},
-        {D::RigaFatturaFornitore, 4, acquistato, eacquistato, 5},
-        {D::OrdineInBollaFornitore, 4, acquistato, eacquistato, 5},
-        // Before form: value and quantity first, the cost rounded.
-        {D::InFatturaFornitore, 4, acquistato, eacquistato, 5},
-        {D::ImportBolleInFattura, 4, {0, 0, 0, 0, 10, 100, arrotonda(100.0 / 14, 4)}, einizio, 5},
-        {D::ConfermaFatturaFornitore, 4, {0, 0, 0, 0, 10, 100, 10}, einizio, 5},
+        // Every purchase posts the received quantity, whatever was ordered.
+        {D::RigaOrdineFornitore, 9, acquistato, eacquistato, 5},
+        // A corrected delivery-note line: quantity and value, the last
+        // costs left to the receipt.
+        {D::RigaBollaFornitore, 9, acquistato, eacquistato, 8},
+        {D::RigaFatturaFornitore, 9, acquistato, eacquistato, 5},
+        {D::OrdineInBollaFornitore, 9, acquistato, eacquistato, 5},
+        {D::InFatturaFornitore, 9, acquistato, eacquistato, 5},
+        // The value came with the goods: only the last costs are copied.
+        {D::ImportBolleInFattura, 9, inizio, einizio, 5},
+        {D::ConfermaFatturaFornitore, 9, inizio, einizio, 5},
         {D::Inventario, 4, {4, 0, 0, 0, 14, 108, 8}, {4, 0, 0, 0, 14, ""}, 8},
     };
     for (const Caso &c : casi) {
@@ -486,35 +489,44 @@ TEST_F(Giacenze, FreeGoodsRaiseTheItemToo)
     }
 }
 
-TEST_F(Giacenze, TheAverageCostForms)
+TEST_F(Giacenze, TheAverageCostAfterTheChange)
 {
     struct Caso {
-        FormaCmp forma;
         double valgia, qgia, cosmp, valore, quantita;
         Costo atteso;
     };
     const Caso casi[] = {
-        {FormaCmp::Dopo, 80, 10, 8, 50, 10, {130, 6.5}},
-        {FormaCmp::Dopo, 80, -10, 8, 50, 10, {130, 8}},         // no quantity: the cost stays
-        {FormaCmp::Prima, 80, 10, 8, 50, 10, {130, 6.5}},
-        {FormaCmp::Prima, 80, -10, 8, 50, 10, {130, 0}},        // no quantity: 0
-        {FormaCmp::Prima, 10, 2.5, 1, 0.00004, 0, {10, 5}},     // 2.5 rounds to 2, halves to even
-        {FormaCmp::Prima, 10, 3, 0, 0, 0, {10, 3.3333}},
+        {80, 10, 8, 50, 10, {130, 6.5}},
+        {80, -10, 8, 50, 10, {130, 8}},         // no quantity: the cost stays
+        {10, 2.25, 1, 1, 0.5, {11, 4}},         // fractional quantities, nothing rounded
     };
     for (const Caso &c : casi) {
-        const Costo r = calcola_cmp(c.forma, c.valgia, c.qgia, c.cosmp, c.valore, c.quantita);
+        const Costo r = calcola_cmp(c.valgia, c.qgia, c.cosmp, c.valore, c.quantita);
         EXPECT_DOUBLE_EQ(r.valgia, c.atteso.valgia);
         EXPECT_DOUBLE_EQ(r.cosmp, c.atteso.cosmp);
     }
-    // Through the conversion into an invoice, with 10 on hand and with -10.
-    for (double qgia : {10.0, -10.0}) {
+    // The invoice made from an order: the same rule.  10 on hand plus 10
+    // gives 6,5; -10 plus 10 leaves nothing on hand and the cost as it
+    // was; 2,25 plus 0,5 is 2,75, never rounded to 3.
+    struct Fattura {
+        double qgia, quanci, costof;
+        ContatoriArticolo atteso;
+    };
+    const Fattura fatture[] = {
+        {10, 10, 5, {0, 10, 0, 0, 20, 130, 6.5}},
+        {-10, 10, 5, {0, 10, 0, 0, 0, 130, 8}},
+        {2.25, 0.5, 2, {0, 0.5, 0, 0, 2.75, 81, arrotonda(81 / 2.75, 4)}},
+    };
+    for (const Fattura &f : fatture) {
+        SCOPED_TRACE(f.qgia);
         svuota();
-        articolo(s("A"), {{s("qgia"), qgia}, {s("valgia"), 80}, {s("cosmp"), 8}});
+        articolo(s("A"), {{s("qgia"), f.qgia}, {s("valgia"), 80}, {s("cosmp"), 8}});
         RigaMagazzino r = rigaBase();
         r.ean.clear();
-        r.quanci = 10;
+        r.quanci = f.quanci;
+        r.costof = f.costof;
         registra(Documento::InFatturaFornitore, r);
-        EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 10, 0, 0, qgia + 10, 130, qgia > 0 ? 6.5 : 0}));
+        EXPECT_EQ(contatori(s("A")), f.atteso);
     }
 }
 
@@ -606,5 +618,205 @@ TEST_F(Giacenze, TheValueOfALineIsTheExactProductOfItsDecimals)
         registra(c.documento, r);
         EXPECT_EQ(contatori(s("A")).valgia, c.valgia);
         EXPECT_NE(3 * 0.1, 0.3);
+    }
+}
+
+namespace {
+
+// One step of a purchase road: a line of `tabella` saved or removed by
+// `documento`, and the counters and last costs after it.
+struct PassoAcquisto {
+    const char *nome;
+    Documento documento;
+    const char *tabella;
+    int numero;             // the line
+    double quanci, costof;  // received quantity and final cost (base cost: one more)
+    bool storno;
+    ContatoriArticolo articolo;
+    ContatoriBarcode ean;
+    double cofart, cobart;  // the item's last final and base cost
+};
+
+struct StradaAcquisto {
+    const char *nome;
+    QList<PassoAcquisto> passi;
+};
+
+} // namespace
+
+// The roads of bought goods, from 10 on hand worth 80 (last costs 8 and
+// 9): the value is loaded once, when the goods arrive.  The receipt loads
+// quantity and value (the last costs only at a cost above 0); a
+// correction of a received line replaces that posting, value included,
+// and leaves the last costs; the import into an invoice and its
+// confirmation copy the last costs and add no value, a second
+// confirmation changes nothing; invoice lines post the received quantity
+// exactly; every removal brings every counter back.
+TEST_F(Giacenze, PurchaseRoadsLoadTheValueOnce)
+{
+    using D = Documento;
+    const ContatoriArticolo inizio{0, 0, 0, 0, 10, 80, 8};
+    const ContatoriBarcode fine{0, 0, 0, 0, 10, "S"};
+    const ContatoriArticolo ricevuto{0, 4, 0, 0, 14, 100, arrotonda(100.0 / 14, 4)};
+    const ContatoriBarcode ericevuto{0, 4, 0, 0, 14, "S"};
+    const ContatoriArticolo corretto{0, 6, 0, 0, 16, 104, 6.5};
+    const ContatoriBarcode ecorretto{0, 6, 0, 0, 16, "S"};
+    const StradaAcquisto strade[] = {
+        {"bolla",
+         {
+             {"ricevimento", D::OrdineInBollaFornitore, "ordini", 1, 4, 5, false, ricevuto, ericevuto, 5, 6},
+             {"correzione", D::RigaBollaFornitore, "ordini", 1, 6, 4, false, corretto, ecorretto, 5, 6},
+             {"correzione salvata di nuovo", D::RigaBollaFornitore, "ordini", 1, 6, 4, false, corretto, ecorretto, 5,
+              6},
+             {"importazione", D::ImportBolleInFattura, "ordinif", 1, 6, 4, false, corretto, ecorretto, 4, 5},
+             {"conferma", D::ConfermaFatturaFornitore, "ordinif", 1, 6, 4.5, false, corretto, ecorretto, 4.5, 5.5},
+             {"seconda conferma", D::ConfermaFatturaFornitore, "ordinif", 1, 6, 4.5, false, corretto, ecorretto, 4.5,
+              5.5},
+             {"bolla cancellata", D::CancellaBollaFornitore, "ordini", 1, 6, 4, true, inizio, fine, 4.5, 5.5},
+         }},
+        {"riga di bolla tolta",
+         {
+             {"ricevimento", D::OrdineInBollaFornitore, "ordini", 1, 4, 5, false, ricevuto, ericevuto, 5, 6},
+             {"correzione", D::RigaBollaFornitore, "ordini", 1, 6, 4, false, corretto, ecorretto, 5, 6},
+             {"riga tolta", D::RigaBollaFornitore, "ordini", 1, 6, 4, true, inizio, fine, 5, 6},
+         }},
+        {"fattura da ordine",
+         {
+             {"fattura", D::InFatturaFornitore, "ordinif", 1, 4, 5, false, ricevuto, ericevuto, 5, 6},
+             {"conferma", D::ConfermaFatturaFornitore, "ordinif", 1, 4, 5, false, ricevuto, ericevuto, 5, 6},
+             {"seconda conferma", D::ConfermaFatturaFornitore, "ordinif", 1, 4, 5, false, ricevuto, ericevuto, 5, 6},
+             {"fattura cancellata", D::CancellaFatturaFornitore, "ordinif", 1, 4, 5, true, inizio, fine, 5, 6},
+         }},
+        // Fractional quantities, two lines of one item, a re-save.
+        {"righe di fattura",
+         {
+             {"riga 1", D::RigaFatturaFornitore, "ordinif", 1, 2.5, 4, false, {0, 2.5, 0, 0, 12.5, 90, 7.2},
+              {0, 2.5, 0, 0, 12.5, "S"}, 4, 5},
+             {"riga 2", D::RigaFatturaFornitore, "ordinif", 2, 1.25, 8, false,
+              {0, 3.75, 0, 0, 13.75, 100, arrotonda(100 / 13.75, 4)}, {0, 3.75, 0, 0, 13.75, "S"}, 8, 9},
+             {"riga 1 salvata di nuovo", D::RigaFatturaFornitore, "ordinif", 1, 3.5, 4, false,
+              {0, 4.75, 0, 0, 14.75, 104, arrotonda(104 / 14.75, 4)}, {0, 4.75, 0, 0, 14.75, "S"}, 4, 5},
+             {"riga 1 tolta", D::RigaFatturaFornitore, "ordinif", 1, 3.5, 4, true, {0, 1.25, 0, 0, 11.25, 90, 8},
+              {0, 1.25, 0, 0, 11.25, "S"}, 4, 5},
+             {"riga 2 tolta", D::CancellaFatturaFornitore, "ordinif", 2, 1.25, 8, true, inizio, fine, 4, 5},
+         }},
+        // Goods free of charge: quantities only, the last costs kept; a
+        // correction at a cost loads its value, and takes it back.
+        {"merce in omaggio",
+         {
+             {"ricevimento", D::OrdineInBollaFornitore, "ordini", 1, 4, 0, false,
+              {0, 4, 0, 0, 14, 80, arrotonda(80.0 / 14, 4)}, ericevuto, 8, 9},
+             {"correzione", D::RigaBollaFornitore, "ordini", 1, 4, 5, false, ricevuto, ericevuto, 8, 9},
+             {"bolla cancellata", D::CancellaBollaFornitore, "ordini", 1, 4, 5, true, inizio, fine, 8, 9},
+         }},
+    };
+    for (const StradaAcquisto &strada : strade) {
+        svuota();
+        base();
+        for (const PassoAcquisto &p : strada.passi) {
+            SCOPED_TRACE(std::string(strada.nome) + ": " + p.nome);
+            RigaMagazzino r = rigaBase();
+            r.quantita = 9;     // ordered: never posted
+            r.quanci = p.quanci;
+            r.costof = p.costof;
+            r.costob = p.costof + 1;
+            const ChiaveRiga k{s(p.tabella), 1, 2026, 7, p.numero};
+            if (p.storno) {
+                auto fatto = stornaRiga(db, p.documento, k, r, {});
+                ASSERT_TRUE(fatto.ok()) << fatto.error().toStdString();
+            } else {
+                auto fatto = registraRiga(db, p.documento, k, r, {});
+                ASSERT_TRUE(fatto.ok()) << fatto.error().toStdString();
+            }
+            EXPECT_EQ(contatori(s("A")), p.articolo);
+            EXPECT_EQ(contatoriEan(s("E1")), p.ean);
+            const data::Row a = riga(s("articoli"), s("codart"), s("A"));
+            EXPECT_EQ(a.real(s("cofart")), p.cofart);
+            EXPECT_EQ(a.real(s("cobart")), p.cobart);
+        }
+    }
+}
+
+// A purchase line whose item is gone moves nothing, not even its barcode;
+// one whose barcode is gone moves the item alone.  Either way the removal
+// takes back exactly that, and every counter is back where it started.
+TEST_F(Giacenze, PurchaseLinesWithAMissingItemOrBarcode)
+{
+    using D = Documento;
+    const Documento documenti[] = {D::RigaOrdineFornitore, D::RigaBollaFornitore, D::RigaFatturaFornitore,
+                                   D::OrdineInBollaFornitore, D::InFatturaFornitore};
+    struct Caso {
+        const char *articolo, *ean;
+        ContatoriArticolo dopo;     // item A after the posting
+        bool eanMosso;              // barcode EX moved
+    };
+    const Caso casi[] = {
+        {"GONE", "EX", {0, 0, 0, 0, 10, 80, 8}, false},
+        {"A", "NOPE", {0, 4, 0, 0, 14, 100, arrotonda(100.0 / 14, 4)}, false},
+        {"A", "", {0, 4, 0, 0, 14, 100, arrotonda(100.0 / 14, 4)}, false},
+    };
+    for (Documento d : documenti)
+        for (const Caso &c : casi) {
+            SCOPED_TRACE(nomeDocumento(d).toStdString() + " " + c.articolo + " " + c.ean);
+            svuota();
+            base();
+            barcode(s("EX"), s("GONE"));
+            RigaMagazzino r = rigaBase();
+            r.articolo = s(c.articolo);
+            r.ean = s(c.ean);
+            registra(d, r);
+            EXPECT_EQ(contatori(s("A")), c.dopo);
+            EXPECT_EQ(contatoriEan(s("E1")), (ContatoriBarcode{0, 0, 0, 0, 10, ""}));
+            EXPECT_EQ(contatoriEan(s("EX")), (ContatoriBarcode{}));
+            EXPECT_EQ(*statoGiornale(db, chiave()), StatoGiornale::Registrata);
+            storna(d, r);
+            EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 0, 0, 0, 10, 80, 8}));
+            EXPECT_EQ(contatoriEan(s("E1")).egia, 10);
+            EXPECT_EQ(contatoriEan(s("EX")).egia, 0);
+        }
+}
+
+// The receipt of an order received before (another desktop's, say) keeps
+// what the first receipt posted: nothing is taken back, nothing moves
+// twice.
+TEST_F(Giacenze, ASecondReceiptKeepsTheFirst)
+{
+    base();
+    RigaMagazzino r = rigaBase();
+    registra(Documento::OrdineInBollaFornitore, r);
+    const ContatoriArticolo ricevuto{0, 4, 0, 0, 14, 100, arrotonda(100.0 / 14, 4)};
+    EXPECT_EQ(contatori(s("A")), ricevuto);
+    OpzioniDocumento convertito;
+    convertito.convertito = true;
+    for (double quanci : {4.0, 7.0}) {
+        r.quanci = quanci;
+        registra(Documento::OrdineInBollaFornitore, r, convertito);
+        EXPECT_EQ(contatori(s("A")), ricevuto);
+        EXPECT_EQ(contatoriEan(s("E1")).egia, 14);
+    }
+    // Its removal still takes the first receipt back.
+    storna(Documento::CancellaBollaFornitore, r);
+    EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 0, 0, 0, 10, 80, 8}));
+}
+
+// A purchase line stored before the journal was kept is taken back by
+// its document's removal rule: the received quantity (never the ordered
+// one) at the line's cost.
+TEST_F(Giacenze, PurchaseRemovalsOfLinesTheJournalDoesNotKnow)
+{
+    using D = Documento;
+    for (Documento d : {D::RigaOrdineFornitore, D::RigaBollaFornitore, D::RigaFatturaFornitore,
+                        D::OrdineInBollaFornitore, D::InFatturaFornitore, D::CancellaFatturaFornitore,
+                        D::CancellaBollaFornitore}) {
+        SCOPED_TRACE(nomeDocumento(d).toStdString());
+        svuota();
+        base();
+        RigaMagazzino r = rigaBase();
+        r.quantita = 9;
+        storna(d, r);
+        EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, -4, 0, 0, 6, 60, 10}));
+        EXPECT_EQ(contatoriEan(s("E1")), (ContatoriBarcode{0, -4, 0, 0, 6, "S"}));
+        // The last costs are not given back.
+        EXPECT_EQ(riga(s("articoli"), s("codart"), s("A")).real(s("cofart")), 8);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "purchases/orders/ordini_fornitori_prova.h"
 
+#include "documents/magazzino_documento.h"
 #include "documents/totali.h"
 #include "purchases/orders/ordini_fornitori.h"
 
@@ -136,6 +137,102 @@ TEST_F(OrdiniFornitori, QuantityTotalsSumOrderedAndReceived)
         EXPECT_EQ(tt->quantitaRicevuta, *Decimal::parse(t(c.ricevuto)));
         EXPECT_EQ(tt->righe, c.righe);
     }
+}
+
+// A supplier order's lines saved through the core move no stock, whatever
+// stock flag the caller leaves: the order's save has no stock step.  Its
+// goods received into the same row then load quantity and value once,
+// line by line, naming the lines whose item or barcode is not on file; a
+// second receipt moves nothing; a corrected line replaces its posting,
+// value included; taking the note's stock back brings every counter back.
+TEST_F(OrdiniFornitori, AnOrderMovesNoStockItsReceiptLoadsItOnce)
+{
+    articolo(t("A"), {{t("qgia"), 10}, {t("valgia"), 80}, {t("cosmp"), 8}, {t("cofart"), 8}});
+    barcode(t("E1"), t("A"), {{t("egia"), 10}});
+    ASSERT_TRUE(nuovoOrdine(11).ok());
+    const auto rigaAcquisto = [](int bns, const char *codart, const char *ean, double quanci, double costof) {
+        RigaDocumento r;
+        r.numero = bns;
+        r.campi = {{t("tipmov"), t("AR")}, {t("articoli"), t(codart)}, {t("eanrig"), t(ean)}, {t("quantita"), 9},
+                   {t("quanci"), quanci}, {t("costof"), costof}, {t("costob"), costof + 1}};
+        return r;
+    };
+    for (bool flag : {true, false}) {
+        SalvataggioDocumento s;
+        applica(regoleOrdiniFornitori(), s);
+        s.chiave = {1, 2026, 11};
+        s.movimentaMagazzino = flag;
+        s.righe = {rigaAcquisto(1, "A", "E1", 2.5, 4), rigaAcquisto(2, "A", "", 1.5, 8),
+                   rigaAcquisto(3, "GONE", "E1", 3, 5), rigaAcquisto(4, "A", "E1", 0, 5)};
+        auto e = salva(db, s);
+        ASSERT_TRUE(e.ok()) << e.error().toStdString();
+        EXPECT_TRUE(e->avvisi.isEmpty());
+    }
+    const test::ContatoriArticolo inizio{0, 0, 0, 0, 10, 80, 8};
+    EXPECT_EQ(contatori(t("A")), inizio);
+    EXPECT_EQ(conta("movimag"), 0);
+
+    // The receipt: the order's row and lines as they are, the lines with
+    // goods dated.
+    const auto ricevimento = [&](bool convertito) {
+        SalvataggioDocumento s;
+        applica(regoleOrdiniFornitori(), s);
+        s.chiave = {1, 2026, 11};
+        if (!convertito) {
+            s.azione = Azione::Ricevi;
+            s.stato = {{t("fl2ts"), StatoRicevuto}};
+        }
+        s.magazzino = items::Documento::OrdineInBollaFornitore;
+        s.origineConvertita = convertito;
+        for (int bns : {1, 2, 3})
+            s.righe.append(RigaDocumento{bns, {{t("bdator"), t("2026-03-12")}}, std::nullopt});
+        return salva(db, s);
+    };
+    auto ricevuto = ricevimento(false);
+    ASSERT_TRUE(ricevuto.ok()) << ricevuto.error().toStdString();
+    // 2,5 at 4 and 1,5 at 8 (the second line without a barcode); the line
+    // of a missing item posts nothing.
+    const test::ContatoriArticolo carico{0, 4, 0, 0, 14, 102, arrotonda(102 / 14.0, 4)};
+    EXPECT_EQ(contatori(t("A")), carico);
+    EXPECT_EQ(contatoriEan(t("E1")), (test::ContatoriBarcode{0, 2.5, 0, 0, 12.5, "S"}));
+    EXPECT_EQ(ricevuto->avvisi,
+              QStringList{t("Riga 3: l'articolo GONE non esiste, il magazzino non è stato movimentato")});
+    EXPECT_EQ(test::MagazzinoProva::riga(t("articoli"), t("codart"), t("A")).real(t("cofart")), 8);
+
+    // Its lines saved again by the receipt's rule once received: nothing
+    // moves.
+    auto ancora = ricevimento(true);
+    ASSERT_TRUE(ancora.ok()) << ancora.error().toStdString();
+    EXPECT_EQ(contatori(t("A")), carico);
+    EXPECT_EQ(contatoriEan(t("E1")).egia, 12.5);
+
+    // Line 1 corrected to 3,5 at 2: its receipt's 2,5 at 4 taken back, 3,5
+    // at 2 loaded; the last costs stay.
+    {
+        SalvataggioDocumento s;
+        applica(regoleOrdiniFornitori(), s);
+        s.chiave = {1, 2026, 11};
+        s.magazzino = items::Documento::RigaBollaFornitore;
+        s.righe = {rigaAcquisto(1, "A", "E1", 3.5, 2)};
+        auto e = salva(db, s);
+        ASSERT_TRUE(e.ok()) << e.error().toStdString();
+    }
+    EXPECT_EQ(contatori(t("A")), (test::ContatoriArticolo{0, 5, 0, 0, 15, 99, 6.6}));
+    EXPECT_EQ(contatoriEan(t("E1")), (test::ContatoriBarcode{0, 3.5, 0, 0, 13.5, "S"}));
+    EXPECT_EQ(test::MagazzinoProva::riga(t("articoli"), t("codart"), t("A")).real(t("cofart")), 8);
+
+    // The note's stock taken back, as its cancellation does: every
+    // counter back.
+    DocumentoMagazzino m;
+    m.regola = items::Documento::CancellaBollaFornitore;
+    m.tabellaRighe = t("ordini");
+    m.societa = 1;
+    m.anno = 2026;
+    m.numero = 11;
+    auto via = stornaDocumento(db, m, {});
+    ASSERT_TRUE(via.ok()) << via.error().toStdString();
+    EXPECT_EQ(contatori(t("A")), inizio);
+    EXPECT_EQ(contatoriEan(t("E1")), (test::ContatoriBarcode{0, 0, 0, 0, 10, "S"}));
 }
 
 } // namespace
