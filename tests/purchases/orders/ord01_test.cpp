@@ -12,6 +12,7 @@
 #include "core/griglia_righe.h"
 #include "documents/salvataggio_riga.h"
 #include "items/art03a.h"
+#include "items/art07o.h"
 #include "items/contesto_articoli.h"
 #include "items/scelta_barcode_acquisto.h"
 #include "purchases/orders/Ord01.h"
@@ -558,6 +559,39 @@ TEST_F(RigaOrdine, F3OpensTheBarcodePickerFromTheTypedText)
     // The line window stays open under the picker.
     EXPECT_TRUE(eAperta(sv("Ord01")));
     SceltaProva::ricevuta.reset();
+}
+
+// The real picker from F3: Enter on the row of the item's second barcode
+// writes code, description and that barcode into this line window, which
+// keeps the list's costs and waits in the base cost.
+TEST_F(RigaOrdine, ThePickersEnterWritesTheChosenBarcodeIntoThisLineWindow)
+{
+    inserisci(sv("codean"), {{sv("eanare"), sv("8000000000017")}, {sv("codare"), sv("ART1")}, {sv("desart"), sv("VITI")}});
+    inserisci(sv("codean"), {{sv("eanare"), sv("8000000000031")}, {sv("codare"), sv("ART1")}, {sv("desart"), sv("VITI")}});
+    Ord01 *w = finestra();
+    ASSERT_TRUE(w);
+    scrivi(w->codarw, sv("ART1"));
+    w->codarw->setFocus();
+    QTest::keyClick(w->codarw, Qt::Key_F3);
+    art07o *p = nullptr;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (auto *a = qobject_cast<art07o *>(t); a && a->isVisible())
+            p = a;
+    ASSERT_TRUE(p);
+    int riga = -1;
+    for (int i = 0; i < p->flex1->model()->rowCount(); ++i)
+        if (p->flex1->model()->index(i, 2).data(Qt::UserRole).toString().trimmed() == sv("8000000000031"))
+            riga = i;
+    ASSERT_GE(riga, 0);
+    p->flex1->setFocus();
+    p->flex1->setCurrentIndex(p->flex1->model()->index(riga, 1));
+    QTest::keyClick(p->flex1, Qt::Key_Return);
+    EXPECT_FALSE(eAperta(sv("art07o")));
+    EXPECT_EQ(w->codarw->text().trimmed(), sv("ART1"));
+    EXPECT_EQ(w->eanw->text().trimmed(), sv("8000000000031"));
+    EXPECT_EQ(w->desarw->text().trimmed(), sv("VITI"));
+    EXPECT_EQ(w->costobw->text(), sv("8"));
+    EXPECT_EQ(w->focusWidget(), w->costobw);
 }
 
 } // namespace
