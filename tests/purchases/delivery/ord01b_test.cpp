@@ -50,12 +50,21 @@ protected:
                                  {sb("dataor"), QString(QString::number(Anno) + sb("-03-10"))}, {sb("codfor"), 5},
                                  {sb("dscfornitore"), sb("ROSSI SPA")}, {sb("tipodoc"), sb("ORDFOR")},
                                  {sb("fl2ts"), sb("O")}, {sb("fl1ts"), sb(" ")}});
-        inserisci(sb("ordini"), {{sb("codutente"), 1}, {sb("bannoc"), Anno}, {sb("bnumer"), 7}, {sb("bns"), 1},
-                                 {sb("tipmov"), sb("AR")}, {sb("articoli"), sb("A1")}, {sb("eanrig"), Ean},
-                                 {sb("descrizione"), sb("VITI")}, {sb("quantita"), 5.0}, {sb("quanci"), 5.0},
-                                 {sb("costob"), 2.0}, {sb("sc1ord"), 0.0}, {sb("sc2ord"), 0.0},
-                                 {sb("sc3ord"), 0.0}, {sb("conai"), 0.0}, {sb("bflag2"), sb("SM")},
-                                 {sb("costof"), 2.0}, {sb("iva"), sb("22")}, {sb("unitam"), sb("PZ")}});
+        // The order's line as its own window stores it.
+        RigaAcquisto riga;
+        riga.documento = Bolla;
+        riga.articolo = sb("A1");
+        riga.ean = Ean;
+        riga.descrizione = sb("VITI");
+        riga.unita = sb("PZ");
+        riga.iva = sb("22");
+        riga.scontoMerce = sb("SM");
+        riga.costoBase = 2;
+        riga.costoFinito = 2;
+        riga.quantita = 5;
+        riga.ricevuta = 5;
+        auto o = salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), riga);
+        ASSERT_TRUE(o.ok()) << o.error().toStdString();
         // The goods arrive: the order becomes the note, line 1 loaded.
         purchases::delivery::DatiBolla b;
         b.numero = sb("B12");
