@@ -3,6 +3,7 @@
 #include "purchases/delivery/delivery.h"
 
 #include "core/registro.h"
+#include "purchases/delivery/Ord01b.h"
 #include "purchases/delivery/ord02b.h"
 #include "purchases/delivery/ord04.h"
 #include "purchases/delivery/ord15.h"
@@ -11,6 +12,7 @@ namespace vesk::purchases::delivery {
 
 void registerWindows(Registro &r)
 {
+    r.registra<Ord01b>();
     r.registra<ord02b>();
     r.registra<ord04>();
     r.registra<ord15>();

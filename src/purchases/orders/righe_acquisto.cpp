@@ -37,8 +37,12 @@ Result<Row> testataAcquisto(const Database &db, const TipoRigaAcquisto &tipo, co
 QString rifiutoAcquisto(const TipoRigaAcquisto &tipo, const Row &testata)
 {
     const documents::Stato stato = documents::statoDi(tipo.disposizione.testata, testata);
-    if (!documents::consentita(stato, documents::Azione::Modifica))
+    if (!documents::consentita(stato, documents::Azione::Modifica)) {
+        if (tipo.testoStato)
+            if (QString proprio = tipo.testoStato(stato); !proprio.isEmpty())
+                return proprio;
         return documents::rifiuto(stato, documents::Azione::Modifica).text;
+    }
     return tipo.rifiuto ? tipo.rifiuto(testata) : QString();
 }
 
@@ -59,16 +63,19 @@ documents::SalvataggioDocumento salvataggioAcquisto(const TipoRigaAcquisto &tipo
 
 // The fields of the line as the save writes them, the item's own taken
 // from `articolo` (none: a line without an item).
-Values campiRigaAcquisto(const RigaAcquisto &r, const std::optional<Row> &articolo)
+Values campiRigaAcquisto(const TipoRigaAcquisto &tipo, const RigaAcquisto &r, const std::optional<Row> &articolo)
 {
     const double imballo = articolo ? articolo->value(QStringLiteral("imbart")).toDouble() : 1.0;
     const QString tipoArticolo = articolo ? testoAcq(*articolo, QStringLiteral("tipart")) : QString();
     const QString gruppo = articolo ? testoAcq(*articolo, QStringLiteral("desgru")) : QString();
     // A code that starts with a blank is a note line.
     const bool nota = r.articolo.startsWith(QLatin1Char(' '));
+    const QString unita = !tipo.unitaDaArticolo ? r.unita.trimmed()
+                          : articolo            ? testoAcq(*articolo, QStringLiteral("umart"))
+                                                : QString();
     return {
         {QStringLiteral("articoli"), rtrim(r.articolo)},
-        {QStringLiteral("unitam"), r.unita.trimmed()},
+        {QStringLiteral("unitam"), unita},
         {QStringLiteral("imballo"), arrotondaIntero(imballo)},
         {QStringLiteral("costob"), r.costoBase},
         {QStringLiteral("sc1ord"), r.sconto1},
@@ -107,6 +114,35 @@ const TipoRigaAcquisto &tipoRigaOrdineFornitore()
         // Order lines move no stock, whatever another window left.
         r.magazzino = std::nullopt;
         r.rifiuto = [](const Row &testata) { return ordineEvaso(testata) ? MsgOrdineEvasoNonModificabile : QString(); };
+        return r;
+    }();
+    return t;
+}
+
+const TipoRigaAcquisto &tipoRigaBollaFornitore()
+{
+    static const TableDecl testao = tabellaTestao();
+    static const TableDecl ordini = tabellaOrdini();
+    static const TipoRigaAcquisto t = [] {
+        TipoRigaAcquisto r;
+        r.disposizione = disposizioneOrdiniFornitori();
+        r.dichiarazioneTestata = &testao;
+        r.dichiarazioneRighe = &ordini;
+        // A received line posts, at every store, only what changed since
+        // its last posting (the receipt's or a correction's).
+        r.magazzino = items::Documento::RigaBollaFornitore;
+        // An order not received yet has its own line window: its lines
+        // move no stock here.
+        r.rifiuto = [](const Row &testata) {
+            return documents::statoDi(QStringLiteral("testao"), testata) == documents::Stato::Ricevuto
+                       ? QString()
+                       : MsgNonBollaFornitore;
+        };
+        r.testoStato = [](documents::Stato s) {
+            return s == documents::Stato::Fatturato ? MsgRigaBollaFatturata : QString();
+        };
+        r.unitaDaArticolo = true;
+        r.noteSenzaArticolo = true;
         return r;
     }();
     return t;
@@ -194,7 +230,8 @@ Result<RigaAcquistoSalvata> salvaRigaAcquisto(const Database &db, const TipoRiga
         }
     }
     std::optional<Row> articolo;
-    if (!riga.articolo.trimmed().isEmpty()) {
+    const bool nota = riga.articolo.startsWith(QLatin1Char(' '));
+    if (!riga.articolo.trimmed().isEmpty() && !(nota && tipo.noteSenzaArticolo)) {
         auto a = items::rigaArticolo(db, riga.articolo.trimmed());
         if (!a)
             return a.failure();
@@ -204,7 +241,7 @@ Result<RigaAcquistoSalvata> salvaRigaAcquisto(const Database &db, const TipoRiga
         articolo = *a;
     }
     documents::SalvataggioDocumento s = salvataggioAcquisto(tipo, riga.documento, riga.movimentaMagazzino);
-    s.righe = {documents::RigaDocumento{numero, campiRigaAcquisto(riga, articolo), std::nullopt}};
+    s.righe = {documents::RigaDocumento{numero, campiRigaAcquisto(tipo, riga, articolo), std::nullopt}};
     auto esito = documents::salva(db, s);
     if (!esito)
         return esito.failure();

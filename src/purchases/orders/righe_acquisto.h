@@ -37,12 +37,33 @@ struct TipoRigaAcquisto {
     // header is given (empty: allowed); asked for saves and deletions
     // alike, after the document states.
     std::function<QString(const data::Row &testata)> rifiuto;
+    // The kind's own words for a change its document's state refuses
+    // (empty: the status table's).
+    std::function<QString(documents::Stato)> testoStato;
+    // The line takes its item's unit (`umart`; blank without an item),
+    // never the typed one.
+    bool unitaDaArticolo = false;
+    // A code that starts with a blank is a note line, never looked up as
+    // an item.
+    bool noteSenzaArticolo = false;
 };
 
 // The supplier-order lines: no stock moves (the goods reach stock when the
 // order becomes a delivery note), nothing changes once the order was
 // received or invoiced.
 const TipoRigaAcquisto &tipoRigaOrdineFornitore();
+
+inline const QString MsgRigaBollaFatturata =
+    QStringLiteral("ATTENZIONE !!!! La Bolla è stata fatturata e non può essere modificata ...");
+inline const QString MsgNonBollaFornitore =
+    QStringLiteral("ATTENZIONE !!!! Il documento non è una bolla ricevuta dal fornitore ...");
+
+// The supplier delivery-note lines (the lines of an order once received,
+// in the same rows): changed while the note is received, never once it
+// was invoiced; each store posts by the correction rule only what changed
+// since the line's last posting, its deletion takes that back.  The unit
+// is the item's, and a note line is never looked up as an item.
+const TipoRigaAcquisto &tipoRigaBollaFornitore();
 
 // The document a line window works on, read by its key: never from what
 // another window left in the working context.
