@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "data/decimal.h"
 #include "documents/salvataggio.h"
+#include "purchases/orders/righe_acquisto.h"
 
 #include <QDate>
 #include <QString>
@@ -14,10 +15,11 @@
 
 namespace vesk::purchases::delivery {
 
+// Refused once the note is invoiced, as its lines are.
+using purchases::orders::MsgBollaFatturata;
+
 inline const QString DomandaCancellaBolla = QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questa Bolla ?");
 inline const QString TitoloCancellaBolla = QStringLiteral("Cancellazione Ordine");
-inline const QString MsgBollaFatturata =
-    QStringLiteral("ATTENZIONE !!!! La Bolla è stata fatturata e non può essere modificata ...");
 
 // A note no longer on file (deleted or cancelled from another desktop).
 QString bollaScomparsa(const documents::ChiaveDocumento &chiave);

@@ -139,7 +139,7 @@ const TipoRigaAcquisto &tipoRigaBollaFornitore()
                        : MsgNonBollaFornitore;
         };
         r.testoStato = [](documents::Stato s) {
-            return s == documents::Stato::Fatturato ? MsgRigaBollaFatturata : QString();
+            return s == documents::Stato::Fatturato ? MsgBollaFatturata : QString();
         };
         r.unitaDaArticolo = true;
         r.noteSenzaArticolo = true;

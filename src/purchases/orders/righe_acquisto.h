@@ -53,7 +53,7 @@ struct TipoRigaAcquisto {
 // received or invoiced.
 const TipoRigaAcquisto &tipoRigaOrdineFornitore();
 
-inline const QString MsgRigaBollaFatturata =
+inline const QString MsgBollaFatturata =
     QStringLiteral("ATTENZIONE !!!! La Bolla è stata fatturata e non può essere modificata ...");
 inline const QString MsgNonBollaFornitore =
     QStringLiteral("ATTENZIONE !!!! Il documento non è una bolla ricevuta dal fornitore ...");

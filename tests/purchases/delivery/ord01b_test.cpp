@@ -12,6 +12,7 @@
 #include "documents/salvataggio_riga.h"
 #include "items/giacenze.h"
 #include "purchases/delivery/Ord01b.h"
+#include "purchases/delivery/ord02b.h"
 #include "purchases/delivery/ricevimento.h"
 #include "purchases/orders/ordine_fornitore.h"
 #include "purchases/orders/righe_acquisto.h"
@@ -272,12 +273,12 @@ TEST_F(RigaBolla, AnInvoicedNoteRefusesSavesAndDeletions)
     EXPECT_EQ(w->quanciw->text(), sb("9"));
     for (QLineEdit *box : {w->quanciw, w->ivaw}) {
         SCOPED_TRACE(box->objectName().toStdString());
-        test::attendi(MsgRigaBollaFatturata);
+        test::attendi(MsgBollaFatturata);
         invio(box);
         EXPECT_TRUE(test::mancanti().isEmpty());
     }
     test::attendi(DomandaCancellaRiga, Risposta::Si);
-    test::attendi(MsgRigaBollaFatturata);
+    test::attendi(MsgBollaFatturata);
     clic(w->Command2);
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(fotografia(), prima);
@@ -340,6 +341,33 @@ TEST_F(RigaBolla, AnOrderNotReceivedIsNotANote)
     invio(w->quanciw);
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(fotografia(), prima);
+}
+
+// From the note editor: "Inserimento Articoli " opens this window on the
+// note, a corrected delivered quantity is stored, and the editor behind
+// shows the new quantity in its totals.
+TEST_F(RigaBolla, TheNoteEditorOpensItAndFollowsItsSave)
+{
+    auto *editor = registro().mostra<ord02b>(nullptr, Bolla);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->qcow->text(), sb("5"));
+    ASSERT_TRUE(editor->Command5->isEnabled());
+    QTest::mouseClick(editor->Command5, Qt::LeftButton);
+    Ord01b *w = nullptr;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (auto *r = qobject_cast<Ord01b *>(t); r && r->isVisible())
+            w = r;
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->rigaSalvata());
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = finestra(1);
+    ASSERT_TRUE(w && w->rigaSalvata());
+    w->quanciw->setText(sb("8"));
+    invio(w->quanciw);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(riga(1).real(sb("quanci")), 8);
+    EXPECT_EQ(editor->qcow->text(), sb("8"));
 }
 
 } // namespace

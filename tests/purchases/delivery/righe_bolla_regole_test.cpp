@@ -91,7 +91,7 @@ TEST_F(RigheBolla, TheNotesStateDecidesSavesAndDeletions)
     };
     const Caso casi[] = {
         {"B", QString()},
-        {"F", MsgRigaBollaFatturata},
+        {"F", MsgBollaFatturata},
         {"O", MsgNonBollaFornitore},
     };
     ricevi();
@@ -147,7 +147,7 @@ TEST_F(RigheBolla, TheUnitIsTheItemsAndANoteLineIsNoItem)
     ASSERT_TRUE(db.exec(t("UPDATE testao SET fl2ts = 'F' WHERE numero = 7")).ok());
     auto no = salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), ordine);
     ASSERT_FALSE(no.ok());
-    EXPECT_NE(no.error(), MsgRigaBollaFatturata);
+    EXPECT_NE(no.error(), MsgBollaFatturata);
 }
 
 } // namespace prova_righe_bolla
