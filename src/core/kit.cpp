@@ -156,6 +156,21 @@ QLabel *etichetta(QWidget *genitore, QStringView nome, const QString &testo)
     return nominato(new QLabel(testo, genitore), nome);
 }
 
+QLabel *etichettaDi(QWidget *casella)
+{
+    for (QLabel *l : casella->window()->findChildren<QLabel *>())
+        if (l->buddy() == casella)
+            return l;
+    return nullptr;
+}
+
+void mostraConEtichetta(QWidget *casella, bool visibile)
+{
+    casella->setVisible(visibile);
+    if (QLabel *l = etichettaDi(casella))
+        l->setVisible(visibile);
+}
+
 QLabel *didascalia(QWidget *genitore, const QString &testo) { return new QLabel(testo, genitore); }
 
 QPushButton *pulsante(QWidget *genitore, QStringView nome, const QString &didascalia, const QString &suggerimento,

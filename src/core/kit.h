@@ -53,6 +53,10 @@ QPlainTextEdit *casellaNote(QWidget *genitore, QStringView nome, int massimo = 0
 // leaving it, at most `massimo` characters (0: no limit).
 void preparaNote(QPlainTextEdit *casella, int massimo);
 QLabel *etichetta(QWidget *genitore, QStringView nome, const QString &testo);
+// The label that names `casella` in its window (none: nullptr).
+QLabel *etichettaDi(QWidget *casella);
+// Shows or hides `casella` together with the label that names it.
+void mostraConEtichetta(QWidget *casella, bool visibile);
 // A caption beside or above a box, which no code reads again.
 QLabel *didascalia(QWidget *genitore, const QString &testo);
 // A button with a caption; with no caption it shows `figura` and says

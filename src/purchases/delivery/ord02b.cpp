@@ -31,7 +31,6 @@ namespace {
 
 const QString Titolo = QStringLiteral("Gestione Bolle Fornitori ");
 // The lines the grid shows before it opens on the last one.
-constexpr int RigheInVista = 24;
 
 QString campo(const Row &r, const QString &nome) { return !r.has(nome) || r.isNull(nome) ? QString() : rtrim(r.text(nome)); }
 
@@ -248,34 +247,18 @@ bool ord02b::leggiBolla()
     const bool bolla = !datbolw->text().trimmed().isEmpty();
     const bool fatturata = !datfaw->text().trimmed().isEmpty();
     for (QWidget *box : {static_cast<QWidget *>(numbolw), static_cast<QWidget *>(datbolw)})
-        mostraConEtichetta(box, bolla);
+        kit::mostraConEtichetta(box, bolla);
     for (QWidget *box : {static_cast<QWidget *>(numfaw), static_cast<QWidget *>(datfaw)})
-        mostraConEtichetta(box, fatturata);
+        kit::mostraConEtichetta(box, fatturata);
     aggiornaPulsanti();
     return true;
 }
 
 void ord02b::leggiRighe()
 {
-    flex1->impostazione().parametri = {chiave_.societa, chiave_.anno, chiave_.numero};
-    if (flex1->database().isOpen())
-        flex1->aggiorna();
-    else
-        flex1->apri(db_);
+    purchases::orders::leggiRigheOrdine(flex1, db_, chiave_);
     vedo();
-    // A long note opens on its last lines.
-    const int righe = flex1->righe();
-    if (righe > 0)
-        flex1->vaiARiga(righe > RigheInVista ? righe - 1 : 0);
     caltot();
-}
-
-void ord02b::mostraConEtichetta(QWidget *casella, bool visibile)
-{
-    casella->setVisible(visibile);
-    for (QLabel *l : findChildren<QLabel *>())
-        if (l->buddy() == casella)
-            l->setVisible(visibile);
 }
 
 void ord02b::aggiornaPulsanti()

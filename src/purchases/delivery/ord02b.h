@@ -113,7 +113,6 @@ private:
     bool leggiBolla();
     void leggiRighe();
     void aggiornaPulsanti();
-    void mostraConEtichetta(QWidget *casella, bool visibile);
 
     Campi campi_;
     // What the opener named: the key, or the supplier's number and date.

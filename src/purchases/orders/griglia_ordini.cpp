@@ -32,4 +32,18 @@ ImpostazioneGriglia grigliaRigheOrdine()
     return g;
 }
 
+void leggiRigheOrdine(GrigliaRighe *griglia, const data::Database &db, const documents::ChiaveDocumento &documento)
+{
+    // The lines an editor shows without scrolling.
+    constexpr int RigheInVista = 24;
+    griglia->impostazione().parametri = {documento.societa, documento.anno, documento.numero};
+    if (griglia->database().isOpen())
+        griglia->aggiorna();
+    else
+        griglia->apri(db);
+    const int righe = griglia->righe();
+    if (righe > 0)
+        griglia->vaiARiga(righe > RigheInVista ? righe - 1 : 0);
+}
+
 } // namespace vesk::purchases::orders

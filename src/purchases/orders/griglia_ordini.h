@@ -4,6 +4,7 @@
 // (the lines change in the line windows).
 
 #include "core/griglia_righe.h"
+#include "documents/salvataggio.h"
 
 namespace vesk::purchases::orders {
 
@@ -13,5 +14,9 @@ namespace vesk::purchases::orders {
 // then the order's key (hidden: it is the same on every line), bns,
 // datbol, numbol, codafo, collic, colli; a click chooses the whole row.
 ImpostazioneGriglia grigliaRigheOrdine();
+
+// Reads the lines of `documento` into `griglia` (opened on `db` the first
+// time) and puts a long document on its last lines.
+void leggiRigheOrdine(GrigliaRighe *griglia, const data::Database &db, const documents::ChiaveDocumento &documento);
 
 } // namespace vesk::purchases::orders

@@ -37,7 +37,6 @@ namespace {
 const QString Titolo = QStringLiteral("Gestione Ordini a Fornitori ");
 const QString MascheraQuantita = QStringLiteral("###,##0.000");
 // The lines the grid shows before it opens on the last one.
-constexpr int RigheInVista = 24;
 
 QString campo(const Row &r, const QString &nome) { return !r.has(nome) || r.isNull(nome) ? QString() : rtrim(r.text(nome)); }
 
@@ -275,9 +274,9 @@ bool ord02::leggiOrdine()
     const bool bollaFatta = !datbolw->text().trimmed().isEmpty();
     const bool fatturato = !datfaw->text().trimmed().isEmpty();
     for (QWidget *box : {static_cast<QWidget *>(numbolw), static_cast<QWidget *>(datbolw)})
-        mostraConEtichetta(box, bollaFatta);
+        kit::mostraConEtichetta(box, bollaFatta);
     for (QWidget *box : {static_cast<QWidget *>(numfaw), static_cast<QWidget *>(datfaw)})
-        mostraConEtichetta(box, fatturato);
+        kit::mostraConEtichetta(box, fatturato);
     Command8->setVisible(evaso_);
     aggiornaPulsanti();
     return true;
@@ -285,25 +284,9 @@ bool ord02::leggiOrdine()
 
 void ord02::leggiRighe()
 {
-    flex1->impostazione().parametri = {chiave_.societa, chiave_.anno, chiave_.numero};
-    if (flex1->database().isOpen())
-        flex1->aggiorna();
-    else
-        flex1->apri(db_);
+    purchases::orders::leggiRigheOrdine(flex1, db_, chiave_);
     vedo();
-    // A long order opens on its last lines.
-    const int righe = flex1->righe();
-    if (righe > 0)
-        flex1->vaiARiga(righe > RigheInVista ? righe - 1 : 0);
     caltot();
-}
-
-void ord02::mostraConEtichetta(QWidget *casella, bool visibile)
-{
-    casella->setVisible(visibile);
-    for (QLabel *l : findChildren<QLabel *>())
-        if (l->buddy() == casella)
-            l->setVisible(visibile);
 }
 
 void ord02::aggiornaPulsanti()

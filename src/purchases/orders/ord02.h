@@ -112,7 +112,6 @@ private:
     bool leggiOrdine();
     void leggiRighe();
     void aggiornaPulsanti();
-    void mostraConEtichetta(QWidget *casella, bool visibile);
     void apriConversione(const QString &finestra);
 
     Campi campi_;

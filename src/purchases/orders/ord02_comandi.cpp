@@ -11,6 +11,7 @@
 #include "core/righe_griglia.h"
 #include "core/messaggi.h"
 #include "documents/selezione.h"
+#include "purchases/orders/casella_fornitore.h"
 #include "purchases/orders/ordine_fornitore.h"
 #include "purchases/orders/ordini_fornitori.h"
 #include "suppliers/scheda_fornitore.h"
@@ -56,33 +57,12 @@ void ord02::anagr()
 
 bool ord02::confermaFornitore(bool daNome)
 {
-    const QString testo = codforw->text().trimmed();
-    qint64 codice = 0;
-    if (!testo.isEmpty()) {
-        const auto n = leggiNumero(testo, IntervalloIntero32);
-        if (!n || *n < 0 || *n != std::floor(*n)) {
-            kit::rifiuta(this, documents::MsgCodiceFornitoreErrato, codforw);
-            return false;
-        }
-        codice = qint64(*n);
-    }
-    if (codice == 0) {
-        // No code: on to the name, to look the supplier up by it (F3).
-        if (!daNome)
-            return true;
-        kit::rifiuta(this, MsgSelezionaFornitore, codforw);
+    const auto codice = purchases::orders::fornitoreDigitato(this, db_, codforw, daNome);
+    if (!codice)
         return false;
-    }
-    auto letto = suppliers::leggiFornitore(db_, codice);
-    if (!letto) {
-        errore(letto.error());
-        return false;
-    }
-    if (!letto->has_value()) {
-        kit::rifiuta(this, MsgFornitoreInesistente, codforw);
-        return false;
-    }
-    fornitore_ = codice;
+    if (*codice == 0)
+        return true;
+    fornitore_ = *codice;
     anagr();
     if (!creot())
         return false;

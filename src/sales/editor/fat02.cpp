@@ -148,21 +148,12 @@ fat02::fat02(QWidget *parent, Variante variante)
         nascondi(desutew);
 }
 
-void fat02::nascondi(QLineEdit *box)
-{
-    box->hide();
-    const auto etichette = findChildren<QLabel *>();
-    for (QLabel *l : etichette)
-        if (l->buddy() == box)
-            l->hide();
-}
+void fat02::nascondi(QLineEdit *box) { kit::mostraConEtichetta(box, false); }
 
 void fat02::etichetta(QLineEdit *box, const QString &testo)
 {
-    const auto etichette = findChildren<QLabel *>();
-    for (QLabel *l : etichette)
-        if (l->buddy() == box)
-            l->setText(testo);
+    if (QLabel *l = kit::etichettaDi(box))
+        l->setText(testo);
 }
 
 void fat02::titoloTotale(QLineEdit *box, const QString &titolo)
