@@ -119,7 +119,10 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static void nessunMancante() { EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(pa(" | ")).toStdString(); }
+    static void nessunMancante()
+    {
+        EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(pa(" | ")).toStdString();
+    }
 };
 
 TEST_F(PercorsoAcquisti, AnOrderIsTypedReceivedAndItsNoteCancelled)
@@ -193,7 +196,9 @@ TEST_F(PercorsoAcquisti, AnOrderIsTypedReceivedAndItsNoteCancelled)
         nessunMancante();
         EXPECT_EQ(conta("ordini"), 0);
         EXPECT_EQ(riga->codarw->text(), pa("L'OLIO"));
+        EXPECT_EQ(riga->eanw->text(), pa("8001234567890"));
         EXPECT_EQ((riga->*c.box)->text(), pa(c.testo));
+        EXPECT_EQ(test::ricevuti().constLast().icona, Icona::Errore);
     }
 
     // A quantity with a dot is two and a half.
@@ -205,6 +210,7 @@ TEST_F(PercorsoAcquisti, AnOrderIsTypedReceivedAndItsNoteCancelled)
     consegna();
     ASSERT_EQ(conta("ordini"), 1);
     EXPECT_DOUBLE_EQ(righe().at(0).real(pa("quantita")), 2.5);
+    EXPECT_DOUBLE_EQ(righe().at(0).real(pa("quanci")), 2.5);
     EXPECT_EQ(righe().at(0).text(pa("articoli")), pa("L'OLIO"));
     EXPECT_EQ(righe().at(0).text(pa("descrizione")), pa("OLIO DELL'ORTO D'ITALIA"));
     EXPECT_EQ(righe().at(0).text(pa("eanrig")), pa("8001234567890"));
