@@ -480,6 +480,17 @@ bool FinestraRigaAcquisto::salvaDa(QLineEdit *casella)
             kit::rifiuta(this, MsgQuantitaOrdinataZero, colliw);
             return false;
         }
+        if (*q < 0) {
+            kit::rifiuta(this, MsgQuantitaNegativa, colliw);
+            return false;
+        }
+        const auto ricevuta = numero(quanciw, QStringLiteral("Q.Consegnata"));
+        if (!ricevuta)
+            return false;
+        if (*ricevuta < 0) {
+            kit::rifiuta(this, MsgQuantitaNegativa, quanciw);
+            return false;
+        }
     }
     // The status test, before anything is computed.
     auto no = rifiutoModifica(db_, *imp_.tipo, chiave_);

@@ -19,6 +19,10 @@
 namespace vesk::purchases::orders {
 
 inline const QString MsgQuantitaOrdinataZero = QStringLiteral("ATTENZIONE !!!! La Quantità ordinata è zero ...");
+// A purchase line orders and receives goods: a quantity below zero would
+// take goods out of stock at the receipt.
+inline const QString MsgQuantitaNegativa =
+    QStringLiteral("ATTENZIONE !!!! Le Quantità ordinata e consegnata non possono essere negative ...");
 inline const QString DomandaCancellaRiga =
     QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questo Articolo ?");
 inline const QString TitoloCancellaRiga = QStringLiteral("Cancellazione Riga Ordine");
