@@ -12,6 +12,16 @@
 
 namespace vesk::purchases::orders {
 
+namespace {
+
+// A field of the supplier's record as a box shows it.
+QString datoFornitore(const data::Row &r, const QString &nome)
+{
+    return !r.has(nome) || r.isNull(nome) ? QString() : data::rtrim(r.text(nome));
+}
+
+} // namespace
+
 std::optional<qint64> fornitoreDigitato(QWidget *finestra, const data::Database &db, QLineEdit *codforw, bool daNome)
 {
     const QString testo = codforw->text().trimmed();
@@ -41,6 +51,24 @@ std::optional<qint64> fornitoreDigitato(QWidget *finestra, const data::Database 
         return std::nullopt;
     }
     return codice;
+}
+
+std::optional<QString> mostraFornitore(const data::Database &db, qint64 codice, const CaselleFornitore &caselle)
+{
+    auto letto = suppliers::leggiFornitore(db, codice);
+    if (!letto) {
+        errore(letto.error());
+        return std::nullopt;
+    }
+    if (!letto->has_value())
+        return std::nullopt;
+    const data::Row &r = **letto;
+    caselle.nome->setText(datoFornitore(r, QStringLiteral("dscfornitore")));
+    caselle.indirizzo->setText(datoFornitore(r, QStringLiteral("indirizzo")));
+    caselle.cap->setText(datoFornitore(r, QStringLiteral("cap")));
+    caselle.citta->setText(datoFornitore(r, QStringLiteral("citta")));
+    caselle.piva->setText(datoFornitore(r, QStringLiteral("piva")));
+    return datoFornitore(r, QStringLiteral("codlif")).left(3);
 }
 
 } // namespace vesk::purchases::orders

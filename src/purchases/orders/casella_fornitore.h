@@ -4,6 +4,7 @@
 
 #include "data/database.h"
 
+#include <QString>
 #include <optional>
 
 class QLineEdit;
@@ -17,5 +18,19 @@ namespace vesk::purchases::orders {
 // number, no code when the name was the last chance, a supplier not on
 // file, a failure reading it).
 std::optional<qint64> fornitoreDigitato(QWidget *finestra, const data::Database &db, QLineEdit *codforw, bool daNome);
+
+// The boxes a purchase editor shows its supplier's record in.
+struct CaselleFornitore {
+    QLineEdit *nome = nullptr;
+    QLineEdit *indirizzo = nullptr;
+    QLineEdit *cap = nullptr;
+    QLineEdit *citta = nullptr;
+    QLineEdit *piva = nullptr;
+};
+
+// Shows supplier `codice`'s record in `caselle`; the answer is its
+// purchase list (empty when it names none), nothing when the supplier is
+// not on file or could not be read (the failure shown).
+std::optional<QString> mostraFornitore(const data::Database &db, qint64 codice, const CaselleFornitore &caselle);
 
 } // namespace vesk::purchases::orders

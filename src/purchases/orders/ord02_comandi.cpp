@@ -25,34 +25,15 @@ namespace vesk {
 using namespace vesk::data;
 using namespace vesk::purchases::orders;
 
-namespace {
-
-// A field of the supplier's record as a box shows it.
-QString datoFornitore(const Row &r, const QString &nome) { return !r.has(nome) || r.isNull(nome) ? QString() : rtrim(r.text(nome)); }
-
-} // namespace
-
 // The supplier's record stays in this editor: nothing of it goes to the
 // working context, where another window would take it for its own.
 void ord02::anagr()
 {
     if (fornitore_ == 0)
         return;
-    auto letto = suppliers::leggiFornitore(db_, fornitore_);
-    if (!letto) {
-        errore(letto.error());
-        return;
-    }
-    if (!letto->has_value())
-        return;
-    const Row &r = **letto;
-    desforw->setText(datoFornitore(r, QStringLiteral("dscfornitore")));
-    indirw->setText(datoFornitore(r, QStringLiteral("indirizzo")));
-    capw->setText(datoFornitore(r, QStringLiteral("cap")));
-    cittaw->setText(datoFornitore(r, QStringLiteral("citta")));
-    pivaw->setText(datoFornitore(r, QStringLiteral("piva")));
-    if (const QString l = datoFornitore(r, QStringLiteral("codlif")); !l.isEmpty())
-        listino_ = l.left(3);
+    const auto listino = purchases::orders::mostraFornitore(db_, fornitore_, {desforw, indirw, capw, cittaw, pivaw});
+    if (listino && !listino->isEmpty())
+        listino_ = *listino;
 }
 
 bool ord02::confermaFornitore(bool daNome)
