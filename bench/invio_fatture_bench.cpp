@@ -3,7 +3,8 @@
 // uploaded, the invoice marked, then its PDF copy (already made) mailed to
 // the customer and its XML file to the accountant.  Against a bare libcurl
 // loop that uploads the same files over one FTP connection and sends the
-// same messages over one mail connection, in the same run.
+// same messages over one mail connection, in the same run, each driven
+// through a multi handle as the program does.
 
 #include "app/registrazione.h"
 #include "core/credenziali.h"
@@ -205,7 +206,33 @@ QList<Invio> invii()
     return out;
 }
 
-bool manda(CURL *smtp, const QByteArray &a, const QByteArray &oggetto, const QByteArray &allegato)
+// A transfer driven through a multi handle, with waits of at most 20 ms:
+// curl_easy_perform's own loop waits a whole second whenever libcurl has
+// no socket to watch, which over TLS happens on about every other FTP
+// upload, and the bare loop should not pay for that.
+CURLcode esegui(CURLM *multi, CURL *easy)
+{
+    curl_multi_add_handle(multi, easy);
+    CURLcode esito = CURLE_OK;
+    for (bool finito = false; !finito;) {
+        int attivi = 0;
+        curl_multi_perform(multi, &attivi);
+        int inCoda = 0;
+        while (CURLMsg *m = curl_multi_info_read(multi, &inCoda))
+            if (m->msg == CURLMSG_DONE) {
+                esito = m->data.result;
+                finito = true;
+            }
+        if (!finito && attivi)
+            curl_multi_poll(multi, nullptr, 0, 20, nullptr);
+        else
+            finito = true;
+    }
+    curl_multi_remove_handle(multi, easy);
+    return esito;
+}
+
+bool manda(CURLM *multi, CURL *smtp, const QByteArray &a, const QByteArray &oggetto, const QByteArray &allegato)
 {
     const QByteArray destinatario = "<" + a + ">";
     const QByteArray soggetto = "Subject: " + oggetto;
@@ -224,7 +251,7 @@ bool manda(CURL *smtp, const QByteArray &a, const QByteArray &oggetto, const QBy
     curl_easy_setopt(smtp, CURLOPT_MAIL_RCPT, rcpt);
     curl_easy_setopt(smtp, CURLOPT_HTTPHEADER, testate);
     curl_easy_setopt(smtp, CURLOPT_MIMEPOST, mime);
-    const bool ok = curl_easy_perform(smtp) == CURLE_OK;
+    const bool ok = esegui(multi, smtp) == CURLE_OK;
     curl_mime_free(mime);
     curl_slist_free_all(rcpt);
     curl_slist_free_all(testate);
@@ -241,6 +268,8 @@ void BM_InvioFtpNudo(benchmark::State &state)
     const QByteArray base = "ftp://127.0.0.1:" + QByteArray::number(ftpBanco->porta) + "/sito/FattureElettroniche/";
     const QByteArray urlPosta = "smtp://127.0.0.1:" + QByteArray::number(postaBanco->porta);
     for (auto _ : state) {
+        CURLM *multiFtp = curl_multi_init();
+        CURLM *multiPosta = curl_multi_init();
         CURL *ftp = curl_easy_init();
         curl_easy_setopt(ftp, CURLOPT_USERNAME, utente.constData());
         curl_easy_setopt(ftp, CURLOPT_PASSWORD, password.constData());
@@ -263,14 +292,16 @@ void BM_InvioFtpNudo(benchmark::State &state)
             const QByteArray url = base + i.nome;
             curl_easy_setopt(ftp, CURLOPT_URL, url.constData());
             curl_easy_setopt(ftp, CURLOPT_READDATA, file);
-            const bool caricato = curl_easy_perform(ftp) == CURLE_OK;
+            const bool caricato = esegui(multiFtp, ftp) == CURLE_OK;
             std::fclose(file);
-            if (!caricato || !manda(smtp, i.cliente, i.oggetto, i.pdf) ||
-                !manda(smtp, "studio@esempio.it", i.oggetto, i.xml)) {
+            if (!caricato || !manda(multiPosta, smtp, i.cliente, i.oggetto, i.pdf) ||
+                !manda(multiPosta, smtp, "studio@esempio.it", i.oggetto, i.xml)) {
                 state.SkipWithError("the bare loop failed");
                 break;
             }
         }
+        curl_multi_cleanup(multiFtp);
+        curl_multi_cleanup(multiPosta);
         curl_easy_cleanup(ftp);
         curl_easy_cleanup(smtp);
     }

@@ -257,7 +257,7 @@ struct Client::Stato {
     }
 
     // Runs the prepared request; the connection stays open for the next.
-    CURLcode esegui() { return libcurl().easy_perform(curl); }
+    CURLcode esegui() { return maniglia.esegui(); }
 
     Status entra(const QString &cartellaAssoluta)
     {
@@ -282,6 +282,10 @@ struct Client::Stato {
         return fail(QStringLiteral("Il nome \"%1\" non è un nome di file valido per il server FTP "
                                    "(solo lettere, cifre, '.', '_' e '-').").arg(nome));
     }
+
+    // Last, so that it goes first: closing its connections sends QUIT
+    // while the rest of the state is still there.
+    rete::Maniglia maniglia;
 };
 
 Client::Client(Server server, QString password) : s_(std::make_unique<Stato>())
@@ -291,15 +295,13 @@ Client::Client(Server server, QString password) : s_(std::make_unique<Stato>())
     s_->password = password.toUtf8();
     s_->ca = QFile::encodeName(s_->server.ca);
     // Without the library no handle is made, and connecting says so.
-    s_->curl = libcurl().pronta ? libcurl().easy_init() : nullptr;
+    s_->curl = s_->maniglia.easy();
     if (s_->curl)
         s_->configura();
 }
 
 Client::~Client()
 {
-    if (s_->curl)
-        libcurl().easy_cleanup(s_->curl);
     s_->password.fill('\0');
 }
 

@@ -24,6 +24,16 @@ struct Libcurl {
     const char *(*easy_strerror)(CURLcode) = nullptr;
     curl_slist *(*slist_append)(curl_slist *, const char *) = nullptr;
     void (*slist_free_all)(curl_slist *) = nullptr;
+    // The multi interface, which `esegui` drives; missing in a library
+    // too old to have curl_multi_poll, and then the transfers go through
+    // curl_easy_perform.
+    CURLM *(*multi_init)() = nullptr;
+    CURLMcode (*multi_cleanup)(CURLM *) = nullptr;
+    CURLMcode (*multi_add_handle)(CURLM *, CURL *) = nullptr;
+    CURLMcode (*multi_remove_handle)(CURLM *, CURL *) = nullptr;
+    CURLMcode (*multi_perform)(CURLM *, int *) = nullptr;
+    CURLMcode (*multi_poll)(CURLM *, curl_waitfd *, unsigned, int, int *) = nullptr;
+    CURLMsg *(*multi_info_read)(CURLM *, int *) = nullptr;
     // false when the library or one of its functions is missing, or its
     // global set-up failed: then no handle may be made.
     bool pronta = false;
@@ -32,6 +42,25 @@ struct Libcurl {
 // The library, loaded at the first call and kept for the rest of the
 // process; safe from any thread.
 const Libcurl &libcurl();
+
+// One handle for a client's transfers, with the multi handle that keeps
+// its open connections from one transfer to the next.  Not copyable: the
+// destructor frees both.
+class Maniglia {
+public:
+    Maniglia();
+    ~Maniglia();
+    Maniglia(const Maniglia &) = delete;
+    Maniglia &operator=(const Maniglia &) = delete;
+    // null when the library is missing.
+    CURL *easy() const { return easy_; }
+    // Runs the transfer prepared on the handle, to its end.
+    CURLcode esegui();
+
+private:
+    CURL *easy_ = nullptr;
+    CURLM *multi_ = nullptr;
+};
 
 // Ends a message about a failed connection whose technical cause (the
 // library's English text) was written to the program's log.

@@ -369,6 +369,10 @@ struct Client::Stato {
                 return fail(QStringLiteral("L'indirizzo del destinatario \"%1\" non è valido.").arg(inUnaRiga(d)));
         return {};
     }
+
+    // Last, so that it goes first: closing its connections sends QUIT
+    // while the rest of the state is still there.
+    rete::Maniglia maniglia;
 };
 
 Client::Client(Server server, QString password) : s_(std::make_unique<Stato>())
@@ -380,16 +384,14 @@ Client::Client(Server server, QString password) : s_(std::make_unique<Stato>())
     s_->password = password.toUtf8();
     s_->ca = QFile::encodeName(s_->server.ca);
     // Without the library no handle is made, and sending says so.
-    s_->curl = libcurl().pronta ? libcurl().easy_init() : nullptr;
+    s_->curl = s_->maniglia.easy();
     if (s_->curl)
         s_->configura();
 }
 
 Client::~Client()
 {
-    // Closing the handle ends the session with QUIT.
-    if (s_->curl)
-        libcurl().easy_cleanup(s_->curl);
+    // The handle, closed with the state, ends the session with QUIT.
     s_->password.fill('\0');
 }
 
@@ -431,7 +433,7 @@ Status Client::invia(const Messaggio &messaggio)
     c.easy_setopt(s_->curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(uscita.dati.size()));
     // The same handle keeps the connection of the previous message when
     // the server left it open.
-    const CURLcode codice = c.easy_perform(s_->curl);
+    const CURLcode codice = s_->maniglia.esegui();
     long nuove = 0;
     if (c.easy_getinfo(s_->curl, CURLINFO_NUM_CONNECTS, &nuove) == CURLE_OK)
         s_->connessioni += int(nuove);
