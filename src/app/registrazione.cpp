@@ -10,6 +10,7 @@
 #include "items/riparazioni_articoli.h"
 #include "pricelists/pricelists.h"
 #include "purchases/delivery/delivery.h"
+#include "purchases/invoices/invoices.h"
 #include "purchases/orders/orders.h"
 #include "sales/delivery/delivery.h"
 #include "sales/editor/editor.h"
@@ -43,6 +44,7 @@ void dichiaraSocieta(data::Schema &s)
     sales::editor::registerTables(s);
     sales::emesse::registerTables(s);
     purchases::orders::registerTables(s);
+    purchases::invoices::registerTables(s);
 }
 
 } // namespace
@@ -58,6 +60,7 @@ void registraTabelle()
     sales::delivery::registerStates();
     sales::invoicing::registerStates();
     purchases::orders::registerStates();
+    purchases::invoices::registerStates();
 }
 
 void registraFinestre()
@@ -76,6 +79,7 @@ void registraFinestre()
     sales::emesse::registerWindows(registro());
     purchases::orders::registerWindows(registro());
     purchases::delivery::registerWindows(registro());
+    purchases::invoices::registerWindows(registro());
 }
 
 void registraRiparazioni()

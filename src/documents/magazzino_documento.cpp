@@ -201,9 +201,10 @@ Status registraDifferenza(const Database &db, const DocumentoMagazzino &d, const
     const double mossa = presa->has_value() ? (**presa).quantita : 0;
     items::RigaMagazzino differenza = riga.dati;
     double &quantita = passo->regola.quantitaRicevuta ? differenza.quanci : differenza.quantita;
+    // Posted also when the quantity is unchanged: nothing moves then, but
+    // the costs typed on the line still become the item's last costs, as
+    // they do for a line of its own.
     quantita -= mossa;
-    if (quantita == 0)
-        return {};
     auto dati = conFattore(db, d, differenza, false);
     if (!dati)
         return dati.failure();

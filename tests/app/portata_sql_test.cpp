@@ -25,6 +25,7 @@
 #include "documents/documents.h"
 #include "items/items.h"
 #include "pricelists/pricelists.h"
+#include "purchases/invoices/invoices.h"
 #include "purchases/orders/orders.h"
 #include "sales/delivery/delivery.h"
 #include "sales/editor/editor.h"
@@ -59,6 +60,7 @@ const CartellaDichiarante cartelleDichiaranti[] = {
     {"sales_editor", sales::editor::registerTables},
     {"sales_register", sales::emesse::registerTables},
     {"purchases_orders", purchases::orders::registerTables},
+    {"purchases_invoices", purchases::invoices::registerTables},
 };
 
 QString chiaveTabella(const data::TableDecl *t)

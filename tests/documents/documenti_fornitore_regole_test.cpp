@@ -260,6 +260,112 @@ TEST_F(DocumentiFornitore, ImportedLinesCopyTheLastCostsOverTheReceiptsPosting)
     EXPECT_EQ(contatoriEan(ap("E1")), (test::ContatoriBarcode{0, 0, 0, 0, 10, "S"}));
 }
 
+// A line taken over from a delivery note and saved again later by the
+// invoice's own line rule keeps the note's posting: on a type that moves
+// stock only the changed received quantity moves, on one that does not
+// nothing moves; the costs typed are copied as a line of its own would
+// copy them (also with the quantity unchanged, never on a type that moves
+// no stock), and removing the
+// invoice gives the note its posting back, so the goods count once.
+TEST_F(DocumentiFornitore, ATakenOverLineSavedAgainKeepsItsSourcesPosting)
+{
+    const auto rigaAcquisto = [](double quanci, double costof) {
+        RigaDocumento r;
+        r.numero = 1;
+        r.campi = {{ap("tipmov"), ap("AR")}, {ap("articoli"), ap("A")}, {ap("eanrig"), ap("E1")},
+                   {ap("quantita"), 9},      {ap("quanci"), quanci},    {ap("costof"), costof},
+                   {ap("costob"), costof + 1}};
+        return r;
+    };
+    struct Caso {
+        const char *nome;
+        bool magazzino;
+        double quanciDopo;
+        double qacq, qgia;       // the item's counters after the later save
+        double cofart;           // its last cost
+    } casi[] = {
+        {"unchanged, moving stock", true, 4, 4, 14, 4.8},
+        {"two more, moving stock", true, 6, 6, 16, 4.8},
+        {"one less, moving stock", true, 3, 3, 13, 4.8},
+        {"two more, no stock", false, 6, 4, 14, 4.5},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(db.exec(ap("DELETE FROM articoli")).ok());
+        ASSERT_TRUE(db.exec(ap("DELETE FROM codean")).ok());
+        ASSERT_TRUE(db.exec(ap("DELETE FROM bolprova")).ok());
+        ASSERT_TRUE(db.exec(ap("DELETE FROM bolprovamo")).ok());
+        articolo(ap("A"), {{ap("qgia"), 10}, {ap("valgia"), 80}, {ap("cosmp"), 8}, {ap("cofart"), 8}, {ap("cobart"), 9}});
+        barcode(ap("E1"), ap("A"), {{ap("egia"), 10}});
+        // Line 1 of order 5 received: 4 at 5.
+        SalvataggioDocumento ricevimento;
+        ricevimento.disposizione = test::ordiniProva();
+        ricevimento.chiave = {1, 2026, 5};
+        ricevimento.magazzino = items::Documento::OrdineInBollaFornitore;
+        ricevimento.righe = {rigaAcquisto(4, 5)};
+        auto ricevuto = salva(db, ricevimento);
+        ASSERT_TRUE(ricevuto.ok()) << ricevuto.error().toStdString();
+        const test::ContatoriArticolo carico{0, 4, 0, 0, 14, 100, arrotonda(100 / 14.0, 4)};
+        ASSERT_EQ(contatori(ap("A")), carico);
+
+        // Imported into invoice 3: the posting moves to its line.
+        SalvataggioDocumento import;
+        import.disposizione = test::bolleProva();
+        import.disposizioneOrigine = test::ordiniProva();
+        import.chiave = {1, 2026, 3};
+        import.nuovo = true;
+        import.testata = data::Values{{ap("dataor"), ap("2026-03-20")}, {ap("codfor"), 44}};
+        import.magazzino = items::Documento::ImportBolleInFattura;
+        RigaDocumento presa = rigaAcquisto(4, 4.5);
+        presa.origine = RigaOrigine{ap("ordprovamo"), 2026, 5, 1};
+        import.righe = {presa};
+        auto importata = salva(db, import);
+        ASSERT_TRUE(importata.ok()) << importata.error().toStdString();
+        ASSERT_EQ(contatori(ap("A")), carico);
+
+        // The invoice's line window saves the line again.
+        SalvataggioDocumento dallaFinestra;
+        dallaFinestra.disposizione = test::bolleProva();
+        dallaFinestra.chiave = {1, 2026, 3};
+        dallaFinestra.magazzino = items::Documento::RigaFatturaFornitore;
+        dallaFinestra.movimentaMagazzino = c.magazzino;
+        dallaFinestra.righe = {rigaAcquisto(c.quanciDopo, 4.8)};
+        auto salvata = salva(db, dallaFinestra);
+        ASSERT_TRUE(salvata.ok()) << salvata.error().toStdString();
+        const test::ContatoriArticolo dopo = contatori(ap("A"));
+        EXPECT_EQ(dopo.qacq, c.qacq);
+        EXPECT_EQ(dopo.qgia, c.qgia);
+        EXPECT_EQ(contatoriEan(ap("E1")).egia, c.qgia);
+        EXPECT_EQ(riga(ap("articoli"), ap("codart"), ap("A")).real(ap("cofart")), c.cofart);
+        EXPECT_EQ(conta("SELECT COUNT(*) FROM conversioni WHERE spostata = 'S'"), 1);
+
+        // Deleting the invoice: what its line moved on top goes, the note
+        // gets its posting back; cancelling the note then leaves the item
+        // as it was before the receipt.
+        EliminazioneDocumento via;
+        via.disposizione = test::bolleProva();
+        via.chiave = {1, 2026, 3};
+        via.magazzino = items::Documento::CancellaFatturaFornitore;
+        via.movimentaMagazzino = c.magazzino;
+        auto tolta = elimina(db, via);
+        ASSERT_TRUE(tolta.ok()) << tolta.error().toStdString();
+        EXPECT_EQ(contatori(ap("A")).qgia, 14);
+        EXPECT_EQ(contatori(ap("A")).qacq, 4);
+
+        DocumentoMagazzino nota;
+        nota.regola = items::Documento::CancellaBollaFornitore;
+        nota.tabellaRighe = ap("ordprovamo");
+        nota.societa = 1;
+        nota.anno = 2026;
+        nota.numero = 5;
+        auto stornata = stornaDocumento(db, nota, {});
+        ASSERT_TRUE(stornata.ok()) << stornata.error().toStdString();
+        EXPECT_EQ(contatori(ap("A")).qgia, 10);
+        EXPECT_EQ(contatori(ap("A")).qacq, 0);
+        EXPECT_EQ(contatoriEan(ap("E1")).egia, 10);
+    }
+}
+
 // The supplier's orders a selection gives, by the layout's party and
 // status fields, and their count and sums.
 TEST_F(DocumentiFornitore, ASelectionOfASuppliersOrders)

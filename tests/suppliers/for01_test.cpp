@@ -223,7 +223,6 @@ TEST_F(SchedaFornitore, ActiveAndSuspendedAreOneChoiceActiveByDefault)
 
 TEST_F(SchedaFornitore, DeleteIsRefusedWhileDocumentsOrSupplierDueDatesNameIt)
 {
-    creaTabella(QStringLiteral("CREATE TABLE testaof (codutente INTEGER, anno INTEGER, numero INTEGER, codfor INTEGER)"));
     struct Caso {
         QString tabella;
         data::Values riga;

@@ -1,0 +1,29 @@
+#include "purchases/invoices/fatture_fornitori.h"
+
+namespace vesk::purchases::invoices {
+
+documents::Disposizione disposizioneFattureFornitori()
+{
+    documents::Disposizione d =
+        documents::disposizione(QStringLiteral("testaof"), QStringLiteral("ordinif"), documents::Lato::Acquisto);
+    d.stato = QStringLiteral("fl1ts");
+    return d;
+}
+
+const documents::DichiarazioneDocumento &regoleFattureFornitori()
+{
+    static const documents::DichiarazioneDocumento d = [] {
+        documents::DichiarazioneDocumento r;
+        r.nome = QStringLiteral("fatture fornitori");
+        r.disposizione = disposizioneFattureFornitori();
+        r.totali = documents::FamigliaTotali::Righe;
+        // The number comes from the opener (the series' last plus one); a
+        // number above the series' last raises it, one below leaves it.
+        r.numerazione.fonte = documents::FonteNumero::Dato;
+        r.tabellaStati = r.disposizione.testata;
+        return r;
+    }();
+    return d;
+}
+
+} // namespace vesk::purchases::invoices

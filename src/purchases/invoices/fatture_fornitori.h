@@ -1,0 +1,54 @@
+#pragma once
+// How the document rules reach a supplier invoice: its layout on the
+// purchase form, its kind of document, the letters of its status, what
+// its windows hand on and the words they share.
+
+#include "documents/dichiarazione.h"
+#include "documents/salvataggio.h"
+
+#include <QString>
+
+namespace vesk::purchases::invoices {
+
+// `fl1ts`: no value while registered, then confirmed or blocked.
+inline const QString FatturaConfermata = QStringLiteral("E");
+inline const QString FatturaBloccata = QStringLiteral("T");
+// `fl2ts` of a confirmed invoice.
+inline const QString FatturaRegistrataF = QStringLiteral("F");
+
+// The types the direct conversion and the registration use.
+inline const QString TipoFatturaAcquistoImmediata = QStringLiteral("FATTACQIMM");
+inline const QString TipoFatturaAcquistoDifferita = QStringLiteral("FATTACQDIFF");
+
+// A blocked invoice refuses every change with these words.
+inline const QString MsgFatturaBloccata =
+    QStringLiteral("ATTENZIONE !!!  Controffatura Fornitore non modificabile. Già confermata ");
+
+// `testaof`/`ordinif` on the purchase form, listed by `fl1ts`.
+documents::Disposizione disposizioneFattureFornitori();
+
+// The kind "fatture fornitori": totals of the stored lines, the number the
+// opener gives raising the document type's series (never lowering it),
+// states on `testaof`.
+const documents::DichiarazioneDocumento &regoleFattureFornitori();
+
+// The invoice editor's opening: the invoice `chiave`; one not on file is
+// a new invoice of the type `tipo`, numbered on `numeratore` (a stored
+// invoice keeps its own type).  `nuova` says the opener meant a new one:
+// a key already in use is then refused, never opened as if new.
+struct AperturaFatturaFornitore {
+    documents::ChiaveDocumento chiave;
+    QString tipo;
+    QString numeratore;
+    bool nuova = false;
+};
+
+// The line window's opening: the invoice and its line `riga` (0: a new
+// line) with the line's item code.
+struct RigaFatturaAperta {
+    documents::ChiaveDocumento fattura;
+    int riga = 0;
+    QString articolo;
+};
+
+} // namespace vesk::purchases::invoices
