@@ -36,6 +36,7 @@ const QString MascheraCostoAcquisto = QStringLiteral("###,##0.00000");
 const QString SuggerimentoScontoRiga = QStringLiteral("Inserire SM=Sconto Merci,OM=Omaggio , XX+Y es: 10+1");
 const QString SceltaBarcodeRiga = QStringLiteral("art07o");
 const QString BarcodeNuovoArticolo = QStringLiteral("ean01");
+const QString SceltaIva = QStringLiteral("ali02");
 
 
 void coloraTesto(QLineEdit *box, const QColor &testo, bool grassetto = false)
@@ -98,7 +99,9 @@ QList<Campo> FinestraRigaAcquisto::campiRiga()
         costo(Campo{VESK_CASELLA(costofw), {}, u"Costo Finito"}, &Finestra::costofw),
         salvataggio(Campo{VESK_CASELLA(colliw), {}, u"Q.Ordinata"}, &Finestra::colliw),
         salvataggio(Campo{VESK_CASELLA(quanciw), {}, u"Q.Consegnata"}, &Finestra::quanciw),
-        salvataggio(Campo{VESK_CASELLA(ivaw), u"iva", u"Iva"}.conLarghezza(2), &Finestra::ivaw),
+        imp_.sceltaIva ? salvataggio(Campo{VESK_CASELLA(ivaw), u"iva", u"Iva"}.conLarghezza(2), &Finestra::ivaw)
+                             .conScelta([this](QWidget *) { scegliIva(); })
+                       : salvataggio(Campo{VESK_CASELLA(ivaw), u"iva", u"Iva"}.conLarghezza(2), &Finestra::ivaw),
         salvataggio(Campo{VESK_CASELLA(umw), u"unitam", u"UM"}.conLarghezza(2), &Finestra::umw),
     };
 }
@@ -291,46 +294,62 @@ bool FinestraRigaAcquisto::salvaDa(QLineEdit *casella)
     const bool quantita = casella == colliw || casella == quanciw;
     if (casella == colliw && imp_.puntoDecimale)
         colliw->setText(puntoComeVirgola(colliw->text()));
-    // The quantity test: an item line needs an ordered quantity.
-    if (quantita && !codarw->text().trimmed().isEmpty()) {
-        const auto q = numero(colliw, QStringLiteral("Q.Ordinata"));
-        if (!q)
-            return false;
-        if (*q == 0) {
-            kit::rifiuta(this, MsgQuantitaOrdinataZero, colliw);
-            return false;
-        }
-        if (*q < 0) {
-            kit::rifiuta(this, MsgQuantitaNegativa, colliw);
-            return false;
-        }
-        const auto ricevuta = numero(quanciw, QStringLiteral("Q.Consegnata"));
-        if (!ricevuta)
-            return false;
-        if (*ricevuta < 0) {
-            kit::rifiuta(this, MsgQuantitaNegativa, quanciw);
-            return false;
-        }
-    }
+    if (quantita && !provaQuantita())
+        return false;
     // The status test, before anything is computed.
+    if (modificaRifiutata())
+        return false;
+    return salva();
+}
+
+bool FinestraRigaAcquisto::provaQuantita()
+{
+    // An item line needs an ordered quantity.
+    if (codarw->text().trimmed().isEmpty())
+        return true;
+    const auto q = numero(colliw, QStringLiteral("Q.Ordinata"));
+    if (!q)
+        return false;
+    if (*q == 0) {
+        kit::rifiuta(this, MsgQuantitaOrdinataZero, colliw);
+        return false;
+    }
+    if (*q < 0) {
+        kit::rifiuta(this, MsgQuantitaNegativa, colliw);
+        return false;
+    }
+    const auto ricevuta = numero(quanciw, QStringLiteral("Q.Consegnata"));
+    if (!ricevuta)
+        return false;
+    if (*ricevuta < 0) {
+        kit::rifiuta(this, MsgQuantitaNegativa, quanciw);
+        return false;
+    }
+    return true;
+}
+
+bool FinestraRigaAcquisto::modificaRifiutata()
+{
     auto no = rifiutoModifica(db_, *imp_.tipo, chiave_);
     if (!no) {
         messaggio(no.error(), Icona::Errore);
-        return false;
+        return true;
     }
     if (!no->isEmpty()) {
         messaggio(*no, Icona::Errore);
-        return false;
+        return true;
     }
-    return salva();
+    return false;
 }
+
+bool FinestraRigaAcquisto::rigaNota() const { return codarw->text().startsWith(QLatin1Char(' ')); }
 
 bool FinestraRigaAcquisto::salva()
 {
     if (!tqt())
         return false;
     const QString codice = codarw->text();
-    if (!codice.startsWith(QLatin1Char(' ')) && colliw->text().trimmed().isEmpty()) {
+    if (!rigaNota() && colliw->text().trimmed().isEmpty()) {
         kit::rifiuta(this, MsgQuantitaOrdinataZero, colliw);
         return false;
     }
@@ -338,6 +357,7 @@ bool FinestraRigaAcquisto::salva()
     r.documento = chiave_;
     r.numero = salvata_ ? riga_ : 0;
     r.articolo = codice;
+    r.nota = rigaNota();
     r.ean = eanw->text();
     r.codiceFornitore = codfow->text();
     r.descrizione = desarw->text();
@@ -431,6 +451,15 @@ void FinestraRigaAcquisto::sceltaBarcode(const items::SceltaBarcodeAcquisto &sce
         caricaRiga(scelta.codice);
     else
         caricaRiga(articolo_);
+}
+
+void FinestraRigaAcquisto::scegliIva()
+{
+    QPointer<FinestraRigaAcquisto> io(this);
+    vesk::apriScelta(SceltaIva, this, [io](const Row &r) {
+        if (io)
+            io->ivaw->setText(rtrim(r.text(QStringLiteral("codali"))));
+    });
 }
 
 void FinestraRigaAcquisto::nuovoArticolo()

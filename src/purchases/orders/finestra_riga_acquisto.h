@@ -35,6 +35,8 @@ struct ImpostazioneRigaAcquisto {
     std::optional<double> limiteCostoBase;
     // The window stands at the left edge of the window that opened it.
     bool allineaAChiApre = false;
+    // F3 in the VAT box opens the VAT-code picker, whose choice fills it.
+    bool sceltaIva = false;
 };
 
 class FinestraRigaAcquisto : public QWidget, public Caricabile {
@@ -91,6 +93,8 @@ public:
     void nuovoArticolo();
     // The barcode picker's answer.
     void sceltaBarcode(const items::SceltaBarcodeAcquisto &scelta);
+    // The VAT-code picker, its choice into `ivaw` only.
+    void scegliIva();
 
 protected:
     // The opening: the document, the line (0: a new one) and an item for a
@@ -101,6 +105,18 @@ protected:
     // The cost computed, the boxes read and the line stored; on a refusal
     // the line stays as typed.
     bool salva();
+    // The quantity test of an item line (a code typed): an ordered
+    // quantity other than zero, neither quantity below zero; false after
+    // a refusal (shown).
+    bool provaQuantita();
+    // The document's refusal of a change, shown; false when allowed.
+    bool modificaRifiutata();
+    // Whether the line shown is a note line, no item: by default a code
+    // that starts with a blank.
+    virtual bool rigaNota() const;
+    const data::Database &archivio() const { return db_; }
+    // The line as loaded from file (none: a new line).
+    const std::optional<data::Row> &rigaCaricata() const { return salvata_; }
     void showEvent(QShowEvent *ev) override;
     // Closed, the window brings back the editor that opened it, unchanged.
     void closeEvent(QCloseEvent *ev) override;

@@ -69,10 +69,10 @@ Values campiRigaAcquisto(const TipoRigaAcquisto &tipo, const RigaAcquisto &r, co
     const QString tipoArticolo = articolo ? testoAcq(*articolo, QStringLiteral("tipart")) : QString();
     const QString gruppo = articolo ? testoAcq(*articolo, QStringLiteral("desgru")) : QString();
     // A code that starts with a blank is a note line.
-    const bool nota = r.articolo.startsWith(QLatin1Char(' '));
+    const bool nota = r.nota || r.articolo.startsWith(QLatin1Char(' '));
     const QString unita = !tipo.unitaDaArticolo ? r.unita.trimmed()
                           : articolo            ? testoAcq(*articolo, QStringLiteral("umart"))
-                                                : QString();
+                                                : tipo.unitaSenzaArticolo;
     return {
         {QStringLiteral("articoli"), rtrim(r.articolo)},
         {QStringLiteral("unitam"), unita},
@@ -230,7 +230,7 @@ Result<RigaAcquistoSalvata> salvaRigaAcquisto(const Database &db, const TipoRiga
         }
     }
     std::optional<Row> articolo;
-    const bool nota = riga.articolo.startsWith(QLatin1Char(' '));
+    const bool nota = riga.nota || riga.articolo.startsWith(QLatin1Char(' '));
     if (!riga.articolo.trimmed().isEmpty() && !(nota && tipo.noteSenzaArticolo)) {
         auto a = items::rigaArticolo(db, riga.articolo.trimmed());
         if (!a)

@@ -50,6 +50,8 @@ struct TipoRigaAcquisto {
     // A code that starts with a blank is a note line, never looked up as
     // an item.
     bool noteSenzaArticolo = false;
+    // With the item's unit: the unit of a line without an item.
+    QString unitaSenzaArticolo;
 };
 
 // The supplier-order lines: no stock moves (the goods reach stock when the
@@ -103,6 +105,7 @@ struct RigaAcquisto {
     documents::ChiaveDocumento documento;
     int numero = 0;                 // 0: a new line
     QString articolo;               // as typed: a leading blank makes a note line
+    bool nota = false;              // a note line whatever its code
     QString ean;
     QString codiceFornitore;        // `codafo`
     QString descrizione;
