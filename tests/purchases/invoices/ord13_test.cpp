@@ -9,9 +9,11 @@
 #include "tables/finestre_prova.h"
 
 #include "core/elenco.h"
+#include "core/formato.h"
 #include "data/decimal.h"
 #include "documents/salvataggio_riga.h"
 #include "items/giacenze.h"
+#include "pricelists/prezzo_riga.h"
 #include "purchases/invoices/Ord13.h"
 #include "purchases/invoices/fatture_fornitori.h"
 #include "purchases/invoices/righe_fattura_fornitore.h"
@@ -421,6 +423,34 @@ TEST_F(RigaFattura, AStoredLineKeepsItsItem)
     invio(w->quanciw);
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(fotografia(), prima);
+}
+
+// The costs come from the supplier's list row in force at the invoice's
+// date, not a later one; the stored final cost is the list's net cost.
+TEST_F(RigaFattura, CostsComeFromTheSuppliersListAtTheInvoicesDate)
+{
+    ASSERT_TRUE(db.exec(sb("UPDATE fornitori SET codlif = 'F1' WHERE codfornitore = 5")).ok());
+    const auto listino = [this](double cobart, double cofart, const QString &datval) {
+        inserisci(sb("listi02"), {{sb("codlis"), sb("F1")}, {sb("codart"), sb("A1")}, {sb("cobart"), cobart},
+                                  {sb("cofart"), cofart}, {sb("sc1art"), 5}, {sb("sc2art"), 0}, {sb("sc3art"), 0},
+                                  {sb("conan"), 0.3}, {sb("datval"), datval}});
+    };
+    listino(8, 7.5, sb("2000-01-01"));
+    listino(99, 99, QString(QString::number(Anno + 1) + sb("-01-01")));
+    Ord13 *w = finestra();
+    ASSERT_TRUE(w);
+    scrivi(w->codarw, sb("A1"));
+    invio(w->codarw);
+    EXPECT_EQ(leggiNumero(w->costobw->text()), 8);
+    scrivi(w->colliw, sb("2"));
+    invio(w->colliw);
+    invio(w->quanciw);
+    auto netto = pricelists::costoFornitore(db, sb("F1"), sb("A1"), QDate(Anno, 3, 10));
+    ASSERT_TRUE(netto.ok() && netto->has_value());
+    const data::Row r = riga(1);
+    EXPECT_EQ(r.real(sb("costob")), 8);
+    EXPECT_DOUBLE_EQ(r.real(sb("costof")), **netto);
+    EXPECT_DOUBLE_EQ(r.real(sb("totrig")), arrotonda(**netto * 2, 2));
 }
 
 } // namespace
