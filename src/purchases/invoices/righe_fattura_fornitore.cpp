@@ -7,6 +7,14 @@
 
 namespace vesk::purchases::invoices {
 
+QString fatturaScomparsa(const documents::ChiaveDocumento &k)
+{
+    return QStringLiteral("ATTENZIONE !!! La controfattura %1/%2 non è più in archivio: è stata eliminata da "
+                          "un'altra postazione. Non è stato salvato nulla.")
+        .arg(k.numero)
+        .arg(k.anno);
+}
+
 const orders::TipoRigaAcquisto &tipoRigaFatturaFornitore()
 {
     static const data::TableDecl testaof = tabellaTestaof();
@@ -26,6 +34,7 @@ const orders::TipoRigaAcquisto &tipoRigaFatturaFornitore()
         r.unitaDaArticolo = true;
         r.unitaSenzaArticolo = QStringLiteral("PZ");
         r.noteSenzaArticolo = true;
+        r.scomparso = fatturaScomparsa;
         return r;
     }();
     return t;

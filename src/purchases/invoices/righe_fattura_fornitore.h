@@ -12,6 +12,9 @@ namespace vesk::purchases::invoices {
 // refused.
 inline const QString MsgAliquotaIvaErrata = QStringLiteral("ATTENZIONE !!!! Aliquota Iva errata ...");
 
+// An invoice removed by another desktop while its line was open.
+QString fatturaScomparsa(const documents::ChiaveDocumento &k);
+
 // The supplier-invoice lines: each store posts, when the invoice's type
 // moves stock, only the change of the delivered quantity since the line's
 // last posting, its deletion takes that back; nothing is stored or

@@ -30,7 +30,7 @@ Result<Row> testataAcquisto(const Database &db, const TipoRigaAcquisto &tipo, co
     if (!letta)
         return letta.failure();
     if (!letta->has_value())
-        return fail(ordineScomparso(k), Causa::Scomparsa);
+        return fail(tipo.scomparso ? tipo.scomparso(k) : ordineScomparso(k), Causa::Scomparsa);
     return **letta;
 }
 

@@ -52,6 +52,9 @@ struct TipoRigaAcquisto {
     bool noteSenzaArticolo = false;
     // With the item's unit: the unit of a line without an item.
     QString unitaSenzaArticolo;
+    // The kind's own words for a document no longer on file (none: the
+    // order's).
+    std::function<QString(const documents::ChiaveDocumento &)> scomparso;
 };
 
 // The supplier-order lines: no stock moves (the goods reach stock when the

@@ -425,6 +425,27 @@ TEST_F(RigaFattura, AStoredLineKeepsItsItem)
     EXPECT_EQ(fotografia(), prima);
 }
 
+// An invoice removed by another desktop while its line is open: the save
+// and the deletion say so, in the invoice's words, and write nothing.
+TEST_F(RigaFattura, AnInvoiceRemovedMeanwhileIsSaidSo)
+{
+    nuovaRiga("A1", "5");
+    Ord13 *w = finestra(1);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(db.exec(sb("DELETE FROM testaof")).ok());
+    const QString prima = fotografia();
+    w->quanciw->setText(sb("9"));
+    test::attendi(fatturaScomparsa(Fattura));
+    invio(w->quanciw);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    test::attendi(DomandaCancellaRiga, Risposta::Si);
+    test::attendi(fatturaScomparsa(Fattura));
+    clic(w->Command2);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_EQ(fotografia(), prima);
+    EXPECT_EQ(w->quanciw->text(), sb("9"));
+}
+
 // The costs come from the supplier's list row in force at the invoice's
 // date, not a later one; the stored final cost is the list's net cost.
 TEST_F(RigaFattura, CostsComeFromTheSuppliersListAtTheInvoicesDate)
