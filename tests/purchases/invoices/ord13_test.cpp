@@ -167,6 +167,11 @@ TEST_F(RigaFattura, ANewLineIsAnItemLineWithReadOnlyVatAndUnit)
     invio(w->quanciw);
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(fotografia(), prima);
+    // "Uscita" closes the window, saving nothing.
+    clic(w->Command1);
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(sb("Ord13")));
+    EXPECT_EQ(fotografia(), prima);
 }
 
 // The tests of a save run in their order, the first failing one tells,
