@@ -3,12 +3,15 @@
 #include "purchases/invoices/invoices.h"
 
 #include "core/registro.h"
+#include "purchases/invoices/ord09.h"
+#include "purchases/invoices/ord10.h"
 
 namespace vesk::purchases::invoices {
 
 void registerWindows(Registro &r)
 {
-    (void)r;
+    r.registra<ord09>();
+    r.registra<ord10>();
 }
 
 } // namespace vesk::purchases::invoices
