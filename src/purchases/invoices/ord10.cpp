@@ -38,8 +38,8 @@ documents::DefinizioneDocumenti elencoControfatture()
         {QStringLiteral("totimp"), QStringLiteral("Imponibile"), 1200, Formato::Importo},
         {QStringLiteral("totiva"), QStringLiteral("Iva"), 1100, Formato::Importo},
         {QStringLiteral("totale"), QStringLiteral("Totale"), 1200, Formato::Importo},
-        {QStringLiteral("tipodoc"), QStringLiteral("tipodoc"), 1300, Formato::Testo},
-        {QStringLiteral("anno"), QStringLiteral("anno"), 600, Formato::Intero},
+        {QStringLiteral("tipodoc"), QStringLiteral("Tipo Doc."), 1300, Formato::Testo},
+        {QStringLiteral("anno"), QStringLiteral("Anno"), 600, Formato::Intero},
         {QStringLiteral("fl1ts"), QStringLiteral("Stato"), 500, Formato::Testo},
     };
     d.elenco.ordine = QStringLiteral("numero");

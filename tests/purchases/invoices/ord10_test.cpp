@@ -326,7 +326,7 @@ TEST_F(ControfattureFornitori, Ord10ShowsTheInvoicesColumnsOfTheCompanyAndYear)
     for (int c = 0; c < w->flex1->model()->columnCount(); ++c)
         titoli << w->flex1->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(titoli, (QStringList{sf("DataFa"), sf("NumFa"), sf("Fornitore"), sf("Data"), sf("Numero"),
-                                   sf("Imponibile"), sf("Iva"), sf("Totale"), sf("tipodoc"), sf("anno"),
+                                   sf("Imponibile"), sf("Iva"), sf("Totale"), sf("Tipo Doc."), sf("Anno"),
                                    sf("Stato")}));
     EXPECT_EQ(numeri(w), (QList<int>{1, 2, 3, 4, 5}));
     const auto cella = [w](int r, int c) { return w->flex1->model()->index(r, c).data().toString().trimmed(); };
