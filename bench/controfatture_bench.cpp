@@ -54,7 +54,8 @@ void creaFatture()
                           {QStringLiteral("codfor"), i % 500 + 1},
                           {QStringLiteral("dscfornitore"), QStringLiteral("FORNITORE %1 SRL").arg(i % 500 + 1)},
                           {QStringLiteral("fl1ts"), stati[i % 3].isEmpty() ? QVariant() : QVariant(stati[i % 3])},
-                          {QStringLiteral("tipodoc"), i % 2 ? QStringLiteral("FATTACQIMM") : QStringLiteral("FATTACQDIFF")},
+                          {QStringLiteral("tipodoc"),
+                           i % 2 ? QStringLiteral("FATTACQIMM") : QStringLiteral("FATTACQDIFF")},
                           {QStringLiteral("totimp"), double(i % 1000) + 0.5},
                           {QStringLiteral("totiva"), double(i % 1000) * 0.22},
                           {QStringLiteral("totale"), double(i % 1000) * 1.22}});

@@ -45,8 +45,9 @@ QWidget *ord09::apriEditore(int anno, const QString &tipo)
     // The number shown is the last one of the type's series; the editor
     // refuses it if another desktop took it meanwhile.
     const qint64 numero = selezione.ultimow->text().trimmed().toLongLong() + 1;
-    return registro().mostraCon(variante_.editore, this,
-                                AperturaFatturaFornitore{{contesto().codice_societa, anno, numero}, tipo, numeratore, true});
+    return registro().mostraCon(
+        variante_.editore, this,
+        AperturaFatturaFornitore{{contesto().codice_societa, anno, numero}, tipo, numeratore, true});
 }
 
 } // namespace vesk

@@ -88,7 +88,8 @@ protected:
                    {sf("totale"), numero * 122.0}});
     }
 
-    static documents::SelezioneDocumenti selezione(const std::function<void(documents::SelezioneDocumenti &)> &cambia = {})
+    static documents::SelezioneDocumenti
+    selezione(const std::function<void(documents::SelezioneDocumenti &)> &cambia = {})
     {
         documents::SelezioneDocumenti s;
         s.lato = documents::Lato::Acquisto;
