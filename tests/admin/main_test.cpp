@@ -342,7 +342,7 @@ TEST_F(MainWindow, AccountingWindowLoadsFromTheSettingsRecord)
 }
 
 // The purchase entries and the toolbar's "Ordini for." open the supplier
-// orders', delivery notes' and returns' selections by their names: each
+// orders', delivery notes', invoices' and returns' selections by their names: each
 // enabled exactly while its window is registered.
 TEST_F(MainWindow, PurchaseEntriesOpenTheirSelectionsOnceRegistered)
 {
@@ -354,6 +354,7 @@ TEST_F(MainWindow, PurchaseEntriesOpenTheirSelectionsOnceRegistered)
     const Caso casi[] = {
         {"mnuordfor", "&Ordini a Fornitori", "ord03"},
         {"mbofor", "&Bolle Fornitori", "ord14"},
+        {"fatfor", "&ControFatture Fornitori", "ord09"},
         {"mresfor", "&Resi a Fornitori", "fat05"},
         {"orf", "Ordini for.", "ord03"},
     };

@@ -4,12 +4,16 @@
 
 #include "core/registro.h"
 #include "purchases/invoices/Ord13.h"
+#include "purchases/invoices/ord09.h"
+#include "purchases/invoices/ord10.h"
 
 namespace vesk::purchases::invoices {
 
 void registerWindows(Registro &r)
 {
     r.registra<Ord13>();
+    r.registra<ord09>();
+    r.registra<ord10>();
 }
 
 } // namespace vesk::purchases::invoices
