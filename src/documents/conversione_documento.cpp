@@ -24,17 +24,22 @@ Result<QList<Row>> righeDocumento(const Database &db, const Disposizione &d,
 namespace {
 
 // The source's lines to convert: every one, or the chosen ones in the
-// source's order; a chosen number the source lacks is refused.
+// source's order, less those the conversion passes over; a chosen number
+// the source lacks is refused.
 Result<QList<Row>> righeDaConvertire(const QList<Row> &righe, const ConversioneDocumento &c)
 {
-    if (c.righeScelte.isEmpty())
-        return righe;
     QList<Row> scelte;
-    for (const Row &r : righe)
-        if (c.righeScelte.contains(int(r.integer(c.origine.riga))))
-            scelte.append(r);
-    if (scelte.size() != QSet<int>(c.righeScelte.cbegin(), c.righeScelte.cend()).size())
-        return fail(MsgRigaNonPresente);
+    if (c.righeScelte.isEmpty()) {
+        scelte = righe;
+    } else {
+        for (const Row &r : righe)
+            if (c.righeScelte.contains(int(r.integer(c.origine.riga))))
+                scelte.append(r);
+        if (scelte.size() != QSet<int>(c.righeScelte.cbegin(), c.righeScelte.cend()).size())
+            return fail(MsgRigaNonPresente);
+    }
+    if (c.prendiRiga)
+        scelte.removeIf([&c](const Row &r) { return !c.prendiRiga(r); });
     return scelte;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // A document made from another: the source is read and checked, its
-// header and every one of its lines are copied into a new document
-// numbered from its series, each line posted to stock as a conversion of
-// the source's line, and the source's status moved on, all in one write
-// transaction.  A refusal or a failure anywhere leaves nothing written,
+// header and its lines (every one, or those the conversion takes) are
+// copied into a new document numbered from its series, each line posted
+// to stock as a conversion of the source's line, and the source's status
+// moved on, all in one write transaction.  A refusal or a failure anywhere leaves nothing written,
 // the series included.  Either party's documents go through it: a
 // customer's become a customer's, a supplier's a supplier's.  The
 // delivery note made from an order is the first of these; the immediate
@@ -41,6 +41,11 @@ struct ConversioneDocumento {
     // The source's lines to convert, by their line number (empty: every
     // line); a number the source does not hold is refused.
     QList<int> righeScelte;
+    // Which of those lines are converted, by what they hold (empty: all);
+    // a line it passes over is not copied, linked or posted, and the
+    // source's status still moves.  A source left with no line to convert
+    // is refused with `senzaRighe` when that is set.
+    std::function<bool(const data::Row &riga)> prendiRiga;
 
     // The new document.
     Disposizione destinazione;

@@ -7,7 +7,7 @@
 namespace vesk::documents {
 namespace {
 
-const QString troppeAliquote = QStringLiteral("ATTENZIONE !!! Il documento ha più di sette aliquote IVA diverse");
+const QString &troppeAliquote = MsgTroppeAliquote;
 
 QString chiave(const QString &codice) { return data::rtrim(codice).toUpper(); }
 
@@ -22,26 +22,40 @@ bool accumula(std::array<FixedText<2>, RiepilogoIva::slot + 1> &codici,
     // The summary holds amounts: the line's total and its tax are each
     // kept to four decimals.
     const Decimal imponibile = importo.rounded(Decimal::DecimaliImporto);
-    for (int i = 1; i <= RiepilogoIva::slot; ++i) {
-        if (codici[i] == codice) {
-            imponibili[i] += imponibile;
-            imposte[i] += (importo * Decimal::fromInt(aliquota) / Decimal::fromInt(100)).rounded(Decimal::DecimaliImporto);
-            return true;
-        }
+    bool preso = false;
+    const int i = slotCodice(codici, codice, &preso);
+    if (i == 0)
+        return false;
+    if (!preso) {
+        imponibili[i] += imponibile;
+        imposte[i] += (importo * Decimal::fromInt(aliquota) / Decimal::fromInt(100)).rounded(Decimal::DecimaliImporto);
+    } else {
+        descrizioni[i] = descrizione;
+        imponibili[i] = imponibile;
+        imposte[i] = imponibili[i] * Decimal::fromInt(aliquota) / Decimal::fromInt(100);
     }
-    for (int i = 1; i <= RiepilogoIva::slot; ++i) {
-        if (codici[i] == QStringLiteral("  ")) {
-            codici[i] = codice.value();
-            descrizioni[i] = descrizione;
-            imponibili[i] = imponibile;
-            imposte[i] = imponibili[i] * Decimal::fromInt(aliquota) / Decimal::fromInt(100);
-            return true;
-        }
-    }
-    return false;
+    return true;
 }
 
 } // namespace
+
+int slotCodice(std::array<FixedText<2>, RiepilogoIva::slot + 1> &codici, const FixedText<2> &codice, bool *preso)
+{
+    if (preso)
+        *preso = false;
+    for (int i = 1; i <= RiepilogoIva::slot; ++i)
+        if (codici[i] == codice)
+            return i;
+    for (int i = 1; i <= RiepilogoIva::slot; ++i) {
+        if (codici[i] == QStringLiteral("  ")) {
+            codici[i] = codice.value();
+            if (preso)
+                *preso = true;
+            return i;
+        }
+    }
+    return 0;
+}
 
 void RiepilogoIva::azzera()
 {

@@ -55,6 +55,16 @@ private:
     QHash<QString, Aliquota> righe_;
 };
 
+// The refusal of an eighth distinct VAT code in one summary.
+inline const QString MsgTroppeAliquote =
+    QStringLiteral("ATTENZIONE !!! Il documento ha più di sette aliquote IVA diverse");
+
+// The slot of `codice` among 1..7, the two characters compared exactly:
+// the one holding it, else the lowest empty one, which takes the code
+// (`preso` then true); 0 when all seven hold other codes.
+int slotCodice(std::array<FixedText<2>, RiepilogoIva::slot + 1> &codici, const FixedText<2> &codice,
+               bool *preso = nullptr);
+
 // One document line as the VAT summary sees it.
 struct RigaIva {
     QString codice;         // VAT code

@@ -1,7 +1,7 @@
 // A supplier's documents through the pieces every document window shares:
 // an order converted into a delivery note (a reference line first, only
-// the chosen lines, renumbered, both status fields of the order moved, a
-// typed number kept when free), selected and summed for a list; its
+// the chosen lines or those it takes by what they hold, renumbered, both
+// status fields of the order moved, a typed number kept when free), selected and summed for a list; its
 // received lines imported into an invoice, which copies the last costs
 // over the receipt's posting; and what is refused: a customer's document
 // where a supplier's is expected and the reverse, a line the order does
@@ -149,6 +149,58 @@ TEST_F(DocumentiFornitore, ByDefaultEveryLineKeepsItsNumberAndATypedNumberAboveT
     EXPECT_EQ(righeBolla(11).at(2).at(0), ap("3"));
 }
 
+// Lines passed over by what they hold leave no hole: the others are
+// numbered on, each linked to its own source line.
+TEST_F(DocumentiFornitore, LinesPassedOverAreNeitherCopiedNorLinked)
+{
+    ConversioneDocumento c = conversione();
+    c.prendiRiga = [](const data::Row &r) { return r.real(ap("quantita")) != 20.0; };
+    c.rinumera = true;
+    auto esito = converti(db, c);
+    ASSERT_TRUE(esito.ok()) << esito.error().toStdString();
+    EXPECT_EQ(righeBolla(esito->chiave.numero), (QList<QStringList>{{ap("1"), ap("AR"), ap("ARTICOLO 1")},
+                                                                    {ap("2"), ap("AR"), ap("ARTICOLO 3")}}));
+    auto legami = db.query(ap("SELECT rigaori, rigadst FROM conversioni WHERE tabori = 'ordprovamo' ORDER BY rigaori"));
+    ASSERT_TRUE(legami.ok());
+    QList<std::pair<qint64, qint64>> coppie;
+    for (const data::Row &r : *legami)
+        coppie.append({r.integer(ap("rigaori")), r.integer(ap("rigadst"))});
+    EXPECT_EQ(coppie, (QList<std::pair<qint64, qint64>>{{1, 1}, {3, 2}}));
+    EXPECT_EQ(statoOrdine("fl2ts"), ap("B"));
+}
+
+// A typed number kept: the series moves only up, never down; by default
+// a number past the last one gives way to the series' next.
+TEST_F(DocumentiFornitore, ATypedNumberIsKeptAndRaisesTheSeriesOnlyWhenHigher)
+{
+    struct Caso {
+        bool soloSottoUltimo;
+        qint64 digitato;
+        qint64 numero;
+        qint64 ultimo;
+    };
+    const Caso casi[] = {
+        {false, 7, 7, 10}, {false, 10, 10, 10}, {false, 25, 25, 25}, {false, 0, 11, 11},
+        {true, 7, 7, 10},  {true, 25, 11, 11},  {true, 0, 11, 11},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(testing::Message() << caso.soloSottoUltimo << " " << caso.digitato);
+        ASSERT_TRUE(db.exec(ap("DELETE FROM bolprovamo")).ok());
+        ASSERT_TRUE(db.exec(ap("DELETE FROM bolprova")).ok());
+        ASSERT_TRUE(db.exec(ap("DELETE FROM conversioni")).ok());
+        ASSERT_TRUE(db.exec(ap("UPDATE numeri SET ultnum = 10 WHERE tipo = 'BP'")).ok());
+        ASSERT_TRUE(db.exec(ap("UPDATE ordprova SET fl2ts = 'O' WHERE numero = 5")).ok());
+        ConversioneDocumento c = conversione();
+        c.numeroDigitato = caso.digitato;
+        c.soloSottoUltimo = caso.soloSottoUltimo;
+        auto esito = converti(db, c);
+        ASSERT_TRUE(esito.ok()) << esito.error().toStdString();
+        EXPECT_EQ(esito->chiave.numero, caso.numero);
+        EXPECT_EQ(righeBolla(caso.numero).size(), 3);
+        EXPECT_EQ(conta("SELECT ultnum FROM numeri WHERE tipo = 'BP'"), caso.ultimo);
+    }
+}
+
 TEST_F(DocumentiFornitore, RefusalsLeaveNothingWritten)
 {
     struct Caso {
@@ -164,6 +216,12 @@ TEST_F(DocumentiFornitore, RefusalsLeaveNothingWritten)
          [](ConversioneDocumento &c) { c.destinazione = disposizione(ap("bolte"), ap("bolmo")); },
          msgParteAttesa(Lato::Vendita)},
         {"una riga che l'ordine non ha", [](ConversioneDocumento &c) { c.righeScelte = {1, 9}; }, MsgRigaNonPresente},
+        {"nessuna riga da convertire",
+         [](ConversioneDocumento &c) {
+             c.prendiRiga = [](const data::Row &) { return false; };
+             c.senzaRighe = ap("Nessuna riga da convertire");
+         },
+         ap("Nessuna riga da convertire")},
     };
     for (const Caso &caso : casi) {
         ConversioneDocumento c = conversione();
