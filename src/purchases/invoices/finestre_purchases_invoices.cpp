@@ -3,12 +3,13 @@
 #include "purchases/invoices/invoices.h"
 
 #include "core/registro.h"
+#include "purchases/invoices/ord11.h"
 
 namespace vesk::purchases::invoices {
 
 void registerWindows(Registro &r)
 {
-    (void)r;
+    r.registra<ord11>();
 }
 
 } // namespace vesk::purchases::invoices
