@@ -33,7 +33,8 @@ const QString Titolo = QStringLiteral("Gestione Controfatture  Fornitori ");
 QString campo(const Row &r, const QString &nome) { return !r.has(nome) || r.isNull(nome) ? QString() : rtrim(r.text(nome)); }
 
 // The invoice's lines: the 24 columns of the line query, read-only (they
-// change in the line window); a click chooses the whole row.
+// change in the line window), the invoice's key hidden; a click chooses
+// the whole row.
 ImpostazioneGriglia grigliaRigheFattura()
 {
     ImpostazioneGriglia g;
@@ -45,13 +46,15 @@ ImpostazioneGriglia grigliaRigheFattura()
               {s("totrig"), s("Totale")}, {s("bflag1"), s("Stato")}, {s("bflag2"), s("SM")}, {s("bannoc"), s("Anno")},
               {s("bnumer"), s("Numero")}, {s("codutente"), s("Società")}, {s("bns"), s("Ns")},
               {s("annobo"), s("Anno bolla")}, {s("iva"), s("Iva")}, {s("numbol"), s("Nr.Bolla")}, {s("bns"), s("Ns")},
-              {s("codafo"), s("Cod.Art.Forn.")}, {s("tipmov"), s("Tipo")}, {s("quantita"), s("Q.ord")},
+              {s("codafo"), s("Cod.Art.Forn.")}, {s("tipmov"), s("Tipo riga")}, {s("quantita"), s("Q.ord")},
               {s("eanrig"), s("Ean")}});
     g.filtro = QStringLiteral(" WHERE codutente = ? AND bannoc = ? AND bnumer = ?");
     g.parametri = {0, 0, 0};
     g.ordine = QStringLiteral("bannoc, bnumer, bns");
     g.larghezze = {1500, 3200, 350, 700, 900, 500, 500, 500, 900, 900, 600, 500,
                    600, 600, 600, 400, 700, 400, 700, 400, 1100, 500, 700, 1300};
+    // The invoice's key repeated on every line says nothing here.
+    g.nascoste = {12, 13, 14};
     for (int i = 0; i < g.campi.size(); ++i)
         g.solaLettura.append(i);
     g.aggiunta = false;
