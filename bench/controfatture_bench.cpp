@@ -210,8 +210,10 @@ void BM_CancellaFattureNude(benchmark::State &state)
         sqlite3_stmt *togliGiornale = prepara(db, "DELETE FROM movimag WHERE tabdoc = 'ordinif' AND codute = 1 AND anno = ?1 "
                                                   "AND numero = ?2 AND riga = ?3");
         sqlite3_stmt *righe = prepara(db, "DELETE FROM ordinif WHERE codutente = 1 AND bannoc = ?1 AND bnumer = ?2");
-        sqlite3_stmt *conversioni = prepara(db, "DELETE FROM conversioni WHERE codute = 1 AND ((tabori = 'ordinif' AND annori = ?1 "
-                                                "AND numori = ?2) OR (tabdst = 'ordinif' AND annodst = ?1 AND numdst = ?2))");
+        sqlite3_stmt *conversioni = prepara(db, "DELETE FROM conversioni WHERE codute = 1 AND tabori = 'ordinif' AND "
+                                                "annori = ?1 AND numori = ?2");
+        sqlite3_stmt *destinazioni = prepara(db, "DELETE FROM conversioni WHERE codute = 1 AND tabdst = 'ordinif' AND "
+                                                 "annodst = ?1 AND numdst = ?2");
         sqlite3_stmt *togli = prepara(db, "DELETE FROM testaof WHERE codutente = 1 AND anno = ?1 AND numero = ?2");
         sqlite3_stmt *serie = prepara(db, "UPDATE numeri SET ultnum = ultnum - 1 WHERE codutente = 1 AND tipo = ?1 AND "
                                           "anno = ?2 AND ultnum = ?3");
@@ -292,7 +294,7 @@ void BM_CancellaFattureNude(benchmark::State &state)
                 sqlite3_step(segna);
                 sqlite3_reset(segna);
             }
-            for (sqlite3_stmt *st : {righe, conversioni, togli}) {
+            for (sqlite3_stmt *st : {righe, conversioni, destinazioni, togli}) {
                 sqlite3_bind_int(st, 1, Anno);
                 sqlite3_bind_int(st, 2, f);
                 sqlite3_step(st);
@@ -314,7 +316,7 @@ void BM_CancellaFattureNude(benchmark::State &state)
             esegui(db, "COMMIT");
         }
         for (sqlite3_stmt *st : {testata, tipo, riferimenti, riprese, sposta, giornale, art, bar, segna, togliGiornale,
-                                 righe, conversioni, togli, serie, nota})
+                                 righe, conversioni, destinazioni, togli, serie, nota})
             sqlite3_finalize(st);
     });
 }

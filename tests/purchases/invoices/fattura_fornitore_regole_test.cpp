@@ -389,6 +389,21 @@ TEST_F(FattureFornitori, DeletingReopensTheSourceOfADirectConversionWhateverTheS
     EXPECT_TRUE((**o).text(sv("fl3ts")).trimmed().isEmpty());
 }
 
+// A reference line whose note is gone since, or a note no longer
+// invoiced, is passed over: the invoice still goes.
+TEST_F(FattureFornitori, AReferenceToANoteGoneOrNotInvoicedIsPassedOver)
+{
+    crea();
+    notaRicevuta();
+    for (int numbol : {99, 7})
+        inserisci("ordinif", {{sv("codutente"), 1}, {sv("bannoc"), 2026}, {sv("bnumer"), 5}, {sv("bns"), numbol},
+                              {sv("tipmov"), sv("NO")}, {sv("annobo"), 2026}, {sv("numbol"), numbol}});
+    const Status c = eliminaFattura(db, Fattura);
+    ASSERT_TRUE(c.ok()) << c.error().toStdString();
+    EXPECT_FALSE(testata().has_value());
+    EXPECT_EQ(nota("fl2ts"), sv("B"));
+}
+
 TEST_F(FattureFornitori, AFailureHalfWayThroughTheDeletionLeavesEverythingAsItWas)
 {
     crea();
