@@ -17,6 +17,7 @@
 #include "purchases/invoices/ord11.h"
 #include "purchases/orders/ordine_fornitore.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
 
@@ -359,6 +360,27 @@ TEST_F(EditorFattureFornitori, ThePrintShowsTheInvoiceWithoutADeliveryDate)
     registro().chiudiTutte();
     eliminaChiuse();
     sostituisciStampanti(nullptr);
+}
+
+// "Uscita" stores nothing typed since the last Enter and brings back the
+// window that opened the editor.
+TEST_F(EditorFattureFornitori, TheExitStoresNothingAndReturnsToTheOpener)
+{
+    fattura(7);
+    QWidget elenco;
+    elenco.show();
+    auto *w = registro().mostraCon(sv("ord11"), &elenco,
+                                   AperturaFatturaFornitore{ChiaveDocumento{1, Anno, 7}, QString(), QString(), false});
+    ASSERT_TRUE(w);
+    auto *e = qobject_cast<ord11 *>(w);
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e));
+    e->desforw->setText(sv("NON SALVATO"));
+    clic(e->Command2);
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(sv("ord11")));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&elenco));
+    EXPECT_EQ(testata(7)->text(sv("dscfornitore")), sv("ROSSI VECCHIA"));
 }
 
 // Without a company the editor does not open, and says why.
