@@ -170,6 +170,11 @@ void ord11::cancella()
 {
     if (nuova_)
         return;
+    // A blocked invoice is refused before the question.
+    if (bloccata_) {
+        messaggio(MsgFatturaBloccata, Icona::Errore);
+        return;
+    }
     if (!domandaNo(DomandaCancellaFattura, TitoloCancellaFattura, Icona::Errore, this))
         return;
     if (Status s = eliminaFattura(db_, chiave_); !s) {

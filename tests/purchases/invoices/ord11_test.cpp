@@ -255,7 +255,6 @@ TEST_F(EditorFattureFornitori, TheBlockGoesBothWaysAndRefusesEveryChangeMeanwhil
     invio(w->desforw);
     test::attendi(MsgFatturaBloccata);
     clic(w->Command1);
-    test::attendi(DomandaCancellaFattura, Risposta::Si);
     test::attendi(MsgFatturaBloccata);
     clic(w->Command6);
     EXPECT_TRUE(test::mancanti().isEmpty());
