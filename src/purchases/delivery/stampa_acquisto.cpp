@@ -5,6 +5,7 @@
 #include "core/stampa_dichiarata.h"
 #include "core/stampanti.h"
 #include "documents/documento_letto.h"
+#include "documents/totali.h"
 #include "purchases/delivery/bolla_fornitore.h"
 #include "purchases/orders/ordini_fornitori.h"
 #include "purchases/orders/righe_ean.h"
@@ -190,15 +191,27 @@ Result<std::optional<DocumentoAcquistoStampa>> leggiDocumentoAcquisto(const Data
                                                                       const std::optional<VociStampaAcquisto> &voci,
                                                                       const QString &societa, const QDate &oggi)
 {
+    return leggiDocumentoAcquisto(db, orders::disposizioneOrdiniFornitori(), k, voci, societa, oggi);
+}
+
+Result<std::optional<DocumentoAcquistoStampa>> leggiDocumentoAcquisto(const Database &db,
+                                                                      const documents::Disposizione &disposizione,
+                                                                      const documents::ChiaveDocumento &k,
+                                                                      const std::optional<VociStampaAcquisto> &voci,
+                                                                      const QString &societa, const QDate &oggi)
+{
     Transaction lettura(db, Transaction::Read);
     if (!lettura.ok())
         return lettura.failure();
-    auto letto = documents::leggiDocumento(db, orders::disposizioneOrdiniFornitori(), k);
+    auto letto = documents::leggiDocumento(db, disposizione, k);
     if (!letto)
         return letto.failure();
     if (!letto->has_value())
         return std::optional<DocumentoAcquistoStampa>();
-    auto dettagli = orders::righeEanDocumento(db, k.societa, k.anno, k.numero);
+    // Only the order and note lines have a barcode split.
+    const bool conDettagli = disposizione.righe == orders::disposizioneOrdiniFornitori().righe;
+    auto dettagli = conDettagli ? orders::righeEanDocumento(db, k.societa, k.anno, k.numero)
+                                : Result<QMap<int, Rows>>(QMap<int, Rows>());
     if (!dettagli)
         return dettagli.failure();
     DocumentoAcquistoStampa d;
@@ -208,7 +221,7 @@ Result<std::optional<DocumentoAcquistoStampa>> leggiDocumentoAcquisto(const Data
         d.ordinate = voci->ordinate;
         d.consegnate = voci->consegnate;
     } else {
-        auto q = quantitaBolla(db, k);
+        auto q = documents::totaliDocumento(db, disposizione, k);
         if (!q)
             return q.failure();
         d.testata = {oggi,
@@ -217,8 +230,8 @@ Result<std::optional<DocumentoAcquistoStampa>> leggiDocumentoAcquisto(const Data
                      dataBreve(testo(t, QStringLiteral("dataor"))),
                      testo(t, QStringLiteral("dscfornitore")),
                      dataBreve(testo(t, QStringLiteral("dataco")))};
-        d.ordinate = quantitaMostrata(q->ordinata);
-        d.consegnate = quantitaMostrata(q->consegnata);
+        d.ordinate = quantitaMostrata(q->quantita);
+        d.consegnate = quantitaMostrata(q->quantitaRicevuta);
     }
     d.righe = righeStampa((*letto)->righe, *dettagli);
     lettura.rollback();
@@ -233,13 +246,15 @@ void disegnaDocumentoAcquisto(Stampa &s, const DocumentoAcquistoStampa &d)
 
 namespace {
 
-Status stampa(const Database &db, const documents::ChiaveDocumento &k, const std::optional<VociStampaAcquisto> &voci)
+Status stampa(const Database &db, const documents::Disposizione &disposizione, const documents::ChiaveDocumento &k,
+              const std::optional<VociStampaAcquisto> &voci, const QString &scomparso = QString())
 {
-    auto d = leggiDocumentoAcquisto(db, k, voci, contesto().descrizione_societa.trimmed(), QDate::currentDate());
+    auto d = leggiDocumentoAcquisto(db, disposizione, k, voci, contesto().descrizione_societa.trimmed(),
+                                    QDate::currentDate());
     if (!d)
         return d.failure();
     if (!d->has_value())
-        return fail(bollaScomparsa(k), Causa::Scomparsa);
+        return fail(scomparso.isEmpty() ? bollaScomparsa(k) : scomparso, Causa::Scomparsa);
     auto lavoro = apriStampante(QString(), LavoroStampa{QStringLiteral("Ordine %1/%2").arg(k.numero).arg(k.anno), 1});
     if (!lavoro)
         return lavoro.failure();
@@ -252,14 +267,22 @@ Status stampa(const Database &db, const documents::ChiaveDocumento &k, const std
 Status stampaDocumentoAcquisto(QWidget *finestra, const Database &db, const documents::ChiaveDocumento &chiave)
 {
     Q_UNUSED(finestra);
-    return stampa(db, chiave, std::nullopt);
+    return stampa(db, orders::disposizioneOrdiniFornitori(), chiave, std::nullopt);
 }
 
 Status stampaDocumentoAcquisto(QWidget *finestra, const Database &db, const documents::ChiaveDocumento &chiave,
                                const VociStampaAcquisto &voci)
 {
     Q_UNUSED(finestra);
-    return stampa(db, chiave, voci);
+    return stampa(db, orders::disposizioneOrdiniFornitori(), chiave, voci);
+}
+
+Status stampaDocumentoAcquisto(QWidget *finestra, const Database &db, const documents::Disposizione &disposizione,
+                               const documents::ChiaveDocumento &chiave, const VociStampaAcquisto &voci,
+                               const QString &scomparso)
+{
+    Q_UNUSED(finestra);
+    return stampa(db, disposizione, chiave, voci, scomparso);
 }
 
 } // namespace vesk::purchases::delivery

@@ -76,6 +76,14 @@ Result<std::optional<DocumentoAcquistoStampa>> leggiDocumentoAcquisto(const data
                                                                       const std::optional<VociStampaAcquisto> &voci,
                                                                       const QString &societa, const QDate &oggi);
 
+// The same for a document of another layout (a supplier invoice), whose
+// lines have no barcode split.
+Result<std::optional<DocumentoAcquistoStampa>> leggiDocumentoAcquisto(const data::Database &db,
+                                                                      const documents::Disposizione &disposizione,
+                                                                      const documents::ChiaveDocumento &chiave,
+                                                                      const std::optional<VociStampaAcquisto> &voci,
+                                                                      const QString &societa, const QDate &oggi);
+
 // Draws the document on `s`; the document is not ended here.
 void disegnaDocumentoAcquisto(Stampa &s, const DocumentoAcquistoStampa &d);
 
@@ -85,6 +93,11 @@ Status stampaDocumentoAcquisto(QWidget *finestra, const data::Database &db, cons
 // The same with the texts its editor shows.
 Status stampaDocumentoAcquisto(QWidget *finestra, const data::Database &db, const documents::ChiaveDocumento &chiave,
                                const VociStampaAcquisto &voci);
+// A document of another layout with its editor's texts; `scomparso` is
+// the refusal when the document is no longer on file.
+Status stampaDocumentoAcquisto(QWidget *finestra, const data::Database &db, const documents::Disposizione &disposizione,
+                               const documents::ChiaveDocumento &chiave, const VociStampaAcquisto &voci,
+                               const QString &scomparso);
 
 } // namespace purchases::delivery
 } // namespace vesk

@@ -2,6 +2,14 @@
 
 namespace vesk::purchases::invoices {
 
+QString fatturaScomparsa(const documents::ChiaveDocumento &chiave)
+{
+    return QStringLiteral("ATTENZIONE !!! La Controfattura %1/%2 non è più in archivio: è stata cancellata da "
+                          "un'altra postazione. Non è stato salvato nulla.")
+        .arg(chiave.numero)
+        .arg(chiave.anno);
+}
+
 documents::Disposizione disposizioneFattureFornitori()
 {
     documents::Disposizione d =

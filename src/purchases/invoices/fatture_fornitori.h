@@ -24,6 +24,9 @@ inline const QString TipoFatturaAcquistoDifferita = QStringLiteral("FATTACQDIFF"
 inline const QString MsgFatturaBloccata =
     QStringLiteral("ATTENZIONE !!!  Controffatura Fornitore non modificabile. Già confermata ");
 
+// An invoice another desktop deleted while this one had it open.
+QString fatturaScomparsa(const documents::ChiaveDocumento &chiave);
+
 // `testaof`/`ordinif` on the purchase form, listed by `fl1ts`.
 documents::Disposizione disposizioneFattureFornitori();
 

@@ -6,6 +6,7 @@
 #include "purchases/invoices/Ord13.h"
 #include "purchases/invoices/ord09.h"
 #include "purchases/invoices/ord10.h"
+#include "purchases/invoices/ord11.h"
 
 namespace vesk::purchases::invoices {
 
@@ -14,6 +15,7 @@ void registerWindows(Registro &r)
     r.registra<Ord13>();
     r.registra<ord09>();
     r.registra<ord10>();
+    r.registra<ord11>();
 }
 
 } // namespace vesk::purchases::invoices

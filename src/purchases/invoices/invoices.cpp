@@ -98,7 +98,9 @@ void registerStates()
     using documents::Stato;
     documents::dichiaraStati({s("testaof"),
                               {{s("fl1ts"),
-                                {{FatturaConfermata, Stato::Confermato}, {FatturaBloccata, Stato::Bloccato}},
+                                {{QString(), Stato::Aperto},
+                                 {FatturaConfermata, Stato::Confermato},
+                                 {FatturaBloccata, Stato::Bloccato}},
                                 Stato::Aperto}}});
 }
 

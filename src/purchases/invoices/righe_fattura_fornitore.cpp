@@ -7,14 +7,6 @@
 
 namespace vesk::purchases::invoices {
 
-QString fatturaScomparsa(const documents::ChiaveDocumento &k)
-{
-    return QStringLiteral("ATTENZIONE !!! La controfattura %1/%2 non è più in archivio: è stata eliminata da "
-                          "un'altra postazione. Non è stato salvato nulla.")
-        .arg(k.numero)
-        .arg(k.anno);
-}
-
 const orders::TipoRigaAcquisto &tipoRigaFatturaFornitore()
 {
     static const data::TableDecl testaof = tabellaTestaof();

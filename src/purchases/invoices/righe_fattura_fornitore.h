@@ -2,6 +2,7 @@
 // The lines of a supplier invoice as its line window stores them: rows of
 // `ordinif` under the invoice's `testaof` header.
 
+#include "purchases/invoices/fatture_fornitori.h"
 #include "purchases/orders/righe_acquisto.h"
 
 #include <QString>
@@ -11,9 +12,6 @@ namespace vesk::purchases::invoices {
 // A line's VAT code is needed: zero, or a text that is no number, is
 // refused.
 inline const QString MsgAliquotaIvaErrata = QStringLiteral("ATTENZIONE !!!! Aliquota Iva errata ...");
-
-// An invoice removed by another desktop while its line was open.
-QString fatturaScomparsa(const documents::ChiaveDocumento &k);
 
 // The supplier-invoice lines: each store posts, when the invoice's type
 // moves stock, only the change of the delivered quantity since the line's

@@ -1,0 +1,221 @@
+#include "purchases/invoices/fattura_fornitore.h"
+
+#include "core/formato.h"
+#include "core/righe_griglia.h"
+#include "documents/dichiarazione.h"
+#include "documents/riepiloghi.h"
+#include "documents/stati.h"
+#include "documents/totali.h"
+#include "purchases/delivery/bolla_fornitore.h"
+#include "purchases/invoices/fatture_fornitori.h"
+#include "purchases/invoices/invoices.h"
+#include "purchases/orders/ordine_fornitore.h"
+#include "purchases/orders/ordini_fornitori.h"
+
+namespace vesk::purchases::invoices {
+
+using namespace vesk::data;
+using documents::ChiaveDocumento;
+
+namespace {
+
+QString ff(const char *t) { return QString::fromUtf8(t); }
+
+QString campoFattura(const Row &r, const QString &campo)
+{
+    return !r.has(campo) || r.isNull(campo) ? QString() : rtrim(r.text(campo));
+}
+
+// The stored header inside the caller's transaction, or the refusal of an
+// invoice no longer on file.
+Result<Row> fatturaPresente(const Database &db, const ChiaveDocumento &k)
+{
+    auto letta = leggiFattura(db, k);
+    if (!letta)
+        return letta.failure();
+    if (!letta->has_value())
+        return fail(fatturaScomparsa(k), Causa::Scomparsa);
+    return **letta;
+}
+
+// A delivery note or order this invoice took, by its `testao` key.
+struct OrigineFattura {
+    ChiaveDocumento chiave;
+    bool nota = false;          // named by a reference line: back to a delivery note
+};
+
+// Gives back the supplier document `o`: a note named by a reference line
+// is invoiceable again, the source of a direct conversion goes back to
+// what it was before (a delivery note when it has a note date, else an
+// open order).  A document gone since, or no longer invoiced, is passed
+// over.
+Status restituisci(const Database &db, const OrigineFattura &o)
+{
+    const documents::Disposizione d = orders::disposizioneOrdiniFornitori();
+    auto letta = documents::leggiTestata(db, d, o.chiave);
+    if (!letta)
+        return letta.failure();
+    if (!letta->has_value())
+        return {};
+    const Row &t = **letta;
+    if (documents::statoDi(d.testata, t) == documents::Stato::Fatturato) {
+        const bool nota = o.nota || !campoFattura(t, ff("datbol")).isEmpty();
+        if (auto c = documents::cambiaStato(db, d, o.chiave, ff("fl2ts"), nota ? orders::StatoRicevuto : orders::StatoOrdine,
+                                            documents::Azione::Restituisci);
+            !c)
+            return c;
+    }
+    auto r = db.exec(ff("UPDATE testao SET fl3ts = ? WHERE codutente = ? AND anno = ? AND numero = ?"),
+                     {ff(" "), o.chiave.societa, o.chiave.anno, o.chiave.numero});
+    if (!r)
+        return r.failure();
+    return {};
+}
+
+} // namespace
+
+QString numeroFatturaInUso(const ChiaveDocumento &k)
+{
+    return ff("ATTENZIONE !!! Il numero %1/%2 è già in uso da un'altra Controfattura: ripetere \"Nuovo\" per avere il "
+             "numero seguente.")
+        .arg(k.numero)
+        .arg(k.anno);
+}
+
+QDate dataNuovaFattura(int anno, const QDate &oggi) { return oggi.year() == anno ? oggi : QDate(anno, 12, 31); }
+
+Result<std::optional<Row>> leggiFattura(const Database &db, const ChiaveDocumento &k)
+{
+    return documents::leggiTestata(db, disposizioneFattureFornitori(), k);
+}
+
+bool fatturaBloccata(const Row &t)
+{
+    return documents::statoDelCampo(ff("testaof"), t, ff("fl1ts")) == documents::Stato::Bloccato;
+}
+
+Result<documents::EsitoSalvataggio> salvaTestataFattura(const Database &db, const TestataFatturaFornitore &t)
+{
+    const auto data = leggiData(t.data);
+    if (!data)
+        return fail(MessaggioDataNonCorretta);
+    static const TableDecl testaof = tabellaTestaof();
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto letta = leggiFattura(db, t.chiave);
+    if (!letta)
+        return letta.failure();
+    if (t.nuova && letta->has_value())
+        return fail(numeroFatturaInUso(t.chiave));
+    if (!t.nuova && !letta->has_value())
+        return fail(fatturaScomparsa(t.chiave), Causa::Scomparsa);
+    if (!t.nuova && fatturaBloccata(**letta))
+        return fail(MsgFatturaBloccata);
+    documents::SalvataggioDocumento sv;
+    documents::applica(regoleFattureFornitori(), sv);
+    sv.dichiarazioneTestata = &testaof;
+    sv.chiave = t.chiave;
+    sv.nuovo = t.nuova;
+    sv.serie = t.nuova ? t.serie : QString();
+    sv.numeroInUso = numeroFatturaInUso(t.chiave);
+    sv.movimentaMagazzino = false;
+    Values v{{ff("dscfornitore"), t.nome},
+             {ff("codfor"), t.fornitore},
+             {ff("rifor"), QVariant()},
+             {ff("dataco"), QVariant()},
+             {ff("dataor"), data->toString(Qt::ISODate)},
+             {ff("annofa"), data->year()}};
+    if (!t.tipo.trimmed().isEmpty())
+        v.append({ff("tipodoc"), t.tipo.leftJustified(13, QLatin1Char(' '))});
+    sv.testata = v;
+    auto e = documents::salva(db, sv);
+    if (!e)
+        return e;
+    if (Status c = tx.commit(); !c)
+        return c.failure();
+    return e;
+}
+
+Result<QuantitaFattura> quantitaFattura(const Database &db, const ChiaveDocumento &k)
+{
+    auto righe = db.query(ff("SELECT quantita, quanci FROM ordinif WHERE codutente = ? AND bannoc = ? AND bnumer = ? "
+                            "AND tipmov = ?"),
+                          {k.societa, k.anno, k.numero, ff("AR")});
+    if (!righe)
+        return righe.failure();
+    const documents::TotaliDocumento t = documents::calcolaTotali(*righe, documents::TabellaAliquote());
+    return QuantitaFattura{int(t.righe), t.quantita, t.quantitaRicevuta};
+}
+
+Result<bool> bloccaSbloccaFattura(const Database &db, const ChiaveDocumento &k)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto t = fatturaPresente(db, k);
+    if (!t)
+        return t.failure();
+    const bool bloccata = fatturaBloccata(*t);
+    QString valore = FatturaBloccata;
+    if (bloccata)
+        valore = campoFattura(*t, ff("fl2ts")).compare(FatturaRegistrataF, Qt::CaseInsensitive) == 0 ? FatturaConfermata
+                                                                                              : QString();
+    if (auto c = documents::cambiaStato(db, disposizioneFattureFornitori(), k, ff("fl1ts"), valore,
+                                        bloccata ? documents::Azione::Sblocca : documents::Azione::Modifica);
+        !c)
+        return c.failure();
+    if (auto c = tx.commit(); !c)
+        return c.failure();
+    return !bloccata;
+}
+
+Status eliminaFattura(const Database &db, const ChiaveDocumento &k)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto t = fatturaPresente(db, k);
+    if (!t)
+        return t.failure();
+    if (fatturaBloccata(*t))
+        return fail(MsgFatturaBloccata);
+    const QString tipo = campoFattura(*t, ff("tipodoc"));
+    auto movimenta = delivery::tipoMovimenta(db, tipo);
+    if (!movimenta)
+        return movimenta.failure();
+    auto serie = orders::serieDelTipo(db, tipo);
+    if (!serie)
+        return serie.failure();
+    // The documents to give back, read before the lines go.
+    QList<OrigineFattura> origini;
+    auto riferimenti = db.query(ff("SELECT annobo, numbol FROM ordinif WHERE codutente = ? AND bannoc = ? AND bnumer = ? "
+                                  "AND tipmov = ? AND COALESCE(numbol, 0) <> 0 ORDER BY bns"),
+                                {k.societa, k.anno, k.numero, ff("NO")});
+    if (!riferimenti)
+        return riferimenti.failure();
+    for (const Row &r : std::as_const(*riferimenti))
+        origini.append({{k.societa, int(r.isNull(ff("annobo")) ? 0 : r.integer(ff("annobo"))), r.integer(ff("numbol"))},
+                        true});
+    const qint64 numord = t->isNull(ff("numord")) ? 0 : t->integer(ff("numord"));
+    if (numord != 0)
+        origini.append({{k.societa, int(t->isNull(ff("annord")) ? 0 : t->integer(ff("annord"))), numord}, false});
+
+    documents::EliminazioneDocumento e;
+    e.disposizione = disposizioneFattureFornitori();
+    e.chiave = k;
+    e.serie = *serie;
+    e.magazzino = items::Documento::CancellaFatturaFornitore;
+    e.movimentaMagazzino = *movimenta;
+    e.dopo = [origini](const Database &d, const ChiaveDocumento &) -> Status {
+        for (const OrigineFattura &o : origini)
+            if (Status r = restituisci(d, o); !r)
+                return r;
+        return {};
+    };
+    if (Status r = documents::elimina(db, e); !r)
+        return r;
+    return tx.commit();
+}
+
+} // namespace vesk::purchases::invoices
