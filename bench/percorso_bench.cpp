@@ -25,6 +25,7 @@
 #include "suppliers/suppliers.h"
 #include "tables/tables.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -200,8 +201,16 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir cartella;
-    const double piccolo = percorso(cartella.path(), 500);
-    const double grande = percorso(cartella.path(), 2000);
+    // Each size three times, the best of each kept: one run of the small
+    // road lasts a few seconds, and a single slow commit moved its figure,
+    // and with it the growth, by a fifth.
+    double piccolo = 0, grande = 0;
+    for (int giro = 0; giro < 3; ++giro) {
+        const double p = percorso(cartella.path(), 500);
+        const double g = percorso(cartella.path(), 2000);
+        piccolo = giro == 0 ? p : std::min(piccolo, p);
+        grande = giro == 0 ? g : std::min(grande, g);
+    }
     std::printf("percorso crescita 2000/500 ordini  %.2f\n", grande / piccolo);
     data::Database::closeAll();
     return 0;

@@ -75,20 +75,7 @@ bool ord02b::creot()
     return leggiBolla();
 }
 
-void ord02b::schedaFornitore()
-{
-    const auto n = leggiNumero(codforw->text().trimmed(), IntervalloIntero32);
-    if (!n || *n <= 0 || *n != std::floor(*n))
-        return;
-    // Only a supplier on file has a card to open.
-    auto letto = suppliers::leggiFornitore(db_, qint64(*n));
-    if (!letto) {
-        errore(letto.error());
-        return;
-    }
-    if (letto->has_value())
-        registro().mostraCon(QStringLiteral("for01"), this, suppliers::CodiceFornitore{qint64(*n)});
-}
+void ord02b::schedaFornitore() { purchases::orders::schedaFornitoreDigitato(this, db_, codforw); }
 
 void ord02b::controfattura()
 {

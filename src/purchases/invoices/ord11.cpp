@@ -11,6 +11,7 @@
 #include "purchases/delivery/bolla_fornitore.h"
 #include "purchases/invoices/fattura_fornitore.h"
 #include "purchases/invoices/invoices.h"
+#include "purchases/orders/apertura_editore_acquisto.h"
 #include "purchases/orders/ordine_fornitore.h"
 
 #include <QGroupBox>
@@ -192,34 +193,15 @@ bool ord11::carica()
         return false;
     // The editor's own key: the opener's invoice, in the session's company
     // and year when the opener gave none.
-    chiave_ = aperturaData_ ? apertura_.chiave : ChiaveDocumento{};
-    if (!documents::societaEAnno(chiave_))
+    const auto aperto = purchases::orders::aperturaEditoreAcquisto(
+        db_, {aperturaData_, apertura_.chiave, apertura_.tipo, apertura_.numeratore, apertura_.nuova},
+        TipoFatturaAcquistoImmediata);
+    if (!aperto)
         return false;
-    if (chiave_.anno <= 0) {
-        messaggio(documents::MsgAnnoContabileZero, Icona::Errore);
-        return false;
-    }
-    const bool daAprire = aperturaData_ && !apertura_.nuova;
-    tipo_ = aperturaData_ ? apertura_.tipo : QString();
-    if (tipo_.isEmpty() && !daAprire)
-        tipo_ = TipoFatturaAcquistoImmediata;
-    serie_ = aperturaData_ ? apertura_.numeratore : QString();
-    if (serie_.isEmpty() && !tipo_.isEmpty()) {
-        auto s = purchases::orders::serieDelTipo(db_, tipo_);
-        if (!s) {
-            errore(s.error());
-            return false;
-        }
-        serie_ = *s;
-    }
-    if (chiave_.numero == 0) {
-        auto ultimo = documents::ultimoNumeroTipo(db_, chiave_.societa, chiave_.anno, tipo_);
-        if (!ultimo) {
-            errore(ultimo.error());
-            return false;
-        }
-        chiave_.numero = *ultimo + 1;
-    }
+    chiave_ = aperto->chiave;
+    tipo_ = aperto->tipo;
+    serie_ = aperto->serie;
+    const bool daAprire = aperto->daAprire;
     campi_.azzera();
     fornitore_ = 0;
     nuova_ = true;

@@ -3,6 +3,7 @@
 #include "core/formato.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
+#include "core/registro.h"
 #include "documents/selezione.h"
 #include "purchases/orders/ordine_fornitore.h"
 #include "suppliers/scheda_fornitore.h"
@@ -69,6 +70,21 @@ std::optional<QString> mostraFornitore(const data::Database &db, qint64 codice, 
     caselle.citta->setText(datoFornitore(r, QStringLiteral("citta")));
     caselle.piva->setText(datoFornitore(r, QStringLiteral("piva")));
     return datoFornitore(r, QStringLiteral("codlif")).left(3);
+}
+
+void schedaFornitoreDigitato(QWidget *finestra, const data::Database &db, QLineEdit *codforw)
+{
+    const auto n = leggiNumero(codforw->text().trimmed(), IntervalloIntero32);
+    if (!n || *n <= 0 || *n != std::floor(*n))
+        return;
+    // Only a supplier on file has a card to open.
+    auto letto = suppliers::leggiFornitore(db, qint64(*n));
+    if (!letto) {
+        errore(letto.error());
+        return;
+    }
+    if (letto->has_value())
+        registro().mostraCon(QStringLiteral("for01"), finestra, suppliers::CodiceFornitore{qint64(*n)});
 }
 
 } // namespace vesk::purchases::orders

@@ -19,6 +19,10 @@ namespace vesk::purchases::orders {
 // file, a failure reading it).
 std::optional<qint64> fornitoreDigitato(QWidget *finestra, const data::Database &db, QLineEdit *codforw, bool daNome);
 
+// F4 in the supplier box of `finestra`: the card of the supplier whose
+// code is typed, when one is on file (nothing otherwise).
+void schedaFornitoreDigitato(QWidget *finestra, const data::Database &db, QLineEdit *codforw);
+
 // The boxes a purchase editor shows its supplier's record in.
 struct CaselleFornitore {
     QLineEdit *nome = nullptr;

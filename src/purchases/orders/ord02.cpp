@@ -13,6 +13,7 @@
 #include "documents/selezione.h"
 #include "documents/stati.h"
 #include "documents/totali.h"
+#include "purchases/orders/apertura_editore_acquisto.h"
 #include "purchases/orders/griglia_ordini.h"
 #include "purchases/orders/orders.h"
 #include "purchases/orders/ordine_fornitore.h"
@@ -174,34 +175,15 @@ bool ord02::carica()
     if (!apriArchivioSocieta(db_))
         return false;
     // Opened without an order: a new order of the working year.
-    chiave_ = aperturaData_ ? apertura_.chiave : ChiaveDocumento{};
-    if (!documents::societaEAnno(chiave_))
+    const auto aperto = aperturaEditoreAcquisto(
+        db_, {aperturaData_, apertura_.chiave, apertura_.tipo, apertura_.numeratore, apertura_.nuovo},
+        TipoOrdineFornitore);
+    if (!aperto)
         return false;
-    if (chiave_.anno <= 0) {
-        messaggio(documents::MsgAnnoContabileZero, Icona::Errore);
-        return false;
-    }
-    const bool daAprire = aperturaData_ && !apertura_.nuovo;
-    tipo_ = aperturaData_ ? apertura_.tipo : QString();
-    if (tipo_.isEmpty() && !daAprire)
-        tipo_ = TipoOrdineFornitore;
-    serie_ = aperturaData_ ? apertura_.numeratore : QString();
-    if (serie_.isEmpty() && !tipo_.isEmpty()) {
-        auto s = serieDelTipo(db_, tipo_);
-        if (!s) {
-            errore(s.error());
-            return false;
-        }
-        serie_ = *s;
-    }
-    if (chiave_.numero == 0) {
-        auto ultimo = documents::ultimoNumeroTipo(db_, chiave_.societa, chiave_.anno, tipo_);
-        if (!ultimo) {
-            errore(ultimo.error());
-            return false;
-        }
-        chiave_.numero = *ultimo + 1;
-    }
+    chiave_ = aperto->chiave;
+    tipo_ = aperto->tipo;
+    serie_ = aperto->serie;
+    const bool daAprire = aperto->daAprire;
     campi_.azzera();
     fornitore_ = 0;
     listino_.clear();

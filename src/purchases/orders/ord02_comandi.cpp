@@ -77,20 +77,7 @@ bool ord02::creot()
     return leggiOrdine();
 }
 
-void ord02::schedaFornitore()
-{
-    const auto n = leggiNumero(codforw->text().trimmed(), IntervalloIntero32);
-    if (!n || *n <= 0 || *n != std::floor(*n))
-        return;
-    // Only a supplier on file has a card to open.
-    auto letto = suppliers::leggiFornitore(db_, qint64(*n));
-    if (!letto) {
-        errore(letto.error());
-        return;
-    }
-    if (letto->has_value())
-        registro().mostraCon(QStringLiteral("for01"), this, suppliers::CodiceFornitore{qint64(*n)});
-}
+void ord02::schedaFornitore() { purchases::orders::schedaFornitoreDigitato(this, db_, codforw); }
 
 void ord02::apriConversione(const QString &finestra)
 {
