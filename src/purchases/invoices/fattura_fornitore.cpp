@@ -65,11 +65,9 @@ Status restituisci(const Database &db, const OrigineFattura &o)
             !c)
             return c;
     }
-    auto r = db.exec(ff("UPDATE testao SET fl3ts = ? WHERE codutente = ? AND anno = ? AND numero = ?"),
-                     {ff(" "), o.chiave.societa, o.chiave.anno, o.chiave.numero});
-    if (!r)
-        return r.failure();
-    return {};
+    // Its mark of being in an invoice goes, through the core like every
+    // header write of a document.
+    return documents::cambiaStato(db, d, o.chiave, ff("fl3ts"), ff(" "), documents::Azione::Segna);
 }
 
 } // namespace
