@@ -1,3 +1,4 @@
+#include "purchases/orders/casella_fornitore.h"
 #include "purchases/delivery/ord02b.h"
 
 #include "core/avvisi.h"
@@ -124,15 +125,7 @@ void ord02b::costruisci()
     v->addLayout(pulsanti);
 
     campi_.ordineTab(nullptr, {flex1, Command6, Command4, Command5, Command3, Command2});
-    OpzioniTasti tasti;
-    tasti.invioAvanza = true;
-    tasti.f4 = [this](QWidget *box) {
-        if (box == codforw)
-            schedaFornitore();
-    };
-    tasti.f12 = [this] { close(); };
-    tasti.griglia = flex1;
-    campi_.installa(this, tasti);
+    campi_.installa(this, purchases::orders::tastiEditoreAcquisto(this, db_, codforw, flex1));
 
     connect(Command3, &QPushButton::clicked, this, &ord02b::controfattura);
     connect(Command4, &QPushButton::clicked, this, &ord02b::stampa);

@@ -89,8 +89,6 @@ public:
     void caltot();
     // Enter in the supplier's code, and in its name.
     bool confermaFornitore(bool daNome);
-    // F4 in the supplier's code: the card of a supplier on file.
-    void schedaFornitore();
     void controfattura();
     void stampa();
     void inserimento();

@@ -75,8 +75,6 @@ bool ord02b::creot()
     return leggiBolla();
 }
 
-void ord02b::schedaFornitore() { purchases::orders::schedaFornitoreDigitato(this, db_, codforw); }
-
 void ord02b::controfattura()
 {
     if (!caricata_ || !registro().registrata(FinestraControfattura))

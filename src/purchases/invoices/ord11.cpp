@@ -1,3 +1,4 @@
+#include "purchases/orders/casella_fornitore.h"
 #include "purchases/invoices/ord11.h"
 
 #include "core/avvisi.h"
@@ -154,15 +155,7 @@ void ord11::costruisci()
     v->addLayout(pulsanti);
 
     campi_.ordineTab(nullptr, {flex1, Command10, Command1, Command3, Command5, Command4, Command6, Command2});
-    OpzioniTasti tasti;
-    tasti.invioAvanza = true;
-    tasti.f4 = [this](QWidget *box) {
-        if (box == codforw)
-            schedaFornitore();
-    };
-    tasti.f12 = [this] { close(); };
-    tasti.griglia = flex1;
-    campi_.installa(this, tasti);
+    campi_.installa(this, purchases::orders::tastiEditoreAcquisto(this, db_, codforw, flex1));
 
     connect(Command10, &QPushButton::clicked, this, &ord11::bloccaSblocca);
     connect(Command1, &QPushButton::clicked, this, &ord11::importoBolle);

@@ -75,8 +75,6 @@ bool ord11::creot()
     return leggiFattura();
 }
 
-void ord11::schedaFornitore() { purchases::orders::schedaFornitoreDigitato(this, db_, codforw); }
-
 void ord11::bloccaSblocca()
 {
     if (!domandaNo(DomandaBloccaFattura, TitoloBloccaFattura, Icona::Errore, this))

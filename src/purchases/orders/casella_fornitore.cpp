@@ -9,6 +9,7 @@
 #include "suppliers/scheda_fornitore.h"
 
 #include <QLineEdit>
+#include <QWidget>
 #include <cmath>
 
 namespace vesk::purchases::orders {
@@ -85,6 +86,21 @@ void schedaFornitoreDigitato(QWidget *finestra, const data::Database &db, QLineE
     }
     if (letto->has_value())
         registro().mostraCon(QStringLiteral("for01"), finestra, suppliers::CodiceFornitore{qint64(*n)});
+}
+
+OpzioniTasti tastiEditoreAcquisto(QWidget *finestra, const data::Database &db, QLineEdit *codforw,
+                                  QAbstractItemView *griglia)
+{
+    OpzioniTasti tasti;
+    tasti.invioAvanza = true;
+    // The window owns the database handle and the box the keys act on.
+    tasti.f4 = [finestra, &db, codforw](QWidget *box) {
+        if (box == codforw)
+            schedaFornitoreDigitato(finestra, db, codforw);
+    };
+    tasti.f12 = [finestra] { finestra->close(); };
+    tasti.griglia = griglia;
+    return tasti;
 }
 
 } // namespace vesk::purchases::orders

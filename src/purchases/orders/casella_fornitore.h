@@ -2,6 +2,7 @@
 // The supplier box of the purchase editors: the typed code read and the
 // supplier looked up, each refusal shown on the box.
 
+#include "core/tasti.h"
 #include "data/database.h"
 
 #include <QString>
@@ -9,6 +10,7 @@
 
 class QLineEdit;
 class QWidget;
+class QAbstractItemView;
 
 namespace vesk::purchases::orders {
 
@@ -22,6 +24,12 @@ std::optional<qint64> fornitoreDigitato(QWidget *finestra, const data::Database 
 // F4 in the supplier box of `finestra`: the card of the supplier whose
 // code is typed, when one is on file (nothing otherwise).
 void schedaFornitoreDigitato(QWidget *finestra, const data::Database &db, QLineEdit *codforw);
+
+// The keys of a purchase editor's card: Enter moves on, F4 in the
+// supplier's code opens its card, F12 closes the window, and the line
+// grid takes its own keys.
+OpzioniTasti tastiEditoreAcquisto(QWidget *finestra, const data::Database &db, QLineEdit *codforw,
+                                  QAbstractItemView *griglia);
 
 // The boxes a purchase editor shows its supplier's record in.
 struct CaselleFornitore {

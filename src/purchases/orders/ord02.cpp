@@ -1,3 +1,4 @@
+#include "purchases/orders/casella_fornitore.h"
 #include "purchases/orders/ord02.h"
 
 #include "admin/comandi.h"
@@ -138,15 +139,7 @@ void ord02::costruisci()
     v->addLayout(pulsanti);
 
     campi_.ordineTab(nullptr, {flex1, Command6, Command4, Command5, Command3, Command1, Command7, Command2});
-    OpzioniTasti tasti;
-    tasti.invioAvanza = true;
-    tasti.f4 = [this](QWidget *box) {
-        if (box == codforw)
-            schedaFornitore();
-    };
-    tasti.f12 = [this] { close(); };
-    tasti.griglia = flex1;
-    campi_.installa(this, tasti);
+    campi_.installa(this, purchases::orders::tastiEditoreAcquisto(this, db_, codforw, flex1));
 
     connect(Command1, &QPushButton::clicked, this, &ord02::bolla);
     connect(Command3, &QPushButton::clicked, this, &ord02::controfattura);

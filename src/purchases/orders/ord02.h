@@ -84,8 +84,6 @@ public:
     void caltot();
     // Enter in the supplier's code, and in its name.
     bool confermaFornitore(bool daNome);
-    // F4 in the supplier's code: the card of a supplier on file.
-    void schedaFornitore();
     void bolla();
     void controfattura();
     void stampa();

@@ -77,8 +77,6 @@ bool ord02::creot()
     return leggiOrdine();
 }
 
-void ord02::schedaFornitore() { purchases::orders::schedaFornitoreDigitato(this, db_, codforw); }
-
 void ord02::apriConversione(const QString &finestra)
 {
     if (nuovo_ || !registro().registrata(finestra))
