@@ -454,4 +454,21 @@ TEST_F(ConfermaFattura, OnlyTheTransportFieldsTheWindowShowsAreStored)
     EXPECT_DOUBLE_EQ(t.real(cv("colli")), 3);
 }
 
+TEST_F(ConfermaFattura, AConfirmedInvoiceDeletedTakesBackExactlyWhatItsLinesLoaded)
+{
+    const test::ContatoriArticolo a1 = contatori(cv("A1")), a2 = contatori(cv("A2"));
+    righe();
+    ASSERT_TRUE(conferma().ok());
+    ASSERT_TRUE(conferma().ok());
+    const Status c = eliminaFattura(db, Controfattura);
+    ASSERT_TRUE(c.ok()) << c.error().toStdString();
+    EXPECT_EQ(contatori(cv("A1")), a1);
+    // Back to no stock, the average cost stays the last one (value over
+    // quantity has no meaning at 0).
+    const test::ContatoriArticolo dopo = contatori(cv("A2"));
+    EXPECT_EQ(dopo.qacq, a2.qacq);
+    EXPECT_EQ(dopo.qgia, a2.qgia);
+    EXPECT_EQ(dopo.valgia, a2.valgia);
+}
+
 } // namespace prova_conferma
