@@ -305,11 +305,24 @@ TEST_F(ConfermaFattura, LinesTheSummaryCannotTakeAreShownOnLoading)
     EXPECT_EQ(c->colli, cv("0"));
 }
 
+TEST_F(ConfermaFattura, WithoutTheReasonOfPurchasesNoReasonIsPreset)
+{
+    righe();
+    ASSERT_TRUE(db.exec(cv("DELETE FROM causave WHERE codcau = 4")).ok());
+    auto c = caricaConferma(db, Controfattura, Oggi);
+    ASSERT_TRUE(c.ok()) << c.error().toStdString();
+    EXPECT_FALSE(c->causale.has_value());
+    EXPECT_EQ(c->causali.size(), 2);
+}
+
 // --- the confirmation --------------------------------------------------
 
 TEST_F(ConfermaFattura, TheHeaderIsStoredFieldByField)
 {
     righe();
+    // What an earlier run left in the slots the lines no longer fill.
+    ASSERT_TRUE(db.exec(cv("UPDATE testaof SET iva03 = '74', imp03 = 99, ims03 = 1, iva07 = '04', imp07 = 5, "
+                           "totale = 1000")).ok());
     auto e = conferma();
     ASSERT_TRUE(e.ok()) << e.error().toStdString();
     EXPECT_EQ(e->messaggio, MsgFatturaConfermata);
@@ -325,6 +338,7 @@ TEST_F(ConfermaFattura, TheHeaderIsStoredFieldByField)
         {"iva01", cv("22")}, {"imp01", 36.9}, {"ims01", 8.12},
         {"iva02", cv("10")}, {"imp02", 9.0}, {"ims02", 0.9},
         {"totimp", 45.9}, {"totiva", 9.02}, {"totale", 54.93},
+        {"iva03", cv("")}, {"imp03", 0.0}, {"ims03", 0.0}, {"iva07", cv("")}, {"imp07", 0.0}, {"ims07", 0.0},
     };
     for (const auto &[campo, valore] : attesi) {
         SCOPED_TRACE(campo);
