@@ -11,6 +11,8 @@
 #include "purchases/invoices/fattura_fornitore.h"
 #include "purchases/invoices/fatture_fornitori.h"
 #include "purchases/invoices/fatture_fornitori_prova.h"
+#include "purchases/orders/ordini_fornitori.h"
+#include "items/giacenze.h"
 
 #include "core/righe_griglia.h"
 #include "documents/dichiarazione.h"
@@ -483,6 +485,52 @@ TEST_F(ConfermaFattura, AConfirmedInvoiceDeletedTakesBackExactlyWhatItsLinesLoad
     EXPECT_EQ(dopo.qacq, a2.qacq);
     EXPECT_EQ(dopo.qgia, a2.qgia);
     EXPECT_EQ(dopo.valgia, a2.valgia);
+}
+
+// A delivery note received (its goods loaded), then imported into the
+// invoice: its lines take over the note's postings.
+TEST_F(ConfermaFattura, ImportedLinesKeepTheNotesPostingThroughConfirmationAndDeletion)
+{
+    inserisci("testao", {{cv("codutente"), 1}, {cv("anno"), 2026}, {cv("numero"), 7}, {cv("dataor"), cv("2026-03-10")},
+                         {cv("codfor"), 5}, {cv("tipodoc"), cv("DDTACQ")}, {cv("fl2ts"), cv("O")}, {cv("fl1ts"), cv(" ")}});
+    inserisci("ordini", {{cv("codutente"), 1}, {cv("bannoc"), 2026}, {cv("bnumer"), 7}, {cv("bns"), 1},
+                         {cv("tipmov"), cv("AR")}, {cv("articoli"), cv("A1")}, {cv("eanrig"), cv("8000000000011")},
+                         {cv("quantita"), 4}, {cv("quanci"), 0}, {cv("costof"), 6.0}});
+    documents::SalvataggioDocumento r;
+    documents::applica(purchases::orders::regoleOrdiniFornitori(), r);
+    r.chiave = {1, 2026, 7};
+    r.azione = documents::Azione::Ricevi;
+    r.testata = data::Values{{cv("numbol"), cv("B-12")}, {cv("datbol"), cv("2026-03-15")}, {cv("fl1ts"), cv("E")}};
+    r.stato = {{cv("fl2ts"), cv("B")}};
+    r.righe = {{1, {{cv("quanci"), 4}}, std::nullopt}};
+    r.magazzino = items::Documento::OrdineInBollaFornitore;
+    ASSERT_TRUE(documents::salva(db, r).ok());
+    const test::ContatoriArticolo ricevuto = contatori(cv("A1"));
+
+    documents::SalvataggioDocumento i;
+    documents::applica(regoleFattureFornitori(), i);
+    i.chiave = Controfattura;
+    documents::RigaDocumento l = rigaArticolo("A1", "8000000000011", 4, 7, 0, 6.5, "22");
+    l.origine = documents::RigaOrigine{cv("ordini"), 2026, 7, 1};
+    i.righe = {l};
+    i.disposizioneOrigine = purchases::orders::disposizioneOrdiniFornitori();
+    i.magazzino = items::Documento::ImportBolleInFattura;
+    auto importata = documents::salva(db, i);
+    ASSERT_TRUE(importata.ok()) << importata.error().toStdString();
+    ASSERT_TRUE(db.exec(cv("UPDATE testao SET fl2ts = 'F', fl3ts = 'F' WHERE numero = 7")).ok());
+
+    auto e = conferma();
+    ASSERT_TRUE(e.ok()) << e.error().toStdString();
+    EXPECT_EQ(contatori(cv("A1")), ricevuto);
+    EXPECT_DOUBLE_EQ(riga(cv("articoli"), cv("codart"), cv("A1")).real(cv("cofart")), 6.5);
+
+    const Status c = eliminaFattura(db, Controfattura);
+    ASSERT_TRUE(c.ok()) << c.error().toStdString();
+    // The goods stay loaded by the note, which holds its posting again.
+    EXPECT_EQ(contatori(cv("A1")), ricevuto);
+    auto stato = items::statoGiornale(db, {cv("ordini"), 1, 2026, 7, 1});
+    ASSERT_TRUE(stato.ok());
+    EXPECT_EQ(*stato, items::StatoGiornale::Registrata);
 }
 
 } // namespace prova_conferma
