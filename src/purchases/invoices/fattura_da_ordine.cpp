@@ -1,6 +1,5 @@
 #include "purchases/invoices/fattura_da_ordine.h"
 
-#include "core/campi.h"
 #include "core/formato.h"
 #include "core/righe_griglia.h"
 #include "documents/conversione_documento.h"
@@ -134,7 +133,7 @@ Result<AperturaControfattura> aperturaControfattura(const Database &db, const Ch
     a.evasa = orders::ordineEvaso(o);
     const auto numero = [&o](const char *campo, QString &casella) {
         if (!campoVuoto(o, sf(campo)))
-            casella = testoCampo(o.value(sf(campo)), Formato::Numero);
+            casella = numeroComeMemorizzato(o.real(sf(campo)));
     };
     numero("spese", a.spese);
     numero("colli", a.colli);
@@ -201,9 +200,10 @@ LetturaControfattura leggiControfattura(const ControfatturaDigitata &d)
         return rifiutoControfattura(delivery::MsgDataBollaMancante, CasellaControfattura::DataFornitore);
     if (d.evasa)
         return rifiutoControfattura(delivery::MsgOrdineGiaEvaso, CasellaControfattura::Nessuna);
-    if (numeroFornitore.size() > 10)
-        return rifiutoControfattura(sf("ATTENZIONE !!! Il numero della fattura fornitore non può superare 10 caratteri"),
-                       CasellaControfattura::NumeroFornitore);
+    bool interoFornitore = false;
+    const qint64 numeroFattFornitore = numeroFornitore.toLongLong(&interoFornitore);
+    if (!interoFornitore || numeroFattFornitore < 0 || numeroFattFornitore > tables::NumeroMassimo)
+        return rifiutoControfattura(MsgNumeroFornitoreNonCorretto, CasellaControfattura::NumeroFornitore);
     // The invoice's own number and date are stored as numbers and dates:
     // anything else would be written as typed.
     bool intero = false;
@@ -224,7 +224,7 @@ LetturaControfattura leggiControfattura(const ControfatturaDigitata &d)
         return rifiutoControfattura(sconti.errore,
                        sconti.rifiutato == 0 ? CasellaControfattura::Sconto1 : CasellaControfattura::Sconto2);
     LetturaControfattura l;
-    l.dati = {numero, *giorno, numeroFornitore, *giornoFornitore, t.dati, sconti.valori[0], sconti.valori[1]};
+    l.dati = {numero, *giorno, numeroFattFornitore, *giornoFornitore, t.dati, sconti.valori[0], sconti.valori[1]};
     return l;
 }
 

@@ -21,6 +21,8 @@ namespace vesk::purchases::invoices {
 inline const QString MsgDataFatturaNonCorretta = QStringLiteral("La data inserita non è corretta !!!");
 inline const QString MsgNumeroFatturaNonCorretto =
     QStringLiteral("ATTENZIONE !!! Il numero della controfattura deve essere un numero intero maggiore di zero ...");
+inline const QString MsgNumeroFornitoreNonCorretto =
+    QStringLiteral("ATTENZIONE !!! Il numero della fattura fornitore deve essere un numero intero ...");
 inline const QString MsgSenzaRigheConsegnate =
     QStringLiteral("ATTENZIONE !!! Il documento non ha righe con quantità consegnata: la controfattura non è stata "
                    "creata ...");
@@ -77,7 +79,7 @@ enum class CasellaControfattura { Nessuna, DataFornitore, NumeroFornitore, Numer
 struct DatiControfattura {
     qint64 numero = 0;
     QDate data;
-    QString numeroFornitore;
+    qint64 numeroFornitore = 0;
     QDate dataFornitore;
     documents::DatiTrasporto trasporto;
     Decimal sconto1;
@@ -95,7 +97,8 @@ struct LetturaControfattura {
 
 // The checks in their order: the supplier's date typed and not a date
 // (information icon), its number empty, its date empty, a source already
-// received or invoiced; then the invoice's number (a whole number above
+// received or invoiced; then the supplier's number that is not a whole
+// number (it is stored as one), the invoice's number (a whole number above
 // 0) and date, packages, weight and expenses, the two discounts (each not
 // a number refused naming its box; empty is 0).
 LetturaControfattura leggiControfattura(const ControfatturaDigitata &c);
