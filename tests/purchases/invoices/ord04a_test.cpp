@@ -9,6 +9,7 @@
 #include "tables/finestre_prova.h"
 
 #include "core/formato.h"
+#include "core/kit.h"
 #include "core/tasti.h"
 #include "documents/selezione.h"
 #include "purchases/delivery/ord02b.h"
@@ -19,6 +20,7 @@
 #include "purchases/orders/ord02.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -311,6 +313,60 @@ TEST_F(Controfattura, TheDeliveryNoteEditorOpensItAndAReceivedNoteIsRefused)
     EXPECT_EQ(fotografia(), prima);
     EXPECT_TRUE(eAperta(ord04a::nome));
     EXPECT_TRUE(eAperta(o4a("ord02b")));
+}
+
+// The confirmation window's form: its own button, the rounding box read
+// into the totals with Enter in it recomputing them, and the expenses no
+// longer repeated among the totals.
+TEST_F(Controfattura, TheFormsOptionsGiveTheConfirmationLayout)
+{
+    QWidget finestra;
+    ModuloFatturaAcquisto m;
+    int ricalcoli = 0;
+    m.crea(&finestra, {QStringLiteral("Conferma"), true, false}, [&ricalcoli] { ++ricalcoli; });
+    finestra.show();
+    finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    EXPECT_EQ(m.Command2->text(), o4a("Conferma"));
+    ASSERT_TRUE(m.arrow);
+    EXPECT_EQ(kit::etichettaDi(m.arrow)->text(), o4a("Arrotond."));
+    EXPECT_TRUE(kit::etichettaDi(m.spesetw)->text().isEmpty());
+    scrivi(m.trasporto.spesew, o4a("5"));
+    invio(m.trasporto.spesew);
+    EXPECT_EQ(finestra.focusWidget(), m.trasporto.pesow);
+    EXPECT_TRUE(m.spesetw->text().isEmpty());
+    invio(m.sco2w);
+    EXPECT_EQ(finestra.focusWidget(), m.Command2);
+    invio(m.arrow);
+    EXPECT_EQ(finestra.focusWidget(), m.Command2);
+    EXPECT_EQ(ricalcoli, 3);
+
+    struct Caso {
+        const char *sconto, *arrotondamento;
+        QString errore;
+        QLineEdit *casella;
+    };
+    const Caso casi[] = {
+        {"x", "0", nonNumerico(o4a("Sc. 1")), m.sco1w},
+        {"10", "meno", nonNumerico(o4a("Arrotond.")), m.arrow},
+        {"10", "-0,49", QString(), nullptr},
+        {"", "", QString(), nullptr},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.arrotondamento);
+        scrivi(m.sco1w, o4a(c.sconto));
+        scrivi(m.arrow, o4a(c.arrotondamento));
+        const ModuloFatturaAcquisto::LetturaTermini l = m.termini();
+        EXPECT_EQ(l.errore, c.errore);
+        EXPECT_EQ(l.casella, c.casella);
+        if (l.ok()) {
+            EXPECT_EQ(l.termini.sconto1, *Decimal::parse(o4a(*c.sconto ? c.sconto : "0")));
+            EXPECT_EQ(l.termini.arrotondamento, *Decimal::parse(*c.arrotondamento ? o4a("-0.49") : o4a("0")));
+            EXPECT_EQ(l.termini.spese, Decimal::fromInt(5));
+            // An empty box reads 0 and shows it.
+            EXPECT_FALSE(m.arrow->text().isEmpty());
+        }
+    }
 }
 
 } // namespace prova_ord04a
