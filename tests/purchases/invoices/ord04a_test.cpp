@@ -315,6 +315,39 @@ TEST_F(Controfattura, TheDeliveryNoteEditorOpensItAndAReceivedNoteIsRefused)
     EXPECT_TRUE(eAperta(o4a("ord02b")));
 }
 
+// A discount that is not a number is refused at Enter naming its box, the
+// totals left as they were.
+TEST_F(Controfattura, EnterRefusesADiscountThatIsNotANumber)
+{
+    ord04a *w = daEditore();
+    ASSERT_TRUE(w);
+    ModuloFatturaAcquisto &m = w->modulo;
+    scrivi(m.sco2w, o4a("5%"));
+    test::attendi(nonNumerico(o4a("Sc. 2")));
+    invio(m.sco2w);
+    ASSERT_TRUE(test::mancanti().isEmpty());
+    EXPECT_EQ(m.timpw->text(), o4a("10,00"));
+}
+
+// The order deleted by another desktop meanwhile: "Crea Fattura" says so,
+// writes nothing, and the windows close as after a creation.
+TEST_F(Controfattura, AnOrderGoneMeanwhileIsReportedAndTheWindowsClose)
+{
+    ord04a *w = daEditore();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(db.exec(o4a("DELETE FROM testao WHERE numero = 7")).ok());
+    const QString prima = fotografia();
+    scrivi(w->modulo.numbow, o4a("77"));
+    test::attendi(purchases::delivery::MsgOrdineNonPresente);
+    clic(w->modulo.Command2);
+    eliminaChiuse();
+    ASSERT_TRUE(test::mancanti().isEmpty());
+    EXPECT_EQ(fotografia(), prima);
+    EXPECT_FALSE(eAperta(ord04a::nome));
+    EXPECT_FALSE(eAperta(o4a("ord02")));
+    EXPECT_TRUE(eAperta(o4a("ord03")));
+}
+
 // The confirmation window's form: its own button, the rounding box read
 // into the totals with Enter in it recomputing them, and the expenses no
 // longer repeated among the totals.
