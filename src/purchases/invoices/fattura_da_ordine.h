@@ -124,8 +124,9 @@ struct EsitoControfattura {
 // MsgOrdineNonPresente, one received or invoiced meanwhile (a note made by
 // the receipt window included) with MsgOrdineGiaEvaso, one without a
 // delivered line with MsgSenzaRigheConsegnate, an invoice number in use
-// with controfatturaGiaCreata.  `ivaTrasporto` is the company's VAT code
-// for transport costs; `campiTrasporto` the transport fields stored.
+// with controfatturaGiaCreata, an eighth VAT code or a line with an amount
+// and no code by the totals' refusals.  `ivaTrasporto` is the company's
+// VAT code for transport costs.
 Result<EsitoControfattura> creaControfattura(const data::Database &db, const documents::ChiaveDocumento &origine,
                                               const DatiControfattura &d, const QString &ivaTrasporto);
 

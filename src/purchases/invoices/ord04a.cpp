@@ -134,6 +134,10 @@ void ord04a::elabora()
         return;
     }
     messaggio(MsgControfatturaCreata, Icona::Informazione);
+    // The stock a line could not reach (an item or barcode no longer on
+    // file) is told, never skipped silently.
+    if (!esito->salvataggio.avvisi.isEmpty())
+        messaggio(esito->salvataggio.avvisi.join(QLatin1Char('\n')), Icona::Informazione);
     chiudiEMostraSelezione();
 }
 

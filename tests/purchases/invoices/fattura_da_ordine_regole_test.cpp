@@ -387,6 +387,20 @@ TEST_F(FatturaDaOrdine, ASourceNotOpenGoneOrWithoutDeliveredLinesIsRefusedWithNo
     }
 }
 
+// A copied line whose item or barcode is no longer on file is still
+// copied; the stock it cannot reach is skipped with a notice, the rest
+// is posted.
+TEST_F(FatturaDaOrdine, ALineWhoseItemOrBarcodeIsGoneIsCopiedWithANotice)
+{
+    riga(5, "ZZ", "8000000000099", 3, 2, 6, "22");
+    auto e = crea();
+    ASSERT_TRUE(e.ok()) << e.error().toStdString();
+    EXPECT_EQ(e->righeCopiate, 4);
+    EXPECT_FALSE(e->salvataggio.avvisi.isEmpty());
+    EXPECT_EQ(prima("SELECT articoli FROM ordinif WHERE bns = 5").text(t("articoli")).trimmed(), t("ZZ"));
+    EXPECT_EQ(contatori(t("A1")).qgia, 15);
+}
+
 TEST_F(FatturaDaOrdine, ATypedNumberBelowTheLastIsKeptAndLeavesTheSeries)
 {
     auto e = crea(dati(4));

@@ -290,6 +290,24 @@ TEST_F(Controfattura, CreaFatturaWritesTheInvoiceClosesTheOrderWindowsAndShowsTh
     EXPECT_TRUE(eAperta(o4a("ord03")));
 }
 
+// A delivered line whose item is gone: the invoice is made and the user is
+// told which stock was not posted.
+TEST_F(Controfattura, TheStockNotPostedIsTold)
+{
+    inserisci(o4a("ordini"), {{o4a("codutente"), 1}, {o4a("bannoc"), Anno}, {o4a("bnumer"), 7}, {o4a("bns"), 3},
+                              {o4a("tipmov"), o4a("AR")}, {o4a("articoli"), o4a("ZZ")}, {o4a("quantita"), 1.0},
+                              {o4a("quanci"), 1.0}, {o4a("costof"), 2.0}, {o4a("totrig"), 2.0}, {o4a("iva"), o4a("22")}});
+    ord04a *w = daEditore();
+    ASSERT_TRUE(w);
+    scrivi(w->modulo.numbow, o4a("77"));
+    test::attendi(MsgControfatturaCreata);
+    test::attendi(o4a("ZZ"));
+    clic(w->modulo.Command2);
+    eliminaChiuse();
+    ASSERT_TRUE(test::mancanti().isEmpty());
+    EXPECT_TRUE(riga(o4a("testaof"), o4a("numero"), 21));
+}
+
 // A note made by the receipt window: its editor opens this window, whose
 // "Crea Fattura" refuses it; the editor stays open.
 TEST_F(Controfattura, TheDeliveryNoteEditorOpensItAndAReceivedNoteIsRefused)
