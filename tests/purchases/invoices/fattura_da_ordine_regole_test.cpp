@@ -10,6 +10,7 @@
 #include "documents/riepiloghi.h"
 #include "purchases/delivery/ricevimento.h"
 #include "purchases/invoices/fattura_da_ordine.h"
+#include "purchases/invoices/fattura_fornitore.h"
 #include "purchases/orders/righe_acquisto.h"
 
 #include <functional>
@@ -399,6 +400,26 @@ TEST_F(FatturaDaOrdine, ALineWhoseItemOrBarcodeIsGoneIsCopiedWithANotice)
     EXPECT_FALSE(e->salvataggio.avvisi.isEmpty());
     EXPECT_EQ(prima("SELECT articoli FROM ordinif WHERE bns = 5").text(t("articoli")).trimmed(), t("ZZ"));
     EXPECT_EQ(contatori(t("A1")).qgia, 15);
+}
+
+// The invoice deleted in its editor gives the order back open, with the
+// stock the invoice loaded taken back.
+TEST_F(FatturaDaOrdine, TheInvoiceDeletedGivesTheOrderBackWithItsStock)
+{
+    const test::ContatoriArticolo prima = contatori(t("A1"));
+    auto e = crea();
+    ASSERT_TRUE(e.ok()) << e.error().toStdString();
+    ASSERT_NE(contatori(t("A1")), prima);
+    // Confirmed at birth: it is deleted like any confirmed invoice.
+    auto c = eliminaFattura(db, e->salvataggio.chiave);
+    ASSERT_TRUE(c.ok()) << c.error().toStdString();
+    EXPECT_EQ(contatori(t("A1")), prima);
+    const data::Row o = this->prima("SELECT * FROM testao WHERE numero = 7");
+    EXPECT_EQ(o.text(t("fl2ts")), t("O"));
+    EXPECT_TRUE(o.text(t("fl1ts")).trimmed().isEmpty());
+    // And it can be invoiced again.
+    auto ancora = crea(dati(12));
+    EXPECT_TRUE(ancora.ok()) << ancora.error().toStdString();
 }
 
 TEST_F(FatturaDaOrdine, ATypedNumberBelowTheLastIsKeptAndLeavesTheSeries)
