@@ -64,6 +64,11 @@ Status restituisci(const Database &db, const OrigineFattura &o)
                                             documents::Azione::Restituisci);
             !c)
             return c;
+        // An order invoiced directly is open again: no longer marked as
+        // gone out, so it can be received or invoiced anew.
+        if (!nota)
+            if (auto c = documents::cambiaStato(db, d, o.chiave, ff("fl1ts"), ff(" "), documents::Azione::Segna); !c)
+                return c;
     }
     // Its mark of being in an invoice goes, through the core like every
     // header write of a document.

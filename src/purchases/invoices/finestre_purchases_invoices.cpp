@@ -4,6 +4,7 @@
 
 #include "core/registro.h"
 #include "purchases/invoices/Ord13.h"
+#include "purchases/invoices/ord04a.h"
 #include "purchases/invoices/ord09.h"
 #include "purchases/invoices/ord10.h"
 #include "purchases/invoices/ord11.h"
@@ -13,6 +14,7 @@ namespace vesk::purchases::invoices {
 void registerWindows(Registro &r)
 {
     r.registra<Ord13>();
+    r.registra<ord04a>();
     r.registra<ord09>();
     r.registra<ord10>();
     r.registra<ord11>();

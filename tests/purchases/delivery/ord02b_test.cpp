@@ -144,10 +144,9 @@ TEST_F(EditorBolleFornitori, TheNoteLoadsByItsKeyAndTheSessionStaysAsItWas)
     EXPECT_EQ(w->qcow->text(), sv("2"));
     for (QPushButton *b : {w->Command6, w->Command4})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-    // The line window opens on the note; the invoice, not part of the
-    // program yet, stays shut.
+    // The line window and the invoice open on the note.
     EXPECT_TRUE(w->Command5->isEnabled());
-    EXPECT_FALSE(w->Command3->isEnabled());
+    EXPECT_TRUE(w->Command3->isEnabled());
     EXPECT_EQ(contesto().anno_lavoro, 2025);
     EXPECT_EQ(contesto().codice_fornitore, 0);
     EXPECT_EQ(contesto().listino_corrente.trimmed(), sv("L9"));
