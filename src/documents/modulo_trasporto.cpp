@@ -165,6 +165,13 @@ void ModuloTrasporto::mostra(const data::Row &testata, const QDateTime &adesso)
     causaleScelta_ = false;
 }
 
+void ModuloTrasporto::mostraCausale(const QString &descrizione)
+{
+    if (DBCombo4 && !descrizione.trimmed().isEmpty())
+        mostraTesto(DBCombo4, descrizione);
+    causaleScelta_ = false;
+}
+
 void ModuloTrasporto::blocca(bool si)
 {
     for (QLineEdit *b : {data1w, data2w, oraw, colliw, pesow, notew, spesew})

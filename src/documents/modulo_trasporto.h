@@ -55,6 +55,9 @@ public:
     // defaults (departure today, the time now, 0, the rows of code 1).
     // A description no longer among its table's rows is shown all the same.
     void mostra(const data::Row &testata, const QDateTime &adesso);
+    // Shows the reason `descrizione`: its row, or the text on its own
+    // when the table no longer holds it.
+    void mostraCausale(const QString &descrizione);
     // Every box shows only, nothing can be typed or chosen.
     void blocca(bool si);
     // What the boxes hold, the reason shown with its status.

@@ -5,6 +5,7 @@
 #include "core/registro.h"
 #include "purchases/invoices/Ord13.h"
 #include "purchases/invoices/ord04a.h"
+#include "purchases/invoices/ord04b.h"
 #include "purchases/invoices/ord09.h"
 #include "purchases/invoices/ord10.h"
 #include "purchases/invoices/ord11.h"
@@ -15,6 +16,7 @@ void registerWindows(Registro &r)
 {
     r.registra<Ord13>();
     r.registra<ord04a>();
+    r.registra<ord04b>();
     r.registra<ord09>();
     r.registra<ord10>();
     r.registra<ord11>();
