@@ -61,27 +61,6 @@ Result<TipoControfattura> tipoControfattura(const Database &db)
     return t;
 }
 
-// The reference line: the delivery note the source is, or the order.
-Values rigaRiferimentoOrigine(const Row &origine)
-{
-    const QString data = dataCampo(origine, sf("datbol"));
-    const QString testo = data.isEmpty()
-        ? sf("Rif.Ordine nr. %1 Del %2").arg(QString::number(origine.integer(sf("numero"))), dataCampo(origine, sf("dataor")))
-        : sf("Rif.Bolla nr. %1 Del %2").arg(rtrim(origine.text(sf("numbol"))), data);
-    return {{sf("articoli"), sf(" ")},   {sf("descrizione"), testo}, {sf("unitam"), sf("  ")}, {sf("bflag2"), sf("  ")},
-            {sf("costob"), 0},         {sf("sc1ord"), 0},          {sf("sc2ord"), 0},      {sf("sc3ord"), 0},
-            {sf("costof"), 0},         {sf("conai"), 0},           {sf("quantita"), 0},    {sf("quanci"), 0},
-            {sf("iva"), 0},            {sf("tipmov"), sf("NO")}};
-}
-
-Values rigaCopiata(const Row &r)
-{
-    Values v;
-    for (const char *campo : CampiRigaCopiati)
-        v.append({sf(campo), r.value(sf(campo))});
-    return v;
-}
-
 // A delivered quantity: neither empty nor 0.
 bool quantitaConsegnata(const Row &r)
 {
@@ -100,6 +79,26 @@ QString controfatturaGiaCreata(const ChiaveDocumento &fattura)
 QString nonNumerico(const QString &etichetta)
 {
     return sf("ATTENZIONE !!! Il campo %1 deve contenere un numero").arg(etichetta);
+}
+
+Values rigaRiferimento(const Row &origine)
+{
+    const QString data = dataCampo(origine, sf("datbol"));
+    const QString testo = data.isEmpty()
+        ? sf("Rif.Ordine nr. %1 Del %2").arg(QString::number(origine.integer(sf("numero"))), dataCampo(origine, sf("dataor")))
+        : sf("Rif.Bolla nr. %1 Del %2").arg(rtrim(origine.text(sf("numbol"))), data);
+    return {{sf("articoli"), sf(" ")},   {sf("descrizione"), testo}, {sf("unitam"), sf("  ")}, {sf("bflag2"), sf("  ")},
+            {sf("costob"), 0},         {sf("sc1ord"), 0},          {sf("sc2ord"), 0},      {sf("sc3ord"), 0},
+            {sf("costof"), 0},         {sf("conai"), 0},           {sf("quantita"), 0},    {sf("quanci"), 0},
+            {sf("iva"), 0},            {sf("tipmov"), sf("NO")}};
+}
+
+Values rigaCopiata(const Row &r)
+{
+    Values v;
+    for (const char *campo : CampiRigaCopiati)
+        v.append({sf(campo), r.value(sf(campo))});
+    return v;
 }
 
 Result<AperturaControfattura> aperturaControfattura(const Database &db, const ChiaveDocumento &k, const QDate &oggi)
@@ -285,7 +284,7 @@ Result<EsitoControfattura> creaControfattura(const Database &db, const ChiaveDoc
     };
     conv.stato = {{sf("fl1ts"), FatturaConfermata}};
     conv.riga = rigaCopiata;
-    conv.rigaRiferimento = rigaRiferimentoOrigine;
+    conv.rigaRiferimento = rigaRiferimento;
     conv.magazzino = items::Documento::InFatturaFornitore;
     conv.movimentaMagazzino = tipo->movimenta;
     // A delivery note entered by hand posted its goods when its lines were

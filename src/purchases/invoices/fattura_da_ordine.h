@@ -35,6 +35,14 @@ QString controfatturaGiaCreata(const documents::ChiaveDocumento &fattura);
 // The refusal of a box that does not hold a number, naming it.
 QString nonNumerico(const QString &etichetta);
 
+// The reference line of an invoice made from the `testao` row `origine`:
+// "Rif.Bolla nr. <supplier's note> Del <its date>" when it has a note
+// date, else "Rif.Ordine nr. <number> Del <order date>".
+data::Values rigaRiferimento(const data::Row &origine);
+// The fields of a source line (`ordini`) an invoice line copies, as
+// stored: item, costs, discounts, quantities, packages, VAT, kind.
+data::Values rigaCopiata(const data::Row &riga);
+
 // What the window shows when it opens.
 struct AperturaControfattura {
     bool trovata = false;       // the source is on file

@@ -6,6 +6,7 @@
 #include "purchases/invoices/Ord13.h"
 #include "purchases/invoices/ord04a.h"
 #include "purchases/invoices/ord04b.h"
+#include "purchases/invoices/ord05a.h"
 #include "purchases/invoices/ord09.h"
 #include "purchases/invoices/ord10.h"
 #include "purchases/invoices/ord11.h"
@@ -17,6 +18,7 @@ void registerWindows(Registro &r)
     r.registra<Ord13>();
     r.registra<ord04a>();
     r.registra<ord04b>();
+    r.registra<ord05a>();
     r.registra<ord09>();
     r.registra<ord10>();
     r.registra<ord11>();

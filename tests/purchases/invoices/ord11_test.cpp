@@ -165,9 +165,8 @@ TEST_F(EditorFattureFornitori, TheFirstEnterWithASupplierCreatesTheHeader)
     EXPECT_EQ(w->cittaw->text(), sv("TORINO"));
     for (QPushButton *b : {w->Command4, w->Command5, w->Command6})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-    // The import's window is not part of the program yet; the
-    // confirmation's is.
-    EXPECT_FALSE(w->Command1->isEnabled());
+    // The import and the confirmation open on the stored invoice.
+    EXPECT_TRUE(w->Command1->isEnabled());
     EXPECT_TRUE(w->Command3->isEnabled());
     EXPECT_EQ(contesto().codice_fornitore, 77);
     EXPECT_EQ(contesto().anno_lavoro, Anno);
