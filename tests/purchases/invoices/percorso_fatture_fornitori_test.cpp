@@ -5,9 +5,21 @@
 // open behind while the line window saves; wrong entries refused with the
 // line kept; a line changed moving only its difference; the invoice
 // blocked, every change refused, unblocked; and "Cancella Fattura"
-// putting every counter and the series back.
+// putting every counter and the series back.  Then the other roads: an
+// order made into an invoice by "Controfattura", two received notes
+// imported into a new invoice with the list open behind, and that
+// invoice confirmed, the goods loaded once all the way.
 
+#include "purchases/delivery/ord04.h"
 #include "purchases/invoices/Ord13.h"
+#include "purchases/invoices/conferma_fattura.h"
+#include "purchases/invoices/fattura_da_ordine.h"
+#include "purchases/invoices/importa_bolle.h"
+#include "purchases/invoices/ord04a.h"
+#include "purchases/invoices/ord04b.h"
+#include "purchases/invoices/ord05a.h"
+#include "purchases/orders/apertura_ordini.h"
+#include "purchases/orders/ord02.h"
 #include "purchases/invoices/fattura_fornitore.h"
 #include "purchases/invoices/ord09.h"
 #include "purchases/invoices/ord10.h"
@@ -260,6 +272,149 @@ TEST_F(PercorsoFattureFornitori, AnInvoiceIsTypedBlockedAndDeleted)
     EXPECT_FALSE(registro().aperta(pf("ord11")));
     ASSERT_TRUE(registro().aperta(pf("ord10")));
     EXPECT_EQ(elenco->flex1->model()->rowCount(), 0);
+}
+
+// Orders of the supplier typed earlier: each a line of oil at 4.
+class PercorsoControfatture : public PercorsoFattureFornitori {
+protected:
+    void ordine(qint64 numero, double quantita)
+    {
+        inserisci("testao", {{pf("codutente"), 1}, {pf("anno"), 2026}, {pf("numero"), numero},
+                             {pf("dataor"), pf("2026-12-01")}, {pf("codfor"), 5}, {pf("dscfornitore"), Fornitore.left(45)},
+                             {pf("tipodoc"), pf("ORDFOR       ")}, {pf("fl1ts"), pf(" ")}, {pf("fl2ts"), pf("O")}});
+        inserisci("ordini", {{pf("codutente"), 1}, {pf("bannoc"), 2026}, {pf("bnumer"), numero}, {pf("bns"), 1},
+                             {pf("tipmov"), pf("AR")}, {pf("articoli"), pf("L'OLIO")}, {pf("eanrig"), Olio},
+                             {pf("descrizione"), pf("OLIO DELL'ORTO D'ITALIA")}, {pf("quantita"), quantita},
+                             {pf("quanci"), quantita}, {pf("costob"), 4}, {pf("costof"), 4},
+                             {pf("totrig"), quantita * 4}, {pf("iva"), pf("22")}, {pf("unitam"), pf("LT")}});
+    }
+
+    static ord02 *editoreOrdine(qint64 numero)
+    {
+        auto *e = registro().mostra<ord02>(nullptr,
+                                           purchases::orders::AperturaOrdineFornitore{{1, 2026, numero}, {}, {}, false});
+        consegna();
+        return e;
+    }
+};
+
+TEST_F(PercorsoControfatture, AnOrderIsInvoicedNotesAreImportedAndTheInvoiceConfirmed)
+{
+    ordine(1, 3);
+    ordine(2, 2);
+    ordine(3, 5);
+    const qint64 serieAllInizio = ultimoFF();
+
+    // "Controfattura" of the order editor: the supplier's invoice typed,
+    // "Crea Fattura" makes the invoice confirmed, the goods loaded.
+    ord02 *ed = editoreOrdine(1);
+    ASSERT_TRUE(ed);
+    ASSERT_TRUE(ed->Command3->isEnabled());
+    clic(ed->Command3);
+    consegna();
+    auto *cf = aperta<ord04a>(ord04a::nome);
+    ASSERT_TRUE(cf);
+    scrivi(cf->modulo.numbow, pf("77"));
+    scrivi(cf->modulo.datbolw, pf("10/12/2026"));
+    test::attendi(purchases::invoices::MsgControfatturaCreata);
+    clic(cf->modulo.Command2);
+    consegna();
+    nessunMancante();
+    EXPECT_EQ(ultimoFF(), serieAllInizio + 1);
+    auto prima = *db.first(pf("SELECT * FROM testaof WHERE numero = ?"), {serieAllInizio + 1});
+    ASSERT_TRUE(prima);
+    EXPECT_EQ(prima->text(pf("fl1ts")), pf("E"));
+    EXPECT_EQ(prima->integer(pf("numfa")), 77);
+    EXPECT_DOUBLE_EQ(prima->real(pf("totale")), 14.64);
+    EXPECT_DOUBLE_EQ(articolo("qgia"), 13);
+
+    // Orders 2 and 3 received with their notes ("BOLLA").
+    for (const auto &[numero, bolla] : {std::pair<qint64, const char *>{2, "D'A/1"}, {3, "D'A/2"}}) {
+        ed = editoreOrdine(numero);
+        ASSERT_TRUE(ed);
+        clic(ed->Command1);
+        consegna();
+        auto *ric = aperta<ord04>(ord04::nome);
+        ASSERT_TRUE(ric);
+        scrivi(ric->numbow, pf(bolla));
+        scrivi(ric->datbolw, numero == 2 ? pf("12/12/2026") : pf("11/12/2026"));
+        clic(ric->Command2);
+        consegna();
+        nessunMancante();
+        registro().chiudiTutte();
+        consegna();
+    }
+    EXPECT_DOUBLE_EQ(articolo("qgia"), 20);
+    const QStringList ricevuti = contatori();
+
+    // A new invoice of the supplier, the list of invoices open behind.
+    auto *sel = registro().mostra<ord09>();
+    ASSERT_TRUE(sel);
+    scegli(sel->selezione.DBCombo1, pf("FATTURA DI ACQUISTO"));
+    clic(sel->Command1);
+    consegna();
+    auto *elenco = aperta<ord10>(pf("ord10"));
+    ASSERT_TRUE(elenco);
+    EXPECT_EQ(elenco->flex1->model()->rowCount(), 1);
+    clic(sel->Command2);
+    consegna();
+    auto *fe = aperta<ord11>(pf("ord11"));
+    ASSERT_TRUE(fe);
+    const qint64 numero = fe->numerw->text().toLongLong();
+    EXPECT_EQ(numero, serieAllInizio + 2);
+    scrivi(fe->codforw, pf("5"));
+    invio(fe->codforw);
+    consegna();
+    nessunMancante();
+    EXPECT_EQ(elenco->flex1->model()->rowCount(), 2);
+
+    // "Importo Bolle": both notes listed by date, both marked, imported.
+    ASSERT_TRUE(fe->Command1->isEnabled());
+    clic(fe->Command1);
+    consegna();
+    auto *imp = aperta<ord05a>(ord05a::nome);
+    ASSERT_TRUE(imp);
+    ASSERT_EQ(imp->flex1->righe(), 2);
+    EXPECT_EQ(imp->flex1->valore(0, pf("numbol")).toString(), pf("D'A/2"));
+    imp->segna(0);
+    imp->segna(1);
+    test::attendi(purchases::invoices::bolleImportate(2, 2));
+    clic(imp->Command1);
+    consegna();
+    nessunMancante();
+    EXPECT_FALSE(registro().aperta(ord05a::nome));
+    ASSERT_EQ(fe->flex1->righe(), 4);
+    EXPECT_EQ(fe->flex1->valore(0, pf("descrizione")).toString().trimmed(), pf("Rif.Bolla nr. D'A/2 Del 11/12/2026"));
+    EXPECT_EQ(fe->qcow->text().trimmed(), pf("7"));
+    // The goods came with the notes: nothing loaded again.
+    EXPECT_EQ(contatori(), ricevuti);
+
+    // "Conferma": the supplier's invoice, a rounding; the invoice stored
+    // confirmed with its totals, the windows closed, the selection shown.
+    clic(fe->Command3);
+    consegna();
+    auto *conf = aperta<ord04b>(ord04b::nome);
+    ASSERT_TRUE(conf);
+    EXPECT_EQ(conf->modulo.totalew->text(), pf("34,16"));
+    scrivi(conf->modulo.numbow, pf("812"));
+    scrivi(conf->modulo.datbolw, pf("12/12/2026"));
+    scrivi(conf->modulo.arrow, pf("-0,16"));
+    test::attendi(purchases::invoices::MsgFatturaConfermata);
+    clic(conf->modulo.Command2);
+    consegna();
+    nessunMancante();
+    auto f = *db.first(pf("SELECT * FROM testaof WHERE numero = ?"), {numero});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->text(pf("fl1ts")), pf("E"));
+    EXPECT_EQ(f->text(pf("fl2ts")), pf("F"));
+    EXPECT_EQ(f->integer(pf("numfa")), 812);
+    EXPECT_DOUBLE_EQ(f->real(pf("totale")), 34);
+    EXPECT_EQ(contatori(), ricevuti);
+    EXPECT_FALSE(registro().aperta(pf("ord11")));
+    EXPECT_FALSE(registro().aperta(pf("ord10")));
+    EXPECT_TRUE(registro().aperta(pf("ord09")));
+    for (qint64 n : {2, 3})
+        EXPECT_EQ((**db.first(pf("SELECT fl2ts FROM testao WHERE numero = ?"), {n})).text(pf("fl2ts")), pf("F"));
 }
 
 } // namespace
