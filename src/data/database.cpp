@@ -36,6 +36,8 @@ public:
         esciDallaCoda();
         for (const Preparata &p : std::as_const(cache_))
             sqlite3_finalize(p.stmt);
+        for (sqlite3_stmt *st : std::as_const(controlli_))
+            sqlite3_finalize(st);
         sqlite3_close_v2(db_);
     }
     Connection(const Connection &) = delete;
@@ -75,6 +77,26 @@ public:
             scartaVecchie();
         cache_.insert(sql, {stmt, ++usi_});
         return stmt;
+    }
+
+    // Runs a statement that opens or closes a transaction or a savepoint
+    // ("BEGIN IMMEDIATE", "SAVEPOINT vesk_2", "RELEASE vesk_2", "COMMIT"):
+    // a save opens several for every line it writes, so each is prepared
+    // once and kept, apart from the statements' cache.  The engine's code
+    // comes back, SQLITE_OK when it ran.
+    int controllo(const QByteArray &sql)
+    {
+        auto it = controlli_.find(sql);
+        if (it == controlli_.end()) {
+            sqlite3_stmt *st = nullptr;
+            const int rc = sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &st, nullptr);
+            if (rc != SQLITE_OK)
+                return rc;
+            it = controlli_.insert(sql, st);
+        }
+        const int rc = sqlite3_step(*it);
+        sqlite3_reset(*it);
+        return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
     }
 
     int depth = 0;
@@ -149,6 +171,7 @@ private:
         quint64 uso = 0;            // when it was last asked for
     };
     static constexpr qsizetype MassimoPreparate = 400;
+    QHash<QByteArray, sqlite3_stmt *> controlli_;
     // Finalizes the quarter of the cache used longest ago.
     void scartaVecchie()
     {
@@ -1008,7 +1031,7 @@ Transaction::Transaction(const Database &db, Kind kind) : conn_(db.conn_)
     depth_ = conn_->depth + 1;
     QByteArray sql = depth_ == 1 ? (kind == Write ? QByteArrayLiteral("BEGIN IMMEDIATE") : QByteArrayLiteral("BEGIN"))
                                  : QByteArrayLiteral("SAVEPOINT vesk_") + QByteArray::number(depth_);
-    const int rc = sqlite3_exec(conn_->db(), sql.constData(), nullptr, nullptr, nullptr);
+    const int rc = conn_->controllo(sql);
     conn_->esciDallaCoda();
     if (rc != SQLITE_OK) {
         const QString operazione = kind == Write ? QString() : QStringLiteral("leggere");
@@ -1039,7 +1062,7 @@ Status Transaction::commit()
         return {};
     Q_ASSERT(conn_->depth == depth_);
     QByteArray sql = depth_ == 1 ? QByteArrayLiteral("COMMIT") : QByteArrayLiteral("RELEASE vesk_") + QByteArray::number(depth_);
-    const int rc = sqlite3_exec(conn_->db(), sql.constData(), nullptr, nullptr, nullptr);
+    const int rc = conn_->controllo(sql);
     conn_->esciDallaCoda();
     if (rc != SQLITE_OK) {
         Failure err = conn_->failure(rc, QString::fromLatin1(sql));

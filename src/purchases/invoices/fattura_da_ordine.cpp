@@ -95,9 +95,16 @@ Values rigaRiferimento(const Row &origine)
 
 Values rigaCopiata(const Row &r)
 {
+    static const QStringList campi = [] {
+        QStringList c;
+        for (const char *campo : CampiRigaCopiati)
+            c << sf(campo);
+        return c;
+    }();
     Values v;
-    for (const char *campo : CampiRigaCopiati)
-        v.append({sf(campo), r.value(sf(campo))});
+    v.reserve(campi.size());
+    for (const QString &campo : campi)
+        v.append({campo, r.value(campo)});
     return v;
 }
 

@@ -49,7 +49,7 @@ Status marca(const Database &db, const ChiaveDocumento &k, bool segnata)
     return {};
 }
 
-// A taken note and its lines, read before anything is written.
+// A taken note and its lines.
 struct BollaPresa {
     Row testata;
     QList<Row> righe;
@@ -95,62 +95,107 @@ Result<bool> segnaBolla(const Database &db, const ChiaveDocumento &k, qint64 for
     return segnata;
 }
 
-Result<EsitoImportazione> importaBolle(const Database &db, const ChiaveDocumento &k)
+namespace {
+
+// What the import takes, read before anything is written.
+struct Importazione {
+    Row fattura;
+    qint64 fornitore = 0;
+    QList<BollaPresa> prese;
+    QList<ChiaveDocumento> vecchie;     // marked rows no longer waiting
+};
+
+const QString SqlSegnate = QStringLiteral("SELECT * FROM testao WHERE codutente = ? AND codfor = ? AND selezione = ? "
+                                          "ORDER BY datbol, numbol, anno, numero");
+const QString SqlRigheBolla =
+    QStringLiteral("SELECT * FROM ordini WHERE codutente = ? AND bannoc = ? AND bnumer = ? ORDER BY bns");
+
+Result<QList<Row>> righeBolla(const Database &db, const ChiaveDocumento &nota)
 {
-    Transaction tx(db);
-    if (!tx.ok())
-        return tx.failure();
-    // The invoice as it is now: another desktop may have deleted or
-    // blocked it since the editor read it.
+    return db.query(SqlRigheBolla, {nota.societa, nota.anno, nota.numero});
+}
+
+// The invoice and every row of its supplier marked for the import: the
+// notes still waiting, with their lines, and the others.
+Result<Importazione> leggiImportazione(const Database &db, const ChiaveDocumento &k)
+{
     auto letta = leggiFattura(db, k);
     if (!letta)
         return letta.failure();
     if (!letta->has_value())
         return fail(fatturaScomparsa(k), Causa::Scomparsa);
-    const Row fattura = **letta;
-    if (fatturaBloccata(fattura))
+    Importazione imp;
+    imp.fattura = **letta;
+    if (fatturaBloccata(imp.fattura))
         return fail(MsgFatturaBloccata);
-    const qint64 fornitore = interoBolla(fattura, ib("codfor"));
-    const QVariant dataFattura = fattura.isNull(ib("dataor")) ? QVariant() : QVariant(fattura.text(ib("dataor")).left(10));
-
-    // Every row of the supplier marked for the import; only the notes
-    // still waiting are taken, read here in the transaction, so a mark
-    // left on a row that was invoiced or cancelled since is never acted
-    // on.
-    auto segnate = db.query(ib("SELECT * FROM testao WHERE codutente = ? AND codfor = ? AND selezione = ? "
-                               "ORDER BY datbol, numbol, anno, numero"),
-                            {k.societa, fornitore, ib("X")});
+    imp.fornitore = interoBolla(imp.fattura, ib("codfor"));
+    auto segnate = db.query(SqlSegnate, {k.societa, imp.fornitore, ib("X")});
     if (!segnate)
         return segnate.failure();
-    QList<BollaPresa> prese;
-    QList<ChiaveDocumento> vecchie;
     for (const Row &t : std::as_const(*segnate)) {
-        if (!inAttesa(t, fornitore)) {
-            vecchie.append(chiaveDi(t));
+        if (!inAttesa(t, imp.fornitore)) {
+            imp.vecchie.append(chiaveDi(t));
             continue;
         }
         const ChiaveDocumento nota = chiaveDi(t);
-        auto righe = db.query(ib("SELECT * FROM ordini WHERE codutente = ? AND bannoc = ? AND bnumer = ? ORDER BY bns"),
-                              {nota.societa, nota.anno, nota.numero});
+        auto righe = righeBolla(db, nota);
         if (!righe)
             return righe.failure();
         if (righe->isEmpty())
             return fail(bollaSenzaRighe(campoBolla(t, ib("numbol")), nota.anno, nota.numero));
-        prese.append({t, *righe});
+        imp.prese.append({t, *righe});
     }
+    return imp;
+}
 
+// The same rows as `a`, field by field.
+bool stesseRighe(const QList<Row> &a, const QList<Row> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].integer(ib("bns")) != b[i].integer(ib("bns")) || rigaCopiata(a[i]) != rigaCopiata(b[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+Result<EsitoImportazione> importaBolle(const Database &db, const ChiaveDocumento &k)
+{
+    // What to import is read first; the save that writes it is the
+    // outermost transaction (savepoints nested under a long one cost the
+    // engine more for every line), and reads it all again inside, so that
+    // nothing another desktop changed meanwhile is acted on.
+    Importazione imp;
+    {
+        Transaction lettura(db, Transaction::Read);
+        if (!lettura.ok())
+            return lettura.failure();
+        auto letta = leggiImportazione(db, k);
+        if (!letta)
+            return letta.failure();
+        imp = *letta;
+    }
     EsitoImportazione e;
-    for (const ChiaveDocumento &v : std::as_const(vecchie))
-        if (Status s = marca(db, v, false); !s)
-            return s.failure();
-    if (prese.isEmpty()) {
+    if (imp.prese.isEmpty()) {
+        Transaction tx(db);
+        if (!tx.ok())
+            return tx.failure();
+        // Read again: a note marked meanwhile is left for the next import.
+        auto ancora = leggiImportazione(db, k);
+        if (!ancora)
+            return ancora.failure();
+        for (const ChiaveDocumento &v : std::as_const(ancora->vecchie))
+            if (Status s = marca(db, v, false); !s)
+                return s.failure();
         if (Status c = tx.commit(); !c)
             return c.failure();
         e.messaggio = MsgNessunaBollaSelezionata;
         return e;
     }
 
-    auto movimenta = delivery::tipoMovimenta(db, campoBolla(fattura, ib("tipodoc")));
+    auto movimenta = delivery::tipoMovimenta(db, campoBolla(imp.fattura, ib("tipodoc")));
     if (!movimenta)
         return movimenta.failure();
     documents::SalvataggioDocumento s;
@@ -163,7 +208,7 @@ Result<EsitoImportazione> importaBolle(const Database &db, const ChiaveDocumento
     s.riprendeMovimenti = true;
     // The new lines follow the invoice's last one, reference lines
     // included, in the notes' order.
-    for (const BollaPresa &b : std::as_const(prese)) {
+    for (const BollaPresa &b : std::as_const(imp.prese)) {
         const ChiaveDocumento nota = chiaveDi(b.testata);
         documents::RigaDocumento riferimento;
         riferimento.campi = rigaRiferimento(b.testata);
@@ -184,11 +229,26 @@ Result<EsitoImportazione> importaBolle(const Database &db, const ChiaveDocumento
         }
         ++e.bolle;
     }
-    // Each note becomes invoiced by this invoice, its mark cleared.
-    const QList<BollaPresa> note = prese;
-    s.dopo = [note, k, dataFattura](const Database &d, const ChiaveDocumento &) -> Status {
+    // Inside the save: the invoice, the marks and the notes' lines are as
+    // they were read, else nothing is written; each note becomes invoiced
+    // by this invoice, and every mark of the supplier is cleared.
+    s.dopo = [&imp, k](const Database &d, const ChiaveDocumento &) -> Status {
+        auto ancora = leggiImportazione(d, k);
+        if (!ancora)
+            return ancora.failure();
+        if (ancora->prese.size() != imp.prese.size())
+            return fail(MsgBolleCambiate);
+        for (qsizetype i = 0; i < imp.prese.size(); ++i)
+            if (chiaveDi(ancora->prese[i].testata) != chiaveDi(imp.prese[i].testata) ||
+                !stesseRighe(ancora->prese[i].righe, imp.prese[i].righe))
+                return fail(MsgBolleCambiate);
+        for (const ChiaveDocumento &v : std::as_const(ancora->vecchie))
+            if (Status m = marca(d, v, false); !m)
+                return m;
+        const QVariant dataFattura =
+            ancora->fattura.isNull(ib("dataor")) ? QVariant() : QVariant(ancora->fattura.text(ib("dataor")).left(10));
         const documents::Disposizione o = orders::disposizioneOrdiniFornitori();
-        for (const BollaPresa &b : note) {
+        for (const BollaPresa &b : std::as_const(imp.prese)) {
             const ChiaveDocumento nota = chiaveDi(b.testata);
             if (Status c = documents::cambiaStato(d, o, nota, ib("fl2ts"), orders::StatoFatturato,
                                                   documents::Azione::Converti);
@@ -212,8 +272,6 @@ Result<EsitoImportazione> importaBolle(const Database &db, const ChiaveDocumento
     auto salvata = documents::salva(db, s);
     if (!salvata)
         return salvata.failure();
-    if (Status c = tx.commit(); !c)
-        return c.failure();
     e.avvisi = salvata->avvisi;
     e.messaggio = bolleImportate(e.bolle, e.righe);
     return e;

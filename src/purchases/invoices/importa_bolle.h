@@ -18,6 +18,9 @@ namespace vesk::purchases::invoices {
 
 inline const QString MsgBollaNonInAttesa =
     QStringLiteral("ATTENZIONE !!! La bolla non è più in attesa di fattura: l'elenco è stato aggiornato ...");
+inline const QString MsgBolleCambiate =
+    QStringLiteral("ATTENZIONE !!! Le bolle selezionate sono state modificate da un'altra postazione: nessuna bolla è "
+                   "stata importata. Ripetere l'importazione ...");
 inline const QString MsgNessunaBollaSelezionata =
     QStringLiteral("Nessuna bolla selezionata: la controfattura non è stata modificata.");
 
@@ -50,8 +53,10 @@ struct EsitoImportazione {
 };
 
 // Imports into the invoice `fattura` every note of the invoice's supplier
-// marked for it, in one transaction.  The invoice is read inside it: gone
-// is refused with fatturaScomparsa, blocked with MsgFatturaBloccata.
+// marked for it, in one transaction.  The invoice gone is refused with
+// fatturaScomparsa, blocked with MsgFatturaBloccata; the invoice, marks or
+// notes' lines changed by another desktop while the import ran, with
+// MsgBolleCambiate.
 // Only the marked notes still waiting (type DDTACQ, received, of this
 // company and supplier) are taken, in order of note date and number;
 // marks left on any other row of the supplier are cleared.  A taken note

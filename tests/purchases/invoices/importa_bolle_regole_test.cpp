@@ -276,7 +276,8 @@ TEST_F(ImportaBolle, StaleMarksAreClearedAndNeverImported)
 }
 
 // Refusals write nothing: the invoice gone or blocked, a marked note
-// without lines, a failure half-way through the lines.
+// without lines, a note changed by another desktop while the import
+// writes, a failure half-way through the lines.
 TEST_F(ImportaBolle, ARefusalOrAFailureLeavesEverythingAsItWas)
 {
     segna(7);
@@ -291,6 +292,16 @@ TEST_F(ImportaBolle, ARefusalOrAFailureLeavesEverythingAsItWas)
         {"gone", "UPDATE testaof SET numero = 6", "UPDATE testaof SET numero = 5", fatturaScomparsa(Fattura)},
         {"note without lines", "UPDATE ordini SET bnumer = 70 WHERE bnumer = 7",
          "UPDATE ordini SET bnumer = 7 WHERE bnumer = 70", bollaSenzaRighe(ib("B10"), 2026, 7)},
+        // Another desktop changes a note's line, or takes a mark away,
+        // while the import writes: the import notices and writes nothing.
+        {"line changed meanwhile",
+         "CREATE TRIGGER altra AFTER INSERT ON ordinif WHEN NEW.bns = 3 BEGIN UPDATE ordini SET quanci = 9 "
+         "WHERE bnumer = 7 AND bns = 1; END",
+         "DROP TRIGGER altra", MsgBolleCambiate},
+        {"mark taken away meanwhile",
+         "CREATE TRIGGER altra AFTER INSERT ON ordinif WHEN NEW.bns = 3 BEGIN UPDATE testao SET selezione = ' ' "
+         "WHERE numero = 7; END",
+         "DROP TRIGGER altra", MsgBolleCambiate},
         {"failure mid-lines",
          "CREATE TRIGGER guasto BEFORE INSERT ON ordinif WHEN NEW.bns = 5 BEGIN SELECT RAISE(ABORT, 'disco pieno'); END",
          "DROP TRIGGER guasto", QString()},
