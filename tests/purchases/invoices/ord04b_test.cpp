@@ -10,6 +10,7 @@
 
 #include "core/formato.h"
 #include "core/kit.h"
+#include "documents/selezione.h"
 #include "purchases/delivery/ricevimento.h"
 #include "purchases/invoices/conferma_fattura.h"
 #include "purchases/invoices/fatture_fornitori.h"
