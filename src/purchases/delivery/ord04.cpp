@@ -72,12 +72,8 @@ bool ord04::carica()
 {
     if (!documents::societaEAnno(chiave_))
         return false;
-    auto db = archivioSocieta();
-    if (!db) {
-        messaggio(db.error(), Icona::Errore);
+    if (!apriArchivioSocieta(db_))
         return false;
-    }
-    db_ = *db;
     if (auto r = trasporto.riempi(db_, CausalePredefinita); !r) {
         messaggio(r.error(), Icona::Errore);
         return false;

@@ -50,20 +50,37 @@ Result<bool> tipoMovimenta(const Database &db)
 
 } // namespace
 
+DocumentoFornitore leggiDocumentoFornitore(const QString &numero, const QString &data)
+{
+    DocumentoFornitore d;
+    const auto rifiuta = [&d](const QString &testo, bool sullaData, bool informazione = false) {
+        d.errore = testo;
+        d.sullaData = sullaData;
+        d.informazione = informazione;
+        return d;
+    };
+    const QString giorno = data.trimmed();
+    std::optional<QDate> letta;
+    if (!giorno.isEmpty()) {
+        letta = leggiData(giorno);
+        if (!letta)
+            return rifiuta(MsgDataBollaNonCorretta, true, true);
+    }
+    d.numero = numero.trimmed();
+    if (d.numero.isEmpty())
+        return rifiuta(MsgNumeroBollaMancante, false);
+    if (!letta)
+        return rifiuta(MsgDataBollaMancante, true);
+    d.data = *letta;
+    return d;
+}
+
 LetturaBolla leggiBolla(const BollaDigitata &b)
 {
-    const QString data = b.data.trimmed();
-    std::optional<QDate> giorno;
-    if (!data.isEmpty()) {
-        giorno = leggiData(data);
-        if (!giorno)
-            return rifiuto(MsgDataBollaNonCorretta, CasellaBolla::Data, true);
-    }
-    const QString numero = b.numero.trimmed();
-    if (numero.isEmpty())
-        return rifiuto(MsgNumeroBollaMancante, CasellaBolla::Numero);
-    if (!giorno)
-        return rifiuto(MsgDataBollaMancante, CasellaBolla::Data);
+    const DocumentoFornitore f = leggiDocumentoFornitore(b.numero, b.data);
+    if (!f.ok())
+        return rifiuto(f.errore, f.sullaData ? CasellaBolla::Data : CasellaBolla::Numero, f.informazione);
+    const QString &numero = f.numero;
     if (numero.size() > 10)
         return rifiuto(QStringLiteral("ATTENZIONE !!! Il numero della bolla non può superare 10 caratteri"),
                        CasellaBolla::Numero);
@@ -74,7 +91,7 @@ LetturaBolla leggiBolla(const BollaDigitata &b)
         return l;
     }
     LetturaBolla l;
-    l.dati = {numero, *giorno, t.dati};
+    l.dati = {numero, f.data, t.dati};
     return l;
 }
 

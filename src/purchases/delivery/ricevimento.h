@@ -22,6 +22,19 @@ inline const QString MsgDataBollaMancante =
 inline const QString MsgOrdineGiaEvaso = QStringLiteral("ATTENZIONE !!! L'ordine è già  evaso ...");
 inline const QString MsgOrdineNonPresente = QStringLiteral("ATTENZIONE !!! Ordine non presente in archivio ...");
 
+// The supplier's own document as typed (its delivery note, or its
+// invoice): a date typed that is not a date (information icon), an empty
+// number, an empty date, in this order; the number comes back trimmed.
+struct DocumentoFornitore {
+    QString numero;
+    QDate data;
+    QString errore;
+    bool sullaData = false;     // the refusal points at the date's box
+    bool informazione = false;  // the refusal takes the information icon
+    bool ok() const { return errore.isEmpty(); }
+};
+DocumentoFornitore leggiDocumentoFornitore(const QString &numero, const QString &data);
+
 // The box a refusal of the typed note points at.
 enum class CasellaBolla { Nessuna, Data, Numero, Trasporto };
 

@@ -6,6 +6,7 @@
 #include "documents/magazzino_documento.h"
 #include "documents/riepiloghi.h"
 #include "items/giacenze.h"
+#include "purchases/delivery/ricevimento.h"
 #include "purchases/invoices/fattura_fornitore.h"
 #include "purchases/invoices/fatture_fornitori.h"
 #include "purchases/invoices/invoices.h"
@@ -36,14 +37,6 @@ QDate data(const Row &r, const QString &campo)
     return vuoto(r, campo) ? QDate() : QDate::fromString(r.text(campo).left(10), Qt::ISODate);
 }
 
-// The company's VAT code of transport costs (`utenti.ivatra`).
-Result<QString> ivaTrasporto(const Database &db, int societa)
-{
-    auto r = db.first(cf("SELECT ivatra FROM utenti WHERE codutente = ?"), {societa});
-    if (!r)
-        return r.failure();
-    return r->has_value() ? testo(**r, cf("ivatra")) : QString();
-}
 
 LetturaConferma rifiuto(const QString &testo, CasellaConferma casella, bool informazione = false)
 {
@@ -126,12 +119,10 @@ Result<CaricamentoConferma> caricaConferma(const Database &db, const ChiaveDocum
     Transaction tx(db, Transaction::Read);
     if (!tx.ok())
         return tx.failure();
-    auto letta = leggiFattura(db, k);
+    auto letta = fatturaPresente(db, k);
     if (!letta)
         return letta.failure();
-    if (!letta->has_value())
-        return fail(fatturaScomparsa(k), Causa::Scomparsa);
-    const Row &t = **letta;
+    const Row &t = *letta;
 
     const QDate giorno = data(t, cf("dataor"));
     c.data = dataBreve(giorno.isValid() ? giorno : oggi);
@@ -191,23 +182,16 @@ Result<CaricamentoConferma> caricaConferma(const Database &db, const ChiaveDocum
 
 LetturaConferma leggiConferma(const ConfermaDigitata &c)
 {
-    const QString dataFornitore = c.dataFornitore.trimmed();
-    std::optional<QDate> giornoFornitore;
-    if (!dataFornitore.isEmpty()) {
-        giornoFornitore = leggiData(dataFornitore);
-        if (!giornoFornitore)
-            return rifiuto(MsgDataFatturaFornitoreNonCorretta, CasellaConferma::DataFornitore, true);
-    }
-    const QString numero = c.numeroFornitore.trimmed();
-    if (numero.isEmpty())
-        return rifiuto(MsgNumeroFatturaFornitoreMancante, CasellaConferma::NumeroFornitore);
-    if (!giornoFornitore)
-        return rifiuto(MsgDataFatturaFornitoreMancante, CasellaConferma::DataFornitore);
+    const delivery::DocumentoFornitore f = delivery::leggiDocumentoFornitore(c.numeroFornitore, c.dataFornitore);
+    if (!f.ok())
+        return rifiuto(f.errore, f.sullaData ? CasellaConferma::DataFornitore : CasellaConferma::NumeroFornitore,
+                       f.informazione);
+    const std::optional<QDate> giornoFornitore = f.data;
     // The supplier's number is stored as a whole number.
-    bool intero = false;
-    const qint64 n = numero.toLongLong(&intero);
-    if (!intero || n <= 0 || n > 2147483647)
+    const auto numero = numeroFatturaFornitore(f.numero);
+    if (!numero)
         return rifiuto(MsgNumeroFatturaFornitoreNonNumerico, CasellaConferma::NumeroFornitore);
+    const qint64 n = *numero;
     const auto giorno = leggiData(c.data);
     if (!giorno)
         return rifiuto(MessaggioDataNonCorretta, CasellaConferma::Data);
@@ -272,14 +256,10 @@ Result<EsitoConferma> confermaFattura(const Database &db, const ChiaveDocumento 
         return tx.failure();
     // Read inside the transaction: another desktop may have deleted or
     // blocked the invoice since the window opened.
-    auto letta = leggiFattura(db, k);
+    auto letta = fatturaModificabile(db, k);
     if (!letta)
         return letta.failure();
-    if (!letta->has_value())
-        return fail(fatturaScomparsa(k), Causa::Scomparsa);
-    const Row &t = **letta;
-    if (fatturaBloccata(t))
-        return fail(MsgFatturaBloccata);
+    const Row &t = *letta;
 
     // The totals of the stored lines: a line the summary cannot take
     // refuses the confirmation before anything is written.
@@ -330,7 +310,7 @@ Result<EsitoConferma> confermaFattura(const Database &db, const ChiaveDocumento 
     e.salvataggio = *salvata;
     e.totali = *totali;
     e.righeArticolo = int(righeCosti.size());
-    e.messaggio = MsgFatturaConfermata;
+    e.messaggio = MsgControfatturaCreata;
     return e;
 }
 

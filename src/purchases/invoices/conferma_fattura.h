@@ -18,6 +18,7 @@
 #include "documents/salvataggio.h"
 #include "documents/totali_acquisto.h"
 #include "documents/trasporto.h"
+#include "purchases/invoices/fatture_fornitori.h"
 
 #include <QDate>
 #include <QString>
@@ -25,15 +26,6 @@
 #include <optional>
 
 namespace vesk::purchases::invoices {
-
-inline const QString MsgDataFatturaFornitoreNonCorretta = QStringLiteral("La data Bolla inserita non è corretta !!!");
-inline const QString MsgNumeroFatturaFornitoreMancante =
-    QStringLiteral("ATTENZIONE !!! Il numero documento non è stato inserito ...");
-inline const QString MsgDataFatturaFornitoreMancante =
-    QStringLiteral("ATTENZIONE !!! La data documento non è stata inserita ...");
-inline const QString MsgNumeroFatturaFornitoreNonNumerico =
-    QStringLiteral("ATTENZIONE !!! Il numero della fattura del fornitore deve essere un numero intero positivo ...");
-inline const QString MsgFatturaConfermata = QStringLiteral("  Controffatura Fornitore creata con successo ");
 
 // What the confirmation window shows when it opens, read from the stored
 // header: the boxes' texts as the window fills them, the reason preset

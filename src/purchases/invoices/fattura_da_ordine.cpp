@@ -192,24 +192,18 @@ LetturaImporti leggiImporti(const QList<std::pair<QString, QString>> &etichettaE
 
 LetturaControfattura leggiControfattura(const ControfatturaDigitata &d)
 {
-    const QString dataFornitore = d.dataFornitore.trimmed();
-    std::optional<QDate> giornoFornitore;
-    if (!dataFornitore.isEmpty()) {
-        giornoFornitore = leggiData(dataFornitore);
-        if (!giornoFornitore)
-            return rifiutoControfattura(delivery::MsgDataBollaNonCorretta, CasellaControfattura::DataFornitore, true);
-    }
-    const QString numeroFornitore = d.numeroFornitore.trimmed();
-    if (numeroFornitore.isEmpty())
-        return rifiutoControfattura(delivery::MsgNumeroBollaMancante, CasellaControfattura::NumeroFornitore);
-    if (!giornoFornitore)
-        return rifiutoControfattura(delivery::MsgDataBollaMancante, CasellaControfattura::DataFornitore);
+    const delivery::DocumentoFornitore f = delivery::leggiDocumentoFornitore(d.numeroFornitore, d.dataFornitore);
+    if (!f.ok())
+        return rifiutoControfattura(f.errore,
+                                    f.sullaData ? CasellaControfattura::DataFornitore : CasellaControfattura::NumeroFornitore,
+                                    f.informazione);
+    const std::optional<QDate> giornoFornitore = f.data;
     if (d.evasa)
         return rifiutoControfattura(delivery::MsgOrdineGiaEvaso, CasellaControfattura::Nessuna);
-    bool interoFornitore = false;
-    const qint64 numeroFattFornitore = numeroFornitore.toLongLong(&interoFornitore);
-    if (!interoFornitore || numeroFattFornitore < 0 || numeroFattFornitore > tables::NumeroMassimo)
-        return rifiutoControfattura(MsgNumeroFornitoreNonCorretto, CasellaControfattura::NumeroFornitore);
+    const auto numeroFornitore = numeroFatturaFornitore(f.numero);
+    if (!numeroFornitore)
+        return rifiutoControfattura(MsgNumeroFatturaFornitoreNonNumerico, CasellaControfattura::NumeroFornitore);
+    const qint64 numeroFattFornitore = *numeroFornitore;
     // The invoice's own number and date are stored as numbers and dates:
     // anything else would be written as typed.
     bool intero = false;

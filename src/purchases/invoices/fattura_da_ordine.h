@@ -21,12 +21,9 @@ namespace vesk::purchases::invoices {
 inline const QString MsgDataFatturaNonCorretta = QStringLiteral("La data inserita non è corretta !!!");
 inline const QString MsgNumeroFatturaNonCorretto =
     QStringLiteral("ATTENZIONE !!! Il numero della controfattura deve essere un numero intero maggiore di zero ...");
-inline const QString MsgNumeroFornitoreNonCorretto =
-    QStringLiteral("ATTENZIONE !!! Il numero della fattura fornitore deve essere un numero intero ...");
 inline const QString MsgSenzaRigheConsegnate =
     QStringLiteral("ATTENZIONE !!! Il documento non ha righe con quantità consegnata: la controfattura non è stata "
                    "creata ...");
-inline const QString MsgControfatturaCreata = QStringLiteral("  Controffatura Fornitore creata con successo ");
 // The transport reason the invoice starts from.
 inline constexpr int CausaleControfattura = 4;
 

@@ -26,18 +26,6 @@ QString campoFattura(const Row &r, const QString &campo)
     return !r.has(campo) || r.isNull(campo) ? QString() : rtrim(r.text(campo));
 }
 
-// The stored header inside the caller's transaction, or the refusal of an
-// invoice no longer on file.
-Result<Row> fatturaPresente(const Database &db, const ChiaveDocumento &k)
-{
-    auto letta = leggiFattura(db, k);
-    if (!letta)
-        return letta.failure();
-    if (!letta->has_value())
-        return fail(fatturaScomparsa(k), Causa::Scomparsa);
-    return **letta;
-}
-
 // A delivery note or order this invoice took, by its `testao` key.
 struct OrigineFattura {
     ChiaveDocumento chiave;
@@ -90,6 +78,24 @@ QDate dataNuovaFattura(int anno, const QDate &oggi) { return oggi.year() == anno
 Result<std::optional<Row>> leggiFattura(const Database &db, const ChiaveDocumento &k)
 {
     return documents::leggiTestata(db, disposizioneFattureFornitori(), k);
+}
+
+Result<Row> fatturaPresente(const Database &db, const ChiaveDocumento &k)
+{
+    auto letta = leggiFattura(db, k);
+    if (!letta)
+        return letta.failure();
+    if (!letta->has_value())
+        return fail(fatturaScomparsa(k), Causa::Scomparsa);
+    return **letta;
+}
+
+Result<Row> fatturaModificabile(const Database &db, const ChiaveDocumento &k)
+{
+    auto t = fatturaPresente(db, k);
+    if (t && fatturaBloccata(*t))
+        return fail(MsgFatturaBloccata);
+    return t;
 }
 
 bool fatturaBloccata(const Row &t)
@@ -178,11 +184,9 @@ Status eliminaFattura(const Database &db, const ChiaveDocumento &k)
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto t = fatturaPresente(db, k);
+    auto t = fatturaModificabile(db, k);
     if (!t)
         return t.failure();
-    if (fatturaBloccata(*t))
-        return fail(MsgFatturaBloccata);
     const QString tipo = campoFattura(*t, ff("tipodoc"));
     auto movimenta = delivery::tipoMovimenta(db, tipo);
     if (!movimenta)

@@ -37,6 +37,13 @@ Result<std::optional<data::Row>> leggiFattura(const data::Database &db, const do
 // Whether the stored header is blocked.
 bool fatturaBloccata(const data::Row &testata);
 
+// The stored header; an invoice not on file is refused with
+// fatturaScomparsa.
+Result<data::Row> fatturaPresente(const data::Database &db, const documents::ChiaveDocumento &chiave);
+// The same, and a blocked invoice refused with MsgFatturaBloccata: the
+// header of an invoice that may be changed.
+Result<data::Row> fatturaModificabile(const data::Database &db, const documents::ChiaveDocumento &chiave);
+
 // The header as the editor saves it.
 struct TestataFatturaFornitore {
     documents::ChiaveDocumento chiave;

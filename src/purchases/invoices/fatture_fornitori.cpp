@@ -1,6 +1,28 @@
 #include "purchases/invoices/fatture_fornitori.h"
 
+#include "data/database.h"
+#include "tables/numerazione.h"
+
 namespace vesk::purchases::invoices {
+
+std::optional<qint64> numeroFatturaFornitore(const QString &testo)
+{
+    bool intero = false;
+    const qint64 n = testo.trimmed().toLongLong(&intero);
+    if (!intero || n <= 0 || n > tables::NumeroMassimo)
+        return std::nullopt;
+    return n;
+}
+
+Result<QString> ivaTrasporto(const data::Database &db, int societa)
+{
+    auto r = db.first(QStringLiteral("SELECT ivatra FROM utenti WHERE codutente = ?"), {societa});
+    if (!r)
+        return r.failure();
+    if (!r->has_value() || (**r).isNull(QStringLiteral("ivatra")))
+        return QString();
+    return data::rtrim((**r).text(QStringLiteral("ivatra")));
+}
 
 QString fatturaScomparsa(const documents::ChiaveDocumento &chiave)
 {

@@ -7,6 +7,7 @@
 #include "documents/salvataggio.h"
 
 #include <QString>
+#include <optional>
 
 namespace vesk::purchases::invoices {
 
@@ -19,6 +20,19 @@ inline const QString FatturaRegistrataF = QStringLiteral("F");
 // The types the direct conversion and the registration use.
 inline const QString TipoFatturaAcquistoImmediata = QStringLiteral("FATTACQIMM");
 inline const QString TipoFatturaAcquistoDifferita = QStringLiteral("FATTACQDIFF");
+
+// An invoice made from an order, or confirmed.
+inline const QString MsgControfatturaCreata = QStringLiteral("  Controffatura Fornitore creata con successo ");
+// The supplier's invoice number, stored as a whole number.
+inline const QString MsgNumeroFatturaFornitoreNonNumerico =
+    QStringLiteral("ATTENZIONE !!! Il numero della fattura del fornitore deve essere un numero intero positivo ...");
+
+// The supplier's invoice number as typed: a whole number above 0 that the
+// column holds; none otherwise.
+std::optional<qint64> numeroFatturaFornitore(const QString &testo);
+
+// The company's VAT code of transport costs (`utenti.ivatra`).
+Result<QString> ivaTrasporto(const data::Database &db, int societa);
 
 // A blocked invoice refuses every change with these words.
 inline const QString MsgFatturaBloccata =

@@ -119,15 +119,11 @@ Result<QList<Row>> righeBolla(const Database &db, const ChiaveDocumento &nota)
 // notes still waiting, with their lines, and the others.
 Result<Importazione> leggiImportazione(const Database &db, const ChiaveDocumento &k)
 {
-    auto letta = leggiFattura(db, k);
+    auto letta = fatturaModificabile(db, k);
     if (!letta)
         return letta.failure();
-    if (!letta->has_value())
-        return fail(fatturaScomparsa(k), Causa::Scomparsa);
     Importazione imp;
-    imp.fattura = **letta;
-    if (fatturaBloccata(imp.fattura))
-        return fail(MsgFatturaBloccata);
+    imp.fattura = *letta;
     imp.fornitore = interoBolla(imp.fattura, ib("codfor"));
     auto segnate = db.query(SqlSegnate, {k.societa, imp.fornitore, ib("X")});
     if (!segnate)

@@ -43,16 +43,19 @@ bool ord04a::carica()
 {
     if (!documents::societaEAnno(chiave_))
         return false;
-    auto db = archivioSocieta();
-    if (!db) {
-        messaggio(db.error(), Icona::Errore);
+    if (!apriArchivioSocieta(db_))
         return false;
-    }
-    db_ = *db;
     if (auto r = modulo.trasporto.riempi(db_, CausaleControfattura); !r) {
         messaggio(r.error(), Icona::Errore);
         return false;
     }
+    // The company's transport VAT code, as its record holds it now.
+    auto iva = purchases::invoices::ivaTrasporto(db_, chiave_.societa);
+    if (!iva) {
+        messaggio(iva.error(), Icona::Errore);
+        return false;
+    }
+    ivaTrasporto_ = *iva;
     auto a = aperturaControfattura(db_, chiave_, QDate::currentDate());
     if (!a) {
         messaggio(a.error(), Icona::Errore);
@@ -85,7 +88,7 @@ void ord04a::ricalcola()
         return;
     }
     documents::TerminiAcquisto t = l.termini;
-    t.ivaTrasporto = contesto().iva_trasporto.value();
+    t.ivaTrasporto = ivaTrasporto_;
     auto totali = documents::totaliAcquisto(db_, purchases::orders::disposizioneOrdiniFornitori(), chiave_,
                                             documents::VarianteAcquisto::daOrdine(), t);
     if (!totali) {
@@ -125,7 +128,7 @@ void ord04a::elabora()
             messaggio(l.errore, Icona::Errore);
         return;
     }
-    auto esito = creaControfattura(db_, chiave_, l.dati, contesto().iva_trasporto.value());
+    auto esito = creaControfattura(db_, chiave_, l.dati, ivaTrasporto_);
     if (!esito) {
         messaggio(esito.error(), Icona::Errore);
         // A source gone from the archive leaves nothing to invoice here.

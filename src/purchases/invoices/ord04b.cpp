@@ -45,12 +45,8 @@ bool ord04b::carica()
 {
     if (!documents::societaEAnno(chiave_))
         return false;
-    auto db = archivioSocieta();
-    if (!db) {
-        messaggio(db.error(), Icona::Errore);
+    if (!apriArchivioSocieta(db_))
         return false;
-    }
-    db_ = *db;
     if (auto r = modulo.trasporto.riempi(db_, CausaleControfattura); !r) {
         messaggio(r.error(), Icona::Errore);
         return false;

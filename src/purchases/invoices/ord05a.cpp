@@ -86,12 +86,8 @@ bool ord05a::carica()
 {
     if (!documents::societaEAnno(fattura_))
         return false;
-    auto db = archivioSocieta();
-    if (!db) {
-        messaggio(db.error(), Icona::Errore);
+    if (!apriArchivioSocieta(db_))
         return false;
-    }
-    db_ = *db;
     // The supplier is the invoice's own, as stored.
     auto letta = leggiFattura(db_, fattura_);
     if (!letta) {

@@ -7,6 +7,7 @@
 // blocked, gone, has lines the summary cannot take or a step fails
 // half-way.
 
+#include "purchases/delivery/ricevimento.h"
 #include "purchases/invoices/conferma_fattura.h"
 #include "purchases/invoices/fattura_fornitore.h"
 #include "purchases/invoices/fatture_fornitori.h"
@@ -168,11 +169,11 @@ TEST(LeggiConferma, EachCheckInItsOrderNamesItsBox)
     const Caso casi[] = {
         {"a supplier date that is no day, before an empty number",
          [](ConfermaDigitata &c) { c.dataFornitore = cv("31/02/2026"), c.numeroFornitore.clear(); },
-         MsgDataFatturaFornitoreNonCorretta, CasellaConferma::DataFornitore, {}, true},
+         purchases::delivery::MsgDataBollaNonCorretta, CasellaConferma::DataFornitore, {}, true},
         {"an empty number with an empty date",
          [](ConfermaDigitata &c) { c.numeroFornitore = cv("  "), c.dataFornitore.clear(); },
-         MsgNumeroFatturaFornitoreMancante, CasellaConferma::NumeroFornitore},
-        {"an empty date", [](ConfermaDigitata &c) { c.dataFornitore = cv(" "); }, MsgDataFatturaFornitoreMancante,
+         purchases::delivery::MsgNumeroBollaMancante, CasellaConferma::NumeroFornitore},
+        {"an empty date", [](ConfermaDigitata &c) { c.dataFornitore = cv(" "); }, purchases::delivery::MsgDataBollaMancante,
          CasellaConferma::DataFornitore},
         {"a number that is not a whole number", [](ConfermaDigitata &c) { c.numeroFornitore = cv("A-12"); },
          MsgNumeroFatturaFornitoreNonNumerico, CasellaConferma::NumeroFornitore},
@@ -327,7 +328,7 @@ TEST_F(ConfermaFattura, TheHeaderIsStoredFieldByField)
                            "totale = 1000")).ok());
     auto e = conferma();
     ASSERT_TRUE(e.ok()) << e.error().toStdString();
-    EXPECT_EQ(e->messaggio, MsgFatturaConfermata);
+    EXPECT_EQ(e->messaggio, MsgControfatturaCreata);
     EXPECT_EQ(e->righeArticolo, 3);
     const data::Row t = testata();
     // Slot 1: 27 + 4 + transport 10 (before the discounts), less 10%:

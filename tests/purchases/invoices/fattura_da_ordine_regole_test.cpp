@@ -209,7 +209,7 @@ TEST_F(FatturaDaOrdine, TheTypedBoxesAreCheckedInTheirOrder)
         {"", "", "x", "x", "x", "x", "x", "x", true, purchases::delivery::MsgNumeroBollaMancante, C::NumeroFornitore, false},
         {"F1", "", "x", "x", "x", "x", "x", "x", true, purchases::delivery::MsgDataBollaMancante, C::DataFornitore, false},
         {"F1", "18/03/2026", "x", "x", "x", "x", "x", "x", true, purchases::delivery::MsgOrdineGiaEvaso, C::Nessuna, false},
-        {"F1", "18/03/2026", "x", "x", "x", "x", "x", "x", false, MsgNumeroFornitoreNonCorretto, C::NumeroFornitore,
+        {"F1", "18/03/2026", "x", "x", "x", "x", "x", "x", false, MsgNumeroFatturaFornitoreNonNumerico, C::NumeroFornitore,
          false},
         {"1", "18/03/2026", "x", "x", "x", "x", "x", "x", false, MsgNumeroFatturaNonCorretto, C::Numero, false},
         {"1", "18/03/2026", "0", "21/03/2026", "1", "0", "0", "0", false, MsgNumeroFatturaNonCorretto, C::Numero,

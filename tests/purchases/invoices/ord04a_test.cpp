@@ -15,6 +15,7 @@
 #include "purchases/delivery/ord02b.h"
 #include "purchases/delivery/ricevimento.h"
 #include "purchases/invoices/fattura_da_ordine.h"
+#include "purchases/invoices/fatture_fornitori.h"
 #include "purchases/invoices/ord04a.h"
 #include "purchases/orders/apertura_ordini.h"
 #include "purchases/orders/ord02.h"
@@ -43,7 +44,10 @@ protected:
         contesto().codice_societa = 1;
         contesto().anno_lavoro = Anno;
         contesto().descrizione_societa = o4a("DITTA PROVA SRL");
-        contesto().iva_trasporto = o4a("20");
+        // The company's transport VAT code.
+        if (!riga(o4a("utenti"), o4a("codutente"), 1))
+            inserisci(o4a("utenti"), {{o4a("codutente"), 1}});
+        ASSERT_TRUE(db.exec(o4a("UPDATE utenti SET ivatra = '20' WHERE codutente = 1")).ok());
         registro().registra(o4a("ord05"), [] { return new ElencoProva; });
         inserisci(o4a("articoli"), {{o4a("codart"), o4a("A1")}, {o4a("desart"), o4a("ARTICOLO A1")}, {o4a("prisec"), 1}});
         ASSERT_TRUE(db.exec(o4a("DELETE FROM numeri WHERE tipo = 'FF'")).ok());

@@ -189,7 +189,7 @@ TEST_F(ConfermaControfattura, ConfermaStoresTheInvoiceClosesItsWindowsAndShowsTh
     scrivi(m.datbolw, o4b("15/03/2026"));
     scrivi(m.trasporto.colliw, o4b("3"));
     scrivi(m.arrow, o4b("0,02"));
-    test::attendi(MsgFatturaConfermata);
+    test::attendi(MsgControfatturaCreata);
     clic(m.Command2);
     eliminaChiuse();
     ASSERT_TRUE(test::mancanti().isEmpty());

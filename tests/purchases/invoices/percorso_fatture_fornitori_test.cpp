@@ -399,7 +399,7 @@ TEST_F(PercorsoControfatture, AnOrderIsInvoicedNotesAreImportedAndTheInvoiceConf
     scrivi(conf->modulo.numbow, pf("812"));
     scrivi(conf->modulo.datbolw, pf("12/12/2026"));
     scrivi(conf->modulo.arrow, pf("-0,16"));
-    test::attendi(purchases::invoices::MsgFatturaConfermata);
+    test::attendi(purchases::invoices::MsgControfatturaCreata);
     clic(conf->modulo.Command2);
     consegna();
     nessunMancante();
