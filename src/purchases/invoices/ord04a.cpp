@@ -7,6 +7,7 @@
 #include "documents/totali_acquisto.h"
 #include "purchases/delivery/ricevimento.h"
 #include "purchases/invoices/fattura_da_ordine.h"
+#include "purchases/invoices/fatture_fornitori.h"
 #include "purchases/orders/ordini_fornitori.h"
 
 #include <QComboBox>
