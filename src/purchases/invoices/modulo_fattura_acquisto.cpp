@@ -2,6 +2,8 @@
 
 #include "core/formato.h"
 #include "core/kit.h"
+#include "core/messaggi.h"
+#include "documents/aperture_editori.h"
 #include "purchases/invoices/fattura_da_ordine.h"
 
 #include <QLineEdit>
@@ -123,6 +125,17 @@ void ModuloFatturaAcquisto::crea(QWidget *finestra, const Opzioni &opzioni, std:
     Command2 = kit::pulsante(finestra, u"Command2", opzioni.pulsante);
     Command6 = kit::pulsanteImmagine(finestra, u"Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
     ModuloTrasporto::disponi(finestra, campi_, Command2, Command6);
+}
+
+bool ModuloFatturaAcquisto::apri(documents::ChiaveDocumento &chiave, data::Database &db)
+{
+    if (!documents::societaEAnno(chiave) || !apriArchivioSocieta(db))
+        return false;
+    if (auto r = trasporto.riempi(db, purchases::invoices::CausaleControfattura); !r) {
+        messaggio(r.error(), Icona::Errore);
+        return false;
+    }
+    return true;
 }
 
 void ModuloFatturaAcquisto::mostra(const documents::TotaliAcquisto &t)

@@ -9,6 +9,8 @@
 // rounding; what the button does is the window's.
 
 #include "core/campi.h"
+#include "data/database.h"
+#include "documents/salvataggio.h"
 #include "documents/modulo_trasporto.h"
 #include "documents/totali_acquisto.h"
 
@@ -66,6 +68,12 @@ public:
     // Builds the controls into `finestra` and lays them out; Enter in the
     // expenses, the discounts and the rounding runs `ricalcola`.
     void crea(QWidget *finestra, const Opzioni &opzioni, std::function<void()> ricalcola);
+
+    // The opening both windows share: the document's company and year (the
+    // session's when it names none), the company archive into `db`, the
+    // transport reasons with the invoice's reason chosen; false once the
+    // failure was shown.
+    bool apri(documents::ChiaveDocumento &chiave, data::Database &db);
 
     // Shows the totals: goods, discount, quantity, taxable, tax and total,
     // the expenses again, and the table's five rows (a slot without a

@@ -3,7 +3,6 @@
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
-#include "documents/aperture_editori.h"
 #include "documents/totali_acquisto.h"
 #include "purchases/delivery/ricevimento.h"
 #include "purchases/invoices/fattura_da_ordine.h"
@@ -42,14 +41,8 @@ bool ord04a::apri(const documents::ChiaveDocumento &chiave)
 
 bool ord04a::carica()
 {
-    if (!documents::societaEAnno(chiave_))
+    if (!modulo.apri(chiave_, db_))
         return false;
-    if (!apriArchivioSocieta(db_))
-        return false;
-    if (auto r = modulo.trasporto.riempi(db_, CausaleControfattura); !r) {
-        messaggio(r.error(), Icona::Errore);
-        return false;
-    }
     // The company's transport VAT code, as its record holds it now.
     auto iva = purchases::invoices::ivaTrasporto(db_, chiave_.societa);
     if (!iva) {
@@ -123,10 +116,7 @@ void ord04a::elabora()
         case CasellaControfattura::Trasporto: casella = modulo.trasporto.casella(l.casellaTrasporto); break;
         case CasellaControfattura::Nessuna: break;
         }
-        if (casella)
-            kit::rifiuta(this, l.errore, casella, l.informazione ? Icona::Informazione : Icona::Errore);
-        else
-            messaggio(l.errore, Icona::Errore);
+        kit::rifiuta(this, l.errore, casella, l.informazione ? Icona::Informazione : Icona::Errore);
         return;
     }
     auto esito = creaControfattura(db_, chiave_, l.dati, ivaTrasporto_);

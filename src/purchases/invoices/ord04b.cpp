@@ -3,7 +3,6 @@
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
-#include "documents/aperture_editori.h"
 #include "purchases/invoices/conferma_fattura.h"
 #include "purchases/invoices/fattura_da_ordine.h"
 #include "purchases/invoices/fatture_fornitori.h"
@@ -43,14 +42,8 @@ bool ord04b::apri(const documents::ChiaveDocumento &chiave)
 
 bool ord04b::carica()
 {
-    if (!documents::societaEAnno(chiave_))
+    if (!modulo.apri(chiave_, db_))
         return false;
-    if (!apriArchivioSocieta(db_))
-        return false;
-    if (auto r = modulo.trasporto.riempi(db_, CausaleControfattura); !r) {
-        messaggio(r.error(), Icona::Errore);
-        return false;
-    }
     auto c = caricaConferma(db_, chiave_, QDate::currentDate());
     if (!c) {
         messaggio(c.error(), Icona::Errore);
@@ -119,10 +112,7 @@ void ord04b::elabora()
         case CasellaConferma::Trasporto: casella = modulo.trasporto.casella(l.casellaTrasporto); break;
         case CasellaConferma::Nessuna: break;
         }
-        if (casella)
-            kit::rifiuta(this, l.errore, casella, l.informazione ? Icona::Informazione : Icona::Errore);
-        else
-            messaggio(l.errore, Icona::Errore);
+        kit::rifiuta(this, l.errore, casella, l.informazione ? Icona::Informazione : Icona::Errore);
         return;
     }
     auto esito = confermaFattura(db_, chiave_, l.dati, modulo.trasporto.campiTestata());
