@@ -79,6 +79,24 @@ public:
         return stmt;
     }
 
+    // The column names of a cached statement, read once and shared by the
+    // rows it gives; read again when the engine prepared it anew (a table
+    // it reads changed).
+    std::shared_ptr<const QStringList> nomi(sqlite3_stmt *stmt)
+    {
+        const int volte = sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+        auto it = nomi_.find(stmt);
+        if (it != nomi_.end() && it->volte == volte)
+            return it->nomi;
+        auto nomi = std::make_shared<QStringList>();
+        const int n = sqlite3_column_count(stmt);
+        nomi->reserve(n);
+        for (int i = 0; i < n; ++i)
+            nomi->append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
+        nomi_.insert(stmt, {volte, nomi});
+        return nomi;
+    }
+
     // Runs a statement that opens or closes a transaction or a savepoint
     // ("BEGIN IMMEDIATE", "SAVEPOINT vesk_2", "RELEASE vesk_2", "COMMIT"):
     // a save opens several for every line it writes, so each is prepared
@@ -100,6 +118,11 @@ public:
     }
 
     int depth = 0;
+    // The depth of a transaction opened whole (Transaction::Intera): the
+    // ones opened inside it join it instead of opening savepoints, and one
+    // of them ending without a commit dooms it (0: none open).
+    int intera = 0;
+    bool condannata = false;
     // How long a statement waits for another connection's lock, and since
     // when this one is waiting.
     int attesaMassima = 5000;
@@ -184,6 +207,7 @@ private:
         const quint64 limite = *soglia;
         for (auto it = cache_.begin(); it != cache_.end();) {
             if (it->uso <= limite) {
+                nomi_.remove(it->stmt);
                 sqlite3_finalize(it->stmt);
                 it = cache_.erase(it);
             } else {
@@ -192,6 +216,11 @@ private:
         }
     }
     QHash<QString, Preparata> cache_;
+    struct Nomi {
+        int volte = 0;              // the engine's re-preparations when read
+        std::shared_ptr<const QStringList> nomi;
+    };
+    QHash<sqlite3_stmt *, Nomi> nomi_;
     quint64 usi_ = 0;
     QString segno_;
     QElapsedTimer rinnovo_;
@@ -827,7 +856,7 @@ Result<Rows> Database::query(const QString &sql, const QVariantList &params) con
             return err;
         }
         if (!names) {
-            names = columnNames(s);
+            names = conn_->nomi(s);
             sopra.resize(names->size());
         }
         QVariantList values;
@@ -852,8 +881,9 @@ Result<std::optional<Row>> Database::first(const QString &sql, const QVariantLis
     conn_->esciDallaCoda();
     std::optional<Row> row;
     if (rc == SQLITE_ROW) {
-        auto names = columnNames(s);
+        auto names = conn_->nomi(s);
         QVariantList values;
+        values.reserve(names->size());
         for (int i = 0; i < names->size(); ++i)
             values.append(readColumn(s, i));
         row = Row(names, std::move(values));
@@ -1029,20 +1059,31 @@ int transazioniAperte() { return scrittureAperte.load(); }
 Transaction::Transaction(const Database &db, Kind kind) : conn_(db.conn_)
 {
     depth_ = conn_->depth + 1;
-    QByteArray sql = depth_ == 1 ? (kind == Write ? QByteArrayLiteral("BEGIN IMMEDIATE") : QByteArrayLiteral("BEGIN"))
-                                 : QByteArrayLiteral("SAVEPOINT vesk_") + QByteArray::number(depth_);
-    const int rc = conn_->controllo(sql);
-    conn_->esciDallaCoda();
-    if (rc != SQLITE_OK) {
-        const QString operazione = kind == Write ? QString() : QStringLiteral("leggere");
-        const Failure f = conn_->failure(rc, QString::fromLatin1(sql), operazione);
-        error_ = f.text;
-        causa_ = f.causa;
-        return;
+    const bool scrive = kind != Read;
+    if (conn_->intera != 0) {
+        // Inside a whole transaction: no savepoint of its own.
+        unita_ = true;
+        modificheAllInizio_ = sqlite3_total_changes64(conn_->db());
+    } else {
+        QByteArray sql = depth_ == 1 ? (scrive ? QByteArrayLiteral("BEGIN IMMEDIATE") : QByteArrayLiteral("BEGIN"))
+                                     : QByteArrayLiteral("SAVEPOINT vesk_") + QByteArray::number(depth_);
+        const int rc = conn_->controllo(sql);
+        conn_->esciDallaCoda();
+        if (rc != SQLITE_OK) {
+            const QString operazione = scrive ? QString() : QStringLiteral("leggere");
+            const Failure f = conn_->failure(rc, QString::fromLatin1(sql), operazione);
+            error_ = f.text;
+            causa_ = f.causa;
+            return;
+        }
+        if (kind == Intera) {
+            conn_->intera = depth_;
+            conn_->condannata = false;
+        }
     }
     conn_->depth = depth_;
     started_ = true;
-    if (kind == Write) {
+    if (scrive) {
         counted_ = true;
         ++scrittureAperte;
     }
@@ -1061,6 +1102,17 @@ Status Transaction::commit()
     if (done_)
         return {};
     Q_ASSERT(conn_->depth == depth_);
+    if (unita_) {
+        // Its writes stay for the whole transaction to keep or drop.
+        chiudi();
+        return {};
+    }
+    if (conn_->intera == depth_ && conn_->condannata) {
+        // A step inside it failed and was not undone on its own: the
+        // whole is undone instead of keeping half of it.
+        rollback();
+        return fail(QStringLiteral("ATTENZIONE !!! Un passo del salvataggio non è riuscito: non è stato salvato nulla"));
+    }
     QByteArray sql = depth_ == 1 ? QByteArrayLiteral("COMMIT") : QByteArrayLiteral("RELEASE vesk_") + QByteArray::number(depth_);
     const int rc = conn_->controllo(sql);
     conn_->esciDallaCoda();
@@ -1069,10 +1121,7 @@ Status Transaction::commit()
         rollback();
         return err;
     }
-    done_ = true;
-    conn_->depth = depth_ - 1;
-    if (counted_)
-        --scrittureAperte;
+    chiudi();
     conn_->annuncia();
     // A write that ends lets in whoever queued for the lock meanwhile, so
     // a connection that writes again at once (a batch, a fast typist)
@@ -1087,15 +1136,32 @@ void Transaction::rollback()
     if (!started_ || done_)
         return;
     Q_ASSERT(conn_->depth == depth_);
-    if (depth_ == 1) {
-        sqlite3_exec(conn_->db(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (unita_) {
+        // Its writes cannot be undone alone: the whole transaction is.
+        // One that wrote nothing (a read, a step that found nothing to do)
+        // leaves it sound.
+        if (sqlite3_total_changes64(conn_->db()) != modificheAllInizio_)
+            conn_->condannata = true;
+    } else if (depth_ == 1) {
+        conn_->controllo(QByteArrayLiteral("ROLLBACK"));
         conn_->scritte.clear();
     } else {
-        QByteArray n = QByteArray::number(depth_);
-        QByteArray sql = "ROLLBACK TO vesk_" + n + "; RELEASE vesk_" + n;
-        sqlite3_exec(conn_->db(), sql.constData(), nullptr, nullptr, nullptr);
+        // A step that read and found nothing to do ends here as often as
+        // one that failed: both statements are kept prepared.
+        const QByteArray n = QByteArray::number(depth_);
+        conn_->controllo("ROLLBACK TO vesk_" + n);
+        conn_->controllo("RELEASE vesk_" + n);
     }
+    chiudi();
+}
+
+void Transaction::chiudi()
+{
     done_ = true;
+    if (conn_->intera == depth_) {
+        conn_->intera = 0;
+        conn_->condannata = false;
+    }
     conn_->depth = depth_ - 1;
     if (counted_)
         --scrittureAperte;

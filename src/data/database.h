@@ -169,9 +169,15 @@ private:
 // A transaction that rolls back unless committed.  Nested transactions on
 // the same connection become savepoints.  Writers start with BEGIN
 // IMMEDIATE, so two writers wait for each other instead of failing late.
+//
+// `Intera` is a write kept whole: the transactions opened inside it join
+// it instead of opening savepoints of their own (a savepoint per step of a
+// long batch costs more than the step), and one of them that ends without
+// its commit after changing rows dooms it, so its commit undoes everything
+// and fails.  For runs that keep a whole document or nothing of it.
 class Transaction {
 public:
-    enum Kind { Write, Read };
+    enum Kind { Write, Read, Intera };
     explicit Transaction(const Database &db, Kind kind = Write);
     ~Transaction();
     Transaction(const Transaction &) = delete;
@@ -185,8 +191,12 @@ public:
     void rollback();
 
 private:
+    void chiudi();
+
     std::shared_ptr<Connection> conn_;
     int depth_ = 0;
+    bool unita_ = false;        // joined a whole transaction: no savepoint
+    qint64 modificheAllInizio_ = 0;     // the connection's rows changed when it joined
     bool started_ = false;
     bool done_ = false;
     bool counted_ = false;      // counted in transazioniAperte()

@@ -251,15 +251,10 @@ Status registraRiga(const Database &db, const DocumentoMagazzino &d, const RigaD
                             .arg(riga.origine->anno));
         if (!gia->has_value() && d.riprende) {
             // The source's posting, when it has one, moves to this line.
-            const items::ChiaveRiga sorgente = chiaveOrigine(d.societa, *riga.origine);
-            auto stato = items::statoGiornale(db, sorgente);
-            if (!stato)
-                return stato.failure();
-            if (*stato == items::StatoGiornale::Registrata) {
-                if (auto s = items::spostaRegistrazione(db, sorgente, chiave); !s)
-                    return s;
-                spostata = true;
-            }
+            auto mossa = items::spostaSeRegistrata(db, chiaveOrigine(d.societa, *riga.origine), chiave);
+            if (!mossa)
+                return mossa.failure();
+            spostata = *mossa;
         }
     }
     if (!spostata || soloCosti(d.regola)) {

@@ -768,41 +768,88 @@ Result<QList<int>> righeRegistrate(const Database &db, const ChiaveRiga &documen
     return numeri;
 }
 
-Status spostaRegistrazione(const Database &db, const ChiaveRiga &da, const ChiaveRiga &a)
+namespace {
+
+// Moves every journal row of `da` to `a` and marks `da` taken back; with
+// `soloSeRegistrata`, a `da` without a posting leaves everything as it is.
+// The rows are moved one by one by their row id: an update that changed
+// the key it looks them up by would first copy them aside.
+Result<bool> sposta(const Database &db, const ChiaveRiga &da, const ChiaveRiga &a, bool soloSeRegistrata)
 {
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto occupata = statoGiornale(db, a);
-    if (!occupata)
-        return occupata.failure();
-    if (*occupata == StatoGiornale::Registrata)
+    // The rows of both lines in one reading: `a` says which line a row is of.
+    static const QString leggi = QStringLiteral(
+        "SELECT rowid AS r, COALESCE(stornata, '') = 'S' AS s, riga = ?10 AND numero = ?9 AND anno = ?8 "
+        "AND codute = ?7 AND tabdoc = ?6 AS a FROM movimag "
+        "WHERE (tabdoc = ?1 AND codute = ?2 AND anno = ?3 AND numero = ?4 AND riga = ?5) "
+        "OR (tabdoc = ?6 AND codute = ?7 AND anno = ?8 AND numero = ?9 AND riga = ?10)");
+    auto righe = db.query(leggi, chiaveParametri(da) + chiaveParametri(a));
+    if (!righe)
+        return righe.failure();
+    qint64 viva = 0;            // a row of `da`'s posting, not a mark
+    QList<qint64> daMuovere;    // every row of `da`
+    bool occupata = false, segnata = false;
+    for (const Row &r : std::as_const(*righe)) {
+        const bool mark = r.integer(QStringLiteral("s")) != 0;
+        if (r.integer(QStringLiteral("a")) != 0) {
+            (mark ? segnata : occupata) = true;
+            continue;
+        }
+        daMuovere.append(r.integer(QStringLiteral("r")));
+        if (viva == 0 && !mark)
+            viva = daMuovere.last();
+    }
+    if (viva == 0 && soloSeRegistrata) {
+        if (auto c = tx.commit(); !c)
+            return c.failure();
+        return false;
+    }
+    if (occupata)
         return fail(QStringLiteral("ATTENZIONE !!! La riga %1 del documento %2 ha già un movimento di magazzino")
                         .arg(a.riga)
                         .arg(a.numero));
-    if (auto fatto = db.exec(CancellaRiga, chiaveParametri(a)); !fatto)
+    // Only the mark of a line taken back before is in the way.
+    if (segnata)
+        if (auto fatto = db.exec(CancellaRiga, chiaveParametri(a)); !fatto)
+            return fatto.failure();
+    if (viva == 0) {
+        if (auto c = tx.commit(); !c)
+            return c.failure();
+        return false;
+    }
+    static const QString muovi = QStringLiteral(
+        "UPDATE movimag SET tabdoc = ?, codute = ?, anno = ?, numero = ?, riga = ? WHERE rowid = ?");
+    for (qint64 rowid : std::as_const(daMuovere))
+        if (auto fatto = db.exec(muovi, chiaveParametri(a) << rowid); !fatto)
+            return fatto.failure();
+    // The mark left behind keeps `da` from being taken back again; it
+    // carries the posting's document, date and party.
+    static const QString segna = QStringLiteral(
+        "INSERT OR REPLACE INTO movimag (tabdoc, codute, anno, numero, riga, voce, movimento, quantita, fattore, "
+        "variante, codart, eanare, qinv, qacq, qven, qres, qgia, valgia, einv, eacq, eres, even, egia, datadoc, "
+        "tipodoc, parte, stornata) SELECT ?, ?, ?, ?, ?, 'Q', '', 0, 1, '', '', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
+        "0, datadoc, tipodoc, parte, 'S' FROM movimag WHERE rowid = ?");
+    if (auto fatto = db.exec(segna, chiaveParametri(da) << viva); !fatto)
         return fatto.failure();
-    // The mark left behind keeps `da` from being taken back again.
-    static const QString leggi = QStringLiteral(
-        "SELECT datadoc, tipodoc, parte FROM movimag WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ? "
-        "AND riga = ? AND COALESCE(stornata, '') <> 'S' LIMIT 1");
-    auto origine = db.first(leggi, chiaveParametri(da));
-    if (!origine)
-        return origine.failure();
-    if (!origine->has_value())
-        return tx.commit();
-    static const QString sposta = QStringLiteral(
-        "UPDATE movimag SET tabdoc = ?, codute = ?, anno = ?, numero = ?, riga = ? "
-        "WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ? AND riga = ?");
-    if (auto fatto = db.exec(sposta, chiaveParametri(a) + chiaveParametri(da)); !fatto)
-        return fatto.failure();
-    OpzioniDocumento o;
-    o.data = QDate::fromString((**origine).text(QStringLiteral("datadoc")), Qt::ISODate);
-    o.parte = (**origine).integer(QStringLiteral("parte"));
-    const Documento d = documentoDaNome((**origine).text(QStringLiteral("tipodoc"))).value_or(Documento::BollaDaOrdine);
-    if (auto s = scriviGiornale(db, da, QStringLiteral("Q"), Effetto{}, {d, o}, true); !s)
-        return s;
-    return tx.commit();
+    if (auto c = tx.commit(); !c)
+        return c.failure();
+    return true;
+}
+
+} // namespace
+
+Status spostaRegistrazione(const Database &db, const ChiaveRiga &da, const ChiaveRiga &a)
+{
+    if (auto s = sposta(db, da, a, false); !s)
+        return s.failure();
+    return {};
+}
+
+Result<bool> spostaSeRegistrata(const Database &db, const ChiaveRiga &da, const ChiaveRiga &a)
+{
+    return sposta(db, da, a, true);
 }
 
 } // namespace vesk::items

@@ -263,8 +263,11 @@ Result<QList<int>> righeRegistrate(const data::Database &db, const ChiaveRiga &d
 // Hands the posting of line `da` to line `a` (a line converted into
 // another document): the goods stay moved once, and taking back `a` later
 // takes back what `da` moved.  An error when `a` already holds a posting.
-// `da` is left unknown to the journal.
+// `da` keeps the mark that it was taken back, so removing it moves nothing.
 Status spostaRegistrazione(const data::Database &db, const ChiaveRiga &da, const ChiaveRiga &a);
+// The same when `da` holds a posting; when it holds none nothing is
+// written.  The answer says whether the posting moved.
+Result<bool> spostaSeRegistrata(const data::Database &db, const ChiaveRiga &da, const ChiaveRiga &a);
 
 // Whole-table operations.  Each runs in one transaction and reports its
 // progress as (done, total).

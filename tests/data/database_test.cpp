@@ -202,6 +202,65 @@ TEST(Transaction, RollsBackUnlessCommittedAndNests)
     EXPECT_EQ(count(), 2);
 }
 
+// A whole transaction: the steps inside it open no savepoint; one that
+// changed rows and ends without its commit undoes everything, one that
+// only read leaves it sound, and after it savepoints are back.
+TEST(Transaction, WholeTransactionKeepsAllOrNothing)
+{
+    Database db = makeDb();
+    auto count = [&] { return *db.count(QStringLiteral("clienti")); };
+    auto cliente = [&](int n) { return db.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), n}}).ok(); };
+    {
+        Transaction tx(db, Transaction::Intera);
+        ASSERT_TRUE(tx.ok());
+        ASSERT_TRUE(cliente(1));
+        {
+            Transaction lettura(db);
+            ASSERT_TRUE(lettura.ok());
+            EXPECT_EQ(count(), 1);
+            // Leaves without a commit, having written nothing.
+        }
+        {
+            Transaction passo(db);
+            ASSERT_TRUE(cliente(2));
+            ASSERT_TRUE(passo.commit());
+        }
+        ASSERT_TRUE(tx.commit());
+    }
+    EXPECT_EQ(count(), 2);
+    {
+        Transaction tx(db, Transaction::Intera);
+        ASSERT_TRUE(cliente(3));
+        {
+            Transaction passo(db);
+            ASSERT_TRUE(cliente(4));
+            // Fails after a write, and its caller carries on regardless.
+        }
+        auto fatto = tx.commit();
+        ASSERT_FALSE(fatto.ok());
+        EXPECT_TRUE(fatto.error().contains(QStringLiteral("non è stato salvato nulla"))) << fatto.error().toStdString();
+    }
+    EXPECT_EQ(count(), 2);
+    EXPECT_FALSE(db.inTransaction());
+    {
+        // Nested in an ordinary transaction it is a savepoint of its own,
+        // and the ordinary nesting comes back once it ends.
+        Transaction tx(db);
+        {
+            Transaction intera(db, Transaction::Intera);
+            ASSERT_TRUE(cliente(5));
+            ASSERT_TRUE(intera.commit());
+        }
+        {
+            Transaction passo(db);
+            ASSERT_TRUE(cliente(6));
+        }
+        ASSERT_TRUE(tx.commit());
+    }
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(transazioniAperte(), 0);
+}
+
 TEST(Transaction, SecondWriterWaitsForTheFirst)
 {
     Database a = makeDb();

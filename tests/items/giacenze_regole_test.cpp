@@ -820,3 +820,73 @@ TEST_F(Giacenze, PurchaseRemovalsOfLinesTheJournalDoesNotKnow)
         EXPECT_EQ(riga(s("articoli"), s("codart"), s("A")).real(s("cofart")), 8);
     }
 }
+
+namespace {
+
+ChiaveRiga nota(int riga = 1) { return {s("bolmo"), 1, 2026, 3, riga}; }
+
+} // namespace
+
+// A converted line takes over its source's posting: the goods stay moved
+// once, the source keeps the mark with its document, date and party, and
+// moving it back restores the source.  A line already posted refuses it,
+// a mark in the way gives way, a source with nothing posted moves nothing.
+TEST_F(Giacenze, PostingsMoveToTheConvertedLineOnce)
+{
+    base();
+    OpzioniDocumento o;
+    o.data = QDate(2026, 3, 4);
+    o.parte = 42;
+    ASSERT_TRUE(registraRiga(db, Documento::BollaDaOrdine, nota(), rigaBase(), o).ok());
+    const ContatoriArticolo venduto{0, 0, 4, 0, 6, 48, 8};
+    ASSERT_EQ(contatori(s("A")), venduto);
+
+    // The target holds a posting of its own: refused, nothing changes.
+    registra(Documento::EditorFatture, rigaBase(), {}, 5);
+    const qint64 prima = righeGiornale();
+    auto rifiutata = spostaRegistrazione(db, nota(), chiave(5));
+    ASSERT_FALSE(rifiutata.ok());
+    EXPECT_TRUE(rifiutata.error().contains(s("ha già un movimento di magazzino")));
+    EXPECT_EQ(righeGiornale(), prima);
+    EXPECT_EQ(*statoGiornale(db, nota()), StatoGiornale::Registrata);
+
+    // The target holds only the mark of a line taken back: it gives way.
+    registra(Documento::EditorFatture, rigaBase(), {}, 1);
+    storna(Documento::EditorFatture, rigaBase());
+    ASSERT_EQ(*statoGiornale(db, chiave()), StatoGiornale::Stornata);
+    auto mossa = spostaSeRegistrata(db, nota(), chiave());
+    ASSERT_TRUE(mossa.ok()) << mossa.error().toStdString();
+    EXPECT_TRUE(*mossa);
+    EXPECT_EQ(*statoGiornale(db, chiave()), StatoGiornale::Registrata);
+    EXPECT_EQ(*statoGiornale(db, nota()), StatoGiornale::Stornata);
+    auto segno = db.first(s("SELECT datadoc, tipodoc, parte, quantita FROM movimag WHERE tabdoc = 'bolmo'"));
+    ASSERT_TRUE(segno.ok() && segno->has_value());
+    EXPECT_EQ((**segno).text(s("datadoc")), s("2026-03-04"));
+    EXPECT_EQ((**segno).text(s("tipodoc")), nomeDocumento(Documento::BollaDaOrdine));
+    EXPECT_EQ((**segno).integer(s("parte")), 42);
+    EXPECT_EQ((**segno).real(s("quantita")), 0);
+    // Line 5's own 4 units and the note's 4: nothing moved again.
+    EXPECT_EQ(contatori(s("A")).qgia, 2);
+
+    // Taking back the converted line gives back what the note moved.
+    storna(Documento::EditorFatture, rigaBase());
+    EXPECT_EQ(contatori(s("A")).qgia, 6);
+
+    // Back to a clean note: moved there and back, the note is as it was.
+    svuota();
+    base();
+    ASSERT_TRUE(registraRiga(db, Documento::BollaDaOrdine, nota(), rigaBase(), o).ok());
+    ASSERT_TRUE(spostaRegistrazione(db, nota(), chiave()).ok());
+    ASSERT_TRUE(spostaRegistrazione(db, chiave(), nota()).ok());
+    EXPECT_EQ(*statoGiornale(db, nota()), StatoGiornale::Registrata);
+    EXPECT_EQ(*statoGiornale(db, chiave()), StatoGiornale::Stornata);
+    ASSERT_TRUE(stornaRiga(db, Documento::BollaDaOrdine, nota(), rigaBase(), o).ok());
+    EXPECT_EQ(contatori(s("A")).qgia, 10);
+
+    // A source never posted: nothing moves and nothing is written.
+    const qint64 righe = righeGiornale();
+    auto niente = spostaSeRegistrata(db, nota(9), chiave(9));
+    ASSERT_TRUE(niente.ok());
+    EXPECT_FALSE(*niente);
+    EXPECT_EQ(righeGiornale(), righe);
+}

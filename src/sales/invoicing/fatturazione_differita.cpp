@@ -256,7 +256,10 @@ Result<EsitoFatturazione> fatturaBolle(const Database &db, const SelezioneFattur
     EsitoFatturazione esito;
     int fatte = 0;
     for (const auto &[cliente, bolle] : *perCliente) {
-        Transaction tx(db);
+        // Each invoice whole or not at all: its steps join this transaction
+        // instead of opening a savepoint each, a cost that grows with the
+        // invoice's lines.
+        Transaction tx(db, Transaction::Intera);
         if (!tx.ok()) {
             esito.interrotta = tx.error();
             return esito;
