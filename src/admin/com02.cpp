@@ -106,6 +106,7 @@ bool com02::carica()
     if (!ricreate.isEmpty())
         avviso(QStringLiteral("ATTENZIONE !!! Nell'archivio principale mancavano le tabelle: %1. Sono state ricreate vuote.")
                    .arg(ricreate.join(QStringLiteral(", "))));
+    master_ = *master;
     if (!riempiElenchi(*master))
         return false;
     DBCombo3->setCurrentText(QString::number(QDate::currentDate().year()));
@@ -163,13 +164,20 @@ void com02::sceltaUnica()
     }
 }
 
+Result<Database> com02::master()
+{
+    if (master_)
+        return *master_;
+    return apriMaster();
+}
+
 void com02::sceltaOperatore(int indice)
 {
     kit::chiaro(this);
     if (indice < 0)
         return;
     Contesto &c = contesto();
-    auto master = apriMaster();
+    auto master = this->master();
     if (!master) {
         errore(master.error());
         return;
@@ -198,7 +206,7 @@ void com02::sceltaSocieta(int indice)
     Contesto &c = contesto();
     c.descrizione_societa = DBCombo2->itemText(indice);
     c.codice_societa = DBCombo2->itemData(indice).toInt();
-    auto master = apriMaster();
+    auto master = this->master();
     if (!master) {
         errore(master.error());
         return;

@@ -55,6 +55,10 @@ private:
     bool passwordAccettata();
 
     std::optional<Operatore> operatore_;    // the operator chosen, with its stored hash
+    // The master archive as the opening brought it up to date: choosing an
+    // operator or a company reads it without checking its tables again.
+    std::optional<data::Database> master_;
+    Result<data::Database> master();
     AttesaTentativi attesa_;
 };
 
