@@ -12,6 +12,7 @@
 #include "purchases/delivery/delivery.h"
 #include "purchases/invoices/invoices.h"
 #include "purchases/orders/orders.h"
+#include "purchases/returns/returns.h"
 #include "sales/delivery/delivery.h"
 #include "sales/editor/editor.h"
 #include "sales/register/fattura_xml.h"
@@ -45,6 +46,7 @@ void dichiaraSocieta(data::Schema &s)
     sales::emesse::registerTables(s);
     purchases::orders::registerTables(s);
     purchases::invoices::registerTables(s);
+    purchases::returns::registerTables(s);
 }
 
 } // namespace
@@ -80,6 +82,7 @@ void registraFinestre()
     purchases::orders::registerWindows(registro());
     purchases::delivery::registerWindows(registro());
     purchases::invoices::registerWindows(registro());
+    purchases::returns::registerWindows(registro());
 }
 
 void registraRiparazioni()

@@ -33,9 +33,6 @@ const QString CampoImponibile = QStringLiteral("totimp");
 const QString MsgScegliBolla = QStringLiteral("Attenzione!    Devi prima selezionere una Bolla");
 const QString MsgScegliOrdine = QStringLiteral("Attenzione!    Devi prima selezionere un Ordine");
 
-const QString MascheraImponibileBolle = QStringLiteral("#,###,###0.00");
-const QString MascheraTotaleBolle = QStringLiteral("###,##0.00");
-
 // The note's own date and number, the supplier, the invoice that took it,
 // its amounts, then type, year, mark and the order's date and number.
 documents::DefinizioneDocumenti elencoBolle()
@@ -69,14 +66,6 @@ documents::DefinizioneDocumenti elencoBolle()
     return d;
 }
 
-// A number as an unformatted print shows it: its plain form with a blank
-// where a minus would go and a blank after it; nothing for no value.
-QString numeroStampato(const QVariant &v)
-{
-    const QString t = testoStampa(v, true);
-    return t.isEmpty() ? t : t + QLatin1Char(' ');
-}
-
 // The cells of a note in the printed list: the order's number and date,
 // the supplier cut or padded to 30 characters, an empty site, the three
 // amounts as they stand, the type.
@@ -90,6 +79,7 @@ QStringList celleStampa(const data::Row &r)
         const QString c = QString::fromLatin1(campo);
         return r.has(c) ? r.text(c) : QString();
     };
+    using documents::numeroStampato;
     return {numeroStampato(valore("numero")),
             dataBreve(testo("dataor")),
             testo("dscfornitore").leftJustified(30, QLatin1Char(' '), true),
@@ -113,122 +103,28 @@ bool numeroZero(const QString &numero)
     return ok && v == 0;
 }
 
-} // namespace
-
-ord15::ord15(QWidget *parent) : documents::FinestraDocumenti(elencoBolle(), {}, parent)
+documents::DefinizioneTotali totaliBolle()
 {
-    setWindowTitle(QStringLiteral("Gestione Bolle Fornitori"));
-    flex1 = griglia();
-    costruisciPulsanti();
-    ordineTab({Command4, Command1, Command2, Command5, Command3});
+    return {SelezioneBolle, QStringLiteral("ELENCO ORDINI FORNITORI"), QStringLiteral(" Fornitore  "), celleStampa};
 }
 
-void ord15::costruisciPulsanti()
+} // namespace
+
+ord15::ord15(QWidget *parent) : documents::ElencoConTotali(elencoBolle(), totaliBolle(), parent)
 {
-    Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Gestione "));
-    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Stampa"));
-    Command2 = kit::pulsante(this, u"Command2", QStringLiteral("Stampa Elenco"));
-    Command5 = kit::pulsante(this, u"Command5", QStringLiteral("Calcola Totali"));
-    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Uscita"));
-    Label1 = kit::etichetta(this, u"Label1", QStringLiteral(" Iva"));
-    tivaw = kit::casella(this, u"tivaw");
-    Label2 = kit::etichetta(this, u"Label2", QStringLiteral(" Imponibile"));
-    timpw = kit::casella(this, u"timpw");
-    Label3 = kit::etichetta(this, u"Label3", QStringLiteral(" Totale"));
-    totaw = kit::casella(this, u"totaw");
-    auto *totali = new QGridLayout;
-    int riga = 0;
-    for (auto [etichetta, casella] : {std::pair{Label1, tivaw}, std::pair{Label2, timpw}, std::pair{Label3, totaw}}) {
-        casella->setReadOnly(true);
-        casella->setAlignment(Qt::AlignRight);
-        casella->setMaximumWidth(kit::twip(1500));
-        totali->addWidget(etichetta, riga, 0);
-        totali->addWidget(casella, riga, 1);
-        ++riga;
-    }
-    for (QPushButton *b : {Command4, Command1, Command2, Command5, Command3})
-        pulsanti()->addWidget(b, 0, Qt::AlignBottom);
-    pulsanti()->addStretch();
-    pulsanti()->addLayout(totali);
-    connect(Command4, &QPushButton::clicked, this, &ord15::gestione);
-    connect(Command1, &QPushButton::clicked, this, &ord15::stampaBolla);
-    connect(Command2, &QPushButton::clicked, this, &ord15::stampa);
-    connect(Command5, &QPushButton::clicked, this, &ord15::caltot);
-    connect(Command3, &QPushButton::clicked, this, &ord15::uscita);
+    setWindowTitle(QStringLiteral("Gestione Bolle Fornitori"));
 }
 
 bool ord15::carica()
 {
-    tivaw->clear();
-    timpw->clear();
-    totaw->clear();
-    mostraTotali(false);
     // Without the editor there is nothing to open.
     Command4->setEnabled(registro().registrata(EditorBolle));
-    return documents::FinestraDocumenti::carica();
+    return documents::ElencoConTotali::carica();
 }
-
-void ord15::mostraTotali(bool si)
-{
-    totaliMostrati_ = si;
-    for (QWidget *w : {static_cast<QWidget *>(Label1), static_cast<QWidget *>(tivaw), static_cast<QWidget *>(Label2),
-                       static_cast<QWidget *>(timpw), static_cast<QWidget *>(Label3), static_cast<QWidget *>(totaw)})
-        w->setVisible(si);
-}
-
-// Summed exactly over every note the list shows; an empty list shows
-// empty boxes.
-void ord15::caltot()
-{
-    auto s = somme();
-    if (!s) {
-        messaggio(s.error(), Icona::Errore);
-        return;
-    }
-    if (s->documenti > 0) {
-        timpw->setText(formatta(s->somme.value(0), MascheraImponibileBolle));
-        tivaw->setText(formatta(s->somme.value(1), MascheraImponibileBolle));
-        totaw->setText(formatta(s->somme.value(2), MascheraTotaleBolle));
-    } else {
-        timpw->clear();
-        tivaw->clear();
-        totaw->clear();
-    }
-    mostraTotali(true);
-}
-
-void ord15::dopoLettura()
-{
-    if (totaliMostrati_)
-        caltot();
-}
-
-ImpostazioneElenco ord15::impostazioneStampa() const
-{
-    ImpostazioneElenco e;
-    e.titolo = QStringLiteral("ELENCO ORDINI FORNITORI");
-    e.colonne = {{2, 40, QStringLiteral("Numero")},        {40, 80, QStringLiteral(" Data ")},
-                 {80, 190, QStringLiteral(" Fornitore  ")}, {190, 290, QStringLiteral("  Sede   ")},
-                 {290, 330, QStringLiteral(" Imponibile")}, {330, 370, QStringLiteral("  Iva  ")},
-                 {370, 410, QStringLiteral(" Totale ")},    {410, 445, QStringLiteral("  Tipo ")}};
-    e.righePerPagina = 50;
-    // A bound not given prints no date after its word, never the date of day 0.
-    e.riquadri = TestataRiquadri{contesto().descrizione_societa, selezione().dal, selezione().al};
-    e.altezzaIntestazioni = 15;
-    e.altezzaRiga = 10;
-    e.totali = {{2, 70, {{4, QStringLiteral(" Totali ")}}},
-                {70, 140},
-                {140, 240, {{142, QStringLiteral("Imponibile =")}, {190, timpw->text()}}},
-                {240, 340, {{242, QStringLiteral(" Iva  =")}, {290, tivaw->text()}}},
-                {340, 445, {{342, QStringLiteral("Totale =")}, {390, totaw->text()}}}};
-    return e;
-}
-
-void ord15::stampa() { stampaRighe(impostazioneStampa(), celleStampa, QStringLiteral("ELENCO ORDINI FORNITORI")); }
 
 // The chosen note is printed by its own key: the supplier's number, which
 // may hold letters, only has to be there.
-void ord15::stampaBolla()
+void ord15::stampaDocumento()
 {
     const auto riga = rigaScelta();
     const auto chiave = riga ? documents::documentoDellaRiga(selezione().societa, *riga) : std::nullopt;
@@ -254,7 +150,6 @@ void ord15::gestione()
 
 void ord15::rigaConfermata(const data::Row &riga) { apriEditore(riga); }
 
-// Enter also refuses a note numbered 0.
 void ord15::invio()
 {
     if (!Command4->isEnabled())
@@ -284,22 +179,6 @@ void ord15::apriEditore(const data::Row &riga)
     if (!chiave)
         return;
     registro().mostraCon(EditorBolle, this, *chiave);
-}
-
-void ord15::uscita()
-{
-    close();
-    if (registro().registrata(SelezioneBolle))
-        registro().mostra(SelezioneBolle);
-}
-
-bool ord15::eventFilter(QObject *obj, QEvent *ev)
-{
-    if (obj == flex1 && eInvio(ev)) {
-        invio();
-        return true;
-    }
-    return documents::FinestraDocumenti::eventFilter(obj, ev);
 }
 
 } // namespace vesk

@@ -6,8 +6,9 @@
 // belongs to the delivery note whose company, year and number it carries
 // in `codute`, `bannoc` and `bnumer`.
 //
-// `reste` holds the returns documents, whose numbers share the delivery
-// notes' "last number".
+// `reste` and `resmo` hold the returns documents, whose numbers share the
+// delivery notes' "last number"; a line belongs to the document whose
+// company, year and number it carries.
 
 #include "sales/delivery/delivery.h"
 
@@ -89,9 +90,30 @@ TableDecl tabellaBolmo()
 
 TableDecl tabellaReste()
 {
-    // Its other fields and its parties come with the returns documents.
+    // A returns document (a return to a supplier, of type "DDTRESFOR", or
+    // another type kept in this table): its party is a supplier or a
+    // customer by its type, which `archi` keeps with the document; its
+    // totals are written on the header when it is saved.
     return documents::tabellaTestata(s("reste"), documents::Lato::Vendita,
-                                     {text(s("tipodoc"), 13).detta(s("Tipo doc."))});
+                                     {
+                                         text(s("tipodoc"), 13).detta(s("Tipo doc.")),
+                                         // "F" the party is a supplier, "C" a customer.
+                                         text(s("archi"), 1).detta(s("Archivio")),
+                                         real(s("totimp")).detta(s("Imponibile")),
+                                         real(s("totiva")).detta(s("Iva")),
+                                         real(s("totale")).detta(s("Totale")),
+                                     });
+}
+
+TableDecl tabellaResmo()
+{
+    return documents::tabellaRighe(s("resmo"), documents::Lato::Vendita,
+                                   {
+                                       t16("codute", "Società"),
+                                       t16("bannoc", "Anno"),
+                                       integer(s("bnumer")).corto().positivo().detta(s("Numero")),
+                                       t16("bns", "Ns").positivo(),
+                                   });
 }
 
 } // namespace vesk::sales::delivery

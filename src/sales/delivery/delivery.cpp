@@ -29,6 +29,7 @@ void registerTables(data::Schema &schema)
     schema.add(tabellaBolte());
     schema.add(tabellaBolmo());
     schema.add(tabellaReste());
+    schema.add(tabellaResmo());
     documents::dichiaraRiferimentiVendita(schema, QStringLiteral("bolte"), QStringLiteral("bolmo"));
     documents::dichiaraDocumento(regoleBolle());
     // A delivery note names its document type.

@@ -14,6 +14,9 @@ data::TableDecl tabellaBolte();
 data::TableDecl tabellaBolmo();
 // Table `reste`: the returns documents, keyed by company, year and number.
 data::TableDecl tabellaReste();
+// Table `resmo`: their lines, keyed by the document's company, year and
+// number and the line number.
+data::TableDecl tabellaResmo();
 
 // Declares every table of this folder.
 void registerTables(data::Schema &schema);

@@ -445,8 +445,8 @@ TEST_F(SelezioneAcquistiFinestre, Fat05SelectsTheReturnsAndStartsANewOneInItsEdi
     EXPECT_EQ(s.DBCombo1->currentText(), sa("DDT RESO A FORNITORE"));
     EXPECT_EQ(s.ultimow->text(), sa("8"));
     EXPECT_FALSE(w->findChild<QRadioButton *>());
-    // Neither the list nor the editor is part of the program yet.
-    EXPECT_FALSE(w->Command1->isEnabled());
+    // The list is part of the program; the editor is not yet.
+    EXPECT_TRUE(w->Command1->isEnabled());
     EXPECT_FALSE(w->Command2->isEnabled());
     registro().chiudi(fat05::nome);
     eliminaChiuse();

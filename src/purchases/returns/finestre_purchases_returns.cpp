@@ -1,0 +1,12 @@
+// Every window of this folder, registered by its class.
+
+#include "purchases/returns/returns.h"
+
+#include "core/registro.h"
+#include "purchases/returns/fat06.h"
+
+namespace vesk::purchases::returns {
+
+void registerWindows(Registro &r) { r.registra<fat06>(); }
+
+} // namespace vesk::purchases::returns
