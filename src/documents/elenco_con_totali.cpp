@@ -22,6 +22,18 @@ QString numeroStampato(const QVariant &v)
     return t.isEmpty() ? t : t + QLatin1Char(' ');
 }
 
+QVariant valoreCella(const data::Row &r, const char *campo)
+{
+    const QString c = QString::fromLatin1(campo);
+    return r.has(c) ? r.value(c) : QVariant();
+}
+
+QString testoCella(const data::Row &r, const char *campo)
+{
+    const QString c = QString::fromLatin1(campo);
+    return r.has(c) ? r.text(c) : QString();
+}
+
 ElencoConTotali::ElencoConTotali(DefinizioneDocumenti definizione, DefinizioneTotali totali, QWidget *parent)
     : FinestraDocumenti(std::move(definizione), {}, parent), totali_(std::move(totali))
 {

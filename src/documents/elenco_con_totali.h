@@ -83,5 +83,9 @@ private:
 // A number as an unformatted print shows it: its plain form with a blank
 // where a minus would go and a blank after it; nothing for no value.
 QString numeroStampato(const QVariant &v);
+// A field of a listed row for its printed cell: its value, or its text
+// (nothing when the row has no such field).
+QVariant valoreCella(const data::Row &r, const char *campo);
+QString testoCella(const data::Row &r, const char *campo);
 
 } // namespace vesk::documents

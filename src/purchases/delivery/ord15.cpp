@@ -71,15 +71,9 @@ documents::DefinizioneDocumenti elencoBolle()
 // amounts as they stand, the type.
 QStringList celleStampa(const data::Row &r)
 {
-    const auto valore = [&r](const char *campo) {
-        const QString c = QString::fromLatin1(campo);
-        return r.has(c) ? r.value(c) : QVariant();
-    };
-    const auto testo = [&r](const char *campo) {
-        const QString c = QString::fromLatin1(campo);
-        return r.has(c) ? r.text(c) : QString();
-    };
     using documents::numeroStampato;
+    const auto valore = [&r](const char *campo) { return documents::valoreCella(r, campo); };
+    const auto testo = [&r](const char *campo) { return documents::testoCella(r, campo); };
     return {numeroStampato(valore("numero")),
             dataBreve(testo("dataor")),
             testo("dscfornitore").leftJustified(30, QLatin1Char(' '), true),
