@@ -108,16 +108,12 @@ Result<int> scriviVerdetti(const Database &db, const SelezioneControllo &sel,
     if (!bolle)
         return bolle.failure();
     bolle->bindAll(cond.valori);
-    // The notes lead and each finds its lines by the lines' key (CROSS JOIN
-    // keeps that order): led by the lines, the planner would search the
-    // notes' date index once per line.
-    auto righe = db.prepare(s("SELECT m.bannoc, m.bnumer, m.tipmov, m.quantita, m.prezzo, m.iva FROM bolte b "
-                              "CROSS JOIN bolmo m ON m.codute = b.codutente AND m.bannoc = b.anno "
-                              "AND m.bnumer = b.numero WHERE ") +
-                            cond.sql + OrdineBolle + s(", m.bns"));
+    // Each note's lines by their key, in line order: one seek per note, no
+    // sort of every line of the period.
+    auto righe = db.prepare(s("SELECT tipmov, quantita, prezzo, iva FROM bolmo "
+                              "WHERE codute = ? AND bannoc = ? AND bnumer = ? ORDER BY bns"));
     if (!righe)
         return righe.failure();
-    righe->bindAll(cond.valori);
     QStringList segnaposti;
     for (qsizetype i = 0; i <= campiCopiati().size(); ++i)
         segnaposti << s("?");
@@ -126,9 +122,6 @@ Result<int> scriviVerdetti(const Database &db, const SelezioneControllo &sel,
     if (!scrivi)
         return scrivi.failure();
 
-    auto rigaPronta = righe->step();
-    if (!rigaPronta)
-        return rigaPronta.failure();
     int contatore = 0;
     int quante = 0;
     while (true) {
@@ -137,20 +130,22 @@ Result<int> scriviVerdetti(const Database &db, const SelezioneControllo &sel,
             return pronta.failure();
         if (!*pronta)
             break;
-        const QVariant anno = bolle->column(1);
-        const QVariant numero = bolle->column(0);
-        // The lines come in the notes' order: those of this note are the
-        // ones up to the next note's.  Each is judged as it is read, as
-        // verdettoBolla judges them.
+        // Each line is judged as it is read, as verdettoBolla judges them.
+        righe->reset();
+        righe->bind(1, sel.societa);
+        righe->bind(2, bolle->column(1));
+        righe->bind(3, bolle->column(0));
         int righeBolla = 0;
         bool errata = false;
-        while (*rigaPronta && righe->column(0) == anno && righe->column(1) == numero) {
+        while (true) {
+            auto riga = righe->step();
+            if (!riga)
+                return riga.failure();
+            if (!*riga)
+                break;
             ++righeBolla;
             if (!errata)
-                errata = rigaErrata(righe->column(2), righe->column(3), righe->column(4), righe->column(5));
-            rigaPronta = righe->step();
-            if (!rigaPronta)
-                return rigaPronta.failure();
+                errata = rigaErrata(righe->column(0), righe->column(1), righe->column(2), righe->column(3));
         }
         scrivi->reset();
         for (int i = 0; i < campiCopiati().size(); ++i)
