@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QStringEncoder>
+#include <QVarLengthArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -297,10 +299,14 @@ QString cacheKey(const QString &path)
     return canonical.isEmpty() ? fi.absoluteFilePath() : canonical;
 }
 
-void bindText(sqlite3_stmt *stmt, int i, const QString &text)
+// The text is encoded on the stack when it is short, as codes and names
+// are: the engine copies it anyway.
+void bindText(sqlite3_stmt *stmt, int i, QStringView text)
 {
-    const QByteArray t = text.toUtf8();
-    sqlite3_bind_text(stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    QVarLengthArray<char, 256> buffer(utf8.requiredSpace(text.size()));
+    const char *fine = utf8.appendToBuffer(buffer.data(), text);
+    sqlite3_bind_text(stmt, i, buffer.data(), int(fine - buffer.data()), SQLITE_TRANSIENT);
 }
 
 // Binds one value.  A type the layer does not know is refused rather than
