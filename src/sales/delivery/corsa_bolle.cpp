@@ -11,7 +11,7 @@ QList<int> stampaBolle(QWidget *finestra, const data::Database &db, const CorsaB
 {
     const int copie = std::max(c.copie, 1);
     EsitoIntervallo esito = stampaIntervallo(c.dal, c.al, [&](int numero) -> EsitoNumero {
-        auto bolla = leggiBollaStampa(db, c.societa, c.anno, numero);
+        auto bolla = leggiBollaStampa(db, c.societa, c.anno, numero, c.disposizione);
         if (!bolla)
             return bolla.failure();
         if (!bolla->has_value())

@@ -1,14 +1,17 @@
 #pragma once
-// What the document prints read, and the rules they share: the party of a
-// document (customer and delivery site) as its page headers print it, the
-// company record of the letterhead, one delivery note with its lines, the
-// reason a print skips a note whose customer is missing, and the spacing
-// that right-aligns a printed quantity.
+// What the document prints read, and the rules they share: the document
+// type, the party of a document (a customer with its delivery site, or a
+// supplier with the destination of supplier documents) as its page
+// headers print it, the company record of the letterhead, one delivery
+// note (or another document laid out as one) with its lines, the reason a
+// print skips a note whose customer is missing, and the spacing that
+// right-aligns a printed quantity.
 // Nothing here writes to the database or to the working context.
 
 #include "core/intervallo_numeri.h"
 #include "data/database.h"
 #include "data/decimal.h"
+#include "documents/disposizione.h"
 #include "documents/documento_stampa.h"
 
 #include <QDate>
@@ -39,6 +42,25 @@ struct Anagrafica {
 // the customer is not in `clienti`.  A site code that the customer has no
 // site for (such as 0) gives no site.
 Result<std::optional<Anagrafica>> anagr(const data::Database &db, qint64 cliente, qint64 sede);
+
+// The supplier `fornitore` as a document's party (`trovata` false when it
+// is not in `fornitori`), with the destination of supplier documents: the
+// first by name of the sites kept under customer 999999, none when there
+// is none.
+Result<Anagrafica> anagrf(const data::Database &db, qint64 fornitore);
+
+// The document type as the prints read it (`tipodoc`).
+struct TipoStampa {
+    QString codice;             // coddoc
+    QString titolo;             // testos: the printed title, up to 25 characters
+    bool fornitore = false;     // archi "F": the party is a supplier
+    bool trasporto = false;     // stafi "SI": the transport data are printed
+    QString numeratore;         // numeratore
+    bool trovato = false;
+};
+
+// The type `codice`; `trovato` false when `tipodoc` has no such row.
+Result<TipoStampa> leggiTipoStampa(const data::Database &db, const QString &codice);
 
 // The company record `utenti` as the letterhead prints it.
 struct DittaDocumento {
@@ -91,7 +113,13 @@ struct BollaStampa : documents::TestataStampa {
 
 // The delivery note `numero` of company `societa` and year `anno`, with
 // its lines, party, payment and department; none when there is no such
-// note.
+// note.  `disposizione` names the tables read: the delivery notes'
+// (`bolte`, `bolmo`), or those of another kind laid out as them (the
+// returns' `reste`, `resmo`).  A document whose type's `archi` is "F"
+// names a supplier: its party comes from `fornitori` (`anagrf`), and when
+// the document holds no payment term the supplier's is printed.
+Result<std::optional<BollaStampa>> leggiBollaStampa(const data::Database &db, int societa, int anno, int numero,
+                                                    const documents::Disposizione &disposizione);
 Result<std::optional<BollaStampa>> leggiBollaStampa(const data::Database &db, int societa, int anno, int numero);
 
 // The reason a delivery note or invoice print skips a number whose
