@@ -2,7 +2,6 @@
 
 #include "core/contesto.h"
 #include "core/kit.h"
-#include "core/messaggi.h"
 #include "purchases/returns/resi.h"
 #include "sales/delivery/bolla_a4.h"
 
@@ -93,17 +92,9 @@ void prt13::stampaA4()
         return;
     const auto [dal, al] = *numeri;
     contesto<ContestoStampaResi>().numero_stampa_dal_al = {dal, al};
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
-        return;
-    }
-    const auto stampante = documents::stampanteDocumenti();
-    if (!stampante)
-        return;
-    sales::delivery::CorsaBolle corsa{contesto().codice_societa, anno_, dal, al, std::max(*copie, 1), *stampante};
+    sales::delivery::CorsaBolle corsa{contesto().codice_societa, anno_, dal, al, std::max(*copie, 1)};
     corsa.disposizione = purchases::returns::disposizioneResi();
-    sales::delivery::stampaBolleA4(this, *db, corsa, {});
+    sales::delivery::stampaBolleDallaFinestra(this, sales::delivery::stampaBolleA4, std::move(corsa), {});
     close();
 }
 

@@ -1,5 +1,7 @@
 #include "sales/delivery/corsa_bolle.h"
 
+#include "core/contesto.h"
+#include "core/messaggi.h"
 #include "core/stampanti.h"
 #include "documents/finestra_stampa.h"
 
@@ -32,6 +34,21 @@ QList<int> stampaBolle(QWidget *finestra, const data::Database &db, const CorsaB
     });
     documents::avvisaEsito(finestra, QStringLiteral("Bolle"), esito);
     return esito.stampati;
+}
+
+QList<int> stampaBolleDallaFinestra(QWidget *finestra, CorsaStampaBolle corsa, CorsaBolle c,
+                                    const std::function<void()> &stampata)
+{
+    auto db = archivioSocieta();
+    if (!db) {
+        errore(db.error());
+        return {};
+    }
+    const auto stampante = documents::stampanteDocumenti();
+    if (!stampante)
+        return {};
+    c.stampante = *stampante;
+    return corsa(finestra, *db, std::move(c), stampata);
 }
 
 } // namespace vesk::sales::delivery

@@ -23,7 +23,7 @@ struct CorsaBolle {
     int dal = 0;
     int al = 0;
     int copie = 1;                      // made by the printer
-    QString stampante;                  // empty: the default printer
+    QString stampante = {};             // empty: the default printer
     bool clienteObbligatorio = true;    // a note whose customer is missing is skipped
     // The tables the documents are read from.
     documents::Disposizione disposizione = disposizioneBolle();
@@ -32,6 +32,13 @@ struct CorsaBolle {
 // A layout's run over a range (`stampaBolleA4`, `stampaBolleContinuo`).
 using CorsaStampaBolle = QList<int> (*)(QWidget *finestra, const data::Database &db, CorsaBolle c,
                                        const std::function<void()> &stampata);
+
+// The run `corsa` started by a print window `finestra`: over the current
+// company's archive, on the printer of document prints, named when the
+// run starts (into `c.stampante`).  Nothing prints when either cannot be
+// read: the message says why.  Returns the numbers printed.
+QList<int> stampaBolleDallaFinestra(QWidget *finestra, CorsaStampaBolle corsa, CorsaBolle c,
+                                    const std::function<void()> &stampata);
 
 // Returns the numbers printed; `stampata` runs after each note.
 QList<int> stampaBolle(QWidget *finestra, const data::Database &db, const CorsaBolle &c,
