@@ -20,7 +20,8 @@ QList<int> stampaBolle(QWidget *finestra, const data::Database &db, const CorsaB
             return std::optional<QString>(motivoNonInArchivio());
         const BollaStampa &b = **bolla;
         if (c.clienteObbligatorio && !b.anagrafica)
-            return std::optional<QString>(motivoClienteMancante(b.cliente));
+            return std::optional<QString>(b.fornitore ? motivoFornitoreMancante(b.cliente)
+                                                      : motivoClienteMancante(b.cliente));
         auto lavoro = apriStampante(c.stampante,
                                     LavoroStampa{QStringLiteral("Bolla %1/%2").arg(numero).arg(c.anno), copie});
         if (!lavoro)

@@ -61,6 +61,7 @@ Status parteFornitore(const Database &db, const Row &testata, BollaStampa &b)
     auto a = anagrf(db, b.cliente);
     if (!a)
         return a.failure();
+    b.fornitore = true;
     b.anagrafica.reset();
     if (a->cliente.trovata)
         b.anagrafica = *a;
@@ -195,6 +196,11 @@ Result<std::optional<BollaStampa>> leggiBollaStampa(const Database &db, int soci
 QString motivoClienteMancante(qint64 cliente)
 {
     return QStringLiteral("cliente %1 non in archivio").arg(cliente);
+}
+
+QString motivoFornitoreMancante(qint64 fornitore)
+{
+    return QStringLiteral("fornitore %1 non in archivio").arg(fornitore);
 }
 
 int spaziQuantita(Decimal quantita)

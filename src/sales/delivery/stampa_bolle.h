@@ -106,7 +106,10 @@ struct BollaStampa : documents::TestataStampa {
     // stored 0 too); its text is the department's name, or empty when
     // `reparti` has no such code.
     std::optional<QString> reparto;
-    // None when the note's customer is not in `clienti`.
+    // True when the document's type names a supplier (`archi` "F").
+    bool fornitore = false;
+    // None when the note's party is not in its archive (`clienti`, or
+    // `fornitori` for a supplier's type).
     std::optional<Anagrafica> anagrafica;
     QList<RigaBollaStampa> righe;   // in line-number order
 };
@@ -125,6 +128,8 @@ Result<std::optional<BollaStampa>> leggiBollaStampa(const data::Database &db, in
 // The reason a delivery note or invoice print skips a number whose
 // customer is not in the archive.
 QString motivoClienteMancante(qint64 cliente);
+// The same for a document whose party is a supplier.
+QString motivoFornitoreMancante(qint64 fornitore);
 
 // The leading blanks that right-align a printed quantity: with L the
 // characters of the quantity's integer part (the largest whole number not

@@ -4,7 +4,8 @@
 // the party of each document's type (a supplier, a customer), a number
 // without a document named at the end, a range typed backwards, a print
 // with no printer at all, a second opening that keeps the range shown, and
-// the document editor that opened it closing with it.
+// the document editor that opened it closing with it, and the returns list
+// opening it on the document chosen there.
 
 #include "admin/accesso.h"
 #include "admin/primoavvio.h"
@@ -13,6 +14,8 @@
 #include "core/percorsi.h"
 #include "core/registro.h"
 #include "core/stampanti.h"
+#include "documents/selezione.h"
+#include "purchases/returns/fat06.h"
 #include "purchases/returns/prt13.h"
 #include "sales/invoicing/contesto_fatture.h"
 #include "testsupport.h"
@@ -24,6 +27,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -77,6 +81,8 @@ protected:
         documento(10, "DDTRESFOR", 44);
         documento(11, "DDTVEN", 123);
         documento(13, "DDTRESFOR", 44);
+        // A supplier no longer on file.
+        documento(14, "DDTRESFOR", 77);
         // Another year's document with a number of the range.
         documento(12, "DDTRESFOR", 44, 2025);
     }
@@ -236,11 +242,12 @@ TEST_F(FinestraPrt13, OgniDocumentoConLaParteDelSuoTipo)
 
 TEST_F(FinestraPrt13, NumeriSenzaDocumentoNominatiAllaFine)
 {
-    prt13 *w = apri({9, 13, 2026});
+    prt13 *w = apri({9, 14, 2026});
     ASSERT_TRUE(w);
     scegliStampante(w, "Ufficio");
     // Number 12 is only in another year.
-    test::attendi(s13("ATTENZIONE !!! Bolle non stampate: 9 (non in archivio), 12 (non in archivio)"));
+    test::attendi(s13("ATTENZIONE !!! Bolle non stampate: 9 (non in archivio), 12 (non in archivio), "
+                      "14 (fornitore 77 non in archivio)"));
     clic(w->Command1);
     EXPECT_EQ(numeriStampati(), (QList<int>{10, 11, 13}));
     EXPECT_EQ(test::ricevuti().size(), 1);
@@ -310,6 +317,32 @@ TEST_F(FinestraPrt13, ChiudendosiChiudeLEditorCheLHaAperta)
         registro().chiudi(s13(c.apertaDa));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// "Stampa" of the returns list opens the print on the chosen document
+// alone; the list stays open behind it.
+TEST_F(FinestraPrt13, DallElencoDeiResiIlDocumentoScelto)
+{
+    registro().registra<fat06>();
+    documents::SelezioneDocumenti selezione;
+    selezione.lato = documents::Lato::Acquisto;
+    selezione.societa = 1;
+    selezione.anno = 2026;
+    auto *elenco = registro().mostra<fat06>(nullptr, selezione);
+    ASSERT_TRUE(elenco);
+    elenco->flex1->setCurrentIndex(elenco->flex1->model()->index(1, 0));
+    clic(elenco->Command1);
+    auto *w = qobject_cast<prt13 *>(registro().aperta(prt13::nome));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->ninizw->text(), s13("11"));
+    EXPECT_EQ(w->Nfiniw->text(), s13("11"));
+    EXPECT_EQ(w->Annow->text(), s13("2026"));
+    scegliStampante(w, "Ufficio");
+    clic(w->Command1);
+    EXPECT_EQ(numeriStampati(), (QList<int>{11}));
+    EXPECT_FALSE(aperta("prt13"));
+    EXPECT_TRUE(aperta("fat06"));
+    EXPECT_TRUE(test::ricevuti().isEmpty());
 }
 
 } // namespace prova_prt13

@@ -97,6 +97,7 @@ TEST_F(RegoleStampaResi, LaParteDalloArchivioDelTipo)
         ASSERT_TRUE(b->anagrafica) << c.numero;
         EXPECT_EQ(b->anagrafica->cliente.nome, srr(c.parte)) << c.numero;
         EXPECT_EQ(b->anagrafica->cliente.fornitore, c.fornitore) << c.numero;
+        EXPECT_EQ(b->fornitore, c.fornitore) << c.numero;
         EXPECT_EQ(b->pagamento, srr(c.pagamento)) << c.numero;
         ASSERT_TRUE(b->anagrafica->sede) << c.numero;
         EXPECT_EQ(b->anagrafica->sede->nome, srr(c.sede)) << c.numero;
@@ -110,6 +111,7 @@ TEST_F(RegoleStampaResi, FornitoreMancanteEDocumentoAssente)
 {
     const auto senzaFornitore = leggi(4);
     ASSERT_TRUE(senzaFornitore);
+    EXPECT_TRUE(senzaFornitore->fornitore);
     EXPECT_FALSE(senzaFornitore->anagrafica);
     EXPECT_FALSE(leggi(5).has_value());
     // The delivery notes' own tables know none of these documents.
