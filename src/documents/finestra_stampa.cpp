@@ -122,10 +122,15 @@ void FinestraStampa::mostra(const QString &societa, int annoApertura, qint64 dal
     Nfiniw->setText(QString::number(al));
 }
 
+void FinestraStampa::attendiStampante(const QList<QPushButton *> &pulsanti) { attesaStampante_ = pulsanti; }
+
 bool FinestraStampa::elencaStampanti()
 {
     Q_ASSERT(DBCombo1);
-    return documents::elencaStampanti(DBCombo1);
+    const bool letto = documents::elencaStampanti(DBCombo1);
+    for (QPushButton *p : std::as_const(attesaStampante_))
+        p->setEnabled(letto && DBCombo1->count() == 0);
+    return letto;
 }
 
 bool FinestraStampa::sceltaStampante(int indice)
@@ -133,6 +138,8 @@ bool FinestraStampa::sceltaStampante(int indice)
     if (indice < 0)
         return false;
     contesto().stampante_documenti = DBCombo1->itemData(indice).toInt();
+    for (QPushButton *p : std::as_const(attesaStampante_))
+        p->setEnabled(true);
     return true;
 }
 

@@ -4,9 +4,10 @@
 // starts, the number boxes read with their refusal shown on the box, the
 // run over a range with the numbers it skipped named in one message, and
 // the base of the windows that print a range of documents of a year
-// (`prt09`, `prt10`, `prt11`): the company and the year shown, the "Dal
-// Numero" and "Al Numero" boxes, the copies and the printer list where the
-// window has them, the A4 and continuous-form buttons and the close button.
+// (`prt09`, `prt10`, `prt11`, `prt13`): the company and the year shown,
+// the "Dal Numero" and "Al Numero" boxes, the copies and the printer list
+// where the window has them, the print buttons that wait for a printer to
+// be chosen, the A4 and continuous-form buttons and the close button.
 
 #include "core/formato.h"
 #include "core/intervallo_numeri.h"
@@ -94,10 +95,16 @@ protected:
         else
             mostra(societa, 0, dal, al);
     }
+    // The print buttons `pulsanti` wait for a printer chosen in the list:
+    // `elencaStampanti` disables them and a choice enables them.  With no
+    // printer in the list there is none to wait for: they stay enabled, and
+    // a print goes to the print layer, which offers a PDF file or says that
+    // no printer is installed.
+    void attendiStampante(const QList<QPushButton *> &pulsanti);
     // The installed printers in the list; false after the message.
     bool elencaStampanti();
-    // The printer chosen at `indice` becomes the one of document prints;
-    // false when none is chosen.
+    // The printer chosen at `indice` becomes the one of document prints
+    // and enables the buttons waiting for one; false when none is chosen.
     bool sceltaStampante(int indice);
     // The typed range, or none after the refusal shown on its box.
     std::optional<std::pair<int, int>> intervallo(Intervallo ammesso, bool ordinato);
@@ -115,6 +122,9 @@ protected:
     void ordineTab(const QList<QWidget *> &seguito);
 
     int anno_ = 0;
+
+private:
+    QList<QPushButton *> attesaStampante_;
 };
 
 } // namespace vesk::documents

@@ -105,16 +105,9 @@ void prt11::stampaModuloContinuo()
 
 void prt11::stampaIntervallo(int dal, int al, int copie, sales::delivery::CorsaStampaBolle corsa)
 {
-    auto db = archivioSocieta();
-    if (!db) {
-        errore(db.error());
-        return;
-    }
-    const auto stampante = documents::stampanteDocumenti();
-    if (!stampante)
-        return;
-    corsa(this, *db, sales::delivery::CorsaBolle{contesto().codice_societa, anno_, dal, al, copie, *stampante},
-          [] { contesto<ContestoBolle>().stampa_eseguita = QStringLiteral("1"); });
+    sales::delivery::CorsaBolle c{contesto().codice_societa, anno_, dal, al, copie};
+    sales::delivery::stampaBolleDallaFinestra(
+        this, corsa, std::move(c), [] { contesto<ContestoBolle>().stampa_eseguita = QStringLiteral("1"); });
 }
 
 void prt11::tornaAgliOrdini()

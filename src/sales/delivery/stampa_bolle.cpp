@@ -42,7 +42,72 @@ RigaBollaStampa rigaBollaStampa(const Row &r)
     return riga;
 }
 
+// The destination of supplier documents: the first by name of the sites
+// kept under customer 999999.
+Result<std::optional<SedeDocumento>> destinazioneFornitori(const Database &db)
+{
+    auto s = db.first(QStringLiteral("SELECT * FROM sedi WHERE codcliente = 999999 ORDER BY desede LIMIT 1"));
+    if (!s)
+        return s.failure();
+    if (!s->has_value())
+        return std::optional<SedeDocumento>();
+    return std::optional<SedeDocumento>(documents::sedeDa(**s));
+}
+
+// A document of a supplier's type takes its party from `fornitori`, and
+// the supplier's payment term when it holds none of its own.
+Status parteFornitore(const Database &db, const Row &testata, BollaStampa &b)
+{
+    auto a = anagrf(db, b.cliente);
+    if (!a)
+        return a.failure();
+    b.fornitore = true;
+    b.anagrafica.reset();
+    if (a->cliente.trovata)
+        b.anagrafica = *a;
+    if (documents::interoStampa(testata, QStringLiteral("codpagamento")))
+        return {};
+    b.pagamento.clear();
+    if (const std::optional<int> pagamento = a->cliente.codpagamento) {
+        auto p = documents::descrizionePagamento(db, *pagamento);
+        if (!p)
+            return p.failure();
+        b.pagamento = *p;
+    }
+    return {};
+}
+
 } // namespace
+
+Result<Anagrafica> anagrf(const Database &db, qint64 fornitore)
+{
+    auto parte = documents::parteStampa(db, documents::Lato::Acquisto, fornitore);
+    if (!parte)
+        return parte.failure();
+    auto sede = destinazioneFornitori(db);
+    if (!sede)
+        return sede.failure();
+    return Anagrafica{std::move(*parte), std::move(*sede)};
+}
+
+Result<TipoStampa> leggiTipoStampa(const Database &db, const QString &codice)
+{
+    TipoStampa t;
+    t.codice = codice.trimmed();
+    auto r = db.first(QStringLiteral("SELECT testos, archi, stafi, numeratore FROM tipodoc WHERE coddoc = ?"),
+                      {t.codice});
+    if (!r)
+        return r.failure();
+    if (r->has_value()) {
+        const Row &row = **r;
+        t.trovato = true;
+        t.titolo = testoStampaBolla(row, "testos").left(25);
+        t.fornitore = testoStampaBolla(row, "archi").toUpper() == QStringLiteral("F");
+        t.trasporto = testoStampaBolla(row, "stafi").toUpper() == QStringLiteral("SI");
+        t.numeratore = testoStampaBolla(row, "numeratore");
+    }
+    return t;
+}
 
 Result<std::optional<Anagrafica>> anagr(const Database &db, qint64 cliente, qint64 sede)
 {
@@ -91,8 +156,14 @@ DittaDocumento dittaDa(const Row &u)
 
 Result<std::optional<BollaStampa>> leggiBollaStampa(const Database &db, int societa, int anno, int numero)
 {
+    return leggiBollaStampa(db, societa, anno, numero, disposizioneBolle());
+}
+
+Result<std::optional<BollaStampa>> leggiBollaStampa(const Database &db, int societa, int anno, int numero,
+                                                    const documents::Disposizione &disposizione)
+{
     documents::DocumentoLetto letto;
-    auto d = documents::leggiDocumentoStampa(db, disposizioneBolle(), {societa, anno, numero}, &letto);
+    auto d = documents::leggiDocumentoStampa(db, disposizione, {societa, anno, numero}, &letto);
     if (!d)
         return d.failure();
     if (!d->has_value())
@@ -103,6 +174,13 @@ Result<std::optional<BollaStampa>> leggiBollaStampa(const Database &db, int soci
     b.sede = documento.codsede;
     if (documento.parte.trovata)
         b.anagrafica = Anagrafica{documento.parte, documento.sede};
+    auto tipo = leggiTipoStampa(db, testoStampaBolla(letto.testata, "tipodoc"));
+    if (!tipo)
+        return tipo.failure();
+    if (tipo->fornitore) {
+        if (auto f = parteFornitore(db, letto.testata, b); !f)
+            return f.failure();
+    }
     if (auto reparto = documents::interoStampa(letto.testata, QStringLiteral("codrep"))) {
         auto n = nomeRepartoBolla(db, *reparto);
         if (!n)
@@ -118,6 +196,11 @@ Result<std::optional<BollaStampa>> leggiBollaStampa(const Database &db, int soci
 QString motivoClienteMancante(qint64 cliente)
 {
     return QStringLiteral("cliente %1 non in archivio").arg(cliente);
+}
+
+QString motivoFornitoreMancante(qint64 fornitore)
+{
+    return QStringLiteral("fornitore %1 non in archivio").arg(fornitore);
 }
 
 int spaziQuantita(Decimal quantita)

@@ -36,37 +36,6 @@ Result<QHash<QString, QString>> descrizioniBrevi(const Database &db)
     return out;
 }
 
-Result<TipoStampa> tipoStampa(const Database &db, const QString &codice)
-{
-    TipoStampa t;
-    t.codice = codice.trimmed();
-    auto r = db.first(QStringLiteral("SELECT testos, archi, stafi, numeratore FROM tipodoc WHERE coddoc = ?"),
-                      {t.codice});
-    if (!r)
-        return r.failure();
-    if (r->has_value()) {
-        const Row &row = **r;
-        t.trovato = true;
-        t.titolo = testoFs(row, "testos").left(25);
-        t.fornitore = testoFs(row, "archi").toUpper() == QStringLiteral("F");
-        t.trasporto = testoFs(row, "stafi").toUpper() == QStringLiteral("SI");
-        t.numeratore = testoFs(row, "numeratore");
-    }
-    return t;
-}
-
-// A supplier document's destination: the first by name of those kept
-// under customer 999999.
-Result<std::optional<SedeStampa>> destinazioneFornitore(const Database &db)
-{
-    auto s = db.first(QStringLiteral("SELECT * FROM sedi WHERE codcliente = 999999 ORDER BY desede LIMIT 1"));
-    if (!s)
-        return s.failure();
-    if (!s->has_value())
-        return std::optional<SedeStampa>();
-    return std::optional<SedeStampa>(documents::sedeDa(**s));
-}
-
 } // namespace
 
 QList<RigaRiepilogo> FatturaStampa::righeRiepilogo() const
@@ -98,10 +67,16 @@ Result<std::optional<SedeStampa>> anagr2(const Database &db, int societa, qint64
 
 Result<std::optional<FatturaStampa>> leggiFatturaStampa(const Database &db, int societa, int anno, int numero)
 {
+    return leggiFatturaStampa(db, societa, anno, numero, invoicing::disposizioneFatture());
+}
+
+Result<std::optional<FatturaStampa>> leggiFatturaStampa(const Database &db, int societa, int anno, int numero,
+                                                        const documents::Disposizione &disposizione)
+{
     Transaction tx(db, Transaction::Read);
     if (!tx.ok())
         return tx.failure();
-    auto d = documents::leggiDocumentoStampa(db, invoicing::disposizioneFatture(), {societa, anno, numero});
+    auto d = documents::leggiDocumentoStampa(db, disposizione, {societa, anno, numero});
     if (!d)
         return d.failure();
     if (!d->has_value())
@@ -110,7 +85,7 @@ Result<std::optional<FatturaStampa>> leggiFatturaStampa(const Database &db, int 
     static_cast<documents::DocumentoStampa &>(f) = std::move(**d);
     const Row &r = f.testata;
     f.serie = testoFs(r, "codtipdoc");
-    auto tipo = tipoStampa(db, testoFs(r, "tipodoc"));
+    auto tipo = delivery::leggiTipoStampa(db, testoFs(r, "tipodoc"));
     if (!tipo)
         return tipo.failure();
     f.tipo = *tipo;
@@ -118,14 +93,11 @@ Result<std::optional<FatturaStampa>> leggiFatturaStampa(const Database &db, int 
     // A type whose party is a supplier reads it from `fornitori`, with the
     // destination kept for supplier documents.
     if (f.tipo.fornitore) {
-        auto parte = documents::parteStampa(db, documents::Lato::Acquisto, f.cliente);
-        if (!parte)
-            return parte.failure();
-        f.parte = *parte;
-        auto sede = destinazioneFornitore(db);
-        if (!sede)
-            return sede.failure();
-        f.sede = *sede;
+        auto fornitore = delivery::anagrf(db, f.cliente);
+        if (!fornitore)
+            return fornitore.failure();
+        f.parte = std::move(fornitore->cliente);
+        f.sede = std::move(fornitore->sede);
     }
     f.parte.nome = f.parte.nome.left(45);
 

@@ -8,6 +8,7 @@
 
 #include "data/database.h"
 #include "data/decimal.h"
+#include "documents/disposizione.h"
 #include "sales/delivery/stampa_bolle.h"
 
 #include <QDate>
@@ -18,14 +19,7 @@
 namespace vesk::sales::emesse {
 
 // The document type as the prints read it (`tipodoc`).
-struct TipoStampa {
-    QString codice;             // coddoc
-    QString titolo;             // testos: the printed title, up to 25 characters
-    bool fornitore = false;     // archi "F": the party is a supplier
-    bool trasporto = false;     // stafi "SI": the transport data are printed
-    QString numeratore;         // numeratore
-    bool trovato = false;
-};
+using TipoStampa = delivery::TipoStampa;
 
 // The party of a printed document: a customer (`clienti`) or, for a type
 // whose `archi` is "F", a supplier (`fornitori`), its name at most 45
@@ -78,7 +72,11 @@ struct FatturaStampa : documents::DocumentoStampa {
 
 // The document `numero` of company `societa` and year `anno`, with its
 // lines and everything its prints show; none when there is no such
-// document.  Read in one read transaction.
+// document.  Read in one read transaction.  `disposizione` names the
+// tables read: the invoices' (`fatte`, `fatmo`), or those of another kind
+// laid out as them.
+Result<std::optional<FatturaStampa>> leggiFatturaStampa(const data::Database &db, int societa, int anno, int numero,
+                                                        const documents::Disposizione &disposizione);
 Result<std::optional<FatturaStampa>> leggiFatturaStampa(const data::Database &db, int societa, int anno, int numero);
 
 // The site of delivery note `numbo` of year `annobo` of company `societa`

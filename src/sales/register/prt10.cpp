@@ -117,6 +117,7 @@ prt10::prt10(QWidget *parent) : FinestraStampa(parent, Forma{QStringLiteral("Con
     layout->addLayout(pulsanti);
     ordineTab({cortesia, Command2, Command1, Command3, Command4, Command6});
     installaTasti(this);
+    attendiStampante({Command1, Command2});
 
     connect(Command4, &QPushButton::clicked, this, &prt10::inviaEmail);
     connect(Tpec, &QRadioButton::clicked, this, &prt10::clickTpec);
@@ -157,8 +158,6 @@ bool prt10::carica()
     nomefile->clear();
     nomefileXML->clear();
     pdfPronto_ = false;
-    Command1->setEnabled(false);
-    Command2->setEnabled(false);
 
     // The document's own XML file, when it was opened for one.
     if (const qint64 numero = apertura_ ? apertura_->documento : 0; numero != 0) {
@@ -172,13 +171,7 @@ bool prt10::carica()
     return elencaStampanti();
 }
 
-void prt10::sceltaStampante(int indice)
-{
-    if (!FinestraStampa::sceltaStampante(indice))
-        return;
-    Command1->setEnabled(true);
-    Command2->setEnabled(true);
-}
+void prt10::sceltaStampante(int indice) { FinestraStampa::sceltaStampante(indice); }
 
 std::optional<std::pair<int, int>> prt10::intervallo()
 {

@@ -186,6 +186,23 @@ TEST_F(FinestraPrt10, OpensWithTheRangeTheCopiesAndTheDocumentsFile)
     EXPECT_EQ(contesto().stampante_documenti, 1);
 }
 
+// With no printer in the list there is none to wait for: the prints stay
+// enabled and the print layer says that no printer is installed.
+TEST_F(FinestraPrt10, WithNoPrinterThePrintLayerSaysSo)
+{
+    sostituisciStampanti(std::make_unique<StampantiRegistrate>());
+    ASSERT_TRUE(ricostruisciStampanti(master, {}, QString()).ok());
+    prt10 *w = apri({7, 7, 2026});
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->DBCombo1->count(), 0);
+    EXPECT_TRUE(w->Command1->isEnabled());
+    EXPECT_TRUE(w->Command2->isEnabled());
+    test::attendi(DomandaStampaInPdf, Risposta::No);
+    test::attendi(MessaggioNessunaStampante);
+    clic(w->Command2);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
 TEST_F(FinestraPrt10, OpenedFromTheMenuOnARangeItHasNoCustomer)
 {
     ASSERT_TRUE(db.update(sp10("clienti"), {{sp10("pec"), sp10("osteria@pec.it")}, {sp10("codiceAE"), sp10("ABC1234")}},
