@@ -4,9 +4,14 @@
 
 #include "core/registro.h"
 #include "purchases/returns/fat06.h"
+#include "purchases/returns/fat07.h"
 
 namespace vesk::purchases::returns {
 
-void registerWindows(Registro &r) { r.registra<fat06>(); }
+void registerWindows(Registro &r)
+{
+    r.registra<fat06>();
+    r.registra<fat07>();
+}
 
 } // namespace vesk::purchases::returns
