@@ -544,7 +544,7 @@ Result<bool> bloccaSbloccaFattura(const Database &db, const documents::ChiaveDoc
     if (!letta)
         return letta.failure();
     const bool bloccata = rtrim((*letta).text(ef("fl1ts"))).compare(ef("T"), Qt::CaseInsensitive) == 0;
-    const documents::Stato stato = documents::statoDi(ef("fatte"), *letta);
+    const documents::Stato stato = documents::statoDi(disposizioneFatture().testata, *letta);
     // A document sent to the exchange system stays as it is.
     if (stato == documents::Stato::Trasmesso)
         return fail(MsgDocumentoNonModificabile);
@@ -571,7 +571,7 @@ Status salvaBolli(const Database &db, const documents::ChiaveDocumento &chiave, 
     if (!testata)
         return testata.failure();
     if (!testata->has_value() ||
-        !documents::consentita(documents::statoDi(ef("fatte"), **testata), documents::Azione::Modifica) ||
+        !documents::consentita(documents::statoDi(disposizioneFatture().testata, **testata), documents::Azione::Modifica) ||
         documents::terminiDa(**testata).bolli == bolli)
         return {};
     documents::SalvataggioDocumento s;
