@@ -136,6 +136,16 @@ TEST_F(EditorResiProva, AStoredDocumentOpensWithItsTypeDateAndSupplier)
                        static_cast<QWidget *>(w->Command10), static_cast<QWidget *>(w->bolliw)})
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
     EXPECT_TRUE(w->Command4->isEnabled());
+    // F3 in the supplier's code: the supplier picker, answering this
+    // editor, never the customers'.
+    w->activateWindow();
+    w->codcliw->setFocus();
+    QTest::keyClick(w->codcliw, Qt::Key_F3);
+    EXPECT_TRUE(eAperta(r7("for04")));
+    EXPECT_EQ(registro().apertaDa(r7("for04")), w);
+    EXPECT_FALSE(eAperta(r7("cli04")));
+    registro().chiudi(r7("for04"));
+    eliminaChiuse();
 
     // Opened again on a number with no header: a new document of the type
     // handed over, without a number until it is saved.
