@@ -10,6 +10,8 @@
 
 #include "core/kit.h"
 #include "documents/salvataggio.h"
+#include "documents/selezione.h"
+#include "purchases/returns/fat06.h"
 #include "purchases/returns/fat07.h"
 #include "purchases/returns/resi.h"
 #include "sales/editor/cassa.h"
@@ -117,6 +119,7 @@ protected:
 
 TEST_F(EditorResiProva, AStoredDocumentOpensWithItsTypeDateAndSupplier)
 {
+    contesto().listino_corrente = r7("SES");
     reso(5);
     fat07 *w = editor(5, "");
     ASSERT_TRUE(w);
@@ -157,8 +160,9 @@ TEST_F(EditorResiProva, AStoredDocumentOpensWithItsTypeDateAndSupplier)
     EXPECT_EQ(w->tipdocw->text(), r7("RESO DA CLIENTE"));
     EXPECT_FALSE(w->fornitore());
     EXPECT_EQ(w->codcliw->text(), QString());
-    // The session's year never moves.
+    // The session's year and price list never move.
     EXPECT_EQ(contesto().anno_lavoro, 2025);
+    EXPECT_EQ(contesto().listino_corrente.value().trimmed(), r7("SES"));
     EXPECT_TRUE(test::ricevuti().isEmpty());
 }
 
@@ -292,6 +296,37 @@ TEST_F(EditorResiProva, DeletingTheDocumentTakesBackItsStockAndClosesTheEditor)
     EXPECT_FALSE(eAperta(fat07::nome));
 }
 
+// From the list: the chosen document in the editor; deleted there, the
+// list reads itself again without it and comes back to the front.
+TEST_F(EditorResiProva, TheListOpensItAndShowsTheDeletionAfterwards)
+{
+    reso(5);
+    reso(6);
+    documents::SelezioneDocumenti s;
+    s.lato = documents::Lato::Acquisto;
+    s.societa = 1;
+    s.anno = 2026;
+    fat06 *elenco = registro().mostra<fat06>(nullptr, s);
+    ASSERT_TRUE(elenco);
+    ASSERT_EQ(elenco->righeMostrate().size(), 2);
+    elenco->flex1->setCurrentIndex(elenco->flex1->model()->index(0, 0));
+    clic(elenco->Command4);
+    auto *w = qobject_cast<fat07 *>(registro().aperta(fat07::nome));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->chiave(), (documents::ChiaveDocumento{1, 2026, 5}));
+    EXPECT_EQ(registro().apertaDa(fat07::nome), elenco);
+
+    test::attendi(purchases::returns::DomandaEliminaReso, Risposta::Si);
+    clic(w->Command6);
+    eliminaChiuse();
+    avvisiConsegnati();
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_FALSE(eAperta(fat07::nome));
+    ASSERT_TRUE(eAperta(fat06::nome));
+    ASSERT_EQ(elenco->righeMostrate().size(), 1);
+    EXPECT_EQ(elenco->righeMostrate().first().integer(r7("numero")), 6);
+}
+
 // A type printed as a document opens the document print, any other the
 // invoice print, on this document's number and year; without its print
 // window the button waits.
@@ -374,6 +409,17 @@ TEST_F(EditorResiProva, WhatCannotBeReadIsRefusedAndNothingIsWritten)
     test::attendi(MsgArticoloNonInListino);
     invio(w->codarw);
     EXPECT_TRUE(test::mancanti().isEmpty());
+    // A barcode not on file, stored with Enter in its box.
+    scrivi(w->codarw, QString());
+    scrivi(w->eanw, r7("8009999999999"));
+    scrivi(w->quanw, r7("1"));
+    scrivi(w->prezzow, r7("2"));
+    test::attendi(MsgSenzaEan);
+    invio(w->eanw);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_FALSE(rigaReso(5, 2));
+    EXPECT_EQ(magazzino(), dopoUna);
+    scrivi(w->eanw, QString());
 
     // A supplier code with letters, or not on file.
     scrivi(w->codcliw, r7("4a"));
