@@ -4,6 +4,7 @@
 
 #include "core/registro.h"
 #include "purchases/returns/fat06.h"
+#include "purchases/returns/fat07.h"
 #include "purchases/returns/prt13.h"
 
 namespace vesk::purchases::returns {
@@ -11,6 +12,7 @@ namespace vesk::purchases::returns {
 void registerWindows(Registro &r)
 {
     r.registra<fat06>();
+    r.registra<fat07>();
     r.registra<prt13>();
 }
 

@@ -20,10 +20,23 @@ namespace {
 
 QString ef(const char *t) { return QString::fromUtf8(t); }
 
-const documents::Disposizione &disposizione()
+// The invoices' layout, for what only invoices have (blocking, stamp duty).
+const documents::Disposizione &disposizioneFatture()
 {
     static const documents::Disposizione d = invoicing::disposizioneFatture();
     return d;
+}
+
+// Whether a stored header of the editor's tables allows `azione`.
+bool consentitaA(const RegoleEditor &regole, const Row &testata, documents::Azione azione)
+{
+    return documents::consentita(documents::statoDi(regole.disposizione.testata, testata), azione);
+}
+
+// A new document that takes its number from its series at its first save.
+bool numeroDallaSerie(const TestataFattura &t, const RegoleEditor &regole)
+{
+    return t.nuova && regole.numerazione.fonte == documents::FonteNumero::Numeratore;
 }
 
 bool tipoUguale(const QString &a, const QString &b) { return rtrim(a).trimmed().compare(rtrim(b).trimmed(), Qt::CaseInsensitive) == 0; }
@@ -60,7 +73,7 @@ Status controllaTestata(const TestataFattura &t, const RegoleEditor &regole)
 {
     if (t.chiave.anno == 0)
         return fail(orders::MsgAnnoZero);
-    if (t.chiave.numero == 0)
+    if (t.chiave.numero == 0 && !numeroDallaSerie(t, regole))
         return fail(regole.numeroZero);
     if (!dataTestata(t.data))
         return fail(MessaggioDataNonCorretta);
@@ -85,11 +98,11 @@ Values campiTestata(const TestataFattura &t, const TipoEditor &tipo, const Regol
         v.append({ef("bolli"), t.bolli});
         v.append({ef("codpagamento"), t.codpagamento});
     }
+    if (!regole.campoArchivio.isEmpty())
+        v.append({regole.campoArchivio, tipo.archivio});
     // What a later step sets (registration, reason) is written at creation only.
-    if (t.nuova) {
-        v.append({ef("regis"), QString()});
-        v.append({ef("causa"), ef("Vendita")});
-    }
+    if (t.nuova)
+        v += regole.testataNuova;
     return v;
 }
 
@@ -99,9 +112,9 @@ Values campiTestata(const TestataFattura &t, const TipoEditor &tipo, const Regol
 Status preparaTestata(const Database &db, const TestataFattura &t, const TipoEditor &tipo,
                       documents::SalvataggioDocumento &s, const QString &bloccato, const RegoleEditor &regole = {})
 {
-    s.disposizione = disposizione();
-    s.dichiarazioneTestata = &invoicing::dichiarazioneFatte();
-    s.dichiarazioneRighe = &invoicing::dichiarazioneFatmo();
+    s.disposizione = regole.disposizione;
+    s.dichiarazioneTestata = regole.dichiarazioneTestata;
+    s.dichiarazioneRighe = regole.dichiarazioneRighe;
     s.chiave = t.chiave;
     s.nuovo = t.nuova;
     s.azione = documents::Azione::Modifica;
@@ -110,35 +123,57 @@ Status preparaTestata(const Database &db, const TestataFattura &t, const TipoEdi
     s.listinoAcquisti = tipo.fornitore;
     // The stamp duty of the header counts in the totals: they are written
     // with it, by the family's one writer.
-    s.totali = invoicing::passoTotali();
-    auto esistente = invoicing::leggiFattura(db, t.chiave);
-    if (!esistente)
-        return esistente.failure();
+    s.totali = regole.totali;
     if (!t.nuova) {
+        auto esistente = leggiDocumento(db, t.chiave, regole);
+        if (!esistente)
+            return esistente.failure();
         if (!esistente->has_value())
-            return fail(invoicing::MsgFatturaNonPresente, Causa::Scomparsa);
-        if (!documents::consentita(documents::statoDi(ef("fatte"), **esistente), documents::Azione::Modifica))
+            return fail(regole.nonPresente, Causa::Scomparsa);
+        if (!consentitaA(regole, **esistente, documents::Azione::Modifica))
             return fail(bloccato);
         return {};
     }
-    // The number typed, in a year the series has enabled; the core refuses
-    // it when in use and raises the series to it when it is higher.
+    // The number typed (or the series' next), in a year the series has
+    // enabled; the core refuses a number in use and raises the series to
+    // one that is higher.
     s.serie = tipo.serie;
-    documents::applica(invoicing::regoleFatture(), s);
-    s.stato = {{ef("fl1ts"), ef("F")}};
+    documents::numera(s, regole.numerazione);
+    s.stato = regole.statoNuovo;
     return {};
 }
 
-Result<std::optional<Row>> rigaSalvata(const Database &db, const documents::ChiaveDocumento &k, int numero)
+// "FROM <lines> WHERE <key of the document's lines>[ AND <line number>]"
+// over the layout's names, each quoted.
+Result<QString> righeDelDocumento(const documents::Disposizione &d, bool conRiga)
 {
-    return db.first(ef("SELECT articoli, tipmov FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? AND bns = ?"),
-                    {k.societa, k.anno, k.numero, numero});
+    auto tabella = quotaNome(d.righe);
+    if (!tabella)
+        return tabella.failure();
+    QStringList campi{d.societaRiga, d.annoRiga, d.numeroRiga};
+    if (conRiga)
+        campi.append(d.riga);
+    auto condizione = documents::condizioneChiave(campi);
+    if (!condizione)
+        return condizione.failure();
+    return QString(ef(" FROM ") + *tabella + ef(" WHERE ") + *condizione);
 }
 
-Result<bool> haRighe(const Database &db, const documents::ChiaveDocumento &k)
+Result<std::optional<Row>> rigaSalvata(const Database &db, const documents::ChiaveDocumento &k, int numero,
+                                       const RegoleEditor &regole)
 {
-    auto r = db.first(ef("SELECT 1 FROM fatmo WHERE codute = ? AND bannoc = ? AND bnumer = ? LIMIT 1"),
-                      {k.societa, k.anno, k.numero});
+    auto dove = righeDelDocumento(regole.disposizione, true);
+    if (!dove)
+        return dove.failure();
+    return db.first(ef("SELECT articoli, tipmov") + *dove, {k.societa, k.anno, k.numero, numero});
+}
+
+Result<bool> haRighe(const Database &db, const documents::ChiaveDocumento &k, const RegoleEditor &regole)
+{
+    auto dove = righeDelDocumento(regole.disposizione, false);
+    if (!dove)
+        return dove.failure();
+    auto r = db.first(ef("SELECT 1") + *dove + ef(" LIMIT 1"), {k.societa, k.anno, k.numero});
     if (!r)
         return r.failure();
     return r->has_value();
@@ -148,22 +183,22 @@ Result<bool> haRighe(const Database &db, const documents::ChiaveDocumento &k)
 // the header's), computed: nothing is written.  A document without lines
 // has zero totals, as has one not on file.
 Result<documents::RicalcoloFattura> totaliEditor(const Database &db, const documents::ChiaveDocumento &k,
-                                                 std::optional<Decimal> bolli)
+                                                 std::optional<Decimal> bolli, const RegoleEditor &regole = {})
 {
     Transaction tx(db, Transaction::Read);
     if (!tx.ok())
         return tx.failure();
-    auto testata = invoicing::leggiFattura(db, k);
+    auto testata = leggiDocumento(db, k, regole);
     if (!testata)
         return testata.failure();
     if (!testata->has_value())
         return documents::RicalcoloFattura{};
-    auto righe = haRighe(db, k);
+    auto righe = haRighe(db, k, regole);
     if (!righe)
         return righe.failure();
     documents::RicalcoloFattura r;
     if (*righe) {
-        auto calcolo = documents::totaliFatturaSalvata(db, disposizione(), k, bolli);
+        auto calcolo = documents::totaliFatturaSalvata(db, regole.disposizione, k, bolli);
         if (!calcolo)
             return calcolo.failure();
         r = *calcolo;
@@ -232,7 +267,8 @@ Result<documents::RigaNuova> preparaRiga(const TestataFattura &testata, const Ti
     };
     // A new line names no delivery note; a rewritten one keeps the note it
     // was made from, so deleting the invoice still sends that note back.
-    r.soloNuova = {{ef("numbo"), 0}};
+    if (!regole.campoBolla.isEmpty())
+        r.soloNuova = {{regole.campoBolla, 0}};
     if (riga.articolo) {
         v.append({ef("iva"), riga.iva.trimmed()});
         v.append({ef("przpro"), 0.0});
@@ -254,14 +290,16 @@ bool movimentaEditor(const TipoEditor &tipo, const RegoleEditor &regole)
 
 } // namespace
 
-documents::TipoRiga tipoRigaFattura()
+documents::TipoRiga tipoRigaFattura() { return tipoRigaFattura(RegoleEditor{}); }
+
+documents::TipoRiga tipoRigaFattura(const RegoleEditor &regole)
 {
     documents::TipoRiga t;
-    t.disposizione = invoicing::regoleFatture().disposizione;
+    t.disposizione = regole.disposizione;
     t.regola = invoicing::regoleFatture().regolaRiga;
     t.barcodeInesistente = MsgSenzaEan;
     t.colliDallaQuantita = true;
-    t.totali = invoicing::passoTotali();
+    t.totali = regole.totali;
     return t;
 }
 
@@ -304,6 +342,7 @@ Result<TipoEditor> tipoEditor(const Database &db, const QString &tipo)
     e.codice = rtrim(r.coddoc).trimmed();
     e.descrizione = rtrim(r.dscdoc);
     e.serie = r.numeratore.trimmed();
+    e.archivio = rtrim(r.archi).trimmed().toUpper();
     e.fornitore = si(r.archi, "F");
     e.magazzino = si(r.maga, "SI");
     e.bolli = si(r.bolli, "S");
@@ -349,10 +388,10 @@ Result<RigaFatturaSalvata> salvaRigaFattura(const Database &db, const TestataFat
 {
     // A blocked document refuses every line before anything else is looked at.
     if (!testata.nuova) {
-        auto letta = invoicing::leggiFattura(db, testata.chiave);
+        auto letta = leggiDocumento(db, testata.chiave, regole);
         if (!letta)
             return letta.failure();
-        if (letta->has_value() && !documents::consentita(documents::statoDi(ef("fatte"), **letta), documents::Azione::Modifica))
+        if (letta->has_value() && !consentitaA(regole, **letta, documents::Azione::Modifica))
             return fail(MsgDocumentoNonModificabile);
     }
     if (auto c = controllaTestata(testata, regole); !c)
@@ -371,7 +410,7 @@ Result<RigaFatturaSalvata> salvaRigaFattura(const Database &db, const TestataFat
         return pronta.failure();
     s.magazzino = regole.magazzino;
     s.movimentaMagazzino = movimentaEditor(*tipo, regole);
-    documents::TipoRiga tipoRiga = tipoRigaFattura();
+    documents::TipoRiga tipoRiga = tipoRigaFattura(regole);
     if (regole.rigaZeroRifiutata)
         tipoRiga.quantitaZero = MsgQuantitaZero;
     auto esito = documents::salvaRighe(db, tipoRiga, {}, s, {*pronta});
@@ -381,10 +420,10 @@ Result<RigaFatturaSalvata> salvaRigaFattura(const Database &db, const TestataFat
     salvata.chiave = esito->chiave;
     salvata.numero = esito->righe.value(0).numero;
     salvata.avvisi = esito->avvisi;
-    auto testataSalvata = invoicing::leggiFattura(db, esito->chiave);
+    auto testataSalvata = leggiDocumento(db, esito->chiave, regole);
     if (!testataSalvata)
         return testataSalvata.failure();
-    auto totali = documents::ricalcolaFattura(db, disposizione(), esito->chiave,
+    auto totali = documents::ricalcolaFattura(db, regole.disposizione, esito->chiave,
                                               documents::terminiDa(testataSalvata->value_or(Row())));
     if (!totali)
         return totali.failure();
@@ -400,31 +439,34 @@ Result<documents::RicalcoloFattura> eliminaRigaFattura(const Database &db, const
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto letta = invoicing::fatturaPresente(db, chiave);
-    if (!letta)
-        return letta.failure();
-    if (!documents::consentita(documents::statoDi(ef("fatte"), *letta), documents::Azione::Modifica))
+    auto trovata = leggiDocumento(db, chiave, regole);
+    if (!trovata)
+        return trovata.failure();
+    if (!trovata->has_value())
+        return fail(regole.nonPresente, Causa::Scomparsa);
+    const Row &letta = **trovata;
+    if (!consentitaA(regole, letta, documents::Azione::Modifica))
         return fail(MsgDocumentoNonModificabile);
-    auto salvata = rigaSalvata(db, chiave, numero);
+    auto salvata = rigaSalvata(db, chiave, numero, regole);
     if (!salvata)
         return salvata.failure();
     if (salvata->has_value()) {
-        auto tipo = tipoEditor(db, (*letta).text(ef("tipodoc")));
+        auto tipo = tipoEditor(db, letta.text(ef("tipodoc")));
         if (!tipo)
             return tipo.failure();
         documents::SalvataggioDocumento s;
-        s.disposizione = disposizione();
+        s.disposizione = regole.disposizione;
         s.chiave = chiave;
         s.rimosse = {numero};
         // The journal takes back exactly what the line's posting moved,
         // whichever rule made it.
         s.magazzino = regole.magazzino;
         s.movimentaMagazzino = movimentaEditor(*tipo, regole);
-        s.totali = invoicing::passoTotali();
+        s.totali = regole.totali;
         if (auto e = documents::salva(db, s); !e)
             return e.failure();
     }
-    auto totali = totaliEditor(db, chiave, std::nullopt);
+    auto totali = totaliEditor(db, chiave, std::nullopt, regole);
     if (!totali)
         return totali.failure();
     if (auto c = tx.commit(); !c)
@@ -438,12 +480,12 @@ Status eliminaFattura(const Database &db, const documents::ChiaveDocumento &chia
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto letta = invoicing::leggiFattura(db, chiave);
+    auto letta = leggiDocumento(db, chiave, regole);
     if (!letta)
         return letta.failure();
     if (!letta->has_value() || !tipoUguale((**letta).text(ef("tipodoc")), tipo))
-        return fail(invoicing::MsgFatturaNonPresente, Causa::Scomparsa);
-    if (!documents::consentita(documents::statoDi(ef("fatte"), **letta), documents::Azione::Elimina))
+        return fail(regole.nonPresente, Causa::Scomparsa);
+    if (!consentitaA(regole, **letta, documents::Azione::Elimina))
         return fail(MsgDocumentoNonModificabile);
     auto t = tipoEditor(db, tipo);
     if (!t)
@@ -452,8 +494,8 @@ Status eliminaFattura(const Database &db, const documents::ChiaveDocumento &chia
     // notes its lines were made from (by their links) go back to be
     // invoiced.
     QList<std::pair<int, qint64>> bolle;
-    if (!t->magazzino || regole.bolleDiOgniRiga) {
-        auto origini = documents::documentiDiOrigine(db, chiave.societa, disposizione().righe, chiave.anno,
+    if (!regole.campoBolla.isEmpty() && (!t->magazzino || regole.bolleDiOgniRiga)) {
+        auto origini = documents::documentiDiOrigine(db, chiave.societa, regole.disposizione.righe, chiave.anno,
                                                      chiave.numero, ef("bolmo"));
         if (!origini)
             return origini.failure();
@@ -461,7 +503,7 @@ Status eliminaFattura(const Database &db, const documents::ChiaveDocumento &chia
             bolle.append({b.anno, b.numero});
     }
     documents::EliminazioneDocumento e;
-    e.disposizione = disposizione();
+    e.disposizione = regole.disposizione;
     e.chiave = chiave;
     if (regole.serieRilasciata)
         e.serie = t->serie;
@@ -502,11 +544,11 @@ Result<bool> bloccaSbloccaFattura(const Database &db, const documents::ChiaveDoc
     if (!letta)
         return letta.failure();
     const bool bloccata = rtrim((*letta).text(ef("fl1ts"))).compare(ef("T"), Qt::CaseInsensitive) == 0;
-    const documents::Stato stato = documents::statoDi(ef("fatte"), *letta);
+    const documents::Stato stato = documents::statoDi(disposizioneFatture().testata, *letta);
     // A document sent to the exchange system stays as it is.
     if (stato == documents::Stato::Trasmesso)
         return fail(MsgDocumentoNonModificabile);
-    if (auto c = documents::cambiaStato(db, disposizione(), chiave, ef("fl1ts"), bloccata ? ef("F") : ef("T"),
+    if (auto c = documents::cambiaStato(db, disposizioneFatture(), chiave, ef("fl1ts"), bloccata ? ef("F") : ef("T"),
                                         bloccata ? documents::Azione::Sblocca : documents::Azione::Modifica);
         !c)
         return c.failure();
@@ -529,11 +571,11 @@ Status salvaBolli(const Database &db, const documents::ChiaveDocumento &chiave, 
     if (!testata)
         return testata.failure();
     if (!testata->has_value() ||
-        !documents::consentita(documents::statoDi(ef("fatte"), **testata), documents::Azione::Modifica) ||
+        !documents::consentita(documents::statoDi(disposizioneFatture().testata, **testata), documents::Azione::Modifica) ||
         documents::terminiDa(**testata).bolli == bolli)
         return {};
     documents::SalvataggioDocumento s;
-    s.disposizione = disposizione();
+    s.disposizione = disposizioneFatture();
     s.dichiarazioneTestata = &invoicing::dichiarazioneFatte();
     s.chiave = chiave;
     s.testata = Values{{ef("bolli"), QVariant(bolli)}};
@@ -553,9 +595,16 @@ Result<documents::RicalcoloFattura> ricalcolaFattura(const Database &db, const d
     return totaliEditor(db, chiave, bolli);
 }
 
-Result<documents::RicalcoloFattura> ricalcolaFattura(const Database &db, const documents::ChiaveDocumento &chiave)
+Result<documents::RicalcoloFattura> ricalcolaFattura(const Database &db, const documents::ChiaveDocumento &chiave,
+                                                     const RegoleEditor &regole)
 {
-    return totaliEditor(db, chiave, std::nullopt);
+    return totaliEditor(db, chiave, std::nullopt, regole);
+}
+
+Result<std::optional<Row>> leggiDocumento(const Database &db, const documents::ChiaveDocumento &chiave,
+                                          const RegoleEditor &regole)
+{
+    return documents::leggiTestata(db, regole.disposizione, chiave);
 }
 
 } // namespace vesk::sales::editor

@@ -1,6 +1,7 @@
 #pragma once
 // The rules of the sales document editor, for every document of `fatte`
-// (invoices, credit notes and any other sales type): the document type as
+// (invoices, credit notes and any other sales type) and of any other pair
+// of tables of the sales form an editor names: the document type as
 // the editor reads it, the header saved and numbered from the type's
 // series, a line stored with its header, stock and totals, a line or the
 // whole document removed with its stock taken back, blocking and
@@ -13,6 +14,7 @@
 #include "documents/salvataggio.h"
 #include "documents/salvataggio_riga.h"
 #include "documents/totali.h"
+#include "sales/invoicing/fatture_vendita.h"
 
 #include <optional>
 
@@ -29,6 +31,8 @@ inline const QString MsgNumeroFatturaZero = QStringLiteral("ATTENZIONE !!!! Nume
 inline const QString MsgNumeroEsistente = QStringLiteral("ATTENZIONE !!!! Numero Ordine/Bolla immesso  già esiste ...");
 inline const QString MsgClienteInesistente =
     QStringLiteral("ATTENZIONE !!!! Codice Cliente non esistente in Archivio ...");
+inline const QString MsgFornitoreInesistente =
+    QStringLiteral("ATTENZIONE !!!! Codice Fornitore non esistente in Archivio ...");
 inline const QString MsgSedeInesistente = QStringLiteral("ATTENZIONE !!!! Codice Sede non esistente in Archivio ...");
 inline const QString MsgCodiciDiversi =
     QStringLiteral("ATTENZIONE !!!! Codici articoli diversi,devi prima eliminare il vecchio ...");
@@ -67,6 +71,7 @@ struct TipoEditor {
     QString codice;             // `coddoc`, trimmed
     QString descrizione;        // `dscdoc`
     QString serie;              // `numeratore`
+    QString archivio;           // `archi`, trimmed: "F" suppliers, "C" customers
     bool fornitore = false;     // `archi` "F": the party is a supplier
     bool magazzino = false;     // `maga` "SI": the lines move stock
     bool bolli = false;         // `bolli` "S": the customer's stamp duty is proposed
@@ -76,10 +81,37 @@ struct TipoEditor {
 };
 Result<TipoEditor> tipoEditor(const data::Database &db, const QString &tipo);
 
-// What sets one editor's rules apart from another's: the stock rule its
-// lines post by, the line checks it makes, what its header writes and
-// what deleting the document does.  The default is the invoice editor's.
+// What sets one editor's rules apart from another's: the tables its
+// documents live in, how a new one is numbered and totalled, the stock
+// rule its lines post by, the line checks it makes, what its header writes
+// and what deleting the document does.  The default is the invoice
+// editor's.
 struct RegoleEditor {
+    // The document's tables.  Every statement of these rules names the
+    // tables and key fields of this layout; the declarations check each
+    // value written.
+    documents::Disposizione disposizione = invoicing::disposizioneFatture();
+    const data::TableDecl *dichiarazioneTestata = &invoicing::dichiarazioneFatte();
+    const data::TableDecl *dichiarazioneRighe = &invoicing::dichiarazioneFatmo();
+    // How a new document is numbered: the invoices' number typed, in a
+    // year its series has enabled.  With `Numeratore` a new document has
+    // no number until its first save takes the next of its type's series.
+    documents::Numerazione numerazione = invoicing::regoleFatture().numerazione;
+    // The step that stores the header's totals with every save.
+    documents::PassoDocumento totali = invoicing::passoTotali();
+    // The fields a new header is created with, that a later step changes
+    // (registration, reason); a stored header keeps them.
+    data::Values testataNuova = {{QStringLiteral("regis"), QString()}, {QStringLiteral("causa"), QStringLiteral("Vendita")}};
+    // The status fields a new header starts with.
+    data::Values statoNuovo = {{QStringLiteral("fl1ts"), QStringLiteral("F")}};
+    // The header field that keeps the type's archive (`archi`) with the
+    // document; empty: the header has none.
+    QString campoArchivio;
+    // The line field naming the delivery note a line was made from; empty:
+    // the lines come from no delivery note and deleting sends none back.
+    QString campoBolla = QStringLiteral("numbo");
+    // The refusal of a stored document that is no longer on file.
+    QString nonPresente = invoicing::MsgFatturaNonPresente;
     items::Documento magazzino = items::Documento::EditorFatture;
     // The type's `maga` decides whether lines move stock; false: every
     // line posts by the rule.
@@ -104,6 +136,8 @@ struct RegoleEditor {
 // not on file refused with the editor's words, the total keeping the
 // places a price carries, the packages the quantity, the totals stored.
 documents::TipoRiga tipoRigaFattura();
+// The same on the tables and totals step of `regole`.
+documents::TipoRiga tipoRigaFattura(const RegoleEditor &regole);
 
 // The credit-note editor's: a positive quantity is goods coming back into
 // stock (`carico_reso`, whatever the type's stock flag); an item line may
@@ -141,15 +175,18 @@ struct TestataFattura {
     Decimal bolli;              // the stamp-duty box
 };
 
-// Saves the header in one write transaction.  Refused, in this order,
-// with nothing written: year 0; number 0 (MsgNumeroZero); a date that is
+// Saves the header in one write transaction, in the tables of `regole`.
+// Refused, in this order, with nothing written: year 0; number 0
+// (MsgNumeroZero; a new document numbered by its series has none until
+// this save takes it); a date that is
 // not a date; a stored document blocked or transmitted
 // (MsgTestataNonModificabile) or no longer on file; a new document in a
 // year whose series has no row ("Anno contabile non è stato abilitato
 // !!!"); a new document whose number another document of the company and
 // year has, whatever its type (MsgNumeroEsistente).  A new header takes
 // `fl1ts` "F", `regis` blank and `causa` "Vendita"; a stored header keeps
-// them (a later step set them).  A new document raises its series when
+// them (a later step set them); these are the rules' defaults, which an
+// editor of other tables replaces.  A new document raises its series when
 // its number is higher than the last.  No party yet (`cliente` 0): nothing
 // is written and the answer is none.
 Result<std::optional<documents::ChiaveDocumento>> salvaTestataFattura(const data::Database &db,
@@ -233,6 +270,11 @@ Result<bool> bloccaSbloccaFattura(const data::Database &db, const documents::Chi
 Result<documents::RicalcoloFattura> ricalcolaFattura(const data::Database &db, const documents::ChiaveDocumento &chiave,
                                                      Decimal bolli);
 // The same with the stamp duty the header holds.
-Result<documents::RicalcoloFattura> ricalcolaFattura(const data::Database &db, const documents::ChiaveDocumento &chiave);
+Result<documents::RicalcoloFattura> ricalcolaFattura(const data::Database &db, const documents::ChiaveDocumento &chiave,
+                                                     const RegoleEditor &regole = {});
+
+// The stored header of the editor's document, or none.
+Result<std::optional<data::Row>> leggiDocumento(const data::Database &db, const documents::ChiaveDocumento &chiave,
+                                                const RegoleEditor &regole = {});
 
 } // namespace vesk::sales::editor

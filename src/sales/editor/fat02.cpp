@@ -119,10 +119,11 @@ fat02::fat02(QWidget *parent) : fat02(parent, Variante::Documenti) {}
 
 namespace {
 
-documents::DichiarazioneRighe righeDocumento(bool conPulsantiRiga, bool notaCredito)
+documents::DichiarazioneRighe righeDocumento(const documents::Disposizione &tabelle, bool conPulsantiRiga,
+                                             bool notaCredito)
 {
     documents::DichiarazioneRighe d;
-    d.disposizione = sales::invoicing::disposizioneFatture();
+    d.disposizione = tabelle;
     d.nomeGriglia = QStringLiteral("Grid1");
     d.cornice = QStringLiteral("rigaDocumento");
     d.didascaliaNota = QStringLiteral("Ins.Note");
@@ -136,15 +137,18 @@ documents::DichiarazioneRighe righeDocumento(bool conPulsantiRiga, bool notaCred
 
 } // namespace
 
-fat02::fat02(QWidget *parent, Variante variante)
-    : EditoreRighe(righeDocumento(variante == Variante::Documenti, variante == Variante::NoteCredito), parent), variante_(variante),
-      notaCredito_(variante == Variante::NoteCredito)
+fat02::fat02(QWidget *parent, Variante variante, const RegoleEditorFinestra &tabelle)
+    : EditoreRighe(righeDocumento(tabelle.disposizione,
+                                  variante != Variante::NoteCredito && variante != Variante::PrimaNota,
+                                  variante == Variante::NoteCredito),
+                   parent),
+      variante_(variante), notaCredito_(variante == Variante::NoteCredito), righeTabella_(*tabelle.dichiarazioneRighe)
 {
     setWindowTitle(Titolo);
     costruisci();
     // The company is in this editor's caption; the older windows show it
     // in a box of their own.
-    if (variante_ == Variante::Documenti)
+    if (!vecchia())
         nascondi(desutew);
 }
 
@@ -225,11 +229,8 @@ void fat02::costruisci()
     };
     if (variante_ != Variante::NoteCredito)
         tasti.f12 = [this] {
-            if (focusWidget() != codarw)
-                return;
-            close();
-            if (registro().registrata(RegistroFatture))
-                registro().mostra(RegistroFatture);
+            if (focusWidget() == codarw)
+                chiudiVersoElenco();
         };
     campi_.installa(this, tasti);
 
@@ -258,7 +259,7 @@ bool fat02::carica()
     // The document is the one handed over; a window opened without one
     // takes the session's company and year for a new document.
     // The older windows keep their documents by the session's working year.
-    if (variante_ != Variante::Documenti)
+    if (vecchia())
         chiave_.anno = contesto().anno_lavoro;
     if (!documents::societaEAnno(chiave_) || !apriArchivioSocieta(db_))
         return false;
@@ -279,7 +280,7 @@ bool fat02::carica()
     QString tipo = tipoRichiesto_;
     QDate data = QDate::currentDate();
     if (chiave_.numero != 0) {
-        auto letta = sales::invoicing::leggiFattura(db_, chiave_);
+        auto letta = leggiDocumento(db_, chiave_, regole());
         if (!letta) {
             errore(letta.error());
             return false;
@@ -293,9 +294,11 @@ bool fat02::carica()
             tipo = rtrim(t.text(QStringLiteral("tipodoc")));
             if (const auto d = leggiData(dataBreve(t.text(QStringLiteral("dataor")))))
                 data = *d;
-            if (!t.isNull(QStringLiteral("bolli")))
+            // Fields only an invoice's header has.
+            if (t.has(QStringLiteral("bolli")) && !t.isNull(QStringLiteral("bolli")))
                 bolliw->setText(numeroComeMemorizzato(t.real(QStringLiteral("bolli"))));
-            bloccata_ = rtrim(t.text(QStringLiteral("fl1ts"))).toUpper() == QStringLiteral("T");
+            bloccata_ = t.has(QStringLiteral("fl1ts")) &&
+                        rtrim(t.text(QStringLiteral("fl1ts"))).toUpper() == QStringLiteral("T");
         } else {
             // A number with no header: a new document, numbered at its
             // first save.
@@ -314,7 +317,8 @@ bool fat02::carica()
         tipo_.codice = tipo;
     tipdocw->setText(tipo_.trovato ? tipo_.descrizione : QString());
     numerw->setText(nuova_ ? QString() : QString::number(chiave_.numero));
-    numerw->setReadOnly(!nuova_);
+    // A number taken from the series at the first save is never typed.
+    numerw->setReadOnly(!nuova_ || numeroDallaSerie());
     dataw->setText(dataBreve(data));
     caricaParte();
     svuotaRiga();
@@ -327,7 +331,7 @@ bool fat02::carica()
     // The older windows offer a new document the number handed over, or
     // the next of its type's series; it can be changed until the header
     // exists.
-    if (variante_ != Variante::Documenti && nuova_) {
+    if (vecchia() && nuova_) {
         if (numeroRichiesto_ != 0)
             numerw->setText(QString::number(numeroRichiesto_));
         else if (!proponiNumero())
@@ -415,7 +419,7 @@ bool fat02::proponiNumero()
     // A new document is offered the next number of its series, over what
     // the box holds (in the older windows, only when the box holds none);
     // without a series row the typed number stays.
-    if (!nuova_ || (variante_ != Variante::Documenti && numeroDi(numerw) != 0))
+    if (!nuova_ || numeroDallaSerie() || (vecchia() && numeroDi(numerw) != 0))
         return true;
     auto proposto = numeroProposto(db_, chiave_.societa, chiave_.anno, tipo_);
     if (!proposto) {
@@ -488,7 +492,7 @@ void fat02::confermaCliente()
     caricaParte();
     codsedw->setFocus();
     if (descliw->text().isEmpty() && cliente_ != 0) {
-        kit::rifiuta(this, MsgClienteInesistente, codcliw);
+        kit::rifiuta(this, parteInesistente(), codcliw);
         return;
     }
     if (bloccata_) {
@@ -506,7 +510,7 @@ void fat02::confermaSede()
     caricaParte();
     codarw->setFocus();
     if (descliw->text().isEmpty() && cliente_ != 0) {
-        kit::rifiuta(this, MsgClienteInesistente, codcliw);
+        kit::rifiuta(this, parteInesistente(), codcliw);
         return;
     }
     if (desedew->text().isEmpty() && sede_ != 0) {
@@ -539,10 +543,27 @@ void fat02::bloccaSblocca()
     messaggio(bloccata_ ? TestoBloccato : TestoSbloccato, Icona::Informazione, Pulsanti::Ok, TitoloBloccaDocumento);
 }
 
+const QString &fat02::parteInesistente() const
+{
+    return variante_ == Variante::Altre && fornitore() ? MsgFornitoreInesistente : MsgClienteInesistente;
+}
+
+bool fat02::confermaEliminazione()
+{
+    return vecchia() ? domandaNo(DomandaEliminaFattura, TitoloEliminaFattura, Icona::Errore, this)
+                     : domandaNo(DomandaEliminaDocumento, TitoloEliminaDocumento, Icona::Errore, this);
+}
+
+void fat02::chiudiVersoElenco()
+{
+    close();
+    if (registro().registrata(RegistroFatture))
+        registro().mostra(RegistroFatture);
+}
+
 void fat02::elimina()
 {
-    if (variante_ != Variante::Documenti ? !domandaNo(DomandaEliminaFattura, TitoloEliminaFattura, Icona::Errore, this)
-                     : !domandaNo(DomandaEliminaDocumento, TitoloEliminaDocumento, Icona::Errore, this))
+    if (!confermaEliminazione())
         return;
     if (nuova_) {
         messaggio(MsgDocumentoNonSalvato, Icona::Errore);

@@ -114,13 +114,29 @@ public:
 
 protected:
     // The windows built over this editor's code: the credit-note editor
-    // (fat04) and the older copy of this one (con02).  Both keep their
+    // (fat04) and the older copy of this one (con02), which both keep their
     // document in the working year, offer the number handed over (or the
     // next of the series) to a new document, show the company in
     // `desutew` and hide the chosen line's buttons instead of disabling
-    // them.
-    enum class Variante { Documenti, NoteCredito, PrimaNota };
-    fat02(QWidget *parent, Variante variante);
+    // them; and the editor of the documents of another pair of tables
+    // (`Altre`), which behaves as this one on the tables `tabelle` names.
+    enum class Variante { Documenti, NoteCredito, PrimaNota, Altre };
+    // `tabelle`: the layout and declarations of the variant's tables (the
+    // grid is built on its line table); its regole() must name the same.
+    fat02(QWidget *parent, Variante variante, const RegoleEditorFinestra &tabelle = {});
+    // A new document takes its number from its type's series at its first
+    // save: the number box is never typed.
+    bool numeroDallaSerie() const { return regole().numerazione.fonte == documents::FonteNumero::Numeratore; }
+    // The refusal of a party code not on file: a supplier is named so in
+    // the editor of the other tables.
+    const QString &parteInesistente() const;
+    // The credit-note editor and the older copy.
+    bool vecchia() const { return variante_ == Variante::NoteCredito || variante_ == Variante::PrimaNota; }
+    // The question asked before the whole document is deleted.
+    virtual bool confermaEliminazione();
+    // F12 in the item code: the editor closes and the list it belongs to
+    // comes back.
+    virtual void chiudiVersoElenco();
 
     void closeEvent(QCloseEvent *ev) override;
 
@@ -174,6 +190,8 @@ protected:
     // The boxes of the party, the site and the item take Enter as the
     // credit-note editor does.
     const bool notaCredito_ = false;
+    // The line table the grid shows.
+    const data::TableDecl righeTabella_;
     // The number the opener handed over (0: none).
     qint64 numeroRichiesto_ = 0;
     Campi campi_;

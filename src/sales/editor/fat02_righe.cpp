@@ -58,7 +58,7 @@ void fat02::costruisciRighe(QBoxLayout *v)
         mostrate.move(4, 2);
         mostrate.erase(mostrate.begin() + 8, mostrate.begin() + 10);
     }
-    ImpostazioneGriglia g = grigliaRighe(sales::invoicing::dichiarazioneFatmo(), mostrate,
+    ImpostazioneGriglia g = grigliaRighe(righeTabella_, mostrate,
                                          {QStringLiteral("bflag1"), QStringLiteral("numbo"), QStringLiteral("annobo")});
     // A row is chosen by a click, or by Enter on the current row.
     g.invio = [this](int riga) { scegliRiga(riga); };
@@ -84,7 +84,7 @@ void fat02::caltot()
         bolliw->setText(QStringLiteral("0"));
     if (bolliDallaCasella && !caselleLette({QStringLiteral("bolli")}))
         return;
-    auto r = bolliDallaCasella ? ricalcolaFattura(db_, chiave_, bolli()) : ricalcolaFattura(db_, chiave_);
+    auto r = bolliDallaCasella ? ricalcolaFattura(db_, chiave_, bolli()) : ricalcolaFattura(db_, chiave_, regole());
     if (!r) {
         messaggio(r.error(), Icona::Errore);
         return;
@@ -95,7 +95,7 @@ void fat02::caltot()
 void fat02::mostraRicalcolo(const documents::RicalcoloFattura &r)
 {
     mostraRiepilogoIva(r.riepilogo);
-    auto t = documents::totaliDocumento(db_, sales::invoicing::disposizioneFatture(), chiave_);
+    auto t = documents::totaliDocumento(db_, regole().disposizione, chiave_);
     quantiw->setText(formatta(t ? t->quantita : Decimal(), MascheraDocumento));
     totscw->setText(formatta(r.totali.omaggi, MascheraRiepilogo));
     timpw->setText(formatta(r.totali.totimp, MascheraRiepilogo));

@@ -445,8 +445,12 @@ TEST_F(SelezioneAcquistiFinestre, Fat05SelectsTheReturnsAndStartsANewOneInItsEdi
     EXPECT_EQ(s.DBCombo1->currentText(), sa("DDT RESO A FORNITORE"));
     EXPECT_EQ(s.ultimow->text(), sa("8"));
     EXPECT_FALSE(w->findChild<QRadioButton *>());
-    // The list is part of the program; the editor is not yet.
+    // The list and the editor are part of the program; without the editor
+    // "Nuovo" waits.
     EXPECT_TRUE(w->Command1->isEnabled());
+    EXPECT_TRUE(w->Command2->isEnabled());
+    registro().togli(sa("fat07"));
+    ASSERT_TRUE(w->carica());
     EXPECT_FALSE(w->Command2->isEnabled());
     registro().chiudi(fat05::nome);
     eliminaChiuse();
