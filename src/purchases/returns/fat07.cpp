@@ -88,8 +88,11 @@ void fat07::stampaDocumento()
     const QString stampa = finestraStampa();
     if (!registro().registrata(stampa))
         return;
-    registro().mostraCon(stampa, this,
-                         sales::invoicing::AperturaStampaFatture{chiave_.numero, chiave_.numero, chiave_.anno});
+    // Either print reads this document from the returns tables, never an
+    // invoice of the same number.
+    sales::invoicing::AperturaStampaFatture apertura{chiave_.numero, chiave_.numero, chiave_.anno};
+    apertura.disposizione = disposizioneResi();
+    registro().mostraCon(stampa, this, apertura);
 }
 
 bool fat07::confermaEliminazione() { return domandaNo(DomandaEliminaReso, TitoloEliminaReso, Icona::Errore, this); }

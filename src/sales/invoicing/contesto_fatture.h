@@ -6,6 +6,8 @@
 #include "core/contesto.h"
 #include "documents/salvataggio.h"
 
+#include <optional>
+
 namespace vesk::sales::invoicing {
 
 // The invoice print window's opening: the invoices `dal`..`al` of `anno`
@@ -19,6 +21,10 @@ struct AperturaStampaFatture {
     // Opened at the end of the immediate invoice made from an order: an
     // A4 print brings the order list back.
     bool dagliOrdini = false;
+    // The tables of the documents printed when they are not the invoices'
+    // (a returns document): the prints read them, and the PDF copy and the
+    // e-mail, which are the invoices' own, are not offered.
+    std::optional<documents::Disposizione> disposizione = {};
 };
 
 // What the sales document editor is opened with: the document (number 0,

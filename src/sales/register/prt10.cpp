@@ -159,8 +159,14 @@ bool prt10::carica()
     nomefileXML->clear();
     pdfPronto_ = false;
 
+    // Another kind of document prints only: its PDF copy and e-mail would
+    // be an invoice's.
+    const bool altri = apertura_ && apertura_->disposizione;
+    for (QWidget *w : {static_cast<QWidget *>(Command3), static_cast<QWidget *>(Command4)})
+        w->setEnabled(!altri);
+
     // The document's own XML file, when it was opened for one.
-    if (const qint64 numero = apertura_ ? apertura_->documento : 0; numero != 0) {
+    if (const qint64 numero = apertura_ && !altri ? apertura_->documento : 0; numero != 0) {
         if (auto db = archivioSocieta()) {
             auto f = leggiFatturaStampa(*db, contesto().codice_societa, anno_, int(numero));
             if (f && f->has_value())
@@ -237,7 +243,9 @@ void prt10::stampaIntervallo(int dal, int al, int copie,
         return;
     QStringList senzaParte;
     const auto esito = vesk::stampaIntervallo(dal, al, [&](int numero) -> EsitoNumero {
-        auto fattura = leggiFatturaStampa(*db, societa, anno_, numero);
+        auto fattura = apertura_ && apertura_->disposizione
+                           ? leggiFatturaStampa(*db, societa, anno_, numero, *apertura_->disposizione)
+                           : leggiFatturaStampa(*db, societa, anno_, numero);
         if (!fattura)
             return fattura.failure();
         if (!fattura->has_value())

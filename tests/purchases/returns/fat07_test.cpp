@@ -349,6 +349,9 @@ TEST_F(EditorResiProva, ThePrintButtonFollowsTheTypesPrintFlag)
         EXPECT_EQ(StampaProva::ricevuta->dal, c.numero);
         EXPECT_EQ(StampaProva::ricevuta->al, c.numero);
         EXPECT_EQ(StampaProva::ricevuta->anno, 2026);
+        // Read from the returns tables, never an invoice of that number.
+        ASSERT_TRUE(StampaProva::ricevuta->disposizione);
+        EXPECT_EQ(StampaProva::ricevuta->disposizione->testata, r7("reste"));
         EXPECT_EQ(registro().apertaDa(r7(c.finestra)), w);
         registro().chiudi(r7(c.finestra));
         eliminaChiuse();

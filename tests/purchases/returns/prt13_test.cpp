@@ -16,6 +16,7 @@
 #include "core/stampanti.h"
 #include "documents/selezione.h"
 #include "purchases/returns/fat06.h"
+#include "purchases/returns/fat07.h"
 #include "purchases/returns/prt13.h"
 #include "sales/invoicing/contesto_fatture.h"
 #include "testsupport.h"
@@ -343,6 +344,30 @@ TEST_F(FinestraPrt13, DallElencoDeiResiIlDocumentoScelto)
     EXPECT_FALSE(aperta("prt13"));
     EXPECT_TRUE(aperta("fat06"));
     EXPECT_TRUE(test::ricevuti().isEmpty());
+}
+
+// The whole road from the real editor: its print button opens this window
+// on the editor's document, the page names the supplier, and printing
+// closes both windows.
+TEST_F(FinestraPrt13, TheEditorsPrintButtonPrintsItsDocumentAndClosesBoth)
+{
+    registro().registra<fat07>();
+    auto *editor = qobject_cast<fat07 *>(registro().mostraCon(
+        fat07::nome, nullptr, sales::invoicing::AperturaDocumento{{1, 2026, 13}, QString()}));
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(editor->Command4->isEnabled());
+    QTest::mouseClick(editor->Command4, Qt::LeftButton);
+    auto *w = qobject_cast<prt13 *>(registro().aperta(prt13::nome));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(registro().apertaDa(prt13::nome), editor);
+    scegliStampante(w, "Magazzino");
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(stampanti_->lavori().size(), 1);
+    EXPECT_TRUE(stampanti_->lavori().constFirst()->cerca(Fornitore));
+    EXPECT_FALSE(registro().aperta(prt13::nome));
+    EXPECT_FALSE(registro().aperta(fat07::nome));
 }
 
 } // namespace prova_prt13

@@ -446,3 +446,36 @@ TEST_F(FinestraPrt10, TheMenuEntryOpensItWithTheRangeLastPrinted)
 }
 
 } // namespace
+
+namespace {
+
+// Opened for a returns document, the window prints that document from the
+// returns tables, never the invoice of the same number, and offers no PDF
+// copy or e-mail, which are an invoice's.
+TEST_F(FinestraPrt10, ADocumentOfAnotherKindPrintsFromItsOwnTables)
+{
+    inserisci("reste", {{sp10("codutente"), 1}, {sp10("anno"), 2026}, {sp10("numero"), 8},
+                        {sp10("dataor"), sp10("2026-04-01")}, {sp10("cliente"), 123},
+                        {sp10("tipodoc"), sp10("FATTIMM")}, {sp10("totimp"), 30.0}, {sp10("totiva"), 6.6},
+                        {sp10("totale"), 36.6}});
+    inserisci("resmo", {{sp10("codute"), 1}, {sp10("bannoc"), 2026}, {sp10("bnumer"), 8}, {sp10("bns"), 1},
+                        {sp10("articoli"), sp10("ART9")}, {sp10("descrizione"), sp10("CASSETTE DA RENDERE")},
+                        {sp10("quantita"), 3}, {sp10("prezzo"), 10}, {sp10("totrig"), 30}, {sp10("iva"), sp10("22")}});
+    AperturaStampaFatture a{8, 8, 2026};
+    a.disposizione = documents::disposizione(sp10("reste"), sp10("resmo"));
+    prt10 *w = apri(a);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->Command3->isEnabled());
+    EXPECT_FALSE(w->Command4->isEnabled());
+    EXPECT_TRUE(w->nomefileXML->text().isEmpty());
+    scegli(w, "Ufficio");
+    test::attendi(DomandaA4Fatture, Risposta::Si);
+    clic(w->Command1);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    ASSERT_EQ(stampanti_->lavori().size(), 1);
+    const auto &pagina = *stampanti_->lavori().constFirst();
+    EXPECT_TRUE(pagina.cerca(sp10("CASSETTE DA RENDERE")));
+    EXPECT_FALSE(pagina.cerca(sp10("ACQUA")));
+}
+
+} // namespace
