@@ -268,6 +268,22 @@ Result<TotaliDocumento> totaliDocumento(const Database &db, const Disposizione &
     return calcolaTotali(letti->righe, letti->aliquote);
 }
 
+Result<QuantitaDocumento> quantitaDocumento(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave)
+{
+    auto righe = righeTotali(db, d, chiave);
+    if (!righe)
+        return righe.failure();
+    QuantitaDocumento q;
+    CampiTotali c;
+    for (const Row &r : std::as_const(*righe)) {
+        c.per(r);
+        q.quantita += importoCampo(r, c.quantita);
+        q.quantitaRicevuta += importoCampo(r, c.quanci);
+        ++q.righe;
+    }
+    return q;
+}
+
 std::function<Status(const Database &, const ChiaveDocumento &)>
 passoTotaliRighe(const Disposizione &d, TotaliDocumento &totali, QList<int> scritte)
 {

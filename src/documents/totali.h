@@ -115,6 +115,18 @@ passoTotaliRighe(const Disposizione &d, TotaliDocumento &totali, QList<int> scri
 // has every total 0.
 Result<TotaliDocumento> totaliDocumento(const data::Database &db, const Disposizione &d, const ChiaveDocumento &chiave);
 
+// Only the line count and the quantities of the stored document, summed
+// as the totals sum them, without reading the VAT table or summing the
+// amounts (an editor that shows quantities alone, refreshed at every
+// line stored).
+struct QuantitaDocumento {
+    int righe = 0;
+    Decimal quantita;
+    Decimal quantitaRicevuta;
+};
+Result<QuantitaDocumento> quantitaDocumento(const data::Database &db, const Disposizione &d,
+                                            const ChiaveDocumento &chiave);
+
 // Refuses, with the VAT summary's message, a line of kind `tipo` and VAT
 // code `codiceIva` that would bring one VAT code too many into the stored
 // document; `riga` is the number of the line it rewrites (0 for a new

@@ -286,7 +286,7 @@ void ord02::caltot()
     qcow->setText(QStringLiteral("0"));
     if (nuovo_)
         return;
-    auto t = documents::totaliDocumento(db_, disposizioneOrdiniFornitori(), chiave_);
+    auto t = documents::quantitaDocumento(db_, disposizioneOrdiniFornitori(), chiave_);
     if (!t) {
         errore(t.error());
         return;

@@ -136,6 +136,12 @@ TEST_F(OrdiniFornitori, QuantityTotalsSumOrderedAndReceived)
         EXPECT_EQ(tt->quantita, *Decimal::parse(t(c.ordinato)));
         EXPECT_EQ(tt->quantitaRicevuta, *Decimal::parse(t(c.ricevuto)));
         EXPECT_EQ(tt->righe, c.righe);
+        // The editor's quantities alone, as the totals sum them.
+        auto q = quantitaDocumento(db, disposizioneOrdiniFornitori(), {1, 2026, c.numero});
+        ASSERT_TRUE(q.ok()) << q.error().toStdString();
+        EXPECT_EQ(q->quantita, tt->quantita);
+        EXPECT_EQ(q->quantitaRicevuta, tt->quantitaRicevuta);
+        EXPECT_EQ(q->righe, tt->righe);
     }
 }
 
