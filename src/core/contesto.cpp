@@ -23,6 +23,14 @@ QList<void (*)()> &azzeramenti()
 
 Contesto &contesto() { return istanza(); }
 
+QString titoloSocietaAnno(const QString &titolo, int societa, int anno)
+{
+    const QString due = QStringLiteral("  ");
+    return titolo + due + QString::number(societa) + due +
+           contesto().descrizione_societa.value().leftJustified(30, QLatin1Char(' '), true) + due +
+           QString::number(anno);
+}
+
 void dettaglio::registraAzzeramento(void (*azzera)()) { azzeramenti().append(azzera); }
 
 void azzeraContesto()

@@ -112,6 +112,11 @@ struct Contesto {
 // The one working context of the program.
 Contesto &contesto();
 
+// A window's caption naming a company and a year: the title, the company's
+// code, the working company's name cut or padded to 30 characters and the
+// year, two blanks apart.
+QString titoloSocietaAnno(const QString &titolo, int societa, int anno);
+
 namespace dettaglio {
 void registraAzzeramento(void (*azzera)());
 }

@@ -28,9 +28,7 @@ fat05::fat05(QWidget *parent) : SelezioneAcquisti(varianteResi(), parent) { setW
 QString fat05::titolo() const
 {
     const Contesto &c = contesto();
-    return QStringLiteral("Gestione Resi a Fornitori ") + QStringLiteral("  ") + QString::number(c.codice_societa) +
-           QStringLiteral("  ") + c.descrizione_societa.value().leftJustified(30, QLatin1Char(' '), true) +
-           QStringLiteral("  ") + QString::number(c.anno_lavoro);
+    return titoloSocietaAnno(QStringLiteral("Gestione Resi a Fornitori "), c.codice_societa, c.anno_lavoro);
 }
 
 QWidget *fat05::apriElenco(const documents::SelezioneDocumenti &s)

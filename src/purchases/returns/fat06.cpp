@@ -87,11 +87,8 @@ bool fat06::carica()
     Command1->setEnabled(registro().registrata(StampaDocumenti));
     if (!documents::ElencoConTotali::carica())
         return false;
-    const Contesto &c = contesto();
-    setWindowTitle(QStringLiteral("Gestione Resi a Fornitori ") + QStringLiteral("  ") +
-                   QString::number(selezione().societa) + QStringLiteral("  ") +
-                   c.descrizione_societa.value().leftJustified(30, QLatin1Char(' '), true) + QStringLiteral("  ") +
-                   QString::number(selezione().anno));
+    setWindowTitle(titoloSocietaAnno(QStringLiteral("Gestione Resi a Fornitori "), selezione().societa,
+                                     selezione().anno));
     return true;
 }
 

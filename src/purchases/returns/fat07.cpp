@@ -63,9 +63,7 @@ bool fat07::carica()
         return false;
     etichetta(codcliw, fornitore() ? QStringLiteral("Fornitore") : QStringLiteral("Cliente"));
     // The caption names the document's own company and year.
-    setWindowTitle(TitoloResi + QStringLiteral("  ") + QString::number(chiave_.societa) + QStringLiteral("  ") +
-                   contesto().descrizione_societa.value().leftJustified(30, QLatin1Char(' '), true) +
-                   QStringLiteral("  ") + QString::number(chiave_.anno));
+    setWindowTitle(titoloSocietaAnno(TitoloResi, chiave_.societa, chiave_.anno));
     // Without its print window the button has nothing to open.
     Command4->setEnabled(registro().registrata(finestraStampa()));
     return true;

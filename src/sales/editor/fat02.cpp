@@ -325,9 +325,7 @@ bool fat02::carica()
     fineNote();
     const QString societa = contesto().descrizione_societa.value();
     desutew->setText(societa);
-    setWindowTitle(Titolo + QStringLiteral("  ") + QString::number(chiave_.societa) + QStringLiteral("  ") +
-                   societa.leftJustified(30, QLatin1Char(' '), true) + QStringLiteral("  ") +
-                   QString::number(contesto().anno_lavoro));
+    setWindowTitle(titoloSocietaAnno(Titolo, chiave_.societa, contesto().anno_lavoro));
     // The older windows offer a new document the number handed over, or
     // the next of its type's series; it can be changed until the header
     // exists.
