@@ -15,6 +15,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VESK - Gestionale"));
+    vesk::impostaCarattereFinestre();
     vesk::caricaTraduzioniQt();
     if (!vesk::preparaCartellaDati())
         return 1;

@@ -4,7 +4,9 @@
 #include "core/percorsi.h"
 #include "data/guasti.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -29,6 +31,19 @@ bool caricaTraduzioniQt()
         return false;
     }
     return QCoreApplication::installTranslator(traduzione);
+}
+
+void impostaCarattereFinestre()
+{
+    // The framework's own choice is the generic "sans serif", which is no
+    // family of the font database: the first text drawn then asks the font
+    // configuration for its whole list of substitutes, a cost every start
+    // paid before the login window showed.  Naming the family Debian's
+    // configuration gives for sans serif goes straight to it; a system
+    // without it keeps the framework's choice.
+    QFont carattere = QApplication::font();
+    carattere.setFamilies({QStringLiteral("DejaVu Sans"), carattere.family()});
+    QApplication::setFont(carattere);
 }
 
 } // namespace vesk

@@ -15,4 +15,8 @@ bool preparaCartellaDati();
 // the translation is not installed (the texts stay Qt's English ones).
 bool caricaTraduzioniQt();
 
+// The windows' typeface: "DejaVu Sans" where the system has it, else the
+// framework's own choice, in the size the framework gives.
+void impostaCarattereFinestre();
+
 } // namespace vesk

@@ -1,17 +1,16 @@
 #include "core/credenziali.h"
 
+#include "core/moduli.h"
 #include "core/percorsi.h"
 #include "data/database.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryFile>
 
 #include <cstdio>
-#include <qt6keychain/keychain.h>
 
 namespace vesk::credenziali {
 namespace {
@@ -57,42 +56,32 @@ const QString ServizioKeyring = QStringLiteral("VESK - Gestionale");
 
 bool soloFile() { return qEnvironmentVariable("VESK_CREDENTIALS") == QLatin1String("file"); }
 
-// Runs a keyring job to its end; false when no keyring answered, so the
-// caller falls back to the file.
-bool esegui(QKeychain::Job &job)
-{
-    job.setAutoDelete(false);
-    QEventLoop attesa;
-    QObject::connect(&job, &QKeychain::Job::finished, &attesa, &QEventLoop::quit);
-    job.start();
-    attesa.exec();
-    return job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound;
-}
-
+// The keyring's value; empty when it holds none, nothing when no keyring
+// answered (the caller then falls back to the file).
 std::optional<QString> leggiKeyring(const QString &chiave)
 {
     if (soloFile())
         return std::nullopt;
-    QKeychain::ReadPasswordJob job(ServizioKeyring);
-    job.setKey(chiave);
-    if (!esegui(job))
+    static const auto leggi = moduli::funzione<moduli::KeyringLeggi>("vesk_keyring", "vesk_keyring_leggi");
+    if (!leggi)
         return std::nullopt;
-    return job.error() == QKeychain::NoError ? job.textData() : QString();
+    QString valore;
+    switch (leggi(&ServizioKeyring, &chiave, &valore)) {
+    case moduli::VoceTrovata:
+        return valore;
+    case moduli::VoceAssente:
+        return QString();
+    default:
+        return std::nullopt;
+    }
 }
 
 bool scriviKeyring(const QString &chiave, const QString &segreto)
 {
     if (soloFile())
         return false;
-    if (segreto.isEmpty()) {
-        QKeychain::DeletePasswordJob job(ServizioKeyring);
-        job.setKey(chiave);
-        return esegui(job);
-    }
-    QKeychain::WritePasswordJob job(ServizioKeyring);
-    job.setKey(chiave);
-    job.setTextData(segreto);
-    return esegui(job);
+    static const auto scrivi = moduli::funzione<moduli::KeyringScrivi>("vesk_keyring", "vesk_keyring_scrivi");
+    return scrivi && scrivi(&ServizioKeyring, &chiave, &segreto);
 }
 
 Status scriviFile(const QString &chiave, const QString &segreto);

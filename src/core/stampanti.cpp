@@ -1,23 +1,38 @@
 #include "core/stampanti.h"
 
 #include "core/messaggi.h"
+#include "core/moduli.h"
 #include "core/percorsi.h"
 #include "core/stampapagine.h"
 
-#include <QPrinterInfo>
 
 namespace vesk {
 
 Stampanti::~Stampanti() = default;
 
+namespace {
+// The print service's list, from the printers' module; without the
+// module there is no printer (a print then offers its PDF copy).
+void elencoDiSistema(QStringList *nomi, QString *predefinita)
+{
+    static const auto elenco = moduli::funzione<moduli::StampantiElenco>("vesk_stampanti", "vesk_stampanti_elenco");
+    if (elenco)
+        elenco(nomi, predefinita);
+}
+} // namespace
+
 QStringList StampantiDiSistema::nomi() const
 {
-    return QPrinterInfo::availablePrinterNames();
+    QStringList nomi;
+    elencoDiSistema(&nomi, nullptr);
+    return nomi;
 }
 
 QString StampantiDiSistema::predefinita() const
 {
-    return QPrinterInfo::defaultPrinterName();
+    QString predefinita;
+    elencoDiSistema(nullptr, &predefinita);
+    return predefinita;
 }
 
 Result<std::unique_ptr<Stampa>> StampantiDiSistema::apri(const QString &nome, const LavoroStampa &lavoro)

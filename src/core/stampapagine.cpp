@@ -1,13 +1,14 @@
 #include "core/stampapagine.h"
 
+#include "core/moduli.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 #include <functional>
 #include <vector>
@@ -86,7 +87,7 @@ private:
 
 class StampaSuStampante final : public StampaSuPagine {
 public:
-    StampaSuStampante(std::unique_ptr<QPrinter> stampante, QString nome)
+    StampaSuStampante(std::unique_ptr<QPagedPaintDevice> stampante, QString nome)
         : StampaSuPagine(stampante.get()), stampante_(std::move(stampante)), nome_(std::move(nome))
     {
     }
@@ -101,7 +102,7 @@ protected:
     }
 
 private:
-    std::unique_ptr<QPrinter> stampante_;
+    std::unique_ptr<QPagedPaintDevice> stampante_;
     QString nome_;
 };
 
@@ -141,14 +142,10 @@ private:
 
 Result<std::unique_ptr<Stampa>> apriStampanteInstallata(const QString &nome, const LavoroStampa &lavoro)
 {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(nome);
-    if (info.isNull())
+    static const auto apri = moduli::funzione<moduli::StampanteApri>("vesk_stampanti", "vesk_stampante_apri");
+    std::unique_ptr<QPagedPaintDevice> stampante(apri ? apri(&nome, &lavoro.titolo, lavoro.copie) : nullptr);
+    if (!stampante)
         return fail(QStringLiteral("ATTENZIONE !!! Stampante non disponibile: ") + nome);
-    auto stampante = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    if (!stampante->isValid())
-        return fail(QStringLiteral("ATTENZIONE !!! Stampante non disponibile: ") + nome);
-    stampante->setDocName(lavoro.titolo);
-    stampante->setCopyCount(std::max(1, lavoro.copie));
     return std::unique_ptr<Stampa>(std::make_unique<StampaSuStampante>(std::move(stampante), nome));
 }
 

@@ -8,10 +8,13 @@
 #include "testsupport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontInfo>
 #include <QLabel>
 #include <QTranslator>
 #include <QFile>
@@ -177,4 +180,16 @@ TEST(Avvio, QtsOwnDialogsSpeakItalian)
         QCoreApplication::removeTranslator(t);
         delete t;
     }
+}
+
+TEST(Avvio, TheWindowsTypefaceIsTheNamedFamilyInTheFrameworksSize)
+{
+    const QFont prima = QApplication::font();
+    impostaCarattereFinestre();
+    const QFont dopo = QApplication::font();
+    EXPECT_EQ(QFontInfo(dopo).family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(dopo.pointSizeF(), prima.pointSizeF());
+    // The framework's choice stays behind it, for a system without the family.
+    EXPECT_EQ(dopo.families().value(1), prima.family());
+    QApplication::setFont(prima);
 }
