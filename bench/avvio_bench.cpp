@@ -28,7 +28,7 @@ using namespace vesk;
 
 namespace {
 
-double medianMs(std::vector<double> v)
+double mediana(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -103,10 +103,15 @@ int main(int argc, char **argv)
     fillCompany(percorsi::risolvi(QStringLiteral("azienda1.db")));
     data::Database::closeAll();
 
-    std::vector<double> bareRuns, loginRuns, accediRuns;
-    for (int i = 0; i < 15; ++i) {
-        bareRuns.push_back(processMs(bare, {}, dir.path()));
-        loginRuns.push_back(processMs(vesk, {QStringLiteral("--esci-dopo-avvio")}, dir.path()));
+    // The machine's speed drifts over a run (other work, its clock): each
+    // start of the program is set against the bare start just before it,
+    // and the figure is the median of those ratios times the bare median,
+    // so a slow spell weighs on both sides of a pair alike.
+    std::vector<double> bareRuns, ratioRuns, accediRuns;
+    for (int i = 0; i < 21; ++i) {
+        const double nudo = processMs(bare, {}, dir.path());
+        bareRuns.push_back(nudo);
+        ratioRuns.push_back(processMs(vesk, {QStringLiteral("--esci-dopo-avvio")}, dir.path()) / nudo);
         accediRuns.push_back(accediMs());
     }
     std::printf("{\"benchmarks\": [\n"
@@ -114,6 +119,6 @@ int main(int argc, char **argv)
                 "  {\"name\": \"BM_AvvioLogin\", \"real_time\": %.3f},\n"
                 "  {\"name\": \"BM_AccediMain\", \"real_time\": %.3f}\n"
                 "]}\n",
-                medianMs(bareRuns), medianMs(loginRuns), medianMs(accediRuns));
+                mediana(bareRuns), mediana(bareRuns) * mediana(ratioRuns), mediana(accediRuns));
     return 0;
 }

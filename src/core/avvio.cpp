@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -40,9 +41,16 @@ void impostaCarattereFinestre()
     // configuration for its whole list of substitutes, a cost every start
     // paid before the login window showed.  Naming the family Debian's
     // configuration gives for sans serif goes straight to it; a system
-    // without it keeps the framework's choice.
+    // without it keeps the framework's choice.  The list, not hasFamily():
+    // that one also asks the configuration what the name is an alias of.
+    const QString famiglia = QStringLiteral("DejaVu Sans");
     QFont carattere = QApplication::font();
-    carattere.setFamilies({QStringLiteral("DejaVu Sans"), carattere.family()});
+    if (QFontDatabase::families().contains(famiglia))
+        carattere.setFamilies({famiglia});
+    // Text is drawn with the typeface's own outlines and widths, unhinted:
+    // the windows lay out alike on every screen, and the first text drawn
+    // no longer waits for the hinter to go through the typeface.
+    carattere.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(carattere);
 }
 

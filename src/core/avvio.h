@@ -16,7 +16,7 @@ bool preparaCartellaDati();
 bool caricaTraduzioniQt();
 
 // The windows' typeface: "DejaVu Sans" where the system has it, else the
-// framework's own choice, in the size the framework gives.
+// framework's own choice, in the size the framework gives, unhinted.
 void impostaCarattereFinestre();
 
 } // namespace vesk

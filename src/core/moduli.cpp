@@ -6,12 +6,15 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <mutex>
 
 namespace vesk::moduli {
 
 void *apri(const char *nome)
 {
+    static std::mutex guardia;
     static QHash<QByteArray, void *> aperti;
+    const std::lock_guard<std::mutex> blocco(guardia);
     const QByteArray chiave(nome);
     if (auto it = aperti.constFind(chiave); it != aperti.constEnd())
         return *it;

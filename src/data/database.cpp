@@ -63,11 +63,21 @@ public:
     // statements of the batch's own loop stay prepared.
     Result<sqlite3_stmt *> cached(const QString &sql)
     {
+        // A loop runs one statement over and over, usually from the same
+        // text (a literal, a string kept by the caller): that one is found
+        // without hashing the text.  It is the one used last, so the order
+        // of use the cache keeps is already right.
+        if (ultima_ && sql.size() == ultimaSql_.size() && sql.constData() == ultimaSql_.constData()) {
+            sqlite3_reset(ultima_);
+            sqlite3_clear_bindings(ultima_);
+            return ultima_;
+        }
         auto it = cache_.find(sql);
         if (it != cache_.end()) {
             it->uso = ++usi_;
             sqlite3_reset(it->stmt);
             sqlite3_clear_bindings(it->stmt);
+            ricordaUltima(it.key(), it->stmt);
             return it->stmt;
         }
         sqlite3_stmt *stmt = nullptr;
@@ -78,6 +88,7 @@ public:
         if (cache_.size() >= MassimoPreparate)
             scartaVecchie();
         cache_.insert(sql, {stmt, ++usi_});
+        ricordaUltima(sql, stmt);
         return stmt;
     }
 
@@ -175,6 +186,17 @@ public:
 
     // The tables written since the last announcement.
     QSet<QString> scritte;
+    // Notes a row written in `tabella`.  A batch writes row after row of
+    // one table: the name the set was given last is not looked up again
+    // (the set is only ever emptied whole, so that name is in it while it
+    // is not empty).
+    void segnaScritta(const char *tabella)
+    {
+        if (!scritte.isEmpty() && ultimaScritta_ == tabella)
+            return;
+        ultimaScritta_ = tabella;
+        scritte.insert(QString::fromUtf8(tabella));
+    }
 
     // After a write outside any transaction, or the commit of the
     // outermost one: the tables written are announced; a rollback
@@ -197,9 +219,18 @@ private:
     };
     static constexpr qsizetype MassimoPreparate = 400;
     QHash<QByteArray, sqlite3_stmt *> controlli_;
+    // The statement given last and the text it was asked for with (the
+    // caller's own string, so that the same string is known by its data).
+    void ricordaUltima(const QString &sql, sqlite3_stmt *stmt)
+    {
+        ultimaSql_ = sql;
+        ultima_ = stmt;
+    }
     // Finalizes the quarter of the cache used longest ago.
     void scartaVecchie()
     {
+        ultima_ = nullptr;
+        ultimaSql_.clear();
         std::vector<quint64> usi;
         usi.reserve(size_t(cache_.size()));
         for (const Preparata &p : std::as_const(cache_))
@@ -224,8 +255,11 @@ private:
     };
     QHash<sqlite3_stmt *, Nomi> nomi_;
     quint64 usi_ = 0;
+    sqlite3_stmt *ultima_ = nullptr;
+    QString ultimaSql_;
     QString segno_;
     QElapsedTimer rinnovo_;
+    QByteArray ultimaScritta_;
 };
 
 namespace {
@@ -250,7 +284,7 @@ int aspettaTurno(void *conn, int tentativi)
 // Every row inserted, changed or deleted names its table here.
 void segnaScrittura(void *conn, int, const char *, const char *tabella, sqlite3_int64)
 {
-    static_cast<Connection *>(conn)->scritte.insert(QString::fromUtf8(tabella));
+    static_cast<Connection *>(conn)->segnaScritta(tabella);
 }
 
 struct Osservatori {
@@ -301,11 +335,44 @@ QString cacheKey(const QString &path)
 
 // The text is encoded on the stack when it is short, as codes and names
 // are: the engine copies it anyway.
+// UTF-16 to UTF-8 at `out`, which has room for three bytes per unit of
+// `testo`; the end of what was written comes back.  A surrogate without
+// its pair becomes '?', as in the framework's own conversion.  Written
+// out here because every text bound goes through it, and the framework's
+// encoder costs more to set up and take down than a short text costs to
+// convert.
+char *codificaUtf8(QStringView testo, char *out)
+{
+    const char16_t *p = testo.utf16();
+    const char16_t *const fine = p + testo.size();
+    while (p < fine) {
+        char32_t c = *p++;
+        if (c < 0x80) {
+            *out++ = char(c);
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && p < fine && QChar::isLowSurrogate(*p)) {
+            c = QChar::surrogateToUcs4(char16_t(c), *p++);
+            *out++ = char(0xF0 | (c >> 18));
+            *out++ = char(0x80 | ((c >> 12) & 0x3F));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isSurrogate(c)) {
+            *out++ = '?';
+        } else {
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 void bindText(sqlite3_stmt *stmt, int i, QStringView text)
 {
-    QStringEncoder utf8(QStringEncoder::Utf8);
-    QVarLengthArray<char, 256> buffer(utf8.requiredSpace(text.size()));
-    const char *fine = utf8.appendToBuffer(buffer.data(), text);
+    QVarLengthArray<char, 256> buffer(3 * text.size());
+    const char *fine = codificaUtf8(text, buffer.data());
     sqlite3_bind_text(stmt, i, buffer.data(), int(fine - buffer.data()), SQLITE_TRANSIENT);
 }
 

@@ -189,7 +189,6 @@ TEST(Avvio, TheWindowsTypefaceIsTheNamedFamilyInTheFrameworksSize)
     const QFont dopo = QApplication::font();
     EXPECT_EQ(QFontInfo(dopo).family(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(dopo.pointSizeF(), prima.pointSizeF());
-    // The framework's choice stays behind it, for a system without the family.
-    EXPECT_EQ(dopo.families().value(1), prima.family());
+    EXPECT_EQ(dopo.hintingPreference(), QFont::PreferNoHinting);
     QApplication::setFont(prima);
 }

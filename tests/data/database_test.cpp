@@ -475,3 +475,72 @@ TEST(ResultDeathTest, ReadingTheValueOfAFailureStopsTheProgram)
     Status good;
     EXPECT_DEATH((void)good.failure(), "");
 }
+
+TEST(Database, TextsReachTheFileInTheUtf8TheFrameworkWrites)
+{
+    Database db = makeDb();
+    const QString casi[] = {
+        QStringLiteral("ROSSI & C. S.R.L."),
+        QStringLiteral("Perché città più €"),
+        QString::fromUcs4(U"chiave \U0001D11E fine"),                 // a pair of surrogates
+        QStringLiteral("alta ") + QChar(0xD834) + QStringLiteral(" sola"),   // a surrogate without its pair
+        QStringLiteral("bassa ") + QChar(0xDD1E),
+        QString(QChar(0x07FF)) + QChar(0x0800) + QChar(0xFFFF),        // the edges of the two- and three-byte forms
+        QString(),
+    };
+    for (const QString &testo : casi) {
+        auto r = db.first(QStringLiteral("SELECT hex(?) AS h"), {testo});
+        ASSERT_TRUE(r.ok() && r->has_value());
+        EXPECT_EQ((**r).text(QStringLiteral("h")), QString::fromLatin1(testo.toUtf8().toHex().toUpper()))
+            << testo.toStdString();
+    }
+}
+
+TEST(Database, EveryCommitAnnouncesTheTablesItsRowsWereWrittenIn)
+{
+    Database db = makeDb();
+    ASSERT_TRUE(db.script(QStringLiteral("CREATE TABLE fornitori (codfor INTEGER)")));
+    QList<QStringList> sentite;
+    const int id = osservaModifiche([&](const QString &, const QStringList &tabelle) {
+        QStringList t = tabelle;
+        t.sort();
+        sentite << t;
+    });
+    int prossimo = 1;   // codcli is a unique key
+    const auto scrivi = [&](const QString &tabella, int volte) {
+        for (int n = 0; n < volte; ++n, ++prossimo)
+            ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
+                                    .arg(tabella, tabella == QLatin1String("clienti") ? QStringLiteral("codcli")
+                                                                                      : QStringLiteral("codfor")),
+                                {prossimo}));
+    };
+    {
+        Transaction tx(db);
+        scrivi(QStringLiteral("clienti"), 3);
+        ASSERT_TRUE(tx.commit());
+    }
+    {
+        // The same table again: the set of the last notice was emptied.
+        Transaction tx(db);
+        scrivi(QStringLiteral("clienti"), 2);
+        scrivi(QStringLiteral("fornitori"), 1);
+        scrivi(QStringLiteral("clienti"), 1);
+        ASSERT_TRUE(tx.commit());
+    }
+    {
+        Transaction tx(db);
+        scrivi(QStringLiteral("fornitori"), 2);
+    }   // rolled back: nothing is announced
+    {
+        Transaction tx(db);
+        scrivi(QStringLiteral("fornitori"), 1);
+        ASSERT_TRUE(tx.commit());
+    }
+    smettiDiOsservare(id);
+    const QList<QStringList> attese = {
+        {QStringLiteral("clienti")},
+        {QStringLiteral("clienti"), QStringLiteral("fornitori")},
+        {QStringLiteral("fornitori")},
+    };
+    EXPECT_EQ(sentite, attese);
+}
