@@ -5,7 +5,6 @@
 #include "core/percorsi.h"
 #include "core/stampapagine.h"
 
-
 namespace vesk {
 
 Stampanti::~Stampanti() = default;
