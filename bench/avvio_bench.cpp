@@ -108,7 +108,7 @@ int main(int argc, char **argv)
     // and the figure is the median of those ratios times the bare median,
     // so a slow spell weighs on both sides of a pair alike.
     std::vector<double> bareRuns, ratioRuns, accediRuns;
-    for (int i = 0; i < 21; ++i) {
+    for (int i = 0; i < 41; ++i) {
         const double nudo = processMs(bare, {}, dir.path());
         bareRuns.push_back(nudo);
         ratioRuns.push_back(processMs(vesk, {QStringLiteral("--esci-dopo-avvio")}, dir.path()) / nudo);
