@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +165,17 @@ void FinestraStampa::disponiTestata(QBoxLayout *layout)
     societa->addWidget(Label3);
     societa->addWidget(Label4, 1);
     layout->addLayout(societa);
+}
+
+void FinestraStampa::disponiCampiInRighe(QBoxLayout *layout)
+{
+    auto *g = new QGridLayout;
+    kit::righe(g, {{QStringLiteral("  Anno"), Annow},
+                   {QStringLiteral("Dal Numero"), ninizw},
+                   {QStringLiteral("Al Numero"), Nfiniw},
+                   {QStringLiteral("Copie"), copiew},
+                   {QStringLiteral("Selezionare Stampante"), DBCombo1}});
+    layout->addLayout(g);
 }
 
 void FinestraStampa::disponiPulsanti(QBoxLayout *layout, const QList<QPushButton *> &pulsanti)

@@ -112,6 +112,9 @@ protected:
     std::optional<int> copie(Intervallo ammesso);
     // The question and the company's row, at the top of `layout`.
     void disponiTestata(QBoxLayout *layout);
+    // The year, the range, the copies and the printer list, one to a row
+    // with its caption, below what `layout` holds.
+    void disponiCampiInRighe(QBoxLayout *layout);
     // The row of `pulsanti` in that order at the foot of `layout`; Tab goes
     // through them after the window's boxes (`ordineTab`), and the window
     // gets its keys.

@@ -1,13 +1,11 @@
 #include "purchases/returns/prt13.h"
 
 #include "core/contesto.h"
-#include "core/kit.h"
 #include "purchases/returns/resi.h"
 #include "sales/delivery/bolla_a4.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -40,13 +38,7 @@ prt13::prt13(QWidget *parent)
     setWindowTitle(QStringLiteral("Stampa Documenti"));
     auto *layout = new QVBoxLayout(this);
     disponiTestata(layout);
-    auto *g = new QGridLayout;
-    kit::righe(g, {{QStringLiteral("  Anno"), Annow},
-                   {QStringLiteral("Dal Numero"), ninizw},
-                   {QStringLiteral("Al Numero"), Nfiniw},
-                   {QStringLiteral("Copie"), copiew},
-                   {QStringLiteral("Selezionare Stampante"), DBCombo1}});
-    layout->addLayout(g);
+    disponiCampiInRighe(layout);
     // The documents print on A4 sheets only.
     Command2->hide();
     disponiPulsanti(layout, {Command1, Command6});

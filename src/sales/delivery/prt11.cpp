@@ -2,7 +2,6 @@
 
 #include "core/contesto.h"
 #include "core/formato.h"
-#include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/tasti.h"
 #include "sales/delivery/bolla_a4.h"
@@ -10,7 +9,6 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,13 +31,7 @@ prt11::prt11(QWidget *parent)
 {
     auto *layout = new QVBoxLayout(this);
     disponiTestata(layout);
-    auto *g = new QGridLayout;
-    kit::righe(g, {{QStringLiteral("  Anno"), Annow},
-                   {QStringLiteral("Dal Numero"), ninizw},
-                   {QStringLiteral("Al Numero"), Nfiniw},
-                   {QStringLiteral("Copie"), copiew},
-                   {QStringLiteral("Selezionare Stampante"), DBCombo1}});
-    layout->addLayout(g);
+    disponiCampiInRighe(layout);
     disponiPulsanti(layout, {Command2, Command1, Command6});
 
     connect(DBCombo1, &QComboBox::activated, this, &prt11::sceltaStampante);
