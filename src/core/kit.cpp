@@ -352,6 +352,39 @@ int bordiCella(const QTableView *griglia)
     return 2 * margine + 2;
 }
 
+// The advances of the Latin-1 characters in a grid's font, with the
+// widest of them, read once per font: the grids measure page after page
+// of texts in the same few fonts.
+struct AvanzamentiLatin1 {
+    QFont carattere;
+    int dpi = 0;
+    std::array<qreal, 256> larghezze{};
+    qreal massima = 0;
+};
+
+const AvanzamentiLatin1 &avanzamentiLatin1(const QWidget *griglia)
+{
+    static std::vector<AvanzamentiLatin1> noti;
+    const QFont f = griglia->font();
+    const int dpi = griglia->logicalDpiY();
+    for (const AvanzamentiLatin1 &a : noti)
+        if (a.carattere == f && a.dpi == dpi)
+            return a;
+    // Fonts are few; should a program show many, the oldest are dropped.
+    if (noti.size() >= 8)
+        noti.erase(noti.begin());
+    AvanzamentiLatin1 a;
+    a.carattere = f;
+    a.dpi = dpi;
+    const QFontMetricsF fmf(f, const_cast<QWidget *>(griglia));
+    for (int u = 0; u < 256; ++u) {
+        a.larghezze[size_t(u)] = fmf.horizontalAdvance(QChar(char16_t(u)));
+        a.massima = std::max(a.massima, a.larghezze[size_t(u)]);
+    }
+    noti.push_back(std::move(a));
+    return noti.back();
+}
+
 } // namespace
 
 int larghezzaData(const QTableView *griglia)
@@ -376,24 +409,26 @@ void allargaAlTesto(QTableView *griglia, const QList<int> &colonne, int da, int 
     // which in Latin text only narrows it, so a text whose sum fits is
     // left alone.  (Whole pixels a character would add up to half a pixel
     // each and send every longer code to the shaper.)  Characters beyond
-    // Latin-1 count as the font's widest.
-    const QFontMetricsF fmf(griglia->font(), griglia);
+    // Latin-1 count as the font's widest.  A Latin-1 text that fits even
+    // at the widest Latin-1 advance per character is not summed at all.
+    const AvanzamentiLatin1 &av = avanzamentiLatin1(griglia);
     const int carattere = std::max(fm.maxWidth(), 1);
-    std::array<qreal, 256> larghezze;
-    larghezze.fill(-1);
     const auto stima = [&](QStringView testo) {
         qreal somma = 0;
         for (const QChar ch : testo) {
             const char16_t u = ch.unicode();
-            if (u > 0xFF) {
-                somma += carattere;
-                continue;
-            }
-            if (larghezze[u] < 0)
-                larghezze[u] = fmf.horizontalAdvance(ch);
-            somma += larghezze[u];
+            somma += u > 0xFF ? qreal(carattere) : av.larghezze[u];
         }
         return qint64(std::lround(somma));
+    };
+    const auto staDentro = [&](QStringView testo, int larghezza) {
+        if (qint64(testo.size()) * carattere + bordi <= larghezza)
+            return true;
+        const bool latin1 =
+            std::all_of(testo.cbegin(), testo.cend(), [](QChar ch) { return ch.unicode() <= 0xFF; });
+        if (latin1 && qreal(testo.size()) * av.massima + bordi <= larghezza)
+            return true;
+        return stima(testo) + bordi <= larghezza;
     };
     a = std::min(a, m->rowCount() - 1);
     const auto *testi = dynamic_cast<const TestiCelle *>(m);
@@ -405,7 +440,7 @@ void allargaAlTesto(QTableView *griglia, const QList<int> &colonne, int da, int 
         for (int r = std::max(da, 0); r <= a && larghezza < massimo; ++r) {
             const QString tutto = testi ? testi->testoMostrato(r, c) : m->index(r, c).data().toString();
             const QStringView testo = QStringView(tutto).left(Caratteri);
-            if (qint64(testo.size()) * carattere + bordi <= larghezza || stima(testo) + bordi <= larghezza)
+            if (staDentro(testo, larghezza))
                 continue;
             // The column takes the larger of the shaped width and the
             // estimate: kerning can make the shaped one a pixel or two

@@ -46,8 +46,12 @@ Status ModelloRighe::apri(const Database &db, const QString &sqlOrdine, const QV
     righe_.clear();
     nuova_ = false;
     Status letta = leggiOrdine(sqlOrdine, parametri);
-    if (letta)
+    if (letta) {
+        // Room for every stored row and the new-row line, so scrolling
+        // down never moves the rows read before.
+        righe_.reserve(ordine_.size() + 1);
         letta = leggiPagina(false);
+    }
     endResetModel();
     return letta;
 }

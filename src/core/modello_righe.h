@@ -94,3 +94,5 @@ private:
 };
 
 } // namespace vesk
+
+Q_DECLARE_TYPEINFO(vesk::RigaLetta, Q_RELOCATABLE_TYPE);

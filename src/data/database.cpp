@@ -932,11 +932,14 @@ Result<Rows> Database::query(const QString &sql, const QVariantList &params) con
             names = conn_->nomi(s);
             sopra.resize(names->size());
         }
-        QVariantList values;
-        values.reserve(names->size());
+        // The cells are moved into a list made at its size: appending
+        // them one by one checks the list's room at every cell.
+        QVariantList values(names->size());
+        QVariant *cella = values.data();
+        const Row *sopraRiga = rows.isEmpty() ? nullptr : &rows.constLast();
         for (int i = 0; i < names->size(); ++i)
-            values.append(sopra[i].leggi(s, i, rows.isEmpty() ? nullptr : &rows.constLast(), i));
-        rows.append(Row(names, std::move(values)));
+            cella[i] = sopra[i].leggi(s, i, sopraRiga, i);
+        rows.emplaceBack(names, std::move(values));
     }
     sqlite3_reset(s);
     return rows;

@@ -289,3 +289,7 @@ Result<QString> quotaNome(const QString &name);
 Result<QStringList> quotaNomi(const QStringList &names);
 
 } // namespace vesk::data
+
+// A row is moved in memory as its bytes (a shared pointer and a list): the
+// long reads then grow their lists without copying each row.
+Q_DECLARE_TYPEINFO(vesk::data::Row, Q_RELOCATABLE_TYPE);
