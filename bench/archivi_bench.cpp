@@ -34,7 +34,7 @@ QByteArray codice(int i) { return QByteArray("ART") + QByteArray::number(i).righ
 void creaTabelle(const QString &path)
 {
     if (!schemaProgramma().table(QStringLiteral("articoli")))
-        registraTabelle();
+        registraTutto();
     auto db = Database::openSeparate(path, OpenMode::Create);
     (void)bringUpToDate(*db, schemaProgramma(), Store::Company);
 }

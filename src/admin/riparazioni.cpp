@@ -1,5 +1,7 @@
 #include "admin/riparazioni.h"
 
+#include "core/programma.h"
+
 #include <map>
 
 namespace vesk::admin {
@@ -18,6 +20,9 @@ void registraRiparazione(const QString &nome, Riparazione funzione) { riparazion
 
 Riparazione riparazione(const QString &nome)
 {
+    // The repairs of the other folders' tables come with the rest of the
+    // program.
+    programma::completa();
     const auto it = riparazioni().find(nome);
     return it == riparazioni().end() ? Riparazione() : it->second;
 }

@@ -27,8 +27,6 @@ namespace vesk {
 
 namespace {
 
-void dichiaraMaster(data::Schema &s) { admin::registerMasterTables(s); }
-
 void dichiaraSocieta(data::Schema &s)
 {
     admin::registerCompanyTables(s);
@@ -51,23 +49,20 @@ void dichiaraSocieta(data::Schema &s)
 
 } // namespace
 
-// The declarations are made at their first use (a database created or
-// brought up to date), not at start: the login window makes only the
-// master tables'.  The documents' states are known from the start: any
-// rule may ask them.
-void registraTabelle()
+// The rest of the program, past the login: the company tables (declared at
+// their first use: a company database created, opened or brought up to
+// date), the documents' states (any rule may ask them), the repairs and
+// the windows of every folder but the login's.
+void registraProgramma()
 {
-    dichiaraTabelle(&dichiaraMaster, &dichiaraSocieta);
+    dichiaraTabelleSocieta(&dichiaraSocieta);
     sales::orders::registerStates();
     sales::delivery::registerStates();
     sales::invoicing::registerStates();
     purchases::orders::registerStates();
     purchases::invoices::registerStates();
-}
-
-void registraFinestre()
-{
-    admin::registerWindows(registro());
+    items::registerRepairs();
+    sales::invoicing::registerRepairs();
     tables::registerWindows(registro());
     suppliers::registerWindows(registro());
     customers::registerWindows(registro());
@@ -85,17 +80,13 @@ void registraFinestre()
     purchases::returns::registerWindows(registro());
 }
 
-void registraRiparazioni()
-{
-    items::registerRepairs();
-    sales::invoicing::registerRepairs();
-}
-
 void registraTutto()
 {
-    registraTabelle();
-    registraRiparazioni();
-    registraFinestre();
+    registraAvvio();
+    registraProgramma();
 }
 
 } // namespace vesk
+
+// The module's entry, looked up by the program when it completes itself.
+extern "C" Q_DECL_EXPORT void vesk_registra_programma() { vesk::registraProgramma(); }

@@ -40,4 +40,8 @@ using KeyringScrivi = bool (*)(const QString *servizio, const QString *chiave, c
 using StampantiElenco = void (*)(QStringList *nomi, QString *predefinita);
 using StampanteApri = QPagedPaintDevice *(*)(const QString *nome, const QString *titolo, int copie);
 
+// Module "vesk_programma": the program past its login (app/registrazione.h),
+// whose entry registers its windows, tables, states and repairs.
+using RegistraProgramma = void (*)();
+
 } // namespace vesk::moduli

@@ -1,5 +1,7 @@
 #include "core/registro.h"
 
+#include "core/programma.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -145,7 +147,10 @@ void Registro::togli(const QString &nome)
 
 bool Registro::registrata(const QString &nome) const
 {
-    return fabbriche_.count(nome) > 0 || fabbricheConStato_.count(nome) > 0;
+    const auto presente = [this, &nome] { return fabbriche_.count(nome) > 0 || fabbricheConStato_.count(nome) > 0; };
+    // A window the start did not register may be in the rest of the
+    // program, registered when it is loaded.
+    return presente() || (programma::completa() && presente());
 }
 
 QStringList Registro::nomi() const
@@ -187,6 +192,9 @@ QWidget *Registro::mostraPreparata(const QString &nome, QWidget *apertaDa,
     } else if (auto c = fabbricheConStato_.find(nome); c != fabbricheConStato_.end()) {
         aperte_.erase(nome);
         w = c->second();
+    } else if (registrata(nome)) {
+        // Registered by the rest of the program, loaded just now.
+        return mostraPreparata(nome, apertaDa, prepara);
     } else {
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #include "core/schema_programma.h"
 
+#include "core/programma.h"
+
 namespace vesk {
 
 namespace {
@@ -30,6 +32,8 @@ void fai(Dichiarazioni &parte, data::Schema &schema)
 
 data::Schema &schemaProgramma()
 {
+    // The company declarations are named by the rest of the program.
+    programma::completa();
     StatoSchema &s = stato();
     fai(s.master, s.schema);
     fai(s.societa, s.schema);
@@ -40,6 +44,8 @@ data::Schema &schemaProgramma()
 // master tables.
 data::Schema &schemaProgramma(data::Store store)
 {
+    if (store == data::Store::Company)
+        programma::completa();
     StatoSchema &s = stato();
     fai(s.master, s.schema);
     if (store == data::Store::Company)
@@ -53,6 +59,8 @@ void dichiaraTabelle(Dichiarazioni master, Dichiarazioni societa)
     s.master = master;
     s.societa = societa;
 }
+
+void dichiaraTabelleSocieta(Dichiarazioni societa) { stato().societa = societa; }
 
 void azzeraSchema() { stato() = StatoSchema(); }
 

@@ -20,6 +20,9 @@ data::Schema &schemaProgramma(data::Store store);
 // Names the functions that make the master and the company declarations;
 // they are added to the schema at its next use.
 void dichiaraTabelle(Dichiarazioni master, Dichiarazioni societa);
+// Names only the company part (the rest of the program, loaded after the
+// start named the master part).
+void dichiaraTabelleSocieta(Dichiarazioni societa);
 void azzeraSchema();        // tests: no declarations and no functions
 
 } // namespace vesk

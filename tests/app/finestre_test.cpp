@@ -37,7 +37,7 @@ namespace {
 // made; the registry is left empty again for the tests themselves.
 std::vector<std::string> finestreRegistrate()
 {
-    registraFinestre();
+    registraTutto();
     std::vector<std::string> nomi;
     for (const QString &nome : registro().nomi())
         nomi.push_back(nome.toStdString());
@@ -213,7 +213,7 @@ TEST(FinestreRegistrate, OgniFinestraHaIlSuoCaso)
 {
     // The cases are made before any test runs: they must be exactly the
     // windows the program registers, among them the two main windows.
-    registraFinestre();
+    registraTutto();
     QStringList casi;
     const testing::UnitTest *prove = testing::UnitTest::GetInstance();
     for (int i = 0; i < prove->total_test_suite_count(); ++i) {

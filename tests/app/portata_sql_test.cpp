@@ -507,7 +507,7 @@ TEST(PortataSql, OgniCartellaDichiaranteEQuellaDelProgramma)
 {
     // Every folder that declares tables is in the list above, so the
     // owners below are complete.
-    registraTabelle();
+    registraTutto();
     data::Schema s;
     for (const CartellaDichiarante &c : cartelleDichiaranti)
         c.registra(s);
