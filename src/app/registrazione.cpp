@@ -20,6 +20,7 @@
 #include "sales/invoicing/invoicing.h"
 #include "sales/invoicing/riparazioni_fatture.h"
 #include "sales/orders/orders.h"
+#include "stock/stock.h"
 #include "suppliers/suppliers.h"
 #include "tables/tables.h"
 
@@ -47,6 +48,7 @@ void dichiaraSocieta(data::Schema &s)
     purchases::orders::registerTables(s);
     purchases::invoices::registerTables(s);
     purchases::returns::registerTables(s);
+    stock::registerTables(s);
 }
 
 } // namespace
@@ -63,6 +65,7 @@ void registraTabelle()
     sales::invoicing::registerStates();
     purchases::orders::registerStates();
     purchases::invoices::registerStates();
+    stock::registerStates();
 }
 
 void registraFinestre()
@@ -83,6 +86,7 @@ void registraFinestre()
     purchases::delivery::registerWindows(registro());
     purchases::invoices::registerWindows(registro());
     purchases::returns::registerWindows(registro());
+    stock::registerWindows(registro());
 }
 
 void registraRiparazioni()
