@@ -122,20 +122,18 @@ void inv02::costruisci()
     righe->addStretch();
     v->addLayout(righe);
 
-    // The grid's columns by their aliases, in their order; the first nine
-    // with their widths.
-    const auto c = [](const char *campo, const char *alias, int larghezza = 0) {
-        return documents::ColonnaRiga{QString::fromLatin1(campo), QString::fromLatin1(alias), larghezza};
+    // The grid shows the line's number, item, barcode, description,
+    // quantity, cost, VAT code, unit and total under words, with their
+    // widths; the other fields of a line travel with it out of sight.
+    const auto c = [](const char *campo, const char *titolo, int larghezza) {
+        return documents::ColonnaRiga{QString::fromLatin1(campo), QString::fromUtf8(titolo), larghezza};
     };
     creaGriglia(grigliaRighe(tabellaInvmo(),
-                             {c("bns", "Ns", 400), c("articoli", "Codice", 1800), c("eanrig", "CodiceEan", 1700),
-                              c("descrizione", "Descrizione", 3500), c("quantita", "Quantita", 1000),
-                              c("prezzo", "Costo", 900), c("iva", "iva", 400), c("unitam", "UM", 400),
-                              c("totrig", "Totale", 900), c("bannoc", "anno"), c("bnumer", "numero"),
-                              c("codute", "codute"), c("colli", "colli"), c("costof", "costof"), c("cosmp", "cosmp"),
-                              c("scopro", "scopro"), c("commesso", "commesso"), c("dsccolore", "colore"),
-                              c("taglia", "Taglia"), c("tipmov", "tipmov"), c("numbo", "numbo"),
-                              c("annobo", "annobo"), c("bflag1", "bflag1")}),
+                             {c("bns", "Ns", 400), c("articoli", "Codice", 1800), c("eanrig", "Codice Ean", 1700),
+                              c("descrizione", "Descrizione", 3500), c("quantita", "Quantità", 1000),
+                              c("prezzo", "Costo", 900), c("iva", "Iva", 400), c("unitam", "UM", 400),
+                              c("totrig", "Totale", 900)},
+                             {QStringLiteral("numbo"), QStringLiteral("annobo"), QStringLiteral("bflag1")}),
                 v);
     creaTotali({{&iva1w, u"iva1w", QStringLiteral("Aliq."), 1},
                 {&iva2w, u"iva2w", QStringLiteral("Aliq."), 1},
