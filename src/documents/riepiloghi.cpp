@@ -77,6 +77,7 @@ int slotCodice(std::array<FixedText<2>, RiepilogoIva::slot + 1> &codici, const F
 void RiepilogoIva::azzera()
 {
     slotCodiceVuoto = 0;
+    aliquotaDelCodice.fill(0);
     for (int i = 0; i <= slot; ++i) {
         codici_iva[i] = QStringLiteral("  ");
         descrizioni_iva[i] = QString();
@@ -117,19 +118,37 @@ const TabellaAliquote::Aliquota *TabellaAliquote::trova(const QString &codice) c
 
 Result<QString> civagen(RiepilogoIva &r, const TabellaAliquote &aliquote, const RigaIva &riga)
 {
-    const TabellaAliquote::Aliquota *a = aliquote.trova(riga.codice);
+    FixedText<2> codice;
+    codice = riga.codice;
+    // A rate read from the code needs the table only for the description
+    // of a code not yet in the summary.
+    int giaPresente = 0;
+    if (riga.aliquotaDalCodice && riga.tipo == QStringLiteral("V"))
+        for (int i = 1; i <= RiepilogoIva::slot && giaPresente == 0; ++i)
+            if (r.codici_iva[i] == codice && (!(codice == QStringLiteral("  ")) || i == r.slotCodiceVuoto))
+                giaPresente = i;
+    const TabellaAliquote::Aliquota *a = giaPresente != 0 ? nullptr : aliquote.trova(riga.codice);
     if (!a && !riga.aliquotaDalCodice)
         return QString();
     const QString descrizione = a ? a->dscaliquo : QString();
-    const double perce = riga.aliquotaDalCodice ? tables::aliquotaDaCodice(riga.codice) : a->perce;
-    const int aliquota = riga.senzaImposta ? 0 : arrotondaIntero(perce);
-    FixedText<2> codice;
-    codice = riga.codice;
+    int aliquota = 0;
+    if (giaPresente != 0)
+        aliquota = r.aliquotaDelCodice[giaPresente];
+    else
+        aliquota = arrotondaIntero(riga.aliquotaDalCodice ? tables::aliquotaDaCodice(riga.codice) : a->perce);
+    if (riga.senzaImposta)
+        aliquota = 0;
     const Decimal importo = riga.importo;
     bool sommata = true;
-    if (riga.tipo == QStringLiteral("V"))
+    if (riga.tipo == QStringLiteral("V")) {
         sommata = accumula(r.codici_iva, r.descrizioni_iva, r.imponibile_iva, r.imposta_iva, codice, descrizione,
                            importo, aliquota, riga.aliquotaDalCodice ? &r.slotCodiceVuoto : nullptr);
+        // The code's rate kept with its slot for the code's next lines.
+        if (sommata && riga.aliquotaDalCodice && giaPresente == 0 && !riga.senzaImposta)
+            for (int i = 1; i <= RiepilogoIva::slot; ++i)
+                if (r.codici_iva[i] == codice && (!(codice == QStringLiteral("  ")) || i == r.slotCodiceVuoto))
+                    r.aliquotaDelCodice[i] = aliquota;
+    }
     else if (riga.tipo == QStringLiteral("O"))
         sommata = accumula(r.codici_iva_omaggio, r.descrizioni_omaggio, r.imponibile_omaggio, r.imposta_omaggio,
                            codice, QStringLiteral(" Omaggio "), importo, aliquota);

@@ -33,6 +33,8 @@ struct RiepilogoIva {
     // The sales slot holding the lines of a blank VAT code, whose code
     // reads as an empty slot's (0: none).  Summed by code rate only.
     int slotCodiceVuoto = 0;
+    // The rate each sales slot's code gives, when it is read from the code.
+    std::array<int, slot + 1> aliquotaDelCodice {};
 
     RiepilogoIva() { azzera(); }
     // Every slot of both summaries empty, every amount 0.

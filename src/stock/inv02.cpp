@@ -128,13 +128,25 @@ void inv02::costruisci()
     const auto c = [](const char *campo, const char *titolo, int larghezza) {
         return documents::ColonnaRiga{QString::fromLatin1(campo), QString::fromUtf8(titolo), larghezza};
     };
-    creaGriglia(grigliaRighe(tabellaInvmo(),
-                             {c("bns", "Ns", 400), c("articoli", "Codice", 1800), c("eanrig", "Codice Ean", 1700),
-                              c("descrizione", "Descrizione", 3500), c("quantita", "Quantità", 1000),
-                              c("prezzo", "Costo", 900), c("iva", "Iva", 400), c("unitam", "UM", 400),
-                              c("totrig", "Totale", 900)},
-                             {QStringLiteral("numbo"), QStringLiteral("annobo"), QStringLiteral("bflag1")}),
-                v);
+    ImpostazioneGriglia g = grigliaRighe(tabellaInvmo(),
+                                         {c("bns", "Ns", 400), c("articoli", "Codice", 1800),
+                                          c("eanrig", "Codice Ean", 1700), c("descrizione", "Descrizione", 3500),
+                                          c("quantita", "Quantità", 1000), c("prezzo", "Costo", 900),
+                                          c("iva", "Iva", 400), c("unitam", "UM", 400), c("totrig", "Totale", 900)});
+    // A picked line gives the boxes only its kind besides what is shown
+    // (the save reads the rest from the stored line): an inventory of
+    // thousands of lines reads no more than that.
+    const int mostrate = 9;
+    for (int i = int(g.campi.size()) - 1; i >= mostrate; --i) {
+        if (g.campi.at(i) == QStringLiteral("tipmov"))
+            continue;
+        g.campi.removeAt(i);
+        g.nascoste.removeAll(i);
+        g.solaLettura.removeAll(i);
+    }
+    g.nascoste.clear();
+    g.nascoste.append(int(g.campi.indexOf(QStringLiteral("tipmov"))));
+    creaGriglia(std::move(g), v);
     creaTotali({{&iva1w, u"iva1w", QStringLiteral("Aliq."), 1},
                 {&iva2w, u"iva2w", QStringLiteral("Aliq."), 1},
                 {&impo1w, u"impo1w", QStringLiteral("  Imponibile"), 2},

@@ -93,6 +93,15 @@ Values campiTotaliInventario(const TotaliInventario &t)
 
 namespace {
 
+// The stored lines with only what an inventory's totals read: every line
+// is a sale summed by its total, so its price and kind are not asked.
+Result<QList<Row>> righeDaSommare(const Database &db, const documents::ChiaveDocumento &k)
+{
+    return db.query(s("SELECT bns, quantita, totrig, iva FROM invmo WHERE codute = ? AND bannoc = ? AND bnumer = ? "
+                      "ORDER BY bns"),
+                    {k.societa, k.anno, k.numero});
+}
+
 // The stored lines and the VAT table, with the totals they give; an eighth
 // VAT code is refused with the summary's message, so no amount is ever
 // left out of the stored totals.
@@ -101,7 +110,7 @@ Result<TotaliInventario> totaliSalvati(const Database &db, const documents::Chia
     auto aliquote = documents::TabellaAliquote::carica(db);
     if (!aliquote)
         return aliquote.failure();
-    auto righe = documents::righeTotali(db, disposizioneInventari(), k);
+    auto righe = righeDaSommare(db, k);
     if (!righe)
         return righe.failure();
     TotaliInventario t = totaliInventario(*righe, *aliquote);
@@ -304,7 +313,7 @@ Result<TotaliInventario> calcolaTotaliInventario(const Database &db, const docum
     auto aliquote = documents::TabellaAliquote::carica(db);
     if (!aliquote)
         return aliquote.failure();
-    auto righe = documents::righeTotali(db, disposizioneInventari(), chiave);
+    auto righe = righeDaSommare(db, chiave);
     if (!righe)
         return righe.failure();
     return totaliInventario(*righe, *aliquote);
