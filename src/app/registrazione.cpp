@@ -20,6 +20,7 @@
 #include "sales/invoicing/invoicing.h"
 #include "sales/invoicing/riparazioni_fatture.h"
 #include "sales/orders/orders.h"
+#include "stock/stock.h"
 #include "suppliers/suppliers.h"
 #include "tables/tables.h"
 
@@ -45,6 +46,7 @@ void dichiaraSocieta(data::Schema &s)
     purchases::orders::registerTables(s);
     purchases::invoices::registerTables(s);
     purchases::returns::registerTables(s);
+    stock::registerTables(s);
 }
 
 } // namespace
@@ -61,6 +63,7 @@ void registraProgramma()
     sales::invoicing::registerStates();
     purchases::orders::registerStates();
     purchases::invoices::registerStates();
+    stock::registerStates();
     items::registerRepairs();
     sales::invoicing::registerRepairs();
     tables::registerWindows(registro());
@@ -78,6 +81,7 @@ void registraProgramma()
     purchases::delivery::registerWindows(registro());
     purchases::invoices::registerWindows(registro());
     purchases::returns::registerWindows(registro());
+    stock::registerWindows(registro());
 }
 
 void registraTutto()

@@ -656,8 +656,10 @@ void EditoreRighe::pulsantiRiga(bool attivi)
 
 void EditoreRighe::svuotaRiga()
 {
+    // An editor without a discount box has none to clear.
     for (QLineEdit *box : {eanw, codarw, descrw, quanw, ivaw, umw, bnsw, prezzow, scow})
-        box->clear();
+        if (box)
+            box->clear();
     contesto().codice_articolo.clear();
     rigaScelta_ = 0;
     articoloScelto_.clear();
@@ -673,7 +675,7 @@ void EditoreRighe::svuotaRiga()
     }
     if (dichiarazione_.zeriNellaRigaVuota)
         for (QLineEdit *box : {scow, prezzow})
-            if (box->text().isEmpty())
+            if (box && box->text().isEmpty())
                 box->setText(QStringLiteral("0"));
     rigaSvuotata();
 }
@@ -683,10 +685,12 @@ void EditoreRighe::scegliRiga(int riga)
     if (riga < 0 || riga >= DBGrid1->righe())
         return;
     for (QLineEdit *box : {codarw, eanw, descrw, quanw, bnsw, prezzow, ivaw, umw, scow})
-        box->clear();
+        if (box)
+            box->clear();
     if (dichiarazione_.zeriNellaRigaScelta)
         for (QLineEdit *box : {quanw, prezzow, scow})
-            box->setText(QStringLiteral("0"));
+            if (box)
+                box->setText(QStringLiteral("0"));
     rigaScelta_ = 0;
     const Row r = DBGrid1->riga(riga);
     const auto testo = [&r](const char *campo) {
@@ -708,7 +712,7 @@ void EditoreRighe::scegliRiga(int riga)
     }
     if (numero("prezzo") != 0)
         prezzow->setText(numeroComeMemorizzato(numero("prezzo")));
-    if (numero("sconto") != 0)
+    if (scow && numero("sconto") != 0)
         scow->setText(numeroComeMemorizzato(numero("sconto")));
     ivaw->setText(testo("iva"));
     umw->setText(testo("unitam"));

@@ -147,7 +147,7 @@ public:
     QLineEdit *descrw = nullptr;
     QLineEdit *quanw = nullptr;
     QLineEdit *prezzow = nullptr;
-    QLineEdit *scow = nullptr;
+    QLineEdit *scow = nullptr;          // none in an editor without discounts
     QLineEdit *ivaw = nullptr;
     QLineEdit *umw = nullptr;
     QLineEdit *bnsw = nullptr;          // the chosen line's number, shown only

@@ -3,6 +3,7 @@
 #include "admin/contesto_admin.h"
 #include "core/percorsi.h"
 #include "data/database.h"
+#include "tables/convenzione_iva.h"
 
 namespace vesk::documents {
 namespace {
@@ -17,13 +18,28 @@ bool accumula(std::array<FixedText<2>, RiepilogoIva::slot + 1> &codici,
               std::array<FixedText<15>, RiepilogoIva::slot + 1> &descrizioni,
               std::array<Decimal, RiepilogoIva::slot + 1> &imponibili,
               std::array<Decimal, RiepilogoIva::slot + 1> &imposte,
-              const FixedText<2> &codice, const QString &descrizione, Decimal importo, int aliquota)
+              const FixedText<2> &codice, const QString &descrizione, Decimal importo, int aliquota,
+              int *slotVuoto = nullptr)
 {
     // The summary holds amounts: the line's total and its tax are each
     // kept to four decimals.
     const Decimal imponibile = importo.rounded(Decimal::DecimaliImporto);
     bool preso = false;
-    const int i = slotCodice(codici, codice, &preso);
+    int i = 0;
+    if (slotVuoto && codice == QStringLiteral("  ")) {
+        // A blank code keeps the slot it took; a free slot is one that no
+        // code and no blank code holds.
+        i = *slotVuoto;
+        if (i == 0) {
+            for (int s = 1; s <= RiepilogoIva::slot && i == 0; ++s)
+                if (codici[s] == QStringLiteral("  "))
+                    i = s;
+            preso = i != 0;
+            *slotVuoto = i;
+        }
+    } else {
+        i = slotCodice(codici, codice, &preso, slotVuoto ? *slotVuoto : 0);
+    }
     if (i == 0)
         return false;
     if (!preso) {
@@ -39,15 +55,16 @@ bool accumula(std::array<FixedText<2>, RiepilogoIva::slot + 1> &codici,
 
 } // namespace
 
-int slotCodice(std::array<FixedText<2>, RiepilogoIva::slot + 1> &codici, const FixedText<2> &codice, bool *preso)
+int slotCodice(std::array<FixedText<2>, RiepilogoIva::slot + 1> &codici, const FixedText<2> &codice, bool *preso,
+               int riservato)
 {
     if (preso)
         *preso = false;
     for (int i = 1; i <= RiepilogoIva::slot; ++i)
-        if (codici[i] == codice)
+        if (codici[i] == codice && i != riservato)
             return i;
     for (int i = 1; i <= RiepilogoIva::slot; ++i) {
-        if (codici[i] == QStringLiteral("  ")) {
+        if (codici[i] == QStringLiteral("  ") && i != riservato) {
             codici[i] = codice.value();
             if (preso)
                 *preso = true;
@@ -59,6 +76,8 @@ int slotCodice(std::array<FixedText<2>, RiepilogoIva::slot + 1> &codici, const F
 
 void RiepilogoIva::azzera()
 {
+    slotCodiceVuoto = 0;
+    aliquotaDelCodice.fill(0);
     for (int i = 0; i <= slot; ++i) {
         codici_iva[i] = QStringLiteral("  ");
         descrizioni_iva[i] = QString();
@@ -99,23 +118,43 @@ const TabellaAliquote::Aliquota *TabellaAliquote::trova(const QString &codice) c
 
 Result<QString> civagen(RiepilogoIva &r, const TabellaAliquote &aliquote, const RigaIva &riga)
 {
-    const TabellaAliquote::Aliquota *a = aliquote.trova(riga.codice);
-    if (!a)
-        return QString();
-    const int aliquota = riga.senzaImposta ? 0 : arrotondaIntero(a->perce);
     FixedText<2> codice;
     codice = riga.codice;
+    // A rate read from the code needs the table only for the description
+    // of a code not yet in the summary.
+    int giaPresente = 0;
+    if (riga.aliquotaDalCodice && riga.tipo == QStringLiteral("V"))
+        for (int i = 1; i <= RiepilogoIva::slot && giaPresente == 0; ++i)
+            if (r.codici_iva[i] == codice && (!(codice == QStringLiteral("  ")) || i == r.slotCodiceVuoto))
+                giaPresente = i;
+    const TabellaAliquote::Aliquota *a = giaPresente != 0 ? nullptr : aliquote.trova(riga.codice);
+    if (!a && !riga.aliquotaDalCodice)
+        return QString();
+    const QString descrizione = a ? a->dscaliquo : QString();
+    int aliquota = 0;
+    if (giaPresente != 0)
+        aliquota = r.aliquotaDelCodice[giaPresente];
+    else
+        aliquota = arrotondaIntero(riga.aliquotaDalCodice ? tables::aliquotaDaCodice(riga.codice) : a->perce);
+    if (riga.senzaImposta)
+        aliquota = 0;
     const Decimal importo = riga.importo;
     bool sommata = true;
-    if (riga.tipo == QStringLiteral("V"))
-        sommata = accumula(r.codici_iva, r.descrizioni_iva, r.imponibile_iva, r.imposta_iva, codice, a->dscaliquo, importo,
-                           aliquota);
+    if (riga.tipo == QStringLiteral("V")) {
+        sommata = accumula(r.codici_iva, r.descrizioni_iva, r.imponibile_iva, r.imposta_iva, codice, descrizione,
+                           importo, aliquota, riga.aliquotaDalCodice ? &r.slotCodiceVuoto : nullptr);
+        // The code's rate kept with its slot for the code's next lines.
+        if (sommata && riga.aliquotaDalCodice && giaPresente == 0 && !riga.senzaImposta)
+            for (int i = 1; i <= RiepilogoIva::slot; ++i)
+                if (r.codici_iva[i] == codice && (!(codice == QStringLiteral("  ")) || i == r.slotCodiceVuoto))
+                    r.aliquotaDelCodice[i] = aliquota;
+    }
     else if (riga.tipo == QStringLiteral("O"))
         sommata = accumula(r.codici_iva_omaggio, r.descrizioni_omaggio, r.imponibile_omaggio, r.imposta_omaggio,
                            codice, QStringLiteral(" Omaggio "), importo, aliquota);
     if (!sommata)
         return fail(troppeAliquote);
-    return a->dscaliquo;
+    return descrizione;
 }
 
 Status civagen(RiepilogoIva &r, const TabellaAliquote &aliquote)

@@ -30,6 +30,12 @@ struct RiepilogoIva {
     std::array<Decimal, slot + 1> imponibile_omaggio {};
     std::array<Decimal, slot + 1> imposta_omaggio {};
 
+    // The sales slot holding the lines of a blank VAT code, whose code
+    // reads as an empty slot's (0: none).  Summed by code rate only.
+    int slotCodiceVuoto = 0;
+    // The rate each sales slot's code gives, when it is read from the code.
+    std::array<int, slot + 1> aliquotaDelCodice {};
+
     RiepilogoIva() { azzera(); }
     // Every slot of both summaries empty, every amount 0.
     void azzera();
@@ -63,7 +69,7 @@ inline const QString MsgTroppeAliquote =
 // the one holding it, else the lowest empty one, which takes the code
 // (`preso` then true); 0 when all seven hold other codes.
 int slotCodice(std::array<FixedText<2>, RiepilogoIva::slot + 1> &codici, const FixedText<2> &codice,
-               bool *preso = nullptr);
+               bool *preso = nullptr, int riservato = 0);
 
 // One document line as the VAT summary sees it.
 struct RigaIva {
@@ -71,12 +77,19 @@ struct RigaIva {
     Decimal importo;        // taxable amount of the line
     QString tipo;           // "V" sale, "O" gift, anything else not summed
     bool senzaImposta = false;  // taxable with no tax, whatever the code's rate
+    // The rate is the code's own value (tables::aliquotaDaCodice: "22" is
+    // 22%, codes of 50 and more carry none, a code that is not a number
+    // 0) instead of the table's `perce`: a code missing from the table is
+    // summed all the same, and a blank code of a sale takes a slot of its
+    // own (`slotCodiceVuoto`), so that no amount is left out.
+    bool aliquotaDalCodice = false;
 };
 
-// Adds `riga` to its summary, taking the rate from the code's `perce`, and
-// returns the code's description (empty when the code is missing from
-// the table, which changes nothing).  An eighth distinct code in one
-// summary is refused with an error and changes nothing.
+// Adds `riga` to its summary, taking the rate from the code's `perce` (or
+// from the code, see RigaIva), and returns the code's description (empty
+// when the code is missing from the table, which changes nothing unless
+// the rate comes from the code).  An eighth distinct code in one summary
+// is refused with an error and changes nothing.
 Result<QString> civagen(RiepilogoIva &riepilogo, const TabellaAliquote &aliquote, const RigaIva &riga);
 // The same, for the windows that describe the line in the working context
 // (`codice_iva`, `importo_iva`, `tipo_riga` of ContestoAdmin) and read the

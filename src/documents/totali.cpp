@@ -152,6 +152,8 @@ std::optional<Decimal> scontatoEsatto(Decimal quantita, Decimal prezzo, Decimal 
 
 Decimal totaleRiga(RegolaTotaleRiga regola, bool rigaArticolo, Decimal quantita, Decimal prezzo, Decimal sconto)
 {
+    if (regola == RegolaTotaleRiga::Inventario)
+        return moltiplica(prezzo, quantita, Decimal::DecimaliImporto);
     if (regola == RegolaTotaleRiga::Fattura || !rigaArticolo) {
         if (auto esatto = scontatoEsatto(quantita, prezzo, sconto, Decimal::Decimali))
             return *esatto;
@@ -175,7 +177,7 @@ Decimal importoRiga(const Row &riga)
     return importoLinea(riga, c);
 }
 
-TotaliDocumento calcolaTotali(const QList<Row> &righe, const TabellaAliquote &aliquote)
+TotaliDocumento calcolaTotali(const QList<Row> &righe, const TabellaAliquote &aliquote, const TerminiTotali &termini)
 {
     TotaliDocumento t;
     SommaProdotti lordo;
@@ -190,7 +192,13 @@ TotaliDocumento calcolaTotali(const QList<Row> &righe, const TabellaAliquote &al
         t.quantitaRicevuta += importoCampo(r, c.quanci);
         t.colli += importoCampo(r, c.colli);
         ++t.righe;
-        auto sommata = civagen(t.iva, aliquote, rigaIva(r, c));
+        RigaIva riga = rigaIva(r, c);
+        if (termini.soloImporti && riga.importo.isZero())
+            continue;
+        if (termini.tutteVendite)
+            riga.tipo = QStringLiteral("V");
+        riga.aliquotaDalCodice = termini.aliquotaDalCodice;
+        auto sommata = civagen(t.iva, aliquote, riga);
         if (!sommata && t.avviso.isEmpty())
             t.avviso = sommata.error();
     }

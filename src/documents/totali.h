@@ -43,6 +43,10 @@ enum class RegolaTotaleRiga {
     // Delivery notes: the discount is itself rounded to the cent, so that
     // total and discount are both whole cents.
     Bolla,
+    // Inventories: the cost times the packages (the counted quantity), no
+    // discount, the exact product rounded once to an amount's four
+    // decimals, halves to even; a note line's alike.
+    Inventario,
 };
 
 // The total of one line: `quantita` x `prezzo`, less `sconto` per cent.
@@ -76,13 +80,26 @@ struct TotaliDocumento {
     QString avviso;
 };
 
+// How a kind of document reads its lines into the VAT summary, where it
+// departs from the sales documents.
+struct TerminiTotali {
+    // Every line is a sale, whatever its `bflag1` holds (an inventory's
+    // marks its posted lines there).
+    bool tutteVendite = false;
+    // Each line's rate is its VAT code's own value (see RigaIva).
+    bool aliquotaDalCodice = false;
+    // A line whose amount is 0 takes no place in the summary.
+    bool soloImporti = false;
+};
+
 // The totals of `righe`, rows of a document's line table.  A field a row
 // does not carry, or a null one, counts as 0 (as empty for texts):
 // `quantita`, `quanci`, `prezzo`, `przpro`, `totrig`, `colli`, `iva`,
 // `bflag1`.  A row without a `totrig` field (the lines of a supplier's
 // document, whose `prezzo` is their final cost) totals its quantity x
 // price, exact and rounded once to the four decimals of an amount.
-TotaliDocumento calcolaTotali(const QList<data::Row> &righe, const TabellaAliquote &aliquote);
+TotaliDocumento calcolaTotali(const QList<data::Row> &righe, const TabellaAliquote &aliquote,
+                              const TerminiTotali &termini = {});
 
 // The amount of one line as the totals and the VAT summary take it: its
 // stored `totrig`, or, without that field, its quantity x price.

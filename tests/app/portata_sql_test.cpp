@@ -32,6 +32,7 @@
 #include "sales/invoicing/invoicing.h"
 #include "sales/orders/orders.h"
 #include "sales/register/fattura_xml.h"
+#include "stock/stock.h"
 #include "suppliers/suppliers.h"
 #include "tables/tables.h"
 
@@ -61,6 +62,7 @@ const CartellaDichiarante cartelleDichiaranti[] = {
     {"sales_register", sales::emesse::registerTables},
     {"purchases_orders", purchases::orders::registerTables},
     {"purchases_invoices", purchases::invoices::registerTables},
+    {"stock", stock::registerTables},
 };
 
 QString chiaveTabella(const data::TableDecl *t)

@@ -1,0 +1,1 @@
+#include "stock/contesto_inventari.h"

@@ -1,0 +1,137 @@
+#pragma once
+// The rules of the inventory documents: their tables `invte` and `invmo`,
+// the header save with its number, a line stored with its header, the
+// totals and VAT summary the header stores, and a line removed.
+//
+// Every confirmation is one save of the document core in one write
+// transaction: the header checks come first, so a refused header leaves
+// no line; the totals are stored by the save's totals step.  Storing a
+// line moves no stock, except a line already posted by the confirmation
+// ("E") that is stored again changed: its posting is taken back and the
+// new values posted, so only the difference moves.
+
+#include "data/database.h"
+#include "data/decimal.h"
+#include "documents/disposizione.h"
+#include "documents/salvataggio.h"
+#include "documents/totali.h"
+
+#include <optional>
+
+namespace vesk::stock {
+
+inline const QString TabellaInventari = QStringLiteral("invte");
+inline const QString TabellaRigheInventari = QStringLiteral("invmo");
+inline const QString TipoInventario = QStringLiteral("INVENTARIO");
+// The header's mark of a confirmed inventory, and a line's once posted.
+inline const QString CampoRegistrato = QStringLiteral("regis");
+inline const QString InventarioRegistrato = QStringLiteral("R");
+inline const QString RigaRegistrata = QStringLiteral("E");
+inline const QString RigaInserita = QStringLiteral("V");
+
+inline const QString MsgNumeroZero = QStringLiteral("ATTENZIONE !!!! Numero documento è zero ...");
+inline const QString MsgNumeroInventarioCreato =
+    QStringLiteral("ATTENZIONE !!!! Il numero inventario inserito è già stato creato ...");
+inline const QString MsgTipoInventarioMancante =
+    QStringLiteral("Attenzione!   manca il tipo documento -INVENTARIO- Vedi tabella TIPODOC");
+
+// Table `invte`: one row per inventory, keyed by company, year and number;
+// `regis` "R" once confirmed.  The header keeps the seven sales slots of
+// the VAT summary and the totals, no gift slots.
+data::TableDecl tabellaInvte();
+// Table `invmo`: one row per counted item ("AR") or note ("NO"), keyed by
+// the inventory's company, year and number and the line number `bns`;
+// `bflag1` "V" entered, "E" posted.
+data::TableDecl tabellaInvmo();
+const data::TableDecl &dichiarazioneInvte();
+const data::TableDecl &dichiarazioneInvmo();
+
+// The layout of the inventory tables: the sales form, status `regis`, no
+// gift slots.
+documents::Disposizione disposizioneInventari();
+
+// How an inventory's lines enter its VAT summary: every line a sale
+// whatever its `bflag1`, each line's rate its code's own value, a line
+// whose total is 0 taking no place.
+documents::TerminiTotali terminiInventario();
+
+// The totals of an inventory: the lines' sums and summary, and the header's
+// taxable and tax totals, each the sum of the slots rounded once to the
+// cent (halves to even), and the document total.
+struct TotaliInventario {
+    documents::TotaliDocumento righe;
+    Decimal totimp;
+    Decimal totiva;
+    Decimal totale;
+};
+TotaliInventario totaliInventario(const QList<data::Row> &righe, const documents::TabellaAliquote &aliquote);
+// The header fields the totals are stored in: the seven slots, `totimp`,
+// `totiva`, `totale`.
+data::Values campiTotaliInventario(const TotaliInventario &t);
+// The totals of the stored inventory, computed only.
+Result<TotaliInventario> calcolaTotaliInventario(const data::Database &db, const documents::ChiaveDocumento &chiave);
+
+// The header as the editor saves it.
+struct TestataInventario {
+    documents::ChiaveDocumento chiave;  // the number typed for a new one
+    bool nuova = false;                 // no header had this key when the editor opened it
+    QString data;                       // the date box's text
+    int commesso = 0;                   // the operator saving
+};
+
+// A line as the editor stores it: what its boxes show.
+struct RigaInventario {
+    int numero = 0;                     // 0: a new line; else the picked line
+    bool articolo = true;               // "AR" item line, else "NO" note line
+    QString codart;
+    QString ean;
+    QString descrizione;
+    Decimal quantita;
+    Decimal costo;                      // the unit cost, stored in `prezzo`
+    QString iva;                        // the VAT code as typed (two characters)
+    QString um;
+};
+
+struct InventarioSalvato {
+    documents::ChiaveDocumento chiave;
+    int riga = 0;                       // the line written (0: none)
+    TotaliInventario totali;            // as stored on the header
+    QStringList avvisi;                 // stock that did not move
+};
+
+// Saves the header, refusing in this order: no company; a date empty or
+// not a date; number 0; year 0; a new inventory whose number another
+// inventory of the company and year already has (before anything is
+// written).  A new header is numbered on the series of the "INVENTARIO"
+// type: the series' next number takes it from the numerator, a higher
+// typed number raises the series, a lower one leaves it; a type or year
+// without a series row creates none.  A stored header is rewritten with
+// the same fields; its `regis` stays "R" unless it holds a line not yet
+// posted.  The totals are stored with it.
+Result<InventarioSalvato> salvaTestataInventario(const data::Database &db, const TestataInventario &t);
+
+// Stores the line with its header in one save: the checks of the line (a
+// date that is not a date; a priced line whose VAT code is not on file; a
+// barcode not on file), then the header's, then the header, the line and
+// the totals.  A new line (or a picked one no longer on file) takes the
+// highest line number + 1; a picked line keeps its number and its
+// `bflag1`.  An item line with a barcode on file takes the barcode's
+// colour and size, and the item's last and average cost when its item is
+// on file.  A line that would bring an eighth VAT code is refused with
+// the summary's message.
+Result<InventarioSalvato> salvaRigaInventario(const data::Database &db, const TestataInventario &t,
+                                              const RigaInventario &riga);
+
+// Recomputes the stored inventory's totals from its lines and stores them
+// ("Ricalcola Totali"); an inventory not on file is computed only.
+Result<TotaliInventario> ricalcolaInventario(const data::Database &db, const documents::ChiaveDocumento &chiave);
+
+// Removes line `numero`, taking back what a posted line posted; the totals
+// stored again.
+Result<TotaliInventario> eliminaRigaInventario(const data::Database &db, const documents::ChiaveDocumento &chiave,
+                                               int numero);
+
+// The stored header, or none.
+Result<std::optional<data::Row>> leggiInventario(const data::Database &db, const documents::ChiaveDocumento &chiave);
+
+} // namespace vesk::stock

@@ -1,0 +1,141 @@
+// inv03 and inv02 driven as a user drives them: the selection's load and
+// its refusals, "Nuovo" opening the editor on the proposed number, the
+// header made by Enter in the date, lines refused in the Part's order with
+// nothing written, a line stored with its totals shown, and the VAT
+// picker's code landing in this editor.
+
+#include "tables/finestre_prova.h"
+
+#include "core/griglia_righe.h"
+#include "documents/voce_riga.h"
+#include "stock/inv02.h"
+#include "stock/inv03.h"
+#include "stock/inventari.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+using namespace vesk;
+using namespace vesk::prove_tabelle;
+
+namespace prova_inv02 {
+
+QString i2(const char *t) { return QString::fromUtf8(t); }
+
+class FinestreInventari : public FinestreTabelle {
+protected:
+    void SetUp() override
+    {
+        FinestreTabelle::SetUp();
+        contesto().codice_societa = 1;
+        contesto().descrizione_societa = i2("DITTA");
+        contesto().anno_lavoro = 2026;
+        contesto().commesso_attivo = 3;
+        ASSERT_TRUE(db.exec(i2("DELETE FROM numeri WHERE tipo = 'IN'")).ok());
+        inserisci(i2("numeri"), {{i2("codutente"), 1}, {i2("tipo"), i2("IN")}, {i2("anno"), 2026}, {i2("ultnum"), 41}});
+        inserisci(i2("articoli"), {{i2("codart"), i2("A1")}, {i2("desart"), i2("VITE")}, {i2("cofart"), 1.5}});
+        inserisci(i2("codean"), {{i2("eanare"), i2("8000000000011")}, {i2("codare"), i2("A1")}});
+    }
+
+    qint64 ultnum()
+    {
+        return (**db.first(i2("SELECT ultnum FROM numeri WHERE codutente = 1 AND tipo = 'IN' AND anno = 2026")))
+            .integer(i2("ultnum"));
+    }
+
+    static void invio(QLineEdit *box)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+};
+
+TEST_F(FinestreInventari, NuovoOpensTheEditorOnTheNextNumberAndLinesAreStoredWithTheirTotals)
+{
+    auto *s = apri<inv03>(i2("inv03"));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->selezione.ultimow->text(), i2("41"));
+    EXPECT_EQ(s->selezione.Annow->text(), i2("2026"));
+    // Only the inventory type is offered.
+    EXPECT_EQ(s->selezione.DBCombo1->count(), 1);
+    EXPECT_FALSE(s->Command1->isEnabled());
+    clic(s->Command2);
+    EXPECT_FALSE(eAperta(i2("inv03")));
+    auto *w = aperta<inv02>(i2("inv02"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->numerw->text(), i2("42"));
+    EXPECT_TRUE(w->nuovo());
+    EXPECT_EQ(w->tipdocw->text(), i2("INVENTARIO"));
+
+    // A date that is not a date: nothing written.
+    scrivi(w->dataw, i2("31/02/2026"));
+    test::attendi(i2("La data inserita non è corretta !!!"));
+    invio(w->dataw);
+    EXPECT_EQ(righe(i2("invte")), 0);
+    scrivi(w->dataw, i2("31/12/2026"));
+    invio(w->dataw);
+    EXPECT_EQ(righe(i2("invte")), 1);
+    EXPECT_EQ(w->focusWidget(), w->codarw);
+    EXPECT_TRUE(w->numerw->isReadOnly());
+
+    // The checks in order: an empty quantity, then the VAT code of a priced line.
+    scrivi(w->codarw, i2("A1"));
+    scrivi(w->prezzow, i2("2,5"));
+    test::attendi(i2("Quantità immessa è zero"));
+    invio(w->prezzow);
+    EXPECT_EQ(w->focusWidget(), w->quanw);
+    scrivi(w->quanw, i2("4"));
+    scrivi(w->Ivaw, i2("99"));
+    test::attendi(i2("Il Codice Iva inserito non esiste"));
+    invio(w->prezzow);
+    EXPECT_EQ(w->focusWidget(), w->Ivaw);
+    scrivi(w->quanw, i2("abc"));
+    scrivi(w->Ivaw, i2("22"));
+    test::attendi(i2("Il campo Quantità deve contenere un numero"));
+    invio(w->prezzow);
+    EXPECT_EQ(righe(i2("invmo")), 0);
+
+    scrivi(w->quanw, i2("4"));
+    invio(w->prezzow);
+    EXPECT_EQ(righe(i2("invmo")), 1);
+    EXPECT_EQ(w->quantiw->text(), i2("4,00"));
+    EXPECT_EQ(w->iva1w->text(), i2("22"));
+    EXPECT_EQ(w->impo1w->text(), i2("10,00"));
+    EXPECT_EQ(w->totalew->text(), i2("12,20"));
+    EXPECT_EQ(w->codarw->text(), QString());
+    EXPECT_EQ(w->DBGrid1->righe(), 1);
+    EXPECT_EQ(ultnum(), 42);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+TEST_F(FinestreInventari, NuovoRefusesAYearThatReadsZero)
+{
+    auto *s = apri<inv03>(i2("inv03"));
+    ASSERT_TRUE(s);
+    scrivi(s->selezione.Annow, i2("abc"));
+    test::attendi(i2("anno contabile non può essere zero"));
+    clic(s->Command2);
+    EXPECT_TRUE(eAperta(i2("inv03")));
+    EXPECT_FALSE(eAperta(i2("inv02")));
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+TEST_F(FinestreInventari, ANumberAnotherInventoryHasIsRefusedAndTheVatPickerAnswersThisEditor)
+{
+    inserisci(i2("invte"), {{i2("codutente"), 1}, {i2("anno"), 2026}, {i2("numero"), 50},
+                            {i2("dataor"), i2("2026-12-31")}, {i2("tipodoc"), i2("INVENTARIO")}});
+    auto *w = registro().mostra<inv02>(nullptr, stock::AperturaInventario{{1, 2026, 42}});
+    ASSERT_TRUE(w);
+    scrivi(w->numerw, i2("50"));
+    test::attendi(stock::MsgNumeroInventarioCreato);
+    invio(w->dataw);
+    EXPECT_EQ(righe(i2("invte")), 1);
+
+    w->Ivaw->setFocus();
+    QTest::keyClick(w->Ivaw, Qt::Key_F3);
+    QWidget *ali = registro().aperta(i2("ali02"));
+    ASSERT_TRUE(ali);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+} // namespace prova_inv02

@@ -1,0 +1,271 @@
+// The inventory rules: the totals and VAT summary by the inventory's terms,
+// the numbering of a new inventory, the header refusals leaving nothing
+// written, the lines stored field by field, line numbers, the `regis`
+// mark, and a posted line stored again moving only the difference.
+
+#include "core/righe_griglia.h"
+#include "documents/documenti_prova.h"
+#include "documents/magazzino_documento.h"
+#include "documents/riepiloghi.h"
+#include "documents/salvataggio_riga.h"
+#include "stock/inventari.h"
+#include "stock/stock.h"
+
+using namespace vesk;
+using namespace vesk::stock;
+
+namespace {
+
+class Inventari : public test::DocumentiProva {
+protected:
+    void SetUp() override
+    {
+        DocumentiProva::SetUp();
+        data::Schema s = test::schemaDocumenti();
+        stock::registerTables(s);
+        ASSERT_TRUE(data::bringUpToDate(db, s, data::Store::Company).ok());
+        ASSERT_TRUE(db.exec(t("DELETE FROM numeri WHERE tipo = 'IN'")).ok());
+        ASSERT_TRUE(db.exec(t("INSERT INTO numeri (codutente, tipo, anno, ultnum) VALUES (1, 'IN', 2026, 41)")).ok());
+        articolo(t("A1"), {{t("cofart"), 1.5}, {t("cosmp"), 1.25}, {t("qinv"), 0}, {t("qgia"), 0}});
+        barcode(t("8000000000011"), t("A1"), {{t("colare"), t("ROSSO")}, {t("tagliare"), t("M")}, {t("einv"), 0}});
+    }
+
+    static TestataInventario testata(qint64 numero = 42, bool nuova = true, const char *data = "31/12/2026")
+    {
+        return {{1, 2026, numero}, nuova, t(data), 3};
+    }
+
+    static RigaInventario riga(const char *codart, const char *ean, double q, double costo, const char *iva = "22",
+                               int numero = 0)
+    {
+        RigaInventario r;
+        r.numero = numero;
+        r.codart = t(codart);
+        r.ean = t(ean);
+        r.descrizione = t("VITE");
+        r.quantita = Decimal::fromDouble(q);
+        r.costo = Decimal::fromDouble(costo);
+        r.iva = t(iva);
+        r.um = t("PZ");
+        return r;
+    }
+
+    qint64 ultnum() { return (*db.first(t("SELECT ultnum FROM numeri WHERE tipo = 'IN'")))->integer(t("ultnum")); }
+    data::Row testataSalvata(qint64 n = 42)
+    {
+        return **db.first(t("SELECT * FROM invte WHERE codutente = 1 AND anno = 2026 AND numero = ?"), {n});
+    }
+    data::Row linea(int bns, qint64 n = 42)
+    {
+        return **db.first(t("SELECT * FROM invmo WHERE codute = 1 AND bannoc = 2026 AND bnumer = ? AND bns = ?"),
+                          {n, bns});
+    }
+
+    // Lines of inventory 42 written as they stand, for the totals.
+    void linee(const QList<std::tuple<const char *, double, double>> &righe)
+    {
+        int bns = 0;
+        for (const auto &[iva, totale, quantita] : righe)
+            ASSERT_TRUE(db.insert(t("invmo"), {{t("codute"), 1}, {t("bannoc"), 2026}, {t("bnumer"), 42},
+                                               {t("bns"), ++bns}, {t("iva"), t(iva)}, {t("totrig"), totale},
+                                               {t("quantita"), quantita}, {t("bflag1"), t("E")}})
+                            .ok());
+    }
+};
+
+TEST_F(Inventari, TheTotalsTakeEachLinesRateFromItsCodeEverySlotInOrderRoundedOnceHalvesToEven)
+{
+    struct Caso {
+        const char *nome;
+        QList<std::tuple<const char *, double, double>> righe;
+        QString slot1, slot2;
+        double imp1, ims1, imp2, ims2, totimp, totiva, totale;
+    };
+    const QList<Caso> casi = {
+        {"two codes", {{"22", 100, 1}, {"10", 30, 1}, {"22", 50, 1}, {"10", 20, 1}}, t("22"), t("10"), 150, 33, 50, 5,
+         200, 38, 238},
+        {"first appearance decides", {{"10", 30, 1}, {"22", 100, 1}, {"10", 20, 1}, {"22", 50, 1}}, t("10"), t("22"),
+         50, 5, 150, 33, 200, 38, 238},
+        {"exempt code, no tax", {{"55", 80, 1}}, t("55"), t("  "), 80, 0, 0, 0, 80, 0, 80},
+        {"a zero line takes no slot", {{"04", 0, 5}, {"22", 10, 1}}, t("22"), t("  "), 10, 2.2, 0, 0, 10, 2.2, 12.2},
+        {"halves to even", {{"60", 10.125, 1}}, t("60"), t("  "), 10.125, 0, 0, 0, 10.12, 0, 10.12},
+        {"tax per line to four places", {{"22", 0.05, 1}, {"22", 0.05, 1}, {"22", 0.05, 1}}, t("22"), t("  "), 0.15,
+         0.033, 0, 0, 0.15, 0.03, 0.18},
+        {"a code not in the table still counts", {{"07", 100, 1}}, t("07"), t("  "), 100, 7, 0, 0, 100, 7, 107},
+        {"a blank code keeps its own slot", {{"", 40, 1}, {"22", 10, 1}}, t("  "), t("22"), 40, 0, 10, 2.2, 50, 2.2,
+         52.2},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(db.exec(t("DELETE FROM invmo")).ok());
+        linee(c.righe);
+        auto r = calcolaTotaliInventario(db, {1, 2026, 42});
+        ASSERT_TRUE(r.ok()) << r.error().toStdString();
+        const documents::RiepilogoIva &s = r->righe.iva;
+        EXPECT_EQ(s.codici_iva[1].value(), c.slot1);
+        EXPECT_EQ(s.codici_iva[2].value(), c.slot2);
+        EXPECT_DOUBLE_EQ(s.imponibile_iva[1].toDouble(), c.imp1);
+        EXPECT_DOUBLE_EQ(s.imposta_iva[1].toDouble(), c.ims1);
+        EXPECT_DOUBLE_EQ(s.imponibile_iva[2].toDouble(), c.imp2);
+        EXPECT_DOUBLE_EQ(s.imposta_iva[2].toDouble(), c.ims2);
+        EXPECT_DOUBLE_EQ(r->totimp.toDouble(), c.totimp);
+        EXPECT_DOUBLE_EQ(r->totiva.toDouble(), c.totiva);
+        EXPECT_DOUBLE_EQ(r->totale.toDouble(), c.totale);
+    }
+}
+
+TEST_F(Inventari, AnEighthCodeIsRefusedAndNothingIsStored)
+{
+    ASSERT_TRUE(salvaTestataInventario(db, testata()).ok());
+    linee({{"01", 1, 1}, {"02", 1, 1}, {"03", 1, 1}, {"04", 1, 1}, {"05", 1, 1}, {"06", 1, 1}, {"07", 1, 1},
+           {"08", 1, 1}});
+    auto r = ricalcolaInventario(db, {1, 2026, 42});
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error(), documents::MsgTroppeAliquote);
+    EXPECT_DOUBLE_EQ(testataSalvata().real(t("totale")), 0);
+}
+
+TEST_F(Inventari, ANewInventoryIsNumberedOnItsSeries)
+{
+    struct Caso {
+        const char *nome;
+        qint64 numero;
+        qint64 ultnum;
+    };
+    for (const Caso &c : {Caso{"the number proposed", 42, 42}, Caso{"a higher number raises", 50, 50},
+                          Caso{"a lower number leaves", 30, 41}}) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(db.exec(t("DELETE FROM invte")).ok());
+        ASSERT_TRUE(db.exec(t("UPDATE numeri SET ultnum = 41 WHERE tipo = 'IN'")).ok());
+        auto s = salvaTestataInventario(db, testata(c.numero));
+        ASSERT_TRUE(s.ok()) << s.error().toStdString();
+        EXPECT_EQ(s->chiave.numero, c.numero);
+        EXPECT_EQ(ultnum(), c.ultnum);
+        const data::Row h = testataSalvata(c.numero);
+        EXPECT_EQ(h.text(t("tipodoc")), t("INVENTARIO"));
+        EXPECT_EQ(h.text(t("dsccliente")), t("Inventario"));
+        EXPECT_EQ(h.text(t("causa")), t("INVENT"));
+        EXPECT_EQ(h.text(t("dataor")), t("2026-12-31"));
+        EXPECT_EQ(h.integer(t("commesso")), 3);
+    }
+    // Without a series row the header is saved and no row is made.
+    ASSERT_TRUE(db.exec(t("DELETE FROM numeri WHERE tipo = 'IN'")).ok());
+    ASSERT_TRUE(salvaTestataInventario(db, testata(7)).ok());
+    EXPECT_EQ(*db.count(t("numeri"), {{t("tipo"), t("IN")}}), 0);
+}
+
+TEST_F(Inventari, TheHeaderRefusalsWriteNothingNeitherHeaderNorLine)
+{
+    ASSERT_TRUE(salvaTestataInventario(db, testata(42)).ok());
+    struct Caso {
+        const char *nome;
+        TestataInventario testata;
+        QString messaggio;
+    };
+    const QList<Caso> casi = {
+        {"number zero", testata(0), MsgNumeroZero},
+        {"year zero", {{1, 0, 43}, true, t("31/12/2026"), 3}, t("ATTENZIONE !!!! Anno contabile è zero ...")},
+        {"empty date", testata(43, true, ""), MessaggioDataNonCorretta},
+        {"not a date", testata(43, true, "31/02/2026"), MessaggioDataNonCorretta},
+        {"number in use", testata(42), MsgNumeroInventarioCreato},
+        {"number too large", testata(2147483648LL), QString()},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        auto r = salvaRigaInventario(db, c.testata, riga("A1", "8000000000011", 2, 1));
+        ASSERT_FALSE(r.ok());
+        if (!c.messaggio.isEmpty()) {
+            EXPECT_EQ(r.error(), c.messaggio);
+        }
+        EXPECT_EQ(*db.count(t("invmo")), 0);
+        EXPECT_EQ(*db.count(t("invte")), 1);
+        EXPECT_EQ(ultnum(), 42);
+    }
+}
+
+TEST_F(Inventari, LinesAreStoredFieldByFieldWithNumbersAfterTheHighest)
+{
+    auto r = salvaRigaInventario(db, testata(), riga("A1", "8000000000011", 3, 2.5, "04"));
+    ASSERT_TRUE(r.ok()) << r.error().toStdString();
+    data::Row l = linea(1);
+    EXPECT_EQ(l.text(t("articoli")), t("A1"));
+    EXPECT_EQ(l.text(t("eanrig")), t("8000000000011"));
+    EXPECT_EQ(l.text(t("iva")), t("04"));
+    EXPECT_DOUBLE_EQ(l.real(t("colli")), 3);
+    EXPECT_DOUBLE_EQ(l.real(t("totrig")), 7.5);
+    EXPECT_DOUBLE_EQ(l.real(t("costof")), 1.5);
+    EXPECT_DOUBLE_EQ(l.real(t("cosmp")), 1.25);
+    EXPECT_EQ(l.text(t("dsccolore")), t("ROSSO"));
+    EXPECT_EQ(l.text(t("taglia")), t("M"));
+    EXPECT_EQ(l.text(t("bflag1")), t("V"));
+    EXPECT_EQ(l.text(t("tipmov")), t("AR"));
+    EXPECT_EQ(l.integer(t("commesso")), 3);
+    EXPECT_DOUBLE_EQ(testataSalvata().real(t("totale")), 7.8);
+    // Storing moves no stock.
+    EXPECT_EQ(contatori(t("A1")).qinv, 0);
+
+    // A barcode not on file, and a priced line with an unknown VAT code.
+    EXPECT_EQ(salvaRigaInventario(db, testata(42, false), riga("A1", "123", 1, 1)).error(),
+              documents::MsgArticoloInesistente);
+    EXPECT_EQ(salvaRigaInventario(db, testata(42, false), riga("A1", "", 1, 1, "99")).error(),
+              documents::MsgIvaInesistente);
+    ASSERT_TRUE(salvaRigaInventario(db, testata(42, false), riga("A1", "", 1, 0, "99")).ok());
+
+    // A note line: its costs are its cost, an empty VAT code 0.
+    RigaInventario nota = riga("", "", 0, 0, "");
+    nota.articolo = false;
+    nota.descrizione = t("CONTATO IL 31");
+    ASSERT_TRUE(salvaRigaInventario(db, testata(42, false), nota).ok());
+    l = linea(3);
+    EXPECT_EQ(l.text(t("tipmov")), t("NO"));
+    EXPECT_EQ(l.text(t("iva")), t("0"));
+    EXPECT_EQ(l.text(t("descrizione")), t("CONTATO IL 31"));
+    EXPECT_TRUE(l.isNull(t("eanrig")) || l.text(t("eanrig")).isEmpty());
+
+    // With line 2 gone the next line is 4; a picked line no longer on file
+    // is stored as a new one after the highest.
+    ASSERT_TRUE(eliminaRigaInventario(db, {1, 2026, 42}, 2).ok());
+    ASSERT_TRUE(salvaRigaInventario(db, testata(42, false), riga("A1", "", 1, 0, "22", 2)).ok());
+    EXPECT_EQ(*db.count(t("invmo"), {{t("bns"), 4}}), 1);
+    EXPECT_EQ(*db.count(t("invmo"), {{t("bns"), 2}}), 0);
+}
+
+TEST_F(Inventari, APostedLineStoredAgainMovesOnlyTheDifferenceAndRegisKeepsItsMarkUntilALineIsLeftToPost)
+{
+    ASSERT_TRUE(salvaRigaInventario(db, testata(), riga("A1", "8000000000011", 10, 2)).ok());
+    // The confirmation posts the line and marks it, and the header.
+    documents::DocumentoMagazzino m;
+    m.regola = items::Documento::Inventario;
+    m.tabellaRighe = TabellaRigheInventari;
+    m.societa = 1;
+    m.anno = 2026;
+    m.numero = 42;
+    ASSERT_TRUE(documents::registraRiga(db, m, {1, documents::rigaMagazzino(linea(1)), std::nullopt, true}).ok());
+    ASSERT_TRUE(db.exec(t("UPDATE invmo SET bflag1 = 'E'")).ok());
+    ASSERT_TRUE(db.exec(t("UPDATE invte SET regis = 'R'")).ok());
+    EXPECT_EQ(contatori(t("A1")).qinv, 10);
+    EXPECT_EQ(contatoriEan(t("8000000000011")).einv, 10);
+
+    // The header saved again keeps "R": every line is posted.
+    ASSERT_TRUE(salvaTestataInventario(db, testata(42, false)).ok());
+    EXPECT_EQ(testataSalvata().text(t("regis")), t("R"));
+
+    // The posted line stored with 12: 2 more, and it stays posted.
+    ASSERT_TRUE(salvaRigaInventario(db, testata(42, false), riga("A1", "8000000000011", 12, 2, "22", 1)).ok());
+    EXPECT_EQ(linea(1).text(t("bflag1")), t("E"));
+    EXPECT_EQ(contatori(t("A1")).qinv, 12);
+    EXPECT_EQ(contatoriEan(t("8000000000011")).einv, 12);
+    EXPECT_EQ(testataSalvata().text(t("regis")), t("R"));
+
+    // A new line is left to post: the header is open again, and no stock moved.
+    ASSERT_TRUE(salvaRigaInventario(db, testata(42, false), riga("A1", "8000000000011", 5, 2)).ok());
+    EXPECT_EQ(testataSalvata().text(t("regis")), QString());
+    EXPECT_EQ(contatori(t("A1")).qinv, 12);
+
+    // Deleting the posted line takes back exactly what stands posted.
+    ASSERT_TRUE(eliminaRigaInventario(db, {1, 2026, 42}, 1).ok());
+    EXPECT_EQ(contatori(t("A1")).qinv, 0);
+    EXPECT_EQ(contatoriEan(t("8000000000011")).einv, 0);
+}
+
+} // namespace
