@@ -141,34 +141,73 @@ bool GrigliaRighe::apriArchivioSocieta(const QVariantList &parametri)
 
 // The order query reads only the keys; a page reads its rows by key.
 // Names are quoted from our declarations; every value is bound.
-bool GrigliaRighe::aggiorna()
+std::optional<GrigliaRighe::Interrogazioni> GrigliaRighe::interrogazioni() const
 {
     QStringList campi;
     for (const ColonnaRighe &c : modello_->colonne()) {
         auto nome = quotaNome(c.colonna.name);
         if (!nome) {
             messaggio(nome.error(), Icona::Errore);
-            return false;
+            return std::nullopt;
         }
         campi << (c.sql.isEmpty() ? *nome : c.sql + QStringLiteral(" AS ") + *nome);
     }
     auto tabella = quotaNome(imp_.tabella.name);
     if (!tabella) {
         messaggio(tabella.error(), Icona::Errore);
-        return false;
+        return std::nullopt;
     }
+    Interrogazioni q;
+    q.tabella = *tabella;
     const QString ordine = imp_.ordine.isEmpty() ? QStringLiteral("rowid") : imp_.ordine + QStringLiteral(", rowid");
-    const QString sqlOrdine = QStringLiteral("SELECT rowid FROM ") + *tabella + imp_.filtro + QStringLiteral(" ORDER BY ") + ordine;
+    q.ordine = QStringLiteral("SELECT rowid FROM ") + *tabella + imp_.filtro + QStringLiteral(" ORDER BY ") + ordine;
     QStringList segnaposti;
     for (int i = 0; i < ModelloRighe::RighePerPagina; ++i)
         segnaposti << QStringLiteral("?");
-    const QString sqlPagina = QStringLiteral("SELECT rowid, ") + campi.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                              *tabella + QStringLiteral(" WHERE rowid IN (") + segnaposti.join(QLatin1Char(',')) +
-                              QLatin1Char(')');
-    if (Status letta = modello_->apri(db_, sqlOrdine, imp_.parametri, sqlPagina, imp_.aggiunta); !letta) {
+    q.pagina = QStringLiteral("SELECT rowid, ") + campi.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + *tabella +
+               QStringLiteral(" WHERE rowid IN (") + segnaposti.join(QLatin1Char(',')) + QLatin1Char(')');
+    return q;
+}
+
+bool GrigliaRighe::aggiorna()
+{
+    const auto q = interrogazioni();
+    if (!q)
+        return false;
+    if (Status letta = modello_->apri(db_, q->ordine, imp_.parametri, q->pagina, imp_.aggiunta); !letta) {
         messaggio(letta.error(), Icona::Errore);
         return false;
     }
+    return true;
+}
+
+// The row is found by the grid's own condition and `campo`; when every
+// row is read and no other row came or went, only that row is read again.
+bool GrigliaRighe::aggiornaRiga(const QString &campo, const QVariant &valore)
+{
+    const auto q = interrogazioni();
+    auto nome = quotaNome(campo);
+    if (!q || !nome || !db_.isOpen())
+        return aggiorna();
+    const QString condizione = imp_.filtro.trimmed().isEmpty() ? QStringLiteral(" WHERE ") : imp_.filtro + QStringLiteral(" AND ");
+    QVariantList parametri = imp_.parametri;
+    parametri << valore;
+    auto trovata = db_.first(QStringLiteral("SELECT rowid FROM ") + q->tabella + condizione + *nome + QStringLiteral(" = ?"),
+                             parametri);
+    if (!trovata) {
+        messaggio(trovata.error(), Icona::Errore);
+        return false;
+    }
+    if (!trovata->has_value())
+        return aggiorna();
+    auto fatto = modello_->aggiornaRiga(q->ordine, imp_.parametri, (**trovata).value(0).toLongLong());
+    if (!fatto) {
+        messaggio(fatto.error(), Icona::Errore);
+        return false;
+    }
+    if (*fatto < 0)
+        return aggiorna();
+    kit::allargaAlTesto(this, colonneTesto(), *fatto, *fatto);
     return true;
 }
 

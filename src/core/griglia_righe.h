@@ -138,6 +138,11 @@ public:
     bool apriArchivioSocieta(const QVariantList &parametri);
     // Reads the rows again (the filter may have changed).
     bool aggiorna();
+    // The same after this window wrote one row, the row whose `campo`
+    // holds `valore` among the grid's rows (the line number of a document
+    // line): when every row is read and no other row came or went, only
+    // that row is read again, in its place; otherwise the whole grid.
+    bool aggiornaRiga(const QString &campo, const QVariant &valore);
     const data::Database &database() const { return db_; }
     ImpostazioneGriglia &impostazione() { return imp_; }
     const ImpostazioneGriglia &impostazione() const { return imp_; }
@@ -187,6 +192,14 @@ protected:
 
 private:
     friend class EditorRighe;
+    // The grid's queries: its quoted table, the order of its keys and a
+    // page of rows by key.
+    struct Interrogazioni {
+        QString tabella;
+        QString ordine;
+        QString pagina;
+    };
+    std::optional<Interrogazioni> interrogazioni() const;
     Result<QVariant> leggiCella(int colonna, const QString &testo) const;
     Status controllaCella(int colonna, const QVariant &valore) const;
     bool metti(int riga, int colonna, const QVariant &valore);

@@ -159,21 +159,87 @@ void ModelloRighe::togli(int r)
 }
 
 // The keys of every row, in the grid's order.
-Status ModelloRighe::leggiOrdine(const QString &sql, const QVariantList &parametri)
+Result<QList<qint64>> ModelloRighe::chiavi(const QString &sql, const QVariantList &parametri) const
 {
-    ordine_.clear();
-    auto chiavi = db_.prepare(sql);
-    if (!chiavi)
-        return chiavi.failure();
-    chiavi->bindAll(parametri);
+    QList<qint64> out;
+    auto st = db_.prepare(sql);
+    if (!st)
+        return st.failure();
+    st->bindAll(parametri);
     for (;;) {
-        auto passo = chiavi->step();
+        auto passo = st->step();
         if (!passo)
             return passo.failure();
         if (!*passo)
-            return {};
-        ordine_ << chiavi->column(0).toLongLong();
+            return out;
+        out << st->column(0).toLongLong();
     }
+}
+
+Status ModelloRighe::leggiOrdine(const QString &sql, const QVariantList &parametri)
+{
+    ordine_.clear();
+    auto lette = chiavi(sql, parametri);
+    if (!lette)
+        return lette.failure();
+    ordine_ = std::move(*lette);
+    return {};
+}
+
+Result<int> ModelloRighe::aggiornaRiga(const QString &sqlOrdine, const QVariantList &parametri, qint64 rowid)
+{
+    if (lette() < memorizzate())
+        return -1;
+    for (const RigaLetta &r : std::as_const(righe_))
+        if (r.cambiata())
+            return -1;
+    auto nuove = chiavi(sqlOrdine, parametri);
+    if (!nuove)
+        return nuove.failure();
+    // Every other row keeps its key and its place.
+    QList<qint64> altreVecchie = ordine_, altreNuove = *nuove;
+    altreVecchie.removeAll(rowid);
+    altreNuove.removeAll(rowid);
+    // (std::equal: Qt's own comparison hands memcmp the null data of two
+    // empty lists.)
+    if (altreVecchie.size() != altreNuove.size()
+        || !std::equal(altreVecchie.cbegin(), altreVecchie.cend(), altreNuove.cbegin()))
+        return -1;
+    const int prima = int(ordine_.indexOf(rowid));
+    const int dopo = int(nuove->indexOf(rowid));
+    std::optional<Row> letta;
+    if (dopo >= 0) {
+        QVariantList chiave{rowid};
+        while (chiave.size() < RighePerPagina)
+            chiave << QVariant();
+        auto trovate = db_.query(sqlPagina_, chiave);
+        if (!trovate)
+            return trovate.failure();
+        if (trovate->size() != 1)
+            return -1;
+        letta = trovate->constFirst();
+    }
+    if (prima >= 0 && dopo == prima) {
+        righe_[prima] = RigaLetta{rowid, *letta, {}};
+        ordine_ = std::move(*nuove);
+        Q_EMIT dataChanged(index(prima, 0), index(prima, columnCount() - 1));
+        return prima;
+    }
+    if (prima >= 0) {
+        beginRemoveRows({}, prima, prima);
+        righe_.removeAt(prima);
+        ordine_.removeAt(prima);
+        endRemoveRows();
+    }
+    if (dopo >= 0) {
+        beginInsertRows({}, dopo, dopo);
+        righe_.insert(dopo, RigaLetta{rowid, *letta, {}});
+        ordine_ = std::move(*nuove);
+        endInsertRows();
+        return dopo;
+    }
+    ordine_ = std::move(*nuove);
+    return prima;
 }
 
 // The next page of rows by their keys; rows deleted meanwhile by another

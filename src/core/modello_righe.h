@@ -68,6 +68,13 @@ public:
     bool canFetchMore(const QModelIndex &parent) const override;
     void fetchMore(const QModelIndex &parent) override;
 
+    // Reads again only the stored row `rowid`, written since the rows were
+    // read, when every row is read, none holds typed cells and the keys
+    // `sqlOrdine` reads are the ones shown but for that row: the row is
+    // put in its place (added, moved, changed or gone).  The grid row it
+    // now is (or was), or -1 when the grid must be read again whole.
+    Result<int> aggiornaRiga(const QString &sqlOrdine, const QVariantList &parametri, qint64 rowid);
+
     // A typed cell, not yet written.
     void cambia(int r, int colonna, const QVariant &v);
     // The row as it was written: its values are now the stored ones; a
@@ -79,6 +86,7 @@ public:
     void togli(int r);
 
 private:
+    Result<QList<qint64>> chiavi(const QString &sql, const QVariantList &parametri) const;
     Status leggiOrdine(const QString &sql, const QVariantList &parametri);
     Status leggiPagina(bool avvisa);
 

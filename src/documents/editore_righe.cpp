@@ -636,7 +636,12 @@ bool EditoreRighe::salvaRiga()
     rigaMemorizzata();
     const ChiaveDocumento k = chiaveRighe();
     DBGrid1->impostazione().parametri = {k.societa, k.anno, k.numero};
-    DBGrid1->aggiorna();
+    // The line written is read again alone when the grid holds every
+    // other line as it was.
+    if (scritta->numero != 0)
+        DBGrid1->aggiornaRiga(dichiarazione_.disposizione.riga, scritta->numero);
+    else
+        DBGrid1->aggiorna();
     caltot();
     (tipoMovimento_ == RigaNota ? descrw : codarw)->setFocus();
     // What the save moved less than asked (an item or barcode not on file).

@@ -136,6 +136,7 @@ struct RigaEditata {
 struct RigaMemorizzata {
     std::optional<TotaliDocumento> totali;  // none: the editor reads them again
     QStringList avvisi;
+    int numero = 0;                         // the line written; 0: not known, the grid is read again whole
 };
 
 class EditoreRighe : public QWidget {

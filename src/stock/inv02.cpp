@@ -179,9 +179,10 @@ void inv02::costruisci()
         const QString codice = codarw->text().trimmed();
         if (codice.isEmpty() || !db_.isOpen())
             return;
-        auto a = db_.first(QStringLiteral("SELECT desart FROM articoli WHERE codart = ?"), {codice});
-        if (a && a->has_value())
-            descrw->setText(rtrim((**a).text(QStringLiteral("desart"))));
+        // Looked up as `dear` looks it up: no list, the inventory's date.
+        if (auto a = documents::articoloDellaRiga(db_, {}, codice, QString(), data_);
+            a && a->has_value())
+            descrw->setText((*a)->descrizione);
     });
 }
 
@@ -406,7 +407,7 @@ std::optional<documents::RigaMemorizzata> inv02::scriviRiga(const documents::Rig
         return std::nullopt;
     }
     salvato(*s);
-    return documents::RigaMemorizzata{s->totali.righe, s->avvisi};
+    return documents::RigaMemorizzata{s->totali.righe, s->avvisi, s->riga};
 }
 
 std::optional<documents::TotaliDocumento> inv02::eliminaRigaDocumento(int numero)

@@ -18,7 +18,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace vesk;
 using namespace vesk::data;
@@ -499,4 +501,79 @@ TEST_F(GrigliaRigheProva, ARowDeletedElsewhereIsToldWhenItIsLeftAndTheRowsAreRea
     QApplication::processEvents();
     EXPECT_EQ(g->righe(), 2);
     EXPECT_EQ(righeScritte().size(), 2);
+}
+
+// After a window writes one line, the grid reads that line alone when it
+// holds every other line as stored; anything else it cannot vouch for
+// (lines not yet read, another line come or gone, typed cells) reads the
+// whole grid again.  Either way it shows exactly the stored lines.
+TEST_F(GrigliaRigheProva, OneWrittenRowIsReadAloneOnlyWhenTheOthersAreAsShown)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void(Database &)> scrivi;   // the window's own write
+        int numero;                               // the line it wrote
+        std::function<void(Database &)> altrove;  // another desktop's write, or none
+        bool tutteLette;
+        bool cellaDigitata;
+        bool soloQuella;                          // expected: only that row read again
+    };
+    const auto aggiungi = [](int n, const char *descrizione) {
+        return [n, descrizione](Database &d) {
+            ASSERT_TRUE(d.insert(QStringLiteral("righe_prova"), {{QStringLiteral("numero"), n},
+                                                                  {QStringLiteral("codice"), QStringLiteral("A1")},
+                                                                  {QStringLiteral("descrizione"), QString::fromLatin1(descrizione)},
+                                                                  {QStringLiteral("quantita"), 1.0}}));
+        };
+    };
+    const auto cambia = [](int n, const char *descrizione) {
+        return [n, descrizione](Database &d) {
+            ASSERT_TRUE(d.exec(QStringLiteral("UPDATE righe_prova SET descrizione = ? WHERE numero = ?"),
+                               {QString::fromLatin1(descrizione), n}));
+        };
+    };
+    const std::vector<Caso> casi = {
+        {"a line added at the end", aggiungi(6, "NUOVA"), 6, {}, true, false, true},
+        {"a line added between two", aggiungi(2, "TRA"), 2, {}, true, false, true},
+        {"a line changed in place", cambia(3, "CAMBIATA"), 3, {}, true, false, true},
+        {"another line added elsewhere too", aggiungi(6, "NUOVA"), 6, aggiungi(9, "ALTROVE"), true, false, false},
+        {"another line changed elsewhere, unseen", aggiungi(6, "NUOVA"), 6, cambia(1, "ALTROVE"), true, false, true},
+        {"lines not yet read", aggiungi(6, "NUOVA"), 6, {}, false, false, false},
+        {"a typed cell waiting", aggiungi(6, "NUOVA"), 6, {}, true, true, false},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(db.exec(QStringLiteral("DELETE FROM righe_prova")));
+        const int quante = c.tutteLette ? 3 : 450;
+        ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO righe_prova (numero, codice, descrizione, quantita) "
+                                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                           "SELECT i * 2 - 1, 'A1', 'RIGA ' || i, i FROM n"),
+                            {quante}));
+        auto *g = apri();
+        if (c.cellaDigitata) {
+            ASSERT_TRUE(g->scriviCella(0, QStringLiteral("descrizione"), QStringLiteral("DIGITATA")));
+        }
+        c.scrivi(db);
+        if (c.altrove) {
+            c.altrove(db);
+        }
+        ASSERT_TRUE(g->aggiornaRiga(QStringLiteral("numero"), c.numero));
+        // Read alone, a line changed elsewhere still shows as it was.
+        const bool vecchiaAltrove = c.soloQuella && c.altrove;
+        QStringList attese = righeScritte();
+        if (vecchiaAltrove) {
+            ASSERT_TRUE(attese.first().startsWith(QStringLiteral("1|")));
+            attese.first() = QStringLiteral("1|A1|RIGA 1|1|");
+        }
+        QStringList mostrate;
+        for (int i = 0; i < g->righe(); ++i) {
+            QStringList v;
+            for (const char *campo : {"numero", "codice", "descrizione", "quantita", "data"})
+                v << g->valore(i, QString::fromLatin1(campo)).toString();
+            mostrate << v.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(mostrate, attese);
+        // The new-row line stays last.
+        EXPECT_EQ(testo(g, g->model()->rowCount() - 1, QStringLiteral("numero")), QString());
+    }
 }
