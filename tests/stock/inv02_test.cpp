@@ -7,7 +7,9 @@
 #include "tables/finestre_prova.h"
 
 #include "core/griglia_righe.h"
+#include "core/elenco.h"
 #include "documents/voce_riga.h"
+#include "items/scelta_articoli.h"
 #include "stock/inv02.h"
 #include "stock/inv03.h"
 #include "stock/inventari.h"
@@ -133,8 +135,60 @@ TEST_F(FinestreInventari, ANumberAnotherInventoryHasIsRefusedAndTheVatPickerAnsw
 
     w->Ivaw->setFocus();
     QTest::keyClick(w->Ivaw, Qt::Key_F3);
-    QWidget *ali = registro().aperta(i2("ali02"));
+    auto *ali = qobject_cast<FinestraElenco *>(registro().aperta(i2("ali02")));
     ASSERT_TRUE(ali);
+    EXPECT_EQ(registro().apertaDa(i2("ali02")), w);
+    // The code chosen lands in this editor's VAT box.
+    ASSERT_GT(ali->griglia()->model()->rowCount(), 0);
+    ali->griglia()->setFocus();
+    ali->griglia()->setCurrentIndex(ali->griglia()->model()->index(0, 0));
+    QTest::keyClick(ali->griglia(), Qt::Key_Return);
+    eliminaChiuse();
+    EXPECT_FALSE(w->Ivaw->text().trimmed().isEmpty());
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+// The item picker answers the editor that opened it: the item's code,
+// description, cost, VAT code and unit land in its boxes, the barcode box
+// is left alone, and the line is stored with what the boxes show.
+TEST_F(FinestreInventari, TheItemPickerFillsThisEditorsBoxes)
+{
+    auto *w = registro().mostra<inv02>(nullptr, stock::AperturaInventario{{1, 2026, 42}});
+    ASSERT_TRUE(w);
+    invio(w->dataw);
+    ASSERT_EQ(righe(i2("invte")), 1);
+    scrivi(w->codarw, i2("A"));
+    w->codarw->setFocus();
+    QTest::keyClick(w->codarw, Qt::Key_F3);
+    QWidget *aperto = nullptr;
+    QString nome;
+    for (const char *n : {"Art14", "Art14b", "Art14c"})
+        if ((aperto = registro().aperta(i2(n)))) {
+            nome = i2(n);
+            break;
+        }
+    auto *picker = qobject_cast<SceltaArticoli *>(aperto);
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(registro().apertaDa(nome), w);
+    ASSERT_GT(picker->flex1->model()->rowCount(), 0);
+    picker->flex1->setFocus();
+    picker->flex1->setCurrentIndex(picker->flex1->model()->index(0, 1));
+    QTest::keyClick(picker->flex1, Qt::Key_Return);
+    eliminaChiuse();
+    EXPECT_EQ(w->codarw->text(), i2("A1"));
+    EXPECT_EQ(w->descrw->text(), i2("VITE"));
+    EXPECT_TRUE(w->eanw->text().isEmpty());
+
+    scrivi(w->quanw, i2("3"));
+    scrivi(w->prezzow, i2("1,5"));
+    scrivi(w->Ivaw, i2("22"));
+    invio(w->prezzow);
+    ASSERT_EQ(righe(i2("invmo")), 1);
+    const data::Row r = **db.first(i2("SELECT articoli, descrizione, quantita, prezzo, totrig FROM invmo"));
+    EXPECT_EQ(r.text(i2("articoli")).trimmed(), i2("A1"));
+    EXPECT_EQ(r.text(i2("descrizione")).trimmed(), i2("VITE"));
+    EXPECT_DOUBLE_EQ(r.real(i2("quantita")), 3);
+    EXPECT_DOUBLE_EQ(r.real(i2("totrig")), 4.5);
     EXPECT_TRUE(test::mancanti().isEmpty());
 }
 
