@@ -7,7 +7,8 @@
 // report the delivery-note lines invoiced per second.  Every run starts
 // from a fresh copy of the same database, whose notes were made from
 // orders by the program's own conversion, so the journal rows the run
-// moves are the ones the program writes.
+// moves are the ones the program writes.  Three runs of each, in turn,
+// each program run set against the hand-written run just before it.
 
 #include "copie_banco.h"
 #include "schema_banco.h"
@@ -33,6 +34,7 @@
 #include <QHash>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -210,8 +212,10 @@ sales::invoicing::SelezioneFatturazione selezione()
 // Both runs must leave the same work done: an invoice per customer, a
 // reference line and the copied lines of every note, every posting moved
 // to an invoice line with its conversion, every note invoiced.
-void controllaLavoro(benchmark::State &state, const QByteArray &path)
+// True when the run left the expected work done; what differs is printed.
+bool controllaLavoro(const QByteArray &path)
 {
+    bool ok = true;
     sqlite3 *db = nullptr;
     sqlite3_open(path.constData(), &db);
     const std::pair<const char *, qint64> attesi[] = {
@@ -232,10 +236,11 @@ void controllaLavoro(benchmark::State &state, const QByteArray &path)
         sqlite3_finalize(st);
         if (n != atteso) {
             std::fprintf(stderr, "%s: %lld, expected %lld\n", sql, static_cast<long long>(n), static_cast<long long>(atteso));
-            state.SkipWithError("the run left different work done");
+            ok = false;
         }
     }
     sqlite3_close(db);
+    return ok;
 }
 
 void righeAlSecondo(benchmark::State &state)
@@ -243,26 +248,6 @@ void righeAlSecondo(benchmark::State &state)
     // Per second of wall-clock time, as the run is timed.
     state.counters["righe/s"] =
         benchmark::Counter(double(state.iterations()) * Bolle * Righe, benchmark::Counter::kIsRate);
-}
-
-void BM_FatturazioneDifferita(benchmark::State &state)
-{
-    QProgressBar barra;
-    barra.show();
-    banco::suCopia(state, [] { return modello().copia(); }, [&barra](const Database &db) {
-        auto esito = sales::invoicing::fatturaBolle(db, selezione(), [&barra](int fatte, int totale) {
-            barra.setMaximum(totale);
-            barra.setValue(fatte);
-        });
-        if (!esito || esito->bolle != Bolle || !esito->interrotta.isEmpty()) {
-            std::fprintf(stderr, "%s\n", esito ? qPrintable(esito->interrotta) : qPrintable(esito.error()));
-            return false;
-        }
-        return true;
-    });
-    // After the timed loop: the check is not measured.
-    controllaLavoro(state, QFile::encodeName(modello().dir.path() + QStringLiteral("/lavoro.db")));
-    righeAlSecondo(state);
 }
 
 // Hand-written, per customer in one transaction: the customer read, the
@@ -490,21 +475,99 @@ struct Nuda {
     }
 };
 
-void BM_FatturazioneDifferitaNuda(benchmark::State &state)
+// One run of the program's deferred invoicing on a fresh copy; its time in
+// milliseconds, negative when it failed or left other work done.
+double corsaProgramma(QProgressBar &barra)
 {
-    banco::suCopiaNuda(state, [] { return modello().copia(); }, [&state](sqlite3 *db) {
-        if (!Nuda(db).tutte())
-            state.SkipWithError("the hand-written run failed");
-    });
-    // After the timed loop: the check is not measured.
-    controllaLavoro(state, QFile::encodeName(modello().dir.path() + QStringLiteral("/lavoro.db")));
+    const QString path = modello().copia();
+    bool riuscita = false;
+    double ms = 0;
+    {
+        data::Database db = *data::Database::open(path);
+        QElapsedTimer t;
+        t.start();
+        auto esito = sales::invoicing::fatturaBolle(db, selezione(), [&barra](int fatte, int totale) {
+            barra.setMaximum(totale);
+            barra.setValue(fatte);
+        });
+        ms = double(t.nsecsElapsed()) / 1e6;
+        riuscita = esito && esito->bolle == Bolle && esito->interrotta.isEmpty();
+        if (!riuscita)
+            std::fprintf(stderr, "%s\n", esito ? qPrintable(esito->interrotta) : qPrintable(esito.error()));
+    }
+    data::Database::closeAll();
+    return riuscita && controllaLavoro(QFile::encodeName(path)) ? ms : -1;
+}
+
+// The hand-written run on a fresh copy; its time in milliseconds,
+// negative when it failed or left other work done.
+double corsaNuda()
+{
+    const QString path = modello().copia();
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    QElapsedTimer t;
+    t.start();
+    const bool riuscita = Nuda(db).tutte();
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    sqlite3_close(db);
+    return riuscita && controllaLavoro(QFile::encodeName(path)) ? ms : -1;
+}
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The two figures, measured once for both entries.  The machine's speed
+// drifts over a run (other work, its clock): each run of the program is
+// set against the hand-written run just before it, and the program's
+// figure is the median of those ratios times the hand-written median, so
+// a slow spell weighs on both sides of a pair alike.
+struct Coppie {
+    double nuda = 0;
+    double programma = 0;
+    bool valide = true;
+};
+
+const Coppie &coppie()
+{
+    static const Coppie c = [] {
+        Coppie r;
+        QProgressBar barra;
+        barra.show();
+        std::vector<double> nude, rapporti;
+        for (int i = 0; i < 3; ++i) {
+            const double n = corsaNuda();
+            const double p = corsaProgramma(barra);
+            r.valide = r.valide && n > 0 && p > 0;
+            nude.push_back(n);
+            rapporti.push_back(p / n);
+        }
+        r.nuda = mediana(nude);
+        r.programma = r.nuda * mediana(rapporti);
+        return r;
+    }();
+    return c;
+}
+
+void riporta(benchmark::State &state, double ms)
+{
+    if (!coppie().valide)
+        state.SkipWithError("a run failed or left different work done");
+    for (auto _ : state)
+        state.SetIterationTime(ms / 1000.0);
     righeAlSecondo(state);
 }
 
+void BM_FatturazioneDifferitaNuda(benchmark::State &state) { riporta(state, coppie().nuda); }
+void BM_FatturazioneDifferita(benchmark::State &state) { riporta(state, coppie().programma); }
+
 } // namespace
 
-BENCHMARK(BM_FatturazioneDifferitaNuda)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_FatturazioneDifferita)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_FatturazioneDifferitaNuda)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_FatturazioneDifferita)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 int main(int argc, char **argv)
 {
