@@ -11,8 +11,11 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace vesk {
 
@@ -140,6 +143,31 @@ QList<QWidget *> ModuloSelezioneDocumenti::coloriPropri() const
     if (!DBCombo1)
         return {};
     return {DBCombo1};
+}
+
+ModuloSelezioneDocumenti::Pulsanti ModuloSelezioneDocumenti::disponiConPulsanti(QWidget *finestra, Campi &campi,
+                                                                              const QString &suggerimentoNuovo,
+                                                                              const QList<QWidget *> &prima)
+{
+    Pulsanti p;
+    p.gestione = kit::pulsante(finestra, u"Command1", QStringLiteral("Gestione"));
+    p.nuovo = kit::pulsante(finestra, u"Command2", QStringLiteral("Nuovo"), suggerimentoNuovo);
+    p.uscita = kit::pulsante(finestra, u"Command3", QStringLiteral("Uscita"), QStringLiteral("Uscita Programma"));
+    auto *v = new QVBoxLayout(finestra);
+    campi.disponi(v);
+    auto *riga = new QHBoxLayout;
+    riga->addWidget(p.gestione);
+    riga->addWidget(p.nuovo);
+    riga->addStretch();
+    riga->addWidget(p.uscita);
+    v->addLayout(riga);
+    campi.ordineTab(nullptr, prima + QList<QWidget *>{p.gestione, p.nuovo, p.uscita});
+    OpzioniTasti tasti;
+    for (QWidget *w : coloriPropri())
+        tasti.coloriPropri.append(w);
+    campi.installa(finestra, std::move(tasti));
+    QObject::connect(p.uscita, &QPushButton::clicked, finestra, &QWidget::close);
+    return p;
 }
 
 bool ModuloSelezioneDocumenti::apri(QWidget *finestra, Campi &campi, data::Database &db, const QString &tipo)

@@ -93,6 +93,19 @@ public:
     // The combo the window's keys leave uncoloured (see OpzioniTasti).
     QList<QWidget *> coloriPropri() const;
 
+    // The dialog's buttons "Gestione", "Nuovo" (with its hint) and
+    // "Uscita", laid out under the boxes of `campi` (made by the window
+    // from campi()); the tab order runs through the boxes, then `prima`,
+    // then the buttons; the window's keys are installed with the combo's
+    // own colours.  "Uscita" closes the window.
+    struct Pulsanti {
+        QPushButton *gestione = nullptr;
+        QPushButton *nuovo = nullptr;
+        QPushButton *uscita = nullptr;
+    };
+    Pulsanti disponiConPulsanti(QWidget *finestra, Campi &campi, const QString &suggerimentoNuovo,
+                                const QList<QWidget *> &prima = {});
+
     // Fresh boxes, once the window's field table has filled the type
     // combo: the type `tipo` with the last number of its series for
     // `societa` and `anno`, the year, party "0", no dates nor numbers,

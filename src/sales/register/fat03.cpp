@@ -42,26 +42,12 @@ fat03::fat03(QWidget *parent) : QWidget(parent), selezione(formaFatture())
     setWindowTitle(QStringLiteral("Gestione Fatture"));
     campi_.crea(this, selezione.campi());
 
-    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Gestione"));
-    Command2 = kit::pulsante(this, u"Command2", QStringLiteral("Nuovo"), QStringLiteral("Nuova vendita"));
-    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Uscita"), QStringLiteral("Uscita Programma"));
-    auto *v = new QVBoxLayout(this);
-    campi_.disponi(v);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(Command1);
-    pulsanti->addWidget(Command2);
-    pulsanti->addStretch();
-    pulsanti->addWidget(Command3);
-    v->addLayout(pulsanti);
-
-    campi_.ordineTab(nullptr, {Command1, Command2, Command3});
-    OpzioniTasti tasti;
-    for (QWidget *w : selezione.coloriPropri())
-        tasti.coloriPropri.append(w);
-    campi_.installa(this, std::move(tasti));
+    const auto pulsanti = selezione.disponiConPulsanti(this, campi_, QStringLiteral("Nuova vendita"));
+    Command1 = pulsanti.gestione;
+    Command2 = pulsanti.nuovo;
+    Command3 = pulsanti.uscita;
     connect(Command1, &QPushButton::clicked, this, &fat03::gestione);
     connect(Command2, &QPushButton::clicked, this, &fat03::nuovo);
-    connect(Command3, &QPushButton::clicked, this, &QWidget::close);
 }
 
 bool fat03::carica()
