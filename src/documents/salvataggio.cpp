@@ -379,9 +379,14 @@ private:
         for (int n : std::as_const(via))
             if (auto r = rimuovi(n); !r)
                 return r;
-        for (const RigaDocumento &r : s_.righe)
+        const int totale = int(s_.righe.size());
+        int fatte = 0;
+        for (const RigaDocumento &r : s_.righe) {
             if (auto w = scrivi(r); !w)
                 return w;
+            if (s_.progresso)
+                s_.progresso(++fatte, totale);
+        }
         return {};
     }
 

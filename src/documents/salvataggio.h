@@ -114,6 +114,9 @@ struct SalvataggioDocumento {
 
     PassoDocumento totali;              // writes the totals and the VAT summary
     PassoDocumento dopo;                // further steps of the same confirmation
+    // Told after each line of `righe` is written, with the lines written
+    // so far and their count: a long save shows how far it got.
+    items::Progresso progresso;
 };
 
 // The numbering options of `n` set on `s` (its series only when `n` names

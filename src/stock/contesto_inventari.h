@@ -27,4 +27,11 @@ struct AperturaInventario {
     documents::ChiaveDocumento chiave;
 };
 
+// What the inventory print is opened with: the inventory and the date
+// it shows.
+struct AperturaStampaInventario {
+    documents::ChiaveDocumento chiave;
+    QDate data;
+};
+
 } // namespace vesk::stock

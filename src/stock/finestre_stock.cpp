@@ -3,15 +3,21 @@
 #include "stock/stock.h"
 
 #include "core/registro.h"
+#include "stock/inv01.h"
 #include "stock/inv02.h"
 #include "stock/inv03.h"
+#include "stock/inv04.h"
+#include "stock/prt14.h"
 
 namespace vesk::stock {
 
 void registerWindows(Registro &r)
 {
+    r.registra<inv01>();
     r.registra<inv02>();
     r.registra<inv03>();
+    r.registra<inv04>();
+    r.registra<prt14>();
 }
 
 } // namespace vesk::stock

@@ -1,5 +1,7 @@
 #include "stock/inv02.h"
 
+#include "stock/comandi_inventari.h"
+
 #include "admin/comandi.h"
 #include "core/avvisi.h"
 #include "core/caselle.h"
@@ -36,6 +38,8 @@ namespace {
 
 const QString Titolo = QStringLiteral("Gestione Inventario");
 const QString ElencoInventari = QStringLiteral("inv01");
+const QString ConfermaInventari = QStringLiteral("inv04");
+const QString StampaInventari = QStringLiteral("prt14");
 const QString MascheraSlot = QStringLiteral("#,###,###0.00");
 // More lines than these open the grid on the last one.
 constexpr int RigheVisibili = 16;
@@ -116,11 +120,6 @@ void inv02::costruisci()
 
     auto *v = new QVBoxLayout(this);
     campi_.disponi(v);
-    auto *righe = new QHBoxLayout;
-    for (QPushButton *b : {Command3, Command7, Command8})
-        righe->addWidget(b);
-    righe->addStretch();
-    v->addLayout(righe);
 
     // The grid shows the line's number, item, barcode, description,
     // quantity, cost, VAT code, unit and total under words, with their
@@ -160,6 +159,7 @@ void inv02::costruisci()
     pulsanti->addWidget(Command1);
     pulsanti->addStretch();
     v->addLayout(pulsanti);
+    creaComandi(v);
 
     campi_.ordineTab();
     OpzioniTasti tasti;
@@ -235,6 +235,8 @@ bool inv02::carica()
     for (QLineEdit *box : {quantiw, timpw, tivaw, totalew, iva1w, iva2w, impo1w, impo2w, imps1w})
         box->clear();
     leggiRighe();
+    mostraConferma(ci.stato_trasmissione.value().trimmed().compare(InventarioRegistrato, Qt::CaseInsensitive) == 0);
+    Command10->show();
     (nuovo_ ? static_cast<QWidget *>(dataw) : static_cast<QWidget *>(codarw))->setFocus();
     kit::adattaAllaGriglia(this, DBGrid1);
     return true;
@@ -414,10 +416,19 @@ std::optional<documents::TotaliDocumento> inv02::eliminaRigaDocumento(int numero
 {
     auto e = eliminaRigaInventario(db_, chiave_, numero);
     if (!e) {
+        if (e.causa() == Causa::Scomparsa) {
+            // Another desktop deleted it: the grid shows what is left.
+            messaggio(e.error(), Icona::Avviso);
+            svuotaRiga();
+            DBGrid1->aggiorna();
+            return std::nullopt;
+        }
         rifiutoEliminazione(e.error());
         return std::nullopt;
     }
     salvati_ = *e;
+    // Neither confirmation button shows until the inventory is opened again.
+    Command11->hide();
     return e->righe;
 }
 
@@ -472,15 +483,21 @@ void inv02::rigaSvuotata()
 {
     // The description is typed only on a note line.
     descrw->setReadOnly(tipoMovimento_ != documents::RigaNota);
+    if (Command10)
+        Command10->setVisible(Command3->isHidden());
 }
 
-void inv02::rigaCaricata(const Row &) { rigaSvuotata(); }
+void inv02::rigaCaricata(const Row &)
+{
+    descrw->setReadOnly(tipoMovimento_ != documents::RigaNota);
+    Command10->hide();
+}
 
 void inv02::rigaMemorizzata()
 {
     // After a note line the editor is back to item lines.
     if (tipoMovimento_ == documents::RigaNota)
-        note();
+        EditoreRighe::note();
 }
 
 void inv02::modoCambiato() { rigaSvuotata(); }
@@ -490,6 +507,102 @@ void inv02::chiudiVersoElenco()
     close();
     if (registro().registrata(ElencoInventari))
         registro().mostra(ElencoInventari);
+}
+
+void inv02::creaComandi(QBoxLayout *v)
+{
+    Command10 = kit::pulsante(this, u"Command10", QStringLiteral("Aggiorno costi"));
+    Command9 = kit::pulsante(this, u"Command9", QStringLiteral("Conferma Inventario"));
+    kit::tingi(Command9, QColor(0, 255, 0));
+    Command11 = kit::pulsante(this, u"Command11", QStringLiteral("Inventario Confermato "));
+    kit::tingi(Command11, QColor(255, 0, 0));
+    Command4 = kit::pulsanteImmagine(this, u"Command4", QStyle::SP_FileIcon, QStringLiteral("Stampa Inventario"));
+    kit::tingi(Command4, QColor(192, 255, 255));
+    Command6 = kit::pulsanteImmagine(this, u"Command6", QStyle::SP_TrashIcon, QStringLiteral("Cancella Inventario"));
+    kit::tingi(Command6, QColor(255, 192, 192));
+    Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
+    kit::tingi(Command2, QColor(255, 255, 255));
+    kit::tingi(Command3, QColor(255, 128, 128));
+    kit::tingi(Command7, QColor(128, 255, 128));
+    auto *riga = new QHBoxLayout;
+    for (QPushButton *b : {Command8, Command6, Command4, Command9, Command11, Command10, Command3, Command7, Command2})
+        riga->addWidget(b);
+    riga->addStretch();
+    v->addLayout(riga);
+    Command11->hide();
+    connect(Command10, &QPushButton::clicked, this, &inv02::aggiornaCosti);
+    connect(Command9, &QPushButton::clicked, this, &inv02::confermaInventario);
+    connect(Command11, &QPushButton::clicked, this, &inv02::giaConfermato);
+    connect(Command4, &QPushButton::clicked, this, &inv02::stampa);
+    connect(Command6, &QPushButton::clicked, this, &inv02::cancellaInventario);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    // "Annulla" and "Cancella riga" bring the editor back to item lines.
+    for (QPushButton *b : {Command3, Command7})
+        connect(b, &QPushButton::clicked, this, [this] {
+            if (tipoMovimento_ == documents::RigaNota)
+                EditoreRighe::note();
+        });
+}
+
+void inv02::mostraConferma(bool confermato)
+{
+    Command9->setVisible(!confermato);
+    Command11->setVisible(confermato);
+}
+
+void inv02::note()
+{
+    if (tipoMovimento_ == documents::RigaNota)
+        return;
+    EditoreRighe::note();
+}
+
+void inv02::aggiornaCosti()
+{
+    if (nuovo_ || !db_.isOpen())
+        return;
+    auto r = aggiornaCostiInventario(db_, chiave_);
+    if (!r) {
+        messaggio(r.error(), Icona::Errore);
+        return;
+    }
+    salvati_ = *r;
+    DBGrid1->aggiorna();
+    caltot();
+}
+
+void inv02::confermaInventario()
+{
+    registro().mostraCon(ConfermaInventari, this, AperturaInventario{chiave_});
+}
+
+void inv02::giaConfermato() { messaggio(MsgInventarioGiaConfermato, Icona::Errore); }
+
+void inv02::stampa()
+{
+    if (chiave_.numero == 0 || nuovo_) {
+        messaggio(MsgScegliInventario, Icona::Nessuna);
+        return;
+    }
+    // The date shown is the one typed, when it is a date.
+    const QDate data = leggiData(dataw->text().trimmed()).value_or(data_);
+    registro().mostraCon(StampaInventari, this, AperturaStampaInventario{chiave_, data});
+}
+
+void inv02::cancellaInventario()
+{
+    if (!domandaNo(DomandaCancellaInventario))
+        return;
+    if (nuovo_) {
+        close();
+        return;
+    }
+    if (auto c = stock::cancellaInventario(db_, chiave_); !c) {
+        messaggio(c.error(), Icona::Errore);
+        if (c.causa() != Causa::Scomparsa)
+            return;
+    }
+    close();
 }
 
 } // namespace vesk

@@ -18,6 +18,7 @@
 
 #include <optional>
 
+class QBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -45,6 +46,14 @@ public:
     QLineEdit *tivaw = nullptr;         // "Totale Iva"
     QLineEdit *totalew = nullptr;       // "Totale Inventario"
     QPushButton *Command1 = nullptr;    // "Ricalcola Totali"
+    // The command row; Command9 and Command11 share a place, so do
+    // Command10 and the base's Command3 ("Cancella riga").
+    QPushButton *Command10 = nullptr;   // "Aggiorno costi"
+    QPushButton *Command9 = nullptr;    // "Conferma Inventario"
+    QPushButton *Command11 = nullptr;   // "Inventario Confermato "
+    QPushButton *Command4 = nullptr;    // print
+    QPushButton *Command6 = nullptr;    // deletes the whole inventory
+    QPushButton *Command2 = nullptr;    // "Uscita programma"
 
     // The inventory on screen.
     const documents::ChiaveDocumento &chiave() const { return chiave_; }
@@ -60,6 +69,18 @@ public:
     void caltot() override;
     // The grid's column layout and its current line.
     void vedo();
+    // "Note": the next line a note line; pressed again, nothing.
+    void note() override;
+    // "Aggiorno costi": the item lines take their item's last cost.
+    void aggiornaCosti();
+    // "Conferma Inventario": the confirmation window on this inventory.
+    void confermaInventario();
+    // "Inventario Confermato ": says so.
+    void giaConfermato();
+    // The print window on this inventory.
+    void stampa();
+    // Deletes the whole inventory after the question, then closes.
+    void cancellaInventario();
 
 protected:
     documents::ChiaveDocumento chiaveRighe() const override { return chiave_; }
@@ -85,6 +106,9 @@ private:
     void mostra(const stock::TotaliInventario &t);
     void chiudiVersoElenco();
     void apriArticoliInventario();
+    void creaComandi(QBoxLayout *v);
+    // Shows "Conferma Inventario" or "Inventario Confermato " by `regis`.
+    void mostraConferma(bool confermato);
 
     Campi campi_;
     documents::ChiaveDocumento chiave_;

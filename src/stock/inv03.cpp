@@ -101,8 +101,8 @@ void inv03::gestione()
     if (!anno)
         return;
     s->anno = *anno;
-    registro().mostraCon(ListaInventari, nullptr, *s);
-    close();
+    if (registro().mostraCon(ListaInventari, nullptr, *s))
+        close();
 }
 
 void inv03::nuovo()

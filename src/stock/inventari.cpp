@@ -119,7 +119,8 @@ Result<TotaliInventario> totaliSalvati(const Database &db, const documents::Chia
     return t;
 }
 
-// The save's totals step: the totals stored on the header, into `esito`.
+} // namespace
+
 documents::PassoDocumento passoTotali(TotaliInventario &esito)
 {
     return [&esito](const Database &db, const documents::ChiaveDocumento &k) -> Status {
@@ -134,6 +135,8 @@ documents::PassoDocumento passoTotali(TotaliInventario &esito)
         return {};
     };
 }
+
+namespace {
 
 // The checks of the header that need no database.
 Status controllaTestata(const TestataInventario &t)
@@ -412,23 +415,19 @@ Result<TotaliInventario> eliminaRigaInventario(const Database &db, const documen
     auto salvata = rigaSalvata(db, chiave, numero);
     if (!salvata)
         return salvata.failure();
+    // A line another desktop deleted meanwhile is told, nothing taken back.
+    if (!salvata->has_value())
+        return fail(MsgRigaInventarioSparita, Causa::Scomparsa);
     TotaliInventario totali;
-    if (salvata->has_value()) {
-        documents::SalvataggioDocumento sv;
-        sv.disposizione = disposizioneInventari();
-        sv.chiave = chiave;
-        sv.rimosse = {numero};
-        // A posted line takes back what it posted; an unposted one moved nothing.
-        sv.magazzino = items::Documento::Inventario;
-        sv.totali = passoTotali(totali);
-        if (auto e = documents::salva(db, sv); !e)
-            return e.failure();
-    } else {
-        auto t = calcolaTotaliInventario(db, chiave);
-        if (!t)
-            return t.failure();
-        totali = *t;
-    }
+    documents::SalvataggioDocumento sv;
+    sv.disposizione = disposizioneInventari();
+    sv.chiave = chiave;
+    sv.rimosse = {numero};
+    // A posted line takes back what it posted; an unposted one moved nothing.
+    sv.magazzino = items::Documento::Inventario;
+    sv.totali = passoTotali(totali);
+    if (auto e = documents::salva(db, sv); !e)
+        return e.failure();
     if (auto c = tx.commit(); !c)
         return c.failure();
     return totali;

@@ -32,6 +32,8 @@ inline const QString RigaInserita = QStringLiteral("V");
 inline const QString MsgNumeroZero = QStringLiteral("ATTENZIONE !!!! Numero documento è zero ...");
 inline const QString MsgNumeroInventarioCreato =
     QStringLiteral("ATTENZIONE !!!! Il numero inventario inserito è già stato creato ...");
+inline const QString MsgRigaInventarioSparita = QStringLiteral(
+    "ATTENZIONE !!! La riga scelta non è più in archivio: è stata cancellata da un'altra postazione.");
 inline const QString MsgTipoInventarioMancante =
     QStringLiteral("Attenzione!   manca il tipo documento -INVENTARIO- Vedi tabella TIPODOC");
 
@@ -127,9 +129,14 @@ Result<InventarioSalvato> salvaRigaInventario(const data::Database &db, const Te
 Result<TotaliInventario> ricalcolaInventario(const data::Database &db, const documents::ChiaveDocumento &chiave);
 
 // Removes line `numero`, taking back what a posted line posted; the totals
-// stored again.
+// stored again.  A line no longer on file is refused
+// (`MsgRigaInventarioSparita`) and nothing moves.
 Result<TotaliInventario> eliminaRigaInventario(const data::Database &db, const documents::ChiaveDocumento &chiave,
                                                int numero);
+
+// The save's totals step: the totals computed from the stored lines and
+// stored on the header, also into `esito`.
+documents::PassoDocumento passoTotali(TotaliInventario &esito);
 
 // The stored header, or none.
 Result<std::optional<data::Row>> leggiInventario(const data::Database &db, const documents::ChiaveDocumento &chiave);

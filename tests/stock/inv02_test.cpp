@@ -60,7 +60,7 @@ TEST_F(FinestreInventari, NuovoOpensTheEditorOnTheNextNumberAndLinesAreStoredWit
     EXPECT_EQ(s->selezione.Annow->text(), i2("2026"));
     // Only the inventory type is offered.
     EXPECT_EQ(s->selezione.DBCombo1->count(), 1);
-    EXPECT_FALSE(s->Command1->isEnabled());
+    EXPECT_TRUE(s->Command1->isEnabled());
     clic(s->Command2);
     EXPECT_FALSE(eAperta(i2("inv03")));
     auto *w = aperta<inv02>(i2("inv02"));
