@@ -20,6 +20,7 @@
 #include "sales/invoicing/invoicing.h"
 #include "sales/invoicing/riparazioni_fatture.h"
 #include "sales/orders/orders.h"
+#include "searches/searches.h"
 #include "stock/stock.h"
 #include "suppliers/suppliers.h"
 #include "tables/tables.h"
@@ -46,6 +47,7 @@ void dichiaraSocieta(data::Schema &s)
     purchases::orders::registerTables(s);
     purchases::invoices::registerTables(s);
     purchases::returns::registerTables(s);
+    searches::registerTables(s);
     stock::registerTables(s);
 }
 
@@ -81,6 +83,7 @@ void registraProgramma()
     purchases::delivery::registerWindows(registro());
     purchases::invoices::registerWindows(registro());
     purchases::returns::registerWindows(registro());
+    searches::registerWindows(registro());
     stock::registerWindows(registro());
 }
 

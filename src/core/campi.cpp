@@ -638,8 +638,15 @@ Status Campi::riempiCombo(Voce &v)
     const QVariant scelto = combo->currentIndex() >= 0 ? combo->currentData() : QVariant();
     const QString ordine = s.inOrdineDiInserimento ? QStringLiteral("rowid") : QStringLiteral("%1, %2").arg(s.descrizione, s.codice);
     const QString testo = combo->isEditable() ? combo->currentText() : QString();
-    const QString dove = s.filtro.isEmpty() ? QString() : QStringLiteral(" WHERE %1 = ?").arg(s.filtro);
-    const QVariantList valori = s.filtro.isEmpty() ? QVariantList() : QVariantList{s.valore};
+    QString dove = s.filtro.isEmpty() ? QString() : QStringLiteral(" WHERE (%1 = ?").arg(s.filtro);
+    QVariantList valori = s.filtro.isEmpty() ? QVariantList() : QVariantList{s.valore};
+    if (!s.filtro.isEmpty()) {
+        for (const QString &codice : s.ancheCodici) {
+            dove += QStringLiteral(" OR %1 = ?").arg(s.codice);
+            valori << codice;
+        }
+        dove += QLatin1Char(')');
+    }
     if (auto r = kit::riempiCodici(
             combo, *db_,
             QStringLiteral("SELECT %1, %2 FROM %3%4 ORDER BY %5").arg(s.codice, s.descrizione, s.tabella, dove, ordine),

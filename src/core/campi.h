@@ -67,6 +67,8 @@ struct Sorgente {
     // Only the rows whose `filtro` column holds `valore` (empty: every row).
     QString filtro = QString();
     QString valore = QString();
+    // Rows offered besides those of the filter, by their code.
+    QStringList ancheCodici = {};
 };
 
 struct Campo {
@@ -177,6 +179,14 @@ struct Campo {
             sorgente->filtro = colonna.toString();
             sorgente->valore = valore;
         }
+        return *this;
+    }
+    // The combo also offers its table's rows of the codes `codici`, which
+    // the filter of soloDove leaves out.
+    Campo &ancheCodici(const QStringList &codici)
+    {
+        if (sorgente)
+            sorgente->ancheCodici = codici;
         return *this;
     }
     Campo &conScelta(std::function<void(QWidget *finestra)> apri) { scelta = std::move(apri); return *this; }

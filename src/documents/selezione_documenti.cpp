@@ -247,46 +247,62 @@ QString ModuloSelezioneDocumenti::tipoCorrente() const
 
 int ModuloSelezioneDocumenti::anno() const { return Annow->text().trimmed().toInt(); }
 
-void ModuloSelezioneDocumenti::mostraCliente()
+CaselleParte ModuloSelezioneDocumenti::caselle() const
 {
-    const qint64 codice = documents::codiceClienteDigitato(codcliw->text());
+    return {forma_.lato, codcliw, descliw, indirw, capw, localiw, nullptr};
+}
+
+void ModuloSelezioneDocumenti::mostraCliente() { mostraParte(db_, caselle()); }
+
+void ModuloSelezioneDocumenti::apriClienti(QWidget *finestra, bool daCodice)
+{
+    apriParti(finestra, caselle(), daCodice);
+}
+
+void mostraParte(const data::Database &db, const CaselleParte &caselle)
+{
+    const qint64 codice = documents::codiceClienteDigitato(caselle.codice->text());
     if (codice == 0)
         return;
-    auto trovato = documents::leggiParte(db_, forma_.lato, codice);
+    auto trovato = documents::leggiParte(db, caselle.lato, codice);
     if (!trovato) {
         errore(trovato.error());
         return;
     }
     // An unknown code changes nothing, with no message.
     if (*trovato)
-        riempiCliente(**trovato);
+        riempiParte(caselle, **trovato);
 }
 
-void ModuloSelezioneDocumenti::apriClienti(QWidget *finestra, bool daCodice)
+void apriParti(QWidget *finestra, const CaselleParte &caselle, bool daCodice)
 {
     // The picker lists from the code, or from the name when the code is 0.
-    const int codice = daCodice ? int(documents::codiceClienteDigitato(codcliw->text())) : 0;
-    const QString nome = daCodice ? QString() : descliw->text();
-    if (forma_.lato == documents::Lato::Acquisto) {
+    const int codice = daCodice ? int(documents::codiceClienteDigitato(caselle.codice->text())) : 0;
+    const QString nome = daCodice ? QString() : caselle.nome->text();
+    if (caselle.lato == documents::Lato::Acquisto) {
         contesto().codice_fornitore = codice;
         contesto<ContestoFornitori>().descrizione_fornitore = nome;
     } else {
         contesto().codice_cliente = codice;
         contesto<ContestoClienti>().descrizione_cliente = nome;
     }
-    apriScelta(documents::parteDi(forma_.lato).scelta, finestra,
-               [this](const data::Row &scelta) { riempiCliente(scelta); });
+    apriScelta(documents::parteDi(caselle.lato).scelta, finestra,
+               [caselle](const data::Row &scelta) { riempiParte(caselle, scelta); });
 }
 
-void ModuloSelezioneDocumenti::riempiCliente(const data::Row &cliente)
+void riempiParte(const CaselleParte &caselle, const data::Row &parte)
 {
-    const auto testo = [&cliente](const QString &c) { return cliente.has(c) ? cliente.text(c).trimmed() : QString(); };
-    const documents::Parte &parte = documents::parteDi(forma_.lato);
-    codcliw->setText(QString::number(cliente.integer(parte.codice)));
-    descliw->setText(testo(parte.nome));
-    indirw->setText(testo(QStringLiteral("indirizzo")));
-    capw->setText(testo(QStringLiteral("cap")));
-    localiw->setText(testo(QStringLiteral("citta")));
+    const auto testo = [&parte](const QString &c) { return parte.has(c) ? parte.text(c).trimmed() : QString(); };
+    const documents::Parte &p = documents::parteDi(caselle.lato);
+    caselle.codice->setText(QString::number(parte.integer(p.codice)));
+    caselle.nome->setText(testo(p.nome));
+    const std::pair<QLineEdit *, QString> indirizzo[] = {{caselle.indirizzo, QStringLiteral("indirizzo")},
+                                                         {caselle.cap, QStringLiteral("cap")},
+                                                         {caselle.citta, QStringLiteral("citta")},
+                                                         {caselle.provincia, QStringLiteral("provincia")}};
+    for (const auto &[box, campo] : indirizzo)
+        if (box)
+            box->setText(testo(campo));
 }
 
 std::optional<documents::SelezioneDocumenti> ModuloSelezioneDocumenti::selezione(QWidget *finestra)

@@ -59,6 +59,28 @@ struct FormaSelezione {
     bool invioNomeComeCodice = false;
 };
 
+// The party's boxes of a selection window: its code, its name and the
+// boxes that only show its address (a box the window lacks stays null).
+struct CaselleParte {
+    documents::Lato lato = documents::Lato::Vendita;
+    QLineEdit *codice = nullptr;
+    QLineEdit *nome = nullptr;
+    QLineEdit *indirizzo = nullptr;
+    QLineEdit *cap = nullptr;
+    QLineEdit *citta = nullptr;
+    QLineEdit *provincia = nullptr;
+};
+
+// Enter in the code box: the party of the typed code fills the boxes; an
+// unknown code, or none, changes nothing.
+void mostraParte(const data::Database &db, const CaselleParte &caselle);
+// F3 in the code or the name box: the party's picker for `finestra`, from
+// the typed code or, from the name box, the typed name; its choice fills
+// these boxes only.
+void apriParti(QWidget *finestra, const CaselleParte &caselle, bool daCodice);
+// The party `parte` (a row of its archive) into the boxes.
+void riempiParte(const CaselleParte &caselle, const data::Row &parte);
+
 class ModuloSelezioneDocumenti {
 public:
     // The status options, in their order; the first is chosen at load.
@@ -141,7 +163,7 @@ public:
     void annoLetto(int anno) { annoSerie_ = anno; }
 
 private:
-    void riempiCliente(const data::Row &cliente);
+    CaselleParte caselle() const;
 
     FormaSelezione forma_;
     std::vector<QRadioButton *> opzioni_;

@@ -32,6 +32,7 @@
 #include "sales/invoicing/invoicing.h"
 #include "sales/orders/orders.h"
 #include "sales/register/fattura_xml.h"
+#include "searches/searches.h"
 #include "stock/stock.h"
 #include "suppliers/suppliers.h"
 #include "tables/tables.h"
@@ -62,6 +63,7 @@ const CartellaDichiarante cartelleDichiaranti[] = {
     {"sales_register", sales::emesse::registerTables},
     {"purchases_orders", purchases::orders::registerTables},
     {"purchases_invoices", purchases::invoices::registerTables},
+    {"searches", searches::registerTables},
     {"stock", stock::registerTables},
 };
 

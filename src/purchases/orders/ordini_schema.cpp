@@ -87,7 +87,7 @@ TableDecl tabellaTestao()
 
 TableDecl tabellaOrdini()
 {
-    return documents::tabellaRighe(
+    TableDecl t = documents::tabellaRighe(
         s("ordini"), documents::Lato::Acquisto,
         {
             t16("codutente", "Società"),
@@ -111,6 +111,10 @@ TableDecl tabellaOrdini()
             date(s("datbol")).detta(s("Data bolla")),
             text(s("numbol"), 10).detta(s("Nr.Bolla")),
         });
+    // The searches read the lines of a range of items (the invoice lines,
+    // declared from these, too).
+    t.indexes.append({s("articolo"), {s("codutente"), s("articoli")}, false});
+    return t;
 }
 
 TableDecl tabellaOrdean()

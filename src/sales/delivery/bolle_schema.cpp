@@ -77,15 +77,18 @@ TableDecl tabellaBolte()
 
 TableDecl tabellaBolmo()
 {
-    return documents::tabellaRighe(s("bolmo"), documents::Lato::Vendita,
-                                   {
-                                       t16("codute", "Società"),
-                                       t16("bannoc", "Anno"),
-                                       integer(s("bnumer")).corto().positivo().detta(s("Numero")),
-                                       t16("bns", "Ns").positivo(),
-                                       t16("commesso", "Operatore"),
-                                       t16("imballo", "Imballo"),
-                                   });
+    TableDecl t = documents::tabellaRighe(s("bolmo"), documents::Lato::Vendita,
+                                          {
+                                              t16("codute", "Società"),
+                                              t16("bannoc", "Anno"),
+                                              integer(s("bnumer")).corto().positivo().detta(s("Numero")),
+                                              t16("bns", "Ns").positivo(),
+                                              t16("commesso", "Operatore"),
+                                              t16("imballo", "Imballo"),
+                                          });
+    // The searches read the lines of a range of items.
+    t.indexes.append({s("articolo"), {s("codute"), s("articoli")}, false});
+    return t;
 }
 
 TableDecl tabellaReste()

@@ -96,6 +96,8 @@ TableDecl tabellaFatmo()
                                           });
     // The lines made from a delivery note, found from the note.
     t.indexes.append({QStringLiteral("bolla"), {QStringLiteral("codute"), QStringLiteral("annobo"), QStringLiteral("numbo")}, false});
+    // The searches read the lines of a range of items.
+    t.indexes.append({QStringLiteral("articolo"), {QStringLiteral("codute"), QStringLiteral("articoli")}, false});
     return t;
 }
 
