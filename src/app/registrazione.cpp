@@ -1,6 +1,7 @@
 #include "app/registrazione.h"
 
 #include "admin/admin.h"
+#include "cashbook/cashbook.h"
 #include "commissions/commissions.h"
 #include "core/registro.h"
 #include "core/schema_programma.h"
@@ -47,6 +48,7 @@ void dichiaraSocieta(data::Schema &s)
     purchases::invoices::registerTables(s);
     purchases::returns::registerTables(s);
     stock::registerTables(s);
+    cashbook::registerTables(s);
 }
 
 } // namespace
@@ -82,6 +84,7 @@ void registraProgramma()
     purchases::invoices::registerWindows(registro());
     purchases::returns::registerWindows(registro());
     stock::registerWindows(registro());
+    cashbook::registerWindows(registro());
 }
 
 void registraTutto()

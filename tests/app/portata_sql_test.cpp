@@ -18,6 +18,7 @@
 
 #include "admin/admin.h"
 #include "app/registrazione.h"
+#include "cashbook/cashbook.h"
 #include "commissions/commissions.h"
 #include "core/schema_programma.h"
 #include "customers/customers.h"
@@ -63,6 +64,7 @@ const CartellaDichiarante cartelleDichiaranti[] = {
     {"purchases_orders", purchases::orders::registerTables},
     {"purchases_invoices", purchases::invoices::registerTables},
     {"stock", stock::registerTables},
+    {"cashbook", cashbook::registerTables},
 };
 
 QString chiaveTabella(const data::TableDecl *t)
