@@ -1,6 +1,7 @@
 #include "app/registrazione.h"
 
 #include "admin/admin.h"
+#include "cashbook/cashbook.h"
 #include "commissions/commissions.h"
 #include "core/registro.h"
 #include "core/schema_programma.h"
@@ -49,6 +50,7 @@ void dichiaraSocieta(data::Schema &s)
     purchases::returns::registerTables(s);
     searches::registerTables(s);
     stock::registerTables(s);
+    cashbook::registerTables(s);
 }
 
 } // namespace
@@ -85,6 +87,7 @@ void registraProgramma()
     purchases::returns::registerWindows(registro());
     searches::registerWindows(registro());
     stock::registerWindows(registro());
+    cashbook::registerWindows(registro());
 }
 
 void registraTutto()

@@ -18,6 +18,7 @@
 
 #include "admin/admin.h"
 #include "app/registrazione.h"
+#include "cashbook/cashbook.h"
 #include "commissions/commissions.h"
 #include "core/schema_programma.h"
 #include "customers/customers.h"
@@ -65,6 +66,7 @@ const CartellaDichiarante cartelleDichiaranti[] = {
     {"purchases_invoices", purchases::invoices::registerTables},
     {"searches", searches::registerTables},
     {"stock", stock::registerTables},
+    {"cashbook", cashbook::registerTables},
 };
 
 QString chiaveTabella(const data::TableDecl *t)

@@ -6,6 +6,8 @@
 #include "sales/orders/orders.h"
 #include "tables/definizioni.h"
 
+#include <limits>
+
 namespace vesk::sales::editor {
 
 using namespace vesk::data;
@@ -14,9 +16,8 @@ namespace {
 
 QString k(const char *nome) { return QString::fromUtf8(nome); }
 
-// The company's next id in `colonna` of `tabella`: its highest + 1, 1 for
-// its first row.  Read inside the caller's write transaction, so no other
-// writer takes the same id in between.
+} // namespace
+
 Result<qint64> prossimoId(const Database &db, const char *tabella, const char *colonna, int societa)
 {
     auto t = quotaNome(k(tabella));
@@ -27,8 +28,13 @@ Result<qint64> prossimoId(const Database &db, const char *tabella, const char *c
                          {societa});
     if (!riga)
         return riga.failure();
-    return (*riga)->integer(k("prossimo"));
+    const qint64 prossimo = (*riga)->integer(k("prossimo"));
+    if (prossimo > std::numeric_limits<qint32>::max())
+        return fail(MsgCodiciEsauriti);
+    return prossimo;
 }
+
+namespace {
 
 // Writes `valori` into `t` once they fit its declaration.
 Status scriviRiga(const Database &db, const TableDecl &t, const Values &valori)

@@ -24,6 +24,16 @@ inline const QString DescrizioneCassa = QStringLiteral("CASSA");       // `dscba
 inline const QString CausaleIncasso = QStringLiteral("Incasso");       // `pagato` of a receipt
 inline constexpr int CategoriaRegistrazione = 1;                        // `codcategoria`
 
+// A company whose running ids reached the largest 32-bit code.
+inline const QString MsgCodiciEsauriti =
+    QStringLiteral("ATTENZIONE !!! I codici disponibili sono esauriti: nessun dato è stato scritto.");
+
+// The company's next id in `colonna` of `tabella`: its highest + 1, 1 for
+// its first row, refused past the largest 32-bit code.  Read inside the
+// caller's write transaction, so no other writer takes the same id in
+// between; a refused save takes it again at its next try.
+Result<qint64> prossimoId(const data::Database &db, const char *tabella, const char *colonna, int societa);
+
 // Table `pnota`: the cash book, receipts ("D") and payments ("A") per bank
 // or cash desk, keyed by company and running id.
 data::TableDecl tabellaPnota();
