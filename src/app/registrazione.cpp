@@ -20,6 +20,7 @@
 #include "sales/invoicing/invoicing.h"
 #include "sales/invoicing/riparazioni_fatture.h"
 #include "sales/orders/orders.h"
+#include "statistics/statistics.h"
 #include "stock/stock.h"
 #include "suppliers/suppliers.h"
 #include "tables/tables.h"
@@ -47,6 +48,7 @@ void dichiaraSocieta(data::Schema &s)
     purchases::invoices::registerTables(s);
     purchases::returns::registerTables(s);
     stock::registerTables(s);
+    statistics::registerTables(s);
 }
 
 } // namespace
@@ -82,6 +84,7 @@ void registraProgramma()
     purchases::invoices::registerWindows(registro());
     purchases::returns::registerWindows(registro());
     stock::registerWindows(registro());
+    statistics::registerWindows(registro());
 }
 
 void registraTutto()

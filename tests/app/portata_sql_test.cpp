@@ -32,6 +32,7 @@
 #include "sales/invoicing/invoicing.h"
 #include "sales/orders/orders.h"
 #include "sales/register/fattura_xml.h"
+#include "statistics/statistics.h"
 #include "stock/stock.h"
 #include "suppliers/suppliers.h"
 #include "tables/tables.h"
@@ -63,6 +64,7 @@ const CartellaDichiarante cartelleDichiaranti[] = {
     {"purchases_orders", purchases::orders::registerTables},
     {"purchases_invoices", purchases::invoices::registerTables},
     {"stock", stock::registerTables},
+    {"statistics", statistics::registerTables},
 };
 
 QString chiaveTabella(const data::TableDecl *t)
