@@ -131,7 +131,7 @@ Comandi costruisciMain()
         v("Mnugrafici", "mnugrafor", QStringLiteral("&Grafici Scadenze Fornitori "), "gra01", S, gra),
         v("Mnugrafici", "mnugracli", QStringLiteral("&Grafici Scadenze Clienti"), "gra04", S, gra),
         v("Mnugrafici", "totfat", QStringLiteral("&Totale Fatturato per Anno"), "sta05"),
-        v("Mnugrafici", "stafor", QStringLiteral("&Statistiche Fornitori"), "sta03"),
+        v("Mnugrafici", "stafor", QStringLiteral("&Statistiche Fornitori"), "sta03", S),
         v("Mnugrafici", "Stacli", QStringLiteral("&Statistiche Clienti"), "sta01", S),
         v("Mnugrafici", "staart", QStringLiteral("&Statistiche Articoli"), "sta10"),
         v("Mnugrafici", "staexe", QStringLiteral("&Statistiche vendite su Excel"), "sta12"),

@@ -22,6 +22,7 @@
 #include "sales/invoicing/riparazioni_fatture.h"
 #include "sales/orders/orders.h"
 #include "searches/searches.h"
+#include "statistics/statistics.h"
 #include "stock/stock.h"
 #include "suppliers/suppliers.h"
 #include "tables/tables.h"
@@ -51,6 +52,7 @@ void dichiaraSocieta(data::Schema &s)
     searches::registerTables(s);
     stock::registerTables(s);
     cashbook::registerTables(s);
+    statistics::registerTables(s);
 }
 
 } // namespace
@@ -88,6 +90,7 @@ void registraProgramma()
     searches::registerWindows(registro());
     stock::registerWindows(registro());
     cashbook::registerWindows(registro());
+    statistics::registerWindows(registro());
 }
 
 void registraTutto()

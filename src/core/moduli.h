@@ -38,7 +38,8 @@ using KeyringScrivi = bool (*)(const QString *servizio, const QString *chiave, c
 // Module "vesk_stampanti".  The printer comes back ready for drawing,
 // owned by the caller (nullptr when it is not available).
 using StampantiElenco = void (*)(QStringList *nomi, QString *predefinita);
-using StampanteApri = QPagedPaintDevice *(*)(const QString *nome, const QString *titolo, int copie);
+using StampanteApri = QPagedPaintDevice *(*)(const QString *nome, const QString *titolo, int copie,
+                                              bool orizzontale);
 
 // Module "vesk_programma": the program past its login (app/registrazione.h),
 // whose entry registers its windows, tables, states and repairs.

@@ -94,10 +94,14 @@ struct ImmagineStampata {
     int pagina = 1;
 };
 
+// How the page is turned: upright, or on its side (landscape).
+enum class Orientamento { Verticale, Orizzontale };
+
 // What one print job asks of the printer.
 struct LavoroStampa {
     QString titolo;         // the name the print queue shows
     int copie = 1;          // made by the printer: the job is drawn once
+    Orientamento orientamento = Orientamento::Verticale;
 };
 
 // Everything a recording device was given.
@@ -243,10 +247,12 @@ private:
     std::shared_ptr<Registrazione> dati_;
 };
 
-// A PDF file at `percorso`, on A4 sheets.  The file appears only when the
-// document is ended; an existing file is replaced then.  No printer is
-// involved, so a PDF never ends up on paper.
-Result<std::unique_ptr<Stampa>> apriPdf(const QString &percorso, const QString &titolo = QString());
+// A PDF file at `percorso`, on A4 sheets (turned on their side when
+// `orientamento` says so).  The file appears only when the document is
+// ended; an existing file is replaced then.  No printer is involved, so a
+// PDF never ends up on paper.
+Result<std::unique_ptr<Stampa>> apriPdf(const QString &percorso, const QString &titolo = QString(),
+                                        Orientamento orientamento = Orientamento::Verticale);
 
 // `testo` broken at its blanks into lines no wider than `larghezza` in
 // the current font and scale; a word wider than that stands on a line of

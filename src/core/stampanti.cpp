@@ -46,7 +46,10 @@ StampantiRegistrate::StampantiRegistrate(QStringList nomi, QString predefinita)
 
 Result<std::unique_ptr<Stampa>> StampantiRegistrate::apri(const QString &nome, const LavoroStampa &lavoro)
 {
-    auto registro = std::make_unique<RegistroStampa>();
+    // A job on its side records on a sheet on its side.
+    const QSizeF area = lavoro.orientamento == Orientamento::Orizzontale ? AreaA4Millimetri.transposed()
+                                                                         : AreaA4Millimetri;
+    auto registro = std::make_unique<RegistroStampa>(area);
     std::shared_ptr<Registrazione> dati = registro->condivisa();
     dati->stampante = nome;
     dati->lavoro = lavoro;
@@ -77,7 +80,7 @@ Result<std::unique_ptr<Stampa>> stampaInPdf(const LavoroStampa &lavoro)
         return fail(MessaggioNessunaStampante);
     if (!percorso.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         percorso += QStringLiteral(".pdf");
-    return apriPdf(percorsi::risolvi(percorso), lavoro.titolo);
+    return apriPdf(percorsi::risolvi(percorso), lavoro.titolo, lavoro.orientamento);
 }
 
 } // namespace

@@ -143,13 +143,13 @@ private:
 Result<std::unique_ptr<Stampa>> apriStampanteInstallata(const QString &nome, const LavoroStampa &lavoro)
 {
     static const auto apri = moduli::funzione<moduli::StampanteApri>("vesk_stampanti", "vesk_stampante_apri");
-    std::unique_ptr<QPagedPaintDevice> stampante(apri ? apri(&nome, &lavoro.titolo, lavoro.copie) : nullptr);
+    std::unique_ptr<QPagedPaintDevice> stampante(apri ? apri(&nome, &lavoro.titolo, lavoro.copie, lavoro.orientamento == Orientamento::Orizzontale) : nullptr);
     if (!stampante)
         return fail(QStringLiteral("ATTENZIONE !!! Stampante non disponibile: ") + nome);
     return std::unique_ptr<Stampa>(std::make_unique<StampaSuStampante>(std::move(stampante), nome));
 }
 
-Result<std::unique_ptr<Stampa>> apriPdf(const QString &percorso, const QString &titolo)
+Result<std::unique_ptr<Stampa>> apriPdf(const QString &percorso, const QString &titolo, Orientamento orientamento)
 {
     auto file = std::make_unique<QSaveFile>(percorso);
     if (!file->open(QIODevice::WriteOnly))
@@ -162,7 +162,10 @@ Result<std::unique_ptr<Stampa>> apriPdf(const QString &percorso, const QString &
     scrittore->setTitle(titolo);
     scrittore->setResolution(1200);
     const QMarginsF margini(MargineA4Millimetri, MargineA4Millimetri, MargineA4Millimetri, MargineA4Millimetri);
-    scrittore->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margini,
+    scrittore->setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                         orientamento == Orientamento::Orizzontale ? QPageLayout::Landscape
+                                                                                   : QPageLayout::Portrait,
+                                         margini,
                                          QPageLayout::Millimeter));
     return std::unique_ptr<Stampa>(
         std::make_unique<StampaPdf>(std::move(memoria), std::move(scrittore), std::move(file)));

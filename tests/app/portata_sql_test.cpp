@@ -34,6 +34,7 @@
 #include "sales/orders/orders.h"
 #include "sales/register/fattura_xml.h"
 #include "searches/searches.h"
+#include "statistics/statistics.h"
 #include "stock/stock.h"
 #include "suppliers/suppliers.h"
 #include "tables/tables.h"
@@ -67,6 +68,7 @@ const CartellaDichiarante cartelleDichiaranti[] = {
     {"searches", searches::registerTables},
     {"stock", stock::registerTables},
     {"cashbook", cashbook::registerTables},
+    {"statistics", statistics::registerTables},
 };
 
 QString chiaveTabella(const data::TableDecl *t)

@@ -17,7 +17,7 @@ extern "C" Q_DECL_EXPORT void vesk_stampanti_elenco(QStringList *nomi, QString *
 }
 
 extern "C" Q_DECL_EXPORT QPagedPaintDevice *vesk_stampante_apri(const QString *nome, const QString *titolo,
-                                                                int copie)
+                                                                int copie, bool orizzontale)
 {
     const QPrinterInfo info = QPrinterInfo::printerInfo(*nome);
     if (info.isNull())
@@ -27,5 +27,7 @@ extern "C" Q_DECL_EXPORT QPagedPaintDevice *vesk_stampante_apri(const QString *n
         return nullptr;
     stampante->setDocName(*titolo);
     stampante->setCopyCount(std::max(1, copie));
+    if (orizzontale)
+        stampante->setPageOrientation(QPageLayout::Landscape);
     return stampante.release();
 }

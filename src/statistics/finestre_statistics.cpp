@@ -1,0 +1,21 @@
+// Every window of this folder, registered by its class.
+
+#include "statistics/statistics.h"
+
+#include "core/registro.h"
+#include "statistics/sta03.h"
+#include "statistics/sta03w.h"
+#include "statistics/sta04.h"
+#include "statistics/sta11.h"
+
+namespace vesk::statistics {
+
+void registerWindows(Registro &r)
+{
+    r.registra<sta03>();
+    r.registra<sta03w>();
+    r.registra<sta11>();
+    r.registra<sta04>();
+}
+
+} // namespace vesk::statistics
