@@ -29,6 +29,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

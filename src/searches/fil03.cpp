@@ -39,7 +39,7 @@ DefinizioneElenco elencoControllo()
                  {QStringLiteral("totimp"), QStringLiteral("Imponibile"), 1000, Formato::Numero},
                  {QStringLiteral("totiva"), QStringLiteral("Iva"), 1000, Formato::Numero},
                  {QStringLiteral("totale"), QStringLiteral("Totale"), 1000, Formato::Numero},
-                 {QStringLiteral("tipodoc"), QStringLiteral("Tipo"), 1000},
+                 {QStringLiteral("tipodoc"), QStringLiteral("Tipo doc."), 1000},
                  {QStringLiteral("anno"), QStringLiteral("Anno"), 600, Formato::Intero},
                  {QStringLiteral("codlis"), QStringLiteral("Listino"), 600},
                  {QStringLiteral("codutente"), QStringLiteral("Società"), 0, Formato::Intero}};
