@@ -48,7 +48,7 @@ DefinizioneElenco elencoArticoli(const int *commesso)
                  {QStringLiteral("ricarica"), QStringLiteral("Margine %"), 700, Formato::Importo},
                  {QStringLiteral("desfor"), QStringLiteral("Fornitore"), 1500},
                  {QStringLiteral("desgru"), QStringLiteral("Gruppo"), 1200},
-                 {QStringLiteral("tipart"), QStringLiteral("Tipo"), 500}};
+                 {QStringLiteral("tipart"), QStringLiteral("Tipo art."), 600}};
     d.ordine = QStringLiteral("desart");
     d.griglia = QStringLiteral("DBGrid1");
     return d;

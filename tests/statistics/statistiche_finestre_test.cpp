@@ -377,8 +377,9 @@ TEST_F(FinestreStatistiche, TheItemPrintHoldsFiftyRowsAPageThenTheTotals)
     for (int i = 1; i <= 51; ++i)
         riga(1, i, QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0')).toUtf8().constData(), 1, 1, 1);
     for (int quante : {51, 50}) {
-        if (quante == 50)
+        if (quante == 50) {
             ASSERT_TRUE(db.exec(sq("DELETE FROM ordinif WHERE bns = 51")).ok());
+        }
         sta11 *w = apri<sta11>(sta11::nome);
         ASSERT_TRUE(w);
         clic(w->Command2);
