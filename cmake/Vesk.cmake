@@ -17,7 +17,7 @@ set(VESK_QT_DEFINES
 # folders it may use.  Windows of a folder above or beside are reached
 # through the window registry only.  A folder missing here, or a link or
 # include that the table does not allow, stops the configuration.
-set(VESK_CARTELLE data core admin tables suppliers customers items pricelists commissions documents sales_orders sales_delivery sales_invoicing sales_editor sales_register purchases_orders purchases_delivery purchases_invoices purchases_returns stock)
+set(VESK_CARTELLE data core admin tables suppliers customers items pricelists commissions documents sales_orders sales_delivery sales_invoicing sales_editor sales_register purchases_orders purchases_delivery purchases_invoices purchases_returns stock exchange)
 set(VESK_USA_data)
 set(VESK_USA_core data)
 set(VESK_USA_admin core data)
@@ -38,6 +38,7 @@ set(VESK_USA_purchases_delivery purchases_orders sales_invoicing sales_delivery 
 set(VESK_USA_purchases_invoices purchases_delivery purchases_orders sales_invoicing sales_delivery documents tables admin core data)
 set(VESK_USA_purchases_returns sales_register sales_editor sales_invoicing sales_delivery documents items customers suppliers tables admin core data)
 set(VESK_USA_stock purchases_returns purchases_invoices purchases_delivery purchases_orders sales_register sales_editor sales_invoicing sales_delivery sales_orders documents pricelists items customers suppliers tables admin core data)
+set(VESK_USA_exchange sales_orders documents pricelists items customers suppliers tables admin core data)
 
 function(vesk_rifiuta_argomenti funzione)
   if(ARGN)

@@ -6,6 +6,7 @@
 #include "core/schema_programma.h"
 #include "customers/customers.h"
 #include "documents/documents.h"
+#include "exchange/exchange.h"
 #include "items/items.h"
 #include "items/riparazioni_articoli.h"
 #include "pricelists/pricelists.h"
@@ -47,6 +48,7 @@ void dichiaraSocieta(data::Schema &s)
     purchases::invoices::registerTables(s);
     purchases::returns::registerTables(s);
     stock::registerTables(s);
+    exchange::registerTables(s);
 }
 
 } // namespace
@@ -82,6 +84,7 @@ void registraProgramma()
     purchases::invoices::registerWindows(registro());
     purchases::returns::registerWindows(registro());
     stock::registerWindows(registro());
+    exchange::registerWindows(registro());
 }
 
 void registraTutto()

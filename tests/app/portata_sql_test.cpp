@@ -23,6 +23,7 @@
 #include "customers/customers.h"
 #include "data/schema.h"
 #include "documents/documents.h"
+#include "exchange/exchange.h"
 #include "items/items.h"
 #include "pricelists/pricelists.h"
 #include "purchases/invoices/invoices.h"
@@ -63,6 +64,7 @@ const CartellaDichiarante cartelleDichiaranti[] = {
     {"purchases_orders", purchases::orders::registerTables},
     {"purchases_invoices", purchases::invoices::registerTables},
     {"stock", stock::registerTables},
+    {"exchange", exchange::registerTables},
 };
 
 QString chiaveTabella(const data::TableDecl *t)
