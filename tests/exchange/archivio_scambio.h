@@ -41,6 +41,7 @@ protected:
         db = test::archivioOrdini(so("scambio.db"), &exchange::registerTables);
         ASSERT_TRUE(db.isOpen());
         inserisci("agenti", {{so("codage"), 5}, {so("stato"), so("0")}});
+        inserisci("listini", {{so("codlis"), so("L1")}});
         inserisci("clienti", {{so("codcliente"), 7}, {so("dsccliente"), so("BAR DELL'ANGOLO DI ROSSI MARIO E FIGLI SNC")},
                               {so("codlis"), so("L1")}, {so("agente"), 5}, {so("stato"), so("A")},
                               {so("piva"), so("01234567897")}});

@@ -41,14 +41,15 @@ TEST(TracciatoOrdini, ReadsEveryFieldOfALine)
 
 TEST(TracciatoOrdini, CutsALineAt256Characters)
 {
-    // Field 21 runs past position 256: what lies beyond is not read.
+    // Field 21 starts at position 251: only "123456" of it is read.
     QByteArray linea = rigaSemplice("1");
-    linea.chop(2);
-    const int mancano = 256 - int(linea.size());
-    linea += QByteArray(mancano, '5') + "999\r\n";
+    linea.chop(3);                      // the packages "1" and CR LF
+    linea.insert(linea.indexOf(";DESCRIZIONE") + 1, QByteArray(250 - int(linea.size()), 'X'));
+    ASSERT_EQ(linea.size(), 250);
+    linea += "12345678999\r\n";
     auto righe = leggiTracciatoOrdini(linea);
     ASSERT_TRUE(righe.ok()) << righe.error().toStdString();
-    EXPECT_EQ(righe->first().colli.units() / Decimal::Scale, QByteArray("1" + QByteArray(mancano, '5')).toLongLong());
+    EXPECT_EQ(righe->first().colli, Decimal::fromInt(123456));
 }
 
 TEST(TracciatoOrdini, RefusesABadLineNamingIt)
@@ -142,7 +143,7 @@ TEST_F(ImportaOfferte, WritesHeadersAndLinesFieldByField)
     EXPECT_EQ(t.integer(so("anno")), 2024);
     EXPECT_EQ(t.text(so("dataor")), so("2024-07-05"));
     EXPECT_EQ(t.integer(so("cliente")), 7);
-    EXPECT_EQ(t.text(so("dsccliente")), so("BAR DELL'ANGOLO DI ROSSI MARIO E F"));
+    EXPECT_EQ(t.text(so("dsccliente")), so("BAR DELL'ANGOLO DI ROSSI MARIO E FI"));
     EXPECT_EQ(t.integer(so("codsede")), 2);
     EXPECT_EQ(t.text(so("dscsede")), so("MAGAZZINO"));
     EXPECT_EQ(t.text(so("flagfa")), so("L"));

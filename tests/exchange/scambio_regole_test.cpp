@@ -45,7 +45,7 @@ public:
     Status carica(const QString &locale, const QString &remoto)
     {
         ++tentativi;
-        if (caricati.size() >= limiteCaricamenti)
+        if (int(caricati.size()) >= limiteCaricamenti)
             return fail(so("Connessione interrotta."));
         QFile f(locale);
         if (!f.open(QIODevice::ReadOnly))
@@ -255,7 +255,7 @@ TEST_F(FileAgenti, WritesTheThreeFilesOfEachAgentByteByByte)
                                                 ";0006;PZ;04;000012500;" + pad("BEVANDE", 20) + ";" +
                                                 pad("FORNITORE SPA", 45) + ";L1 ;0000120;\r\n");
     EXPECT_TRUE(log.contains(so("L'agente 6 non ha clienti attivi: nessun file per lui")));
-    EXPECT_TRUE(log.contains(StatoElaboroCliente + pad("ALFA", 30)));
+    EXPECT_TRUE(log.contains(StatoElaboroCliente + QString::fromLatin1(pad("ALFA", 30))));
     EXPECT_TRUE(log.contains(StatoPreparatoAgente + so("5")));
     EXPECT_EQ(QDir(cartella()).entryList(QDir::Files).size(), 4);
 }
