@@ -11,6 +11,7 @@
 #include "core/contesto.h"
 #include "core/credenziali.h"
 #include "core/ftp.h"
+#include "core/stato.h"
 #include "customers/cli03.h"
 #include "exchange/art16t.h"
 #include "exchange/scarico_ordini.h"
@@ -25,7 +26,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 using namespace vesk;
@@ -67,6 +70,7 @@ protected:
         ASSERT_TRUE(credenziali::scrivi(s.chiavePassword(), Password).ok());
 
         inserisci(so("agenti"), {{so("codage"), 5}, {so("stato"), so("0")}});
+        inserisci(so("listini"), {{so("codlis"), so("L1")}});
         inserisci(so("clienti"), {{so("codcliente"), 7}, {so("dsccliente"), so("BAR CENTRALE")}, {so("codlis"), so("L1")},
                                   {so("agente"), 5}, {so("stato"), so("A")}});
         inserisci(so("articoli"), {{so("codart"), so("A1")}, {so("desart"), so("ARTICOLO UNO")}, {so("Ivart"), 22}});
