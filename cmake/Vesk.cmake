@@ -17,7 +17,7 @@ set(VESK_QT_DEFINES
 # folders it may use.  Windows of a folder above or beside are reached
 # through the window registry only.  A folder missing here, or a link or
 # include that the table does not allow, stops the configuration.
-set(VESK_CARTELLE data core admin tables suppliers customers items pricelists commissions documents sales_orders sales_delivery sales_invoicing sales_editor sales_register purchases_orders purchases_delivery purchases_invoices purchases_returns searches stock cashbook statistics)
+set(VESK_CARTELLE data core admin tables suppliers customers items pricelists commissions documents sales_orders sales_delivery sales_invoicing sales_editor sales_register purchases_orders purchases_delivery purchases_invoices purchases_returns searches stock cashbook statistics exchange)
 set(VESK_USA_data)
 set(VESK_USA_core data)
 set(VESK_USA_admin core data)
@@ -41,6 +41,7 @@ set(VESK_USA_searches purchases_returns purchases_invoices purchases_delivery pu
 set(VESK_USA_stock purchases_returns purchases_invoices purchases_delivery purchases_orders sales_register sales_editor sales_invoicing sales_delivery sales_orders documents pricelists items customers suppliers tables admin core data)
 set(VESK_USA_cashbook sales_editor sales_invoicing sales_delivery sales_orders documents pricelists items customers suppliers tables admin core data)
 set(VESK_USA_statistics purchases_returns purchases_invoices purchases_delivery purchases_orders sales_register sales_editor sales_invoicing sales_delivery sales_orders documents pricelists items customers suppliers tables admin core data)
+set(VESK_USA_exchange sales_orders documents pricelists items customers suppliers tables admin core data)
 
 function(vesk_rifiuta_argomenti funzione)
   if(ARGN)

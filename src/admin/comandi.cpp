@@ -110,7 +110,7 @@ Comandi costruisciMain()
         v("mnuage", "fatage", QStringLiteral("&Fatturato per Agente"), "age03", S),
 
         v("mnuban", "mnuacqor", QStringLiteral("&Scarico ordini da Terminalino"), "ricord", Cancello::Nessuno, ven),
-        v("mnuban", "sca_inter", QStringLiteral("Scarico Ordini da Internet"), "art16t", Cancello::Nessuno, ven),
+        v("mnuban", "sca_inter", QStringLiteral("Scarico Ordini da Internet"), "art16t", S, ven),
         v("mnuban", "acqord", QStringLiteral("&Acquisizione ordini"), "acqmetex", Cancello::Nessuno, ven),
         v("mnuban", "mnuven", QStringLiteral("&Gestione Ordini  "), "ven03", S, ven),
         v("mnuban", "gesbol", QStringLiteral("&Gestione Bolle"), "bol05", S, ven),

@@ -7,6 +7,7 @@
 #include "core/schema_programma.h"
 #include "customers/customers.h"
 #include "documents/documents.h"
+#include "exchange/exchange.h"
 #include "items/items.h"
 #include "items/riparazioni_articoli.h"
 #include "pricelists/pricelists.h"
@@ -53,6 +54,7 @@ void dichiaraSocieta(data::Schema &s)
     stock::registerTables(s);
     cashbook::registerTables(s);
     statistics::registerTables(s);
+    exchange::registerTables(s);
 }
 
 } // namespace
@@ -91,6 +93,7 @@ void registraProgramma()
     stock::registerWindows(registro());
     cashbook::registerWindows(registro());
     statistics::registerWindows(registro());
+    exchange::registerWindows(registro());
 }
 
 void registraTutto()

@@ -88,7 +88,9 @@ QString chiave(const QString &nome, const char *campo)
 
 bool nomeSemplice(const QString &nome)
 {
-    static const QRegularExpression semplice(QStringLiteral("^[A-Za-z0-9_\\-][A-Za-z0-9._\\-]*$"));
+    // Anchored at the very end: "$" alone would let a final line feed through.
+    static const QRegularExpression semplice(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_\\-][A-Za-z0-9._\\-]*")));
     return semplice.match(nome).hasMatch();
 }
 

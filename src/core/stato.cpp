@@ -18,6 +18,12 @@ void scrivi_stato(QPlainTextEdit *box, const QString &testo)
     box->repaint();
 }
 
+void ScrittoreStato::operator()(const QString &testo) const
+{
+    if (box)
+        scrivi_stato(box, testo);
+}
+
 QString testoStato(const QPlainTextEdit *box)
 {
     QStringList righe;

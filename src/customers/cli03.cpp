@@ -4,7 +4,9 @@
 #include "core/contesto.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
+#include "core/registro.h"
 #include "core/schema_programma.h"
+#include "core/stato.h"
 #include "core/tabella_gestita.h"
 #include "core/tasti.h"
 #include "customers/contesto_clienti.h"
@@ -144,29 +146,33 @@ void cli03::costruisciPulsanti()
     connect(Cmdesc, &QPushButton::clicked, this, &cli03::esci);
 }
 
-// The panel of the agents' data transmission: its upload is not part of
-// this window and stays disabled; "Uscita" hides the panel again.
+// The panel of the agents' data transmission: "Trasmissione Dati" starts
+// the agents' files and their upload, a job of the data exchange reached
+// through the registry by name and handed the panel's status box;
+// "Uscita" hides the panel again.
 void cli03::costruisciPannello()
 {
-    Frame1 = kit::cornice(this, u"Frame1", QStringLiteral("Trasmissione Dati"));
-    txtStatus = kit::casellaNote(Frame1, u"txtStatus");
+    Frame13 = kit::cornice(this, u"Frame13", QStringLiteral("Trasmissione Dati"));
+    txtStatus = kit::casellaNote(Frame13, u"txtStatus");
     txtStatus->setReadOnly(true);
     txtStatus->setMaximumHeight(kit::twip(1200));
-    Command11 = kit::pulsante(Frame1, u"Command11", QStringLiteral("Trasmissione Dati"),
+    Command11 = kit::pulsante(Frame13, u"Command11", QStringLiteral("Trasmissione Dati"),
                               QStringLiteral("Prepara e invia agli agenti i file di clienti, sedi e listini"));
-    Command11->setEnabled(false);
-    Command13 = kit::pulsante(Frame1, u"Command13", QStringLiteral("Uscita"), QStringLiteral("Chiude la trasmissione"));
-    auto *riga = new QHBoxLayout(Frame1);
+    Command13 = kit::pulsante(Frame13, u"Command13", QStringLiteral("Uscita"), QStringLiteral("Chiude la trasmissione"));
+    auto *riga = new QHBoxLayout(Frame13);
     riga->addWidget(txtStatus, 1);
     auto *colonna = new QVBoxLayout;
     colonna->addWidget(Command11);
     colonna->addWidget(Command13);
     colonna->addStretch();
     riga->addLayout(colonna);
-    corpo()->insertWidget(corpo()->indexOf(flex1) + 1, Frame1);
-    Frame1->hide();
-    connect(Command7, &QPushButton::clicked, Frame1, &QWidget::show);
-    connect(Command13, &QPushButton::clicked, Frame1, &QWidget::hide);
+    corpo()->insertWidget(corpo()->indexOf(flex1) + 1, Frame13);
+    Frame13->hide();
+    connect(Command7, &QPushButton::clicked, Frame13, &QWidget::show);
+    connect(Command11, &QPushButton::clicked, this, [this] {
+        registro().mostraCon(QStringLiteral("clienti_internet"), this, ScrittoreStato{txtStatus});
+    });
+    connect(Command13, &QPushButton::clicked, Frame13, &QWidget::hide);
 }
 
 bool cli03::carica()

@@ -45,7 +45,7 @@ public:
     QPushButton *Command7 = nullptr;    // "Trasmissione Dati": shows the panel
     QPushButton *Cmdesc = nullptr;      // exit
     // The data-transmission panel, hidden until Command7.
-    QGroupBox *Frame1 = nullptr;        // "Trasmissione Dati"
+    QGroupBox *Frame13 = nullptr;       // "Trasmissione Dati"
     QPlainTextEdit *txtStatus = nullptr;
     QPushButton *Command11 = nullptr;   // "Trasmissione Dati": the upload
     QPushButton *Command13 = nullptr;   // "Uscita": hides the panel

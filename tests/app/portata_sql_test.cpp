@@ -24,6 +24,7 @@
 #include "customers/customers.h"
 #include "data/schema.h"
 #include "documents/documents.h"
+#include "exchange/exchange.h"
 #include "items/items.h"
 #include "pricelists/pricelists.h"
 #include "purchases/invoices/invoices.h"
@@ -69,6 +70,7 @@ const CartellaDichiarante cartelleDichiaranti[] = {
     {"stock", stock::registerTables},
     {"cashbook", cashbook::registerTables},
     {"statistics", statistics::registerTables},
+    {"exchange", exchange::registerTables},
 };
 
 QString chiaveTabella(const data::TableDecl *t)

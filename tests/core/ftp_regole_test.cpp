@@ -231,7 +231,7 @@ TEST(FtpNomi, OnlyPlainRemoteNamesAreAccepted)
 {
     for (const char *nome : {"variazioni.txt", "PV_01-a.TXT", "a", "0.b.c"})
         EXPECT_TRUE(ftp::nomeSemplice(QString::fromUtf8(nome))) << nome;
-    for (const char *nome : {"", ".nascosto", "..", "../x", "a/b", "/x", "a b", "a\\b", "x\r\nDELE y", "perch\xc3\xa8.txt", "a*"})
+    for (const char *nome : {"", ".nascosto", "..", "../x", "a/b", "/x", "a b", "a\\b", "x\r\nDELE y", "perch\xc3\xa8.txt", "a*", "x.txt\n"})
         EXPECT_FALSE(ftp::nomeSemplice(QString::fromUtf8(nome))) << nome;
 }
 

@@ -379,13 +379,13 @@ TEST_F(ElenchiClienti, TransmissionPanelShowsAndHides)
 {
     cli03 *w = apriElenco();
     ASSERT_TRUE(w);
-    EXPECT_FALSE(w->Frame1->isVisible());
+    EXPECT_FALSE(w->Frame13->isVisible());
     clic(w->Command7);
-    EXPECT_TRUE(w->Frame1->isVisible());
-    EXPECT_FALSE(w->Command11->isEnabled());
+    EXPECT_TRUE(w->Frame13->isVisible());
+    EXPECT_TRUE(w->Command11->isEnabled());
     EXPECT_EQ(w->Command11->text(), QStringLiteral("Trasmissione Dati"));
     clic(w->Command13);
-    EXPECT_FALSE(w->Frame1->isVisible());
+    EXPECT_FALSE(w->Frame13->isVisible());
 }
 
 TEST_F(ElenchiClienti, ExitForgetsTheStateButNotTheAgent)

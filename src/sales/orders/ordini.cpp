@@ -68,6 +68,8 @@ Result<ChiaveOrdine> salvaTestata(const Database &db, const TestataOrdine &t)
         {QStringLiteral("agente"), t.agente},
         {QStringLiteral("codpagamento"), t.codpagamento},
     };
+    if (t.codrep)
+        s.testata->append({QStringLiteral("codrep"), *t.codrep});
     // "L" on a new order and again on an open one; a closed order is
     // refused by its state before anything is written.
     s.stato = {{QStringLiteral("flagfa"), StatoInCorso}};

@@ -76,6 +76,8 @@ struct TestataOrdine {
     int agente = 0;
     int commesso = 0;
     int codpagamento = 0;
+    // The department, written only when given (the editor keeps the stored one).
+    std::optional<int> codrep;
 };
 
 // The save of the header, in one write transaction: a new order takes the

@@ -1,0 +1,17 @@
+// Every window of this folder, registered by its class.
+
+#include "exchange/exchange.h"
+
+#include "core/registro.h"
+#include "exchange/art16t.h"
+#include "exchange/clienti_internet.h"
+
+namespace vesk::exchange {
+
+void registerWindows(Registro &r)
+{
+    r.registra<art16t>();
+    r.registra<clienti_internet>();
+}
+
+} // namespace vesk::exchange

@@ -1,0 +1,342 @@
+#include "exchange/importa_offerte.h"
+
+#include "documents/prezzo_riga.h"
+#include "exchange/registro_importazioni.h"
+#include "exchange/tracciato_ordini.h"
+#include "sales/orders/ordini.h"
+#include "sales/orders/righe_ordine.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+namespace vesk::exchange {
+
+using namespace vesk::data;
+namespace ord = vesk::sales::orders;
+
+namespace {
+
+QString rigaFile(int riga, const QString &testo)
+{
+    return QStringLiteral("Riga %1: %2").arg(riga).arg(testo);
+}
+
+struct Cliente {
+    QString nome;
+    QString listino;
+    int agente = 0;
+};
+
+struct Articolo {
+    int imballo = 0;
+    QString gruppo;
+};
+
+// One order of the file: its lines, in file order.
+struct OrdineFile {
+    QList<RigaOrdineWeb> righe;
+};
+
+// A new order starts at the first line, at each change of the order id,
+// and where the customer, the site or the year changes under the same id
+// (the lines of another customer never join an order).
+QList<OrdineFile> raggruppa(const QList<RigaOrdineWeb> &righe)
+{
+    QList<OrdineFile> ordini;
+    for (const RigaOrdineWeb &r : righe) {
+        const RigaOrdineWeb *prima = ordini.isEmpty() ? nullptr : &ordini.last().righe.first();
+        if (!prima || prima->ordine != r.ordine || prima->cliente != r.cliente || prima->sede != r.sede ||
+            prima->anno != r.anno)
+            ordini.append(OrdineFile{});
+        ordini.last().righe.append(r);
+    }
+    return ordini;
+}
+
+// What the import reads of the master data, each row once.
+class Anagrafiche {
+public:
+    explicit Anagrafiche(const Database &db) : db_(db) {}
+
+    Result<std::optional<Cliente>> cliente(qint64 codice)
+    {
+        if (auto it = clienti_.constFind(codice); it != clienti_.constEnd())
+            return *it;
+        auto r = db_.first(QStringLiteral("SELECT dsccliente, codlis, agente FROM clienti WHERE codcliente = ?"), {codice});
+        if (!r)
+            return r.failure();
+        std::optional<Cliente> c;
+        if (r->has_value())
+            c = Cliente{rtrim((**r).text(QStringLiteral("dsccliente"))), rtrim((**r).text(QStringLiteral("codlis"))),
+                        int((**r).integer(QStringLiteral("agente")))};
+        clienti_.insert(codice, c);
+        return c;
+    }
+
+    Result<std::optional<QString>> sede(qint64 cliente, int codice)
+    {
+        auto r = db_.first(QStringLiteral("SELECT desede FROM sedi WHERE codcliente = ? AND codsed = ?"), {cliente, codice});
+        if (!r)
+            return r.failure();
+        if (!r->has_value())
+            return std::optional<QString>();
+        return std::optional<QString>(rtrim((**r).text(QStringLiteral("desede"))));
+    }
+
+    Result<std::optional<Articolo>> articolo(const QString &codice)
+    {
+        if (auto it = articoli_.constFind(codice); it != articoli_.constEnd())
+            return *it;
+        auto r = db_.first(QStringLiteral("SELECT imbart, desgru FROM articoli WHERE codart = ?"), {codice});
+        if (!r)
+            return r.failure();
+        std::optional<Articolo> a;
+        if (r->has_value())
+            a = Articolo{int((**r).integer(QStringLiteral("imbart"))), rtrim((**r).text(QStringLiteral("desgru")))};
+        articoli_.insert(codice, a);
+        return a;
+    }
+
+    Result<bool> eanInArchivio(const QString &ean)
+    {
+        if (auto it = ean_.constFind(ean); it != ean_.constEnd())
+            return *it;
+        auto r = db_.first(QStringLiteral("SELECT 1 FROM codean WHERE eanare = ?"), {ean});
+        if (!r)
+            return r.failure();
+        ean_.insert(ean, r->has_value());
+        return r->has_value();
+    }
+
+private:
+    const Database &db_;
+    QHash<qint64, std::optional<Cliente>> clienti_;
+    QHash<QString, std::optional<Articolo>> articoli_;
+    QHash<QString, bool> ean_;
+};
+
+// Every check that can refuse the file, before anything is written.
+Status controlla(Anagrafiche &a, const QList<OrdineFile> &ordini)
+{
+    for (const OrdineFile &o : ordini) {
+        const RigaOrdineWeb &prima = o.righe.first();
+        auto cliente = a.cliente(prima.cliente);
+        if (!cliente)
+            return cliente.failure();
+        if (!cliente->has_value())
+            return fail(rigaFile(prima.riga, QStringLiteral("il cliente %1 non esiste in archivio.").arg(prima.cliente)));
+        if ((**cliente).agente != prima.agente)
+            return fail(rigaFile(prima.riga, QStringLiteral("l'agente %1 non è l'agente del cliente %2.")
+                                                  .arg(prima.agente)
+                                                  .arg(prima.cliente)));
+        if (prima.sede != 0) {
+            auto sede = a.sede(prima.cliente, prima.sede);
+            if (!sede)
+                return sede.failure();
+            if (!sede->has_value())
+                return fail(rigaFile(prima.riga, QStringLiteral("la sede %1 non è una sede del cliente %2.")
+                                                      .arg(prima.sede)
+                                                      .arg(prima.cliente)));
+        }
+        for (const RigaOrdineWeb &r : o.righe) {
+            if (r.articolo.trimmed().isEmpty())
+                return fail(rigaFile(r.riga, QStringLiteral("manca il codice articolo.")));
+            auto articolo = a.articolo(r.articolo);
+            if (!articolo)
+                return articolo.failure();
+            if (!articolo->has_value())
+                return fail(rigaFile(r.riga, QStringLiteral("l'articolo %1 non esiste in archivio.").arg(r.articolo)));
+        }
+    }
+    return {};
+}
+
+// Writes the orders: each a header by the orders' own save, its lines by
+// their one save nested in the same transaction.
+Result<int> scrivi(const Database &db, int societa, Anagrafiche &a, const QList<OrdineFile> &ordini, int totaleRighe,
+                   const AvanzamentoImportazione &av)
+{
+    const int passo = totaleRighe > 0 ? std::max(1, ScalaAvanzamento / totaleRighe) : ScalaAvanzamento;
+    int avanzamento = 0;
+    int righeScritte = 0;
+    for (const OrdineFile &o : ordini) {
+        const RigaOrdineWeb &prima = o.righe.first();
+        const Cliente cliente = **a.cliente(prima.cliente);
+        QString sede;
+        if (prima.sede != 0)
+            sede = a.sede(prima.cliente, prima.sede)->value_or(QString());
+        ord::TestataOrdine t;
+        t.chiave = {societa, prima.anno, 0};
+        t.data = prima.data.toString(QStringLiteral("dd/MM/yyyy"));
+        t.cliente = prima.cliente;
+        t.dsccliente = cliente.nome.left(35);
+        t.codsede = prima.sede;
+        t.dscsede = sede.left(35);
+        t.codlis = cliente.listino;
+        t.agente = prima.agente;
+        t.codrep = prima.reparto;
+        auto chiave = ord::salvaTestata(db, t);
+        if (!chiave)
+            return fail(rigaFile(prima.riga, chiave.error()));
+
+        QList<ord::RigaDaSalvare> righe;
+        for (const RigaOrdineWeb &r : o.righe) {
+            documents::RichiestaRiga richiesta;
+            richiesta.codart = r.articolo;
+            richiesta.listino = cliente.listino;
+            richiesta.data = prima.data;
+            richiesta.cliente = prima.cliente;
+            auto prezzo = documents::prezzoRiga(db, richiesta);
+            if (!prezzo)
+                return fail(rigaFile(r.riga, prezzo.error()));
+            const Decimal listino = prezzo->inListino ? prezzo->prezzo : Decimal();
+            if (!prezzo->inListino && av.stato)
+                av.stato(QStringLiteral("ATTENZIONE !!! Articolo %1 non presente nel listino %2 del cliente: prezzo zero")
+                             .arg(r.articolo, cliente.listino));
+            QString marca;
+            if (!r.ean.isEmpty() && r.ean != EanNessuno) {
+                auto noto = a.eanInArchivio(r.ean);
+                if (!noto)
+                    return noto.failure();
+                if (!*noto)
+                    marca = MarcaNuovoEan;
+            }
+            const Articolo articolo = **a.articolo(r.articolo);
+            ord::RigaDaSalvare riga;
+            riga.ordine = *chiave;
+            riga.articolo = true;
+            riga.quantita = r.quantita;
+            riga.prezzo = listino;
+            riga.sconto = Decimal();
+            riga.completa = false;
+            riga.campi = {
+                {QStringLiteral("codutente"), societa},
+                {QStringLiteral("articoli"), r.articolo},
+                {QStringLiteral("eanrig"), prezzo->ean.isEmpty() ? r.ean : prezzo->ean},
+                {QStringLiteral("descrizione"), r.descrizione},
+                {QStringLiteral("unitam"), r.unita},
+                {QStringLiteral("colli"), r.colli},
+                {QStringLiteral("imballo"), articolo.imballo},
+                {QStringLiteral("desgru"), articolo.gruppo},
+                {QStringLiteral("przpro"), listino},
+                {QStringLiteral("iva"), prezzo->iva},
+                {QStringLiteral("scopro"), 0},
+                {QStringLiteral("commesso"), 0},
+                {QStringLiteral("costof"), 0},
+                {QStringLiteral("cosmp"), 0},
+                {QStringLiteral("bflag1"), ord::RigaVendita},
+                {QStringLiteral("bflag2"), QStringLiteral(".")},
+                {QStringLiteral("dsccolore"), marca},
+                {QStringLiteral("desfor"), QString()},
+                {QStringLiteral("taglia"), QString()},
+            };
+            righe.append(riga);
+            if (av.stato)
+                av.stato(StatoArticolo + r.descrizione);
+            avanzamento += passo;
+            if (avanzamento > ScalaAvanzamento)
+                avanzamento = 0;
+            if (av.progresso)
+                av.progresso(avanzamento);
+        }
+        auto scritte = ord::salvaRighe(db, *chiave, righe);
+        if (!scritte)
+            return fail(rigaFile(prima.riga, scritte.error()));
+        righeScritte += int(righe.size());
+    }
+    return righeScritte;
+}
+
+} // namespace
+
+Result<EsitoImportazione> importaContenutoOfferte(const Database &db, int societa, const QString &nome,
+                                                  const QByteArray &contenuto, const AvanzamentoImportazione &av)
+{
+    if (av.stato)
+        av.stato(StatoPulisco);
+    if (av.progresso)
+        av.progresso(0);
+    const auto nascondi = qScopeGuard([&av] {
+        if (av.progresso)
+            av.progresso(-1);
+    });
+
+    Importazione nota;
+    nota.societa = societa;
+    nota.origine = OrigineInternet;
+    nota.nome = nome;
+    nota.dimensione = contenuto.size();
+    nota.impronta = improntaFile(contenuto);
+
+    auto gia = importazioneRiuscita(db, societa, OrigineInternet, nota.impronta);
+    if (!gia)
+        return gia.failure();
+    if (gia->has_value()) {
+        EsitoImportazione e;
+        e.giaImportato = true;
+        e.importatoIl = (**gia).quando;
+        e.ordini = (**gia).ordini;
+        return e;
+    }
+
+    // A refusal is noted in the register once the tables are back as
+    // they were.
+    const auto rifiuta = [&](const QString &motivo) -> Result<EsitoImportazione> {
+        nota.quando = QDateTime::currentDateTime();
+        nota.esito = motivo;
+        if (auto n = registraImportazione(db, nota); !n)
+            return fail(motivo + QLatin1Char('\n') + n.error());
+        return fail(motivo);
+    };
+
+    auto righe = leggiTracciatoOrdini(contenuto);
+    if (!righe)
+        return rifiuta(righe.error());
+    const QList<OrdineFile> ordini = raggruppa(*righe);
+
+    EsitoImportazione esito;
+    {
+        Transaction tr(db);
+        if (!tr.ok())
+            return tr.failure();
+        Anagrafiche anagrafiche(db);
+        if (auto c = controlla(anagrafiche, ordini); !c) {
+            tr.rollback();
+            return rifiuta(c.error());
+        }
+        auto scritte = scrivi(db, societa, anagrafiche, ordini, int(righe->size()), av);
+        if (!scritte) {
+            tr.rollback();
+            return rifiuta(scritte.error());
+        }
+        esito.ordini = int(ordini.size());
+        esito.righe = *scritte;
+        nota.quando = QDateTime::currentDateTime();
+        nota.esito = EsitoImportato;
+        nota.ordini = esito.ordini;
+        if (auto n = registraImportazione(db, nota); !n) {
+            tr.rollback();
+            return n.failure();
+        }
+        if (auto c = tr.commit(); !c)
+            return rifiuta(c.error());
+    }
+    if (av.stato)
+        av.stato(StatoImportTerminato);
+    return esito;
+}
+
+Result<EsitoImportazione> importaOfferte(const Database &db, int societa, const QString &percorso,
+                                         const AvanzamentoImportazione &av)
+{
+    QFile f(percorso);
+    if (f.size() > MassimoFileOrdini)
+        return fail(QStringLiteral("Il file %1 è troppo grande (%2 byte).").arg(percorso).arg(f.size()));
+    if (!f.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Il file %1 non si può leggere: %2").arg(percorso, f.errorString()));
+    const QByteArray contenuto = f.readAll();
+    return importaContenutoOfferte(db, societa, QFileInfo(percorso).fileName(), contenuto, av);
+}
+
+} // namespace vesk::exchange

@@ -1,0 +1,189 @@
+#include "exchange/tracciato_ordini.h"
+
+#include "core/cp1252.h"
+#include "core/ftp.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace vesk::exchange {
+
+namespace {
+
+QString errore(int riga, const QString &testo)
+{
+    return QStringLiteral("Riga %1: %2").arg(riga).arg(testo);
+}
+
+// A whole value of a field that holds at most `massimo` (and no less
+// than `minimo`), rounded as the old import rounded it.
+std::optional<qint64> intero(double v, qint64 minimo, qint64 massimo)
+{
+    if (!std::isfinite(v))
+        return std::nullopt;
+    const double r = std::nearbyint(v);
+    if (r < double(minimo) || r > double(massimo))
+        return std::nullopt;
+    return qint64(r);
+}
+
+// The text of a field cut to `larghezza`, trailing blanks dropped.
+QString testo(const QString &campo, int larghezza)
+{
+    QString t = campo.left(larghezza);
+    while (!t.isEmpty() && t.back() == QLatin1Char(' '))
+        t.chop(1);
+    return t;
+}
+
+} // namespace
+
+std::optional<double> valoreNumerico(const QString &campo)
+{
+    static const QRegularExpression numero(QStringLiteral(R"(^\s*([+-]?(?:\d+\.?\d*|\.\d+)))"));
+    const auto m = numero.match(campo);
+    if (!m.hasMatch())
+        return std::nullopt;
+    // At most a few hundred digits fit a line: the conversion cannot
+    // overflow into anything but infinity, which the callers refuse.
+    bool ok = false;
+    const double v = m.captured(1).toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<Decimal> numeroItaliano(const QString &campo)
+{
+    static const QRegularExpression forma(QStringLiteral(R"(^[+-]?(?:\d{1,3}(?:\.\d{3})+|\d+)(?:,\d+)?$)"));
+    const QString t = campo.trimmed();
+    if (!forma.match(t).hasMatch())
+        return std::nullopt;
+    QString punto = t;
+    punto.remove(QLatin1Char('.'));
+    punto.replace(QLatin1Char(','), QLatin1Char('.'));
+    return Decimal::parse(punto);
+}
+
+QDate dataOrdine(const QString &campo)
+{
+    static const QRegularExpression forma(QStringLiteral(R"(^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4}|\d{2})$)"));
+    const auto m = forma.match(campo.trimmed());
+    if (!m.hasMatch())
+        return {};
+    int anno = m.captured(3).toInt();
+    // Two-digit years as the old engine read them: 30 to 99 in the 1900s,
+    // 00 to 29 in the 2000s.
+    if (m.captured(3).size() == 2)
+        anno += anno < 30 ? 2000 : 1900;
+    return QDate(anno, m.captured(2).toInt(), m.captured(1).toInt());
+}
+
+bool nomeDiOrdine(const QString &nome)
+{
+    return nome.startsWith(QStringLiteral("ORD"));
+}
+
+bool nomeOrdineAccettabile(const QString &nome)
+{
+    // Anchored at the very end: "$" alone would let a final line feed through.
+    static const QRegularExpression forma(QRegularExpression::anchoredPattern(QStringLiteral(R"(ORD[A-Za-z0-9._-]{0,97})")));
+    return ftp::nomeSemplice(nome) && forma.match(nome).hasMatch();
+}
+
+Result<QList<RigaOrdineWeb>> leggiTracciatoOrdini(const QByteArray &contenuto)
+{
+    if (contenuto.size() > MassimoFileOrdini)
+        return fail(QStringLiteral("Il file degli ordini è troppo grande (%1 byte).").arg(contenuto.size()));
+    QList<RigaOrdineWeb> righe;
+    int numeroRiga = 0;
+    qsizetype inizio = 0;
+    while (inizio < contenuto.size()) {
+        qsizetype fine = contenuto.indexOf('\n', inizio);
+        if (fine < 0)
+            fine = contenuto.size();
+        QByteArray byte = contenuto.mid(inizio, fine - inizio);
+        inizio = fine + 1;
+        ++numeroRiga;
+        if (byte.endsWith('\r'))
+            byte.chop(1);
+        bool ok = true;
+        QString linea = fromCp1252(byte, &ok);
+        if (!ok)
+            return fail(errore(numeroRiga, QStringLiteral("contiene caratteri che non hanno significato nel file.")));
+        linea.truncate(LunghezzaRigaOrdini);
+        if (linea.trimmed().isEmpty() || linea.startsWith(QStringLiteral("cd")) || linea.startsWith(QStringLiteral("co")))
+            continue;
+        if (haControlli(linea))
+            return fail(errore(numeroRiga, QStringLiteral("contiene caratteri di controllo.")));
+        const QStringList campi = linea.split(QLatin1Char(';'));
+        if (campi.size() < CampiRigaOrdini)
+            return fail(errore(numeroRiga, QStringLiteral("ha %1 campi invece di %2.").arg(campi.size()).arg(CampiRigaOrdini)));
+
+        RigaOrdineWeb r;
+        r.riga = numeroRiga;
+        // A field read by the leading-number rule: 0 when it holds none,
+        // unless a number is required; refused beyond the field's range.
+        const auto numeroIn = [](const QString &campo, qint64 minimo, qint64 massimo,
+                                 bool obbligatorio) -> std::optional<qint64> {
+            const auto v = valoreNumerico(campo);
+            if (!v)
+                return obbligatorio ? std::nullopt : std::optional<qint64>(0);
+            return intero(*v, minimo, massimo);
+        };
+        const auto rifiuta = [&](const QString &nome, const QString &valore) {
+            return fail(errore(numeroRiga, QStringLiteral("%1 \"%2\" non è un numero valido.").arg(nome, valore.trimmed())));
+        };
+
+        // Only characters 4 to 6 of field 1 hold the agent.
+        const auto agente = numeroIn(campi.at(0).mid(3, 3), 0, 999, false);
+        if (!agente)
+            return rifiuta(QStringLiteral("il codice agente"), campi.at(0).mid(3, 3));
+        r.agente = int(*agente);
+        const auto anno = numeroIn(campi.at(1), 1, 9999, true);
+        if (!anno)
+            return rifiuta(QStringLiteral("l'anno"), campi.at(1));
+        r.anno = int(*anno);
+        const auto cliente = numeroIn(campi.at(2), 0, 2147483647, false);
+        if (!cliente)
+            return rifiuta(QStringLiteral("il codice cliente"), campi.at(2));
+        r.cliente = *cliente;
+        const auto sede = numeroIn(campi.at(3), 0, 32767, false);
+        if (!sede)
+            return rifiuta(QStringLiteral("il codice sede"), campi.at(3));
+        r.sede = int(*sede);
+        const auto ordine = valoreNumerico(campi.at(4));
+        r.ordine = ordine.value_or(0);
+        r.data = dataOrdine(campi.at(7));
+        if (!r.data.isValid())
+            return fail(errore(numeroRiga, QStringLiteral("la data \"%1\" non è una data.").arg(campi.at(7).trimmed())));
+        r.articolo = testo(campi.at(9), 15);
+        r.ean = testo(campi.at(10), 13);
+        r.descrizione = testo(campi.at(11), 35);
+        const auto quantita = valoreNumerico(campi.at(13));
+        if (!quantita || std::fabs(*quantita) >= 1e15)
+            return rifiuta(QStringLiteral("la quantità"), campi.at(13));
+        // Thousandths of the unit: read from the text, so 12500 is 12.5 exactly.
+        const auto millesimi = Decimal::parse(QString::number(*quantita, 'f', 3));
+        if (!millesimi)
+            return rifiuta(QStringLiteral("la quantità"), campi.at(13));
+        r.quantita = Decimal::fromUnits(millesimi->units() / 1000);
+        const auto reparto = numeroIn(campi.at(18), -32768, 32767, false);
+        if (!reparto)
+            return rifiuta(QStringLiteral("il reparto"), campi.at(18));
+        r.reparto = int(*reparto);
+        r.unita = testo(campi.at(19), 2).trimmed();
+        if (r.unita.isEmpty())
+            r.unita = QStringLiteral("PZ");
+        const auto colli = numeroItaliano(campi.at(20));
+        if (!colli)
+            return rifiuta(QStringLiteral("il numero di colli"), campi.at(20));
+        r.colli = *colli;
+        righe.append(r);
+    }
+    if (righe.isEmpty())
+        return fail(QStringLiteral("Il file non contiene righe d'ordine."));
+    return righe;
+}
+
+} // namespace vesk::exchange
