@@ -38,7 +38,7 @@ documents::DefinizioneDocumenti elencoInventari()
         {ImponibileElenco, QStringLiteral("Imponibile"), 1300, Formato::Importo},
         {QStringLiteral("totiva"), QStringLiteral("Iva"), 1300, Formato::Importo},
         {QStringLiteral("totale"), QStringLiteral("Totale"), 1300, Formato::Importo},
-        {QStringLiteral("tipodoc"), QStringLiteral("Tipo"), 1300, Formato::Testo},
+        {QStringLiteral("tipodoc"), QStringLiteral("Tipo Doc."), 1300, Formato::Testo},
         {QStringLiteral("anno"), QStringLiteral("Anno"), 700, Formato::Intero},
         {CampoRegistrato, QStringLiteral("Stato"), 600, Formato::Testo},
         // Read for the printed list only.

@@ -242,7 +242,7 @@ TEST_F(StradaInventari, TheListFiltersTotalsPrintsHandsOverAndGoesBackToTheSelec
     for (int c = 0; c < l->flex1->model()->columnCount(); ++c)
         if (!l->flex1->isColumnHidden(c))
             titoli << l->flex1->model()->headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(titoli, (QStringList{i1("Data"), i1("Numero"), i1("Imponibile"), i1("Iva"), i1("Totale"), i1("Tipo"),
+    EXPECT_EQ(titoli, (QStringList{i1("Data"), i1("Numero"), i1("Imponibile"), i1("Iva"), i1("Totale"), i1("Tipo Doc."),
                                    i1("Anno"), i1("Stato")}));
     EXPECT_FALSE(l->timpw->isVisibleTo(l));
     clic(l->Command5);

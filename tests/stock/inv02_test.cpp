@@ -1,6 +1,6 @@
 // inv03 and inv02 driven as a user drives them: the selection's load and
 // its refusals, "Nuovo" opening the editor on the proposed number, the
-// header made by Enter in the date, lines refused in the Part's order with
+// header made by Enter in the date, lines refused in the editor's order of checks with
 // nothing written, a line stored with its totals shown, and the VAT
 // picker's code landing in this editor.
 

@@ -28,7 +28,7 @@ class ReportFatturato : public QWidget, public Caricabile {
 public:
     bool carica() override;
     // Reads the invoices of `selezione` and shows them with their sums;
-    // no invoice: the Part's message and empty sums.
+    // no invoice: the no-invoice message and empty sums.
     void seleziona(const sales::invoicing::SelezioneFatturato &selezione);
     const sales::invoicing::SelezioneFatturato &selezione() const { return selezione_; }
     const QList<sales::invoicing::FatturaAgente> &fatture() const { return fatture_; }

@@ -353,7 +353,7 @@ TEST_F(FatturatoAgenti, GestioneOpensTheChosenInvoiceOnceTheEditorExists)
     Editor::ricevuta.reset();
     eliminaChiuse();
 
-    // No invoice in the grid: the Part's message, nothing opens.
+    // No invoice in the grid: the no-invoice message, nothing opens.
     test::attendi(NessunMovimentoAgente);
     conferma(w, "NERI");
     test::attendi(FatturaNonScelta);
