@@ -52,7 +52,7 @@ Result<qint64> controlloDocumenti(const Database &db, const FiltriControllo &f)
     QStringList parti{k("t.codutente = ?")};
     QVariantList valori{f.societa};
     const auto aggiungi = [&](const char *parte, const QVariant &valore) {
-        parti << s(parte);
+        parti << k(parte);
         valori << valore;
     };
     if (f.dal.isValid())
