@@ -209,10 +209,38 @@ CondizioneSql condizioniRighe(const SelezioneFornitori &s, const QString &r)
 
 // Copies the lines of the range whose invoice meets the header
 // conditions; returns how many.
+//
+// A narrow range is read through the item index, line by line.  A wide one
+// is read invoice by invoice in key order instead: fetching a tenth of the
+// lines at random through the item index costs far more than reading every
+// line in the order the table keeps them.
 Result<qint64> copiaRighe(const Database &db, const SelezioneFornitori &s)
 {
     const CondizioneSql testate = condizioniTestate(s, QStringLiteral("t"));
-    const CondizioneSql righe = condizioniRighe(s, QStringLiteral("r"));
+    CondizioneSql righe = condizioniRighe(s, QStringLiteral("r"));
+
+    QString stima = QStringLiteral("SELECT COUNT(*) AS n, (SELECT MAX(rowid) FROM ordinif) AS tutte FROM ordinif "
+                                   "WHERE codutente = ? AND articoli >= ?");
+    QVariantList valoriStima{s.societa, s.articoloDal.trimmed()};
+    if (!s.articoloAl.trimmed().isEmpty()) {
+        stima += QStringLiteral(" AND articoli <= ?");
+        valoriStima << s.articoloAl.trimmed();
+    }
+    auto quante = db.first(stima, valoriStima);
+    if (!quante)
+        return quante.failure();
+    const qint64 nelRange = *quante ? (**quante).integer(QStringLiteral("n")) : 0;
+    const qint64 tutte = *quante ? (**quante).integer(QStringLiteral("tutte")) : 0;
+    const bool perFatture = nelRange * 20 > tutte;
+
+    QString da = QStringLiteral("FROM ordinif r JOIN testaof t ON t.codutente = r.codutente AND t.anno = r.bannoc "
+                                "AND t.numero = r.bnumer WHERE ");
+    if (perFatture) {
+        // The headers lead, and the item bounds are kept off the item index.
+        da = QStringLiteral("FROM testaof t CROSS JOIN ordinif r ON r.codutente = t.codutente "
+                            "AND r.bannoc = t.anno AND r.bnumer = t.numero WHERE ");
+        righe.sql.replace(QStringLiteral("r.articoli"), QStringLiteral("+r.articoli"));
+    }
     QVariantList valori{s.commesso};
     valori += righe.valori;
     valori += testate.valori;
@@ -223,10 +251,8 @@ Result<qint64> copiaRighe(const Database &db, const SelezioneFornitori &s)
             "ip04, ip05, ip06, ip07, ip08, ip09, ip10, ip11, ip12, tota) "
             "SELECT ?, r.bns, r.articoli, r.descrizione, r.unitam, r.costof, r.totrig, r.desgru, r.quantita, r.iva, "
             "t.anno, t.numero, t.dataor, t.codutente, t.dscfornitore, t.tipodoc, t.annofa, t.numfa, t.datafa, "
-            "t.numbol, t.datbol, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 "
-            "FROM ordinif r JOIN testaof t ON t.codutente = r.codutente AND t.anno = r.bannoc "
-            "AND t.numero = r.bnumer WHERE ")
-            + righe.sql + QStringLiteral(" AND ") + testate.sql,
+            "t.numbol, t.datbol, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 ")
+            + da + righe.sql + QStringLiteral(" AND ") + testate.sql,
         valori);
 }
 
@@ -256,12 +282,12 @@ Result<EsitoStatistica> elaboraFornitori(const Database &db, const SelezioneForn
                 return c.failure();
             return EsitoStatistica::NessunMovimento;
         }
-        // Only the invoices that hold a line of the range.
-        const CondizioneSql righe = condizioniRighe(s, QStringLiteral("r"));
-        testate.sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM ordinif r WHERE r.codutente = testaof.codutente "
-                                      "AND r.bannoc = testaof.anno AND r.bnumer = testaof.numero AND ")
-                       + righe.sql + QLatin1Char(')');
-        testate.valori += righe.valori;
+        // Only the invoices that hold a line of the range: those of the
+        // lines just copied (the operator's only rows so far), which met
+        // the same header conditions.
+        testate.sql += QStringLiteral(" AND (codutente, anno, numero) IN (SELECT codutente, anno, numero "
+                                      "FROM stafo01 WHERE codcom = ?)");
+        testate.valori << s.commesso;
     }
 
     auto lettura = db.prepare(QStringLiteral("SELECT codfor, dscfornitore, datafa, totimp FROM testaof WHERE ")

@@ -116,23 +116,32 @@ TEST_F(Statistiche, ItemRangeModeCopiesTheLinesAndSumsOnlyTheInvoicesHoldingOne)
     SelezioneFornitori s = selezione();
     s.articoloDal = q("B'1");
     s.articoloAl = q("B3");
-    auto esito = elaboraFornitori(db, s);
-    ASSERT_TRUE(esito.ok()) << esito.error().toStdString();
-    ASSERT_EQ(*esito, EsitoStatistica::Fatta);
-    const data::Rows l = righe();
-    ASSERT_EQ(l.size(), 2);
-    EXPECT_EQ(l[0].text(q("codart")), q("B'1"));
-    EXPECT_EQ(l[0].text(q("dsccliente")), q("ALFA"));
-    EXPECT_DOUBLE_EQ(l[0].real(q("valven")), 10);
-    EXPECT_DOUBLE_EQ(l[0].real(q("qua")), 2);
-    EXPECT_EQ(l[0].text(q("datafa")), q("2026-02-01"));
-    EXPECT_EQ(l[1].text(q("codart")), q("B2"));
-    EXPECT_DOUBLE_EQ(l[1].real(q("tota")), 0);
-    // Invoice 2 holds no line of the range: only 1 and 3 are summed.
-    const data::Rows f = fornitori();
-    ASSERT_EQ(f.size(), 2);
-    EXPECT_DOUBLE_EQ(f[0].real(q("ip02")), 100);
-    EXPECT_DOUBLE_EQ(f[1].real(q("ip04")), 20);
+    const auto controlla = [&] {
+        auto esito = elaboraFornitori(db, s);
+        ASSERT_TRUE(esito.ok()) << esito.error().toStdString();
+        ASSERT_EQ(*esito, EsitoStatistica::Fatta);
+        const data::Rows l = righe();
+        ASSERT_EQ(l.size(), 2);
+        EXPECT_EQ(l[0].text(q("codart")), q("B'1"));
+        EXPECT_EQ(l[0].text(q("dsccliente")), q("ALFA"));
+        EXPECT_DOUBLE_EQ(l[0].real(q("valven")), 10);
+        EXPECT_DOUBLE_EQ(l[0].real(q("qua")), 2);
+        EXPECT_EQ(l[0].text(q("datafa")), q("2026-02-01"));
+        EXPECT_EQ(l[1].text(q("codart")), q("B2"));
+        EXPECT_DOUBLE_EQ(l[1].real(q("tota")), 0);
+        // Invoice 2 holds no line of the range: only 1 and 3 are summed.
+        const data::Rows f = fornitori();
+        ASSERT_EQ(f.size(), 2);
+        EXPECT_DOUBLE_EQ(f[0].real(q("ip02")), 100);
+        EXPECT_DOUBLE_EQ(f[1].real(q("ip04")), 20);
+    };
+    // The range holds most lines: read invoice by invoice.
+    controlla();
+    // Lines outside the range make it narrow: read through the item index,
+    // with the same rows written.
+    for (int i = 3; i < 203; ++i)
+        riga(1, 2026, 2, i, qPrintable(QStringLiteral("Z%1").arg(i, 3, 10, QLatin1Char('0'))), 1, 1, 1);
+    controlla();
 
     // A range with no line: the operator's rows are emptied, no movements.
     s.articoloDal = q("ZZ");
