@@ -106,8 +106,10 @@ const Index *TableDecl::uniqueKey() const
 
 const Column *TableDecl::column(const QString &name) const
 {
+    // Names of another length never match: most columns are passed over
+    // without comparing a character (saves check every field of every line).
     for (const Column &c : columns)
-        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (c.name.size() == name.size() && c.name.compare(name, Qt::CaseInsensitive) == 0)
             return &c;
     return nullptr;
 }

@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace vesk::documents {
 
 using namespace vesk::data;
@@ -270,6 +272,55 @@ Status registraRiga(const Database &db, const DocumentoMagazzino &d, const RigaD
     return tx.commit();
 }
 
+namespace {
+
+// Whether a line of the document was made from a line of another one.
+Result<bool> haConversioni(const Database &db, const DocumentoMagazzino &d)
+{
+    static const QString sql = QStringLiteral(
+        "SELECT 1 AS c FROM conversioni WHERE codute = ? AND tabdst = ? AND annodst = ? AND numdst = ? LIMIT 1");
+    auto r = db.first(sql, {d.societa, d.tabellaRighe, d.anno, d.numero});
+    if (!r)
+        return r.failure();
+    return r->has_value();
+}
+
+} // namespace
+
+Status registraRighe(const Database &db, const DocumentoMagazzino &d, const QList<RigaDaRegistrare> &righe)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    bool insieme = items::registrazioneInsieme(d.regola) &&
+                   std::none_of(righe.begin(), righe.end(), [](const RigaDaRegistrare &r) { return r.origine.has_value(); });
+    if (insieme) {
+        auto conv = haConversioni(db, d);
+        if (!conv)
+            return conv.failure();
+        insieme = !*conv;
+    }
+    if (insieme) {
+        QList<std::pair<int, items::RigaMagazzino>> dati;
+        dati.reserve(righe.size());
+        for (const RigaDaRegistrare &r : righe) {
+            auto f = conFattore(db, d, r.dati, false);
+            if (!f)
+                return f.failure();
+            dati.append({r.riga, *f});
+        }
+        auto fatto = items::registraRigheNuove(db, d.regola, chiaveRiga(d, 0), dati, opzioni(d));
+        if (!fatto)
+            return fatto.failure();
+        if (*fatto)
+            return tx.commit();
+    }
+    for (const RigaDaRegistrare &r : righe)
+        if (auto s = registraRiga(db, d, r); !s)
+            return s;
+    return tx.commit();
+}
+
 Status stornaRiga(const Database &db, const DocumentoMagazzino &d, int riga, const items::RigaMagazzino &salvata)
 {
     Transaction tx(db);
@@ -391,13 +442,31 @@ Status stornaDocumento(const Database &db, const DocumentoMagazzino &d,
     auto note = righeNote(db, d);
     if (!note)
         return note.failure();
+    // The stored lines first, then those only the journal knows.
+    QList<int> ordine;
     for (const auto &[n, dati] : salvate) {
         note->remove(n);
-        if (auto s = stornaRiga(db, d, n, dati); !s)
-            return s;
+        ordine.append(n);
     }
     QList<int> altre(note->begin(), note->end());
     std::sort(altre.begin(), altre.end());
+    ordine += altre;
+
+    // A document none of whose lines came from a conversion, every line
+    // in the journal, is taken back at once; any other line by line.
+    auto conversione = haConversioni(db, d);
+    if (!conversione)
+        return conversione.failure();
+    if (!*conversione) {
+        auto insieme = items::stornaRigheRegistrate(db, d.regola, chiaveRiga(d, 0), ordine, opzioni(d));
+        if (!insieme)
+            return insieme.failure();
+        if (*insieme)
+            return tx.commit();
+    }
+    for (const auto &[n, dati] : salvate)
+        if (auto s = stornaRiga(db, d, n, dati); !s)
+            return s;
     for (int n : std::as_const(altre))
         if (auto s = stornaRiga(db, d, n, {}); !s)
             return s;

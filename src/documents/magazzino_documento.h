@@ -71,6 +71,12 @@ Result<double> fattoreListino(const data::Database &db, const DocumentoMagazzino
 // the posting taken over.
 Status registraRiga(const data::Database &db, const DocumentoMagazzino &d, const RigaDaRegistrare &riga);
 
+// Posts lines as `registraRiga` does one by one in their order; together,
+// when the document's rule allows it (`items::registrazioneInsieme`), no
+// line comes from or was converted into another document and none was
+// posted before.
+Status registraRighe(const data::Database &db, const DocumentoMagazzino &d, const QList<RigaDaRegistrare> &righe);
+
 // Takes back a removed line: a line that took over its source's posting
 // gives it back; any other line is taken back by the document's rule.
 // The line's conversion, if any, is forgotten.

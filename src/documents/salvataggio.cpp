@@ -387,6 +387,8 @@ private:
             if (s_.progresso)
                 s_.progresso(++fatte, totale);
         }
+        if (!differite_.isEmpty())
+            return registraRighe(db_, *magazzino_, differite_);
         return {};
     }
 
@@ -492,7 +494,10 @@ private:
         if (prima && !r.origine && stessoMovimento(*prima, **dopo) && !convertitoSulPosto(magazzino_->regola))
             return {};
         const items::RigaMagazzino m = rigaMagazzino(**dopo);
-        if (auto s = registraRiga(db_, *magazzino_, {n, m, r.origine, !prima}); !s)
+        // Lines whose postings only add up are posted together at the end.
+        if (!r.origine && items::registrazioneInsieme(magazzino_->regola))
+            differite_.append({n, m, std::nullopt, !prima});
+        else if (auto s = registraRiga(db_, *magazzino_, {n, m, r.origine, !prima}); !s)
             return s;
         auto avviso = avvisoRiga(db_, n, m);
         if (!avviso)
@@ -532,6 +537,8 @@ private:
     EsitoSalvataggio esito_;
     Row testata_;
     std::optional<DocumentoMagazzino> magazzino_;
+    // Lines to post together once every line is written.
+    QList<RigaDaRegistrare> differite_;
     qint64 prossimo_ = 0;
     FonteNumero fonte_ = FonteNumero::Dato;     // how the number was given
     QMap<std::pair<int, qint64>, QVariant> dateOrigine_;
@@ -688,7 +695,9 @@ Status controllaConversioni(const Database &db, const EliminazioneDocumenti &e, 
 Result<qint64> elimina(const Database &db, const EliminazioneDocumenti &e)
 {
     const Disposizione &d = e.disposizione;
-    Transaction tx(db);
+    // The documents go whole or not at all: the lines taken back join this
+    // one transaction rather than each opening a savepoint of its own.
+    Transaction tx(db, Transaction::Intera);
     if (!tx.ok())
         return tx.failure();
     // The highest numbers first: a series holding the last of them steps

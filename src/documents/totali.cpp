@@ -312,6 +312,29 @@ passoTotaliRighe(const Disposizione &d, TotaliDocumento &totali, QList<int> scri
                         daControllare.append(&r);
         for (qsizetype i = std::max<qsizetype>(0, righe->size() - nuove); i < righe->size(); ++i)
             daControllare.append(&righe->at(i));
+        // When every line of the document finds its slot in one summary
+        // and a slot of each kind is still free, any line added last finds
+        // one too: each written line is then admitted beside the others
+        // without trying it alone.
+        bool tutteAmmesse = true;
+        {
+            RiepilogoIva riepilogo;
+            CampiTotali c;
+            for (const Row &r : std::as_const(*righe)) {
+                c.per(r);
+                if (!civagen(riepilogo, *aliquote, {testoCampo(r, c.iva), Decimal(), testoCampo(r, c.bflag1)})) {
+                    tutteAmmesse = false;
+                    break;
+                }
+            }
+            const auto liberi = [](const auto &codici) {
+                return std::any_of(codici.begin() + 1, codici.end(),
+                                   [](const auto &codice) { return codice == QStringLiteral("  "); });
+            };
+            tutteAmmesse = tutteAmmesse && liberi(riepilogo.codici_iva) && liberi(riepilogo.codici_iva_omaggio);
+        }
+        if (tutteAmmesse)
+            daControllare.clear();
         for (const Row *riga : std::as_const(daControllare))
             if (auto ammessa = aliquotaAmmessa(*righe, *aliquote, riga->text(QStringLiteral("iva")),
                                                riga->text(QStringLiteral("bflag1")), int(riga->integer(bns)));

@@ -4,6 +4,11 @@
 
 #include "items/giacenze.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <map>
+
 #include <array>
 #include <charconv>
 
@@ -738,6 +743,303 @@ Status stornaRiga(const Database &db, Documento d, const ChiaveRiga &chiave, con
     if (auto s = segnaStornata(db, chiave, {d, opzioni}); !s)
         return s;
     return tx.commit();
+}
+
+namespace {
+
+// The counters of one item or barcode row as the removal leaves them.
+struct Contatori {
+    std::array<double, 6> q{};    // qinv, qacq, qven, qres, qgia, valgia (einv, eacq, eres, even, egia)
+    QVariant cosmp;
+    bool etichetta = false;
+};
+
+QString elencoJson(const QStringList &valori)
+{
+    QJsonArray a;
+    for (const QString &v : valori)
+        a.append(v);
+    return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
+}
+
+// The rows of `tabella` whose `campo` equals one of `chiavi` (by the
+// column's own comparison), keyed by the value asked: rowid and columns.
+Result<QHash<QString, QList<std::pair<qint64, Row>>>> righeDi(const Database &db, const QString &sql,
+                                                              const QStringList &chiavi)
+{
+    QHash<QString, QList<std::pair<qint64, Row>>> trovate;
+    if (chiavi.isEmpty())
+        return trovate;
+    auto r = db.query(sql, {elencoJson(chiavi)});
+    if (!r)
+        return r.failure();
+    for (const Row &x : std::as_const(*r))
+        trovate[x.text(QStringLiteral("chiave"))].append({x.integer(QStringLiteral("rid")), x});
+    return trovate;
+}
+
+} // namespace
+
+bool registrazioneInsieme(Documento d)
+{
+    const std::optional<Passo> &passo = regoleDocumento(d).registrazione;
+    // An inventory's load reads no counter (its value comes from the line)
+    // and changes no average or last cost: the lines' sums commute.
+    return passo && passo->regola.movimento == Movimento::carico_inventario && !passo->regola.eanPrima &&
+           !(passo->condizioni & NonConvertito);
+}
+
+Result<bool> registraRigheNuove(const Database &db, Documento d, const ChiaveRiga &documento,
+                                const QList<std::pair<int, RigaMagazzino>> &righe, const OpzioniDocumento &opzioni)
+{
+    if (!registrazioneInsieme(d))
+        return false;
+    const Passo &passo = *regoleDocumento(d).registrazione;
+    const Regola &regola = passo.regola;
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    static const QString giaNote = QStringLiteral(
+        "SELECT DISTINCT riga FROM movimag WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ?");
+    auto note = db.query(giaNote, {documento.tabdoc, documento.codute, documento.anno, documento.numero});
+    if (!note)
+        return note.failure();
+    QSet<int> conGiornale;
+    for (const Row &r : std::as_const(*note))
+        conGiornale.insert(int(r.integer(QStringLiteral("riga"))));
+    QStringList codici, barcode;
+    for (const auto &[n, riga] : righe) {
+        if (conGiornale.contains(n))
+            return false;
+        if (!vuotoOConBlank(riga.articolo))
+            codici.append(riga.articolo);
+        if (!rtrim(riga.ean).isEmpty())
+            barcode.append(riga.ean);
+    }
+    codici.removeDuplicates();
+    barcode.removeDuplicates();
+    auto articoli = righeDi(db,
+                            QStringLiteral("SELECT j.value AS chiave, a.rowid AS rid, a.codart, a.qinv, a.qacq, a.qven, "
+                                           "a.qres, a.qgia, a.valgia FROM json_each(?) j CROSS "
+                                           "JOIN articoli a ON a.codart = j.value"),
+                            codici);
+    if (!articoli)
+        return articoli.failure();
+    auto codean = righeDi(db,
+                          QStringLiteral("SELECT j.value AS chiave, c.rowid AS rid, c.eanare, c.einv, c.eacq, c.eres, "
+                                         "c.even, c.egia FROM json_each(?) j CROSS JOIN codean c ON c.eanare = j.value"),
+                          barcode);
+    if (!codean)
+        return codean.failure();
+
+    static const QStringList CampiArticolo = {QStringLiteral("qinv"), QStringLiteral("qacq"), QStringLiteral("qven"),
+                                              QStringLiteral("qres"), QStringLiteral("qgia"), QStringLiteral("valgia")};
+    static const QStringList CampiBarcode = {QStringLiteral("einv"), QStringLiteral("eacq"), QStringLiteral("eres"),
+                                             QStringLiteral("even"), QStringLiteral("egia")};
+    std::map<qint64, Contatori> statoArticoli, statoBarcode;
+    QList<Effetto> effetti;
+    effetti.reserve(righe.size());
+    // Each line's effect as `aggiorna_giacenze` makes it, added in order.
+    for (const auto &[n, riga] : righe) {
+        auto passa = daRegistrare(db, d, riga, opzioni);
+        if (!passa)
+            return passa.failure();
+        Effetto e;
+        if (*passa && !vuotoOConBlank(riga.articolo)) {
+            const auto a = articoli->value(riga.articolo);
+            const auto b = rtrim(riga.ean).isEmpty() ? QList<std::pair<qint64, Row>>() : codean->value(riga.ean);
+            const double q = quantitaDaPostare(riga, regola);
+            e.movimento = nomeMovimento(regola.movimento);
+            e.quantita = q;
+            if (a.isEmpty()) {
+                if (!regola.eanSenzaArticolo || b.isEmpty())
+                    e = Effetto{};
+                else
+                    e.eanare = b.first().second.text(QStringLiteral("eanare"));
+            } else {
+                e.codart = a.first().second.text(QStringLiteral("codart"));
+                if (!b.isEmpty())
+                    e.eanare = b.first().second.text(QStringLiteral("eanare"));
+            }
+            if (!e.movimento.isEmpty()) {
+                e.qinv = q, e.qgia = q, e.valgia = valoreGiacenza(riga.prezzo, q), e.einv = q, e.egia = q;
+                if (!e.codart.isEmpty()) {
+                    auto [it, nuovo] = statoArticoli.try_emplace(a.first().first);
+                    if (nuovo)
+                        for (std::size_t k = 0; k < 6; ++k)
+                            it->second.q[k] = a.first().second.real(CampiArticolo.at(qsizetype(k)));
+                    const std::array<double, 6> delta{e.qinv, e.qacq, e.qven, e.qres, e.qgia, e.valgia};
+                    for (std::size_t k = 0; k < 6; ++k)
+                        it->second.q[k] += delta[k];
+                }
+                if (!e.eanare.isEmpty()) {
+                    auto [it, nuovo] = statoBarcode.try_emplace(b.first().first);
+                    if (nuovo)
+                        for (std::size_t k = 0; k < 5; ++k)
+                            it->second.q[k] = b.first().second.real(CampiBarcode.at(qsizetype(k)));
+                    const std::array<double, 5> delta{e.einv, e.eacq, e.eres, e.even, e.egia};
+                    for (std::size_t k = 0; k < 5; ++k)
+                        it->second.q[k] += delta[k];
+                }
+            }
+        }
+        effetti.append(e);
+    }
+
+    static const QString scriviArticolo = QStringLiteral(
+        "UPDATE articoli SET qinv = ?, qacq = ?, qven = ?, qres = ?, qgia = ?, valgia = ? WHERE rowid = ?");
+    for (const auto &[rid, c] : statoArticoli)
+        if (auto f = db.exec(scriviArticolo, {c.q[0], c.q[1], c.q[2], c.q[3], c.q[4], c.q[5], rid}); !f)
+            return f.failure();
+    static const QString scriviBarcode =
+        QStringLiteral("UPDATE codean SET einv = ?, eacq = ?, eres = ?, even = ?, egia = ? WHERE rowid = ?");
+    for (const auto &[rid, c] : statoBarcode)
+        if (auto f = db.exec(scriviBarcode, {c.q[0], c.q[1], c.q[2], c.q[3], c.q[4], rid}); !f)
+            return f.failure();
+    // Recorded also when nothing moved, as one line's posting is.
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        ChiaveRiga k = documento;
+        k.riga = righe.at(i).first;
+        if (auto s = scriviGiornale(db, k, voce(regola.movimento), effetti.at(i), {d, opzioni}); !s)
+            return s.failure();
+    }
+    if (auto s = tx.commit(); !s)
+        return s.failure();
+    return true;
+}
+
+Result<bool> stornaRigheRegistrate(const Database &db, Documento d, const ChiaveRiga &documento,
+                                   const QList<int> &righe, const OpzioniDocumento &opzioni)
+{
+    const std::optional<Passo> &passo = regoleDocumento(d).storno;
+    const bool etichetta = passo && accodaEtichetta(passo->regola.movimento);
+    const bool cmp = passo && ricalcolaCmp(passo->regola.movimento);
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    static const QString leggi = QStringLiteral(
+        "SELECT * FROM movimag WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ? ORDER BY riga, rowid DESC");
+    auto giornale = db.query(leggi, {documento.tabdoc, documento.codute, documento.anno, documento.numero});
+    if (!giornale)
+        return giornale.failure();
+    QHash<int, QList<qsizetype>> perRiga;
+    for (qsizetype i = 0; i < giornale->size(); ++i)
+        perRiga[int(giornale->at(i).integer(QStringLiteral("riga")))].append(i);
+    QStringList codici, barcode;
+    for (int n : righe) {
+        auto it = perRiga.constFind(n);
+        if (it == perRiga.constEnd())
+            return false;
+        for (qsizetype i : *it) {
+            const Row &r = giornale->at(i);
+            if (rigaStornata(r))
+                continue;
+            const Effetto e = effettoDaRiga(r);
+            if (!e.codart.isEmpty())
+                codici.append(e.codart);
+            if (!e.eanare.isEmpty())
+                barcode.append(e.eanare);
+        }
+    }
+    codici.removeDuplicates();
+    barcode.removeDuplicates();
+
+    // The rows each code or barcode of the journal reaches, as the
+    // one-by-one updates would reach them.
+    auto articoli = righeDi(
+        db,
+        QStringLiteral("SELECT j.value AS chiave, a.rowid AS rid, a.qinv, a.qacq, a.qven, a.qres, a.qgia, a.valgia, "
+                       "a.cosmp FROM json_each(?) j CROSS JOIN articoli a ON a.codart = j.value"),
+        codici);
+    if (!articoli)
+        return articoli.failure();
+    auto codean = righeDi(db,
+                          QStringLiteral("SELECT j.value AS chiave, c.rowid AS rid, c.einv, c.eacq, c.eres, c.even, "
+                                         "c.egia FROM json_each(?) j CROSS JOIN codean c ON c.eanare = j.value"),
+                          barcode);
+    if (!codean)
+        return codean.failure();
+
+    static const QStringList CampiArticolo = {QStringLiteral("qinv"), QStringLiteral("qacq"), QStringLiteral("qven"),
+                                              QStringLiteral("qres"), QStringLiteral("qgia"), QStringLiteral("valgia")};
+    static const QStringList CampiBarcode = {QStringLiteral("einv"), QStringLiteral("eacq"), QStringLiteral("eres"),
+                                             QStringLiteral("even"), QStringLiteral("egia")};
+    std::map<qint64, Contatori> statoArticoli, statoBarcode;
+    const auto partenza = [](std::map<qint64, Contatori> &stato, qint64 rid, const Row &r, const QStringList &campi,
+                             bool conCmp) -> Contatori & {
+        auto [it, nuovo] = stato.try_emplace(rid);
+        if (nuovo) {
+            for (qsizetype k = 0; k < campi.size(); ++k)
+                it->second.q[std::size_t(k)] = r.real(campi.at(k));
+            if (conCmp)
+                it->second.cosmp = r.value(QStringLiteral("cosmp"));
+        }
+        return it->second;
+    };
+
+    // The removals in the order `stornaRiga` would make them, each on the
+    // values the one before left.
+    for (int n : righe) {
+        for (qsizetype i : perRiga.value(n)) {
+            const Row &r = giornale->at(i);
+            if (rigaStornata(r))
+                continue;
+            const Effetto e = negato(effettoDaRiga(r));
+            const auto m = movimentoDaNome(e.movimento);
+            const bool ricalcola = cmp || (m && ricalcolaCmp(*m));
+            if (!e.codart.isEmpty())
+                for (const auto &[rid, riga] : articoli->value(e.codart)) {
+                    Contatori &c = partenza(statoArticoli, rid, riga, CampiArticolo, true);
+                    const double qgia = c.q[4] + e.qgia, valgia = c.q[5] + e.valgia;
+                    if (ricalcola && qgia != 0)
+                        c.cosmp = valgia / qgia;
+                    const std::array<double, 6> delta{e.qinv, e.qacq, e.qven, e.qres, e.qgia, e.valgia};
+                    for (std::size_t k = 0; k < 6; ++k)
+                        c.q[k] += delta[k];
+                }
+            if (!e.eanare.isEmpty())
+                for (const auto &[rid, riga] : codean->value(e.eanare)) {
+                    Contatori &c = partenza(statoBarcode, rid, riga, CampiBarcode, false);
+                    const std::array<double, 5> delta{e.einv, e.eacq, e.eres, e.even, e.egia};
+                    for (std::size_t k = 0; k < 5; ++k)
+                        c.q[k] += delta[k];
+                    c.etichetta = c.etichetta || etichetta;
+                }
+        }
+    }
+
+    static const QString scriviArticolo = QStringLiteral(
+        "UPDATE articoli SET qinv = ?, qacq = ?, qven = ?, qres = ?, qgia = ?, valgia = ?, cosmp = ? WHERE rowid = ?");
+    for (const auto &[rid, c] : statoArticoli)
+        if (auto f = db.exec(scriviArticolo, {c.q[0], c.q[1], c.q[2], c.q[3], c.q[4], c.q[5], c.cosmp, rid}); !f)
+            return f.failure();
+    static const QString scriviBarcode = QStringLiteral(
+        "UPDATE codean SET einv = ?, eacq = ?, eres = ?, even = ?, egia = ?, "
+        "flagean = CASE WHEN ? THEN 'S' ELSE flagean END WHERE rowid = ?");
+    for (const auto &[rid, c] : statoBarcode)
+        if (auto f = db.exec(scriviBarcode, {c.q[0], c.q[1], c.q[2], c.q[3], c.q[4], c.etichetta ? 1 : 0, rid}); !f)
+            return f.failure();
+
+    // Each line's journal rows give way to the mark that it was taken back.
+    QStringList numeri;
+    for (int n : righe)
+        numeri.append(QString::number(n));
+    static const QString cancella = QStringLiteral(
+        "DELETE FROM movimag WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ? "
+        "AND riga IN (SELECT value FROM json_each(?))");
+    if (auto f = db.exec(cancella, {documento.tabdoc, documento.codute, documento.anno, documento.numero,
+                                    QString(QStringLiteral("[") + numeri.join(QLatin1Char(',')) + QLatin1Char(']'))});
+        !f)
+        return f.failure();
+    for (int n : righe) {
+        ChiaveRiga k = documento;
+        k.riga = n;
+        if (auto s = scriviGiornale(db, k, QStringLiteral("Q"), Effetto{}, {d, opzioni}, true); !s)
+            return s.failure();
+    }
+    if (auto s = tx.commit(); !s)
+        return s.failure();
+    return true;
 }
 
 Result<StatoGiornale> statoGiornale(const Database &db, const ChiaveRiga &chiave)

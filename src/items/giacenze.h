@@ -248,6 +248,30 @@ Result<std::optional<Effetto>> registrazione(const data::Database &db, const Chi
 Status stornaRiga(const data::Database &db, Documento d, const ChiaveRiga &chiave, const RigaMagazzino &rigaSalvata,
                   const OpzioniDocumento &opzioni = {});
 
+// Whether posting lines of document `d` only adds to counters that no
+// earlier line's posting reads (an inventory's load), so that its lines
+// can be posted together by `registraRigheNuove`.
+bool registrazioneInsieme(Documento d);
+
+// Posts lines of one document (table, company, year, number of
+// `documento`; its `riga` is not read) together: the same counters and
+// journal as posting them one by one in that order by `registraRiga`,
+// written item by item and barcode by barcode.  False, with nothing
+// written, when the document's rule is not one of `registrazioneInsieme`
+// or a line already has a journal row.
+Result<bool> registraRigheNuove(const data::Database &db, Documento d, const ChiaveRiga &documento,
+                                const QList<std::pair<int, RigaMagazzino>> &righe,
+                                const OpzioniDocumento &opzioni = {});
+
+// Removing lines `righe` of one document (table, company, year, number of
+// `documento`; its `riga` is not read) at once, when the journal knows
+// every one of them: the same counters, average costs, label marks and
+// journal marks as removing them one by one in that order by `stornaRiga`,
+// written item by item and barcode by barcode.  False, with nothing
+// written, when a line has no journal row.
+Result<bool> stornaRigheRegistrate(const data::Database &db, Documento d, const ChiaveRiga &documento,
+                                   const QList<int> &righe, const OpzioniDocumento &opzioni = {});
+
 // What the journal knows of a line.
 enum class StatoGiornale {
     Sconosciuta,    // nothing: never posted through the journal

@@ -890,3 +890,86 @@ TEST_F(Giacenze, PostingsMoveToTheConvertedLineOnce)
     EXPECT_FALSE(*niente);
     EXPECT_EQ(righeGiornale(), righe);
 }
+
+// An inventory's lines posted together and taken back together leave
+// every counter, average cost, label mark and journal row exactly as
+// posting and taking them back one by one does: an item met twice (once
+// by its code in lower case), counters still empty, a barcode whose item
+// is gone, lines naming no item, a negative quantity, and an average cost
+// that depends on the order of the removals (the item's stock passes 0).
+TEST_F(Giacenze, InventoryLinesTogetherEqualOneByOne)
+{
+    const auto prepara = [&] {
+        svuota();
+        base();
+        articolo(s("B"), {{s("qgia"), QVariant()}, {s("valgia"), QVariant()}, {s("cosmp"), 1.7}});
+        barcode(s("E2"), s("B"));
+        barcode(s("E9"), s("ZZ"));
+    };
+    const auto linea = [](const char *codice, const char *ean, double q, double prezzo) {
+        RigaMagazzino r;
+        r.articolo = s(codice);
+        r.ean = s(ean);
+        r.quantita = q;
+        r.prezzo = prezzo;
+        r.costof = prezzo + 0.1;
+        return r;
+    };
+    const QList<std::pair<int, RigaMagazzino>> righe = {
+        {3, linea("A", "E1", 4, 7)},     {1, linea("a", "E1", 2.5, 3.3)}, {2, linea("B", "E2", 1.1, 0.7)},
+        {4, linea("ZZ", "E9", 3, 1)},    {5, linea("", "E1", 9, 9)},      {6, linea(" X", "", 9, 9)},
+        {7, linea("A", "", 0.3, 1.05)},  {8, linea("B", "", -2, 0.35)},
+    };
+    QList<int> ordine;
+    for (const auto &r : righe)
+        ordine.append(r.first);
+    const ChiaveRiga documento = chiave(0);
+    const OpzioniDocumento o{QDate(2026, 12, 31), 0, true, false};
+    // Every row of the three tables, values written out in full.
+    const auto fotografia = [&] {
+        QStringList out;
+        for (const char *sql : {"SELECT * FROM articoli ORDER BY codart", "SELECT * FROM codean ORDER BY eanare",
+                                "SELECT * FROM movimag ORDER BY riga, voce"}) {
+            auto rows = db.query(s(sql));
+            EXPECT_TRUE(rows.ok());
+            for (const data::Row &r : *rows) {
+                QStringList campi;
+                for (const QString &n : r.names())
+                    campi << n + QLatin1Char('=') + r.value(n).toString();
+                out << campi.join(QLatin1Char(' '));
+            }
+        }
+        return out;
+    };
+
+    prepara();
+    for (const auto &[n, r] : righe)
+        ASSERT_TRUE(registraRiga(db, Documento::Inventario, chiave(n), r, o).ok());
+    const QStringList postateUna = fotografia();
+    for (const auto &[n, r] : righe)
+        ASSERT_TRUE(stornaRiga(db, Documento::Inventario, chiave(n), r, o).ok());
+    const QStringList tolteUna = fotografia();
+
+    prepara();
+    auto insieme = registraRigheNuove(db, Documento::Inventario, documento, righe, o);
+    ASSERT_TRUE(insieme.ok()) << insieme.error().toStdString();
+    ASSERT_TRUE(*insieme);
+    EXPECT_EQ(fotografia(), postateUna);
+    // Posted already: refused whole, nothing written.
+    EXPECT_FALSE(*registraRigheNuove(db, Documento::Inventario, documento, righe.mid(0, 1), o));
+    EXPECT_EQ(fotografia(), postateUna);
+    auto tolte = stornaRigheRegistrate(db, Documento::Inventario, documento, ordine, o);
+    ASSERT_TRUE(tolte.ok()) << tolte.error().toStdString();
+    ASSERT_TRUE(*tolte);
+    EXPECT_EQ(fotografia(), tolteUna);
+    // Taken back twice moves nothing more.
+    ASSERT_TRUE(*stornaRigheRegistrate(db, Documento::Inventario, documento, ordine, o));
+    EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 0, 0, 0, 10, 80, 8}));
+
+    // A line the journal does not know: refused whole, nothing written.
+    EXPECT_FALSE(*stornaRigheRegistrate(db, Documento::Inventario, documento, ordine + QList<int>{99}, o));
+    EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 0, 0, 0, 10, 80, 8}));
+    // Only an inventory's load is posted together.
+    EXPECT_FALSE(registrazioneInsieme(Documento::EditorBolle));
+    EXPECT_FALSE(*registraRigheNuove(db, Documento::EditorBolle, chiave(0), righe, o));
+}
