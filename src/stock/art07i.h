@@ -19,7 +19,7 @@ public:
     explicit art07i(QWidget *parent = nullptr);
 
     using art07::apri;
-    // The order the lines go to; the items are those of the session's
+    // The order the lines go to; the items are those of the user's
     // current price list.
     bool apri(const sales::orders::ChiaveOrdine &ordine) override;
 

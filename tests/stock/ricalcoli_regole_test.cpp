@@ -105,7 +105,7 @@ TEST_F(Ricalcoli, ThePurchaseRecountAfterPostingsThroughTheCoreChangesNothing)
 // purchases and sales on both, the value at the average cost; twice.
 TEST_F(Ricalcoli, TheFullRecountRebuildsEveryItemFromThePassesAndTheirTests)
 {
-    // The Part's item: 10 counted, bought 8 and sold 5 on its barcode.
+    // An item counted 10, bought 8 and sold 5 on its barcode.
     articolo(t("A"), {{t("qinv"), 10}, {t("qacq"), 99}, {t("qven"), 99}, {t("qgia"), 1}, {t("cofart"), 2},
                       {t("cosmp"), 2.5}, {t("valgia"), 7}});
     barcode(t("EA"), t("A"), {{t("einv"), 10}, {t("eacq"), 99}, {t("even"), 99}, {t("egia"), 1}});

@@ -183,7 +183,7 @@ TEST_F(FinestraSta06, TuttiRecountsThePurchasesAndTheOtherOptionsListTheOperator
     clic(w->Command2);
     EXPECT_EQ(righeOperatore(3), 0);
     EXPECT_EQ(righeOperatore(8), 1);
-    // The counters are the recount's; the session is as it was.
+    // The counters are the recount's; the working year and document are as they were.
     EXPECT_EQ(articolo(), r6("10 10 7 1 12 3 36"));
     EXPECT_EQ(contesto().anno_lavoro, 2026);
     EXPECT_EQ(contesto().numero_documento, 77);
