@@ -142,7 +142,7 @@ Comandi costruisciMain()
         v("mnustampe", "stacat", QStringLiteral("&Categorie"), "prt05"),
 
         v("mnuinv", "stalisart", QStringLiteral("&Stampa Lista Articoli per Rilevazione dati"), "art17", Cancello::Nessuno, inv),
-        v("mnuinv", "azzqta", QStringLiteral("&Azzeramento Quantità"), "art19", Cancello::Nessuno, inv),
+        v("mnuinv", "azzqta", QStringLiteral("&Azzeramento Quantità"), "art19", S, inv),
         v("mnuinv", "gesinv", QStringLiteral("&Gestione Inventari"), "inv03", S, inv),
         v("mnuinv", "msismov", QStringLiteral("&Sistema quantità movimentate"), "sta06", S, inv),
 

@@ -6,24 +6,27 @@ using namespace vesk::data;
 using items::PassaggioTabella;
 using items::Progresso;
 
-Status ricalcolo_acquisti(const Database &db, int societa, QDate daData, QDate aData, const Progresso &progresso)
+Status ricalcolo_acquisti(const Database &db, QDate daData, QDate aData, const Progresso &progresso)
 {
-    for (const QString &tabella : {QStringLiteral("testao"), QStringLiteral("ordini")}) {
+    for (const QString &tabella : {QStringLiteral("testao"), QStringLiteral("ordini"), QStringLiteral("tipodoc")}) {
         auto c = db.hasTable(tabella);
         if (!c)
             return c.failure();
         if (!*c)
             return fail(QStringLiteral("Manca la tabella ") + tabella + QStringLiteral(": ricalcolo non eseguito"));
     }
-    // The lines of the converted documents of the company within the dates.
+    // The lines received into stock within the dates, of every company:
+    // documents converted into delivery notes whose type moves stock,
+    // each line by the quantity its posting loaded.
     static const QString righe = QStringLiteral(
-        "SELECT rtrim(o.articoli) AS codice, rtrim(o.eanrig) AS ean, o.quantita AS quantita FROM testao AS t "
+        "SELECT rtrim(o.articoli) AS codice, rtrim(o.eanrig) AS ean, o.quanci AS quantita FROM testao AS t "
         "JOIN ordini AS o ON o.codutente = t.codutente AND o.bannoc = t.anno AND o.bnumer = t.numero "
-        "WHERE t.codutente = ?1 AND t.fl1ts = ?4 AND (?2 IS NULL OR t.dataor >= ?2) AND (?3 IS NULL OR t.dataor <= ?3)");
+        "WHERE t.fl1ts = ?3 AND (?1 IS NULL OR t.dataor >= ?1) AND (?2 IS NULL OR t.dataor <= ?2) "
+        "AND EXISTS (SELECT 1 FROM tipodoc AS d WHERE d.coddoc = rtrim(t.tipodoc) AND upper(rtrim(d.maga)) = ?4)");
     const QVariant da = daData.isValid() ? QVariant(daData.toString(Qt::ISODate)) : QVariant();
     const QVariant a = aData.isValid() ? QVariant(aData.toString(Qt::ISODate)) : QVariant();
     // ?5 and ?6 are the range of rows, bound by each step.
-    const QVariantList filtro{societa, da, a, QStringLiteral("E")};
+    const QVariantList filtro{da, a, QStringLiteral("E"), QStringLiteral("SI")};
     const QList<PassaggioTabella> passaggi{
         {QStringLiteral("articoli"),
          QStringLiteral("UPDATE articoli SET qgia = COALESCE(qgia, 0) - COALESCE(qacq, 0), qacq = 0 "

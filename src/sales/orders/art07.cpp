@@ -22,15 +22,24 @@ using namespace vesk::sales::orders;
 namespace {
 
 // The grid over the list's item table; the table's name is set when the
-// window opens on the current list.
-ImpostazioneGriglia grigliaArticoliListino()
+// window opens on the current list.  The inventory entry shows the
+// quantity, code, description, unit, packing, the list's price, VAT code
+// and supplier; its barcode and management kind stay hidden.
+ImpostazioneGriglia grigliaArticoliListino(UsoArticoliListino uso)
 {
     ImpostazioneGriglia g;
-    g.titolo = QStringLiteral("Immissione Vendita");
-    g.tabella = dichiarazioneArticoliListino(QString());
-    g.larghezze = {600, 700, 4200, 600, 600, 900, 900, 400, 2600};
-    g.solaLettura = {art07::Codice, art07::Descrizione, art07::UnitaM, art07::Imballo, art07::Prezzo,
-                     art07::PrezzoListino, art07::Iva, art07::Fornitore, art07::Barcode, art07::Costo};
+    g.tabella = dichiarazioneArticoliListino(QString(), uso);
+    if (uso == UsoArticoliListino::Inventario) {
+        g.titolo = QStringLiteral("Immissione Inventario");
+        g.larghezze = {600, 700, 4200, 600, 600, 900, 400, 2600};
+        g.solaLettura = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        g.nascoste = {8, 9};
+    } else {
+        g.titolo = QStringLiteral("Immissione Vendita");
+        g.larghezze = {600, 700, 4200, 600, 600, 900, 900, 400, 2600};
+        g.solaLettura = {art07::Codice, art07::Descrizione, art07::UnitaM, art07::Imballo, art07::Prezzo,
+                         art07::PrezzoListino, art07::Iva, art07::Fornitore, art07::Barcode, art07::Costo};
+    }
     g.aggiunta = false;
     g.eliminazione = false;
     g.scriviOgniCella = true;
@@ -39,7 +48,9 @@ ImpostazioneGriglia grigliaArticoliListino()
 
 } // namespace
 
-art07::art07(QWidget *parent) : GrigliaTabella(grigliaArticoliListino(), parent)
+art07::art07(QWidget *parent) : art07(UsoArticoliListino::Vendita, parent) {}
+
+art07::art07(UsoArticoliListino uso, QWidget *parent) : GrigliaTabella(grigliaArticoliListino(uso), parent), uso_(uso)
 {
     codw = kit::casella(this, u"codw", 15);
     ricw = kit::casella(this, u"ricw", 35);
@@ -51,8 +62,11 @@ art07::art07(QWidget *parent) : GrigliaTabella(grigliaArticoliListino(), parent)
     Command1->setToolTip(QString());
     Command1->setText(QStringLiteral("Confermi "));
     Command2->hide();
-    // Each typed quantity is kept at once in the list's table.
+    // Each typed quantity is kept at once in the list's table, once the
+    // row passes the window's checks.
     impostazione().scrivi = [this](const Database &db, RigaDaScrivere &riga) -> Status {
+        if (Status ok = controllaRiga(riga.valori); !ok)
+            return ok;
         for (const auto &[campo, valore] : riga.valori)
             if (campo == QStringLiteral("Colli"))
                 return scriviQuantitaListino(db, impostazione().tabella, riga.rowid, valore);
@@ -74,11 +88,11 @@ art07::art07(QWidget *parent) : GrigliaTabella(grigliaArticoliListino(), parent)
         c->installEventFilter(this);
     connect(ricw, &QLineEdit::textEdited, this, [this](const QString &testo) {
         coloraGiallo(ricw);
-        elenca(articoliListinoPerDescrizione(testo), false);
+        elenca(articoliListinoPerDescrizione(testo, uso_), false);
     });
     connect(codw, &QLineEdit::textEdited, this, [this](const QString &testo) {
         coloraGiallo(codw);
-        elenca(articoliListinoPerCodice(testo), false);
+        elenca(articoliListinoPerCodice(testo, uso_), false);
     });
     connect(Command1, &QPushButton::clicked, this, &art07::conferma);
     connect(Cmdesc, &QPushButton::clicked, this, &QWidget::close);
@@ -103,14 +117,14 @@ bool art07::carica()
     const auto ordine = ordineInGestione(db, ordine_);
     if (!ordine)
         return false;
-    auto tabella = tabellaArticoliListino(db, ordine->listino);
+    auto tabella = tabellaArticoliListino(db, ordine->listino, uso_);
     if (!tabella) {
         errore(tabella.error());
         return false;
     }
     impostazione().tabella = tabella->tabella;
     deslisw->setText(tabella->descrizione);
-    const RicercaGriglia tutti = articoliListinoTutti();
+    const RicercaGriglia tutti = articoliListinoTutti(uso_);
     impostazione().filtro = tutti.filtro;
     impostazione().parametri = tutti.parametri;
     impostazione().ordine = tutti.ordine;
@@ -130,6 +144,11 @@ void art07::elenca(const RicercaGriglia &ricerca, bool caricamento)
 
 void art07::vedo(bool caricamento)
 {
+    // The inventory entry's columns are the same after a search.
+    if (uso_ == UsoArticoliListino::Inventario) {
+        DBGrid1->disponiColonne();
+        return;
+    }
     impostazione().nascoste = caricamento ? QList<int>{PrezzoListino} : QList<int>{Prezzo, Barcode, Costo};
     for (int c : {Prezzo, PrezzoListino, Barcode, Costo})
         DBGrid1->setColumnHidden(c, false);
@@ -141,7 +160,7 @@ void art07::ricarica()
     codw->clear();
     ricw->clear();
     chiaro();
-    elenca(articoliListinoTutti(), true);
+    elenca(articoliListinoTutti(uso_), true);
 }
 
 void art07::chiaro()
@@ -154,7 +173,11 @@ void art07::proponiUno(int riga)
 {
     if (riga < 0 || riga >= righe())
         return;
-    if (decimalValue(valore(riga, QStringLiteral("Colli"))).isZero())
+    // The inventory entry counts a quantity that rounds to 0 (at most a
+    // half, halves to the even number) as none.
+    const Decimal quantita = decimalValue(valore(riga, QStringLiteral("Colli")));
+    const bool nessuna = uso_ == UsoArticoliListino::Inventario ? quantita.rounded(0).isZero() : quantita.isZero();
+    if (nessuna)
         DBGrid1->impostaValore(riga, QStringLiteral("Colli"), 1.0);
 }
 
@@ -166,14 +189,18 @@ void art07::conferma()
     const auto ordine = ordineInGestione(database(), ordine_);
     if (!ordine)
         return;
-    auto scritte = confermaVenditaListino(database(), impostazione().tabella, ordine->chiave);
+    auto scritte = confermaVenditaListino(database(), impostazione().tabella, ordine->chiave, uso_);
     if (!scritte) {
         errore(scritte.error());
         return;
     }
-    if (scritte->isEmpty())
+    if (scritte->isEmpty()) {
         messaggio(MsgNessunProdotto, Icona::Nessuna);
+        close();
+        return;
+    }
     close();
+    confermato();
 }
 
 bool art07::eventFilter(QObject *obj, QEvent *ev)
@@ -194,7 +221,7 @@ void art07::closeEvent(QCloseEvent *ev)
     GrigliaTabella::closeEvent(ev);
     // Back to the editor that opened the window.
     if (!registro().chiudeTutte())
-        registro().tornaAChiHaAperto(nome);
+        registro().tornaAChiHaAperto(registro().nomeDi(this));
 }
 
 } // namespace vesk

@@ -17,6 +17,7 @@ namespace vesk {
 
 namespace sales::orders {
 struct RicercaGriglia;
+enum class UsoArticoliListino;
 }
 
 class art07 : public GrigliaTabella, public ApertaCon<OrdineInGestione> {
@@ -48,11 +49,22 @@ public:
     void ricarica();
 
 protected:
+    // The grid over the list's item table for the window of `uso`: the
+    // inventory entry (art07i) is this window with its own caption, rows,
+    // columns, checks and line price.
+    art07(sales::orders::UsoArticoliListino uso, QWidget *parent);
+
     bool eventFilter(QObject *obj, QEvent *ev) override;
     void closeEvent(QCloseEvent *ev) override;
 
-private:
+    // The order the lines go to, checked again when they are written.
     std::optional<OrdineInGestione> ordine_;
+    sales::orders::UsoArticoliListino uso() const { return uso_; }
+    // After the lines are written: the window closes.
+    virtual void confermato() {}
+
+private:
+    sales::orders::UsoArticoliListino uso_;
     void elenca(const sales::orders::RicercaGriglia &ricerca, bool caricamento);
     // The columns of the rows at opening (the price written into the line,
     // the barcode and the cost) or after a search (the list's price).

@@ -15,12 +15,19 @@ namespace {
 
 const QString OrdineBarcode = QStringLiteral("desart, codare, colare, tagliare");
 
-// The fields of a list's item table that the quick sale reads and writes.
-const QStringList CampiArticoliListino = {
-    QStringLiteral("Colli"),  QStringLiteral("codart"), QStringLiteral("desart"), QStringLiteral("umart"),
-    QStringLiteral("imbart"), QStringLiteral("przpub"), QStringLiteral("przart"), QStringLiteral("ivart"),
-    QStringLiteral("desfor"), QStringLiteral("ea1art"), QStringLiteral("cofart"),
-};
+// The management kind of the stock-managed items the inventory entry lists.
+const QString GestitoAMagazzino = QStringLiteral("M");
+
+// The list's rows the window of `uso` shows: the inventory entry only the
+// stock-managed items.
+RicercaGriglia perUso(RicercaGriglia r, UsoArticoliListino uso)
+{
+    if (uso == UsoArticoliListino::Inventario) {
+        r.filtro = r.filtro.isEmpty() ? QStringLiteral(" WHERE tipges = ?") : r.filtro + QStringLiteral(" AND tipges = ?");
+        r.parametri << GestitoAMagazzino;
+    }
+    return r;
+}
 
 bool soloLettereECifre(const QString &testo)
 {
@@ -210,11 +217,27 @@ Result<QList<int>> confermaVenditaBarcode(const Database &db, const VenditaBarco
 
 // ---- art07 -----------------------------------------------------------------
 
-TableDecl dichiarazioneArticoliListino(const QString &nome)
+TableDecl dichiarazioneArticoliListino(const QString &nome, UsoArticoliListino uso)
 {
     TableDecl t;
     t.name = nome;
     t.store = Store::Company;
+    if (uso == UsoArticoliListino::Inventario) {
+        t.columns = {
+            // The quantity counted, typed in the grid; empty or 0: not chosen.
+            real(QStringLiteral("Colli")).detta(QString::fromUtf8("Quantità")),
+            text(QStringLiteral("codart"), 15).detta(QStringLiteral("Codice")),
+            text(QStringLiteral("desart"), 0).detta(QStringLiteral("Descrizione")),
+            text(QStringLiteral("umart"), 2).detta(QStringLiteral("UM")),
+            integer(QStringLiteral("imbart")).detta(QStringLiteral("Imballo")),
+            real(QStringLiteral("przart")).detta(QStringLiteral("Prezzo")),
+            text(QStringLiteral("ivart"), 2).detta(QStringLiteral("Iva")),
+            text(QStringLiteral("desfor"), 0).detta(QStringLiteral("Fornitore")),
+            text(QStringLiteral("ea1art"), 13).detta(QStringLiteral("Barcode")),
+            text(QStringLiteral("tipges"), 1).detta(QStringLiteral("Gestione")),
+        };
+        return t;
+    }
     t.columns = {
         // The quantity to sell, typed in the grid; empty or 0: not chosen.
         real(QStringLiteral("Colli")).detta(QStringLiteral("Quantita")),
@@ -233,7 +256,8 @@ TableDecl dichiarazioneArticoliListino(const QString &nome)
     return t;
 }
 
-Result<TabellaArticoliListino> tabellaArticoliListino(const Database &db, const QString &codlis)
+Result<TabellaArticoliListino> tabellaArticoliListino(const Database &db, const QString &codlis,
+                                                      UsoArticoliListino uso)
 {
     const QString codice = rtrim(codlis).trimmed();
     const QString nome = codice + QStringLiteral("listi");
@@ -255,28 +279,32 @@ Result<TabellaArticoliListino> tabellaArticoliListino(const Database &db, const 
     auto colonne = db.columns(nome);
     if (!colonne)
         return colonne.failure();
-    for (const QString &campo : CampiArticoliListino)
-        if (!colonne->contains(campo, Qt::CaseInsensitive))
-            return fail(QString::fromUtf8("ATTENZIONE !!!! Nella tabella %1 manca il campo %2 ...").arg(nome, campo));
-    return TabellaArticoliListino{codice, (**testata).text(QStringLiteral("dsclistino")),
-                                  dichiarazioneArticoliListino(nome)};
+    const TableDecl dichiarata = dichiarazioneArticoliListino(nome, uso);
+    for (const Column &campo : dichiarata.columns)
+        if (!colonne->contains(campo.name, Qt::CaseInsensitive))
+            return fail(
+                QString::fromUtf8("ATTENZIONE !!!! Nella tabella %1 manca il campo %2 ...").arg(nome, campo.name));
+    return TabellaArticoliListino{codice, (**testata).text(QStringLiteral("dsclistino")), dichiarata};
 }
 
-RicercaGriglia articoliListinoTutti() { return {QString(), {}, QStringLiteral("desart")}; }
-
-RicercaGriglia articoliListinoPerDescrizione(const QString &testo)
+RicercaGriglia articoliListinoTutti(UsoArticoliListino uso)
 {
-    return {QStringLiteral(" WHERE desart >= ?"), {rtrim(testo)}, QStringLiteral("desart")};
+    return perUso({QString(), {}, QStringLiteral("desart")}, uso);
 }
 
-RicercaGriglia articoliListinoPerCodice(const QString &testo)
+RicercaGriglia articoliListinoPerDescrizione(const QString &testo, UsoArticoliListino uso)
+{
+    return perUso({QStringLiteral(" WHERE desart >= ?"), {rtrim(testo)}, QStringLiteral("desart")}, uso);
+}
+
+RicercaGriglia articoliListinoPerCodice(const QString &testo, UsoArticoliListino uso)
 {
     // The codes compare as whole numbers, whatever type the table gave
     // the field.
     const QString n = numeroIniziale(testo);
     const double v = n.isEmpty() ? 0.0 : n.toDouble(); // double: an item code read as a number, not an amount
     const qint64 intero = std::isfinite(v) && std::fabs(v) < 9e15 ? qint64(std::nearbyint(v)) : 0;
-    return {QStringLiteral(" WHERE CAST(codart AS INTEGER) >= ?"), {intero}, QStringLiteral("codart")};
+    return perUso({QStringLiteral(" WHERE CAST(codart AS INTEGER) >= ?"), {intero}, QStringLiteral("codart")}, uso);
 }
 
 Status scriviQuantitaListino(const Database &db, const TableDecl &tabella, qint64 rowid, const QVariant &quantita)
@@ -289,16 +317,21 @@ Status scriviQuantitaListino(const Database &db, const TableDecl &tabella, qint6
     return {};
 }
 
-Result<QList<int>> confermaVenditaListino(const Database &db, const TableDecl &tabella, const ChiaveOrdine &ordine)
+Result<QList<int>> confermaVenditaListino(const Database &db, const TableDecl &tabella, const ChiaveOrdine &ordine,
+                                          UsoArticoliListino uso)
 {
+    const bool vendita = uso == UsoArticoliListino::Vendita;
     auto nome = quotaNome(tabella.name);
     if (!nome)
         return nome.failure();
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto scelti = db.query(QStringLiteral("SELECT rowid AS id, Colli, codart, desart, umart, imbart, przpub, ivart, "
-                                          "ea1art, cofart FROM ") +
+    // The price of the line: the sale's `przpub`, the inventory's `przart`.
+    auto scelti = db.query((vendita ? QStringLiteral("SELECT rowid AS id, Colli, codart, desart, umart, imbart, "
+                                                     "przpub AS prezzo, ivart, ea1art, cofart FROM ")
+                                    : QStringLiteral("SELECT rowid AS id, Colli, codart, desart, umart, imbart, "
+                                                     "przart AS prezzo, ivart, ea1art FROM ")) +
                            *nome + QStringLiteral(" WHERE CAST(Colli AS REAL) <> 0 ORDER BY rowid"));
     if (!scelti)
         return scelti.failure();
@@ -317,7 +350,7 @@ Result<QList<int>> confermaVenditaListino(const Database &db, const TableDecl &t
         r.ordine = ordine;
         r.articolo = true;
         r.quantita = quantita;
-        r.prezzo = a.decimal(QStringLiteral("przpub"));
+        r.prezzo = a.decimal(QStringLiteral("prezzo"));
         r.campi = {
             {QStringLiteral("articoli"), a.value(QStringLiteral("codart"))},
             {QStringLiteral("unitam"), a.value(QStringLiteral("umart"))},
@@ -326,10 +359,11 @@ Result<QList<int>> confermaVenditaListino(const Database &db, const TableDecl &t
             {QStringLiteral("descrizione"), a.value(QStringLiteral("desart"))},
             {QStringLiteral("iva"), a.value(QStringLiteral("ivart"))},
             {QStringLiteral("eanrig"), a.value(QStringLiteral("ea1art"))},
-            {QStringLiteral("costof"), a.value(QStringLiteral("cofart"))},
             {QStringLiteral("codutente"), ordine.societa},
             {QStringLiteral("bflag1"), RigaVendita},
         };
+        if (vendita)
+            r.campi.append({QStringLiteral("costof"), a.value(QStringLiteral("cofart"))});
         // The line comes complete from the row chosen.
         r.completa = false;
         righe.append(r);

@@ -79,6 +79,12 @@ Result<QList<int>> confermaVenditaBarcode(const data::Database &db, const Vendit
 
 // ---- art07: sale from a price list's item table -------------------------
 
+// Which window works on a list's item table: the quick sale (art07), or
+// the inventory entry (art07i), which lists only the stock-managed items
+// (`tipges` "M") and writes the list's own price `przart` into the lines,
+// without a cost.
+enum class UsoArticoliListino { Vendita, Inventario };
+
 // The item table of the list `codlis`, as the window opens on it.
 struct TabellaArticoliListino {
     QString codlis;
@@ -87,18 +93,23 @@ struct TabellaArticoliListino {
 };
 // The item table is named by the list code followed by "listi".  Only a
 // list of `listini` whose code is letters and digits gives a name, and
-// only a table that exists with every field the window uses is opened.
-Result<TabellaArticoliListino> tabellaArticoliListino(const data::Database &db, const QString &codlis);
-// The declaration of the fields of the item table `nome`.
-data::TableDecl dichiarazioneArticoliListino(const QString &nome);
+// only a table that exists with every field the window of `uso` uses is
+// opened.
+Result<TabellaArticoliListino> tabellaArticoliListino(const data::Database &db, const QString &codlis,
+                                                      UsoArticoliListino uso = UsoArticoliListino::Vendita);
+// The declaration of the fields of the item table `nome` the window of
+// `uso` shows, in the order of its grid.
+data::TableDecl dichiarazioneArticoliListino(const QString &nome,
+                                             UsoArticoliListino uso = UsoArticoliListino::Vendita);
 
 // Every row by description.
-RicercaGriglia articoliListinoTutti();
+RicercaGriglia articoliListinoTutti(UsoArticoliListino uso = UsoArticoliListino::Vendita);
 // The rows whose description is `testo` or after, by description.
-RicercaGriglia articoliListinoPerDescrizione(const QString &testo);
+RicercaGriglia articoliListinoPerDescrizione(const QString &testo,
+                                             UsoArticoliListino uso = UsoArticoliListino::Vendita);
 // The rows whose code, read as a whole number, is the number `testo`
 // starts with or after, by code.
-RicercaGriglia articoliListinoPerCodice(const QString &testo);
+RicercaGriglia articoliListinoPerCodice(const QString &testo, UsoArticoliListino uso = UsoArticoliListino::Vendita);
 
 // Writes the quantity `Colli` of the row `rowid` of the item table.
 Status scriviQuantitaListino(const data::Database &db, const data::TableDecl &tabella, qint64 rowid,
@@ -106,12 +117,14 @@ Status scriviQuantitaListino(const data::Database &db, const data::TableDecl &ta
 
 // Every row of the item table with a quantity (not 0) becomes a sale line
 // of `ordine`, in the table's order: the row's item, unit, package,
-// description, VAT code, barcode and cost, its `przpub` as price, the
+// description, VAT code and barcode, the cost `cofart` for a sale, the
+// price `przpub` for a sale or `przart` for an inventory entry, the
 // quantity, and as packages the quantity times the units per package.
 // The quantities are emptied with the lines.  The answer is the numbers
 // of the lines written; none when no row was chosen.
 Result<QList<int>> confermaVenditaListino(const data::Database &db, const data::TableDecl &tabella,
-                                          const ChiaveOrdine &ordine);
+                                          const ChiaveOrdine &ordine,
+                                          UsoArticoliListino uso = UsoArticoliListino::Vendita);
 
 // ---- Ven01: item and quantity entry ------------------------------------
 
