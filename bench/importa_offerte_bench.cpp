@@ -26,8 +26,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <map>
-#include <string>
 #include <vector>
 
 using namespace vesk;
@@ -266,20 +264,7 @@ const Coppie &coppie()
         sqlite3_open_v2(QFile::encodeName(archivio().path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_busy_timeout(db, 5000);
         // The first import, whose rows the bare side will write.
-        std::map<std::string, qint64> prima;
-        {
-            sqlite3_stmt *st = prepara(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                std::string n = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
-                prima[n] = conta(db, ("SELECT COUNT(*) FROM \"" + n + "\"").c_str());
-            }
-            sqlite3_finalize(st);
-        }
         r.valide = importa() >= 0;
-        for (auto &[n, v] : prima) {
-            qint64 d = conta(db, ("SELECT COUNT(*) FROM \"" + n + "\"").c_str());
-            if (d != v) std::fprintf(stderr, "DIFF %s %lld -> %lld\n", n.c_str(), v, d);
-        }
         leggiScritte(db);
         r.valide = r.valide && Scritte[0].righe.size() == Ordini && Scritte[1].righe.size() == Ordini * RighePerOrdine &&
                    Scritte[2].righe.size() == 1;
