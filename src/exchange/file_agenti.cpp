@@ -6,6 +6,7 @@
 #include "exchange/tracciato_ordini.h"
 
 #include <QDir>
+#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 #include <memory>
@@ -96,9 +97,38 @@ Status scrivi(FileAgente &f, const Result<QByteArray> &riga, const QString &chi)
     return {};
 }
 
+// The records of price list `codlis`, in the order of its rows.  The run
+// reads one snapshot of the tables and dates every record alike, so a
+// list's records are the same for every agent whose customers buy from
+// it: they are made once per run and kept in `fatti`.
+Result<QByteArray> recordListino(const Database &db, const QString &codlis, const QString &data,
+                                 QHash<QString, QByteArray> &fatti)
+{
+    if (auto it = fatti.constFind(codlis); it != fatti.constEnd())
+        return *it;
+    auto righe = db.query(QStringLiteral("SELECT listi01.codart, listi01.desart, listi01.imbart, listi01.umart, "
+                                         "listi01.ivart, listi01.przart, listi01.desgru, listi01.desfor, articoli.qgia "
+                                         "FROM listi01 INNER JOIN articoli ON articoli.codart = listi01.codart "
+                                         "WHERE listi01.codlis = ? ORDER BY listi01.rowid"),
+                          {codlis});
+    if (!righe)
+        return righe.failure();
+    QByteArray blocco;
+    for (const Row &l : *righe) {
+        auto riga = rigaListino(l, codlis, data);
+        if (!riga)
+            return fail(QStringLiteral("Listino %1, articolo %2").arg(codlis, t(l, "codart")) + QStringLiteral(": ") +
+                        riga.error());
+        blocco += *riga;
+    }
+    fatti.insert(codlis, blocco);
+    return blocco;
+}
+
 // The files of one agent.
 Status fileAgente(const Database &db, int agente, const Rows &clienti, const QString &cartella, const QDateTime &adesso,
-                  const std::function<void(const QString &)> &stato, QStringList &scritti)
+                  const std::function<void(const QString &)> &stato, QStringList &scritti,
+                  QHash<QString, QByteArray> &listini)
 {
     const QString data = adesso.date().toString(QStringLiteral("dd/MM/yyyy"));
     FileAgente file[3];
@@ -136,18 +166,11 @@ Status fileAgente(const Database &db, int agente, const Rows &clienti, const QSt
         if (codlis.trimmed().isEmpty() || listiniScritti.contains(codlis.toUpper()))
             continue;
         listiniScritti.insert(codlis.toUpper());
-        auto righe = db.query(QStringLiteral("SELECT listi01.codart, listi01.desart, listi01.imbart, listi01.umart, "
-                                             "listi01.ivart, listi01.przart, listi01.desgru, listi01.desfor, articoli.qgia "
-                                             "FROM listi01 INNER JOIN articoli ON articoli.codart = listi01.codart "
-                                             "WHERE listi01.codlis = ? ORDER BY listi01.rowid"),
-                              {codlis});
-        if (!righe)
-            return righe.failure();
-        for (const Row &l : *righe) {
-            const QString riga = QStringLiteral("Listino %1, articolo %2").arg(codlis, t(l, "codart"));
-            if (auto fatto = scrivi(file[2], rigaListino(l, codlis, data), riga); !fatto)
-                return fatto;
-        }
+        auto blocco = recordListino(db, codlis, data, listini);
+        if (!blocco)
+            return blocco.failure();
+        if (file[2].file->write(*blocco) != blocco->size())
+            return fail(QStringLiteral("Il file %1 non si può scrivere: %2").arg(file[2].percorso, file[2].file->errorString()));
     }
     for (FileAgente &f : file) {
         if (!f.file->commit())
@@ -186,6 +209,8 @@ Result<QStringList> clientiInternet(const Database &db, const QString &cartella,
     if (!lettura.ok())
         return lettura.failure();
     auto agenti = db.query(QStringLiteral("SELECT codage FROM agenti WHERE stato = '0' ORDER BY codage"));
+    // The price lists' records, made once for the whole run.
+    QHash<QString, QByteArray> listini;
     if (!agenti)
         return agenti.failure();
     for (const Row &a : *agenti) {
@@ -201,7 +226,7 @@ Result<QStringList> clientiInternet(const Database &db, const QString &cartella,
             stato(QStringLiteral("L'agente %1 non ha clienti attivi: nessun file per lui").arg(agente));
             continue;
         }
-        if (auto fatto = fileAgente(db, agente, *clienti, cartella, adesso, stato, scritti); !fatto)
+        if (auto fatto = fileAgente(db, agente, *clienti, cartella, adesso, stato, scritti, listini); !fatto)
             return annulla(fatto.failure());
     }
     return scritti;

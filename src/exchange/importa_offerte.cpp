@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <span>
 
 namespace vesk::exchange {
 
@@ -33,9 +34,10 @@ struct Articolo {
     QString gruppo;
 };
 
-// One order of the file: its lines, in file order.
+// One order of the file: its lines, in file order (a span of the file's
+// lines, which outlive it).
 struct OrdineFile {
-    QList<RigaOrdineWeb> righe;
+    std::span<const RigaOrdineWeb> righe;
 };
 
 // A new order starts at the first line, at each change of the order id,
@@ -44,12 +46,16 @@ struct OrdineFile {
 QList<OrdineFile> raggruppa(const QList<RigaOrdineWeb> &righe)
 {
     QList<OrdineFile> ordini;
-    for (const RigaOrdineWeb &r : righe) {
-        const RigaOrdineWeb *prima = ordini.isEmpty() ? nullptr : &ordini.last().righe.first();
-        if (!prima || prima->ordine != r.ordine || prima->cliente != r.cliente || prima->sede != r.sede ||
-            prima->anno != r.anno)
-            ordini.append(OrdineFile{});
-        ordini.last().righe.append(r);
+    qsizetype inizio = 0;
+    for (qsizetype i = 1; i <= righe.size(); ++i) {
+        const RigaOrdineWeb &prima = righe.at(inizio);
+        if (i < righe.size()) {
+            const RigaOrdineWeb &r = righe.at(i);
+            if (prima.ordine == r.ordine && prima.cliente == r.cliente && prima.sede == r.sede && prima.anno == r.anno)
+                continue;
+        }
+        ordini.append(OrdineFile{std::span<const RigaOrdineWeb>(righe.constData() + inizio, size_t(i - inizio))});
+        inizio = i;
     }
     return ordini;
 }
@@ -109,8 +115,31 @@ public:
         return r->has_value();
     }
 
+    // The price of an item in a customer's list at a date.  The customer's
+    // own list is always given, so the customer adds nothing to what is
+    // read, and the tables read do not change while the file is written:
+    // each item, list and date is priced once.
+    Result<pricelists::PrezzoArticolo> prezzo(const QString &codart, const QString &listino, const QDate &data,
+                                              qint64 cliente)
+    {
+        const QString chiave = codart + QChar(0) + listino + QChar(0) + QString::number(data.toJulianDay());
+        if (auto it = prezzi_.constFind(chiave); it != prezzi_.constEnd())
+            return *it;
+        documents::RichiestaRiga richiesta;
+        richiesta.codart = codart;
+        richiesta.listino = listino;
+        richiesta.data = data;
+        richiesta.cliente = cliente;
+        auto p = documents::prezzoRiga(db_, richiesta);
+        // A refusal stops the import: only prices are kept.
+        if (p && !listino.trimmed().isEmpty())
+            prezzi_.insert(chiave, *p);
+        return p;
+    }
+
 private:
     const Database &db_;
+    QHash<QString, pricelists::PrezzoArticolo> prezzi_;
     QHash<qint64, std::optional<Cliente>> clienti_;
     QHash<QString, std::optional<Articolo>> articoli_;
     QHash<QString, bool> ean_;
@@ -120,7 +149,7 @@ private:
 Status controlla(Anagrafiche &a, const QList<OrdineFile> &ordini)
 {
     for (const OrdineFile &o : ordini) {
-        const RigaOrdineWeb &prima = o.righe.first();
+        const RigaOrdineWeb &prima = o.righe.front();
         auto cliente = a.cliente(prima.cliente);
         if (!cliente)
             return cliente.failure();
@@ -161,7 +190,7 @@ Result<int> scrivi(const Database &db, int societa, Anagrafiche &a, const QList<
     int avanzamento = 0;
     int righeScritte = 0;
     for (const OrdineFile &o : ordini) {
-        const RigaOrdineWeb &prima = o.righe.first();
+        const RigaOrdineWeb &prima = o.righe.front();
         const Cliente cliente = **a.cliente(prima.cliente);
         QString sede;
         if (prima.sede != 0)
@@ -182,12 +211,7 @@ Result<int> scrivi(const Database &db, int societa, Anagrafiche &a, const QList<
 
         QList<ord::RigaDaSalvare> righe;
         for (const RigaOrdineWeb &r : o.righe) {
-            documents::RichiestaRiga richiesta;
-            richiesta.codart = r.articolo;
-            richiesta.listino = cliente.listino;
-            richiesta.data = prima.data;
-            richiesta.cliente = prima.cliente;
-            auto prezzo = documents::prezzoRiga(db, richiesta);
+            auto prezzo = a.prezzo(r.articolo, cliente.listino, prima.data, prima.cliente);
             if (!prezzo)
                 return fail(rigaFile(r.riga, prezzo.error()));
             const Decimal listino = prezzo->inListino ? prezzo->prezzo : Decimal();

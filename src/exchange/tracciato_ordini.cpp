@@ -4,6 +4,7 @@
 #include "core/ftp.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace vesk::exchange {
@@ -38,8 +39,62 @@ QString testo(const QString &campo, int larghezza)
 
 } // namespace
 
+namespace {
+
+bool spazioAscii(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+bool cifraAscii(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// The leading number of a field of ASCII characters only, read by hand
+// as the pattern of valoreNumerico reads it: blanks, an optional sign,
+// digits with an optional point and more digits, or a point and digits.
+// Its position and length in the field; length 0 when there is none.
+std::pair<qsizetype, qsizetype> numeroAscii(QStringView campo)
+{
+    const qsizetype n = campo.size();
+    qsizetype i = 0;
+    while (i < n && spazioAscii(campo[i].unicode()))
+        ++i;
+    const qsizetype inizio = i;
+    if (i < n && (campo[i] == u'+' || campo[i] == u'-'))
+        ++i;
+    const qsizetype cifre = i;
+    while (i < n && cifraAscii(campo[i].unicode()))
+        ++i;
+    if (i > cifre) {
+        if (i < n && campo[i] == u'.') {
+            ++i;
+            while (i < n && cifraAscii(campo[i].unicode()))
+                ++i;
+        }
+        return {inizio, i - inizio};
+    }
+    if (i < n && campo[i] == u'.') {
+        ++i;
+        const qsizetype decimali = i;
+        while (i < n && cifraAscii(campo[i].unicode()))
+            ++i;
+        if (i > decimali)
+            return {inizio, i - inizio};
+    }
+    return {inizio, 0};
+}
+
+} // namespace
+
 std::optional<double> valoreNumerico(const QString &campo)
 {
+    // Most fields are plain ASCII: read by hand, without the pattern.
+    const bool ascii = std::all_of(campo.cbegin(), campo.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        const auto [inizio, lunghezza] = numeroAscii(campo);
+        if (lunghezza == 0)
+            return std::nullopt;
+        bool ok = false;
+        const double v = QStringView(campo).mid(inizio, lunghezza).toDouble(&ok);
+        if (!ok || !std::isfinite(v))
+            return std::nullopt;
+        return v;
+    }
     static const QRegularExpression numero(QStringLiteral(R"(^\s*([+-]?(?:\d+\.?\d*|\.\d+)))"));
     const auto m = numero.match(campo);
     if (!m.hasMatch())
@@ -96,6 +151,7 @@ Result<QList<RigaOrdineWeb>> leggiTracciatoOrdini(const QByteArray &contenuto)
     if (contenuto.size() > MassimoFileOrdini)
         return fail(QStringLiteral("Il file degli ordini è troppo grande (%1 byte).").arg(contenuto.size()));
     QList<RigaOrdineWeb> righe;
+    righe.reserve(contenuto.count('\n') + 1);
     int numeroRiga = 0;
     qsizetype inizio = 0;
     while (inizio < contenuto.size()) {
@@ -179,7 +235,7 @@ Result<QList<RigaOrdineWeb>> leggiTracciatoOrdini(const QByteArray &contenuto)
         if (!colli)
             return rifiuta(QStringLiteral("il numero di colli"), campi.at(20));
         r.colli = *colli;
-        righe.append(r);
+        righe.append(std::move(r));
     }
     if (righe.isEmpty())
         return fail(QStringLiteral("Il file non contiene righe d'ordine."));

@@ -94,6 +94,20 @@ TEST(TracciatoOrdini, NumericValueTakesTheLeadingNumber)
     EXPECT_EQ(valoreNumerico(so(".5")), 0.5);
     EXPECT_FALSE(valoreNumerico(so("abc")).has_value());
     EXPECT_FALSE(valoreNumerico(so("")).has_value());
+    // Plain fields are read by hand, the others by the pattern: both give
+    // the same answer (the pattern's, the first number at the start of the
+    // field after ASCII blanks).
+    const struct {
+        const char *campo;
+        std::optional<double> valore;
+    } casi[] = {
+        {"\t\v\f\r\n 7", 7},   {"+4.", 4},          {"-.25x", -0.25},    {"12.3.4", 12.3},    {"+", std::nullopt},
+        {"-.", std::nullopt},  {". 5", std::nullopt}, {"1e5", 1},         {"007", 7},          {" - 3", std::nullopt},
+        {"3,5", 3},            {"12\xc3\xa8", 12},     {"\xc2\xa0""5", std::nullopt}, {"\xc3\xa8" "5", std::nullopt},
+        {"5\xd9\xa3", 5},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(valoreNumerico(QString::fromUtf8(c.campo)), c.valore) << c.campo;
     EXPECT_EQ(dataOrdine(so("01/01/30")), QDate(1930, 1, 1));
     EXPECT_EQ(dataOrdine(so("01-01-29")), QDate(2029, 1, 1));
 }
