@@ -3,6 +3,8 @@
 #include "core/righe_griglia.h"
 #include "tables/numerazione.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMap>
 #include <QSet>
 
@@ -34,14 +36,14 @@ Values chiaveRigaValori(const Disposizione &d, const ChiaveDocumento &k, int rig
     return {{d.societaRiga, k.societa}, {d.annoRiga, k.anno}, {d.numeroRiga, k.numero}, {d.riga, riga}};
 }
 
-Result<std::optional<Row>> leggiRiga(const Database &db, const Disposizione &d, const ChiaveDocumento &k, int riga)
+// The statement that reads one line of the document's line table.
+Result<QString> sqlRiga(const Disposizione &d)
 {
     auto dove = condizioneChiave(campiRiga(d));
     auto tabella = quotaNome(d.righe);
     if (!dove || !tabella)
         return (!dove ? dove : tabella).failure();
-    return db.first(QStringLiteral("SELECT * FROM ") + *tabella + QStringLiteral(" WHERE ") + *dove,
-                    valoriChiave(k) << riga);
+    return QString(QStringLiteral("SELECT * FROM ") + *tabella + QStringLiteral(" WHERE ") + *dove);
 }
 
 // A date box's value: empty, or a date.
@@ -134,30 +136,48 @@ DocumentoMagazzino documentoMagazzino(const Disposizione &d, const ChiaveDocumen
     return m;
 }
 
-// The skip rules' notice for an item line whose item or barcode is not on
-// file (empty when both are there, or the line names neither).
-Result<QString> avvisoRiga(const Database &db, int numero, const items::RigaMagazzino &m)
+// The skip rules' notices for item lines whose item or barcode is not on
+// file (none for a line where both are there, or that names neither), in
+// the lines' order, read by one statement.
+Result<QStringList> avvisiRighe(const Database &db, const QList<std::pair<int, items::RigaMagazzino>> &righe)
 {
-    if (rtrim(m.tipmov).compare(RigaArticolo, Qt::CaseInsensitive) != 0)
-        return QString();
-    const QString codice = rtrim(m.articolo), ean = rtrim(m.ean);
-    if (codice.isEmpty() && ean.isEmpty())
-        return QString();
+    QJsonArray coppie;
+    QList<std::pair<int, std::pair<QString, QString>>> daLeggere;
+    for (const auto &[numero, m] : righe) {
+        if (rtrim(m.tipmov).compare(RigaArticolo, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString codice = rtrim(m.articolo), ean = rtrim(m.ean);
+        if (codice.isEmpty() && ean.isEmpty())
+            continue;
+        coppie.append(QJsonArray{codice, ean});
+        daLeggere.append({numero, {codice, ean}});
+    }
+    QStringList avvisi;
+    if (daLeggere.isEmpty())
+        return avvisi;
     static const QString sql = QStringLiteral(
-        "SELECT EXISTS (SELECT 1 FROM articoli WHERE codart = ?1) AS articolo, "
-        "EXISTS (SELECT 1 FROM codean WHERE eanare = ?2) AS ean");
-    auto r = db.first(sql, {codice, ean});
+        "SELECT EXISTS (SELECT 1 FROM articoli WHERE codart = json_extract(j.value, '$[0]')) AS articolo, "
+        "EXISTS (SELECT 1 FROM codean WHERE eanare = json_extract(j.value, '$[1]')) AS ean "
+        "FROM json_each(?) j ORDER BY j.key");
+    auto r = db.query(sql, {QString::fromUtf8(QJsonDocument(coppie).toJson(QJsonDocument::Compact))});
     if (!r)
         return r.failure();
-    if (!codice.isEmpty() && (**r).integer(QStringLiteral("articolo")) == 0)
-        return QStringLiteral("Riga %1: l'articolo %2 non esiste, il magazzino non è stato movimentato")
-            .arg(numero)
-            .arg(codice);
-    if (!ean.isEmpty() && (**r).integer(QStringLiteral("ean")) == 0)
-        return QStringLiteral("Riga %1: il codice Ean %2 non esiste, il suo magazzino non è stato movimentato")
-            .arg(numero)
-            .arg(ean);
-    return QString();
+    if (r->size() != daLeggere.size())
+        return fail(QStringLiteral("Lettura degli articoli delle righe non riuscita"));
+    for (qsizetype i = 0; i < daLeggere.size(); ++i) {
+        const auto &[numero, codici] = daLeggere.at(i);
+        const auto &[codice, ean] = codici;
+        const Row &x = r->at(i);
+        if (!codice.isEmpty() && x.integer(QStringLiteral("articolo")) == 0)
+            avvisi << QStringLiteral("Riga %1: l'articolo %2 non esiste, il magazzino non è stato movimentato")
+                          .arg(numero)
+                          .arg(codice);
+        else if (!ean.isEmpty() && x.integer(QStringLiteral("ean")) == 0)
+            avvisi << QStringLiteral("Riga %1: il codice Ean %2 non esiste, il suo magazzino non è stato movimentato")
+                          .arg(numero)
+                          .arg(ean);
+    }
+    return avvisi;
 }
 
 class Salvatore {
@@ -388,7 +408,12 @@ private:
                 s_.progresso(++fatte, totale);
         }
         if (!differite_.isEmpty())
-            return registraRighe(db_, *magazzino_, differite_);
+            if (auto s = registraRighe(db_, *magazzino_, differite_); !s)
+                return s;
+        auto avvisi = avvisiRighe(db_, daAvvisare_);
+        if (!avvisi)
+            return avvisi.failure();
+        esito_.avvisi += *avvisi;
         return {};
     }
 
@@ -409,10 +434,22 @@ private:
         return n;
     }
 
+    // Line `n` of the document as stored.
+    Result<std::optional<Row>> riga(int n)
+    {
+        if (sqlRiga_.isEmpty()) {
+            auto sql = sqlRiga(d_);
+            if (!sql)
+                return sql.failure();
+            sqlRiga_ = *sql;
+        }
+        return db_.first(sqlRiga_, valoriChiave(esito_.chiave) << n);
+    }
+
     Status rimuovi(int n)
     {
         const ChiaveDocumento &k = esito_.chiave;
-        auto salvata = leggiRiga(db_, d_, k, n);
+        auto salvata = riga(n);
         if (!salvata)
             return salvata.failure();
         if (!salvata->has_value())
@@ -458,7 +495,7 @@ private:
                 return nuovo.failure();
             n = *nuovo;
         } else if (!s_.nuovo) {
-            auto letta = leggiRiga(db_, d_, k, n);
+            auto letta = riga(n);
             if (!letta)
                 return letta.failure();
             prima = *letta;
@@ -486,7 +523,7 @@ private:
         esito_.righe.append(n);
         if (!magazzino_)
             return {};
-        auto dopo = leggiRiga(db_, d_, k, n);
+        auto dopo = riga(n);
         if (!dopo)
             return dopo.failure();
         // A receipt in place loads the goods of each line it writes, though
@@ -499,11 +536,9 @@ private:
             differite_.append({n, m, std::nullopt, !prima});
         else if (auto s = registraRiga(db_, *magazzino_, {n, m, r.origine, !prima}); !s)
             return s;
-        auto avviso = avvisoRiga(db_, n, m);
-        if (!avviso)
-            return avviso.failure();
-        if (!avviso->isEmpty())
-            esito_.avvisi.append(*avviso);
+        // The notices read nothing a posting changes: read for all the
+        // lines at the end, in their order.
+        daAvvisare_.append({n, m});
         return {};
     }
 
@@ -539,6 +574,10 @@ private:
     std::optional<DocumentoMagazzino> magazzino_;
     // Lines to post together once every line is written.
     QList<RigaDaRegistrare> differite_;
+    // The posted lines whose notices are read once every line is written.
+    QList<std::pair<int, items::RigaMagazzino>> daAvvisare_;
+    // The statement reading one line, built at its first use.
+    QString sqlRiga_;
     qint64 prossimo_ = 0;
     FonteNumero fonte_ = FonteNumero::Dato;     // how the number was given
     QMap<std::pair<int, qint64>, QVariant> dateOrigine_;

@@ -935,7 +935,8 @@ TEST_F(Giacenze, InventoryLinesTogetherEqualOneByOne)
             for (const data::Row &r : *rows) {
                 QStringList campi;
                 for (const QString &n : r.names())
-                    campi << n + QLatin1Char('=') + r.value(n).toString();
+                    campi << n + QLatin1Char('=') +
+                                 (r.value(n).isNull() ? s("NULL") : r.value(n).toString());
                 out << campi.join(QLatin1Char(' '));
             }
         }
