@@ -20,11 +20,7 @@ using namespace vesk::data;
 lis03::lis03(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Controllo e aggiorna archivi"));
-    Label2 = kit::etichetta(this, u"Label2", QStringLiteral("Controllo  e aggiorna Archivi"));
-    QFont titolo = Label2->font();
-    titolo.setBold(true);
-    titolo.setPointSize(titolo.pointSize() + 4);
-    Label2->setFont(titolo);
+    Label2 = kit::titolo(this, u"Label2", QStringLiteral("Controllo  e aggiorna Archivi"));
     Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Metto tutti gli articoli primari "));
     Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Aggiorno gruppo merceologico su fatture"));
     Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Sistemo Costo M.P. Negativo"));

@@ -156,6 +156,16 @@ QLabel *etichetta(QWidget *genitore, QStringView nome, const QString &testo)
     return nominato(new QLabel(testo, genitore), nome);
 }
 
+QLabel *titolo(QWidget *genitore, QStringView nome, const QString &testo)
+{
+    QLabel *l = etichetta(genitore, nome, testo);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    l->setFont(f);
+    return l;
+}
+
 QLabel *etichettaDi(QWidget *casella)
 {
     for (QLabel *l : casella->window()->findChildren<QLabel *>())

@@ -53,6 +53,8 @@ QPlainTextEdit *casellaNote(QWidget *genitore, QStringView nome, int massimo = 0
 // leaving it, at most `massimo` characters (0: no limit).
 void preparaNote(QPlainTextEdit *casella, int massimo);
 QLabel *etichetta(QWidget *genitore, QStringView nome, const QString &testo);
+// A window's heading: a label in bold, four points larger than the others.
+QLabel *titolo(QWidget *genitore, QStringView nome, const QString &testo);
 // The label that names `casella` in its window (none: nullptr).
 QLabel *etichettaDi(QWidget *casella);
 // Shows or hides `casella` together with the label that names it.

@@ -173,6 +173,44 @@ void coloraGiallo(QWidget *casella) { colora(casella, giallo()); }
 
 void coloraVerdeChiaro(QWidget *casella) { colora(casella, QColor(128, 255, 128)); }
 
+namespace {
+
+class VerdeAlFuoco : public QObject {
+public:
+    VerdeAlFuoco(QObject *finestra, const QList<QWidget *> &caselle, const QColor &riposo)
+        : QObject(finestra), caselle_(caselle), riposo_(riposo)
+    {
+        for (QWidget *c : caselle_)
+            c->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *ev) override
+    {
+        if (ev->type() == QEvent::FocusIn)
+            for (QWidget *c : std::as_const(caselle_)) {
+                if (c == obj)
+                    coloraVerdeChiaro(c);
+                else if (riposo_.isValid())
+                    colora(c, riposo_);
+                else
+                    coloreNormale(c);
+            }
+        return QObject::eventFilter(obj, ev);
+    }
+
+private:
+    QList<QWidget *> caselle_;
+    QColor riposo_;
+};
+
+} // namespace
+
+void verdeAlFuoco(QWidget *finestra, const QList<QWidget *> &caselle, const QColor &riposo)
+{
+    new VerdeAlFuoco(finestra, caselle, riposo);
+}
+
 void coloreNormale(QWidget *casella)
 {
     if (!casella)

@@ -55,6 +55,9 @@ void coloraGiallo(QWidget *casella);
 // The light green of a list left without its mandatory choice.
 void coloraVerdeChiaro(QWidget *casella);
 void coloreNormale(QWidget *casella);
+// The box of `caselle` that takes the focus turns light green, the others
+// `riposo` (their normal colour when `riposo` is not a colour).
+void verdeAlFuoco(QWidget *finestra, const QList<QWidget *> &caselle, const QColor &riposo = QColor());
 bool eGiallo(const QWidget *casella);
 // Whether `ev` is a press of Enter (either key).
 bool eInvio(const QEvent *ev);

@@ -90,11 +90,7 @@ void avvisaEsito(QWidget *finestra, const QString &documenti, const EsitoInterva
 FinestraStampa::FinestraStampa(QWidget *parent, const Forma &forma) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Stampe"));
-    Label1 = kit::etichetta(this, u"Label1", forma.domanda);
-    QFont titolo = Label1->font();
-    titolo.setBold(true);
-    titolo.setPointSize(titolo.pointSize() + 4);
-    Label1->setFont(titolo);
+    Label1 = kit::titolo(this, u"Label1", forma.domanda);
     Label3 = kit::etichetta(this, u"Label3", QStringLiteral(" Società"));
     Label4 = kit::etichetta(this, u"Label4", QString());
     Annow = kit::casella(this, u"Annow", 4);

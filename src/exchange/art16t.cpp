@@ -28,11 +28,7 @@ namespace vesk {
 art16t::art16t(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Gestione Ordini"));
-    Label1 = kit::etichetta(this, u"Label1", QStringLiteral("Scarico Ordini da internet"));
-    QFont titolo = Label1->font();
-    titolo.setBold(true);
-    titolo.setPointSize(titolo.pointSize() + 4);
-    Label1->setFont(titolo);
+    Label1 = kit::titolo(this, u"Label1", QStringLiteral("Scarico Ordini da internet"));
     Label3 = kit::etichetta(this, u"Label3", exchange::EtichettaAttesa);
     txtStatus = kit::casellaNote(this, u"txtStatus");
     txtStatus->setReadOnly(true);

@@ -778,6 +778,36 @@ Result<QHash<QString, QList<std::pair<qint64, Row>>>> righeDi(const Database &db
     return trovate;
 }
 
+// The counters of an item and of a barcode, in the order `Contatori` holds them.
+const QStringList CampiArticolo = {QStringLiteral("qinv"), QStringLiteral("qacq"), QStringLiteral("qven"),
+                                   QStringLiteral("qres"), QStringLiteral("qgia"), QStringLiteral("valgia")};
+const QStringList CampiBarcode = {QStringLiteral("einv"), QStringLiteral("eacq"), QStringLiteral("eres"),
+                                  QStringLiteral("even"), QStringLiteral("egia")};
+
+using RigheDi = QHash<QString, QList<std::pair<qint64, Row>>>;
+
+// The item rows the codes `codici` reach and the barcode rows `barcode`
+// reach, as updates by those codes would reach them: their rowid, stored
+// code, counters and average cost.
+Result<std::pair<RigheDi, RigheDi>> righeContatori(const Database &db, const QStringList &codici,
+                                                   const QStringList &barcode)
+{
+    auto articoli = righeDi(db,
+                            QStringLiteral("SELECT j.value AS chiave, a.rowid AS rid, a.codart, a.qinv, a.qacq, a.qven, "
+                                           "a.qres, a.qgia, a.valgia, a.cosmp FROM json_each(?) j "
+                                           "CROSS JOIN articoli a ON a.codart = j.value"),
+                            codici);
+    if (!articoli)
+        return articoli.failure();
+    auto codean = righeDi(db,
+                          QStringLiteral("SELECT j.value AS chiave, c.rowid AS rid, c.eanare, c.einv, c.eacq, c.eres, "
+                                         "c.even, c.egia FROM json_each(?) j CROSS JOIN codean c ON c.eanare = j.value"),
+                          barcode);
+    if (!codean)
+        return codean.failure();
+    return std::pair<RigheDi, RigheDi>{std::move(*articoli), std::move(*codean)};
+}
+
 } // namespace
 
 bool registrazioneInsieme(Documento d)
@@ -818,24 +848,10 @@ Result<bool> registraRigheNuove(const Database &db, Documento d, const ChiaveRig
     }
     codici.removeDuplicates();
     barcode.removeDuplicates();
-    auto articoli = righeDi(db,
-                            QStringLiteral("SELECT j.value AS chiave, a.rowid AS rid, a.codart, a.qinv, a.qacq, a.qven, "
-                                           "a.qres, a.qgia, a.valgia FROM json_each(?) j CROSS "
-                                           "JOIN articoli a ON a.codart = j.value"),
-                            codici);
-    if (!articoli)
-        return articoli.failure();
-    auto codean = righeDi(db,
-                          QStringLiteral("SELECT j.value AS chiave, c.rowid AS rid, c.eanare, c.einv, c.eacq, c.eres, "
-                                         "c.even, c.egia FROM json_each(?) j CROSS JOIN codean c ON c.eanare = j.value"),
-                          barcode);
-    if (!codean)
-        return codean.failure();
-
-    static const QStringList CampiArticolo = {QStringLiteral("qinv"), QStringLiteral("qacq"), QStringLiteral("qven"),
-                                              QStringLiteral("qres"), QStringLiteral("qgia"), QStringLiteral("valgia")};
-    static const QStringList CampiBarcode = {QStringLiteral("einv"), QStringLiteral("eacq"), QStringLiteral("eres"),
-                                             QStringLiteral("even"), QStringLiteral("egia")};
+    auto lette = righeContatori(db, codici, barcode);
+    if (!lette)
+        return lette.failure();
+    const auto &[articoli, codean] = *lette;
     std::map<qint64, Contatori> statoArticoli, statoBarcode;
     QList<Effetto> effetti;
     effetti.reserve(righe.size());
@@ -846,8 +862,8 @@ Result<bool> registraRigheNuove(const Database &db, Documento d, const ChiaveRig
             return passa.failure();
         Effetto e;
         if (*passa && !vuotoOConBlank(riga.articolo)) {
-            const auto a = articoli->value(riga.articolo);
-            const auto b = rtrim(riga.ean).isEmpty() ? QList<std::pair<qint64, Row>>() : codean->value(riga.ean);
+            const auto a = articoli.value(riga.articolo);
+            const auto b = rtrim(riga.ean).isEmpty() ? QList<std::pair<qint64, Row>>() : codean.value(riga.ean);
             const double q = quantitaDaPostare(riga, regola);
             e.movimento = nomeMovimento(regola.movimento);
             e.quantita = q;
@@ -946,24 +962,10 @@ Result<bool> stornaRigheRegistrate(const Database &db, Documento d, const Chiave
 
     // The rows each code or barcode of the journal reaches, as the
     // one-by-one updates would reach them.
-    auto articoli = righeDi(
-        db,
-        QStringLiteral("SELECT j.value AS chiave, a.rowid AS rid, a.qinv, a.qacq, a.qven, a.qres, a.qgia, a.valgia, "
-                       "a.cosmp FROM json_each(?) j CROSS JOIN articoli a ON a.codart = j.value"),
-        codici);
-    if (!articoli)
-        return articoli.failure();
-    auto codean = righeDi(db,
-                          QStringLiteral("SELECT j.value AS chiave, c.rowid AS rid, c.einv, c.eacq, c.eres, c.even, "
-                                         "c.egia FROM json_each(?) j CROSS JOIN codean c ON c.eanare = j.value"),
-                          barcode);
-    if (!codean)
-        return codean.failure();
-
-    static const QStringList CampiArticolo = {QStringLiteral("qinv"), QStringLiteral("qacq"), QStringLiteral("qven"),
-                                              QStringLiteral("qres"), QStringLiteral("qgia"), QStringLiteral("valgia")};
-    static const QStringList CampiBarcode = {QStringLiteral("einv"), QStringLiteral("eacq"), QStringLiteral("eres"),
-                                             QStringLiteral("even"), QStringLiteral("egia")};
+    auto lette = righeContatori(db, codici, barcode);
+    if (!lette)
+        return lette.failure();
+    const auto &[articoli, codean] = *lette;
     std::map<qint64, Contatori> statoArticoli, statoBarcode;
     const auto partenza = [](std::map<qint64, Contatori> &stato, qint64 rid, const Row &r, const QStringList &campi,
                              bool conCmp) -> Contatori & {
@@ -988,7 +990,7 @@ Result<bool> stornaRigheRegistrate(const Database &db, Documento d, const Chiave
             const auto m = movimentoDaNome(e.movimento);
             const bool ricalcola = cmp || (m && ricalcolaCmp(*m));
             if (!e.codart.isEmpty())
-                for (const auto &[rid, riga] : articoli->value(e.codart)) {
+                for (const auto &[rid, riga] : articoli.value(e.codart)) {
                     Contatori &c = partenza(statoArticoli, rid, riga, CampiArticolo, true);
                     const double qgia = c.q[4] + e.qgia, valgia = c.q[5] + e.valgia;
                     if (ricalcola && qgia != 0)
@@ -998,7 +1000,7 @@ Result<bool> stornaRigheRegistrate(const Database &db, Documento d, const Chiave
                         c.q[k] += delta[k];
                 }
             if (!e.eanare.isEmpty())
-                for (const auto &[rid, riga] : codean->value(e.eanare)) {
+                for (const auto &[rid, riga] : codean.value(e.eanare)) {
                     Contatori &c = partenza(statoBarcode, rid, riga, CampiBarcode, false);
                     const std::array<double, 5> delta{e.einv, e.eacq, e.eres, e.even, e.egia};
                     for (std::size_t k = 0; k < 5; ++k)

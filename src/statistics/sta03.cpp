@@ -107,8 +107,7 @@ sta03::sta03(QWidget *parent) : QWidget(parent)
     tasti.colora = false;
     tasti.f3 = [this](QWidget *box) { f3(box); };
     campi_.installa(this, std::move(tasti));
-    for (QLineEdit *box : {data1w, data2w, codforw, codar1w, codar2w})
-        box->installEventFilter(this);
+    verdeAlFuoco(this, {data1w, data2w, codforw, codar1w, codar2w});
 
     connect(DBCombo1, &QComboBox::activated, this, &sta03::annoScelto);
     connect(Command1, &QPushButton::clicked, this, &sta03::elabora);
@@ -138,23 +137,7 @@ bool sta03::carica()
     return true;
 }
 
-// The date, supplier and item boxes go white, the one with the focus
-// light green.
-bool sta03::eventFilter(QObject *obj, QEvent *ev)
-{
-    if (ev->type() == QEvent::FocusIn) {
-        chiaro();
-        if (auto *box = qobject_cast<QWidget *>(obj))
-            coloraVerdeChiaro(box);
-    }
-    return QWidget::eventFilter(obj, ev);
-}
 
-void sta03::chiaro()
-{
-    for (QLineEdit *box : {data1w, data2w, codforw, codar1w, codar2w})
-        coloreNormale(box);
-}
 
 void sta03::annoScelto(int indice)
 {

@@ -62,11 +62,7 @@ public:
     // A year chosen in DBCombo1: the whole year into the date boxes.
     void annoScelto(int indice);
 
-protected:
-    bool eventFilter(QObject *obj, QEvent *ev) override;
-
 private:
-    void chiaro();
     void f3(QWidget *casella);
     void mostraFornitore(const data::Row &r);
     void articoloScelto(QLineEdit *codice, QLineEdit *descrizione, const SceltaArticolo &scelta);

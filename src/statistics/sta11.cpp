@@ -84,8 +84,7 @@ sta11::sta11(QWidget *parent) : QWidget(parent)
     tasti.colora = false;
     tasti.f3 = [this](QWidget *box) { f3(box); };
     campi_.installa(this, std::move(tasti));
-    for (QLineEdit *box : {data1w, data2w})
-        box->installEventFilter(this);
+    verdeAlFuoco(this, {data1w, data2w}, grigioChiaro());
 
     connect(Command2, &QPushButton::clicked, this, &sta11::elabora);
     connect(Command6, &QPushButton::clicked, this, &QWidget::close);
@@ -114,25 +113,7 @@ bool sta11::svuota()
     return true;
 }
 
-// Either date box with the focus: both grey, the focused one light green.
-bool sta11::eventFilter(QObject *obj, QEvent *ev)
-{
-    if (ev->type() == QEvent::FocusIn) {
-        chiaro();
-        if (auto *box = qobject_cast<QWidget *>(obj))
-            coloraVerdeChiaro(box);
-    }
-    return QWidget::eventFilter(obj, ev);
-}
 
-void sta11::chiaro()
-{
-    for (QLineEdit *box : {data1w, data2w}) {
-        QPalette p = box->palette();
-        p.setColor(QPalette::Base, grigioChiaro());
-        box->setPalette(p);
-    }
-}
 
 void sta11::articoloScelto(QLineEdit *codice, QLineEdit *descrizione, const SceltaArticolo &scelta)
 {

@@ -55,11 +55,7 @@ public:
     // Deletes the operator's rows of `stati03`.
     bool svuota();
 
-protected:
-    bool eventFilter(QObject *obj, QEvent *ev) override;
-
 private:
-    void chiaro();
     void f3(QWidget *casella);
     void articoloScelto(QLineEdit *codice, QLineEdit *descrizione, const SceltaArticolo &scelta);
 

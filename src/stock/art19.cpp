@@ -27,11 +27,7 @@ constexpr int PassiBarraAzzeramento = 20000;
 art19::art19(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Inventari"));
-    Label2 = kit::etichetta(this, u"Label2", QStringLiteral("AZZERAMENTO QUANTITA"));
-    QFont titolo = Label2->font();
-    titolo.setBold(true);
-    titolo.setPointSize(titolo.pointSize() + 4);
-    Label2->setFont(titolo);
+    Label2 = kit::titolo(this, u"Label2", QStringLiteral("AZZERAMENTO QUANTITA"));
     QList<QCheckBox *> opzioni;
     Frame1 = kit::corniceSpunte(this, u"Frame1", QString::fromUtf8("Quantità"),
                                 {{QStringLiteral("Check1"), QStringLiteral("Inventario"), QString()},

@@ -30,11 +30,7 @@ constexpr int PassiBarra = 20000;
 inv04::inv04(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Inventari"));
-    Label2 = kit::etichetta(this, u"Label2", QStringLiteral("CONFERMA INVENTARIO"));
-    QFont titolo = Label2->font();
-    titolo.setBold(true);
-    titolo.setPointSize(titolo.pointSize() + 4);
-    Label2->setFont(titolo);
+    Label2 = kit::titolo(this, u"Label2", QStringLiteral("CONFERMA INVENTARIO"));
     Command3 = kit::pulsanteImmagine(this, u"Command3", QStyle::SP_DialogApplyButton,
                                      QStringLiteral("Conferma Inventario"));
     Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));

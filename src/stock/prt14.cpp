@@ -28,11 +28,7 @@ constexpr Intervallo IntervalloCopie{1, 99};
 prt14::prt14(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Stampa Inventario"));
-    Label1 = kit::etichetta(this, u"Label1", QStringLiteral("Conferma Stampa"));
-    QFont titolo = Label1->font();
-    titolo.setBold(true);
-    titolo.setPointSize(titolo.pointSize() + 4);
-    Label1->setFont(titolo);
+    Label1 = kit::titolo(this, u"Label1", QStringLiteral("Conferma Stampa"));
     ninizw = kit::casella(this, u"ninizw", 10);
     dataw = kit::casella(this, u"dataw", 10);
     Annow = kit::casella(this, u"Annow", 4);

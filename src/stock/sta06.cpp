@@ -83,8 +83,7 @@ sta06::sta06(QWidget *parent) : QWidget(parent)
     // The date boxes take their own colours (grey, light green with the focus).
     tasti.coloriPropri = {data1w, data2w};
     campi_.installa(this, std::move(tasti));
-    for (QLineEdit *box : {data1w, data2w})
-        box->installEventFilter(this);
+    verdeAlFuoco(this, {data1w, data2w}, grigioChiaro());
 
     connect(Command2, &QPushButton::clicked, this, &sta06::elabora);
     connect(Command6, &QPushButton::clicked, this, &QWidget::close);
@@ -101,25 +100,7 @@ bool sta06::carica()
     return true;
 }
 
-// Either date box with the focus: both grey, the focused one light green.
-bool sta06::eventFilter(QObject *obj, QEvent *ev)
-{
-    if (ev->type() == QEvent::FocusIn) {
-        chiaro();
-        if (auto *box = qobject_cast<QWidget *>(obj))
-            coloraVerdeChiaro(box);
-    }
-    return QWidget::eventFilter(obj, ev);
-}
 
-void sta06::chiaro()
-{
-    for (QLineEdit *box : {data1w, data2w}) {
-        QPalette p = box->palette();
-        p.setColor(QPalette::Base, grigioChiaro());
-        box->setPalette(p);
-    }
-}
 
 void sta06::sceltaArticolo()
 {

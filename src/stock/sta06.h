@@ -52,11 +52,7 @@ public:
     // Command2: the purchase recount ("Tutti") or the movement listing.
     void elabora();
 
-protected:
-    bool eventFilter(QObject *obj, QEvent *ev) override;
-
 private:
-    void chiaro();
     void sceltaArticolo();
     // Shows a phase of the run and how far it got.
     void avanza(const QString &fase, qint64 fatto, qint64 totale);

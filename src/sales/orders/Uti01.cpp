@@ -30,11 +30,7 @@ constexpr int PrimoAnno = 2000;
 Uti01::Uti01(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Cancellazione Dati"));
-    Label2 = kit::etichetta(this, u"Label2", QStringLiteral("Cancellazione Archivi"));
-    QFont titolo = Label2->font();
-    titolo.setBold(true);
-    titolo.setPointSize(titolo.pointSize() + 4);
-    Label2->setFont(titolo);
+    Label2 = kit::titolo(this, u"Label2", QStringLiteral("Cancellazione Archivi"));
     Label10 = kit::etichetta(this, u"Label10", QStringLiteral("Selezionare la voce desiderata e cliccare su OK"));
     Label3 = kit::etichetta(this, u"Label3", QStringLiteral("Riferite all'anno"));
     DBCombo1 = kit::combo(this, u"DBCombo1");
