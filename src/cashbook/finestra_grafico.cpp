@@ -24,7 +24,17 @@ FinestraGrafico::FinestraGrafico(QString parte, bool soloNonPagate, const QStrin
     auto *v = new QVBoxLayout(this);
     Picture1 = new SuperficieDisegno(this, u"Picture1");
     v->addWidget(Picture1, 1);
-    setWindowState(windowState() | Qt::WindowMaximized);
+    // A size of its own, so that the opening does not fit the window to
+    // its contents; it is maximized when it shows.
+    resize(800, 600);
+}
+
+void FinestraGrafico::showEvent(QShowEvent *evento)
+{
+    // Placing the window on the screen made it a normal one again.
+    if (!(windowState() & Qt::WindowMaximized))
+        setWindowState(windowState() | Qt::WindowMaximized);
+    QWidget::showEvent(evento);
 }
 
 bool FinestraGrafico::apri(const SceltaGrafico &scelta)

@@ -32,6 +32,7 @@ public:
 
 protected:
     FinestraGrafico(QString parte, bool soloNonPagate, const QString &titolo);
+    void showEvent(QShowEvent *evento) override;
     // What a window shows of the loading besides the drawing.
     virtual void mostraCaricamento() {}
 
