@@ -6,7 +6,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPainter>
+#include <QPicture>
 #include <algorithm>
+#include <cmath>
 
 namespace vesk {
 
@@ -162,6 +165,19 @@ double Stampa::larghezzaTesto(const QString &testo) const
     return metriche_->horizontalAdvance(testo) * scala_.width() / areaPixel_.width();
 }
 
+double Stampa::larghezzaMedia() const
+{
+    return metriche_->averageCharWidth() * scala_.width() / areaPixel_.width();
+}
+
+void Stampa::colonna(int n)
+{
+    const double x = scala_.left() + (n - 1) * larghezzaMedia();
+    if (x_ > x + 1e-9)
+        y_ += altezzaTesto();
+    x_ = x;
+}
+
 double Stampa::altezzaTesto() const
 {
     return metriche_->lineSpacing() * scala_.height() / areaPixel_.height();
@@ -218,11 +234,39 @@ void Stampa::impostaSpessore(int punti)
 void Stampa::traccia(TrattoStampato::Tipo tipo, double x1, double y1, double x2, double y2)
 {
     Q_ASSERT(!chiusa_);
-    const TrattoStampato voce{tipo, x1, y1, x2, y2, spessore_, pagina_};
-    disegnaTratto(voce, inPixel(x1, y1), inPixel(x2, y2),
-                  spessore_ * misura_->logicalDpiX() / PuntiLineaPerPollice);
+    const TrattoStampato voce{tipo, x1, y1, x2, y2, spessore_, pagina_, colore_};
+    disegnaTratto(voce, inPixel(x1, y1), inPixel(x2, y2), pixelSpessore());
     x_ = x2;
     y_ = y2;
+}
+
+double Stampa::pixelSpessore() const
+{
+    return spessore_ * misura_->logicalDpiX() / PuntiLineaPerPollice;
+}
+
+void Stampa::arco(TrattoStampato::Tipo tipo, double x, double y, double raggio, double da, double a)
+{
+    Q_ASSERT(!chiusa_);
+    const TrattoStampato voce{tipo, x, y, raggio, 0, spessore_, pagina_, colore_, da, a};
+    const double raggioPixel = std::abs(raggio * areaPixel_.width() / scala_.width());
+    // An angle turns the same way on the device as on the scale when
+    // exactly one of the two axes is turned round (y growing upward).
+    const bool versoUguale = (scala_.width() > 0) == (scala_.height() < 0);
+    const double gradi = 180.0 / 3.14159265358979323846;
+    const double inizio = (versoUguale ? da : -da) * gradi;
+    const double ampiezza = (versoUguale ? a - da : da - a) * gradi;
+    disegnaArco(voce, inPixel(x, y), raggioPixel, inizio, ampiezza, pixelSpessore());
+}
+
+void Stampa::cerchio(double x, double y, double raggio)
+{
+    arco(TrattoStampato::Cerchio, x, y, raggio, 0, 2 * 3.14159265358979323846);
+}
+
+void Stampa::settore(double x, double y, double raggio, double da, double a)
+{
+    arco(TrattoStampato::Settore, x, y, raggio, da, a);
 }
 
 void Stampa::linea(double x1, double y1, double x2, double y2)
@@ -319,6 +363,11 @@ void RegistroStampa::disegnaTratto(const TrattoStampato &voce, QPointF, QPointF,
     dati_->tratti.append(voce);
 }
 
+void RegistroStampa::disegnaArco(const TrattoStampato &voce, QPointF, double, double, double, double)
+{
+    dati_->tratti.append(voce);
+}
+
 void RegistroStampa::disegnaImmagine(const ImmagineStampata &voce, const QImage &, QRectF)
 {
     dati_->immagini.append(voce);
@@ -376,6 +425,91 @@ void scriviACapo(Stampa &s, const QString &testo, const QRectF &area, double pas
         y += passoA(punti);
     }
     s.impostaCarattere(prima);
+}
+
+// ---- Painting ---------------------------------------------------------------
+
+void dipingiTratto(QPainter &p, const TrattoStampato &voce, QPointF da, QPointF a, double spessorePixel)
+{
+    const QColor colore = QColor::fromRgba(voce.colore);
+    p.setPen(QPen(colore, spessorePixel, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(voce.tipo == TrattoStampato::RiquadroPieno ? QBrush(colore) : QBrush(Qt::NoBrush));
+    if (voce.tipo == TrattoStampato::Linea)
+        p.drawLine(da, a);
+    else
+        p.drawRect(QRectF(da, a).normalized());
+}
+
+void dipingiArco(QPainter &p, const TrattoStampato &voce, QPointF centro, double raggioPixel, double daGradi,
+                 double ampiezzaGradi, double spessorePixel)
+{
+    const QColor colore = QColor::fromRgba(voce.colore);
+    p.setPen(QPen(colore, spessorePixel));
+    const QRectF quadrato(centro.x() - raggioPixel, centro.y() - raggioPixel, 2 * raggioPixel, 2 * raggioPixel);
+    if (voce.tipo == TrattoStampato::Cerchio) {
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(quadrato);
+        return;
+    }
+    p.setBrush(colore);
+    // Qt counts angles in sixteenths of a degree.
+    p.drawPie(quadrato, qRound(daGradi * 16), qRound(ampiezzaGradi * 16));
+}
+
+// ---- StampaSuFigura --------------------------------------------------------
+
+StampaSuFigura::StampaSuFigura(QSize area) : StampaSuFigura(area, std::make_unique<QPicture>()) {}
+
+StampaSuFigura::StampaSuFigura(QSize area, std::unique_ptr<QPicture> figura)
+    : Stampa(QSizeF(std::max(1, area.width()), std::max(1, area.height())), figura.get()),
+      figura_(std::move(figura)), pittore_(std::make_unique<QPainter>(figura_.get()))
+{
+    pittore_->setClipRect(QRect(QPoint(0, 0), area));
+    pittore_->setRenderHint(QPainter::Antialiasing);
+}
+
+StampaSuFigura::~StampaSuFigura()
+{
+    annulla();
+}
+
+void StampaSuFigura::disegnaTesto(const TestoStampato &voce, const QFont &font, QPointF lineaDiBase)
+{
+    pittore_->setFont(font);
+    pittore_->setPen(Qt::black);
+    pittore_->drawText(lineaDiBase, voce.testo);
+}
+
+void StampaSuFigura::disegnaTratto(const TrattoStampato &voce, QPointF da, QPointF a, double spessorePixel)
+{
+    dipingiTratto(*pittore_, voce, da, a, spessorePixel);
+}
+
+void StampaSuFigura::disegnaArco(const TrattoStampato &voce, QPointF centro, double raggioPixel, double daGradi,
+                                 double ampiezzaGradi, double spessorePixel)
+{
+    dipingiArco(*pittore_, voce, centro, raggioPixel, daGradi, ampiezzaGradi, spessorePixel);
+}
+
+void StampaSuFigura::disegnaImmagine(const ImmagineStampata &, const QImage &figura, QRectF area)
+{
+    pittore_->drawImage(area, figura);
+}
+
+// A picture is one surface: what a new page draws goes on it too.
+void StampaSuFigura::chiudiPagina() {}
+
+Status StampaSuFigura::chiudiDocumento()
+{
+    pittore_->end();
+    return {};
+}
+
+void StampaSuFigura::scartaDocumento()
+{
+    if (pittore_->isActive())
+        pittore_->end();
+    *figura_ = QPicture();
 }
 
 } // namespace vesk

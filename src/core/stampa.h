@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRgb>
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
@@ -23,6 +24,8 @@ class QFont;
 class QImage;
 class QFontMetricsF;
 class QPaintDevice;
+class QPainter;
+class QPicture;
 
 namespace vesk {
 
@@ -73,9 +76,12 @@ struct TestoStampato {
     bool operator==(const TestoStampato &) const = default;
 };
 
-// A line, a box outline or a filled box, corners in user units.
+// A line, a box outline or a filled box, corners in user units; or a
+// circle outline or a filled sector: centre (x1, y1) and radius x2, in
+// units of x, the sector from angle `da` to angle `a` (radians,
+// counter-clockwise from three o'clock as the scale shows it).
 struct TrattoStampato {
-    enum Tipo { Linea, Riquadro, RiquadroPieno };
+    enum Tipo { Linea, Riquadro, RiquadroPieno, Cerchio, Settore };
     Tipo tipo = Linea;
     double x1 = 0;
     double y1 = 0;
@@ -83,6 +89,9 @@ struct TrattoStampato {
     double y2 = 0;
     int spessore = 1;
     int pagina = 1;
+    QRgb colore = 0xff000000u;
+    double da = 0;
+    double a = 0;
 
     bool operator==(const TrattoStampato &) const = default;
 };
@@ -152,6 +161,12 @@ public:
     // Width of `testo` and height of one line, in the current font and scale.
     double larghezzaTesto(const QString &testo) const;
     double altezzaTesto() const;
+    // The average width of a character of the current font, in the scale.
+    double larghezzaMedia() const;
+    // Moves the cursor to character column `n` of its line (1 the left
+    // edge, columns of the average width); a cursor already past it goes
+    // to column `n` of the next line.
+    void colonna(int n);
 
     void impostaCarattere(const QString &nome);
     void impostaDimensione(double punti);
@@ -164,12 +179,23 @@ public:
     // Line width of lines and boxes, in printer dots (at least 1).
     void impostaSpessore(int punti);
     int spessore() const { return spessore_; }
+    // Colour of the lines, boxes, circles and sectors drawn from now on
+    // (black at the start); texts stay black.
+    void impostaColore(QRgb colore) { colore_ = colore; }
+    QRgb colore() const { return colore_; }
 
     // Line from (x1, y1) to (x2, y2); box outline or filled box with those
     // corners.  The cursor is left at (x2, y2), as the old printer did.
     void linea(double x1, double y1, double x2, double y2);
     void riquadro(double x1, double y1, double x2, double y2);
     void riquadroPieno(double x1, double y1, double x2, double y2);
+    // The circle outline of centre (x, y) and radius `raggio` in units of
+    // x, round on the device whatever the scale's units of y.
+    void cerchio(double x, double y, double raggio);
+    // The filled sector of that circle from angle `da` to angle `a`, in
+    // radians counter-clockwise from three o'clock as the scale shows it
+    // (y growing upward or downward).  The cursor stays where it was.
+    void settore(double x, double y, double raggio, double da, double a);
     // A picture stretched over the box with corners (x1, y1) and (x2, y2).
     void immagine(const QImage &figura, double x1, double y1, double x2, double y2);
 
@@ -196,6 +222,10 @@ protected:
     // record in user units comes along for devices that keep it.
     virtual void disegnaTesto(const TestoStampato &voce, const QFont &font, QPointF lineaDiBase) = 0;
     virtual void disegnaTratto(const TrattoStampato &voce, QPointF da, QPointF a, double spessorePixel) = 0;
+    // A circle or a sector: centre and radius in pixels, angles in degrees
+    // counter-clockwise on the device (a circle: 0 and 360).
+    virtual void disegnaArco(const TrattoStampato &voce, QPointF centro, double raggioPixel, double daGradi,
+                             double ampiezzaGradi, double spessorePixel) = 0;
     virtual void disegnaImmagine(const ImmagineStampata &voce, const QImage &figura, QRectF area) = 0;
     virtual void chiudiPagina() = 0;
     virtual Status chiudiDocumento() = 0;
@@ -205,6 +235,8 @@ private:
     QPointF inPixel(double x, double y) const;
     void aggiornaMetriche();
     void traccia(TrattoStampato::Tipo tipo, double x1, double y1, double x2, double y2);
+    void arco(TrattoStampato::Tipo tipo, double x, double y, double raggio, double da, double a);
+    double pixelSpessore() const;
 
     QSizeF areaPixel_;
     const QPaintDevice *misura_;
@@ -215,6 +247,7 @@ private:
     std::unique_ptr<QFont> font_;
     std::unique_ptr<QFontMetricsF> metriche_;
     int spessore_ = 1;
+    QRgb colore_ = 0xff000000u;
     int pagina_ = 1;
     bool chiusa_ = false;
 };
@@ -238,6 +271,8 @@ public:
 protected:
     void disegnaTesto(const TestoStampato &voce, const QFont &font, QPointF lineaDiBase) override;
     void disegnaTratto(const TrattoStampato &voce, QPointF da, QPointF a, double spessorePixel) override;
+    void disegnaArco(const TrattoStampato &voce, QPointF centro, double raggioPixel, double daGradi,
+                     double ampiezzaGradi, double spessorePixel) override;
     void disegnaImmagine(const ImmagineStampata &voce, const QImage &figura, QRectF area) override;
     void chiudiPagina() override;
     Status chiudiDocumento() override;
@@ -253,6 +288,41 @@ private:
 // PDF never ends up on paper.
 Result<std::unique_ptr<Stampa>> apriPdf(const QString &percorso, const QString &titolo = QString(),
                                         Orientamento orientamento = Orientamento::Verticale);
+
+// How a painter draws what the devices are given, in the device's pixels:
+// a line or box (filled boxes filled in their colour too), a circle
+// outline or a filled sector (outlined in its colour).
+void dipingiTratto(QPainter &p, const TrattoStampato &voce, QPointF da, QPointF a, double spessorePixel);
+void dipingiArco(QPainter &p, const TrattoStampato &voce, QPointF centro, double raggioPixel, double daGradi,
+                 double ampiezzaGradi, double spessorePixel);
+
+// A drawing kept as a picture, in pixels of a surface `area` wide and
+// high: a window draws its chart through the print layer once and plays
+// the picture on every repaint.  Fonts are measured as on the screen.
+// The picture is complete once the document is ended.
+class StampaSuFigura final : public Stampa {
+public:
+    explicit StampaSuFigura(QSize area);
+    ~StampaSuFigura() override;
+
+    const QPicture &figura() const { return *figura_; }
+
+protected:
+    void disegnaTesto(const TestoStampato &voce, const QFont &font, QPointF lineaDiBase) override;
+    void disegnaTratto(const TrattoStampato &voce, QPointF da, QPointF a, double spessorePixel) override;
+    void disegnaArco(const TrattoStampato &voce, QPointF centro, double raggioPixel, double daGradi,
+                     double ampiezzaGradi, double spessorePixel) override;
+    void disegnaImmagine(const ImmagineStampata &voce, const QImage &figura, QRectF area) override;
+    void chiudiPagina() override;
+    Status chiudiDocumento() override;
+    void scartaDocumento() override;
+
+private:
+    StampaSuFigura(QSize area, std::unique_ptr<QPicture> figura);
+
+    std::unique_ptr<QPicture> figura_;
+    std::unique_ptr<QPainter> pittore_;
+};
 
 // `testo` broken at its blanks into lines no wider than `larghezza` in
 // the current font and scale; a word wider than that stands on a line of

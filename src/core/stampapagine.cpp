@@ -42,14 +42,15 @@ protected:
 
     void disegnaTratto(const TrattoStampato &voce, QPointF da, QPointF a, double spessorePixel) override
     {
-        pagine_.back().push_back([tipo = voce.tipo, da, a, spessorePixel](QPainter &p) {
-            QPen penna(Qt::black, spessorePixel, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-            p.setPen(penna);
-            p.setBrush(tipo == TrattoStampato::RiquadroPieno ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
-            if (tipo == TrattoStampato::Linea)
-                p.drawLine(da, a);
-            else
-                p.drawRect(QRectF(da, a).normalized());
+        pagine_.back().push_back(
+            [voce, da, a, spessorePixel](QPainter &p) { dipingiTratto(p, voce, da, a, spessorePixel); });
+    }
+
+    void disegnaArco(const TrattoStampato &voce, QPointF centro, double raggioPixel, double daGradi,
+                     double ampiezzaGradi, double spessorePixel) override
+    {
+        pagine_.back().push_back([=](QPainter &p) {
+            dipingiArco(p, voce, centro, raggioPixel, daGradi, ampiezzaGradi, spessorePixel);
         });
     }
 

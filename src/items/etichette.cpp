@@ -42,13 +42,18 @@ protected:
 
     void disegnaTratto(const TrattoStampato &voce, QPointF da, QPointF a, double spessorePixel) override
     {
-        const QRectF area = QRectF(da, a).normalized();
-        painter_.setPen(QPen(Qt::black, spessorePixel));
-        switch (voce.tipo) {
-        case TrattoStampato::Linea: painter_.drawLine(da, a); break;
-        case TrattoStampato::Riquadro: painter_.setBrush(Qt::NoBrush); painter_.drawRect(area); break;
-        case TrattoStampato::RiquadroPieno: painter_.fillRect(area, Qt::black); break;
+        if (voce.tipo == TrattoStampato::RiquadroPieno) {
+            // Bars filled without an outline, so thin bars keep their width.
+            painter_.fillRect(QRectF(da, a).normalized(), QColor::fromRgba(voce.colore));
+            return;
         }
+        dipingiTratto(painter_, voce, da, a, spessorePixel);
+    }
+
+    void disegnaArco(const TrattoStampato &voce, QPointF centro, double raggioPixel, double daGradi,
+                     double ampiezzaGradi, double spessorePixel) override
+    {
+        dipingiArco(painter_, voce, centro, raggioPixel, daGradi, ampiezzaGradi, spessorePixel);
     }
 
     void disegnaImmagine(const ImmagineStampata &, const QImage &figura, QRectF area) override

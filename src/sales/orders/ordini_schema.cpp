@@ -111,6 +111,10 @@ TableDecl tabellaScadenze()
         {QStringLiteral("parte"),
          {QStringLiteral("codutente"), QStringLiteral("tipmov"), QStringLiteral("codclifor"), QStringLiteral("datascadenza")},
          false},
+        // A party's due dates of a period, whoever the party: the agenda's
+        // month and the charts' period.
+        {QStringLiteral("periodo"), {QStringLiteral("codutente"), QStringLiteral("tipmov"), QStringLiteral("datascadenza")},
+         false},
     };
     return t;
 }

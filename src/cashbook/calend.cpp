@@ -1,0 +1,7 @@
+#include "cashbook/calend.h"
+
+namespace vesk {
+
+calend::calend() : FinestraAgenda(cashbook::ParteFornitori, QStringLiteral("Agenda Scadenza Fornitori")) {}
+
+} // namespace vesk
