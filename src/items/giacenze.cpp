@@ -4,13 +4,14 @@
 
 #include "items/giacenze.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-
-#include <map>
+#include <QSet>
 
 #include <array>
 #include <charconv>
+#include <map>
 
 namespace vesk::items {
 
