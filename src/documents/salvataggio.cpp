@@ -155,24 +155,41 @@ Result<QStringList> avvisiRighe(const Database &db, const QList<std::pair<int, i
     QStringList avvisi;
     if (daLeggere.isEmpty())
         return avvisi;
+    // A few lines are asked one by one: a list to pass costs more than it saves.
+    QList<std::pair<bool, bool>> esistono;
+    if (daLeggere.size() <= 8) {
+        static const QString una = QStringLiteral(
+            "SELECT EXISTS (SELECT 1 FROM articoli WHERE codart = ?1) AS articolo, "
+            "EXISTS (SELECT 1 FROM codean WHERE eanare = ?2) AS ean");
+        for (const auto &[numero, codici] : std::as_const(daLeggere)) {
+            auto r = db.first(una, {codici.first, codici.second});
+            if (!r)
+                return r.failure();
+            esistono.append({(**r).integer(QStringLiteral("articolo")) != 0, (**r).integer(QStringLiteral("ean")) != 0});
+        }
+    }
     static const QString sql = QStringLiteral(
         "SELECT EXISTS (SELECT 1 FROM articoli WHERE codart = json_extract(j.value, '$[0]')) AS articolo, "
         "EXISTS (SELECT 1 FROM codean WHERE eanare = json_extract(j.value, '$[1]')) AS ean "
         "FROM json_each(?) j ORDER BY j.key");
-    auto r = db.query(sql, {QString::fromUtf8(QJsonDocument(coppie).toJson(QJsonDocument::Compact))});
-    if (!r)
-        return r.failure();
-    if (r->size() != daLeggere.size())
-        return fail(QStringLiteral("Lettura degli articoli delle righe non riuscita"));
+    if (esistono.isEmpty()) {
+        auto r = db.query(sql, {QString::fromUtf8(QJsonDocument(coppie).toJson(QJsonDocument::Compact))});
+        if (!r)
+            return r.failure();
+        if (r->size() != daLeggere.size())
+            return fail(QStringLiteral("Lettura degli articoli delle righe non riuscita"));
+        for (const Row &x : std::as_const(*r))
+            esistono.append({x.integer(QStringLiteral("articolo")) != 0, x.integer(QStringLiteral("ean")) != 0});
+    }
     for (qsizetype i = 0; i < daLeggere.size(); ++i) {
         const auto &[numero, codici] = daLeggere.at(i);
         const auto &[codice, ean] = codici;
-        const Row &x = r->at(i);
-        if (!codice.isEmpty() && x.integer(QStringLiteral("articolo")) == 0)
+        const auto &[articoloPresente, eanPresente] = esistono.at(i);
+        if (!codice.isEmpty() && !articoloPresente)
             avvisi << QStringLiteral("Riga %1: l'articolo %2 non esiste, il magazzino non è stato movimentato")
                           .arg(numero)
                           .arg(codice);
-        else if (!ean.isEmpty() && x.integer(QStringLiteral("ean")) == 0)
+        else if (!ean.isEmpty() && !eanPresente)
             avvisi << QStringLiteral("Riga %1: il codice Ean %2 non esiste, il suo magazzino non è stato movimentato")
                           .arg(numero)
                           .arg(ean);
