@@ -49,6 +49,23 @@ function(vesk_rifiuta_argomenti funzione)
   endif()
 endfunction()
 
+# The project's libraries a test or benchmark links.  With
+# VESK_LIBRERIA_UNICA every one of them is the whole program as one shared
+# library (src/app), so each executable holds only its own code: the
+# sanitized build of every window test would otherwise carry a copy of the
+# whole program, many gigabytes in all.
+function(vesk_collega target)
+  set(librerie)
+  foreach(libreria IN LISTS ARGN)
+    if(VESK_LIBRERIA_UNICA AND libreria MATCHES "^vesk_" AND NOT libreria MATCHES "^vesk_testmain")
+      set(libreria vesk_tutto)
+    endif()
+    list(APPEND librerie ${libreria})
+  endforeach()
+  list(REMOVE_DUPLICATES librerie)
+  target_link_libraries(${target} PRIVATE ${librerie})
+endfunction()
+
 function(vesk_common_flags target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
   target_compile_definitions(${target} PRIVATE ${VESK_QT_DEFINES})
@@ -201,7 +218,7 @@ function(vesk_test name)
     target_link_libraries(test_${name} PRIVATE vesk_testmain_regole ${T_DEPS} GTest::gtest)
     target_precompile_headers(test_${name} REUSE_FROM vesk_pch_core)
   else()
-    target_link_libraries(test_${name} PRIVATE vesk_testmain ${T_DEPS} GTest::gtest)
+    vesk_collega(test_${name} vesk_testmain ${T_DEPS} GTest::gtest)
     target_precompile_headers(test_${name} REUSE_FROM vesk_pch_widgets)
   endif()
   add_test(NAME ${name} COMMAND test_${name})
@@ -215,7 +232,7 @@ function(vesk_bench name)
   add_executable(bench_${name} ${B_SOURCES})
   vesk_common_flags(bench_${name})
   target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(bench_${name} PRIVATE ${B_DEPS} benchmark::benchmark)
+  vesk_collega(bench_${name} ${B_DEPS} benchmark::benchmark)
 endfunction()
 
 # vesk_cartella(folder REGOLE stem ... [DEPS ...] [DEPS_FINESTRE ...])
