@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "core/fogli.h"
 #include "core/percorsi.h"
 #include "core/registro.h"
 #include "core/schema_programma.h"
@@ -62,6 +63,8 @@ void resetServices()
     sostituisciStampanti(nullptr);
     copione() = Copione();
     impostaRisponditore({rispondi, rispondiFileDialogo});
+    // Written workbooks are never handed to a desktop program in a test.
+    fogli::impostaApertura([](const QString &) { return true; });
 }
 
 void attendi(const QString &parte, Risposta r) { copione().attesi.append({parte, r}); }

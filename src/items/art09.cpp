@@ -4,6 +4,7 @@
 #include "items/strada_barcode.h"
 
 #include "core/contesto.h"
+#include "core/fogli.h"
 #include "core/formato.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
@@ -15,7 +16,6 @@
 #include "items/stampa_giacenze.h"
 #include "suppliers/contesto_fornitori.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,7 +25,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace vesk {
@@ -253,7 +252,7 @@ void art09::esporta()
     }
     // The user is told where the workbook is, and whether it could be
     // opened for him.
-    const bool aperto = apriFoglio ? apriFoglio(*percorso) : QDesktopServices::openUrl(QUrl::fromLocalFile(*percorso));
+    const bool aperto = fogli::apri(*percorso);
     const QString salvato = QStringLiteral("Elaborazione terminata\nIl foglio è stato salvato in ") +
                             QDir::toNativeSeparators(*percorso);
     if (aperto)

@@ -57,10 +57,6 @@ public:
     // Command2: writes the selection into the stock workbook and opens it.
     void esporta();
 
-    // How the written workbook is opened (the desktop's spreadsheet
-    // program; tests put their own).
-    static inline std::function<bool(const QString &percorso)> apriFoglio;
-
 protected:
     void primaDellaRicerca(int i) override;
     void dopoLettura() override;

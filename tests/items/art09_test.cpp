@@ -6,6 +6,7 @@
 
 #include "tables/finestre_prova.h"
 
+#include "core/fogli.h"
 #include "core/xlsx_prova.h"
 
 #include "admin/comandi.h"
@@ -439,10 +440,10 @@ TEST_F(GiacenzeArt09, AChangeNoticeKeepsTheSearchAndTheRow)
 TEST_F(GiacenzeArt09, ExportWritesTheWorkbookAndOpensIt)
 {
     QString aperto;
-    art09::apriFoglio = [&aperto](const QString &percorso) {
+    fogli::impostaApertura([&aperto](const QString &percorso) {
         aperto = percorso;
         return true;
-    };
+    });
     art09 *w = elencoDopo([](lis02 *d) { clic(d->Option1); });
     ASSERT_TRUE(w);
     // The workbook holds the rows shown, after the search.
@@ -452,11 +453,10 @@ TEST_F(GiacenzeArt09, ExportWritesTheWorkbookAndOpensIt)
     clic(w->Command2);
     EXPECT_TRUE(test::ricevuti().last().testo.endsWith(QDir::toNativeSeparators(aperto)));
     // A workbook that cannot be opened is said so, with where it is.
-    art09::apriFoglio = [](const QString &) { return false; };
+    fogli::impostaApertura([](const QString &) { return false; });
     test::attendi(QStringLiteral("ma non è stato possibile aprirlo"));
     clic(w->Command2);
     EXPECT_EQ(test::ricevuti().last().icona, Icona::Avviso);
-    art09::apriFoglio = {};
     EXPECT_TRUE(aperto.endsWith(QStringLiteral("giacenze.xlsx"))) << aperto.toStdString();
     ASSERT_TRUE(QFileInfo::exists(aperto));
     const QMap<QString, QString> foglio = prova_xlsx::celle(aperto);
