@@ -91,27 +91,13 @@ void ord02b::costruisci()
         kit::ingrigisci(box);
     // The note's lines, the order editor's grid: read-only, they change in
     // the line window.
-    flex1 = new GrigliaRighe(purchases::orders::grigliaRigheOrdine(), this, u"flex1");
-    flex1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    flex1->impostazione().invio = [this](int riga) { apriRiga(riga); };
-    connect(flex1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { apriRiga(i.row()); });
+    flex1 = purchases::orders::grigliaRigheEditore(this, purchases::orders::grigliaRigheOrdine(), [this](int riga) { apriRiga(riga); });
     Command6 = kit::pulsante(this, u"Command6", QStringLiteral("Cancella Bolla"));
     Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Stampa"));
     Command5 = kit::pulsante(this, u"Command5", QStringLiteral("Inserimento Articoli "));
     Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Controfattura"));
     Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
-    auto *totali = kit::cornice(this, u"Frame1", QStringLiteral("Totale Quantità"));
-    totcow = kit::casellaGrigia(totali, u"totcow");
-    qcow = kit::casellaGrigia(totali, u"qcow");
-    for (QLineEdit *box : {totcow, qcow}) {
-        box->setAlignment(Qt::AlignRight);
-        box->setFocusPolicy(Qt::NoFocus);
-    }
-    auto *righeTotali = new QHBoxLayout(totali);
-    righeTotali->addWidget(kit::didascalia(totali, QStringLiteral("Ordinate")));
-    righeTotali->addWidget(totcow);
-    righeTotali->addWidget(kit::didascalia(totali, QStringLiteral("Consegnate")));
-    righeTotali->addWidget(qcow);
+    auto *totali = purchases::orders::corniceQuantita(this, QStringLiteral("Totale Quantità"), totcow, qcow);
 
     auto *v = new QVBoxLayout(this);
     campi_.disponi(v);

@@ -111,10 +111,7 @@ void ord11::costruisci()
     campi_.crea(this, campiFattura(), &testaof);
     for (QLineEdit *box : {numerw, fatforw, datfatw, indirw, capw, cittaw, Provw, pivaw})
         kit::ingrigisci(box);
-    flex1 = new GrigliaRighe(grigliaRigheFattura(), this, u"flex1");
-    flex1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    flex1->impostazione().invio = [this](int riga) { apriRiga(riga); };
-    connect(flex1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { apriRiga(i.row()); });
+    flex1 = purchases::orders::grigliaRigheEditore(this, grigliaRigheFattura(), [this](int riga) { apriRiga(riga); });
     cmd7 = kit::pulsante(this, u"cmd7", QStringLiteral("Bloccata"));
     cmd7->setFocusPolicy(Qt::NoFocus);
     Command10 = kit::pulsante(this, u"Command10", QStringLiteral("Blocca/Sblocca"),
@@ -125,18 +122,7 @@ void ord11::costruisci()
     Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Stampa"));
     Command6 = kit::pulsante(this, u"Command6", QStringLiteral("Cancella Fattura"));
     Command2 = kit::pulsante(this, u"Command2", QStringLiteral("Uscita"));
-    auto *totali = kit::cornice(this, u"Frame1", QStringLiteral("Quantità"));
-    totcow = kit::casellaGrigia(totali, u"totcow");
-    qcow = kit::casellaGrigia(totali, u"qcow");
-    for (QLineEdit *box : {totcow, qcow}) {
-        box->setAlignment(Qt::AlignRight);
-        box->setFocusPolicy(Qt::NoFocus);
-    }
-    auto *righeTotali = new QHBoxLayout(totali);
-    righeTotali->addWidget(kit::didascalia(totali, QStringLiteral("Ordinate")));
-    righeTotali->addWidget(totcow);
-    righeTotali->addWidget(kit::didascalia(totali, QStringLiteral("Consegnate")));
-    righeTotali->addWidget(qcow);
+    auto *totali = purchases::orders::corniceQuantita(this, QStringLiteral("Quantità"), totcow, qcow);
 
     auto *v = new QVBoxLayout(this);
     campi_.disponi(v);

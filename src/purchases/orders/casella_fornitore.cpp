@@ -1,6 +1,7 @@
 #include "purchases/orders/casella_fornitore.h"
 
 #include "core/formato.h"
+#include "core/griglia_righe.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/registro.h"
@@ -8,6 +9,8 @@
 #include "purchases/orders/ordine_fornitore.h"
 #include "suppliers/scheda_fornitore.h"
 
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QWidget>
 #include <cmath>
@@ -101,6 +104,32 @@ OpzioniTasti tastiEditoreAcquisto(QWidget *finestra, const data::Database &db, Q
     tasti.f12 = [finestra] { finestra->close(); };
     tasti.griglia = griglia;
     return tasti;
+}
+
+GrigliaRighe *grigliaRigheEditore(QWidget *finestra, ImpostazioneGriglia impostazione, std::function<void(int)> apri)
+{
+    auto *griglia = new GrigliaRighe(std::move(impostazione), finestra, u"flex1");
+    griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    griglia->impostazione().invio = apri;
+    QObject::connect(griglia, &QAbstractItemView::clicked, finestra, [apri](const QModelIndex &i) { apri(i.row()); });
+    return griglia;
+}
+
+QGroupBox *corniceQuantita(QWidget *finestra, const QString &titolo, QLineEdit *&totcow, QLineEdit *&qcow)
+{
+    auto *totali = kit::cornice(finestra, u"Frame1", titolo);
+    totcow = kit::casellaGrigia(totali, u"totcow");
+    qcow = kit::casellaGrigia(totali, u"qcow");
+    for (QLineEdit *box : {totcow, qcow}) {
+        box->setAlignment(Qt::AlignRight);
+        box->setFocusPolicy(Qt::NoFocus);
+    }
+    auto *righe = new QHBoxLayout(totali);
+    righe->addWidget(kit::didascalia(totali, QStringLiteral("Ordinate")));
+    righe->addWidget(totcow);
+    righe->addWidget(kit::didascalia(totali, QStringLiteral("Consegnate")));
+    righe->addWidget(qcow);
+    return totali;
 }
 
 } // namespace vesk::purchases::orders

@@ -6,11 +6,19 @@
 #include "data/database.h"
 
 #include <QString>
+
+#include <functional>
 #include <optional>
 
+class QGroupBox;
 class QLineEdit;
 class QWidget;
 class QAbstractItemView;
+
+namespace vesk {
+class GrigliaRighe;
+struct ImpostazioneGriglia;
+}
 
 namespace vesk::purchases::orders {
 
@@ -44,5 +52,13 @@ struct CaselleFornitore {
 // purchase list (empty when it names none), nothing when the supplier is
 // not on file or could not be read (the failure shown).
 std::optional<QString> mostraFornitore(const data::Database &db, qint64 codice, const CaselleFornitore &caselle);
+
+// The lines of a purchase editor, read-only (they change in the line
+// window): a click or Enter on a line calls `apri` with its row.
+GrigliaRighe *grigliaRigheEditore(QWidget *finestra, ImpostazioneGriglia impostazione, std::function<void(int)> apri);
+
+// The frame `Frame1` of a purchase editor with its ordered and delivered
+// quantities, in the grey boxes `totcow` and `qcow`.
+QGroupBox *corniceQuantita(QWidget *finestra, const QString &titolo, QLineEdit *&totcow, QLineEdit *&qcow);
 
 } // namespace vesk::purchases::orders

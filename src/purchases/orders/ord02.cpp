@@ -98,10 +98,7 @@ void ord02::costruisci()
         kit::ingrigisci(box);
     Command8 = kit::pulsante(this, u"Command8", QStringLiteral("EVASO"), QStringLiteral("L'ordine è stato evaso"));
     // The order's lines, read-only: they change in the line window.
-    flex1 = new GrigliaRighe(grigliaRigheOrdine(), this, u"flex1");
-    flex1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    flex1->impostazione().invio = [this](int riga) { apriRiga(riga); };
-    connect(flex1, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { apriRiga(i.row()); });
+    flex1 = grigliaRigheEditore(this, grigliaRigheOrdine(), [this](int riga) { apriRiga(riga); });
     Command6 = kit::pulsante(this, u"Command6", QStringLiteral("Cancella Ordine"));
     Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Stampa"));
     Command5 = kit::pulsante(this, u"Command5", QStringLiteral("Inserimento Articoli "));
@@ -109,18 +106,7 @@ void ord02::costruisci()
     Command1 = kit::pulsante(this, u"Command1", QStringLiteral("BOLLA"));
     Command7 = kit::pulsante(this, u"Command7", QStringLiteral("Confermi Tutte le Quantità"));
     Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
-    auto *totali = kit::cornice(this, u"Frame1", QStringLiteral("Totale Quantità"));
-    totcow = kit::casellaGrigia(totali, u"totcow");
-    qcow = kit::casellaGrigia(totali, u"qcow");
-    for (QLineEdit *box : {totcow, qcow}) {
-        box->setAlignment(Qt::AlignRight);
-        box->setFocusPolicy(Qt::NoFocus);
-    }
-    auto *righeTotali = new QHBoxLayout(totali);
-    righeTotali->addWidget(kit::didascalia(totali, QStringLiteral("Ordinate")));
-    righeTotali->addWidget(totcow);
-    righeTotali->addWidget(kit::didascalia(totali, QStringLiteral("Consegnate")));
-    righeTotali->addWidget(qcow);
+    auto *totali = corniceQuantita(this, QStringLiteral("Totale Quantità"), totcow, qcow);
 
     auto *v = new QVBoxLayout(this);
     campi_.disponi(v);
