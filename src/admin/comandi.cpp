@@ -133,7 +133,7 @@ Comandi costruisciMain()
         v("Mnugrafici", "totfat", QStringLiteral("&Totale Fatturato per Anno"), "sta05"),
         v("Mnugrafici", "stafor", QStringLiteral("&Statistiche Fornitori"), "sta03", S),
         v("Mnugrafici", "Stacli", QStringLiteral("&Statistiche Clienti"), "sta01", S),
-        v("Mnugrafici", "staart", QStringLiteral("&Statistiche Articoli"), "sta10"),
+        v("Mnugrafici", "staart", QStringLiteral("&Statistiche Articoli"), "sta10", S),
         v("Mnugrafici", "staexe", QStringLiteral("&Statistiche vendite su Excel"), "sta12"),
 
         v("mnustampe", "staute", QStringLiteral("&Utenti"), "prt02"),

@@ -25,6 +25,8 @@ struct Xlsxwriter {
     decltype(&::workbook_close) chiudi = nullptr;
     decltype(&::worksheet_write_string) scriviTesto = nullptr;
     decltype(&::worksheet_write_number) scriviNumero = nullptr;
+    decltype(&::workbook_add_format) aggiungiFormato = nullptr;
+    decltype(&::format_set_num_format) formatoNumero = nullptr;
     decltype(&::lxw_strerror) testoErrore = nullptr;
     bool pronta = false;
 };
@@ -40,6 +42,8 @@ Xlsxwriter caricaXlsxwriter()
                simbolo(libreria, "workbook_close", x.chiudi) &&
                simbolo(libreria, "worksheet_write_string", x.scriviTesto) &&
                simbolo(libreria, "worksheet_write_number", x.scriviNumero) &&
+               simbolo(libreria, "workbook_add_format", x.aggiungiFormato) &&
+               simbolo(libreria, "format_set_num_format", x.formatoNumero) &&
                simbolo(libreria, "lxw_strerror", x.testoErrore);
     return x;
 }
@@ -142,6 +146,31 @@ void FoglioXlsx::scrivi(int riga, int colonna, double numero)
         return;
     cartella_.segnaErrore(xlsxwriter().scriviNumero(foglio_, lxw_row_t(riga - 1), lxw_col_t(colonna - 1), numero,
                                                  nullptr));
+}
+
+void FoglioXlsx::scrivi(int riga, int colonna, const QDate &data)
+{
+    if (!dentroFoglio(riga, colonna)) {
+        cartella_.segnaErrore(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE);
+        return;
+    }
+    if (!data.isValid())
+        return;
+    // A spreadsheet keeps a date as its day number counted from 30
+    // December 1899, shown through a date format.
+    const double giorno = double(QDate(1899, 12, 30).daysTo(data));
+    cartella_.segnaErrore(xlsxwriter().scriviNumero(foglio_, lxw_row_t(riga - 1), lxw_col_t(colonna - 1), giorno,
+                                                 cartella_.formatoData()));
+}
+
+lxw_format *CartellaXlsx::formatoData()
+{
+    if (!formatoData_ && cartella_) {
+        formatoData_ = xlsxwriter().aggiungiFormato(cartella_);
+        if (formatoData_)
+            xlsxwriter().formatoNumero(formatoData_, "dd/mm/yyyy");
+    }
+    return formatoData_;
 }
 
 Result<std::unique_ptr<CartellaXlsx>> CartellaXlsx::crea(const QString &percorso)

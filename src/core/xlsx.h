@@ -1,19 +1,21 @@
 #pragma once
 // A small .xlsx workbook writer: a new workbook at a path, sheets by name,
-// cells by row and column (both counted from 1) holding a text or a
-// number.  The workbook is always a fresh file: it is written under a
+// cells by row and column (both counted from 1) holding a text, a
+// number or a date.  The workbook is always a fresh file: it is written under a
 // temporary name beside the target and takes the target's name only when
 // it is complete, so a failed write leaves whatever was there before.
 // Every row the format allows (1,048,576) can be written.
 
 #include "data/result.h"
 
+#include <QDate>
 #include <QString>
 #include <memory>
 #include <vector>
 
 struct lxw_workbook;
 struct lxw_worksheet;
+struct lxw_format;
 
 namespace vesk {
 
@@ -32,6 +34,9 @@ public:
     // beyond the sheet's limits makes the workbook fail when closed.
     void scrivi(int riga, int colonna, const QString &testo);
     void scrivi(int riga, int colonna, double numero);
+    // A date, shown as day/month/year (an invalid one leaves the cell
+    // empty).
+    void scrivi(int riga, int colonna, const QDate &data);
 
 private:
     friend class CartellaXlsx;
@@ -64,10 +69,13 @@ private:
     friend class FoglioXlsx;
     CartellaXlsx() = default;
     void segnaErrore(int codice);
+    // The day/month/year format of date cells, made at the first date.
+    lxw_format *formatoData();
 
     QString percorso_;
     QString temporaneo_;
     lxw_workbook *cartella_ = nullptr;
+    lxw_format *formatoData_ = nullptr;
     std::vector<std::unique_ptr<FoglioXlsx>> fogli_;
     int errore_ = 0;       // the first cell error, reported by chiudi
 };

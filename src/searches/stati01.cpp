@@ -47,6 +47,9 @@ TableDecl tabellaStati01()
         real(s("qinv")).detta(s("Q.tà inventario")),
         real(s("qven")).detta(s("Q.tà venduta")),
         text(s("tipart"), 1).detta(s("Tipo art.")),
+        // The leading number of `codart` in the sales statistics' rows, by
+        // which their code search compares and orders codes.
+        integer(s("numart")).detta(s("Numero codice")),
     };
     // Every search reads and replaces the rows of one operator.
     t.indexes = {{s("codcom"), {s("codcom")}, false}};

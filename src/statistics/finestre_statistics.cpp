@@ -3,9 +3,12 @@
 #include "statistics/statistics.h"
 
 #include "core/registro.h"
+#include "statistics/sta01.h"
+#include "statistics/sta02.h"
 #include "statistics/sta03.h"
 #include "statistics/sta03w.h"
 #include "statistics/sta04.h"
+#include "statistics/sta10.h"
 #include "statistics/sta11.h"
 
 namespace vesk::statistics {
@@ -16,6 +19,9 @@ void registerWindows(Registro &r)
     r.registra<sta03w>();
     r.registra<sta11>();
     r.registra<sta04>();
+    r.registra<sta01>();
+    r.registra<sta02>();
+    r.registra<sta10>();
 }
 
 } // namespace vesk::statistics
