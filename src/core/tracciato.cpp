@@ -12,6 +12,10 @@ namespace {
 // The first character of `t` that has no Windows-1252 byte, or none.
 std::optional<QChar> senzaByte(const QString &t)
 {
+    // One pass over the whole text; the character is looked for only when
+    // there is one.
+    if (fitsCp1252(t))
+        return std::nullopt;
     for (const QChar c : t)
         if (!fitsCp1252(QString(c)))
             return c;

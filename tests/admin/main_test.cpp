@@ -186,7 +186,7 @@ TEST_F(MainWindow, EntriesAreEnabledExactlyWhenTheirWindowIsRegistered)
     m = qobject_cast<vesk::main *>(registro().aperta(QStringLiteral("main")));
     ASSERT_TRUE(m);
     EXPECT_TRUE(azione(m, QStringLiteral("mnuacqor"))->isEnabled());
-    EXPECT_FALSE(azione(m, QStringLiteral("totfat"))->isEnabled());
+    EXPECT_FALSE(azione(m, QStringLiteral("premet"))->isEnabled());
     // Menus and toolbar in order, captions as they stand.
     QStringList menu;
     for (QAction *a : m->menuBar()->actions())
