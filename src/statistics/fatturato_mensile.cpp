@@ -16,6 +16,9 @@ const QString UnioneRighe = QStringLiteral(
 
 // A line that counts: neither a note line nor one without a type.
 const QString RigaConta = QStringLiteral("COALESCE(l.tipmov, '') NOT IN ('', 'NO')");
+// A suspicious line: unit cost above the unit price, or zero.
+const QString RigaSospetta = QStringLiteral(
+    "(COALESCE(l.costof, 0) > COALESCE(l.prezzo, 0) OR COALESCE(l.costof, 0) = 0)");
 
 CondizioneSql condizione(int societa, const QDate &dal, const QDate &al)
 {
@@ -74,14 +77,18 @@ Result<FatturatoMensile> fatturatoMensile(const Database &db, int societa, const
                                         "TOTAL(CASE WHEN ") + RigaConta +
                              QStringLiteral(" THEN COALESCE(l.costof, 0) * COALESCE(l.quantita, 0) END) AS costo, "
                                             "TOTAL(CASE WHEN ") + RigaConta +
-                             QStringLiteral(" THEN COALESCE(l.totrig, 0) END) AS fatturato") +
+                             QStringLiteral(" THEN COALESCE(l.totrig, 0) END) AS fatturato, "
+                                            "COUNT(CASE WHEN ") + RigaConta + QStringLiteral(" AND ") + RigaSospetta +
+                             QStringLiteral(" THEN 1 END) AS sospette") +
                              c.sql + QStringLiteral(" GROUP BY mese"),
                          c.valori);
     if (!mesi)
         return mesi.failure();
     FatturatoMensile f;
+    qint64 sospette = 0;
     for (const Row &r : *mesi) {
         f.righe += r.integer(QStringLiteral("righe"));
+        sospette += r.integer(QStringLiteral("sospette"));
         const qint64 m = r.integer(QStringLiteral("mese"));
         if (m < 1 || m > 12)
             continue;
@@ -89,16 +96,18 @@ Result<FatturatoMensile> fatturatoMensile(const Database &db, int societa, const
         f.fatturato[m] = quattroDecimali(r.real(QStringLiteral("fatturato")));
     }
     calcolaMesi(f);
+    if (sospette == 0)
+        return f;
 
-    auto sospette = db.query(QStringLiteral("SELECT l.articoli, COALESCE(l.costof, 0) AS costof, "
-                                            "COALESCE(l.prezzo, 0) AS prezzo, l.bnumer") +
-                                 c.sql + QStringLiteral(" AND ") + RigaConta +
-                                 QStringLiteral(" AND (COALESCE(l.costof, 0) > COALESCE(l.prezzo, 0) OR "
-                                                "COALESCE(l.costof, 0) = 0) ORDER BY l.articoli, l.bnumer"),
-                             c.valori);
-    if (!sospette)
-        return sospette.failure();
-    for (const Row &r : *sospette) {
+    // The suspicious lines themselves, read only when the sums found some.
+    auto righe = db.query(QStringLiteral("SELECT l.articoli, COALESCE(l.costof, 0) AS costof, "
+                                         "COALESCE(l.prezzo, 0) AS prezzo, l.bnumer") +
+                              c.sql + QStringLiteral(" AND ") + RigaConta + QStringLiteral(" AND ") + RigaSospetta +
+                              QStringLiteral(" ORDER BY l.articoli, l.bnumer"),
+                          c.valori);
+    if (!righe)
+        return righe.failure();
+    for (const Row &r : *righe) {
         const QString articolo = r.text(QStringLiteral("articoli"));
         const double costo = r.real(QStringLiteral("costof"));
         const double prezzo = r.real(QStringLiteral("prezzo"));
