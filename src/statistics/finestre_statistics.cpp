@@ -8,8 +8,10 @@
 #include "statistics/sta03.h"
 #include "statistics/sta03w.h"
 #include "statistics/sta04.h"
+#include "statistics/sta05.h"
 #include "statistics/sta10.h"
 #include "statistics/sta11.h"
+#include "statistics/sta12.h"
 
 namespace vesk::statistics {
 
@@ -22,6 +24,8 @@ void registerWindows(Registro &r)
     r.registra<sta01>();
     r.registra<sta02>();
     r.registra<sta10>();
+    r.registra<sta05>();
+    r.registra<sta12>();
 }
 
 } // namespace vesk::statistics

@@ -186,7 +186,7 @@ TEST_F(MainWindow, EntriesAreEnabledExactlyWhenTheirWindowIsRegistered)
     m = qobject_cast<vesk::main *>(registro().aperta(QStringLiteral("main")));
     ASSERT_TRUE(m);
     EXPECT_TRUE(azione(m, QStringLiteral("mnuacqor"))->isEnabled());
-    EXPECT_FALSE(azione(m, QStringLiteral("totfat"))->isEnabled());
+    EXPECT_FALSE(azione(m, QStringLiteral("premet"))->isEnabled());
     // Menus and toolbar in order, captions as they stand.
     QStringList menu;
     for (QAction *a : m->menuBar()->actions())
@@ -228,7 +228,7 @@ TEST_F(MainWindow, CompanyGateRefusesEveryGatedCommandWithNoCompany)
                 QApplication::processEvents();
             }
         }
-    EXPECT_EQ(gated, 23 + 13);
+    EXPECT_EQ(gated, 23 + 15);
     for (const Messaggio &msg : test::ricevuti())
         EXPECT_EQ(msg.titolo, QStringLiteral("VESK - Gestionale"));
 }
