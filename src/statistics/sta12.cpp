@@ -285,7 +285,7 @@ void sta12::elabora()
     ProgressBar1->show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const bool cartella = tcli->isChecked() && fexce->isChecked();
-    Result<statistics::EsitoVendite> esito =
+    Result<statistics::EsitoEsportazione> esito =
         cartella ? statistics::totaliClienti(*db, societa, s, p, stato)
         : tcli->isChecked() ? statistics::totaliClientiTesto(*db, societa, s, p, stato)
                             : statistics::totaliArticoliTesto(*db, societa, s, p, stato);

@@ -349,7 +349,7 @@ CondizioneSql filtroClienti(const SceltaClienti &s, Esportazione e)
     return f;
 }
 
-Result<EsitoVendite> totaliClienti(const Database &db, int societa, const SceltaClienti &s, const Periodo &p,
+Result<EsitoEsportazione> totaliClienti(const Database &db, int societa, const SceltaClienti &s, const Periodo &p,
                                    const RigaStato &stato)
 {
     if (stato)
@@ -401,7 +401,7 @@ Result<EsitoVendite> totaliClienti(const Database &db, int societa, const Scelta
     if (!QDir().mkpath(cartellaVendite()))
         return fail(QStringLiteral("ATTENZIONE !!! Impossibile creare la cartella %1.").arg(cartellaVendite()),
                     Causa::IO);
-    EsitoVendite esito;
+    EsitoEsportazione esito;
     esito.percorso = cartellaVendite() + QLatin1Char('/') + FileCartellaVendite;
     auto cartella = CartellaXlsx::crea(esito.percorso);
     if (!cartella)
@@ -455,7 +455,7 @@ Result<EsitoVendite> totaliClienti(const Database &db, int societa, const Scelta
     return esito;
 }
 
-Result<EsitoVendite> totaliClientiTesto(const Database &db, int societa, const SceltaClienti &s, const Periodo &p,
+Result<EsitoEsportazione> totaliClientiTesto(const Database &db, int societa, const SceltaClienti &s, const Periodo &p,
                                         const RigaStato &stato)
 {
     if (stato)
@@ -481,7 +481,7 @@ Result<EsitoVendite> totaliClientiTesto(const Database &db, int societa, const S
     if (stato)
         stato(QStringLiteral("Apro file di testo inizializzo ..."));
 
-    EsitoVendite esito;
+    EsitoEsportazione esito;
     esito.clienti = clienti->size();
     QString testo;
     const VenditeRiga vuota;
@@ -515,7 +515,7 @@ Result<EsitoVendite> totaliClientiTesto(const Database &db, int societa, const S
     return esito;
 }
 
-Result<EsitoVendite> totaliArticoliTesto(const Database &db, int societa, const SceltaClienti &s, const Periodo &p,
+Result<EsitoEsportazione> totaliArticoliTesto(const Database &db, int societa, const SceltaClienti &s, const Periodo &p,
                                          const RigaStato &stato)
 {
     if (stato)
@@ -545,7 +545,7 @@ Result<EsitoVendite> totaliArticoliTesto(const Database &db, int societa, const 
     if (stato)
         stato(QStringLiteral("Apro file di testo inizializzo ..."));
 
-    EsitoVendite esito;
+    EsitoEsportazione esito;
     esito.clienti = clienti->size();
     QString testo;
     auto riga = [&](const Row &cliente, const Chiave &k, const Row &descrittivi, const QString &agente) -> Status {

@@ -63,7 +63,7 @@ inline const QString FoglioClienti = QStringLiteral("Clienti");
 // The folder of the exports ("C:\vesk" in the data folder).
 QString cartellaVendite();
 
-struct EsitoVendite {
+struct EsitoEsportazione {
     QString percorso;       // the file written
     qint64 clienti = 0;     // customers selected
     qint64 righe = 0;       // rows or lines written
@@ -71,14 +71,14 @@ struct EsitoVendite {
 
 // The workbook: title, headings and week numbers 1 to 55, then from row 6
 // one row per selected customer with counted lines.
-Result<EsitoVendite> totaliClienti(const data::Database &db, int societa, const SceltaClienti &s, const Periodo &p,
+Result<EsitoEsportazione> totaliClienti(const data::Database &db, int societa, const SceltaClienti &s, const Periodo &p,
                                    const RigaStato &stato);
 // The text file per site (invoices and credit notes, deferred invoices
 // excepted, and every delivery note, by delivery date).
-Result<EsitoVendite> totaliClientiTesto(const data::Database &db, int societa, const SceltaClienti &s,
+Result<EsitoEsportazione> totaliClientiTesto(const data::Database &db, int societa, const SceltaClienti &s,
                                         const Periodo &p, const RigaStato &stato);
 // The text file per site and item.
-Result<EsitoVendite> totaliArticoliTesto(const data::Database &db, int societa, const SceltaClienti &s,
+Result<EsitoEsportazione> totaliArticoliTesto(const data::Database &db, int societa, const SceltaClienti &s,
                                          const Periodo &p, const RigaStato &stato);
 
 // The lists of the selection window's combos.
