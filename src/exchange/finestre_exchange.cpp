@@ -3,6 +3,7 @@
 #include "exchange/exchange.h"
 
 #include "core/registro.h"
+#include "exchange/acqmetex.h"
 #include "exchange/art16t.h"
 #include "exchange/clienti_internet.h"
 
@@ -10,6 +11,7 @@ namespace vesk::exchange {
 
 void registerWindows(Registro &r)
 {
+    r.registra<acqmetex>();
     r.registra<art16t>();
     r.registra<clienti_internet>();
 }
