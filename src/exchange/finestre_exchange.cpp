@@ -6,6 +6,8 @@
 #include "exchange/acqmetex.h"
 #include "exchange/art16t.h"
 #include "exchange/clienti_internet.h"
+#include "exchange/ricord.h"
+#include "exchange/trxdat.h"
 
 namespace vesk::exchange {
 
@@ -14,6 +16,8 @@ void registerWindows(Registro &r)
     r.registra<acqmetex>();
     r.registra<art16t>();
     r.registra<clienti_internet>();
+    r.registra<ricord>();
+    r.registra<trxdat>();
 }
 
 } // namespace vesk::exchange

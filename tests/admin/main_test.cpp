@@ -179,14 +179,14 @@ TEST_F(MainWindow, RebuildsThePrinterListAndFindsTheCurrentOne)
 TEST_F(MainWindow, EntriesAreEnabledExactlyWhenTheirWindowIsRegistered)
 {
     vesk::main *m = apriMain();
-    EXPECT_FALSE(azione(m, QStringLiteral("mnuacqor"))->isEnabled());
+    EXPECT_FALSE(azione(m, QStringLiteral("mnucipa"))->isEnabled());
     EXPECT_TRUE(azione(m, QStringLiteral("mnuesci"))->isEnabled());
-    registro().registra(QStringLiteral("ricord"), [] { return new QWidget; });
+    registro().registra(QStringLiteral("trxmov"), [] { return new QWidget; });
     registro().ricarica(QStringLiteral("main"));
     m = qobject_cast<vesk::main *>(registro().aperta(QStringLiteral("main")));
     ASSERT_TRUE(m);
-    EXPECT_TRUE(azione(m, QStringLiteral("mnuacqor"))->isEnabled());
-    EXPECT_FALSE(azione(m, QStringLiteral("totfat"))->isEnabled());
+    EXPECT_TRUE(azione(m, QStringLiteral("mnucipa"))->isEnabled());
+    EXPECT_FALSE(azione(m, QStringLiteral("elacap"))->isEnabled());
     // Menus and toolbar in order, captions as they stand.
     QStringList menu;
     for (QAction *a : m->menuBar()->actions())
