@@ -111,7 +111,7 @@ Comandi costruisciMain()
 
         v("mnuban", "mnuacqor", QStringLiteral("&Scarico ordini da Terminalino"), "ricord", Cancello::Nessuno, ven),
         v("mnuban", "sca_inter", QStringLiteral("Scarico Ordini da Internet"), "art16t", S, ven),
-        v("mnuban", "acqord", QStringLiteral("&Acquisizione ordini"), "acqmetex", Cancello::Nessuno, ven),
+        v("mnuban", "acqord", QStringLiteral("&Acquisizione ordini"), "acqmetex", S, ven),
         v("mnuban", "mnuven", QStringLiteral("&Gestione Ordini  "), "ven03", S, ven),
         v("mnuban", "gesbol", QStringLiteral("&Gestione Bolle"), "bol05", S, ven),
         v("mnuban", "mnustabol", QStringLiteral("&Stampa Bolle"), "prt11", S, ven),
@@ -147,7 +147,7 @@ Comandi costruisciMain()
         v("mnuinv", "msismov", QStringLiteral("&Sistema quantità movimentate"), "sta06", S, inv),
 
         v("mnuuty", "mnualli", QStringLiteral("&Allineamento Archivi"), "lis03"),
-        v("mnuuty", "premet", QStringLiteral("&Preparazione Archivi per Meteor"), "trxdat"),
+        v("mnuuty", "premet", QStringLiteral("&Preparazione Archivi per Meteor"), "trxdat", S),
         v("mnuuty", "mnucipa", QStringLiteral("&Elaborazione dati per ZEZAD"), "trxmov"),
         v("mnuuty", "elacap", QStringLiteral("Elaborazioni Dati per Do Dedidure"), "trxmov2"),
         v("mnuuty", "topdi", QStringLiteral("Elaborazioni dati per Zadiv"), "trxmov3"),
@@ -164,7 +164,7 @@ Comandi costruisciMain()
         v("", "orf", QStringLiteral("Ordini for."), "ord03", S, forn),
         v("", "inv", QStringLiteral("Inventari"), "inv03", S, inv),
         v("", "age", QStringLiteral("Agenti"), "ute02"),
-        v("", "las", QStringLiteral("Laser"), "trxdat"),
+        v("", "las", QStringLiteral("Laser"), "trxdat", S),
         v("", "uti", QStringLiteral("Utilità"), "lis03", S),
         v("", "gra", QStringLiteral("Grafici"), "gra01", S, gra),
     };

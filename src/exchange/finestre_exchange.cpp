@@ -3,15 +3,21 @@
 #include "exchange/exchange.h"
 
 #include "core/registro.h"
+#include "exchange/acqmetex.h"
 #include "exchange/art16t.h"
 #include "exchange/clienti_internet.h"
+#include "exchange/ricord.h"
+#include "exchange/trxdat.h"
 
 namespace vesk::exchange {
 
 void registerWindows(Registro &r)
 {
+    r.registra<acqmetex>();
     r.registra<art16t>();
     r.registra<clienti_internet>();
+    r.registra<ricord>();
+    r.registra<trxdat>();
 }
 
 } // namespace vesk::exchange

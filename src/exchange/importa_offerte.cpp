@@ -1,6 +1,7 @@
 #include "exchange/importa_offerte.h"
 
 #include "documents/prezzo_riga.h"
+#include "exchange/anagrafiche_scambio.h"
 #include "exchange/registro_importazioni.h"
 #include "exchange/tracciato_ordini.h"
 #include "sales/orders/ordini.h"
@@ -8,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <span>
 
 namespace vesk::exchange {
@@ -22,17 +22,6 @@ QString rigaFile(int riga, const QString &testo)
 {
     return QStringLiteral("Riga %1: %2").arg(riga).arg(testo);
 }
-
-struct Cliente {
-    QString nome;
-    QString listino;
-    int agente = 0;
-};
-
-struct Articolo {
-    int imballo = 0;
-    QString gruppo;
-};
 
 // One order of the file: its lines, in file order (a span of the file's
 // lines, which outlive it).
@@ -59,91 +48,6 @@ QList<OrdineFile> raggruppa(const QList<RigaOrdineWeb> &righe)
     }
     return ordini;
 }
-
-// What the import reads of the master data, each row once.
-class Anagrafiche {
-public:
-    explicit Anagrafiche(const Database &db) : db_(db) {}
-
-    Result<std::optional<Cliente>> cliente(qint64 codice)
-    {
-        if (auto it = clienti_.constFind(codice); it != clienti_.constEnd())
-            return *it;
-        auto r = db_.first(QStringLiteral("SELECT dsccliente, codlis, agente FROM clienti WHERE codcliente = ?"), {codice});
-        if (!r)
-            return r.failure();
-        std::optional<Cliente> c;
-        if (r->has_value())
-            c = Cliente{rtrim((**r).text(QStringLiteral("dsccliente"))), rtrim((**r).text(QStringLiteral("codlis"))),
-                        int((**r).integer(QStringLiteral("agente")))};
-        clienti_.insert(codice, c);
-        return c;
-    }
-
-    Result<std::optional<QString>> sede(qint64 cliente, int codice)
-    {
-        auto r = db_.first(QStringLiteral("SELECT desede FROM sedi WHERE codcliente = ? AND codsed = ?"), {cliente, codice});
-        if (!r)
-            return r.failure();
-        if (!r->has_value())
-            return std::optional<QString>();
-        return std::optional<QString>(rtrim((**r).text(QStringLiteral("desede"))));
-    }
-
-    Result<std::optional<Articolo>> articolo(const QString &codice)
-    {
-        if (auto it = articoli_.constFind(codice); it != articoli_.constEnd())
-            return *it;
-        auto r = db_.first(QStringLiteral("SELECT imbart, desgru FROM articoli WHERE codart = ?"), {codice});
-        if (!r)
-            return r.failure();
-        std::optional<Articolo> a;
-        if (r->has_value())
-            a = Articolo{int((**r).integer(QStringLiteral("imbart"))), rtrim((**r).text(QStringLiteral("desgru")))};
-        articoli_.insert(codice, a);
-        return a;
-    }
-
-    Result<bool> eanInArchivio(const QString &ean)
-    {
-        if (auto it = ean_.constFind(ean); it != ean_.constEnd())
-            return *it;
-        auto r = db_.first(QStringLiteral("SELECT 1 FROM codean WHERE eanare = ?"), {ean});
-        if (!r)
-            return r.failure();
-        ean_.insert(ean, r->has_value());
-        return r->has_value();
-    }
-
-    // The price of an item in a customer's list at a date.  The customer's
-    // own list is always given, so the customer adds nothing to what is
-    // read, and the tables read do not change while the file is written:
-    // each item, list and date is priced once.
-    Result<pricelists::PrezzoArticolo> prezzo(const QString &codart, const QString &listino, const QDate &data,
-                                              qint64 cliente)
-    {
-        const QString chiave = codart + QChar(0) + listino + QChar(0) + QString::number(data.toJulianDay());
-        if (auto it = prezzi_.constFind(chiave); it != prezzi_.constEnd())
-            return *it;
-        documents::RichiestaRiga richiesta;
-        richiesta.codart = codart;
-        richiesta.listino = listino;
-        richiesta.data = data;
-        richiesta.cliente = cliente;
-        auto p = documents::prezzoRiga(db_, richiesta);
-        // A refusal stops the import: only prices are kept.
-        if (p && !listino.trimmed().isEmpty())
-            prezzi_.insert(chiave, *p);
-        return p;
-    }
-
-private:
-    const Database &db_;
-    QHash<QString, pricelists::PrezzoArticolo> prezzi_;
-    QHash<qint64, std::optional<Cliente>> clienti_;
-    QHash<QString, std::optional<Articolo>> articoli_;
-    QHash<QString, bool> ean_;
-};
 
 // Every check that can refuse the file, before anything is written.
 Status controlla(Anagrafiche &a, const QList<OrdineFile> &ordini)
@@ -191,7 +95,7 @@ Result<int> scrivi(const Database &db, int societa, Anagrafiche &a, const QList<
     int righeScritte = 0;
     for (const OrdineFile &o : ordini) {
         const RigaOrdineWeb &prima = o.righe.front();
-        const Cliente cliente = **a.cliente(prima.cliente);
+        const ClienteScambio cliente = **a.cliente(prima.cliente);
         QString sede;
         if (prima.sede != 0)
             sede = a.sede(prima.cliente, prima.sede)->value_or(QString());
@@ -226,7 +130,7 @@ Result<int> scrivi(const Database &db, int societa, Anagrafiche &a, const QList<
                 if (!*noto)
                     marca = MarcaNuovoEan;
             }
-            const Articolo articolo = **a.articolo(r.articolo);
+            const ArticoloScambio articolo = **a.articolo(r.articolo);
             ord::RigaDaSalvare riga;
             riga.ordine = *chiave;
             riga.articolo = true;

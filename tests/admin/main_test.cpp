@@ -178,8 +178,13 @@ TEST_F(MainWindow, RebuildsThePrinterListAndFindsTheCurrentOne)
 
 TEST_F(MainWindow, EntriesAreEnabledExactlyWhenTheirWindowIsRegistered)
 {
+    // Two windows the menus name taken out of the registry: "mnuacqor"
+    // opens `ricord`, "premet" opens `trxdat`.
+    registro().togli(QStringLiteral("ricord"));
+    registro().togli(QStringLiteral("trxdat"));
     vesk::main *m = apriMain();
     EXPECT_FALSE(azione(m, QStringLiteral("mnuacqor"))->isEnabled());
+    EXPECT_FALSE(azione(m, QStringLiteral("premet"))->isEnabled());
     EXPECT_TRUE(azione(m, QStringLiteral("mnuesci"))->isEnabled());
     registro().registra(QStringLiteral("ricord"), [] { return new QWidget; });
     registro().ricarica(QStringLiteral("main"));
@@ -228,7 +233,7 @@ TEST_F(MainWindow, CompanyGateRefusesEveryGatedCommandWithNoCompany)
                 QApplication::processEvents();
             }
         }
-    EXPECT_EQ(gated, 23 + 15);
+    EXPECT_EQ(gated, 23 + 18);
     for (const Messaggio &msg : test::ricevuti())
         EXPECT_EQ(msg.titolo, QStringLiteral("VESK - Gestionale"));
 }

@@ -55,7 +55,13 @@ Result<ChiaveOrdine> salvaTestata(const Database &db, const TestataOrdine &t)
     documents::applica(regoleOrdini(), s);
     s.dichiarazioneTestata = &dichiarazione;
     s.chiave = chiaveDocumento(t.chiave);
-    s.nuovo = t.chiave.numero == 0;
+    s.nuovo = t.chiave.numero == 0 || t.numeroDato;
+    if (t.numeroDato) {
+        s.fonte = documents::FonteNumero::Dato;
+        s.numeroInUso = QStringLiteral("ATTENZIONE !!! L'ordine numero %1 dell'anno %2 esiste già: non è stato salvato")
+                            .arg(t.chiave.numero)
+                            .arg(t.chiave.anno);
+    }
     s.testata = Values{
         {QStringLiteral("dataor"), dataDaSalvare(t.data)},
         {QStringLiteral("dsccliente"), t.dsccliente.left(45)},
@@ -78,6 +84,17 @@ Result<ChiaveOrdine> salvaTestata(const Database &db, const TestataOrdine &t)
     if (!esito)
         return esito.failure();
     return ChiaveOrdine{esito->chiave.societa, esito->chiave.anno, esito->chiave.numero};
+}
+
+Result<bool> ordineAperto(const Database &db, const ChiaveOrdine &chiave)
+{
+    auto testata = leggiOrdine(db, chiave);
+    if (!testata)
+        return testata.failure();
+    if (!testata->has_value())
+        return false;
+    return documents::consentita(documents::statoDi(disposizioneOrdini().testata, **testata),
+                                 documents::Azione::Modifica);
 }
 
 Status annullaOrdine(const Database &db, const ChiaveOrdine &chiave)

@@ -78,6 +78,10 @@ struct TestataOrdine {
     int codpagamento = 0;
     // The department, written only when given (the editor keeps the stored one).
     std::optional<int> codrep;
+    // A new order under the number of `chiave` (not 0) instead of the
+    // highest plus one: refused when an order of the company and year
+    // already has it.
+    bool numeroDato = false;
 };
 
 // The save of the header, in one write transaction: a new order takes the
@@ -87,6 +91,10 @@ struct TestataOrdine {
 // A date that is not a date is refused with "La data inserita non è
 // corretta !!!" and nothing is written.  The answer is the order's key.
 Result<ChiaveOrdine> salvaTestata(const data::Database &db, const TestataOrdine &t);
+
+// Whether the order is stored and open (its states allow a change): an
+// order delivered, invoiced or cancelled is not.
+Result<bool> ordineAperto(const data::Database &db, const ChiaveOrdine &chiave);
 
 // Cancels an open order: `flagfa` "A", its lines kept.  An order never
 // stored changes nothing.

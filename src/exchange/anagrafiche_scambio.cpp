@@ -1,0 +1,94 @@
+#include "exchange/anagrafiche_scambio.h"
+
+#include "documents/prezzo_riga.h"
+
+namespace vesk::exchange {
+
+using namespace vesk::data;
+
+Result<std::optional<ClienteScambio>> Anagrafiche::cliente(qint64 codice)
+{
+    if (auto it = clienti_.constFind(codice); it != clienti_.constEnd())
+        return *it;
+    auto r = db_.first(QStringLiteral("SELECT dsccliente, codlis, agente FROM clienti WHERE codcliente = ?"), {codice});
+    if (!r)
+        return r.failure();
+    std::optional<ClienteScambio> c;
+    if (r->has_value())
+        c = ClienteScambio{rtrim((**r).text(QStringLiteral("dsccliente"))), rtrim((**r).text(QStringLiteral("codlis"))),
+                           int((**r).integer(QStringLiteral("agente")))};
+    clienti_.insert(codice, c);
+    return c;
+}
+
+Result<std::optional<QString>> Anagrafiche::sede(qint64 cliente, int codice)
+{
+    auto r = db_.first(QStringLiteral("SELECT desede FROM sedi WHERE codcliente = ? AND codsed = ?"), {cliente, codice});
+    if (!r)
+        return r.failure();
+    if (!r->has_value())
+        return std::optional<QString>();
+    return std::optional<QString>(rtrim((**r).text(QStringLiteral("desede"))));
+}
+
+Result<std::optional<ArticoloScambio>> Anagrafiche::articolo(const QString &codice)
+{
+    if (auto it = articoli_.constFind(codice); it != articoli_.constEnd())
+        return *it;
+    auto r = db_.first(QStringLiteral("SELECT desart, umart, imbart, Ivart, desgru FROM articoli WHERE codart = ?"),
+                       {codice});
+    if (!r)
+        return r.failure();
+    std::optional<ArticoloScambio> a;
+    if (r->has_value()) {
+        const Row &riga = **r;
+        a = ArticoloScambio{rtrim(riga.text(QStringLiteral("desart"))), rtrim(riga.text(QStringLiteral("umart"))),
+                            int(riga.integer(QStringLiteral("imbart"))),
+                            arrotondaIntero(riga.value(QStringLiteral("Ivart")).toDouble()),
+                            rtrim(riga.text(QStringLiteral("desgru")))};
+    }
+    articoli_.insert(codice, a);
+    return a;
+}
+
+Result<std::optional<QString>> Anagrafiche::codiceDiEan(const QString &ean)
+{
+    if (auto it = ean_.constFind(ean); it != ean_.constEnd())
+        return *it;
+    auto r = db_.first(QStringLiteral("SELECT codare FROM codean WHERE eanare = ?"), {ean});
+    if (!r)
+        return r.failure();
+    std::optional<QString> c;
+    if (r->has_value())
+        c = rtrim((**r).text(QStringLiteral("codare")));
+    ean_.insert(ean, c);
+    return c;
+}
+
+Result<bool> Anagrafiche::eanInArchivio(const QString &ean)
+{
+    auto c = codiceDiEan(ean);
+    if (!c)
+        return c.failure();
+    return c->has_value();
+}
+
+Result<pricelists::PrezzoArticolo> Anagrafiche::prezzo(const QString &codart, const QString &listino, const QDate &data,
+                                                       qint64 cliente)
+{
+    const QString chiave = codart + QChar(0) + listino + QChar(0) + QString::number(data.toJulianDay());
+    if (auto it = prezzi_.constFind(chiave); it != prezzi_.constEnd())
+        return *it;
+    documents::RichiestaRiga richiesta;
+    richiesta.codart = codart;
+    richiesta.listino = listino;
+    richiesta.data = data;
+    richiesta.cliente = cliente;
+    auto p = documents::prezzoRiga(db_, richiesta);
+    // A refusal stops the import: only prices are kept.
+    if (p && !listino.trimmed().isEmpty())
+        prezzi_.insert(chiave, *p);
+    return p;
+}
+
+} // namespace vesk::exchange

@@ -1,0 +1,56 @@
+#pragma once
+// What the order imports read of the master data (customers, sites,
+// items, barcodes, prices), each row once per run: a file of many lines
+// names few customers and items.
+
+#include "data/database.h"
+#include "pricelists/prezzo_riga.h"
+
+#include <QDate>
+#include <QHash>
+#include <optional>
+
+namespace vesk::exchange {
+
+struct ClienteScambio {
+    QString nome;
+    QString listino;
+    int agente = 0;
+};
+
+struct ArticoloScambio {
+    QString descrizione;    // desart
+    QString unita;          // umart
+    int imballo = 0;        // imbart
+    int iva = 0;            // Ivart, a whole number
+    QString gruppo;         // desgru
+};
+
+class Anagrafiche {
+public:
+    explicit Anagrafiche(const data::Database &db) : db_(db) {}
+
+    Result<std::optional<ClienteScambio>> cliente(qint64 codice);
+    Result<std::optional<QString>> sede(qint64 cliente, int codice);
+    Result<std::optional<ArticoloScambio>> articolo(const QString &codice);
+    // The item code of a barcode (`codean.codare`); none when the barcode
+    // is not on file.
+    Result<std::optional<QString>> codiceDiEan(const QString &ean);
+    Result<bool> eanInArchivio(const QString &ean);
+    // The price of an item in a customer's list at a date, by the
+    // documents' line-price rule.  The customer's own list is always
+    // given, so the customer adds nothing to what is read, and the tables
+    // read do not change while a file is written: each item, list and
+    // date is priced once.
+    Result<pricelists::PrezzoArticolo> prezzo(const QString &codart, const QString &listino, const QDate &data,
+                                              qint64 cliente);
+
+private:
+    const data::Database &db_;
+    QHash<QString, pricelists::PrezzoArticolo> prezzi_;
+    QHash<qint64, std::optional<ClienteScambio>> clienti_;
+    QHash<QString, std::optional<ArticoloScambio>> articoli_;
+    QHash<QString, std::optional<QString>> ean_;
+};
+
+} // namespace vesk::exchange
