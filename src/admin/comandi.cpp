@@ -130,11 +130,11 @@ Comandi costruisciMain()
 
         v("Mnugrafici", "mnugrafor", QStringLiteral("&Grafici Scadenze Fornitori "), "gra01", S, gra),
         v("Mnugrafici", "mnugracli", QStringLiteral("&Grafici Scadenze Clienti"), "gra04", S, gra),
-        v("Mnugrafici", "totfat", QStringLiteral("&Totale Fatturato per Anno"), "sta05"),
+        v("Mnugrafici", "totfat", QStringLiteral("&Totale Fatturato per Anno"), "sta05", S),
         v("Mnugrafici", "stafor", QStringLiteral("&Statistiche Fornitori"), "sta03", S),
         v("Mnugrafici", "Stacli", QStringLiteral("&Statistiche Clienti"), "sta01", S),
         v("Mnugrafici", "staart", QStringLiteral("&Statistiche Articoli"), "sta10"),
-        v("Mnugrafici", "staexe", QStringLiteral("&Statistiche vendite su Excel"), "sta12"),
+        v("Mnugrafici", "staexe", QStringLiteral("&Statistiche vendite su Excel"), "sta12", S),
 
         v("mnustampe", "staute", QStringLiteral("&Utenti"), "prt02"),
         v("mnustampe", "stapag", QStringLiteral("&Pagamenti"), "prt03"),

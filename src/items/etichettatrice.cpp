@@ -2,6 +2,7 @@
 
 #include "core/cp1252.h"
 #include "core/ini.h"
+#include "core/tracciato.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,22 +11,28 @@ namespace vesk::items {
 
 namespace {
 
-// A text in a field of `larghezza` characters, blank-padded; refused when
-// it does not fit.
-Result<QString> campo(const QString &testo, int larghezza, const QString &nome)
+// A refused field in the label job's words.
+QString rifiutoEtichetta(const tracciato::Rifiuto &r)
 {
-    // A line end in a code would end the field and pass the rest to the
-    // printer as commands of its own.
-    if (haControlli(testo))
-        return fail(QStringLiteral("ATTENZIONE !!!. %1 \"%2\" contiene caratteri di controllo: l'etichetta non è "
-                                   "stata stampata.")
-                        .arg(nome, senzaControlli(testo)));
-    if (testo.size() > larghezza)
-        return fail(QStringLiteral("ATTENZIONE !!!. %1 \"%2\" è più lungo di %3 caratteri: l'etichetta non è stata "
-                                   "stampata.")
-                        .arg(nome, testo)
-                        .arg(larghezza));
-    return testo.leftJustified(larghezza, QLatin1Char(' '));
+    QString perche;
+    switch (r.difetto) {
+    case tracciato::Difetto::Controlli:
+        // A line end in a code would end the field and pass the rest to
+        // the printer as commands of its own.
+        perche = QStringLiteral("%1 \"%2\" contiene caratteri di controllo").arg(r.campo, r.valore);
+        break;
+    case tracciato::Difetto::Lungo:
+        perche = QStringLiteral("%1 \"%2\" è più lungo di %3 caratteri").arg(r.campo, r.valore).arg(r.larghezza);
+        break;
+    case tracciato::Difetto::Carattere:
+        perche = QStringLiteral("%1 \"%2\" contiene caratteri che l'etichettatrice non può stampare (\"%3\")")
+                     .arg(r.campo, r.valore, QString(r.carattere));
+        break;
+    default:
+        perche = r.testo();
+        break;
+    }
+    return QStringLiteral("ATTENZIONE !!!. ") + perche + QStringLiteral(": l'etichetta non è stata stampata.");
 }
 
 // Why the label device could not be used, in the program's own words (the
@@ -48,32 +55,46 @@ Result<QByteArray> lavoroEtichetta(const Etichetta &e)
 {
     if (e.copie < 1 || e.copie > 99)
         return fail(QStringLiteral("ATTENZIONE !!!. Il numero di etichette deve essere tra 1 e 99."));
-    auto articolo = campo(e.articolo, 15, QStringLiteral("Il codice articolo"));
-    auto ean = campo(e.ean, 13, QStringLiteral("Il codice Ean"));
-    auto descrizione = campo(e.descrizione, 35, QStringLiteral("La descrizione"));
-    for (const auto *r : {&articolo, &ean, &descrizione})
-        if (!*r)
-            return r->failure();
-    const QStringList record = {
-        QChar(2) + QStringLiteral("L"),
-        QStringLiteral("H07"),
-        QStringLiteral("D11"),
-        QStringLiteral("A1"),
-        QStringLiteral("141100001450035KORVANELO"),
-        QStringLiteral("A1"),
-        QStringLiteral("121100001200015Cod.Prod."),
-        QStringLiteral("121100001200070") + *articolo,
-        QStringLiteral("1F0005000520027") + *ean,
-        QStringLiteral("131100000150015") + *descrizione,
-        QStringLiteral("Q000") + QString::number(e.copie).leftJustified(2, QLatin1Char(' ')),
-        QStringLiteral("E"),
+    // One record per line of the command stream; the three fields are
+    // blank-padded to their widths and refused when longer.
+    QString testo;
+    const auto riga = [&testo](QStringView comando) {
+        tracciato::Record r(testo);
+        r.fisso(comando);
+        return r;
     };
-    const QString testo = record.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    bool ok = true;
-    const QByteArray byte = toCp1252(testo, &ok);
-    if (!ok)
-        return fail(QStringLiteral("ATTENZIONE !!!. La descrizione contiene caratteri che l'etichettatrice non può "
-                                   "stampare: l'etichetta non è stata stampata."));
+    const auto chiudi = [](tracciato::Record &r) -> Status {
+        if (!r.chiudi())
+            return fail(rifiutoEtichetta(*r.rifiuto()));
+        return {};
+    };
+    for (const QStringView comando : {QStringView(u"\u0002L"), QStringView(u"H07"), QStringView(u"D11"),
+                                      QStringView(u"A1"), QStringView(u"141100001450035KORVANELO"),
+                                      QStringView(u"A1"), QStringView(u"121100001200015Cod.Prod.")}) {
+        auto r = riga(comando);
+        if (auto s = chiudi(r); !s)
+            return s.failure();
+    }
+    auto articolo = riga(u"121100001200070");
+    articolo.testo(u"Il codice articolo", e.articolo, 15);
+    if (auto s = chiudi(articolo); !s)
+        return s.failure();
+    auto ean = riga(u"1F0005000520027");
+    ean.testo(u"Il codice Ean", e.ean, 13);
+    if (auto s = chiudi(ean); !s)
+        return s.failure();
+    auto descrizione = riga(u"131100000150015");
+    descrizione.testo(u"La descrizione", e.descrizione, 35);
+    if (auto s = chiudi(descrizione); !s)
+        return s.failure();
+    auto copie = riga(u"Q000");
+    copie.testo(u"Il numero di etichette", QString::number(e.copie), 2);
+    if (auto s = chiudi(copie); !s)
+        return s.failure();
+    auto fine = riga(u"E");
+    if (auto s = chiudi(fine); !s)
+        return s.failure();
+    const QByteArray byte = tracciato::inByte(testo);
     return byte;
 }
 

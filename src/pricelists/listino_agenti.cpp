@@ -1,6 +1,6 @@
 #include "pricelists/listino_agenti.h"
 
-#include "core/cp1252.h"
+#include "core/tracciato.h"
 #include "data/decimal.h"
 #include "pricelists/variazioni.h"
 #include "pricelists/prezzi.h"
@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QStringList>
-#include <cmath>
 
 namespace vesk::pricelists {
 
@@ -24,16 +23,6 @@ const QString SelezioneAgenti = QStringLiteral(
     "SELECT l.codart, l.desart, l.imbart, l.umart, l.ivart, l.przart, l.desgru, l.desfor, a.qgia, "
     "a.codart IS NOT NULL AS esiste FROM ");
 const QString UnioneArticoliAgenti = QStringLiteral(" l LEFT JOIN articoli a ON a.codart = l.codart");
-
-// Text cut to `larghezza` characters and blank-padded to it.
-QString testoFisso(const QString &testo, int larghezza) { return testo.left(larghezza).leftJustified(larghezza); }
-
-// A whole number with at least `cifre` digits, the minus sign in front.
-QString numeroFisso(qint64 n, int cifre)
-{
-    const QString cifreTesto = QString::number(n < 0 ? -n : n).rightJustified(cifre, QLatin1Char('0'));
-    return n < 0 ? QLatin1Char('-') + cifreTesto : cifreTesto;
-}
 
 // A number rounded to a whole count of 1/10^decimali units (halves to even).
 qint64 scalato(const QVariant &v, int decimali)
@@ -74,37 +63,34 @@ QString nomeFileListinoAgenti(const QDateTime &adesso)
 
 Result<QByteArray> rigaListinoAgenti(const Row &riga, const QDate &oggi)
 {
+    using namespace tracciato;
     const QString codart = riga.text(QStringLiteral("codart"));
-    const std::pair<const char *, QString> testi[] = {{"Codice", codart},
-                                                      {"Descrizione", riga.text(QStringLiteral("desart"))},
-                                                      {"UM", riga.text(QStringLiteral("umart"))},
-                                                      {"Gruppo", riga.text(QStringLiteral("desgru"))},
-                                                      {"Fornitore", riga.text(QStringLiteral("desfor"))}};
-    for (const auto &[campo, testo] : testi) {
-        if (testo.contains(QLatin1Char(';')) || haControlli(testo))
-            return fail(QStringLiteral("ATTENZIONE !!! L'articolo %1 ha nel campo %2 un carattere che il file degli "
-                                       "agenti non ammette (\";\" o un a capo).")
-                            .arg(codart.trimmed(), QString::fromLatin1(campo)));
-        if (!fitsCp1252(testo))
-            return fail(QStringLiteral("ATTENZIONE !!! L'articolo %1 ha nel campo %2 un carattere che non può essere "
-                                       "scritto nel file degli agenti (Windows-1252).")
-                            .arg(codart.trimmed(), QString::fromLatin1(campo)));
-    }
-    const QChar pv = QLatin1Char(';');
+    // Texts are cut to their widths, numbers have at least their digits;
+    // a ";" or a line end inside a text would shift the fields after it.
     QString linea;
-    linea += oggi.toString(QStringLiteral("dd/MM/yyyy")) + pv;
-    linea += testoFisso(codart, 15) + pv;
-    linea += testoFisso(riga.text(QStringLiteral("desart")), 30) + pv;
-    linea += numeroFisso(scalato(riga.value(QStringLiteral("imbart")), 0), 4) + pv;
-    linea += riga.text(QStringLiteral("umart")) + pv;
-    linea += numeroFisso(valoreIva(riga.text(QStringLiteral("ivart"))), 2) + pv;
-    linea += numeroFisso(scalato(riga.value(QStringLiteral("przart")), 3), 9) + pv;
-    linea += numeroFisso(scalato(riga.value(QStringLiteral("qgia")), 0), 7) + pv;
-    linea += testoFisso(riga.text(QStringLiteral("desgru")), 20) + pv;
-    linea += testoFisso(riga.text(QStringLiteral("desfor")), 45) + pv;
-    linea += pv;
-    linea += QStringLiteral("\r\n");
-    return toCp1252(linea);
+    Record r(linea, QLatin1Char(';'));
+    r.testo(u"Data", oggi.toString(QStringLiteral("dd/MM/yyyy")), Libera);
+    r.testo(u"Codice", codart, 15, Eccesso::Taglia);
+    r.testo(u"Descrizione", riga.text(QStringLiteral("desart")), 30, Eccesso::Taglia);
+    r.intero(u"Imballo", scalato(riga.value(QStringLiteral("imbart")), 0), 4, Misura::Minima);
+    r.testo(u"UM", riga.text(QStringLiteral("umart")), Libera);
+    r.intero(u"Iva", valoreIva(riga.text(QStringLiteral("ivart"))), 2, Misura::Minima);
+    r.intero(u"Prezzo", scalato(riga.value(QStringLiteral("przart")), 3), 9, Misura::Minima);
+    r.intero(u"Giacenza", scalato(riga.value(QStringLiteral("qgia")), 0), 7, Misura::Minima);
+    r.testo(u"Gruppo", riga.text(QStringLiteral("desgru")), 20, Eccesso::Taglia);
+    r.testo(u"Fornitore", riga.text(QStringLiteral("desfor")), 45, Eccesso::Taglia);
+    r.separatore();
+    if (!r.chiudi()) {
+        const Rifiuto &no = *r.rifiuto();
+        if (no.difetto == Difetto::Carattere)
+            return fail(QStringLiteral("ATTENZIONE !!! L'articolo %1 ha nel campo %2 il carattere \"%3\", che non può "
+                                       "essere scritto nel file degli agenti (Windows-1252).")
+                            .arg(codart.trimmed(), no.campo, QString(no.carattere)));
+        return fail(QStringLiteral("ATTENZIONE !!! L'articolo %1 ha nel campo %2 un carattere che il file degli "
+                                   "agenti non ammette (\";\" o un a capo).")
+                        .arg(codart.trimmed(), no.campo));
+    }
+    return inByte(linea);
 }
 
 Result<FileListinoAgenti> scriviFileListinoAgenti(const Database &db, const QString &codlis, const QString &campo,

@@ -2,12 +2,12 @@
 
 #include "core/cp1252.h"
 #include "core/percorsi.h"
+#include "core/tracciato.h"
 #include "pricelists/prezzi.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <cmath>
 
 namespace vesk::pricelists {
 
@@ -50,66 +50,45 @@ struct CampoPv {
     int larghezza;
     bool zeroSeNullo;
     TipoPv tipo;
-    const char *nome;
+    const char16_t *nome;
 };
 
 // Fields 1 to 24, in record order; field 20 (always a blank) is the one
 // with no column.  Field 25, the first character of the colour, follows.
 constexpr int SenzaColonnaPv = -1;
 constexpr CampoPv CampiPv[] = {
-    {CArticolo, 15, true, TipoPv::Valore, "codice articolo"},
-    {CDescrizione, 30, false, TipoPv::Testo, "descrizione"},
-    {CUm, 2, false, TipoPv::Valore, "unità di misura"},
-    {CEan, 13, false, TipoPv::Ean, "barcode"},
-    {CImballo, 15, true, TipoPv::Valore, "imballo"},
-    {CIva, 10, true, TipoPv::Valore, "codice iva"},
-    {CFl1, 1, false, TipoPv::Valore, "flag 1"},
-    {CFl2, 1, true, TipoPv::Valore, "flag 2"},
-    {CFl3, 2, false, TipoPv::Valore, "flag 3"},
-    {CFornitore, 35, false, TipoPv::Testo, "fornitore"},
-    {CGruppo, 35, false, TipoPv::Testo, "gruppo"},
-    {CSottogruppo, 35, false, TipoPv::Testo, "sottogruppo"},
-    {CTipges, 1, false, TipoPv::Valore, "tipo gestione"},
-    {CTipart, 1, false, TipoPv::Valore, "tipo articolo"},
-    {CRicarica, 15, true, TipoPv::Valore, "ricarico"},
-    {CPrzpub, 12, true, TipoPv::Valore, "prezzo pubblico"},
-    {CCodFornitore, 16, false, TipoPv::Valore, "codice articolo del fornitore"},
-    {CPrezzo, 15, true, TipoPv::Valore, "costo lordo"},
-    {CReparto, 15, true, TipoPv::Valore, "reparto"},
-    {SenzaColonnaPv, 1, false, TipoPv::Valore, ""},
-    {CPrzsal, 15, false, TipoPv::Valore, "prezzo saldo"},
-    {CData1, 10, false, TipoPv::Data, "data 1"},
-    {CData2, 10, false, TipoPv::Data, "data 2"},
-    {CPrzpu2, 12, true, TipoPv::Valore, "prezzo pubblico 2"},
+    {CArticolo, 15, true, TipoPv::Valore, u"codice articolo"},
+    {CDescrizione, 30, false, TipoPv::Testo, u"descrizione"},
+    {CUm, 2, false, TipoPv::Valore, u"unità di misura"},
+    {CEan, 13, false, TipoPv::Ean, u"barcode"},
+    {CImballo, 15, true, TipoPv::Valore, u"imballo"},
+    {CIva, 10, true, TipoPv::Valore, u"codice iva"},
+    {CFl1, 1, false, TipoPv::Valore, u"flag 1"},
+    {CFl2, 1, true, TipoPv::Valore, u"flag 2"},
+    {CFl3, 2, false, TipoPv::Valore, u"flag 3"},
+    {CFornitore, 35, false, TipoPv::Testo, u"fornitore"},
+    {CGruppo, 35, false, TipoPv::Testo, u"gruppo"},
+    {CSottogruppo, 35, false, TipoPv::Testo, u"sottogruppo"},
+    {CTipges, 1, false, TipoPv::Valore, u"tipo gestione"},
+    {CTipart, 1, false, TipoPv::Valore, u"tipo articolo"},
+    {CRicarica, 15, true, TipoPv::Valore, u"ricarico"},
+    {CPrzpub, 12, true, TipoPv::Valore, u"prezzo pubblico"},
+    {CCodFornitore, 16, false, TipoPv::Valore, u"codice articolo del fornitore"},
+    {CPrezzo, 15, true, TipoPv::Valore, u"costo lordo"},
+    {CReparto, 15, true, TipoPv::Valore, u"reparto"},
+    {SenzaColonnaPv, 1, false, TipoPv::Valore, u""},
+    {CPrzsal, 15, false, TipoPv::Valore, u"prezzo saldo"},
+    {CData1, 10, false, TipoPv::Data, u"data 1"},
+    {CData2, 10, false, TipoPv::Data, u"data 2"},
+    {CPrzpu2, 12, true, TipoPv::Valore, u"prezzo pubblico 2"},
 };
-
-// A number in its plain form: no thousands separators, the decimal comma,
-// no trailing zeros, at most 15 significant digits.
-QString testoNumeroPv(double v)
-{
-    if (!std::isfinite(v))
-        return QString::number(v);
-    const double a = std::fabs(v);
-    const int intere = a < 1 ? 1 : int(std::floor(std::log10(a))) + 1;
-    QString t = QString::number(v, 'f', std::max(0, 15 - intere));
-    if (t.contains(QLatin1Char('.'))) {
-        while (t.endsWith(QLatin1Char('0')))
-            t.chop(1);
-        if (t.endsWith(QLatin1Char('.')))
-            t.chop(1);
-    }
-    if (t == QStringLiteral("-0"))
-        t = QStringLiteral("0");
-    t.replace(QLatin1Char('.'), QLatin1Char(','));
-    return t;
-}
 
 // A stored value in its default text form.
 QString testoValorePv(const QVariant &v, TipoPv tipo)
 {
     switch (v.typeId()) {
     case QMetaType::Double:
-        return testoNumeroPv(v.toDouble());
+        return tracciato::numeroSemplice(v.toDouble());
     case QMetaType::LongLong:
     case QMetaType::Int:
         return QString::number(v.toLongLong());
@@ -123,68 +102,56 @@ QString testoValorePv(const QVariant &v, TipoPv tipo)
     return t;
 }
 
-bool soloCifrePv(const QString &t)
-{
-    if (t.isEmpty())
-        return false;
-    for (QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
 QString rifiutoPv(const QVariant valori[], const QString &perche)
 {
     return QStringLiteral("ATTENZIONE !!! Articolo \"%1\", barcode \"%2\": %3. I files non sono stati creati.")
         .arg(valori[CArticolo].toString(), valori[CEan].toString(), perche);
 }
 
+// The reason a field was refused, in the words of the shops' export.
+QString perchePv(const tracciato::Rifiuto &r)
+{
+    switch (r.difetto) {
+    case tracciato::Difetto::NonCifre:
+        return QStringLiteral("il barcode non è un numero");
+    case tracciato::Difetto::Lungo:
+        return QStringLiteral("%1 \"%2\" è più lungo di %3 caratteri").arg(r.campo, r.valore).arg(r.larghezza);
+    case tracciato::Difetto::Carattere:
+        return QStringLiteral("%1 \"%2\" contiene caratteri che il file non può contenere (\"%3\")")
+            .arg(r.campo, r.valore, QString(r.carattere));
+    default:
+        return r.testo();
+    }
+}
+
 // Appends one record, CR LF included, to `record`; a value that does not
-// fit its field, or has no Windows-1252 byte, refuses the row.
+// fit its field, or has no Windows-1252 byte, refuses the row.  Control
+// characters are removed, as the shops' file always did; every field has
+// its width, so a ";" inside one shifts nothing.
 Status componiRecordPv(const QVariant valori[], QString &record)
 {
+    using namespace tracciato;
+    Record r(record, QLatin1Char(';'), SeparatoreNeiCampi::Ammetti);
     for (const CampoPv &c : CampiPv) {
         if (c.colonna == SenzaColonnaPv) {
-            record += QStringLiteral(" ;");
+            r.testo(c.nome, QStringLiteral(" "), c.larghezza);
             continue;
         }
         const QVariant &v = valori[c.colonna];
-        QString t;
-        if (v.isNull()) {
-            if (c.zeroSeNullo)
-                t = QStringLiteral("0");
-        } else if (c.tipo == TipoPv::Ean) {
-            t = testoValorePv(v, c.tipo).trimmed();
-            if (!soloCifrePv(t))
-                return fail(rifiutoPv(valori, QStringLiteral("il barcode non è un numero")));
-            if (t.size() < c.larghezza)
-                t = t.rightJustified(c.larghezza, QLatin1Char('0'));
-        } else {
-            t = senzaControlli(testoValorePv(v, c.tipo));
-            if (c.tipo == TipoPv::Testo)
-                t.truncate(c.larghezza);
-        }
-        if (t.size() > c.larghezza)
-            return fail(rifiutoPv(valori, QStringLiteral("%1 \"%2\" è più lungo di %3 caratteri")
-                                            .arg(QString::fromUtf8(c.nome), t)
-                                            .arg(c.larghezza)));
-        if (!fitsCp1252(t))
-            return fail(rifiutoPv(valori, QStringLiteral("%1 \"%2\" contiene caratteri che il file non può contenere")
-                                            .arg(QString::fromUtf8(c.nome), t)));
-        record += t;
-        record.resize(record.size() + c.larghezza - t.size(), QLatin1Char(' '));
-        record += QLatin1Char(';');
+        if (v.isNull())
+            r.testo(c.nome, c.zeroSeNullo ? QStringLiteral("0") : QString(), c.larghezza);
+        else if (c.tipo == TipoPv::Ean)
+            r.cifre(c.nome, testoValorePv(v, c.tipo), c.larghezza);
+        else
+            r.testo(c.nome, testoValorePv(v, c.tipo), c.larghezza,
+                    c.tipo == TipoPv::Testo ? Eccesso::Taglia : Eccesso::Rifiuta, Controlli::Togli);
     }
     // The last field is the colour's initial, with no separator.
     const QString colore = senzaControlli(valori[CColore].toString());
-    if (!colore.isEmpty()) {
-        if (!fitsCp1252(colore.left(1)))
-            return fail(rifiutoPv(valori, QStringLiteral("il colore \"%1\" contiene caratteri che il file non può "
-                                                       "contenere")
-                                            .arg(colore)));
-        record += colore.at(0);
-    }
-    record += QStringLiteral("\r\n");
+    if (!colore.isEmpty())
+        r.senzaSeparatore().testo(u"il colore", colore.left(1), 1);
+    if (!r.chiudi())
+        return fail(rifiutoPv(valori, perchePv(*r.rifiuto())));
     return {};
 }
 
