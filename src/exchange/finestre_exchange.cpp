@@ -4,7 +4,9 @@
 
 #include "core/registro.h"
 #include "exchange/art16t.h"
+#include "exchange/bol08.h"
 #include "exchange/clienti_internet.h"
+#include "exchange/export_gruppi.h"
 
 namespace vesk::exchange {
 
@@ -12,6 +14,11 @@ void registerWindows(Registro &r)
 {
     r.registra<art16t>();
     r.registra<clienti_internet>();
+    r.registra<trxcasa>();
+    r.registra<trxmov>();
+    r.registra<trxmov2>();
+    r.registra<trxmov3>();
+    r.registra<bol08>();
 }
 
 } // namespace vesk::exchange

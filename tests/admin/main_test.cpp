@@ -228,7 +228,7 @@ TEST_F(MainWindow, CompanyGateRefusesEveryGatedCommandWithNoCompany)
                 QApplication::processEvents();
             }
         }
-    EXPECT_EQ(gated, 23 + 14);
+    EXPECT_EQ(gated, 23 + 17);
     for (const Messaggio &msg : test::ricevuti())
         EXPECT_EQ(msg.titolo, QStringLiteral("VESK - Gestionale"));
 }
