@@ -148,9 +148,9 @@ Comandi costruisciMain()
 
         v("mnuuty", "mnualli", QStringLiteral("&Allineamento Archivi"), "lis03"),
         v("mnuuty", "premet", QStringLiteral("&Preparazione Archivi per Meteor"), "trxdat", S),
-        v("mnuuty", "mnucipa", QStringLiteral("&Elaborazione dati per ZEZAD"), "trxmov"),
-        v("mnuuty", "elacap", QStringLiteral("Elaborazioni Dati per Do Dedidure"), "trxmov2"),
-        v("mnuuty", "topdi", QStringLiteral("Elaborazioni dati per Zadiv"), "trxmov3"),
+        v("mnuuty", "mnucipa", QStringLiteral("&Elaborazione dati per ZEZAD"), "trxmov", S),
+        v("mnuuty", "elacap", QStringLiteral("Elaborazioni Dati per Do Dedidure"), "trxmov2", S),
+        v("mnuuty", "topdi", QStringLiteral("Elaborazioni dati per Zadiv"), "trxmov3", S),
         v("mnuuty", "elacasa", QStringLiteral("&Elaborazioni dati per Zozuvu VUZA"), "trxcasa", S),
     };
     c.pulsanti = {

@@ -5,7 +5,9 @@
 #include "core/registro.h"
 #include "exchange/acqmetex.h"
 #include "exchange/art16t.h"
+#include "exchange/bol08.h"
 #include "exchange/clienti_internet.h"
+#include "exchange/export_gruppi.h"
 #include "exchange/ricord.h"
 #include "exchange/trxdat.h"
 
@@ -18,6 +20,11 @@ void registerWindows(Registro &r)
     r.registra<clienti_internet>();
     r.registra<ricord>();
     r.registra<trxdat>();
+    r.registra<trxcasa>();
+    r.registra<trxmov>();
+    r.registra<trxmov2>();
+    r.registra<trxmov3>();
+    r.registra<bol08>();
 }
 
 } // namespace vesk::exchange
