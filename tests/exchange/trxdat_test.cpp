@@ -25,7 +25,7 @@ namespace {
 
 QString tx(const char *t) { return QString::fromUtf8(t); }
 
-QByteArray contenuto(const QString &percorso)
+QByteArray contenutoTerminale(const QString &percorso)
 {
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(manca)");
@@ -55,22 +55,22 @@ TEST_F(FinestreFileTerminale, EachButtonWritesItsFileOnly)
     EXPECT_FALSE(w->Label1->isVisible());
     EXPECT_FALSE(w->Label2->isVisible());
     // Opening empties nothing.
-    EXPECT_EQ(contenuto(exchange::fileArticoliTerminale()), QByteArray("VECCHIO\r\n"));
+    EXPECT_EQ(contenutoTerminale(exchange::fileArticoliTerminale()), QByteArray("VECCHIO\r\n"));
 
     clic(w->Command1);
     EXPECT_TRUE(w->Label1->isVisible());
     EXPECT_EQ(w->Label1->text(), tx(" Il file è stato preparato"));
     EXPECT_FALSE(w->Command1->isVisible());
-    EXPECT_EQ(contenuto(exchange::fileArticoliTerminale()),
+    EXPECT_EQ(contenutoTerminale(exchange::fileArticoliTerminale()),
               QByteArray("A1    0000012345670UNO                           \r\n"));
-    EXPECT_EQ(contenuto(exchange::fileClientiTerminale()), QByteArray("VECCHIO\r\n"));
+    EXPECT_EQ(contenutoTerminale(exchange::fileClientiTerminale()), QByteArray("VECCHIO\r\n"));
 
     test::attendi(tx("Codici: 10001"));
     clic(w->Command3);
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_TRUE(w->Label2->isVisible());
     EXPECT_FALSE(w->Command3->isVisible());
-    EXPECT_EQ(contenuto(exchange::fileClientiTerminale()),
+    EXPECT_EQ(contenutoTerminale(exchange::fileClientiTerminale()),
               QByteArray("0007BAR                                          \r\n"));
     clic(w->Command2);
     eliminaChiuse();
