@@ -210,9 +210,63 @@ public:
         annunciaModifiche(path_, tabelle);
     }
 
+    // The text of an INSERT into `tabella` of the fields `valori` names, in
+    // their order, built and its names checked the first time that shape
+    // is asked for.  A batch inserts row after row of the same shape: the
+    // text is then found by a hash of the names, without building it or
+    // quoting a name again, and it is the same string every time, so the
+    // statements' cache knows it without hashing it.
+    Result<QString> testoInserimento(const QString &tabella, const Values &valori)
+    {
+        size_t h = qHash(tabella);
+        for (const auto &campo : valori)
+            h = h * 31 + qHash(campo.first);
+        const auto stessi = [&](const Inserimento &x) {
+            if (x.tabella != tabella || x.campi.size() != valori.size())
+                return false;
+            for (qsizetype i = 0; i < valori.size(); ++i)
+                if (x.campi.at(i) != valori.at(i).first)
+                    return false;
+            return true;
+        };
+        for (auto it = inserimenti_.constFind(h); it != inserimenti_.cend() && it.key() == h; ++it)
+            if (stessi(*it))
+                return it->sql;
+        auto quotata = quotaNome(tabella);
+        if (!quotata)
+            return quotata.failure();
+        Inserimento nuovo{tabella, {}, {}};
+        nuovo.campi.reserve(valori.size());
+        QString nomi, segni;
+        for (const auto &campo : valori) {
+            auto q = quotaNome(campo.first);
+            if (!q)
+                return q.failure();
+            if (!nomi.isEmpty()) {
+                nomi += QLatin1Char(',');
+                segni += QLatin1Char(',');
+            }
+            nomi += *q;
+            segni += QLatin1Char('?');
+            nuovo.campi.append(campo.first);
+        }
+        nuovo.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(*quotata, nomi, segni);
+        // Shapes are few (each table's callers write a handful); a program
+        // that made ever new ones would only rebuild them.
+        if (inserimenti_.size() >= MassimoPreparate)
+            inserimenti_.clear();
+        return inserimenti_.insert(h, nuovo)->sql;
+    }
+
 private:
     sqlite3 *db_;
     QString path_;
+    struct Inserimento {
+        QString tabella;
+        QStringList campi;
+        QString sql;
+    };
+    QMultiHash<size_t, Inserimento> inserimenti_;
     struct Preparata {
         sqlite3_stmt *stmt = nullptr;
         quint64 uso = 0;            // when it was last asked for
@@ -1021,25 +1075,27 @@ Result<Statement> Database::prepare(const QString &sql) const
 
 Result<qint64> Database::insert(const QString &table, const Values &values) const
 {
-    auto quotedTable = quotaNome(table);
-    if (!quotedTable)
-        return quotedTable.failure();
-    QStringList names, marks;
-    QVariantList params;
-    for (const auto &[name, value] : values) {
-        auto quoted = quotaNome(name);
-        if (!quoted)
-            return quoted.failure();
-        names << *quoted;
-        marks << QStringLiteral("?");
-        params << value;
+    auto sql = conn_->testoInserimento(table, values);
+    if (!sql)
+        return sql.failure();
+    auto stmt = conn_->cached(*sql);
+    if (!stmt)
+        return stmt.failure();
+    sqlite3_stmt *s = *stmt;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        if (auto b = bindValue(s, int(i + 1), values.at(i).second); !b)
+            return b.failure();
+    const int rc = sqlite3_step(s);
+    conn_->esciDallaCoda();
+    if (rc != SQLITE_DONE) {
+        Failure err = conn_->failure(rc, *sql);
+        sqlite3_reset(s);
+        return err;
     }
-    QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(*quotedTable, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    auto r = exec(sql, params);
-    if (!r)
-        return r.failure();
-    return qint64(sqlite3_last_insert_rowid(conn_->db()));
+    sqlite3_reset(s);
+    const qint64 rowid = sqlite3_last_insert_rowid(conn_->db());
+    conn_->annuncia();
+    return rowid;
 }
 
 Result<qint64> Database::update(const QString &table, const Values &set, const Values &where) const

@@ -106,8 +106,23 @@ const Index *TableDecl::uniqueKey() const
 
 const Column *TableDecl::column(const QString &name) const
 {
-    // Names of another length never match: most columns are passed over
-    // without comparing a character (saves check every field of every line).
+    // Callers nearly always spell a name as it was declared: it is found
+    // by its hash, and only a name spelt otherwise (or a column added to a
+    // copy) is looked for one column after the other (saves check every
+    // field of every line).
+    if (!indiceColonne_ || indiceColonne_->size() > columns.size()) {
+        auto indice = std::make_shared<QHash<QString, qsizetype>>();
+        indice->reserve(columns.size());
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            indice->insert(columns.at(i).name, i);
+        indiceColonne_ = std::move(indice);
+    }
+    if (auto i = indiceColonne_->constFind(name); i != indiceColonne_->cend())
+        if (*i < columns.size() && columns.at(*i).name == name)
+            return &columns.at(*i);
+    for (const Column &c : columns)
+        if (c.name == name)
+            return &c;
     for (const Column &c : columns)
         if (c.name.size() == name.size() && c.name.compare(name, Qt::CaseInsensitive) == 0)
             return &c;

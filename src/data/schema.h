@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <QHash>
 
 namespace vesk::data {
 
@@ -120,6 +122,11 @@ struct TableDecl {
 
     const Index *uniqueKey() const;
     const Column *column(const QString &name) const;
+
+    // Where each column is, by its name as declared: built at the first
+    // lookup and checked at each, so a copy whose columns changed since
+    // only looks them up one by one.
+    mutable std::shared_ptr<const QHash<QString, qsizetype>> indiceColonne_ = {};
 };
 
 class Schema {

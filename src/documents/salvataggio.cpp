@@ -362,6 +362,11 @@ private:
         if (s_.testata)
             if (auto l = controllaListino(); !l)
                 return l;
+        // A save of lines alone wrote nothing to the header: it is as read.
+        if (!s_.nuovo && !s_.testata && s_.stato.isEmpty()) {
+            testata_ = **esistente;
+            return {};
+        }
         auto letta = leggiTestata(db_, d_, k);
         if (!letta)
             return letta.failure();

@@ -11,31 +11,34 @@ using namespace vesk::data;
 
 namespace {
 
+// The field `campo` among `campi`, in any case.  Names of another length
+// are passed over without comparing a character.
+template <typename V> auto trova(V &campi, const QString &campo)
+{
+    return std::find_if(campi.begin(), campi.end(), [&](const auto &c) {
+        return c.first.size() == campo.size() &&
+               (c.first == campo || c.first.compare(campo, Qt::CaseInsensitive) == 0);
+    });
+}
+
 // Sets `campo` to `valore`, in the place of a value given for it.
 void imposta(Values &campi, const QString &campo, const QVariant &valore)
 {
-    for (auto &[nome, v] : campi)
-        if (nome.compare(campo, Qt::CaseInsensitive) == 0) {
-            v = valore;
-            return;
-        }
+    if (auto it = trova(campi, campo); it != campi.end()) {
+        it->second = valore;
+        return;
+    }
     campi.append({campo, valore});
 }
 
 // The value given for `campo`, trimmed; empty when none is.
 QString testo(const Values &campi, const QString &campo)
 {
-    for (const auto &[nome, v] : campi)
-        if (nome.compare(campo, Qt::CaseInsensitive) == 0)
-            return v.toString().trimmed();
-    return {};
+    auto it = trova(campi, campo);
+    return it != campi.end() ? it->second.toString().trimmed() : QString();
 }
 
-bool dato(const Values &campi, const QString &campo)
-{
-    return std::any_of(campi.cbegin(), campi.cend(),
-                       [&](const auto &c) { return c.first.compare(campo, Qt::CaseInsensitive) == 0; });
-}
+bool dato(const Values &campi, const QString &campo) { return trova(campi, campo) != campi.end(); }
 
 // The item of the stored line `numero`, or none when the line is not on file.
 Result<std::optional<QString>> articoloSalvato(const Database &db, const Disposizione &d, const ChiaveDocumento &k,
@@ -141,9 +144,10 @@ Status completaArticolo(const Database &db, const TipoRiga &tipo, const Richiest
 // finds no place in the document's VAT summary refuses the save; then the
 // totals, then the kind's step.  `scritte` are the numbers asked for (0:
 // a new line, the new ones being then the highest of the document).
-PassoDocumento passoRighe(const TipoRiga &tipo, TotaliDocumento &totali, QList<int> scritte)
+PassoDocumento passoRighe(const TipoRiga &tipo, TotaliDocumento &totali, QList<int> scritte,
+                          std::optional<TabellaAliquote> aliquote)
 {
-    return [righe = passoTotaliRighe(tipo.disposizione, totali, std::move(scritte)),
+    return [righe = passoTotaliRighe(tipo.disposizione, totali, std::move(scritte), std::move(aliquote)),
             passo = tipo.totali](const Database &db, const ChiaveDocumento &chiave) -> Status {
         if (auto s = righe(db, chiave); !s)
             return s;
@@ -236,7 +240,11 @@ Status preparaRighe(const Database &db, const TipoRiga &tipo, const RichiestaRig
         esito.righe.append({r.numero, r.campi});
         s.righe.append(r);
     }
-    s.totali = passoRighe(tipo, esito.totali, scritte);
+    // The table read here serves the totals step only when both run in one
+    // transaction: read outside one, it might be another by then.
+    if (!db.inTransaction())
+        aliquote.reset();
+    s.totali = passoRighe(tipo, esito.totali, scritte, std::move(aliquote));
     return {};
 }
 

@@ -293,10 +293,11 @@ Result<QuantitaDocumento> quantitaDocumento(const Database &db, const Disposizio
 }
 
 std::function<Status(const Database &, const ChiaveDocumento &)>
-passoTotaliRighe(const Disposizione &d, TotaliDocumento &totali, QList<int> scritte)
+passoTotaliRighe(const Disposizione &d, TotaliDocumento &totali, QList<int> scritte,
+                 std::optional<TabellaAliquote> lette)
 {
-    return [d, &totali, scritte](const Database &db, const ChiaveDocumento &chiave) -> Status {
-        auto aliquote = TabellaAliquote::carica(db);
+    return [d, &totali, scritte, lette](const Database &db, const ChiaveDocumento &chiave) -> Status {
+        auto aliquote = lette ? Result<TabellaAliquote>(*lette) : TabellaAliquote::carica(db);
         if (!aliquote)
             return aliquote.failure();
         auto righe = righeTotali(db, d, chiave);

@@ -124,8 +124,11 @@ Result<QList<data::Row>> righeTotali(const data::Database &db, const Disposizion
 // (`scritte`: the line numbers asked for, 0 for a new line, the new ones
 // being then the highest of the document) is refused when its VAT code
 // finds no place in the VAT summary of the document's other lines.
+// `aliquote`: the VAT table when the caller read it already inside the
+// save's transaction (it cannot change before the step runs).
 std::function<Status(const data::Database &, const ChiaveDocumento &)>
-passoTotaliRighe(const Disposizione &d, TotaliDocumento &totali, QList<int> scritte);
+passoTotaliRighe(const Disposizione &d, TotaliDocumento &totali, QList<int> scritte,
+                 std::optional<TabellaAliquote> aliquote = std::nullopt);
 
 // The totals of the stored document, its lines and the VAT table read in
 // one read transaction (or inside the caller's).  A document without lines

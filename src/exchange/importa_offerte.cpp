@@ -225,7 +225,9 @@ Result<EsitoImportazione> importaContenutoOfferte(const Database &db, int societ
 
     EsitoImportazione esito;
     {
-        Transaction tr(db);
+        // Kept whole: the orders' saves inside it join it instead of each
+        // opening savepoints, and any of them failing undoes the file.
+        Transaction tr(db, Transaction::Intera);
         if (!tr.ok())
             return tr.failure();
         Anagrafiche anagrafiche(db);

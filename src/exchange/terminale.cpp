@@ -29,6 +29,7 @@ QString rigaDelFile(int riga, const QString &testo) { return QStringLiteral("Rig
 QList<RigaTerminale> righeDellaSocieta(const QList<RigaTerminale> &righe, int societa)
 {
     QList<RigaTerminale> prese;
+    prese.reserve(righe.size());
     for (const RigaTerminale &r : righe)
         if (rigaDellaSocieta(r, societa))
             prese.append(r);

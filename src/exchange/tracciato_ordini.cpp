@@ -89,6 +89,17 @@ std::optional<double> valoreNumerico(const QString &campo)
         const auto [inizio, lunghezza] = numeroAscii(campo);
         if (lunghezza == 0)
             return std::nullopt;
+        // A whole number of up to 15 digits is exact as a double: it is
+        // summed digit by digit, with no text to convert.
+        const QStringView numero = QStringView(campo).mid(inizio, lunghezza);
+        const bool meno = numero.front() == u'-';
+        const QStringView cifre = numero.front() == u'-' || numero.front() == u'+' ? numero.mid(1) : numero;
+        if (cifre.size() <= 15 && !cifre.contains(u'.')) {
+            qint64 n = 0;
+            for (QChar c : cifre)
+                n = n * 10 + (c.unicode() - u'0');
+            return meno ? -double(n) : double(n);
+        }
         bool ok = false;
         const double v = QStringView(campo).mid(inizio, lunghezza).toDouble(&ok);
         if (!ok || !std::isfinite(v))
@@ -122,16 +133,40 @@ std::optional<Decimal> numeroItaliano(const QString &campo)
 
 QDate dataOrdine(const QString &campo)
 {
-    static const QRegularExpression forma(QStringLiteral(R"(^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4}|\d{2})$)"));
-    const auto m = forma.match(campo.trimmed());
-    if (!m.hasMatch())
+    // Day and month of one or two digits, the year of four or two, split
+    // by "/", "." or "-", read by hand: one date on every line of a file.
+    const QStringView t = QStringView(campo).trimmed();
+    qsizetype i = 0;
+    const auto cifre = [&](qsizetype minimo, qsizetype massimo) -> std::optional<std::pair<int, qsizetype>> {
+        const qsizetype inizio = i;
+        int n = 0;
+        while (i < t.size() && i - inizio < massimo && cifraAscii(t[i].unicode()))
+            n = n * 10 + (t[i++].unicode() - u'0');
+        if (i - inizio < minimo)
+            return std::nullopt;
+        return std::pair{n, i - inizio};
+    };
+    const auto separatore = [&] {
+        if (i < t.size() && (t[i] == u'/' || t[i] == u'.' || t[i] == u'-')) {
+            ++i;
+            return true;
+        }
+        return false;
+    };
+    const auto giorno = cifre(1, 2);
+    if (!giorno || !separatore())
         return {};
-    int anno = m.captured(3).toInt();
+    const auto mese = cifre(1, 2);
+    if (!mese || !separatore())
+        return {};
+    auto anno = cifre(2, 4);
+    if (!anno || i != t.size() || anno->second == 3)
+        return {};
     // Two-digit years as the old engine read them: 30 to 99 in the 1900s,
     // 00 to 29 in the 2000s.
-    if (m.captured(3).size() == 2)
-        anno += anno < 30 ? 2000 : 1900;
-    return QDate(anno, m.captured(2).toInt(), m.captured(1).toInt());
+    if (anno->second == 2)
+        anno->first += anno->first < 30 ? 2000 : 1900;
+    return QDate(anno->first, mese->first, giorno->first);
 }
 
 bool nomeDiOrdine(const QString &nome)

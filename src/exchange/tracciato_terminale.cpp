@@ -74,6 +74,7 @@ Result<QList<RigaTerminale>> leggiTracciatoTerminale(const QByteArray &contenuto
     if (contenuto.size() > MassimoFileTerminale)
         return fail(QStringLiteral("Il file del terminalino è troppo grande (%1 byte).").arg(contenuto.size()));
     QList<RigaTerminale> righe;
+    righe.reserve(contenuto.count('\n') + 1);
     qsizetype inizio = 0;
     int numero = 0;
     while (inizio < contenuto.size()) {
@@ -106,7 +107,7 @@ Result<QList<RigaTerminale>> leggiTracciatoTerminale(const QByteArray &contenuto
         const QStringView q = v.mid(52, 5);
         r.quantitaNumero = !testoNumero(q).isEmpty();
         r.quantita = Decimal::fromDouble(arrotonda(valoreTerminale(q), Decimal::DecimaliImporto));
-        righe.append(r);
+        righe.append(std::move(r));
     }
     return righe;
 }

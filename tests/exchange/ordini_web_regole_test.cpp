@@ -110,6 +110,17 @@ TEST(TracciatoOrdini, NumericValueTakesTheLeadingNumber)
         EXPECT_EQ(valoreNumerico(QString::fromUtf8(c.campo)), c.valore) << c.campo;
     EXPECT_EQ(dataOrdine(so("01/01/30")), QDate(1930, 1, 1));
     EXPECT_EQ(dataOrdine(so("01-01-29")), QDate(2029, 1, 1));
+    const struct {
+        const char *campo;
+        QDate data;
+    } date[] = {
+        {"1/2/2026", QDate(2026, 2, 1)},   {" 31.12.99 ", QDate(1999, 12, 31)}, {"05-06/2026", QDate(2026, 6, 5)},
+        {"1/2/026", QDate()},              {"1/2/20266", QDate()},              {"1//2026", QDate()},
+        {"123/1/2026", QDate()},           {"31/02/2026", QDate()},             {"a1/1/2026", QDate()},
+        {"1/1/2026x", QDate()},            {"", QDate()},                       {"1 /1/2026", QDate()},
+    };
+    for (const auto &c : date)
+        EXPECT_EQ(dataOrdine(so(c.campo)), c.data) << c.campo;
 }
 
 TEST(TracciatoOrdini, OnlyPlainOrderNamesAreFetched)
