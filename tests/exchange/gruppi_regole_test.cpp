@@ -1,5 +1,7 @@
 // The retail-group exports: the records byte by byte, then whole files
-// written from a database built by code, and the check table.
+// written from a database built by code, and the check table.  Each whole
+// file is compared byte by byte with the expected file of its case, one
+// folder per case under casi_export.
 
 #include "gruppi_prova.h"
 
@@ -77,6 +79,30 @@ std::string vis(const QByteArray &b)
 }
 
 Decimal decGruppi(const char *t) { return *Decimal::parse(gs(t)); }
+
+// The expected file of a case, as exact bytes.
+QByteArray attesoCaso(const char *caso)
+{
+    QFile f(gs(VESK_CASI_EXPORT "/%1/atteso.txt").arg(gs(caso)));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << caso << ": " << f.fileName().toStdString();
+    return f.readAll();
+}
+
+// The file written against the expected one: equal to the byte, or the
+// first offset where they part and both records there.
+testing::AssertionResult stessiByte(const QByteArray &scritto, const QByteArray &atteso)
+{
+    if (scritto == atteso)
+        return testing::AssertionSuccess();
+    qsizetype i = 0;
+    while (i < scritto.size() && i < atteso.size() && scritto[i] == atteso[i])
+        ++i;
+    const qsizetype record = i / 130 * 130;
+    return testing::AssertionFailure() << "the files differ from byte " << i << " (record " << record / 130 + 1
+                                       << ", column " << i - record + 1 << "); sizes " << scritto.size() << " and "
+                                       << atteso.size() << "\nwritten:  " << vis(scritto.mid(record, 130))
+                                       << "\nexpected: " << vis(atteso.mid(record, 130));
+}
 
 } // namespace
 
@@ -255,16 +281,7 @@ TEST_F(EsportazioneGruppi, ZozuvuVuzaFileWithNotesSitesCreditNotesAndReferenceLi
     ASSERT_TRUE(esito.ok()) << esito.error().toStdString();
     EXPECT_EQ(esito->fatture, 3);
     EXPECT_EQ(esito->testate, 3);
-    const QByteArray atteso =
-        testataCasa("00001", "000001", "240305", "000100", "240301", "SEDE01") +
-        dettaglioCasa("00001", QByteArray("GA1").leftJustified(15, ' '), "0001200000000150000001800", "11") +
-        testataCasa("00002", "000001", "240305", "000101", "000000", "0     ") +
-        dettaglioCasa("00002", QByteArray("XX").leftJustified(15, ' '), "0000100000000200000000200", "11") +
-        dettaglioCasa("00002", blank(15), "0000200000000100000000200", "11") +
-        testataCasa("00003", "000005", "240310", "000300", "240309", blank(6)) +
-        dettaglioCasa("00003", QByteArray("GA1").leftJustified(15, ' '), "-000200000000150-00000300", "21") +
-        dettaglioCasa("00003", QByteArray("GA1").leftJustified(15, ' '), "0000100000000100000000100", "21");
-    EXPECT_EQ(vis(file(GruppoExport::Casa)), vis(atteso));
+    EXPECT_TRUE(stessiByte(file(GruppoExport::Casa), attesoCaso("zozuvu_vuza")));
 }
 
 TEST_F(EsportazioneGruppi, EmptyRangeWritesAnEmptyFileAndARefusedRunKeepsTheLastOne)
@@ -303,11 +320,8 @@ TEST_F(EsportazioneGruppi, ZezadFileByCompanyCodeScanAndStop)
 
     auto esito = esporta(GruppoExport::Zezad);
     ASSERT_TRUE(esito.ok()) << esito.error().toStdString();
-    const QByteArray atteso = QByteArray("0100001000001240305000050240301") + Ragione + nul(41) + "00012 E" + nul(34) +
-                              "\r\n" + "0200001" + nul(8) + "ABCDEFG" +
-                              QByteArray("DESCRIZIONE").leftJustified(30, ' ') + "PZ0000100000125000000001250" +
-                              nul(5) + "2211" + nul(40) + "\r\n";
-    EXPECT_EQ(vis(file(GruppoExport::Zezad, 1)), vis(atteso));
+    const QByteArray atteso = attesoCaso("zezad");
+    EXPECT_TRUE(stessiByte(file(GruppoExport::Zezad, 1), atteso));
     EXPECT_EQ(file(GruppoExport::Zezad, 2), QByteArray("<mancante>"));
 
     // A line with a quantity and no code at the group stops the run; the
@@ -317,7 +331,7 @@ TEST_F(EsportazioneGruppi, ZezadFileByCompanyCodeScanAndStop)
     ASSERT_FALSE(ferma.ok());
     EXPECT_EQ(ferma.error(), msgCodiceArticoloCliente(gs("A2")));
     EXPECT_TRUE(ferma.error().endsWith(gs("A2              e rilanciare l'elaborazione")));
-    EXPECT_EQ(vis(file(GruppoExport::Zezad, 1)), vis(atteso));
+    EXPECT_TRUE(stessiByte(file(GruppoExport::Zezad, 1), atteso));
 
     // Company 2 writes its own file.
     cliente(14, "S");
@@ -345,12 +359,7 @@ TEST_F(EsportazioneGruppi, DoDedidureEndsAnInvoiceAtAMissingNote)
     auto esito = esporta(GruppoExport::Dedidure);
     ASSERT_TRUE(esito.ok()) << esito.error().toStdString();
     EXPECT_EQ(esito->troncate, QStringList{gs("1/2024")});
-    const QByteArray numeri = "0000100000000100000000100";
-    const QByteArray atteso = testataCasa("00001", "000001", "240305", "000200", "000000", "S4    ") +
-                              dettaglioCasa("00001", QByteArray("ABCD").leftJustified(15, ' '), numeri, "11") +
-                              testataCasa("00002", "000003", "240306", "000202", "000000", "G20   ") +
-                              dettaglioCasa("00002", "123456789012345", numeri, "11");
-    EXPECT_EQ(vis(file(GruppoExport::Dedidure)), vis(atteso));
+    EXPECT_TRUE(stessiByte(file(GruppoExport::Dedidure), attesoCaso("do_dedidure")));
 }
 
 TEST_F(EsportazioneGruppi, ZadivCustomerAndSiteCodesPerNote)
@@ -368,18 +377,7 @@ TEST_F(EsportazioneGruppi, ZadivCustomerAndSiteCodesPerNote)
     auto esito = esporta(GruppoExport::Zadiv);
     ASSERT_TRUE(esito.ok()) << esito.error().toStdString();
     EXPECT_EQ(esito->descrizioneSede, gs("PUNTO VENDITA DUE"));
-    const auto testataZadiv = [](const char *prog, const char *bolla, const char *codice) -> QByteArray {
-        return QByteArray("01") + prog + "000001240305" + bolla + "000000" + Ragione + blank(40) + codice + " E" +
-               blank(34) + "\r\n";
-    };
-    const auto dettaglioZadiv = [](const char *prog) -> QByteArray {
-        return QByteArray("02") + prog + QByteArray("ABC").leftJustified(15, ' ') +
-               QByteArray("DESCRIZIONE").leftJustified(30, ' ') + "PZ0000100000000100000000100" + nul(5) + "22 1" +
-               nul(40) + "\r\n";
-    };
-    const QByteArray atteso = testataZadiv("00001", "000010", "001232") + dettaglioZadiv("00001") +
-                              testataZadiv("00002", "000011", "001230") + dettaglioZadiv("00002");
-    EXPECT_EQ(vis(file(GruppoExport::Zadiv)), vis(atteso));
+    EXPECT_TRUE(stessiByte(file(GruppoExport::Zadiv), attesoCaso("zadiv")));
 }
 
 TEST_F(EsportazioneGruppi, CheckReplacesOnlyTheCompanysRows)
