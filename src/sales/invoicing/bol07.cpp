@@ -3,6 +3,7 @@
 #include "admin/comandi.h"
 #include "core/contesto.h"
 #include "core/formato.h"
+#include "sales/invoicing/elenco_controllo_bolle.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "sales/delivery/contesto_bolle.h"
@@ -24,31 +25,9 @@ namespace {
 const QString EditorBolle = QStringLiteral("bol04");
 const QString FatturazioneDifferita = QStringLiteral("bol03");
 
-// The company's verdicts by year and number; widths in twips, the verdict
-// keeping the grid's ordinary width.
-DefinizioneElenco elencoControllo(const int *societa)
-{
-    DefinizioneElenco d;
-    d.tabella = TabellaControlloBolle;
-    d.filtro = [societa] { return condizioneControlloBolle(*societa); };
-    d.colonne = {{QStringLiteral("anno"), QStringLiteral("Anno"), 600, Formato::Intero},
-                 {QStringLiteral("numero"), QStringLiteral("Numero"), 700, Formato::Intero},
-                 {QStringLiteral("dataor"), QStringLiteral("Data"), 1200, Formato::Data},
-                 {QStringLiteral("cliente"), QStringLiteral("Cliente"), 700, Formato::Intero},
-                 {QStringLiteral("dsccliente"), QStringLiteral("Descrizione"), 3000},
-                 {QStringLiteral("codsede"), QStringLiteral("Cod. Sede"), 800, Formato::Intero},
-                 {QStringLiteral("dscsede"), QStringLiteral("Sede"), 3200},
-                 {QStringLiteral("stato"), QStringLiteral("Stato")}};
-    d.ordine = QStringLiteral("anno");
-    d.poi = {QStringLiteral("numero")};
-    d.griglia = QStringLiteral("flex1");
-    d.margine = 200;
-    return d;
-}
-
 } // namespace
 
-bol07::bol07(QWidget *parent) : FinestraElenco(elencoControllo(&societa_), {}, parent)
+bol07::bol07(QWidget *parent) : FinestraElenco(elencoControlloBolle(&societa_), {}, parent)
 {
     setWindowTitle(QStringLiteral("Correzione Dati Movimenti"));
     flex1 = griglia();
