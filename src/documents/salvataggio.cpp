@@ -36,15 +36,6 @@ Values chiaveRigaValori(const Disposizione &d, const ChiaveDocumento &k, int rig
     return {{d.societaRiga, k.societa}, {d.annoRiga, k.anno}, {d.numeroRiga, k.numero}, {d.riga, riga}};
 }
 
-// The statement that reads one line of the document's line table.
-Result<QString> sqlRiga(const Disposizione &d)
-{
-    auto dove = condizioneChiave(campiRiga(d));
-    auto tabella = quotaNome(d.righe);
-    if (!dove || !tabella)
-        return (!dove ? dove : tabella).failure();
-    return QString(QStringLiteral("SELECT * FROM ") + *tabella + QStringLiteral(" WHERE ") + *dove);
-}
 
 // A date box's value: empty, or a date.
 bool dataValida(const QVariant &v)
@@ -84,8 +75,8 @@ items::RigaMagazzino rigaMagazzino(const Row &r)
 
 namespace {
 
-// Whether a line's stock posting is the same before and after a save.
-bool stessoMovimento(const Row &prima, const Row &dopo)
+// The fields of a line its stock posting reads.
+const QStringList &campiMovimento()
 {
     static const QStringList campi = {
         QStringLiteral("articoli"), QStringLiteral("eanrig"), QStringLiteral("tipmov"), QStringLiteral("quantita"),
@@ -93,7 +84,13 @@ bool stessoMovimento(const Row &prima, const Row &dopo)
         QStringLiteral("sc2ord"),   QStringLiteral("sc3ord"), QStringLiteral("conai"),  QStringLiteral("bflag2"),
         QStringLiteral("prezzo"),   QStringLiteral("bflag1"),
     };
-    for (const QString &c : campi)
+    return campi;
+}
+
+// Whether a line's stock posting is the same before and after a save.
+bool stessoMovimento(const Row &prima, const Row &dopo)
+{
+    for (const QString &c : campiMovimento())
         if (prima.has(c) && prima.value(c) != dopo.value(c))
             return false;
     return true;
@@ -456,14 +453,32 @@ private:
         return n;
     }
 
-    // Line `n` of the document as stored.
+    // Line `n` of the document as stored: the fields its stock posting
+    // reads that the line table has (a save reads each line it changes,
+    // before and after, so it reads no more of it than that).
     Result<std::optional<Row>> riga(int n)
     {
         if (sqlRiga_.isEmpty()) {
-            auto sql = sqlRiga(d_);
-            if (!sql)
-                return sql.failure();
-            sqlRiga_ = *sql;
+            auto colonne = db_.columns(d_.righe);
+            auto dove = condizioneChiave(campiRiga(d_));
+            auto tabella = quotaNome(d_.righe);
+            if (!colonne || !dove || !tabella)
+                return fail(QStringLiteral("Nome di tabella non valido"));
+            QStringList lette;
+            for (const QString &campo : campiMovimento())
+                for (const QString &colonna : std::as_const(*colonne))
+                    if (colonna.compare(campo, Qt::CaseInsensitive) == 0) {
+                        auto quotata = quotaNome(colonna);
+                        if (!quotata)
+                            return quotata.failure();
+                        lette << *quotata + QStringLiteral(" AS ") + campo;
+                        break;
+                    }
+            // A table with none of them: only whether the line is there.
+            if (lette.isEmpty())
+                lette << QStringLiteral("1 AS presente");
+            sqlRiga_ = QStringLiteral("SELECT ") + lette.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                       *tabella + QStringLiteral(" WHERE ") + *dove;
         }
         return db_.first(sqlRiga_, valoriChiave(esito_.chiave) << n);
     }
