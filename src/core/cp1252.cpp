@@ -44,8 +44,9 @@ QByteArray toCp1252(const QString &text, bool *ok)
 QString fromCp1252(const QByteArray &bytes, bool *ok)
 {
     bool good = true;
-    QString out;
-    out.reserve(bytes.size());
+    // One character for each byte, written in place.
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar *d = out.data();
     for (char ch : bytes) {
         auto b = static_cast<unsigned char>(ch);
         if (b >= 0x80 && b <= 0x9F) {
@@ -54,9 +55,9 @@ QString fromCp1252(const QByteArray &bytes, bool *ok)
                 good = false;
                 u = u'?';
             }
-            out.append(QChar(u));
+            *d++ = QChar(u);
         } else {
-            out.append(QChar(char16_t(b)));
+            *d++ = QChar(char16_t(b));
         }
     }
     if (ok)
@@ -72,11 +73,18 @@ bool fitsCp1252(const QString &text)
     return true;
 }
 
-bool haControlli(const QString &text)
+bool haControlli(QStringView text)
 {
-    for (const QChar c : text)
-        if (c.category() == QChar::Other_Control)
+    for (const QChar c : text) {
+        // The controls below 128 are the first 32 and DEL: no table is asked.
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            if (u < 0x20 || u == 0x7F)
+                return true;
+        } else if (c.category() == QChar::Other_Control) {
             return true;
+        }
+    }
     return false;
 }
 

@@ -17,7 +17,7 @@ bool fitsCp1252(const QString &text);
 // device's command stream: control characters (tab and line ends among
 // them) would split a record or start a command.  `haControlli` tells a
 // field that holds one (to refuse it); `senzaControlli` removes them.
-bool haControlli(const QString &text);
+bool haControlli(QStringView text);
 QString senzaControlli(const QString &text);
 
 } // namespace vesk

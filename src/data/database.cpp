@@ -19,6 +19,8 @@
 #include <map>
 #include <sqlite3.h>
 #include <algorithm>
+#include <memory>
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <vector>
@@ -184,6 +186,10 @@ public:
     static constexpr int RinnovoSegno = 1000;
     static constexpr int SegnoAbbandonato = 30000;
 
+    // The texts of the row `insert` writes, bound from here (each insert
+    // binds all its values again before its statement runs).
+    std::vector<char> testiInserimento;
+
     // The tables written since the last announcement.
     QSet<QString> scritte;
     // Notes a row written in `tabella`.  A batch writes row after row of
@@ -210,32 +216,89 @@ public:
         annunciaModifiche(path_, tabelle);
     }
 
-    // The text of an INSERT into `tabella` of the fields `valori` names, in
-    // their order, built and its names checked the first time that shape
-    // is asked for.  A batch inserts row after row of the same shape: the
-    // text is then found by a hash of the names, without building it or
-    // quoting a name again, and it is the same string every time, so the
-    // statements' cache knows it without hashing it.
-    Result<QString> testoInserimento(const QString &tabella, const Values &valori)
+    // One shape of INSERT: a table and the fields written, in their order.
+    struct Inserimento {
+        QString tabella;
+        QStringList campi;
+        QString sql;
+        // Its prepared statement, while the cache keeps it (forgotten when
+        // the cache lets statements go).
+        sqlite3_stmt *stmt = nullptr;
+    };
+
+    // The statement of an INSERT into `tabella` of the fields `valori`
+    // names, in their order, ready for its values; its text is built and
+    // its names checked the first time that shape is asked for.  A batch
+    // inserts row after row of a few shapes (a header, its lines): the
+    // shapes used last are found by comparing their names, the others by a
+    // hash of the names, and each keeps its statement, so neither the text
+    // nor the names are built, quoted or hashed again.
+    Result<std::pair<sqlite3_stmt *, const QString *>> inserimento(const QString &tabella, const Values &valori)
     {
-        size_t h = qHash(tabella);
-        for (const auto &campo : valori)
-            h = h * 31 + qHash(campo.first);
+        const auto uguali = [](const QString &a, const QString &b) {
+            return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+        };
         const auto stessi = [&](const Inserimento &x) {
-            if (x.tabella != tabella || x.campi.size() != valori.size())
+            if (x.campi.size() != valori.size() || !uguali(x.tabella, tabella))
                 return false;
             for (qsizetype i = 0; i < valori.size(); ++i)
-                if (x.campi.at(i) != valori.at(i).first)
+                if (!uguali(x.campi.at(i), valori.at(i).first))
                     return false;
             return true;
         };
-        for (auto it = inserimenti_.constFind(h); it != inserimenti_.cend() && it.key() == h; ++it)
-            if (stessi(*it))
-                return it->sql;
+        Inserimento *forma = nullptr;
+        for (Inserimento *r : recenti_)
+            if (r && stessi(*r)) {
+                forma = r;
+                break;
+            }
+        if (!forma) {
+            size_t h = qHash(tabella);
+            for (const auto &campo : valori)
+                h = h * 31 + qHash(campo.first);
+            for (auto it = inserimenti_.constFind(h); it != inserimenti_.cend() && it.key() == h; ++it)
+                if (stessi(**it)) {
+                    forma = *it;
+                    break;
+                }
+            if (!forma) {
+                auto nuova = nuovoInserimento(tabella, valori);
+                if (!nuova)
+                    return nuova.failure();
+                // Shapes are few (each table's callers write a handful); a
+                // program that made ever new ones would only rebuild them.
+                if (forme_.size() >= size_t(MassimoPreparate)) {
+                    inserimenti_.clear();
+                    forme_.clear();
+                    recenti_.fill(nullptr);
+                }
+                forme_.push_back(std::make_unique<Inserimento>(std::move(*nuova)));
+                forma = forme_.back().get();
+                inserimenti_.insert(h, forma);
+            }
+            std::move_backward(recenti_.begin(), recenti_.end() - 1, recenti_.end());
+            recenti_[0] = forma;
+        }
+        if (forma->stmt) {
+            sqlite3_reset(forma->stmt);
+            return std::pair<sqlite3_stmt *, const QString *>{forma->stmt, &forma->sql};
+        }
+        auto stmt = cached(forma->sql);
+        if (!stmt)
+            return stmt.failure();
+        forma->stmt = *stmt;
+        return std::pair<sqlite3_stmt *, const QString *>{forma->stmt, &forma->sql};
+    }
+
+private:
+    sqlite3 *db_;
+    QString path_;
+    Result<Inserimento> nuovoInserimento(const QString &tabella, const Values &valori) const
+    {
         auto quotata = quotaNome(tabella);
         if (!quotata)
             return quotata.failure();
-        Inserimento nuovo{tabella, {}, {}};
+        Inserimento nuovo{tabella, {}, {}, nullptr};
         nuovo.campi.reserve(valori.size());
         QString nomi, segni;
         for (const auto &campo : valori) {
@@ -251,22 +314,11 @@ public:
             nuovo.campi.append(campo.first);
         }
         nuovo.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(*quotata, nomi, segni);
-        // Shapes are few (each table's callers write a handful); a program
-        // that made ever new ones would only rebuild them.
-        if (inserimenti_.size() >= MassimoPreparate)
-            inserimenti_.clear();
-        return inserimenti_.insert(h, nuovo)->sql;
+        return nuovo;
     }
-
-private:
-    sqlite3 *db_;
-    QString path_;
-    struct Inserimento {
-        QString tabella;
-        QStringList campi;
-        QString sql;
-    };
-    QMultiHash<size_t, Inserimento> inserimenti_;
+    std::vector<std::unique_ptr<Inserimento>> forme_;
+    QMultiHash<size_t, Inserimento *> inserimenti_;
+    std::array<Inserimento *, 4> recenti_{};
     struct Preparata {
         sqlite3_stmt *stmt = nullptr;
         quint64 uso = 0;            // when it was last asked for
@@ -285,6 +337,8 @@ private:
     {
         ultima_ = nullptr;
         ultimaSql_.clear();
+        for (const auto &forma : forme_)
+            forma->stmt = nullptr;
         std::vector<quint64> usi;
         usi.reserve(size_t(cache_.size()));
         for (const Preparata &p : std::as_const(cache_))
@@ -434,6 +488,16 @@ void bindText(sqlite3_stmt *stmt, int i, QStringView text)
 // written as an empty text or NULL.
 Status bindValue(sqlite3_stmt *stmt, int i, const QVariant &v)
 {
+    // Texts, most of what is written, are bound from the variant's own
+    // string, its trailing blanks left out, without a copy.
+    if (v.typeId() == QMetaType::QString) {
+        const QString &testo = *static_cast<const QString *>(v.constData());
+        qsizetype n = testo.size();
+        while (n > 0 && testo.at(n - 1) == QLatin1Char(' '))
+            --n;
+        bindText(stmt, i, QStringView(testo).left(n));
+        return {};
+    }
     if (!v.isValid() || v.isNull()) {
         sqlite3_bind_null(stmt, i);
         return {};
@@ -1075,16 +1139,35 @@ Result<Statement> Database::prepare(const QString &sql) const
 
 Result<qint64> Database::insert(const QString &table, const Values &values) const
 {
-    auto sql = conn_->testoInserimento(table, values);
-    if (!sql)
-        return sql.failure();
-    auto stmt = conn_->cached(*sql);
-    if (!stmt)
-        return stmt.failure();
-    sqlite3_stmt *s = *stmt;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        if (auto b = bindValue(s, int(i + 1), values.at(i).second); !b)
+    auto preparata = conn_->inserimento(table, values);
+    if (!preparata)
+        return preparata.failure();
+    auto [s, sql] = *preparata;
+    // The texts are encoded into one buffer of the connection, kept until
+    // the next insert, and bound from it without the engine copying each.
+    qsizetype spazio = 0;
+    for (const auto &[nome, valore] : values)
+        if (valore.typeId() == QMetaType::QString)
+            spazio += 3 * static_cast<const QString *>(valore.constData())->size() + 1;
+    std::vector<char> &testi = conn_->testiInserimento;
+    if (testi.size() < size_t(spazio))
+        testi.resize(size_t(spazio));
+    char *libero = testi.data();
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QVariant &v = values.at(i).second;
+        if (v.typeId() == QMetaType::QString) {
+            const QString &testo = *static_cast<const QString *>(v.constData());
+            qsizetype n = testo.size();
+            while (n > 0 && testo.at(n - 1) == QLatin1Char(' '))
+                --n;
+            char *fine = codificaUtf8(QStringView(testo).left(n), libero);
+            sqlite3_bind_text(s, int(i + 1), libero, int(fine - libero), SQLITE_STATIC);
+            libero = fine + 1;
+            continue;
+        }
+        if (auto b = bindValue(s, int(i + 1), v); !b)
             return b.failure();
+    }
     const int rc = sqlite3_step(s);
     conn_->esciDallaCoda();
     if (rc != SQLITE_DONE) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <set>
 #include <tuple>
+#include <vector>
 
 namespace vesk::documents {
 
@@ -321,7 +322,10 @@ private:
     Status scriviTestata()
     {
         const ChiaveDocumento &k = esito_.chiave;
-        auto esistente = leggiTestata(db_, d_, k);
+        // A new number taken as the highest plus one in this transaction
+        // is free: its header is not looked for.
+        const bool libero = s_.nuovo && fonte_ == FonteNumero::Massimo;
+        auto esistente = libero ? Result<std::optional<Row>>(std::optional<Row>()) : leggiTestata(db_, d_, k);
         if (!esistente)
             return esistente.failure();
         if (s_.nuovo) {
@@ -364,6 +368,9 @@ private:
             testata_ = **esistente;
             return {};
         }
+        // Only the stock reads the header back.
+        if (!s_.magazzino)
+            return {};
         auto letta = leggiTestata(db_, d_, k);
         if (!letta)
             return letta.failure();
@@ -666,10 +673,25 @@ Result<std::optional<Row>> leggiTestata(const Database &db, const Disposizione &
 
 Status controllaValori(const TableDecl &t, const Values &valori)
 {
-    for (const auto &[campo, valore] : valori) {
-        const Column *c = t.column(campo);
+    // A batch checks row after row of one shape: the column each place
+    // named last time is tried first, and taken when its name is the
+    // field's, before the table's own lookup.
+    thread_local const TableDecl *ultima = nullptr;
+    thread_local std::vector<qsizetype> posizioni;
+    if (ultima != &t) {
+        ultima = &t;
+        posizioni.clear();
+    }
+    if (posizioni.size() < size_t(valori.size()))
+        posizioni.resize(size_t(valori.size()), -1);
+    for (qsizetype i = 0; i < valori.size(); ++i) {
+        const auto &[campo, valore] = valori.at(i);
+        const qsizetype p = posizioni[size_t(i)];
+        const Column *c = p >= 0 && p < t.columns.size() && t.columns.at(p).name == campo ? &t.columns.at(p)
+                                                                                            : t.column(campo);
         if (!c)
             return fail(QStringLiteral("La tabella %1 non ha il campo %2").arg(t.name, campo));
+        posizioni[size_t(i)] = c - t.columns.constData();
         if (auto s = vesk::controllaValore(*c, valore); !s)
             return s;
     }

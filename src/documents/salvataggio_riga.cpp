@@ -11,14 +11,31 @@ using namespace vesk::data;
 
 namespace {
 
+// Whether two names of one length are the same in any case: ASCII
+// letters are folded by hand, only another character asks Qt.
+bool stessoNome(const QString &a, const QString &b)
+{
+    const QChar *x = a.constData(), *y = b.constData();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t p = x[i].unicode(), q = y[i].unicode();
+        if (p == q)
+            continue;
+        if (p >= 0x80 || q >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        const char16_t pp = p >= u'A' && p <= u'Z' ? char16_t(p + 32) : p;
+        const char16_t qq = q >= u'A' && q <= u'Z' ? char16_t(q + 32) : q;
+        if (pp != qq)
+            return false;
+    }
+    return true;
+}
+
 // The field `campo` among `campi`, in any case.  Names of another length
 // are passed over without comparing a character.
 template <typename V> auto trova(V &campi, const QString &campo)
 {
-    return std::find_if(campi.begin(), campi.end(), [&](const auto &c) {
-        return c.first.size() == campo.size() &&
-               (c.first == campo || c.first.compare(campo, Qt::CaseInsensitive) == 0);
-    });
+    return std::find_if(campi.begin(), campi.end(),
+                        [&](const auto &c) { return c.first.size() == campo.size() && stessoNome(c.first, campo); });
 }
 
 // Sets `campo` to `valore`, in the place of a value given for it.
@@ -39,6 +56,14 @@ QString testo(const Values &campi, const QString &campo)
 }
 
 bool dato(const Values &campi, const QString &campo) { return trova(campi, campo) != campi.end(); }
+
+// The value given for `campo` as text, as the table would hold it once
+// written; empty when none is.
+QString testoDato(const Values &campi, const QString &campo)
+{
+    auto it = trova(campi, campo);
+    return it != campi.end() ? rtrim(it->second.toString()) : QString();
+}
 
 // The item of the stored line `numero`, or none when the line is not on file.
 Result<std::optional<QString>> articoloSalvato(const Database &db, const Disposizione &d, const ChiaveDocumento &k,
@@ -147,12 +172,44 @@ Status completaArticolo(const Database &db, const TipoRiga &tipo, const Richiest
 PassoDocumento passoRighe(const TipoRiga &tipo, TotaliDocumento &totali, QList<int> scritte,
                           std::optional<TabellaAliquote> aliquote)
 {
-    return [righe = passoTotaliRighe(tipo.disposizione, totali, std::move(scritte), std::move(aliquote)),
+    return [righe = passoTotaliRighe(tipo.disposizione, totali, std::move(scritte), std::move(aliquote),
+                                     tipo.totaliRichiesti),
             passo = tipo.totali](const Database &db, const ChiaveDocumento &chiave) -> Status {
         if (auto s = righe(db, chiave); !s)
             return s;
         if (passo)
             return passo(db, chiave);
+        return {};
+    };
+}
+
+// The step of a new document's save whose caller asks no totals: its
+// lines are all in hand, so their VAT codes are checked as written,
+// without reading them back.  Lines found under the new number before the
+// save (left by a damaged file) make it check what is stored instead.
+PassoDocumento passoRigheNuove(const TipoRiga &tipo, TotaliDocumento &totali, QList<int> scritte,
+                               std::optional<TabellaAliquote> aliquote, QList<std::pair<QString, QString>> codici)
+{
+    return [tipo, &totali, scritte = std::move(scritte), aliquote = std::move(aliquote),
+            codici = std::move(codici)](const Database &db, const ChiaveDocumento &chiave) -> Status {
+        const Disposizione &d = tipo.disposizione;
+        auto tabella = quotaNome(d.righe);
+        auto dove = condizioneChiave({d.societaRiga, d.annoRiga, d.numeroRiga});
+        if (!tabella || !dove)
+            return fail(QStringLiteral("Nome di tabella non valido"));
+        auto contate = db.first(QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE %2").arg(*tabella, *dove),
+                                {chiave.societa, chiave.anno, chiave.numero});
+        if (!contate)
+            return contate.failure();
+        if ((**contate).integer(QStringLiteral("n")) != codici.size())
+            return passoRighe(tipo, totali, scritte, aliquote)(db, chiave);
+        auto lette = aliquote ? Result<TabellaAliquote>(*aliquote) : TabellaAliquote::carica(db);
+        if (!lette)
+            return lette.failure();
+        if (auto s = righeAmmesse(codici, *lette); !s)
+            return s;
+        if (tipo.totali)
+            return tipo.totali(db, chiave);
         return {};
     };
 }
@@ -165,9 +222,8 @@ Decimal totaleRiga(const TipoRiga &tipo, bool rigaArticolo, Decimal quantita, De
 }
 
 Status preparaRighe(const Database &db, const TipoRiga &tipo, const RichiestaRiga &listino, SalvataggioDocumento &s,
-                    const QList<RigaNuova> &righe, EsitoRighe &esito)
+                    const QList<RigaNuova> &righe, EsitoRighe &esito, std::optional<TabellaAliquote> aliquote)
 {
-    std::optional<TabellaAliquote> aliquote;
     QList<int> scritte;
     esito.righe.clear();
     for (const RigaNuova &riga : righe) {
@@ -244,6 +300,14 @@ Status preparaRighe(const Database &db, const TipoRiga &tipo, const RichiestaRig
     // transaction: read outside one, it might be another by then.
     if (!db.inTransaction())
         aliquote.reset();
+    if (s.nuovo && !tipo.totaliRichiesti) {
+        QList<std::pair<QString, QString>> codici;
+        codici.reserve(s.righe.size());
+        for (const RigaDocumento &r : std::as_const(s.righe))
+            codici.append({testoDato(r.campi, QStringLiteral("iva")), testoDato(r.campi, QStringLiteral("bflag1"))});
+        s.totali = passoRigheNuove(tipo, esito.totali, scritte, std::move(aliquote), std::move(codici));
+        return {};
+    }
     s.totali = passoRighe(tipo, esito.totali, scritte, std::move(aliquote));
     return {};
 }

@@ -41,6 +41,10 @@ struct TipoRiga {
     QString quantitaZero;
     // `colli` is written with the quantity.
     bool colliDallaQuantita = false;
+    // False: the save only checks the lines against the VAT summary and
+    // leaves the answer's totals empty (a run that writes many documents
+    // and shows no totals).
+    bool totaliRichiesti = true;
     // The kind's totals step, run once the lines are written and checked
     // (it stores the header's totals); none: the header holds none.
     PassoDocumento totali;
@@ -89,8 +93,11 @@ struct EsitoRighe {
 // `esito.totali` and runs the kind's totals step.  `listino` names the
 // document's list, date and customer the lines are priced from.  For a
 // caller that runs `salva` itself; `esito` must outlive that save.
+// `aliquote`: the VAT table, when the caller read it inside the
+// transaction the save runs in (a run writing many documents in one).
 Status preparaRighe(const data::Database &db, const TipoRiga &tipo, const RichiestaRiga &listino,
-                    SalvataggioDocumento &s, const QList<RigaNuova> &righe, EsitoRighe &esito);
+                    SalvataggioDocumento &s, const QList<RigaNuova> &righe, EsitoRighe &esito,
+                    std::optional<TabellaAliquote> aliquote = std::nullopt);
 
 // Saves `righe` on the document `s` prepares, in one save: either every
 // line is written or none.

@@ -225,6 +225,15 @@ Status aliquotaAmmessa(const QList<Row> &righe, const TabellaAliquote &aliquote,
     return {};
 }
 
+Status righeAmmesse(const QList<std::pair<QString, QString>> &righe, const TabellaAliquote &aliquote)
+{
+    RiepilogoIva riepilogo;
+    for (const auto &[iva, tipo] : righe)
+        if (auto sommata = civagen(riepilogo, aliquote, {iva, Decimal(), tipo}); !sommata)
+            return sommata.failure();
+    return {};
+}
+
 Result<QList<Row>> righeTotali(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave)
 {
     auto tabella = quotaNome(d.righe);
@@ -294,9 +303,9 @@ Result<QuantitaDocumento> quantitaDocumento(const Database &db, const Disposizio
 
 std::function<Status(const Database &, const ChiaveDocumento &)>
 passoTotaliRighe(const Disposizione &d, TotaliDocumento &totali, QList<int> scritte,
-                 std::optional<TabellaAliquote> lette)
+                 std::optional<TabellaAliquote> lette, bool conTotali)
 {
-    return [d, &totali, scritte, lette](const Database &db, const ChiaveDocumento &chiave) -> Status {
+    return [d, &totali, scritte, lette, conTotali](const Database &db, const ChiaveDocumento &chiave) -> Status {
         auto aliquote = lette ? Result<TabellaAliquote>(*lette) : TabellaAliquote::carica(db);
         if (!aliquote)
             return aliquote.failure();
@@ -341,7 +350,8 @@ passoTotaliRighe(const Disposizione &d, TotaliDocumento &totali, QList<int> scri
                                                riga->text(QStringLiteral("bflag1")), int(riga->integer(bns)));
                 !ammessa)
                 return ammessa;
-        totali = calcolaTotali(*righe, *aliquote);
+        if (conTotali)
+            totali = calcolaTotali(*righe, *aliquote);
         return {};
     };
 }

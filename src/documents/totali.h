@@ -112,6 +112,12 @@ Decimal importoRiga(const data::Row &riga);
 Status aliquotaAmmessa(const QList<data::Row> &righe, const TabellaAliquote &aliquote, const QString &codiceIva,
                        const QString &tipo, int escludi = 0);
 
+// Whether lines of the VAT codes and kinds `righe` ({iva, bflag1}, as they
+// are stored) all find their place in one VAT summary: the summary's
+// message for the first that does not.  The check of a new document whose
+// lines are all in hand.
+Status righeAmmesse(const QList<std::pair<QString, QString>> &righe, const TabellaAliquote &aliquote);
+
 // The stored lines of a document in line order, with the fields the
 // totals read and the line number `bns`.  A supplier's document gives its
 // lines' final cost as `prezzo`, their received quantity `quanci`, no
@@ -126,9 +132,11 @@ Result<QList<data::Row>> righeTotali(const data::Database &db, const Disposizion
 // finds no place in the VAT summary of the document's other lines.
 // `aliquote`: the VAT table when the caller read it already inside the
 // save's transaction (it cannot change before the step runs).
+// `conTotali` false: only the lines are checked, `totali` is left as it
+// is (a save whose caller asks no totals).
 std::function<Status(const data::Database &, const ChiaveDocumento &)>
 passoTotaliRighe(const Disposizione &d, TotaliDocumento &totali, QList<int> scritte,
-                 std::optional<TabellaAliquote> aliquote = std::nullopt);
+                 std::optional<TabellaAliquote> aliquote = std::nullopt, bool conTotali = true);
 
 // The totals of the stored document, its lines and the VAT table read in
 // one read transaction (or inside the caller's).  A document without lines

@@ -73,10 +73,21 @@ Result<bool> Anagrafiche::eanInArchivio(const QString &ean)
     return c->has_value();
 }
 
+Result<documents::TabellaAliquote> Anagrafiche::aliquote()
+{
+    if (!aliquote_) {
+        auto t = documents::TabellaAliquote::carica(db_);
+        if (!t)
+            return t.failure();
+        aliquote_ = *t;
+    }
+    return *aliquote_;
+}
+
 Result<pricelists::PrezzoArticolo> Anagrafiche::prezzo(const QString &codart, const QString &listino, const QDate &data,
                                                        qint64 cliente)
 {
-    const QString chiave = codart + QChar(0) + listino + QChar(0) + QString::number(data.toJulianDay());
+    const ChiavePrezzo chiave{codart, listino, data.toJulianDay()};
     if (auto it = prezzi_.constFind(chiave); it != prezzi_.constEnd())
         return *it;
     documents::RichiestaRiga richiesta;

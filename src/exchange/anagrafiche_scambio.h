@@ -4,6 +4,7 @@
 // names few customers and items.
 
 #include "data/database.h"
+#include "documents/riepiloghi.h"
 #include "pricelists/prezzo_riga.h"
 
 #include <QDate>
@@ -42,13 +43,23 @@ public:
     // given, so the customer adds nothing to what is read, and the tables
     // read do not change while a file is written: each item, list and
     // date is priced once.
+    // The VAT table, read once: the run reads it inside the transaction it
+    // writes in, where it cannot change.
+    Result<documents::TabellaAliquote> aliquote();
     Result<pricelists::PrezzoArticolo> prezzo(const QString &codart, const QString &listino, const QDate &data,
                                               qint64 cliente);
 
 private:
     const data::Database &db_;
-    QHash<QString, pricelists::PrezzoArticolo> prezzi_;
+    struct ChiavePrezzo {
+        QString codart, listino;
+        qint64 giorno = 0;
+        friend bool operator==(const ChiavePrezzo &, const ChiavePrezzo &) = default;
+        friend size_t qHash(const ChiavePrezzo &k, size_t seme = 0) { return qHashMulti(seme, k.codart, k.listino, k.giorno); }
+    };
+    QHash<ChiavePrezzo, pricelists::PrezzoArticolo> prezzi_;
     QHash<qint64, std::optional<ClienteScambio>> clienti_;
+    std::optional<documents::TabellaAliquote> aliquote_;
     QHash<QString, std::optional<ArticoloScambio>> articoli_;
     QHash<QString, std::optional<QString>> ean_;
 };

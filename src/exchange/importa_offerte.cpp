@@ -85,8 +85,8 @@ Status controlla(Anagrafiche &a, const QList<OrdineFile> &ordini)
     return {};
 }
 
-// Writes the orders: each a header by the orders' own save, its lines by
-// their one save nested in the same transaction.
+// Writes the orders, each with its lines by the orders' own save of a new
+// order, in the caller's transaction.
 Result<int> scrivi(const Database &db, int societa, Anagrafiche &a, const QList<OrdineFile> &ordini, int totaleRighe,
                    const AvanzamentoImportazione &av)
 {
@@ -109,11 +109,8 @@ Result<int> scrivi(const Database &db, int societa, Anagrafiche &a, const QList<
         t.codlis = cliente.listino;
         t.agente = prima.agente;
         t.codrep = prima.reparto;
-        auto chiave = ord::salvaTestata(db, t);
-        if (!chiave)
-            return fail(rigaFile(prima.riga, chiave.error()));
-
         QList<ord::RigaDaSalvare> righe;
+        righe.reserve(qsizetype(o.righe.size()));
         for (const RigaOrdineWeb &r : o.righe) {
             auto prezzo = a.prezzo(r.articolo, cliente.listino, prima.data, prima.cliente);
             if (!prezzo)
@@ -132,7 +129,6 @@ Result<int> scrivi(const Database &db, int societa, Anagrafiche &a, const QList<
             }
             const ArticoloScambio articolo = **a.articolo(r.articolo);
             ord::RigaDaSalvare riga;
-            riga.ordine = *chiave;
             riga.articolo = true;
             riga.quantita = r.quantita;
             riga.prezzo = listino;
@@ -159,7 +155,7 @@ Result<int> scrivi(const Database &db, int societa, Anagrafiche &a, const QList<
                 {QStringLiteral("desfor"), QString()},
                 {QStringLiteral("taglia"), QString()},
             };
-            righe.append(riga);
+            righe.append(std::move(riga));
             if (av.stato)
                 av.stato(StatoArticolo + r.descrizione);
             avanzamento += passo;
@@ -168,9 +164,11 @@ Result<int> scrivi(const Database &db, int societa, Anagrafiche &a, const QList<
             if (av.progresso)
                 av.progresso(avanzamento);
         }
-        auto scritte = ord::salvaRighe(db, *chiave, righe);
-        if (!scritte)
-            return fail(rigaFile(prima.riga, scritte.error()));
+        auto aliquote = a.aliquote();
+        if (!aliquote)
+            return aliquote.failure();
+        if (auto chiave = ord::salvaOrdine(db, t, righe, *aliquote); !chiave)
+            return fail(rigaFile(prima.riga, chiave.error()));
         righeScritte += int(righe.size());
     }
     return righeScritte;
@@ -195,7 +193,8 @@ Result<EsitoImportazione> importaContenutoOfferte(const Database &db, int societ
     nota.origine = OrigineInternet;
     nota.nome = nome;
     nota.dimensione = contenuto.size();
-    nota.impronta = improntaFile(contenuto);
+    auto [impronta, righe] = improntaELettura(contenuto, leggiTracciatoOrdini);
+    nota.impronta = impronta;
 
     auto gia = importazioneRiuscita(db, societa, OrigineInternet, nota.impronta);
     if (!gia)
@@ -218,7 +217,6 @@ Result<EsitoImportazione> importaContenutoOfferte(const Database &db, int societ
         return fail(motivo);
     };
 
-    auto righe = leggiTracciatoOrdini(contenuto);
     if (!righe)
         return rifiuta(righe.error());
     const QList<OrdineFile> ordini = raggruppa(*righe);

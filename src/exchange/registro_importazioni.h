@@ -8,7 +8,9 @@
 #include "data/schema.h"
 
 #include <QDateTime>
+#include <future>
 #include <optional>
+#include <utility>
 
 namespace vesk::exchange {
 
@@ -34,6 +36,18 @@ struct Importazione {
 
 // The SHA-256 of `contenuto`, hexadecimal.
 QString improntaFile(const QByteArray &contenuto);
+
+// The print of `contenuto` and what `leggi` reads of it, worked out side by
+// side (the print on a thread of its own, `leggi` being a pure reading of
+// the bytes): a long file is read while it is hashed.
+template <typename Lettore>
+auto improntaELettura(const QByteArray &contenuto, Lettore leggi)
+    -> std::pair<QString, decltype(leggi(contenuto))>
+{
+    auto impronta = std::async(std::launch::async, [&contenuto] { return improntaFile(contenuto); });
+    auto letto = leggi(contenuto);
+    return {impronta.get(), std::move(letto)};
+}
 
 // The import of the same content into the company from the same origin
 // that committed, if any.

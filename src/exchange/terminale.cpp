@@ -203,7 +203,8 @@ Result<EsitoTerminale> importaTerminale(const Database &db, const RichiestaTermi
     nota.origine = OrigineTerminale;
     nota.nome = r.nome;
     nota.dimensione = contenuto.size();
-    nota.impronta = improntaFile(contenuto);
+    auto [impronta, lette] = improntaELettura(contenuto, leggiTracciatoTerminale);
+    nota.impronta = impronta;
     auto gia = importazioneRiuscita(db, r.societa, OrigineTerminale, nota.impronta);
     if (!gia)
         return gia.failure();
@@ -223,7 +224,6 @@ Result<EsitoTerminale> importaTerminale(const Database &db, const RichiestaTermi
         return fail(motivo);
     };
 
-    auto lette = leggiTracciatoTerminale(contenuto);
     if (!lette)
         return rifiuta(lette.error());
     const QList<RigaTerminale> righe = righeDellaSocieta(*lette, r.societa);
@@ -264,21 +264,20 @@ Result<EsitoTerminale> importaTerminale(const Database &db, const RichiestaTermi
         t.cliente = prima.cliente;
         t.dsccliente = cliente.nome;
         t.codlis = cliente.listino;
-        auto chiave = ord::salvaTestata(db, t);
-        if (!chiave)
-            return annulla(rigaDelFile(prima.riga, chiave.error()));
         QList<ord::RigaDaSalvare> daSalvare;
         daSalvare.reserve(qsizetype(o.size()));
         for (const RigaTerminale &l : o) {
-            auto riga = rigaOrdine(a, r, cliente, l, *chiave);
+            auto riga = rigaOrdine(a, r, cliente, l, t.chiave);
             if (!riga)
                 return annulla(riga.error());
             daSalvare.append(std::move(*riga));
             barra.riga(++fatte, l.quantita);
         }
-        auto scritte = ord::salvaRighe(db, *chiave, daSalvare);
-        if (!scritte)
-            return annulla(rigaDelFile(prima.riga, scritte.error()));
+        auto aliquote = a.aliquote();
+        if (!aliquote)
+            return annulla(aliquote.error());
+        if (auto chiave = ord::salvaOrdine(db, t, daSalvare, *aliquote); !chiave)
+            return annulla(rigaDelFile(prima.riga, chiave.error()));
         ++esito.ordini;
         esito.righe += int(daSalvare.size());
     }

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vesk::exchange {
@@ -29,12 +30,12 @@ std::optional<qint64> intero(double v, qint64 minimo, qint64 massimo)
 }
 
 // The text of a field cut to `larghezza`, trailing blanks dropped.
-QString testo(const QString &campo, int larghezza)
+QString testo(QStringView campo, int larghezza)
 {
-    QString t = campo.left(larghezza);
-    while (!t.isEmpty() && t.back() == QLatin1Char(' '))
+    QStringView t = campo.left(larghezza);
+    while (!t.isEmpty() && t.back() == u' ')
         t.chop(1);
-    return t;
+    return t.toString();
 }
 
 } // namespace
@@ -81,7 +82,7 @@ std::pair<qsizetype, qsizetype> numeroAscii(QStringView campo)
 
 } // namespace
 
-std::optional<double> valoreNumerico(const QString &campo)
+std::optional<double> valoreNumerico(QStringView campo)
 {
     // Most fields are plain ASCII: read by hand, without the pattern.
     const bool ascii = std::all_of(campo.cbegin(), campo.cend(), [](QChar c) { return c.unicode() < 0x80; });
@@ -91,7 +92,7 @@ std::optional<double> valoreNumerico(const QString &campo)
             return std::nullopt;
         // A whole number of up to 15 digits is exact as a double: it is
         // summed digit by digit, with no text to convert.
-        const QStringView numero = QStringView(campo).mid(inizio, lunghezza);
+        const QStringView numero = campo.mid(inizio, lunghezza);
         const bool meno = numero.front() == u'-';
         const QStringView cifre = numero.front() == u'-' || numero.front() == u'+' ? numero.mid(1) : numero;
         if (cifre.size() <= 15 && !cifre.contains(u'.')) {
@@ -101,7 +102,7 @@ std::optional<double> valoreNumerico(const QString &campo)
             return meno ? -double(n) : double(n);
         }
         bool ok = false;
-        const double v = QStringView(campo).mid(inizio, lunghezza).toDouble(&ok);
+        const double v = campo.mid(inizio, lunghezza).toDouble(&ok);
         if (!ok || !std::isfinite(v))
             return std::nullopt;
         return v;
@@ -119,23 +120,31 @@ std::optional<double> valoreNumerico(const QString &campo)
     return v;
 }
 
-std::optional<Decimal> numeroItaliano(const QString &campo)
+std::optional<Decimal> numeroItaliano(QStringView campo)
 {
+    const QStringView t = campo.trimmed();
+    // Plain digits, the common case, need no pattern.
+    if (!t.isEmpty() && t.size() <= 13 &&
+        std::all_of(t.begin(), t.end(), [](QChar c) { return cifraAscii(c.unicode()); })) {
+        qint64 n = 0;
+        for (QChar c : t)
+            n = n * 10 + (c.unicode() - u'0');
+        return Decimal::fromInt(n);
+    }
     static const QRegularExpression forma(QStringLiteral(R"(^[+-]?(?:\d{1,3}(?:\.\d{3})+|\d+)(?:,\d+)?$)"));
-    const QString t = campo.trimmed();
     if (!forma.match(t).hasMatch())
         return std::nullopt;
-    QString punto = t;
+    QString punto = t.toString();
     punto.remove(QLatin1Char('.'));
     punto.replace(QLatin1Char(','), QLatin1Char('.'));
     return Decimal::parse(punto);
 }
 
-QDate dataOrdine(const QString &campo)
+QDate dataOrdine(QStringView campo)
 {
     // Day and month of one or two digits, the year of four or two, split
     // by "/", "." or "-", read by hand: one date on every line of a file.
-    const QStringView t = QStringView(campo).trimmed();
+    const QStringView t = campo.trimmed();
     qsizetype i = 0;
     const auto cifre = [&](qsizetype minimo, qsizetype massimo) -> std::optional<std::pair<int, qsizetype>> {
         const qsizetype inizio = i;
@@ -189,6 +198,8 @@ Result<QList<RigaOrdineWeb>> leggiTracciatoOrdini(const QByteArray &contenuto)
     righe.reserve(contenuto.count('\n') + 1);
     int numeroRiga = 0;
     qsizetype inizio = 0;
+    // Only the texts a line keeps are copied out of it.
+    std::array<QStringView, CampiRigaOrdini> campi;
     while (inizio < contenuto.size()) {
         qsizetype fine = contenuto.indexOf('\n', inizio);
         if (fine < 0)
@@ -207,68 +218,86 @@ Result<QList<RigaOrdineWeb>> leggiTracciatoOrdini(const QByteArray &contenuto)
             continue;
         if (haControlli(linea))
             return fail(errore(numeroRiga, QStringLiteral("contiene caratteri di controllo.")));
-        const QStringList campi = linea.split(QLatin1Char(';'));
-        if (campi.size() < CampiRigaOrdini)
-            return fail(errore(numeroRiga, QStringLiteral("ha %1 campi invece di %2.").arg(campi.size()).arg(CampiRigaOrdini)));
+        // The first 21 fields, as views into the line; any after them are
+        // counted, not read.
+        qsizetype contati = 0, da = 0;
+        const QStringView vista(linea);
+        while (true) {
+            const qsizetype punto = vista.indexOf(u';', da);
+            if (contati < CampiRigaOrdini)
+                campi[size_t(contati)] = punto < 0 ? vista.mid(da) : vista.mid(da, punto - da);
+            ++contati;
+            if (punto < 0)
+                break;
+            da = punto + 1;
+        }
+        if (contati < CampiRigaOrdini)
+            return fail(errore(numeroRiga, QStringLiteral("ha %1 campi invece di %2.").arg(contati).arg(CampiRigaOrdini)));
+        const auto campo = [&](int i) { return campi[size_t(i)]; };
 
         RigaOrdineWeb r;
         r.riga = numeroRiga;
         // A field read by the leading-number rule: 0 when it holds none,
         // unless a number is required; refused beyond the field's range.
-        const auto numeroIn = [](const QString &campo, qint64 minimo, qint64 massimo,
+        const auto numeroIn = [](QStringView testoCampo, qint64 minimo, qint64 massimo,
                                  bool obbligatorio) -> std::optional<qint64> {
-            const auto v = valoreNumerico(campo);
+            const auto v = valoreNumerico(testoCampo);
             if (!v)
                 return obbligatorio ? std::nullopt : std::optional<qint64>(0);
             return intero(*v, minimo, massimo);
         };
-        const auto rifiuta = [&](const QString &nome, const QString &valore) {
-            return fail(errore(numeroRiga, QStringLiteral("%1 \"%2\" non è un numero valido.").arg(nome, valore.trimmed())));
+        const auto rifiuta = [&](const QString &nome, QStringView valore) {
+            return fail(errore(numeroRiga, QStringLiteral("%1 \"%2\" non è un numero valido.").arg(nome, valore.trimmed().toString())));
         };
 
         // Only characters 4 to 6 of field 1 hold the agent.
-        const auto agente = numeroIn(campi.at(0).mid(3, 3), 0, 999, false);
+        const auto agente = numeroIn(campo(0).mid(3, 3), 0, 999, false);
         if (!agente)
-            return rifiuta(QStringLiteral("il codice agente"), campi.at(0).mid(3, 3));
+            return rifiuta(QStringLiteral("il codice agente"), campo(0).mid(3, 3));
         r.agente = int(*agente);
-        const auto anno = numeroIn(campi.at(1), 1, 9999, true);
+        const auto anno = numeroIn(campo(1), 1, 9999, true);
         if (!anno)
-            return rifiuta(QStringLiteral("l'anno"), campi.at(1));
+            return rifiuta(QStringLiteral("l'anno"), campo(1));
         r.anno = int(*anno);
-        const auto cliente = numeroIn(campi.at(2), 0, 2147483647, false);
+        const auto cliente = numeroIn(campo(2), 0, 2147483647, false);
         if (!cliente)
-            return rifiuta(QStringLiteral("il codice cliente"), campi.at(2));
+            return rifiuta(QStringLiteral("il codice cliente"), campo(2));
         r.cliente = *cliente;
-        const auto sede = numeroIn(campi.at(3), 0, 32767, false);
+        const auto sede = numeroIn(campo(3), 0, 32767, false);
         if (!sede)
-            return rifiuta(QStringLiteral("il codice sede"), campi.at(3));
+            return rifiuta(QStringLiteral("il codice sede"), campo(3));
         r.sede = int(*sede);
-        const auto ordine = valoreNumerico(campi.at(4));
+        const auto ordine = valoreNumerico(campo(4));
         r.ordine = ordine.value_or(0);
-        r.data = dataOrdine(campi.at(7));
+        r.data = dataOrdine(campo(7));
         if (!r.data.isValid())
-            return fail(errore(numeroRiga, QStringLiteral("la data \"%1\" non è una data.").arg(campi.at(7).trimmed())));
-        r.articolo = testo(campi.at(9), 15);
-        r.ean = testo(campi.at(10), 13);
-        r.descrizione = testo(campi.at(11), 35);
-        const auto quantita = valoreNumerico(campi.at(13));
+            return fail(errore(numeroRiga, QStringLiteral("la data \"%1\" non è una data.").arg(campo(7).trimmed().toString())));
+        r.articolo = testo(campo(9), 15);
+        r.ean = testo(campo(10), 13);
+        r.descrizione = testo(campo(11), 35);
+        const auto quantita = valoreNumerico(campo(13));
         if (!quantita || std::fabs(*quantita) >= 1e15)
-            return rifiuta(QStringLiteral("la quantità"), campi.at(13));
-        // Thousandths of the unit: read from the text, so 12500 is 12.5 exactly.
-        const auto millesimi = Decimal::parse(QString::number(*quantita, 'f', 3));
-        if (!millesimi)
-            return rifiuta(QStringLiteral("la quantità"), campi.at(13));
-        r.quantita = Decimal::fromUnits(millesimi->units() / 1000);
-        const auto reparto = numeroIn(campi.at(18), -32768, 32767, false);
+            return rifiuta(QStringLiteral("la quantità"), campo(13));
+        // Thousandths of the unit: a whole count is divided exactly; any
+        // other is read from its text, so 12500.5 is 12.5005 exactly.
+        if (*quantita == std::trunc(*quantita) && std::fabs(*quantita) < 9e13) {
+            r.quantita = Decimal::fromUnits(qint64(*quantita) * (Decimal::Scale / 1000));
+        } else {
+            const auto millesimi = Decimal::parse(QString::number(*quantita, 'f', 3));
+            if (!millesimi)
+                return rifiuta(QStringLiteral("la quantità"), campo(13));
+            r.quantita = Decimal::fromUnits(millesimi->units() / 1000);
+        }
+        const auto reparto = numeroIn(campo(18), -32768, 32767, false);
         if (!reparto)
-            return rifiuta(QStringLiteral("il reparto"), campi.at(18));
+            return rifiuta(QStringLiteral("il reparto"), campo(18));
         r.reparto = int(*reparto);
-        r.unita = testo(campi.at(19), 2).trimmed();
+        r.unita = testo(campo(19), 2).trimmed();
         if (r.unita.isEmpty())
             r.unita = QStringLiteral("PZ");
-        const auto colli = numeroItaliano(campi.at(20));
+        const auto colli = numeroItaliano(campo(20));
         if (!colli)
-            return rifiuta(QStringLiteral("il numero di colli"), campi.at(20));
+            return rifiuta(QStringLiteral("il numero di colli"), campo(20));
         r.colli = *colli;
         righe.append(std::move(r));
     }

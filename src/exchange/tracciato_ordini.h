@@ -50,15 +50,15 @@ Result<QList<RigaOrdineWeb>> leggiTracciatoOrdini(const QByteArray &contenuto);
 // The value of the leading number of `campo` (optional sign, digits, a
 // decimal point; blanks around it ignored); no value when the field does
 // not begin with a number.
-std::optional<double> valoreNumerico(const QString &campo);
+std::optional<double> valoreNumerico(QStringView campo);
 
 // Field 21: a number as an Italian user writes it ("1.234,5", "12,5",
 // "3"); no value when it is not one.
-std::optional<Decimal> numeroItaliano(const QString &campo);
+std::optional<Decimal> numeroItaliano(QStringView campo);
 
 // A date as the file writes it: day/month/year with a four or two-digit
 // year ("05/07/2024", "5/7/24"); "-" and "." may stand for "/".
-QDate dataOrdine(const QString &campo);
+QDate dataOrdine(QStringView campo);
 
 // Whether a name listed in the server's order folder may be fetched: a
 // plain name, "ORD" followed by letters, digits, ".", "_" or "-", at most

@@ -46,6 +46,16 @@ double valoreTerminale(QStringView campo)
     const QStringView t = testoNumero(campo);
     if (t.isEmpty())
         return 0;
+    // A whole number of up to 15 digits is exact as a double: summed
+    // digit by digit, with no text to convert.
+    const bool meno = t.front() == u'-';
+    const QStringView cifre = meno || t.front() == u'+' ? t.mid(1) : t;
+    if (cifre.size() <= 15 && !cifre.contains(u'.')) {
+        qint64 n = 0;
+        for (QChar c : cifre)
+            n = n * 10 + (c.unicode() - u'0');
+        return meno ? -double(n) : double(n);
+    }
     bool ok = false;
     const double v = t.toDouble(&ok);
     return ok && std::isfinite(v) ? v : 0;
@@ -106,7 +116,11 @@ Result<QList<RigaTerminale>> leggiTracciatoTerminale(const QByteArray &contenuto
         r.ean = normalizzaEanTerminale(r.campoEan);
         const QStringView q = v.mid(52, 5);
         r.quantitaNumero = !testoNumero(q).isEmpty();
-        r.quantita = Decimal::fromDouble(arrotonda(valoreTerminale(q), Decimal::DecimaliImporto));
+        const double quantita = valoreTerminale(q);
+        // A whole count (the field holds five characters) is exact as it is.
+        r.quantita = quantita == std::trunc(quantita) && std::fabs(quantita) < 1e9
+                         ? Decimal::fromInt(qint64(quantita))
+                         : Decimal::fromDouble(arrotonda(quantita, Decimal::DecimaliImporto));
         righe.append(std::move(r));
     }
     return righe;

@@ -48,7 +48,7 @@ Result<std::optional<Row>> leggiOrdine(const Database &db, const ChiaveOrdine &c
     return documents::leggiTestata(db, disposizioneOrdini(), chiaveDocumento(chiave));
 }
 
-Result<ChiaveOrdine> salvaTestata(const Database &db, const TestataOrdine &t)
+documents::SalvataggioDocumento salvataggioTestata(const TestataOrdine &t)
 {
     static const TableDecl dichiarazione = tabellaTesta();
     documents::SalvataggioDocumento s;
@@ -80,7 +80,12 @@ Result<ChiaveOrdine> salvaTestata(const Database &db, const TestataOrdine &t)
     // refused by its state before anything is written.
     s.stato = {{QStringLiteral("flagfa"), StatoInCorso}};
     s.azione = documents::Azione::Modifica;
-    auto esito = documents::salva(db, s);
+    return s;
+}
+
+Result<ChiaveOrdine> salvaTestata(const Database &db, const TestataOrdine &t)
+{
+    auto esito = documents::salva(db, salvataggioTestata(t));
     if (!esito)
         return esito.failure();
     return ChiaveOrdine{esito->chiave.societa, esito->chiave.anno, esito->chiave.numero};

@@ -92,6 +92,9 @@ struct TestataOrdine {
 // corretta !!!" and nothing is written.  The answer is the order's key.
 Result<ChiaveOrdine> salvaTestata(const data::Database &db, const TestataOrdine &t);
 
+// The document save of that header, for a caller that adds its lines.
+documents::SalvataggioDocumento salvataggioTestata(const TestataOrdine &t);
+
 // Whether the order is stored and open (its states allow a change): an
 // order delivered, invoiced or cancelled is not.
 Result<bool> ordineAperto(const data::Database &db, const ChiaveOrdine &chiave);

@@ -117,6 +117,34 @@ Result<QList<int>> salvaRighe(const Database &db, const ChiaveOrdine &ordine, co
     return salvaRigheOrdine(db, ordine, righe, totali);
 }
 
+Result<ChiaveOrdine> salvaOrdine(const Database &db, const TestataOrdine &testata, const QList<RigaDaSalvare> &righe,
+                                 const std::optional<documents::TabellaAliquote> &aliquote)
+{
+    static const TableDecl movimenti = tabellaMovimenti();
+    documents::SalvataggioDocumento s = salvataggioTestata(testata);
+    s.dichiarazioneRighe = &movimenti;
+    QList<documents::RigaNuova> nuove;
+    nuove.reserve(righe.size());
+    for (const RigaDaSalvare &r : righe)
+        nuove.append(rigaPerIlDocumento(r));
+    // The run asks no totals: the lines are only checked against the VAT
+    // summary.
+    documents::TipoRiga tipo = tipoRigaOrdine();
+    tipo.totaliRichiesti = false;
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    documents::EsitoRighe esito;
+    if (auto p = documents::preparaRighe(db, tipo, {}, s, nuove, esito, aliquote); !p)
+        return p.failure();
+    auto salvato = documents::salva(db, s);
+    if (!salvato)
+        return salvato.failure();
+    if (auto c = tx.commit(); !c)
+        return c.failure();
+    return ChiaveOrdine{salvato->chiave.societa, salvato->chiave.anno, salvato->chiave.numero};
+}
+
 Result<documents::TotaliDocumento> eliminaRiga(const Database &db, const ChiaveOrdine &ordine, int numero)
 {
     documents::TotaliDocumento totali;

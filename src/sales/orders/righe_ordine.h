@@ -62,6 +62,17 @@ Result<RigaSalvata> salvaRiga(const data::Database &db, const RigaDaSalvare &rig
 // The answer is the numbers of the lines written, in the order given.
 Result<QList<int>> salvaRighe(const data::Database &db, const ChiaveOrdine &ordine, const QList<RigaDaSalvare> &righe);
 
+// A new order, its header `testata` (number 0: the highest plus one; or
+// the number given, refused when in use) with `righe`, in one save: the
+// header and every line are written, or nothing is.  The lines are checked
+// and completed as salvaRighe does.  The answer is the order's key.  For
+// the runs that write many orders (the imports), which ask no totals.
+// `aliquote`: the VAT table, when the run read it inside the transaction
+// it writes in.
+Result<ChiaveOrdine> salvaOrdine(const data::Database &db, const TestataOrdine &testata,
+                                 const QList<RigaDaSalvare> &righe,
+                                 const std::optional<documents::TabellaAliquote> &aliquote = std::nullopt);
+
 // Deletes line `numero` of the order (nothing when it is not there); only
 // while the order is open.  The answer is the order's totals without it.
 Result<documents::TotaliDocumento> eliminaRiga(const data::Database &db, const ChiaveOrdine &ordine, int numero);
