@@ -148,3 +148,27 @@ TEST(Cp1252, RoundTripsEveryDefinedByte)
     EXPECT_TRUE(ok);
     EXPECT_EQ(text.at(0x80), QChar(0x20AC));
 }
+
+// The control characters are the 32 below the blank, DEL and the C1 block
+// (which Windows-1252 bytes never give, but a typed text can hold);
+// everything else of the code page passes, the euro and the accents too.
+TEST(Cp1252, ControlsAreTheOnesBelowTheBlankDelAndC1)
+{
+    for (char16_t c = 0; c < 0x100; ++c) {
+        const bool controllo = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+        EXPECT_EQ(haControlli(QString(QStringLiteral("ab") + QChar(c) + QStringLiteral("cd"))), controllo) << int(c);
+    }
+    bool ok = false;
+    QByteArray tutti;
+    for (int b = 0x20; b < 256; ++b)
+        if (b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
+            tutti.append(char(b));
+    EXPECT_FALSE(haControlli(fromCp1252(tutti, &ok)));
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(haControlli(QString()));
+    // An undefined byte becomes '?' and clears the flag; the text keeps
+    // one character for each byte.
+    const QString letto = fromCp1252(QByteArray("a\x81z", 3), &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(letto, QStringLiteral("a?z"));
+}

@@ -544,3 +544,60 @@ TEST(Database, EveryCommitAnnouncesTheTablesItsRowsWereWrittenIn)
     };
     EXPECT_EQ(sentite, attese);
 }
+
+// Rows of a few shapes written in turn, with other statements between
+// them and the statement cache turning over: each row reads back with its
+// own texts, right-trimmed, whatever their characters and lengths, and a
+// row refused by the table leaves the next one of its shape unharmed.
+TEST(Database, InsertsOfSeveralShapesKeepEachRowsOwnTexts)
+{
+    Database db = makeDb();
+    const QString testi[] = {
+        QStringLiteral("ROSSI & C. S.R.L.   "),
+        QStringLiteral("Perché città più €"),
+        QString::fromUcs4(U"chiave \U0001D11E fine"),
+        QString(QChar(0x07FF)) + QChar(0x0800) + QChar(0xFFFF),
+        QStringLiteral("L'àncora ") + QString(300, QChar(0x00E8)) + QStringLiteral("  "),
+        QStringLiteral(""),
+        QStringLiteral("   "),
+    };
+    const qsizetype n = sizeof testi / sizeof testi[0];
+    const QString cliente = QStringLiteral("clienti");
+    for (int i = 0; i < 60; ++i) {
+        const QString &a = testi[i % n];
+        const QString &b = testi[(i * 3 + 1) % n];
+        // Three shapes: both texts, one, the other first.
+        Values riga = i % 3 == 0   ? Values{{QStringLiteral("codcli"), i}, {QStringLiteral("descli"), a}, {QStringLiteral("note"), b}}
+                      : i % 3 == 1 ? Values{{QStringLiteral("codcli"), i}, {QStringLiteral("descli"), a}}
+                                   : Values{{QStringLiteral("note"), b}, {QStringLiteral("descli"), a}, {QStringLiteral("codcli"), i}};
+        ASSERT_TRUE(db.insert(cliente, riga).ok()) << i;
+        // The same key again is refused; the next row still goes in.
+        if (i % 7 == 0) {
+            EXPECT_FALSE(db.insert(cliente, riga).ok()) << i;
+        }
+        if (i % 20 == 10) {
+            for (int k = 0; k < 500; ++k)
+                ASSERT_TRUE(db.first(QStringLiteral("SELECT %1 AS n").arg(k)).ok());
+        }
+    }
+    const auto senzaCoda = [](QString t) {
+        while (t.endsWith(QLatin1Char(' ')))
+            t.chop(1);
+        return t;
+    };
+    for (int i = 0; i < 60; ++i) {
+        auto r = db.first(QStringLiteral("SELECT hex(descli) AS d, hex(note) AS n, note IS NULL AS vuota FROM clienti "
+                                         "WHERE codcli = ?"),
+                          {i});
+        ASSERT_TRUE(r.ok() && r->has_value()) << i;
+        EXPECT_EQ((**r).text(QStringLiteral("d")), QString::fromLatin1(senzaCoda(testi[i % n]).toUtf8().toHex().toUpper()))
+            << i;
+        if (i % 3 == 1) {
+            EXPECT_EQ((**r).integer(QStringLiteral("vuota")), 1) << i;
+        } else {
+            EXPECT_EQ((**r).text(QStringLiteral("n")),
+                      QString::fromLatin1(senzaCoda(testi[(i * 3 + 1) % n]).toUtf8().toHex().toUpper()))
+                << i;
+        }
+    }
+}

@@ -660,4 +660,37 @@ TEST_F(Salvataggio, TheListFactorAtTheDocumentDate)
     }
 }
 
+// Rows of one table checked one after the other in shapes that put other
+// fields in the same places, and two tables in turn: each value is checked
+// against its own column, whatever the row before held there.
+TEST(ControlloValori, EachValueMeetsItsOwnColumnWhateverTheShapeBefore)
+{
+    data::TableDecl t;
+    t.name = QStringLiteral("prove");
+    t.columns = {data::date(QStringLiteral("data")), data::text(QStringLiteral("sigla"), 2),
+                 data::integer(QStringLiteral("pezzi")).corto()};
+    data::TableDecl altra = t;
+    altra.name = QStringLiteral("altra");
+    altra.columns = {data::text(QStringLiteral("sigla"), 10), data::date(QStringLiteral("data"))};
+    const QString giorno = QStringLiteral("2026-12-17");
+    const struct {
+        const data::TableDecl *tabella;
+        data::Values valori;
+        bool buona;
+    } casi[] = {
+        {&t, {{QStringLiteral("data"), giorno}, {QStringLiteral("sigla"), QStringLiteral("AB")}}, true},
+        {&t, {{QStringLiteral("sigla"), giorno}, {QStringLiteral("data"), QStringLiteral("AB")}}, false},
+        {&t, {{QStringLiteral("sigla"), QStringLiteral("AB")}, {QStringLiteral("data"), giorno}}, true},
+        {&t, {{QStringLiteral("pezzi"), 40000}, {QStringLiteral("data"), giorno}}, false},
+        {&t, {{QStringLiteral("data"), giorno}, {QStringLiteral("pezzi"), 4}}, true},
+        {&altra, {{QStringLiteral("sigla"), QStringLiteral("ABCDEFGHIJ")}, {QStringLiteral("data"), giorno}}, true},
+        {&t, {{QStringLiteral("sigla"), QStringLiteral("ABCDEFGHIJ")}, {QStringLiteral("data"), giorno}}, false},
+        {&t, {{QStringLiteral("SIGLA"), QStringLiteral("AB")}, {QStringLiteral("Data"), QStringLiteral("AB")}}, false},
+        {&t, {{QStringLiteral("sigla"), QStringLiteral("AB")}, {QStringLiteral("nessuno"), 1}}, false},
+    };
+    int i = 0;
+    for (const auto &c : casi)
+        EXPECT_EQ(documents::controllaValori(*c.tabella, c.valori).ok(), c.buona) << i++;
+}
+
 } // namespace

@@ -123,6 +123,42 @@ TEST(TracciatoOrdini, NumericValueTakesTheLeadingNumber)
         EXPECT_EQ(dataOrdine(so(c.campo)), c.data) << c.campo;
 }
 
+// Field 21 as an Italian user writes it, and field 14 in thousandths:
+// whole counts are read by hand, the others by the pattern and the text,
+// with the same answers at the edges of what an amount holds.
+TEST(TracciatoOrdini, PackagesAndThousandthsKeepEveryDigit)
+{
+    const struct {
+        const char *campo;
+        std::optional<const char *> valore;
+    } colli[] = {
+        {"3", "3"},           {" 12 ", "12"},        {"0012", "12"},       {"1.234,5", "1234.5"},
+        {"12,5", "12.5"},     {"-3", "-3"},          {"", std::nullopt},   {"1.23", std::nullopt},
+        {"12a", std::nullopt}, {"9999999999999", "9999999999999"},     {"99999999999999", std::nullopt},
+    };
+    for (const auto &c : colli) {
+        const auto letto = numeroItaliano(QString::fromUtf8(c.campo));
+        ASSERT_EQ(letto.has_value(), c.valore.has_value()) << c.campo;
+        if (c.valore) {
+            EXPECT_EQ(*letto, *Decimal::parse(QString::fromUtf8(*c.valore))) << c.campo;
+        }
+    }
+    const struct {
+        const char *campo;
+        const char *quantita;
+    } millesimi[] = {
+        {"12500", "12.5"}, {"1", "0.001"}, {"-2000", "-2"}, {"12500.5", "12.5005"}, {"0", "0"},
+        {"89999999999999", "89999999999.999"},
+    };
+    for (const auto &c : millesimi) {
+        auto righe = leggiTracciatoOrdini(rigaSemplice("1", "A1", c.campo));
+        ASSERT_TRUE(righe.ok()) << c.campo << righe.error().toStdString();
+        EXPECT_EQ(righe->first().quantita, *Decimal::parse(QString::fromUtf8(c.quantita))) << c.campo;
+    }
+    // Past what an amount holds in thousandths: refused, as before.
+    EXPECT_FALSE(leggiTracciatoOrdini(rigaSemplice("1", "A1", "99999999999999")).ok());
+}
+
 TEST(TracciatoOrdini, OnlyPlainOrderNamesAreFetched)
 {
     const struct {

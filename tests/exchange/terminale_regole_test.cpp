@@ -66,6 +66,20 @@ TEST(TracciatoTerminale, LinesAreReadIntoFiftySevenCharacters)
     EXPECT_EQ(r->at(4).ordine, 0);
 }
 
+TEST(TracciatoTerminale, NumbersAreTheLeadingNumberOfTheirField)
+{
+    const struct {
+        const char *campo;
+        double valore;
+    } casi[] = {
+        {"  12", 12}, {"-7", -7},   {"+3", 3},       {"1.5", 1.5}, {"12ab", 12},     {"-", 0},
+        {"0012", 12}, {"4 5", 4},   {"", 0},         {".5", 0.5},  {"3.", 3},        {"x1", 0},
+        {"123456789012345", 123456789012345.0},     {"1234567890123456", 1234567890123456.0},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(valoreTerminale(QString::fromUtf8(c.campo)), c.valore) << c.campo;
+}
+
 TEST(TracciatoTerminale, BadBytesAndControlsAreRefusedWithTheirLine)
 {
     const QByteArray buona = lineaTerminale("1", 'B', "7", "1", "1");

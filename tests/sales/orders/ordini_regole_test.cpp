@@ -378,4 +378,85 @@ TEST_F(RegoleOrdini, AFivePlacePriceIsStoredWholeAndItsTotalIsExact)
     EXPECT_EQ(salvata->totali.lordo, d("123.5"));
 }
 
+// A new order with its lines in one save, as the imports write them: the
+// header numbered, the lines numbered from 1 with their totals; a line
+// whose VAT code finds no place in the order's summary, or a number in
+// use, leaves nothing written.  Lines left under the new number without a
+// header (a damaged file) are counted in the check.
+TEST_F(RegoleOrdini, ANewOrderIsSavedWithItsLinesOrNotAtAll)
+{
+    const auto d = [](const char *t) { return *Decimal::parse(so(t)); };
+    const auto riga = [&](const char *iva, const char *prezzo = "2.5") {
+        RigaDaSalvare r;
+        r.quantita = d("4");
+        r.prezzo = d(prezzo);
+        r.completa = false;
+        r.campi = {{so("articoli"), so("A")}, {so("iva"), so(iva)}, {so("bflag1"), so("V")},
+                   {so("descrizione"), so("CAFFE' D'ORZO")}};
+        return r;
+    };
+    RigaDaSalvare nota;
+    nota.articolo = false;
+    nota.campi = {{so("descrizione"), so("CONSEGNA AL MATTINO")}};
+    ordine(2026, 5, "B");
+
+    auto chiave = salvaOrdine(db, testata(2026), {riga("22"), nota, riga("10", "1.005")});
+    ASSERT_TRUE(chiave.ok()) << chiave.error().toStdString();
+    EXPECT_EQ(chiave->numero, 6);
+    EXPECT_EQ(stato(2026, 6), so("L"));
+    auto righe = db.query(so("SELECT bns, tipmov, totrig, iva, descrizione FROM movimenti WHERE bannoc = 2026 AND "
+                             "bnumer = 6 ORDER BY bns"));
+    ASSERT_TRUE(righe.ok());
+    ASSERT_EQ(righe->size(), 3);
+    const struct {
+        int bns;
+        const char *tipmov, *totrig, *iva;
+    } attese[] = {{1, "AR", "10", "22"}, {2, "NO", "0", ""}, {3, "AR", "4.02", "10"}};
+    for (int i = 0; i < 3; ++i) {
+        const data::Row &r = righe->at(i);
+        EXPECT_EQ(r.integer(so("bns")), attese[i].bns);
+        EXPECT_EQ(r.text(so("tipmov")), so(attese[i].tipmov)) << i;
+        EXPECT_EQ(r.decimal(so("totrig")), d(attese[i].totrig)) << i;
+        EXPECT_EQ(r.text(so("iva")), so(attese[i].iva)) << i;
+    }
+    EXPECT_EQ(righe->at(0).text(so("descrizione")), so("CAFFE' D'ORZO"));
+
+    // Eight VAT codes of sale: the eighth has no place, nothing is written.
+    QList<RigaDaSalvare> otto;
+    for (const char *iva : {"22", "10", "05", "04", "51", "52", "53", "54"})
+        otto.append(riga(iva));
+    const auto contaTutto = [&] {
+        return db.count(so("testa")).valueOr(-1) * 1000 + db.count(so("movimenti")).valueOr(-1);
+    };
+    const qint64 prima = contaTutto();
+    auto rifiutato = salvaOrdine(db, testata(2026), otto);
+    ASSERT_FALSE(rifiutato.ok());
+    EXPECT_EQ(rifiutato.error(), documents::MsgTroppeAliquote);
+    EXPECT_EQ(contaTutto(), prima);
+    // Seven go.
+    otto.removeLast();
+    auto sette = salvaOrdine(db, testata(2026), otto);
+    ASSERT_TRUE(sette.ok()) << sette.error().toStdString();
+    EXPECT_EQ(sette->numero, 7);
+
+    // A number given that is in use is refused.
+    auto dato = testata(2026, 5);
+    dato.numeroDato = true;
+    auto inUso = salvaOrdine(db, dato, {riga("22")});
+    ASSERT_FALSE(inUso.ok());
+    EXPECT_TRUE(inUso.error().contains(so("esiste già"))) << inUso.error().toStdString();
+    EXPECT_EQ(db.count(so("movimenti"), {{so("bnumer"), 5}}).valueOr(-1), 0);
+
+    // Seven lines with seven codes left under number 8 with no header: the
+    // new order 8 with one line of an eighth code is checked with them.
+    int bns = 100;
+    for (const char *iva : {"22", "10", "05", "04", "51", "52", "53"})
+        inserisci("movimenti", {{so("codute"), 1}, {so("bannoc"), 2026}, {so("bnumer"), 8}, {so("bns"), bns++},
+                                {so("iva"), so(iva)}, {so("bflag1"), so("V")}, {so("tipmov"), so("AR")}});
+    auto conResti = salvaOrdine(db, testata(2026), {riga("54")});
+    ASSERT_FALSE(conResti.ok());
+    EXPECT_EQ(conResti.error(), documents::MsgTroppeAliquote);
+    EXPECT_EQ(db.count(so("testa"), {{so("numero"), 8}}).valueOr(-1), 0);
+}
+
 } // namespace
