@@ -648,14 +648,15 @@ const QStringList &Row::names() const
 
 bool Row::has(const QString &name) const
 {
-    return names().contains(name, Qt::CaseInsensitive);
+    const QStringList &n = names();
+    return std::any_of(n.cbegin(), n.cend(), [&](const QString &x) { return stessoNome(x, name); });
 }
 
 QVariant Row::value(const QString &name) const
 {
     const QStringList &n = names();
     for (int i = 0; i < n.size(); ++i)
-        if (n[i].compare(name, Qt::CaseInsensitive) == 0)
+        if (stessoNome(n[i], name))
             return values_.value(i);
     Q_ASSERT_X(false, "Row::value", qPrintable(name));
     return {};

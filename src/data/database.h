@@ -279,6 +279,10 @@ Status eliminaDatabase(const QString &percorso);
 QString likePattern(const QString &jetPattern);
 // Right-trims blanks, as every written and compared text is.
 QString rtrim(const QString &s);
+// Whether two field names are the same in any case, as the engine takes
+// them: ASCII letters are folded by hand, any other character as Qt folds
+// it.
+bool stessoNome(QStringView a, QStringView b);
 // A table, column or index name made ready for SQL text: in double
 // quotes.  Only a plain name passes: letters (accented ones too, as in
 // "società"), digits and '_', not starting with a digit.  Any other text

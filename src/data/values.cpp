@@ -12,6 +12,24 @@ QString rtrim(const QString &s)
     return n == s.size() ? s : s.left(n);
 }
 
+bool stessoNome(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t p = a[i].unicode(), q = b[i].unicode();
+        if (p == q)
+            continue;
+        if (p >= 0x80 || q >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        const char16_t pp = p >= u'A' && p <= u'Z' ? char16_t(p + 32) : p;
+        const char16_t qq = q >= u'A' && q <= u'Z' ? char16_t(q + 32) : q;
+        if (pp != qq)
+            return false;
+    }
+    return true;
+}
+
 QString likePattern(const QString &jet)
 {
     QString out;

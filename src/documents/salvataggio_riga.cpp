@@ -11,31 +11,12 @@ using namespace vesk::data;
 
 namespace {
 
-// Whether two names of one length are the same in any case: ASCII
-// letters are folded by hand, only another character asks Qt.
-bool stessoNome(const QString &a, const QString &b)
-{
-    const QChar *x = a.constData(), *y = b.constData();
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        const char16_t p = x[i].unicode(), q = y[i].unicode();
-        if (p == q)
-            continue;
-        if (p >= 0x80 || q >= 0x80)
-            return a.compare(b, Qt::CaseInsensitive) == 0;
-        const char16_t pp = p >= u'A' && p <= u'Z' ? char16_t(p + 32) : p;
-        const char16_t qq = q >= u'A' && q <= u'Z' ? char16_t(q + 32) : q;
-        if (pp != qq)
-            return false;
-    }
-    return true;
-}
-
 // The field `campo` among `campi`, in any case.  Names of another length
 // are passed over without comparing a character.
 template <typename V> auto trova(V &campi, const QString &campo)
 {
     return std::find_if(campi.begin(), campi.end(),
-                        [&](const auto &c) { return c.first.size() == campo.size() && stessoNome(c.first, campo); });
+                        [&](const auto &c) { return stessoNome(c.first, campo); });
 }
 
 // Sets `campo` to `valore`, in the place of a value given for it.

@@ -601,3 +601,26 @@ TEST(Database, InsertsOfSeveralShapesKeepEachRowsOwnTexts)
         }
     }
 }
+
+// Field names compare as the engine compares them: any case, letters only
+// folded (accented ones too), never a sign for another sign.
+TEST(Database, FieldNamesMatchInAnyCaseOnly)
+{
+    const struct {
+        const char *a, *b;
+        bool uguali;
+    } casi[] = {
+        {"codart", "CODART", true}, {"codarT", "Codart", true},  {"società", "SOCIETÀ", true},
+        {"qinv", "qin", false},     {"a[", "a{", false},         {"x@", "x`", false},
+        {"", "", true},             {"bns", "bnS ", false},      {"eanrig", "eanriG", true},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(stessoNome(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.uguali) << c.a << " " << c.b;
+    Database db = makeDb();
+    ASSERT_TRUE(db.insert(QStringLiteral("clienti"), {{QStringLiteral("codcli"), 3}, {QStringLiteral("descli"), QStringLiteral("X")}}));
+    auto r = db.first(QStringLiteral("SELECT codcli AS Codice, descli FROM clienti"));
+    ASSERT_TRUE(r.ok() && r->has_value());
+    EXPECT_EQ((**r).integer(QStringLiteral("CODICE")), 3);
+    EXPECT_TRUE((**r).has(QStringLiteral("DescLi")));
+    EXPECT_FALSE((**r).has(QStringLiteral("descl")));
+}
