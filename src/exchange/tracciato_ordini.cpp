@@ -2,6 +2,7 @@
 
 #include "core/cp1252.h"
 #include "core/ftp.h"
+#include "exchange/cifre.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -90,17 +91,8 @@ std::optional<double> valoreNumerico(QStringView campo)
         const auto [inizio, lunghezza] = numeroAscii(campo);
         if (lunghezza == 0)
             return std::nullopt;
-        // A whole number of up to 15 digits is exact as a double: it is
-        // summed digit by digit, with no text to convert.
-        const QStringView numero = campo.mid(inizio, lunghezza);
-        const bool meno = numero.front() == u'-';
-        const QStringView cifre = numero.front() == u'-' || numero.front() == u'+' ? numero.mid(1) : numero;
-        if (cifre.size() <= 15 && !cifre.contains(u'.')) {
-            qint64 n = 0;
-            for (QChar c : cifre)
-                n = n * 10 + (c.unicode() - u'0');
-            return meno ? -double(n) : double(n);
-        }
+        if (const auto intero = numeroIntero(campo.mid(inizio, lunghezza)))
+            return intero;
         bool ok = false;
         const double v = campo.mid(inizio, lunghezza).toDouble(&ok);
         if (!ok || !std::isfinite(v))

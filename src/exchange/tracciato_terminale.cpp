@@ -1,6 +1,7 @@
 #include "exchange/tracciato_terminale.h"
 
 #include "core/cp1252.h"
+#include "exchange/cifre.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -46,16 +47,8 @@ double valoreTerminale(QStringView campo)
     const QStringView t = testoNumero(campo);
     if (t.isEmpty())
         return 0;
-    // A whole number of up to 15 digits is exact as a double: summed
-    // digit by digit, with no text to convert.
-    const bool meno = t.front() == u'-';
-    const QStringView cifre = meno || t.front() == u'+' ? t.mid(1) : t;
-    if (cifre.size() <= 15 && !cifre.contains(u'.')) {
-        qint64 n = 0;
-        for (QChar c : cifre)
-            n = n * 10 + (c.unicode() - u'0');
-        return meno ? -double(n) : double(n);
-    }
+    if (const auto intero = numeroIntero(t))
+        return *intero;
     bool ok = false;
     const double v = t.toDouble(&ok);
     return ok && std::isfinite(v) ? v : 0;
