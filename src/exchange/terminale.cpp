@@ -120,20 +120,61 @@ Status controllaNumeri(const Database &db, const RichiestaTerminale &r, qint64 u
     return {};
 }
 
-// The order line of one file line.
-Result<ord::RigaDaSalvare> rigaOrdine(Anagrafiche &a, const RichiestaTerminale &r, const ClienteScambio &cliente,
-                                      const RigaTerminale &t, const ord::ChiaveOrdine &chiave)
+// What a line takes from its barcode and its customer's list: the item,
+// the price and the VAT code.  Kept for each barcode and list of a run,
+// since the tables read do not change while it writes.
+struct DatiBarcode {
+    std::optional<QString> codice;
+    std::optional<ArticoloScambio> articolo;
+    Decimal prezzo;
+    QString iva;
+};
+using DatiRighe = QHash<std::pair<QString, QString>, DatiBarcode>;
+
+Result<DatiBarcode> datiBarcode(Anagrafiche &a, const RichiestaTerminale &r, const ClienteScambio &cliente,
+                                const RigaTerminale &t)
 {
+    DatiBarcode d;
     auto codice = a.codiceDiEan(t.ean);
     if (!codice)
         return codice.failure();
-    std::optional<ArticoloScambio> articolo;
+    d.codice = *codice;
     if (codice->has_value()) {
         auto trovato = a.articolo(**codice);
         if (!trovato)
             return trovato.failure();
-        articolo = *trovato;
+        d.articolo = *trovato;
     }
+    if (!d.articolo)
+        return d;
+    d.iva = QString::number(d.articolo->iva);
+    if (!cliente.listino.trimmed().isEmpty()) {
+        auto p = a.prezzo(**codice, cliente.listino, r.data, t.cliente);
+        if (!p)
+            return fail(rigaDelFile(t.riga, p.error()));
+        if (p->inListino) {
+            d.prezzo = p->prezzo;
+            if (!p->iva.trimmed().isEmpty())
+                d.iva = p->iva;
+        }
+    }
+    return d;
+}
+
+// The order line of one file line.
+Result<ord::RigaDaSalvare> rigaOrdine(Anagrafiche &a, const RichiestaTerminale &r, const ClienteScambio &cliente,
+                                      const RigaTerminale &t, const ord::ChiaveOrdine &chiave, DatiRighe &dati)
+{
+    const std::pair<QString, QString> chiaveDati{t.ean, cliente.listino};
+    auto trovati = dati.constFind(chiaveDati);
+    if (trovati == dati.cend()) {
+        auto letti = datiBarcode(a, r, cliente, t);
+        if (!letti)
+            return letti.failure();
+        trovati = dati.insert(chiaveDati, *letti);
+    }
+    const std::optional<QString> &codice = trovati->codice;
+    const std::optional<ArticoloScambio> &articolo = trovati->articolo;
     ord::RigaDaSalvare riga;
     riga.ordine = chiave;
     riga.articolo = true;
@@ -152,26 +193,14 @@ Result<ord::RigaDaSalvare> rigaOrdine(Anagrafiche &a, const RichiestaTerminale &
             {QStringLiteral("iva"), QStringLiteral("0")},
         };
     } else {
-        Decimal prezzo;
-        QString iva = QString::number(articolo->iva);
-        if (!cliente.listino.trimmed().isEmpty()) {
-            auto p = a.prezzo(**codice, cliente.listino, r.data, t.cliente);
-            if (!p)
-                return fail(rigaDelFile(t.riga, p.error()));
-            if (p->inListino) {
-                prezzo = p->prezzo;
-                if (!p->iva.trimmed().isEmpty())
-                    iva = p->iva;
-            }
-        }
-        riga.prezzo = prezzo;
+        riga.prezzo = trovati->prezzo;
         riga.campi = {
-            {QStringLiteral("articoli"), **codice},
+            {QStringLiteral("articoli"), *codice},
             {QStringLiteral("descrizione"), articolo->descrizione.left(35)},
             {QStringLiteral("unitam"), articolo->unita.left(2)},
             {QStringLiteral("imballo"), articolo->imballo},
             {QStringLiteral("colli"), (Decimal::fromInt(articolo->imballo) * t.quantita)},
-            {QStringLiteral("iva"), iva},
+            {QStringLiteral("iva"), trovati->iva},
         };
     }
     riga.campi += {
@@ -253,6 +282,7 @@ Result<EsitoTerminale> importaTerminale(const Database &db, const RichiestaTermi
     Avanzamento barra(avanzamento, righe.size());
     qsizetype fatte = 0;
     qint64 numero = r.numero;
+    DatiRighe dati;
     const QString data = r.data.toString(QStringLiteral("dd/MM/yyyy"));
     for (const auto &o : ordini) {
         const RigaTerminale &prima = o.front();
@@ -267,7 +297,7 @@ Result<EsitoTerminale> importaTerminale(const Database &db, const RichiestaTermi
         QList<ord::RigaDaSalvare> daSalvare;
         daSalvare.reserve(qsizetype(o.size()));
         for (const RigaTerminale &l : o) {
-            auto riga = rigaOrdine(a, r, cliente, l, t.chiave);
+            auto riga = rigaOrdine(a, r, cliente, l, t.chiave, dati);
             if (!riga)
                 return annulla(riga.error());
             daSalvare.append(std::move(*riga));
