@@ -728,6 +728,8 @@ void Statement::reset()
     bindError_.clear();
 }
 
+void Statement::riavvia() { sqlite3_reset(stmt_); }
+
 int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
 QString Statement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(stmt_, i)); }
 

@@ -99,6 +99,9 @@ public:
     void bindAll(const QVariantList &values);
     Result<bool> step();                            // true: a row is ready
     void reset();
+    // Ready to step again with the values bound so far: a statement run
+    // many times binds what stays the same once.
+    void riavvia();
     int columnCount() const;
     QString columnName(int i) const;
     int columnIndex(const QString &name) const;     // -1 when missing

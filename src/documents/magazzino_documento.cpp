@@ -287,7 +287,8 @@ Result<bool> haConversioni(const Database &db, const DocumentoMagazzino &d)
 
 } // namespace
 
-Status registraRighe(const Database &db, const DocumentoMagazzino &d, const QList<RigaDaRegistrare> &righe)
+Status registraRighe(const Database &db, const DocumentoMagazzino &d, const QList<RigaDaRegistrare> &righe,
+                     items::CodiciTrovati *trovati)
 {
     Transaction tx(db);
     if (!tx.ok())
@@ -309,7 +310,7 @@ Status registraRighe(const Database &db, const DocumentoMagazzino &d, const QLis
                 return f.failure();
             dati.append({r.riga, *f});
         }
-        auto fatto = items::registraRigheNuove(db, d.regola, chiaveRiga(d, 0), dati, opzioni(d));
+        auto fatto = items::registraRigheNuove(db, d.regola, chiaveRiga(d, 0), dati, opzioni(d), trovati);
         if (!fatto)
             return fatto.failure();
         if (*fatto)

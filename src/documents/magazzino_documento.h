@@ -74,8 +74,10 @@ Status registraRiga(const data::Database &db, const DocumentoMagazzino &d, const
 // Posts lines as `registraRiga` does one by one in their order; together,
 // when the document's rule allows it (`items::registrazioneInsieme`), no
 // line comes from or was converted into another document and none was
-// posted before.
-Status registraRighe(const data::Database &db, const DocumentoMagazzino &d, const QList<RigaDaRegistrare> &righe);
+// posted before.  `trovati`, when given, gets the codes the joint posting
+// found on file (see `items::registraRigheNuove`).
+Status registraRighe(const data::Database &db, const DocumentoMagazzino &d, const QList<RigaDaRegistrare> &righe,
+                     items::CodiciTrovati *trovati = nullptr);
 
 // Takes back a removed line: a line that took over its source's posting
 // gives it back; any other line is taken back by the document's rule.

@@ -115,6 +115,12 @@ Failure scomparso(const ChiaveDocumento &k)
                 Causa::Scomparsa);
 }
 
+Failure rigaScomparsa(int n)
+{
+    return fail(QStringLiteral("ATTENZIONE !!! La riga %1 non è più in archivio: non è stato salvato nulla").arg(n),
+                Causa::Scomparsa);
+}
+
 // The document as the stock sees it, from its stored header.
 DocumentoMagazzino documentoMagazzino(const Disposizione &d, const ChiaveDocumento &k, const Row &testata,
                                       items::Documento regola, bool movimenta, bool convertito)
@@ -136,8 +142,10 @@ DocumentoMagazzino documentoMagazzino(const Disposizione &d, const ChiaveDocumen
 
 // The skip rules' notices for item lines whose item or barcode is not on
 // file (none for a line where both are there, or that names neither), in
-// the lines' order, read by one statement.
-Result<QStringList> avvisiRighe(const Database &db, const QList<std::pair<int, items::RigaMagazzino>> &righe)
+// the lines' order, read by one statement.  Codes in `noti` are known to
+// be on file (the posting just found them) and are not read again.
+Result<QStringList> avvisiRighe(const Database &db, const QList<std::pair<int, items::RigaMagazzino>> &righe,
+                                const items::CodiciTrovati &noti)
 {
     QJsonArray coppie;
     QList<std::pair<int, std::pair<QString, QString>>> daLeggere;
@@ -146,6 +154,8 @@ Result<QStringList> avvisiRighe(const Database &db, const QList<std::pair<int, i
             continue;
         const QString codice = rtrim(m.articolo), ean = rtrim(m.ean);
         if (codice.isEmpty() && ean.isEmpty())
+            continue;
+        if ((codice.isEmpty() || noti.articoli.contains(codice)) && (ean.isEmpty() || noti.barcode.contains(ean)))
             continue;
         coppie.append(QJsonArray{codice, ean});
         daLeggere.append({numero, {codice, ean}});
@@ -425,18 +435,23 @@ private:
         for (int n : std::as_const(via))
             if (auto r = rimuovi(n); !r)
                 return r;
+        auto insieme = scriviInsieme();
+        if (!insieme)
+            return insieme.failure();
         const int totale = int(s_.righe.size());
         int fatte = 0;
-        for (const RigaDocumento &r : s_.righe) {
-            if (auto w = scrivi(r); !w)
-                return w;
-            if (s_.progresso)
-                s_.progresso(++fatte, totale);
-        }
+        if (!*insieme)
+            for (const RigaDocumento &r : s_.righe) {
+                if (auto w = scrivi(r); !w)
+                    return w;
+                if (s_.progresso)
+                    s_.progresso(++fatte, totale);
+            }
+        items::CodiciTrovati trovati;
         if (!differite_.isEmpty())
-            if (auto s = registraRighe(db_, *magazzino_, differite_); !s)
+            if (auto s = registraRighe(db_, *magazzino_, differite_, &trovati); !s)
                 return s;
-        auto avvisi = avvisiRighe(db_, daAvvisare_);
+        auto avvisi = avvisiRighe(db_, daAvvisare_, trovati);
         if (!avvisi)
             return avvisi.failure();
         esito_.avvisi += *avvisi;
@@ -484,10 +499,116 @@ private:
             // A table with none of them: only whether the line is there.
             if (lette.isEmpty())
                 lette << QStringLiteral("1 AS presente");
-            sqlRiga_ = QStringLiteral("SELECT ") + lette.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                       *tabella + QStringLiteral(" WHERE ") + *dove;
+            lettura_ = lette.join(QStringLiteral(", "));
+            sqlRiga_ = QStringLiteral("SELECT ") + lettura_ + QStringLiteral(" FROM ") + *tabella +
+                       QStringLiteral(" WHERE ") + *dove;
         }
         return db_.first(sqlRiga_, valoriChiave(esito_.chiave) << n);
+    }
+
+    // Many stored lines that all get the same fields (an inventory's lines
+    // marked as confirmed) are written by one statement and read before
+    // and after by one statement each, instead of three statements a
+    // line; what each line posts and in which order is as `scrivi` makes
+    // it.  False, with nothing written, when the lines are not of that
+    // kind: the caller writes them one by one.
+    Result<bool> scriviInsieme()
+    {
+        constexpr qsizetype Minimo = 64;
+        if (s_.nuovo || s_.righe.size() < Minimo || s_.righe.constFirst().campi.isEmpty())
+            return false;
+        // Posted one by one, a line's posting could read lines written
+        // after it: only postings made together at the end qualify.
+        if (magazzino_ && !items::registrazioneInsieme(magazzino_->regola))
+            return false;
+        const Values &campi = s_.righe.constFirst().campi;
+        QSet<int> numeri;
+        QStringList elenco;
+        for (const RigaDocumento &r : s_.righe) {
+            if (r.numero <= 0 || r.origine || r.campi != campi || numeri.contains(r.numero))
+                return false;
+            numeri.insert(r.numero);
+            elenco << QString::number(r.numero);
+        }
+        const QString json = QLatin1Char('[') + elenco.join(QLatin1Char(',')) + QLatin1Char(']');
+        auto prima = righeInsieme(json);
+        if (!prima)
+            return prima.failure();
+        // A line not stored would be added: one by one.
+        if (prima->size() != numeri.size())
+            return false;
+        auto tabella = quotaNome(d_.righe);
+        auto riga = quotaNome(d_.riga);
+        auto dove = condizioneChiave(campiDocumentoRighe(d_));
+        if (!tabella || !riga || !dove)
+            return fail(QStringLiteral("Nome di tabella non valido"));
+        QStringList assegna;
+        QVariantList valori;
+        for (const auto &[campo, valore] : campi) {
+            auto quotato = quotaNome(campo);
+            if (!quotato)
+                return quotato.failure();
+            assegna << *quotato + QStringLiteral(" = ?");
+            valori << valore;
+        }
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND %4 IN (SELECT value FROM json_each(?))")
+                                .arg(*tabella, assegna.join(QStringLiteral(", ")), *dove, *riga);
+        if (auto u = db_.exec(sql, valori + valoriChiave(esito_.chiave) << json); !u)
+            return u.failure();
+        std::optional<QHash<int, Row>> dopo;
+        if (magazzino_) {
+            auto lette = righeInsieme(json);
+            if (!lette)
+                return lette.failure();
+            dopo = std::move(*lette);
+        }
+        const int totale = int(s_.righe.size());
+        int fatte = 0;
+        for (const RigaDocumento &r : s_.righe) {
+            const int n = r.numero;
+            esito_.righe.append(n);
+            if (s_.progresso)
+                s_.progresso(++fatte, totale);
+            if (!dopo)
+                continue;
+            const auto scritta = dopo->constFind(n);
+            if (scritta == dopo->constEnd())
+                return rigaScomparsa(n);
+            if (stessoMovimento(prima->value(n), *scritta) && !convertitoSulPosto(magazzino_->regola))
+                continue;
+            const items::RigaMagazzino m = rigaMagazzino(*scritta);
+            differite_.append({n, m, std::nullopt, false});
+            daAvvisare_.append({n, m});
+        }
+        return true;
+    }
+
+    // The stored lines among the numbers of `json` (a JSON list), read as
+    // `riga` reads one, by their number.
+    Result<QHash<int, Row>> righeInsieme(const QString &json)
+    {
+        if (sqlRighe_.isEmpty()) {
+            // `riga` makes the columns it reads on its first call.
+            if (lettura_.isEmpty())
+                if (auto r = riga(0); !r)
+                    return r.failure();
+            auto tabella = quotaNome(d_.righe);
+            auto riga = quotaNome(d_.riga);
+            auto dove = condizioneChiave(campiDocumentoRighe(d_));
+            if (!tabella || !riga || !dove)
+                return fail(QStringLiteral("Nome di tabella non valido"));
+            sqlRighe_ = QStringLiteral("SELECT %1, %2 AS numero_riga_ FROM %3 WHERE %4 AND %2 IN "
+                                       "(SELECT value FROM json_each(?))")
+                            .arg(lettura_, *riga, *tabella, *dove);
+        }
+        auto righe = db_.query(sqlRighe_, valoriChiave(esito_.chiave) << json);
+        if (!righe)
+            return righe.failure();
+        QHash<int, Row> perNumero;
+        perNumero.reserve(righe->size());
+        for (const Row &r : std::as_const(*righe))
+            perNumero.insert(int(r.integer(QStringLiteral("numero_riga_"))), r);
+        return perNumero;
     }
 
     Status rimuovi(int n)
@@ -497,9 +618,7 @@ private:
         if (!salvata)
             return salvata.failure();
         if (!salvata->has_value())
-            return fail(QStringLiteral("ATTENZIONE !!! La riga %1 non è più in archivio: non è stato salvato nulla")
-                            .arg(n),
-                        Causa::Scomparsa);
+            return rigaScomparsa(n);
         if (magazzino_)
             if (auto s = stornaRiga(db_, *magazzino_, n, rigaMagazzino(**salvata)); !s)
                 return s;
@@ -554,10 +673,13 @@ private:
                 campi.append({campo, valore});
             }
         }
+        // The line as stored after the write, when nothing was written.
+        std::optional<std::optional<Row>> scritta;
         if (prima) {
-            if (!campi.isEmpty())
-                if (auto u = db_.update(d_.righe, campi, chiaveRigaValori(d_, k, n)); !u)
-                    return u.failure();
+            if (campi.isEmpty())
+                scritta = prima;
+            else if (auto u = db_.update(d_.righe, campi, chiaveRigaValori(d_, k, n)); !u)
+                return u.failure();
         } else {
             if (auto i = db_.insert(d_.righe, chiaveRigaValori(d_, k, n) + campi); !i)
                 return i.failure();
@@ -567,14 +689,20 @@ private:
         esito_.righe.append(n);
         if (!magazzino_)
             return {};
-        auto dopo = riga(n);
+        if (!scritta) {
+            auto letta = riga(n);
+            if (!letta)
+                return letta.failure();
+            scritta = *letta;
+        }
+        const std::optional<Row> &dopo = *scritta;
         if (!dopo)
-            return dopo.failure();
+            return rigaScomparsa(n);
         // A receipt in place loads the goods of each line it writes, though
         // the line's own fields stay as the order had them.
-        if (prima && !r.origine && stessoMovimento(*prima, **dopo) && !convertitoSulPosto(magazzino_->regola))
+        if (prima && !r.origine && stessoMovimento(*prima, *dopo) && !convertitoSulPosto(magazzino_->regola))
             return {};
-        const items::RigaMagazzino m = rigaMagazzino(**dopo);
+        const items::RigaMagazzino m = rigaMagazzino(*dopo);
         // Lines whose postings only add up are posted together at the end.
         if (!r.origine && items::registrazioneInsieme(magazzino_->regola))
             differite_.append({n, m, std::nullopt, !prima});
@@ -621,7 +749,8 @@ private:
     // The posted lines whose notices are read once every line is written.
     QList<std::pair<int, items::RigaMagazzino>> daAvvisare_;
     // The statement reading one line, built at its first use.
-    QString sqlRiga_;
+    QString sqlRiga_, sqlRighe_;
+    QString lettura_;   // the columns `riga` reads
     qint64 prossimo_ = 0;
     FonteNumero fonte_ = FonteNumero::Dato;     // how the number was given
     QMap<std::pair<int, qint64>, QVariant> dateOrigine_;

@@ -140,27 +140,40 @@ Status annulla(const Database &db, const Effetto &e, bool etichetta, bool cmp)
     return muoviBarcode(db, n, etichetta);
 }
 
-Effetto effettoDaRiga(const Row &r)
+// The fields of a journal row that make its effect, in the order
+// `effettoDa` takes them.
+const std::array<QString, 17> &campiEffetto()
+{
+    static const std::array<QString, 17> campi = {
+        QStringLiteral("movimento"), QStringLiteral("quantita"), QStringLiteral("fattore"), QStringLiteral("variante"),
+        QStringLiteral("codart"),    QStringLiteral("eanare"),   QStringLiteral("qinv"),    QStringLiteral("qacq"),
+        QStringLiteral("qven"),      QStringLiteral("qres"),     QStringLiteral("qgia"),    QStringLiteral("valgia"),
+        QStringLiteral("einv"),      QStringLiteral("eacq"),     QStringLiteral("eres"),    QStringLiteral("even"),
+        QStringLiteral("egia"),
+    };
+    return campi;
+}
+
+// The effect of a journal row whose field `k` of `campiEffetto` is `valore(k)`.
+template <typename Valore> Effetto effettoDa(Valore valore)
 {
     Effetto e;
-    e.movimento = r.text(QStringLiteral("movimento"));
-    e.quantita = r.real(QStringLiteral("quantita"));
-    e.fattore = float(r.real(QStringLiteral("fattore")));
-    e.variante = r.text(QStringLiteral("variante"));
-    e.codart = r.text(QStringLiteral("codart"));
-    e.eanare = r.text(QStringLiteral("eanare"));
-    e.qinv = r.real(QStringLiteral("qinv"));
-    e.qacq = r.real(QStringLiteral("qacq"));
-    e.qven = r.real(QStringLiteral("qven"));
-    e.qres = r.real(QStringLiteral("qres"));
-    e.qgia = r.real(QStringLiteral("qgia"));
-    e.valgia = r.real(QStringLiteral("valgia"));
-    e.einv = r.real(QStringLiteral("einv"));
-    e.eacq = r.real(QStringLiteral("eacq"));
-    e.eres = r.real(QStringLiteral("eres"));
-    e.even = r.real(QStringLiteral("even"));
-    e.egia = r.real(QStringLiteral("egia"));
+    e.movimento = valore(0).toString();
+    e.quantita = valore(1).toDouble();
+    e.fattore = float(valore(2).toDouble());
+    e.variante = valore(3).toString();
+    e.codart = valore(4).toString();
+    e.eanare = valore(5).toString();
+    double *const contatori[] = {&e.qinv, &e.qacq, &e.qven, &e.qres, &e.qgia, &e.valgia,
+                                 &e.einv, &e.eacq, &e.eres, &e.even, &e.egia};
+    for (int k = 0; k < 11; ++k)
+        *contatori[k] = valore(6 + k).toDouble();
     return e;
+}
+
+Effetto effettoDaRiga(const Row &r)
+{
+    return effettoDa([&](int k) { return r.value(campiEffetto()[std::size_t(k)]); });
 }
 
 QVariantList chiaveParametri(const ChiaveRiga &k) { return {k.tabdoc, k.codute, k.anno, k.numero, k.riga}; }
@@ -171,26 +184,107 @@ struct Origine {
     const OpzioniDocumento &opzioni;
 };
 
+// A journal row's 27 fields, in the order its statements bind them.
+const QString InserisciGiornale = QStringLiteral(
+    "INSERT OR REPLACE INTO movimag (tabdoc, codute, anno, numero, riga, voce, movimento, quantita, fattore, "
+    "variante, codart, eanare, qinv, qacq, qven, qres, qgia, valgia, einv, eacq, eres, even, egia, datadoc, "
+    "tipodoc, parte, stornata) ");
+
+const QString ScriviGiornale =
+    InserisciGiornale + QStringLiteral("VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                       "?, ?, ?)");
+
+// One row for each line number of the JSON list bound at 28, the line
+// taking the place of 5; every other field as `ScriviGiornale` binds it.
+const QString ScriviGiornaleRighe = []() -> QString {
+    QStringList campi;
+    for (int i = 1; i <= 27; ++i)
+        campi << (i == 5 ? QStringLiteral("j.value") : QLatin1Char('?') + QString::number(i));
+    return InserisciGiornale + QStringLiteral("SELECT ") + campi.join(QStringLiteral(", ")) +
+           QStringLiteral(" FROM json_each(?28) j");
+}();
+
+// The document's own fields of a journal row, in their places 24 to 26.
+QVariant dataGiornale(const Origine &o)
+{
+    return o.opzioni.data.isValid() ? QVariant(o.opzioni.data.toString(Qt::ISODate)) : QVariant();
+}
+
+QString marcaStornata(bool stornata) { return stornata ? QStringLiteral("S") : QString(); }
+
 // Writes one journal row; `stornata` marks the line as taken back (a row
 // that moved nothing).
 Status scriviGiornale(const Database &db, const ChiaveRiga &k, const QString &v, const Effetto &e, const Origine &o,
                       bool stornata = false)
 {
-    static const QString sql = QStringLiteral(
-        "INSERT OR REPLACE INTO movimag (tabdoc, codute, anno, numero, riga, voce, movimento, quantita, fattore, "
-        "variante, codart, eanare, qinv, qacq, qven, qres, qgia, valgia, einv, eacq, eres, even, egia, datadoc, "
-        "tipodoc, parte, stornata) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     QVariantList p = chiaveParametri(k);
     p << v << e.movimento << e.quantita << double(e.fattore) << e.variante << e.codart << e.eanare << e.qinv << e.qacq
-      << e.qven << e.qres << e.qgia << e.valgia << e.einv << e.eacq << e.eres << e.even << e.egia
-      << (o.opzioni.data.isValid() ? QVariant(o.opzioni.data.toString(Qt::ISODate)) : QVariant())
-      << nomeDocumento(o.documento) << o.opzioni.parte << (stornata ? QStringLiteral("S") : QString());
-    auto fatto = db.exec(sql, p);
+      << e.qven << e.qres << e.qgia << e.valgia << e.einv << e.eacq << e.eres << e.even << e.egia << dataGiornale(o)
+      << nomeDocumento(o.documento) << o.opzioni.parte << marcaStornata(stornata);
+    auto fatto = db.exec(ScriviGiornale, p);
     if (!fatto)
         return fatto.failure();
     return {};
 }
+
+// The journal rows of many lines of one document, as `scriviGiornale`
+// writes them, through one statement: the document's fields are bound
+// once and each row binds only its own.
+class GiornaleDocumento {
+public:
+    static Result<GiornaleDocumento> apri(const Database &db, const ChiaveRiga &documento, const Origine &o,
+                                          const QString &sql = ScriviGiornale)
+    {
+        auto st = db.prepare(sql);
+        if (!st)
+            return st.failure();
+        GiornaleDocumento g(std::move(*st));
+        g.st_.bind(1, documento.tabdoc);
+        g.st_.bind(2, documento.codute);
+        g.st_.bind(3, documento.anno);
+        g.st_.bind(4, documento.numero);
+        g.st_.bind(24, dataGiornale(o));
+        g.st_.bind(25, nomeDocumento(o.documento));
+        g.st_.bind(26, o.opzioni.parte);
+        return g;
+    }
+
+    Status scrivi(int riga, const QString &v, const Effetto &e, bool stornata = false)
+    {
+        int i = 5;
+        for (const QVariant &x : {QVariant(riga), QVariant(v), QVariant(e.movimento), QVariant(e.quantita),
+                                  QVariant(double(e.fattore)), QVariant(e.variante), QVariant(e.codart),
+                                  QVariant(e.eanare)})
+            st_.bind(i++, x);
+        for (double x : {e.qinv, e.qacq, e.qven, e.qres, e.qgia, e.valgia, e.einv, e.eacq, e.eres, e.even, e.egia})
+            st_.bind(i++, x);
+        st_.bind(27, marcaStornata(stornata));
+        auto passo = st_.step();
+        st_.riavvia();
+        if (!passo)
+            return passo.failure();
+        return {};
+    }
+
+    // The mark that each line of `righe` was taken back, written as
+    // `scriviGiornale` writes one, by one statement.
+    static Status scriviStornate(const Database &db, const ChiaveRiga &documento, const Origine &o,
+                                 const QList<int> &righe)
+    {
+        auto g = apri(db, documento, o, ScriviGiornaleRighe);
+        if (!g)
+            return g.failure();
+        QStringList numeri;
+        for (int n : righe)
+            numeri.append(QString::number(n));
+        g->st_.bind(28, QString(QLatin1Char('[') + numeri.join(QLatin1Char(',')) + QLatin1Char(']')));
+        return g->scrivi(0, QStringLiteral("Q"), Effetto{}, true);
+    }
+
+private:
+    explicit GiornaleDocumento(Statement st) : st_(std::move(st)) {}
+    Statement st_;
+};
 
 const QString CancellaRiga = QStringLiteral(
     "DELETE FROM movimag WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ? AND riga = ?");
@@ -763,47 +857,66 @@ QString elencoJson(const QStringList &valori)
     return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
 }
 
-// The rows of `tabella` whose `campo` equals one of `chiavi` (by the
-// column's own comparison), keyed by the value asked: rowid and columns.
-Result<QHash<QString, QList<std::pair<qint64, Row>>>> righeDi(const Database &db, const QString &sql,
-                                                              const QStringList &chiavi)
+// One item or barcode row an update by code reaches: its rowid, its code
+// as stored, its counters in the order `Contatori` holds them and (an
+// item's) average cost.
+struct RigaContatori {
+    qint64 rid = 0;
+    QString codice;
+    std::array<double, 6> q{};
+    QVariant cosmp;
+};
+
+using RigheDi = QHash<QString, QList<RigaContatori>>;
+
+// The rows `sql` reads for the values `chiavi` (by the column's own
+// comparison), keyed by the value asked.  The statement reads the value
+// asked, the rowid, the stored code, `contatori` counters and, when
+// `conCmp`, the average cost.
+Result<RigheDi> righeDi(const Database &db, const QString &sql, const QStringList &chiavi, int contatori, bool conCmp)
 {
-    QHash<QString, QList<std::pair<qint64, Row>>> trovate;
+    RigheDi trovate;
     if (chiavi.isEmpty())
         return trovate;
-    auto r = db.query(sql, {elencoJson(chiavi)});
-    if (!r)
-        return r.failure();
-    for (const Row &x : std::as_const(*r))
-        trovate[x.text(QStringLiteral("chiave"))].append({x.integer(QStringLiteral("rid")), x});
+    auto st = db.prepare(sql);
+    if (!st)
+        return st.failure();
+    st->bind(1, elencoJson(chiavi));
+    trovate.reserve(chiavi.size());
+    for (;;) {
+        auto passo = st->step();
+        if (!passo)
+            return passo.failure();
+        if (!*passo)
+            break;
+        RigaContatori r;
+        r.rid = st->column(1).toLongLong();
+        r.codice = st->column(2).toString();
+        for (int k = 0; k < contatori; ++k)
+            r.q[std::size_t(k)] = st->column(3 + k).toDouble();
+        if (conCmp)
+            r.cosmp = st->column(3 + contatori);
+        trovate[st->column(0).toString()].append(std::move(r));
+    }
     return trovate;
 }
 
-// The counters of an item and of a barcode, in the order `Contatori` holds them.
-const QStringList CampiArticolo = {QStringLiteral("qinv"), QStringLiteral("qacq"), QStringLiteral("qven"),
-                                   QStringLiteral("qres"), QStringLiteral("qgia"), QStringLiteral("valgia")};
-const QStringList CampiBarcode = {QStringLiteral("einv"), QStringLiteral("eacq"), QStringLiteral("eres"),
-                                  QStringLiteral("even"), QStringLiteral("egia")};
-
-using RigheDi = QHash<QString, QList<std::pair<qint64, Row>>>;
-
 // The item rows the codes `codici` reach and the barcode rows `barcode`
-// reach, as updates by those codes would reach them: their rowid, stored
-// code, counters and average cost.
+// reach, as updates by those codes would reach them.
 Result<std::pair<RigheDi, RigheDi>> righeContatori(const Database &db, const QStringList &codici,
                                                    const QStringList &barcode)
 {
     auto articoli = righeDi(db,
-                            QStringLiteral("SELECT j.value AS chiave, a.rowid AS rid, a.codart, a.qinv, a.qacq, a.qven, "
-                                           "a.qres, a.qgia, a.valgia, a.cosmp FROM json_each(?) j "
+                            QStringLiteral("SELECT j.value, a.rowid, a.codart, a.qinv, a.qacq, a.qven, a.qres, a.qgia, "
+                                           "a.valgia, a.cosmp FROM json_each(?) j "
                                            "CROSS JOIN articoli a ON a.codart = j.value"),
-                            codici);
+                            codici, 6, true);
     if (!articoli)
         return articoli.failure();
     auto codean = righeDi(db,
-                          QStringLiteral("SELECT j.value AS chiave, c.rowid AS rid, c.eanare, c.einv, c.eacq, c.eres, "
-                                         "c.even, c.egia FROM json_each(?) j CROSS JOIN codean c ON c.eanare = j.value"),
-                          barcode);
+                          QStringLiteral("SELECT j.value, c.rowid, c.eanare, c.einv, c.eacq, c.eres, c.even, c.egia "
+                                         "FROM json_each(?) j CROSS JOIN codean c ON c.eanare = j.value"),
+                          barcode, 5, false);
     if (!codean)
         return codean.failure();
     return std::pair<RigheDi, RigheDi>{std::move(*articoli), std::move(*codean)};
@@ -821,7 +934,8 @@ bool registrazioneInsieme(Documento d)
 }
 
 Result<bool> registraRigheNuove(const Database &db, Documento d, const ChiaveRiga &documento,
-                                const QList<std::pair<int, RigaMagazzino>> &righe, const OpzioniDocumento &opzioni)
+                                const QList<std::pair<int, RigaMagazzino>> &righe, const OpzioniDocumento &opzioni,
+                                CodiciTrovati *trovati)
 {
     if (!registrazioneInsieme(d))
         return false;
@@ -853,6 +967,12 @@ Result<bool> registraRigheNuove(const Database &db, Documento d, const ChiaveRig
     if (!lette)
         return lette.failure();
     const auto &[articoli, codean] = *lette;
+    if (trovati) {
+        for (auto it = articoli.cbegin(); it != articoli.cend(); ++it)
+            trovati->articoli.insert(it.key());
+        for (auto it = codean.cbegin(); it != codean.cend(); ++it)
+            trovati->barcode.insert(it.key());
+    }
     std::map<qint64, Contatori> statoArticoli, statoBarcode;
     QList<Effetto> effetti;
     effetti.reserve(righe.size());
@@ -864,7 +984,7 @@ Result<bool> registraRigheNuove(const Database &db, Documento d, const ChiaveRig
         Effetto e;
         if (*passa && !vuotoOConBlank(riga.articolo)) {
             const auto a = articoli.value(riga.articolo);
-            const auto b = rtrim(riga.ean).isEmpty() ? QList<std::pair<qint64, Row>>() : codean.value(riga.ean);
+            const auto b = rtrim(riga.ean).isEmpty() ? QList<RigaContatori>() : codean.value(riga.ean);
             const double q = quantitaDaPostare(riga, regola);
             e.movimento = nomeMovimento(regola.movimento);
             e.quantita = q;
@@ -872,28 +992,26 @@ Result<bool> registraRigheNuove(const Database &db, Documento d, const ChiaveRig
                 if (!regola.eanSenzaArticolo || b.isEmpty())
                     e = Effetto{};
                 else
-                    e.eanare = b.first().second.text(QStringLiteral("eanare"));
+                    e.eanare = b.first().codice;
             } else {
-                e.codart = a.first().second.text(QStringLiteral("codart"));
+                e.codart = a.first().codice;
                 if (!b.isEmpty())
-                    e.eanare = b.first().second.text(QStringLiteral("eanare"));
+                    e.eanare = b.first().codice;
             }
             if (!e.movimento.isEmpty()) {
                 e.qinv = q, e.qgia = q, e.valgia = valoreGiacenza(riga.prezzo, q), e.einv = q, e.egia = q;
                 if (!e.codart.isEmpty()) {
-                    auto [it, nuovo] = statoArticoli.try_emplace(a.first().first);
+                    auto [it, nuovo] = statoArticoli.try_emplace(a.first().rid);
                     if (nuovo)
-                        for (std::size_t k = 0; k < 6; ++k)
-                            it->second.q[k] = a.first().second.real(CampiArticolo.at(qsizetype(k)));
+                        it->second.q = a.first().q;
                     const std::array<double, 6> delta{e.qinv, e.qacq, e.qven, e.qres, e.qgia, e.valgia};
                     for (std::size_t k = 0; k < 6; ++k)
                         it->second.q[k] += delta[k];
                 }
                 if (!e.eanare.isEmpty()) {
-                    auto [it, nuovo] = statoBarcode.try_emplace(b.first().first);
+                    auto [it, nuovo] = statoBarcode.try_emplace(b.first().rid);
                     if (nuovo)
-                        for (std::size_t k = 0; k < 5; ++k)
-                            it->second.q[k] = b.first().second.real(CampiBarcode.at(qsizetype(k)));
+                        it->second.q = b.first().q;
                     const std::array<double, 5> delta{e.einv, e.eacq, e.eres, e.even, e.egia};
                     for (std::size_t k = 0; k < 5; ++k)
                         it->second.q[k] += delta[k];
@@ -914,12 +1032,13 @@ Result<bool> registraRigheNuove(const Database &db, Documento d, const ChiaveRig
         if (auto f = db.exec(scriviBarcode, {c.q[0], c.q[1], c.q[2], c.q[3], c.q[4], rid}); !f)
             return f.failure();
     // Recorded also when nothing moved, as one line's posting is.
-    for (qsizetype i = 0; i < righe.size(); ++i) {
-        ChiaveRiga k = documento;
-        k.riga = righe.at(i).first;
-        if (auto s = scriviGiornale(db, k, voce(regola.movimento), effetti.at(i), {d, opzioni}); !s)
+    auto giornale = GiornaleDocumento::apri(db, documento, {d, opzioni});
+    if (!giornale)
+        return giornale.failure();
+    const QString v = voce(regola.movimento);
+    for (qsizetype i = 0; i < righe.size(); ++i)
+        if (auto s = giornale->scrivi(righe.at(i).first, v, effetti.at(i)); !s)
             return s.failure();
-    }
     if (auto s = tx.commit(); !s)
         return s.failure();
     return true;
@@ -934,24 +1053,37 @@ Result<bool> stornaRigheRegistrate(const Database &db, Documento d, const Chiave
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    static const QString leggi = QStringLiteral(
-        "SELECT * FROM movimag WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ? ORDER BY riga, rowid DESC");
-    auto giornale = db.query(leggi, {documento.tabdoc, documento.codute, documento.anno, documento.numero});
-    if (!giornale)
-        return giornale.failure();
-    QHash<int, QList<qsizetype>> perRiga;
-    for (qsizetype i = 0; i < giornale->size(); ++i)
-        perRiga[int(giornale->at(i).integer(QStringLiteral("riga")))].append(i);
+    // The document's journal rows not yet taken back, line by line, the
+    // latest of a line first.
+    static const QString leggi = []() -> QString {
+        QStringList campi;
+        for (const QString &c : campiEffetto())
+            campi << c;
+        return QStringLiteral("SELECT riga, stornata, ") + campi.join(QStringLiteral(", ")) +
+               QStringLiteral(" FROM movimag WHERE tabdoc = ? AND codute = ? AND anno = ? AND numero = ? "
+                              "ORDER BY riga, rowid DESC");
+    }();
+    auto st = db.prepare(leggi);
+    if (!st)
+        return st.failure();
+    st->bindAll({documento.tabdoc, documento.codute, documento.anno, documento.numero});
+    QHash<int, QList<Effetto>> perRiga;
+    for (;;) {
+        auto passo = st->step();
+        if (!passo)
+            return passo.failure();
+        if (!*passo)
+            break;
+        QList<Effetto> &effetti = perRiga[int(st->column(0).toLongLong())];
+        if (st->column(1).toString() != QStringLiteral("S"))
+            effetti.append(effettoDa([&](int k) { return st->column(2 + k); }));
+    }
     QStringList codici, barcode;
     for (int n : righe) {
         auto it = perRiga.constFind(n);
         if (it == perRiga.constEnd())
             return false;
-        for (qsizetype i : *it) {
-            const Row &r = giornale->at(i);
-            if (rigaStornata(r))
-                continue;
-            const Effetto e = effettoDaRiga(r);
+        for (const Effetto &e : *it) {
             if (!e.codart.isEmpty())
                 codici.append(e.codart);
             if (!e.eanare.isEmpty())
@@ -968,14 +1100,11 @@ Result<bool> stornaRigheRegistrate(const Database &db, Documento d, const Chiave
         return lette.failure();
     const auto &[articoli, codean] = *lette;
     std::map<qint64, Contatori> statoArticoli, statoBarcode;
-    const auto partenza = [](std::map<qint64, Contatori> &stato, qint64 rid, const Row &r, const QStringList &campi,
-                             bool conCmp) -> Contatori & {
-        auto [it, nuovo] = stato.try_emplace(rid);
+    const auto partenza = [](std::map<qint64, Contatori> &stato, const RigaContatori &r) -> Contatori & {
+        auto [it, nuovo] = stato.try_emplace(r.rid);
         if (nuovo) {
-            for (qsizetype k = 0; k < campi.size(); ++k)
-                it->second.q[std::size_t(k)] = r.real(campi.at(k));
-            if (conCmp)
-                it->second.cosmp = r.value(QStringLiteral("cosmp"));
+            it->second.q = r.q;
+            it->second.cosmp = r.cosmp;
         }
         return it->second;
     };
@@ -983,16 +1112,13 @@ Result<bool> stornaRigheRegistrate(const Database &db, Documento d, const Chiave
     // The removals in the order `stornaRiga` would make them, each on the
     // values the one before left.
     for (int n : righe) {
-        for (qsizetype i : perRiga.value(n)) {
-            const Row &r = giornale->at(i);
-            if (rigaStornata(r))
-                continue;
-            const Effetto e = negato(effettoDaRiga(r));
+        for (const Effetto &registrato : perRiga.value(n)) {
+            const Effetto e = negato(registrato);
             const auto m = movimentoDaNome(e.movimento);
             const bool ricalcola = cmp || (m && ricalcolaCmp(*m));
             if (!e.codart.isEmpty())
-                for (const auto &[rid, riga] : articoli.value(e.codart)) {
-                    Contatori &c = partenza(statoArticoli, rid, riga, CampiArticolo, true);
+                for (const RigaContatori &riga : articoli.value(e.codart)) {
+                    Contatori &c = partenza(statoArticoli, riga);
                     const double qgia = c.q[4] + e.qgia, valgia = c.q[5] + e.valgia;
                     if (ricalcola && qgia != 0)
                         c.cosmp = valgia / qgia;
@@ -1001,8 +1127,8 @@ Result<bool> stornaRigheRegistrate(const Database &db, Documento d, const Chiave
                         c.q[k] += delta[k];
                 }
             if (!e.eanare.isEmpty())
-                for (const auto &[rid, riga] : codean.value(e.eanare)) {
-                    Contatori &c = partenza(statoBarcode, rid, riga, CampiBarcode, false);
+                for (const RigaContatori &riga : codean.value(e.eanare)) {
+                    Contatori &c = partenza(statoBarcode, riga);
                     const std::array<double, 5> delta{e.einv, e.eacq, e.eres, e.even, e.egia};
                     for (std::size_t k = 0; k < 5; ++k)
                         c.q[k] += delta[k];
@@ -1034,12 +1160,8 @@ Result<bool> stornaRigheRegistrate(const Database &db, Documento d, const Chiave
                                     QString(QStringLiteral("[") + numeri.join(QLatin1Char(',')) + QLatin1Char(']'))});
         !f)
         return f.failure();
-    for (int n : righe) {
-        ChiaveRiga k = documento;
-        k.riga = n;
-        if (auto s = scriviGiornale(db, k, QStringLiteral("Q"), Effetto{}, {d, opzioni}, true); !s)
-            return s.failure();
-    }
+    if (auto s = GiornaleDocumento::scriviStornate(db, documento, {d, opzioni}, righe); !s)
+        return s.failure();
     if (auto s = tx.commit(); !s)
         return s.failure();
     return true;

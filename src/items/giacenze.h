@@ -23,6 +23,7 @@
 #include "data/database.h"
 
 #include <QDate>
+#include <QSet>
 #include <functional>
 #include <optional>
 
@@ -259,9 +260,15 @@ bool registrazioneInsieme(Documento d);
 // written item by item and barcode by barcode.  False, with nothing
 // written, when the document's rule is not one of `registrazioneInsieme`
 // or a line already has a journal row.
+// When `trovati` is given, it gets the item codes and barcodes of the
+// lines that were found on file, exactly as the lines give them.
+struct CodiciTrovati {
+    QSet<QString> articoli;
+    QSet<QString> barcode;
+};
 Result<bool> registraRigheNuove(const data::Database &db, Documento d, const ChiaveRiga &documento,
                                 const QList<std::pair<int, RigaMagazzino>> &righe,
-                                const OpzioniDocumento &opzioni = {});
+                                const OpzioniDocumento &opzioni = {}, CodiciTrovati *trovati = nullptr);
 
 // Removing lines `righe` of one document (table, company, year, number of
 // `documento`; its `riga` is not read) at once, when the journal knows

@@ -109,6 +109,105 @@ TEST_F(ComandiInventari, TheConfirmationPostsEachUnpostedLineOnceOnItsOwnRowsAnd
     EXPECT_EQ(regis(), t("R"));
 }
 
+// A confirmation of many lines writes them together: it posts, marks,
+// journals and reports exactly what confirming the same lines a few at a
+// time does, and deleting either inventory takes everything back.  The
+// lines meet items many times (once in lower case), a secondary item, an
+// item gone with its barcode kept, an unknown item, an unknown barcode,
+// notes, and a line marked before the confirmation.
+TEST_F(ComandiInventari, ManyLinesConfirmedTogetherEqualAFewAtATime)
+{
+    const auto carica = [&](qint64 numero, int da, int a) {
+        for (int i = da; i <= a; ++i) {
+            switch (i % 7) {
+            case 0: salvaRiga(riga("", "", 0, 0, false), numero); break;
+            case 1: salvaRiga(riga("A1", "8000000000011", i % 4 + 1, 2.5), numero); break;
+            case 2: salvaRiga(riga("S1", "", 2, 4), numero); break;
+            default: salvaRiga(riga("A1", "", 0.5, 2.5), numero); break;
+            }
+        }
+        for (const char *sql : {"UPDATE invmo SET articoli = 'GONE', eanrig = '8000000000028' WHERE bns % 7 = 4",
+                                "UPDATE invmo SET articoli = 'NOPE', eanrig = '' WHERE bns % 7 = 5",
+                                "UPDATE invmo SET articoli = 'a1', eanrig = '8009999999999' WHERE bns % 7 = 6",
+                                "UPDATE invmo SET bflag1 = 'E' WHERE bns = 10"})
+            ASSERT_TRUE(db.exec(t(sql) + t(" AND bnumer = ? AND bflag1 <> 'E'"), {numero}).ok());
+    };
+    // The counters, with the average costs when asked.
+    const auto stato = [&](bool costi = true) {
+        std::vector<double> v;
+        for (const char *c : {"A1", "S1", "P1"}) {
+            const auto a = contatori(t(c));
+            v.insert(v.end(), {a.qinv, a.qgia, a.valgia});
+            if (costi)
+                v.push_back(a.cosmp);
+        }
+        for (const char *e : {"8000000000011", "8000000000028"}) {
+            const auto b = contatoriEan(t(e));
+            v.insert(v.end(), {b.einv, b.egia});
+        }
+        return v;
+    };
+    const auto giornale = [&](qint64 numero) {
+        QStringList out;
+        auto rows = db.query(t("SELECT riga, voce, movimento, quantita, codart, eanare, qinv, qgia, valgia, einv, egia, "
+                               "COALESCE(stornata, '') AS stornata FROM movimag WHERE numero = ? ORDER BY riga, voce"),
+                             {numero});
+        EXPECT_TRUE(rows.ok());
+        for (const data::Row &r : *rows) {
+            QStringList campi;
+            for (int i = 0; i < r.size(); ++i)
+                campi << r.value(i).toString();
+            out << campi.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    const auto nonMarcate = [&](qint64 numero) {
+        return (**db.first(t("SELECT COUNT(*) AS n FROM invmo WHERE bnumer = ? AND COALESCE(bflag1, '') <> 'E'"),
+                           {numero}))
+            .integer(t("n"));
+    };
+
+    const auto prima = stato();
+    const auto primaContatori = stato(false);
+    carica(42, 1, 70);
+    auto insieme = confermaInventario(db, {1, 2026, 42});
+    ASSERT_TRUE(insieme.ok()) << insieme.error().toStdString();
+    const auto dopoInsieme = stato();
+
+    carica(43, 1, 35);
+    auto primaParte = confermaInventario(db, {1, 2026, 43});
+    ASSERT_TRUE(primaParte.ok()) << primaParte.error().toStdString();
+    carica(43, 36, 70);
+    auto secondaParte = confermaInventario(db, {1, 2026, 43});
+    ASSERT_TRUE(secondaParte.ok()) << secondaParte.error().toStdString();
+    const auto dopoParti = stato();
+
+    EXPECT_EQ(insieme->registrate, primaParte->registrate + secondaParte->registrate);
+    EXPECT_EQ(insieme->registrate, 59);
+    EXPECT_EQ(insieme->note, primaParte->note + secondaParte->note);
+    EXPECT_EQ(insieme->avvisi, primaParte->avvisi + secondaParte->avvisi);
+    EXPECT_EQ(insieme->avvisi.size(), 30);
+    EXPECT_TRUE(insieme->avvisi.contains(t("Riga 5: l'articolo NOPE non esiste, il magazzino non è stato movimentato")));
+    EXPECT_TRUE(insieme->avvisi.contains(
+        t("Riga 6: il codice Ean 8009999999999 non esiste, il suo magazzino non è stato movimentato")));
+    for (std::size_t k = 0; k < prima.size(); ++k)
+        EXPECT_EQ(dopoInsieme[k] - prima[k], dopoParti[k] - dopoInsieme[k]) << k;
+    EXPECT_NE(dopoInsieme, prima);
+    const QStringList righeGiornale = giornale(42);
+    EXPECT_EQ(righeGiornale.size(), 59);
+    EXPECT_EQ(righeGiornale, giornale(43));
+    EXPECT_EQ(nonMarcate(42), 0);
+    EXPECT_EQ(nonMarcate(43), 0);
+
+    // The line marked by hand was never posted: unmarked, the deletions
+    // leave it alone.  A removal recomputes the average cost, so only the
+    // counters come back as they were.
+    ASSERT_TRUE(db.exec(t("UPDATE invmo SET bflag1 = '' WHERE bns = 10")).ok());
+    ASSERT_TRUE(cancellaInventario(db, {1, 2026, 42}).ok());
+    ASSERT_TRUE(cancellaInventario(db, {1, 2026, 43}).ok());
+    EXPECT_EQ(stato(false), primaContatori);
+}
+
 TEST_F(ComandiInventari, AMissingHeaderIsRefusedAndAnInventoryWithoutLinesIsConfirmedEmpty)
 {
     auto e = confermaInventario(db, {1, 2026, 42});
