@@ -857,6 +857,19 @@ QString elencoJson(const QStringList &valori)
     return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
 }
 
+// Steps `st` to its end, `riga` reading each row it stops on.
+template <typename Riga> Status scorri(Statement &st, Riga riga)
+{
+    for (;;) {
+        auto passo = st.step();
+        if (!passo)
+            return passo.failure();
+        if (!*passo)
+            return {};
+        riga();
+    }
+}
+
 // One item or barcode row an update by code reaches: its rowid, its code
 // as stored, its counters in the order `Contatori` holds them and (an
 // item's) average cost.
@@ -883,12 +896,7 @@ Result<RigheDi> righeDi(const Database &db, const QString &sql, const QStringLis
         return st.failure();
     st->bind(1, elencoJson(chiavi));
     trovate.reserve(chiavi.size());
-    for (;;) {
-        auto passo = st->step();
-        if (!passo)
-            return passo.failure();
-        if (!*passo)
-            break;
+    auto letto = scorri(*st, [&] {
         RigaContatori r;
         r.rid = st->column(1).toLongLong();
         r.codice = st->column(2).toString();
@@ -897,7 +905,9 @@ Result<RigheDi> righeDi(const Database &db, const QString &sql, const QStringLis
         if (conCmp)
             r.cosmp = st->column(3 + contatori);
         trovate[st->column(0).toString()].append(std::move(r));
-    }
+    });
+    if (!letto)
+        return letto.failure();
     return trovate;
 }
 
@@ -1068,16 +1078,13 @@ Result<bool> stornaRigheRegistrate(const Database &db, Documento d, const Chiave
         return st.failure();
     st->bindAll({documento.tabdoc, documento.codute, documento.anno, documento.numero});
     QHash<int, QList<Effetto>> perRiga;
-    for (;;) {
-        auto passo = st->step();
-        if (!passo)
-            return passo.failure();
-        if (!*passo)
-            break;
+    auto letto = scorri(*st, [&] {
         QList<Effetto> &effetti = perRiga[int(st->column(0).toLongLong())];
         if (st->column(1).toString() != QStringLiteral("S"))
             effetti.append(effettoDa([&](int k) { return st->column(2 + k); }));
-    }
+    });
+    if (!letto)
+        return letto.failure();
     QStringList codici, barcode;
     for (int n : righe) {
         auto it = perRiga.constFind(n);
