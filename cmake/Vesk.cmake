@@ -40,7 +40,7 @@ set(VESK_USA_purchases_returns sales_register sales_editor sales_invoicing sales
 set(VESK_USA_searches purchases_returns purchases_invoices purchases_delivery purchases_orders sales_editor sales_invoicing sales_delivery documents items customers suppliers tables admin core data)
 set(VESK_USA_stock searches purchases_returns purchases_invoices purchases_delivery purchases_orders sales_register sales_editor sales_invoicing sales_delivery sales_orders documents pricelists items customers suppliers tables admin core data)
 set(VESK_USA_cashbook sales_editor sales_invoicing sales_delivery sales_orders documents pricelists items customers suppliers tables admin core data)
-set(VESK_USA_statistics searches purchases_returns purchases_invoices purchases_delivery purchases_orders sales_register sales_editor sales_invoicing sales_delivery sales_orders documents pricelists items customers suppliers tables admin core data)
+set(VESK_USA_statistics cashbook searches purchases_returns purchases_invoices purchases_delivery purchases_orders sales_register sales_editor sales_invoicing sales_delivery sales_orders documents pricelists items customers suppliers tables admin core data)
 set(VESK_USA_exchange sales_invoicing sales_delivery sales_orders documents pricelists items customers suppliers tables admin core data)
 
 function(vesk_rifiuta_argomenti funzione)

@@ -2,6 +2,7 @@
 // the offscreen platform, and before every test a fresh data folder and
 // window services.  Message boxes a test did not expect fail it.
 
+#include "core/avvio.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -43,6 +44,8 @@ int main(int argc, char **argv)
     const QByteArray piattaforma = qgetenv("QT_QPA_PLATFORM");
     if (piattaforma.isEmpty() || piattaforma == "offscreen")
         qputenv("QT_QPA_PLATFORM", schermoDiProva());
+    // Qt's own widgets in the program's locale, as the program starts them.
+    vesk::impostaLocaleQt();
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new BoxAttesi);

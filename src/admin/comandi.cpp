@@ -121,6 +121,9 @@ Comandi costruisciMain()
         v("mnuban", "mnusel", QStringLiteral("&Selezioni"), "FIL01", S, ven),
         v("mnuban", "mnuctrbo", QStringLiteral("&Controllo Bolle e Fatture"), "FIL02", S, ven),
         v("mnuban", "sblocco", QStringLiteral("Sblocco fatture già trasmesse in Contabilità"), "fat03a", S, ven),
+        // The cash book: every movement of the company, where movements
+        // are entered, corrected and deleted.
+        v("mnuban", "mnupnota", QStringLiteral("&Prima Nota"), "ban03", S, p("pnota")),
 
         v("mnuacq", "mnuordfor", QStringLiteral("&Ordini a Fornitori"), "ord03", S, forn),
         v("mnuacq", "mbofor", QStringLiteral("&Bolle Fornitori"), "ord14", S, forn),

@@ -15,6 +15,7 @@
 
 int main(int argc, char **argv)
 {
+    vesk::impostaLocaleQt();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VESK - Gestionale"));
     vesk::impostaCarattereFinestre();

@@ -221,6 +221,11 @@ bool ban03::carica()
     }
     if (t->movimenti == 0) {
         errore(MsgNessunMovimento);
+        // Opened on the whole cash book of a company that has none yet: the
+        // user goes on to the entry of its first movement, whose exit shows
+        // the view.
+        if (!data_)
+            registro().mostraCon(ban05a::nome, registro().apertaDa(nome), selezione_);
         return false;
     }
     totali_ = *t;

@@ -5,6 +5,7 @@
 // Both agendas share it: `contesto<ContestoScadenze>()`.
 
 #include "cashbook/scadenze_agenda.h"
+#include "core/contesto.h"
 
 #include <QDate>
 #include <QString>
@@ -26,5 +27,9 @@ struct ContestoScadenze {
     DateAgenda date_agenda{};
     int cella_agenda = 0;
 };
+
+// The agendas open on today's month again: the mark every run of another
+// subsystem puts back when it ends normally.
+inline void agendeSulMeseCorrente() { contesto<ContestoScadenze>().ritorno_agenda = QStringLiteral("0"); }
 
 } // namespace vesk::cashbook

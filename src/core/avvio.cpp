@@ -23,6 +23,21 @@ bool preparaCartellaDati()
     return scrivibile.ok();
 }
 
+void impostaLocaleQt()
+{
+    // The environment first: the first use of a locale reads it.  LC_ALL
+    // would hide LC_TIME: its value moves to the other categories, which
+    // thus stay as they were.
+    const QByteArray tutte = qgetenv("LC_ALL");
+    if (!tutte.isEmpty()) {
+        for (const char *categoria : {"LANG", "LC_CTYPE", "LC_NUMERIC", "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES"})
+            qputenv(categoria, tutte);
+        qunsetenv("LC_ALL");
+    }
+    qputenv("LC_TIME", "it_IT.UTF-8");
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+}
+
 bool caricaTraduzioniQt()
 {
     auto *traduzione = new QTranslator(QCoreApplication::instance());

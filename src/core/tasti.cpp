@@ -222,6 +222,12 @@ void coloreNormale(QWidget *casella)
         combo->lineEdit()->setPalette(p);
 }
 
+void fissaColoreNormale(QWidget *casella)
+{
+    if (casella)
+        casella->setProperty(PaletteNormale, QVariant::fromValue(casella->palette()));
+}
+
 bool eGiallo(const QWidget *casella)
 {
     return casella && casella->palette().color(QPalette::Base) == giallo();

@@ -55,6 +55,9 @@ void coloraGiallo(QWidget *casella);
 // The light green of a list left without its mandatory choice.
 void coloraVerdeChiaro(QWidget *casella);
 void coloreNormale(QWidget *casella);
+// The box's present colours become the ones coloreNormale gives back (a
+// box that only shows keeps its own ground after the focus or a refusal).
+void fissaColoreNormale(QWidget *casella);
 // The box of `caselle` that takes the focus turns light green, the others
 // `riposo` (their normal colour when `riposo` is not a colour).
 void verdeAlFuoco(QWidget *finestra, const QList<QWidget *> &caselle, const QColor &riposo = QColor());

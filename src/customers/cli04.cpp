@@ -176,8 +176,13 @@ void cli04::dopoLettura()
 
 void cli04::rigaCliccata(const Row &riga) { evidenzia(riga); }
 
-// A double click only names the customer, as a click does: Enter chooses.
-void cli04::rigaConfermata(const Row &riga) { evidenzia(riga); }
+// A double click chooses the customer, as Enter does and as it does in
+// every other picker.
+void cli04::rigaConfermata(const Row &riga)
+{
+    evidenzia(riga);
+    consegnaScelta(riga.integer(QStringLiteral("codcliente")), std::nullopt);
+}
 
 // Any change of tab lists the sites of the highlighted customer, who
 // becomes the current one; with no customer listed, no site is listed.

@@ -3,7 +3,8 @@
 // selections and searches open with F3 in a customer box.  It lists the
 // customers from the code or the name the opener left in the working
 // context, shows the delivery sites of the highlighted customer on the
-// "Sedi" tab, and hands the chosen customer (Enter on the "Clienti" grid)
+// "Sedi" tab, and hands the chosen customer (Enter or a double click on the
+// "Clienti" grid)
 // or the chosen site with its customer (Enter on the "Sedi" grid) back to
 // the window that opened it, through the receiver that window passed
 // (see apriScelta).

@@ -332,98 +332,6 @@ void EditoreRighe::caltot()
         DBGrid1->vaiARiga(0);
 }
 
-void EditoreRighe::mostraArticolo(const pricelists::PrezzoArticolo &p)
-{
-    // A supplier's document takes the item's card and its cost; a
-    // customer's takes the row of its list, when the item is in it.
-    const bool acquisto = dichiarazione_.disposizione.lato == Lato::Acquisto;
-    if (!p.inListino && !acquisto)
-        return;
-    codarw->setText(p.codart);
-    descrw->setText(p.descrizione);
-    prezzow->setText(acquisto ? numeroComeMemorizzato(p.costo) : numeroComeMemorizzato(p.prezzo));
-    ivaw->setText(p.iva);
-    umw->setText(p.um);
-    if (!acquisto && p.sconto != Decimal())
-        scow->setText(numeroComeMemorizzato(p.sconto));
-    // A barcode typed or picked stays; the item's first one fills an empty box.
-    if (eanw->text().trimmed().isEmpty())
-        eanw->setText(p.ean);
-}
-
-void EditoreRighe::avvisiArticolo(const pricelists::PrezzoArticolo &p)
-{
-    // The list warnings are a customer's list's.
-    if (dichiarazione_.disposizione.lato == Lato::Acquisto)
-        return;
-    if (!p.inListino) {
-        messaggio(MsgNonInListino, Icona::Errore);
-        return;
-    }
-    if (tipoMovimento_ != RigaArticolo)
-        return;
-    auto bassa = ricaricaSottoSoglia(db_, listino_, p);
-    if (!bassa) {
-        errore(bassa.error());
-        return;
-    }
-    if (*bassa)
-        messaggio(MsgRicaricaBassa, Icona::Errore);
-}
-
-bool EditoreRighe::codiceCambiato() const
-{
-    return dichiarazione_.articoloFisso && rigaScelta_ != 0 && !articoloScelto_.isEmpty() &&
-           codarw->text().trimmed().compare(articoloScelto_, Qt::CaseInsensitive) != 0;
-}
-
-void EditoreRighe::invioCodice()
-{
-    if (codiceCambiato()) {
-        messaggio(MsgCodiciDiversi, Icona::Errore);
-        Command3->setEnabled(false);
-        return;
-    }
-    if (!dichiarazione_.nonInListino.isEmpty()) {
-        // The item's data from the document's list at its date, and the
-        // item's first barcode; a code typed after a blank is not looked up.
-        if (const QString codice = codarw->text().trimmed(); !codice.isEmpty() && !codarw->text().startsWith(QLatin1Char(' '))) {
-            auto a = articoloDellaRiga(db_, QString(), codice, listino_, dataRighe());
-            if (!a) {
-                errore(a.error());
-            } else if (!a->has_value() || !(**a).inListino) {
-                messaggio(dichiarazione_.nonInListino, Icona::Errore);
-            } else {
-                const pricelists::PrezzoArticolo &p = **a;
-                descrw->setText(p.descrizione);
-                prezzow->setText(numeroComeMemorizzato(p.prezzo));
-                ivaw->setText(p.iva);
-                umw->setText(p.um);
-                if (!p.ean.isEmpty())
-                    eanw->setText(p.ean);
-            }
-        }
-        quanw->setFocus();
-        return;
-    }
-    const QString ean = eanw->text().trimmed();
-    const QString codice = codarw->text().trimmed();
-    if (!ean.isEmpty() || !codice.isEmpty()) {
-        auto a = articoloDellaRiga(db_, ean, codice, listino_, dataRighe());
-        if (!a) {
-            errore(a.error());
-            return;
-        }
-        if (!a->has_value()) {
-            kit::rifiuta(this, MsgArticoloInesistente, ean.isEmpty() ? codarw : eanw);
-            return;
-        }
-        mostraArticolo(**a);
-        avvisiArticolo(**a);
-    }
-    quanw->setFocus();
-}
-
 bool EditoreRighe::ivaInArchivio(const Decimal &prezzo)
 {
     if (prezzo == Decimal())
@@ -619,6 +527,10 @@ bool EditoreRighe::salvaRiga()
         messaggio(MsgCodiciDiversi, Icona::Errore);
         Command3->setEnabled(false);
     } else {
+        // What the strip shows of an item the code box no longer names (a
+        // code typed over it without Enter) goes before the line is read:
+        // the line is stored for the code's item, never for an earlier one.
+        lasciaAltroArticolo();
         riga = leggiRiga();
     }
     std::optional<RigaMemorizzata> scritta;
@@ -668,6 +580,7 @@ void EditoreRighe::svuotaRiga()
     contesto().codice_articolo.clear();
     rigaScelta_ = 0;
     articoloScelto_.clear();
+    mostrato_ = {};
     pulsantiRiga(false);
     kit::chiaro(this);
     if (tipoMovimento_ == RigaNota) {
@@ -722,6 +635,7 @@ void EditoreRighe::scegliRiga(int riga)
     ivaw->setText(testo("iva"));
     umw->setText(testo("unitam"));
     articoloScelto_ = codarw->text().trimmed();
+    ricordaArticolo(articoloScelto_, {eanw, descrw, prezzow, ivaw, umw});
     tipoMovimento_ = testo("tipmov").compare(RigaNota, Qt::CaseInsensitive) == 0 ? RigaNota : RigaArticolo;
     kit::chiaro(this);
     // The note button tells the mode of the chosen line.
@@ -758,6 +672,7 @@ void EditoreRighe::annullaRiga()
 void EditoreRighe::note()
 {
     kit::chiaro(this);
+    mostrato_ = {};
     if (tipoMovimento_ == RigaArticolo) {
         tipoMovimento_ = RigaNota;
         descrw->setFocus();
@@ -777,25 +692,6 @@ void EditoreRighe::note()
         Command8->setText(QStringLiteral("Note"));
     }
     modoCambiato();
-}
-
-void EditoreRighe::apriArticoli()
-{
-    if (!righeModificabiliOra())
-        return;
-    const auto ricevi = [this](const SceltaArticolo &a) {
-        eanw->setText(a.ean);
-        codarw->setText(a.codice);
-        descrw->setText(a.descrizione);
-        prezzow->setText(numeroComeMemorizzato(a.prezzo));
-        ivaw->setText(a.iva);
-        umw->setText(a.um);
-        if (dichiarazione_.scontoDallaScelta && a.sconto != 0)
-            scow->setText(numeroComeMemorizzato(a.sconto));
-        articoloPreso(a);
-        quanw->setFocus();
-    };
-    apriSceltaArticoli(this, codarw->text().trimmed(), ricevi, listino_, dataRighe());
 }
 
 } // namespace vesk::documents

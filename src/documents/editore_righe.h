@@ -313,6 +313,21 @@ protected:
             return TotaliDocumento();
     }
     void rifiutoEliminazione(const QString &testo);
+    // The item the strip was last filled with (by its lookup, the item
+    // picker or a chosen line): its code, and the boxes it filled that the
+    // user has not typed into since.  An empty code: none.
+    struct ArticoloMostrato {
+        QString codice;
+        QList<QLineEdit *> caselle;
+    };
+    // Remembers the strip as filled for `codice` in `caselle`.
+    void ricordaArticolo(const QString &codice, std::initializer_list<QLineEdit *> caselle);
+    // Takes out of the strip what it shows of an item the code box no
+    // longer names: the boxes the item filled and the user has not typed
+    // into, or, the strip not filled by a lookup here, a barcode of
+    // another item than the code's.
+    void lasciaAltroArticolo();
+
     // The line buttons offered or withdrawn with a chosen line.
     void pulsantiRiga(bool attivi);
     void apriArticoli();
@@ -324,6 +339,8 @@ protected:
     int rigaScelta_ = 0;
     QString tipoMovimento_;
     QString articoloScelto_;            // the chosen line's item code as loaded
+    ArticoloMostrato mostrato_;
+    QList<QLineEdit *> seguite_;        // the boxes whose typing takes them out of mostrato_
     QHBoxLayout *totali_ = nullptr;
     // The VAT summary, and its column titles: taxable, tax, code,
     // description.

@@ -3,9 +3,11 @@
 #include "core/contesto.h"
 #include "core/messaggi.h"
 #include "core/stampanti.h"
+#include "documents/selezione_documenti.h"
 
 #include <QCloseEvent>
 #include <QDate>
+#include <QShowEvent>
 
 namespace vesk::documents {
 
@@ -97,10 +99,32 @@ bool FinestraDocumenti::stampaRighe(const ImpostazioneElenco &impostazione,
     return true;
 }
 
+void FinestraDocumenti::showEvent(QShowEvent *ev)
+{
+    FinestraElenco::showEvent(ev);
+    QWidget *chi = registro().apertaDa(registro().nomeDi(this));
+    if (chi && chi != this && chi->isVisible() && eDialogoSelezione(chi)) {
+        dialogo_ = chi;
+        chi->hide();
+    }
+}
+
 void FinestraDocumenti::closeEvent(QCloseEvent *ev)
 {
     registro().tornaAChiHaAperto(registro().nomeDi(this));
     FinestraElenco::closeEvent(ev);
+    if (!ev->isAccepted() || !dialogo_ || registro().chiudeTutte())
+        return;
+    QWidget *dialogo = dialogo_;
+    dialogo_.clear();
+    // A dialog opened anew meanwhile has taken the old one's place.
+    if (registro().nomeDi(dialogo).isEmpty()) {
+        dialogo->close();
+        return;
+    }
+    dialogo->show();
+    dialogo->raise();
+    dialogo->activateWindow();
 }
 
 } // namespace vesk::documents

@@ -12,6 +12,7 @@
 #include "documents/disposizione.h"
 #include "documents/elenco_documenti.h"
 
+#include <QPointer>
 #include <optional>
 
 namespace vesk::documents {
@@ -64,10 +65,15 @@ protected:
                       QWidget *parent = nullptr);
 
     void esc() override { close(); }
+    // Opened by a selection dialog, the list takes its place: the dialog
+    // hides, so one "Gestione" and one "Uscita" show at a time, and comes
+    // back as it was left when the list closes.
+    void showEvent(QShowEvent *ev) override;
     void closeEvent(QCloseEvent *ev) override;
 
 private:
     DefinizioneDocumenti documenti_;
+    QPointer<QWidget> dialogo_;     // the selection dialog hidden under the list
     SelezioneDocumenti selezione_;
     bool selezionata_ = false;
     data::CondizioneSql condizione_;

@@ -62,6 +62,9 @@ Result<std::optional<DatiParte>> caricaParte(const data::Database &db, Lato lato
     p.nome = campo(r, parteDi(lato).nome);
     p.sconto = numero(r, QStringLiteral("sconto"));
     p.listino = campo(r, fornitore ? QStringLiteral("codlif") : QStringLiteral("codlis"));
+    // A supplier saved without a price list keeps "0": it has none.
+    if (fornitore && p.listino == QStringLiteral("0"))
+        p.listino.clear();
     // A supplier's agent field may hold blanks: they read as none.
     p.agente = fornitore ? (campo(r, QStringLiteral("agefor")).isEmpty() ? 0 : numero(r, QStringLiteral("agefor")))
                          : numero(r, QStringLiteral("agente"));

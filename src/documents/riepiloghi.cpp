@@ -13,17 +13,21 @@ const QString &troppeAliquote = MsgTroppeAliquote;
 QString chiave(const QString &codice) { return data::rtrim(codice).toUpper(); }
 
 // Adds the line to the slot holding `codice`, or to the first empty slot
-// described as `descrizione`; false when all seven hold other codes.
+// of 1..`ultimo` described as `descrizione`; false when all of them hold
+// other codes.
 bool accumula(std::array<FixedText<2>, RiepilogoIva::slot + 1> &codici,
               std::array<FixedText<15>, RiepilogoIva::slot + 1> &descrizioni,
               std::array<Decimal, RiepilogoIva::slot + 1> &imponibili,
               std::array<Decimal, RiepilogoIva::slot + 1> &imposte,
               const FixedText<2> &codice, const QString &descrizione, Decimal importo, int aliquota,
-              int *slotVuoto = nullptr)
+              int *slotVuoto = nullptr, int ultimo = RiepilogoIva::slot)
 {
-    // The summary holds amounts: the line's total and its tax are each
-    // kept to four decimals.
-    const Decimal imponibile = importo.rounded(Decimal::DecimaliImporto);
+    // The slot keeps the line's total as the line keeps it, a price's fifth
+    // decimal included, so that the code's taxable rounds to the cent as
+    // the line does; the line's tax is an amount, rounded once to four
+    // decimals on the exact product.
+    const Decimal imposta = moltiplica(importo, Decimal::fromUnits(aliquota * (Decimal::Scale / 100)),
+                                       Decimal::DecimaliImporto);
     bool preso = false;
     int i = 0;
     if (slotVuoto && codice == QStringLiteral("  ")) {
@@ -38,17 +42,17 @@ bool accumula(std::array<FixedText<2>, RiepilogoIva::slot + 1> &codici,
             *slotVuoto = i;
         }
     } else {
-        i = slotCodice(codici, codice, &preso, slotVuoto ? *slotVuoto : 0);
+        i = slotCodice(codici, codice, &preso, slotVuoto ? *slotVuoto : 0, ultimo);
     }
     if (i == 0)
         return false;
     if (!preso) {
-        imponibili[i] += imponibile;
-        imposte[i] += (importo * Decimal::fromInt(aliquota) / Decimal::fromInt(100)).rounded(Decimal::DecimaliImporto);
+        imponibili[i] += importo;
+        imposte[i] += imposta;
     } else {
         descrizioni[i] = descrizione;
-        imponibili[i] = imponibile;
-        imposte[i] = imponibili[i] * Decimal::fromInt(aliquota) / Decimal::fromInt(100);
+        imponibili[i] = importo;
+        imposte[i] = imposta;
     }
     return true;
 }
@@ -56,14 +60,14 @@ bool accumula(std::array<FixedText<2>, RiepilogoIva::slot + 1> &codici,
 } // namespace
 
 int slotCodice(std::array<FixedText<2>, RiepilogoIva::slot + 1> &codici, const FixedText<2> &codice, bool *preso,
-               int riservato)
+               int riservato, int ultimo)
 {
     if (preso)
         *preso = false;
-    for (int i = 1; i <= RiepilogoIva::slot; ++i)
+    for (int i = 1; i <= ultimo; ++i)
         if (codici[i] == codice && i != riservato)
             return i;
-    for (int i = 1; i <= RiepilogoIva::slot; ++i) {
+    for (int i = 1; i <= ultimo; ++i) {
         if (codici[i] == QStringLiteral("  ") && i != riservato) {
             codici[i] = codice.value();
             if (preso)
@@ -149,9 +153,11 @@ Result<QString> civagen(RiepilogoIva &r, const TabellaAliquote &aliquote, const 
                 if (r.codici_iva[i] == codice && (!(codice == QStringLiteral("  ")) || i == r.slotCodiceVuoto))
                     r.aliquotaDelCodice[i] = aliquota;
     }
-    else if (riga.tipo == QStringLiteral("O"))
-        sommata = accumula(r.codici_iva_omaggio, r.descrizioni_omaggio, r.imponibile_omaggio, r.imposta_omaggio,
-                           codice, QStringLiteral(" Omaggio "), importo, aliquota);
+    else if (riga.tipo == QStringLiteral("O")) {
+        if (!accumula(r.codici_iva_omaggio, r.descrizioni_omaggio, r.imponibile_omaggio, r.imposta_omaggio, codice,
+                      QStringLiteral(" Omaggio "), importo, aliquota, nullptr, RiepilogoIva::slotOmaggi))
+            return fail(MsgTroppeAliquoteOmaggi);
+    }
     if (!sommata)
         return fail(troppeAliquote);
     return descrizione;
@@ -220,7 +226,7 @@ data::Values campiRiepilogo(const RiepilogoIva &r, bool omaggi)
         v.append({campoSlot("imp", i, true), r.imponibile_iva[i]});
         v.append({campoSlot("ims", i, true), r.imposta_iva[i]});
     }
-    for (int i = 1; omaggi && i <= 3; ++i) {
+    for (int i = 1; omaggi && i <= RiepilogoIva::slotOmaggi; ++i) {
         v.append({campoSlot("ivam", i, false), r.codici_iva_omaggio[i].value()});
         v.append({campoSlot("impom", i, false), r.imponibile_omaggio[i]});
         v.append({campoSlot("imsm", i, false), r.imposta_omaggio[i]});
@@ -243,7 +249,7 @@ RiepilogoIva riepilogoDa(const data::Row &t)
         r.imponibile_iva[i] = importo(campoSlot("imp", i, true));
         r.imposta_iva[i] = importo(campoSlot("ims", i, true));
     }
-    for (int i = 1; i <= 3; ++i) {
+    for (int i = 1; i <= RiepilogoIva::slotOmaggi; ++i) {
         r.codici_iva_omaggio[i] = codice(campoSlot("ivam", i, false));
         r.imponibile_omaggio[i] = importo(campoSlot("impom", i, false));
         r.imposta_omaggio[i] = importo(campoSlot("imsm", i, false));

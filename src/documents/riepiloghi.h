@@ -19,6 +19,9 @@ namespace vesk::documents {
 // Slots 1..7 are used; element 0 never is.  An empty slot has the code "  ".
 struct RiepilogoIva {
     static constexpr int slot = 7;
+    // The gift summary takes three codes, the three gift slots a header
+    // keeps (`ivam1`..`ivam3`): a fourth is refused, never dropped.
+    static constexpr int slotOmaggi = 3;
 
     std::array<FixedText<2>, slot + 1> codici_iva;
     std::array<FixedText<15>, slot + 1> descrizioni_iva;
@@ -64,12 +67,15 @@ private:
 // The refusal of an eighth distinct VAT code in one summary.
 inline const QString MsgTroppeAliquote =
     QStringLiteral("ATTENZIONE !!! Il documento ha più di sette aliquote IVA diverse");
+// The refusal of a fourth distinct VAT code among the gift lines.
+inline const QString MsgTroppeAliquoteOmaggi =
+    QStringLiteral("ATTENZIONE !!! Il documento ha più di tre aliquote IVA diverse negli omaggi");
 
-// The slot of `codice` among 1..7, the two characters compared exactly:
-// the one holding it, else the lowest empty one, which takes the code
-// (`preso` then true); 0 when all seven hold other codes.
+// The slot of `codice` among 1..`ultimo`, the two characters compared
+// exactly: the one holding it, else the lowest empty one, which takes the
+// code (`preso` then true); 0 when all of them hold other codes.
 int slotCodice(std::array<FixedText<2>, RiepilogoIva::slot + 1> &codici, const FixedText<2> &codice,
-               bool *preso = nullptr, int riservato = 0);
+               bool *preso = nullptr, int riservato = 0, int ultimo = RiepilogoIva::slot);
 
 // One document line as the VAT summary sees it.
 struct RigaIva {
@@ -88,8 +94,9 @@ struct RigaIva {
 // Adds `riga` to its summary, taking the rate from the code's `perce` (or
 // from the code, see RigaIva), and returns the code's description (empty
 // when the code is missing from the table, which changes nothing unless
-// the rate comes from the code).  An eighth distinct code in one summary
-// is refused with an error and changes nothing.
+// the rate comes from the code).  An eighth distinct code in one summary,
+// or a fourth among the gifts, is refused with an error and changes
+// nothing.
 Result<QString> civagen(RiepilogoIva &riepilogo, const TabellaAliquote &aliquote, const RigaIva &riga);
 // The same, for the windows that describe the line in the working context
 // (`codice_iva`, `importo_iva`, `tipo_riga` of ContestoAdmin) and read the
@@ -112,8 +119,8 @@ QList<ImpostaCodice> riepilogoArrotondato(const RiepilogoIva &r);
 
 // The summary as a header of the invoice family stores it: slots 1..7 in
 // `iva01`..`iva07`, `imp01`.., `ims01`.., gift slots 1..3 in `ivam1`..,
-// `impom1`.., `imsm1`..; an empty slot "  " with 0, amounts with their
-// four decimals.  Gift slots 4..7 and the descriptions are not stored;
+// `impom1`.., `imsm1`..; an empty slot "  " with 0, amounts as the slots
+// hold them (a taxable with the lines' fifth decimal, a tax with four).  Gift slots 4..7 and the descriptions are not stored;
 // a table without gift slots (`omaggi` false) gets the sales slots only.
 data::Values campiRiepilogo(const RiepilogoIva &r, bool omaggi = true);
 // The summary a stored header holds (descriptions empty).

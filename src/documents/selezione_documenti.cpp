@@ -138,6 +138,16 @@ QRadioButton *ModuloSelezioneDocumenti::opzione(QStringView nome) const
     return nullptr;
 }
 
+namespace {
+// Marks the windows opened as selection dialogs.
+constexpr char ProprietaDialogo[] = "vesk_dialogo_selezione";
+} // namespace
+
+bool eDialogoSelezione(const QWidget *finestra)
+{
+    return finestra && finestra->property(ProprietaDialogo).toBool();
+}
+
 QList<QWidget *> ModuloSelezioneDocumenti::coloriPropri() const
 {
     if (!DBCombo1)
@@ -172,6 +182,7 @@ ModuloSelezioneDocumenti::Pulsanti ModuloSelezioneDocumenti::disponiConPulsanti(
 
 bool ModuloSelezioneDocumenti::apri(QWidget *finestra, Campi &campi, data::Database &db, const QString &tipo)
 {
+    finestra->setProperty(ProprietaDialogo, true);
     const Contesto &c = contesto();
     if (c.codice_societa == 0) {
         messaggio(MsgSocietaNonSelezionata, Icona::Informazione);
@@ -274,7 +285,7 @@ void mostraParte(const data::Database &db, const CaselleParte &caselle)
         riempiParte(caselle, **trovato);
 }
 
-void apriParti(QWidget *finestra, const CaselleParte &caselle, bool daCodice)
+QWidget *apriParti(QWidget *finestra, const CaselleParte &caselle, bool daCodice)
 {
     // The picker lists from the code, or from the name when the code is 0.
     const int codice = daCodice ? int(documents::codiceClienteDigitato(caselle.codice->text())) : 0;
@@ -286,8 +297,8 @@ void apriParti(QWidget *finestra, const CaselleParte &caselle, bool daCodice)
         contesto().codice_cliente = codice;
         contesto<ContestoClienti>().descrizione_cliente = nome;
     }
-    apriScelta(documents::parteDi(caselle.lato).scelta, finestra,
-               [caselle](const data::Row &scelta) { riempiParte(caselle, scelta); });
+    return apriScelta(documents::parteDi(caselle.lato).scelta, finestra,
+                      [caselle](const data::Row &scelta) { riempiParte(caselle, scelta); });
 }
 
 void riempiParte(const CaselleParte &caselle, const data::Row &parte)

@@ -76,10 +76,13 @@ struct CaselleParte {
 void mostraParte(const data::Database &db, const CaselleParte &caselle);
 // F3 in the code or the name box: the party's picker for `finestra`, from
 // the typed code or, from the name box, the typed name; its choice fills
-// these boxes only.
-void apriParti(QWidget *finestra, const CaselleParte &caselle, bool daCodice);
+// these boxes only.  Returns the picker (none when it did not open).
+QWidget *apriParti(QWidget *finestra, const CaselleParte &caselle, bool daCodice);
 // The party `parte` (a row of its archive) into the boxes.
 void riempiParte(const CaselleParte &caselle, const data::Row &parte);
+// Whether `finestra` is a selection dialog opened through
+// ModuloSelezioneDocumenti: the document list it opens takes its place.
+bool eDialogoSelezione(const QWidget *finestra);
 
 class ModuloSelezioneDocumenti {
 public:

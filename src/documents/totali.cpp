@@ -161,6 +161,14 @@ Decimal totaleRiga(RegolaTotaleRiga regola, bool rigaArticolo, Decimal quantita,
         const Decimal lordo = moltiplica(quantita, prezzo, Decimal::Decimali);
         return sconto.isZero() ? lordo : lordo - lordo * sconto / Decimal::fromInt(100);
     }
+    // A discount outside 0..100 per cent (more than the whole, or a
+    // surcharge) multiplies the cent the product was rounded by: rounded
+    // in two steps the line would land more than a cent from quantity x
+    // price less the discount, so such a line is rounded once to the cent
+    // on its exact value.
+    if (regola == RegolaTotaleRiga::Bolla && (sconto < Decimal() || sconto > Decimal::fromInt(100)))
+        if (auto esatto = scontatoEsatto(quantita, prezzo, sconto, 2))
+            return *esatto;
     const Decimal totale = moltiplica(quantita, prezzo, 2);
     if (sconto.isZero())
         return totale;
@@ -337,11 +345,13 @@ passoTotaliRighe(const Disposizione &d, TotaliDocumento &totali, QList<int> scri
                     break;
                 }
             }
-            const auto liberi = [](const auto &codici) {
-                return std::any_of(codici.begin() + 1, codici.end(),
+            // A slot free among the `quanti` the summary of that kind takes.
+            const auto liberi = [](const auto &codici, int quanti) {
+                return std::any_of(codici.begin() + 1, codici.begin() + 1 + quanti,
                                    [](const auto &codice) { return codice == QStringLiteral("  "); });
             };
-            tutteAmmesse = tutteAmmesse && liberi(riepilogo.codici_iva) && liberi(riepilogo.codici_iva_omaggio);
+            tutteAmmesse = tutteAmmesse && liberi(riepilogo.codici_iva, RiepilogoIva::slot) &&
+                           liberi(riepilogo.codici_iva_omaggio, RiepilogoIva::slotOmaggi);
         }
         if (tutteAmmesse)
             daControllare.clear();

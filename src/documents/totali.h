@@ -41,7 +41,10 @@ enum class RegolaTotaleRiga {
     // places of a price; the totals round once per VAT code.
     Fattura,
     // Delivery notes: the discount is itself rounded to the cent, so that
-    // total and discount are both whole cents.
+    // total and discount are both whole cents.  A discount outside 0..100
+    // per cent is the exception: rounded in two steps its total could land
+    // more than a cent from the exact one, so it is rounded once, to the
+    // cent, on the exact discounted product.
     Bolla,
     // Inventories: the cost times the packages (the counted quantity), no
     // discount, the exact product rounded once to an amount's four
@@ -216,7 +219,8 @@ struct RicalcoloFattura {
 
 // A document without lines has every total 0.
 // Refused, so that no amount is silently left out: a line with an amount
-// whose VAT code is not in `aliquote`, and an eighth VAT code.
+// whose VAT code is not in `aliquote`, an eighth VAT code and a fourth
+// gift code (the header keeps three).
 // `termini.aliquotaBolli` is the company's, whatever the caller says.
 Result<RicalcoloFattura> ricalcolaFattura(const data::Database &db, const Disposizione &d, const ChiaveDocumento &chiave,
                                           TerminiFattura termini);

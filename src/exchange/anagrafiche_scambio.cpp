@@ -44,7 +44,7 @@ Result<std::optional<ArticoloScambio>> Anagrafiche::articolo(const QString &codi
         const Row &riga = **r;
         a = ArticoloScambio{rtrim(riga.text(QStringLiteral("desart"))), rtrim(riga.text(QStringLiteral("umart"))),
                             int(riga.integer(QStringLiteral("imbart"))),
-                            arrotondaIntero(riga.value(QStringLiteral("Ivart")).toDouble()),
+                            rtrim(riga.text(QStringLiteral("Ivart"))),
                             rtrim(riga.text(QStringLiteral("desgru")))};
     }
     articoli_.insert(codice, a);

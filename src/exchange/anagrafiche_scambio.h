@@ -23,7 +23,7 @@ struct ArticoloScambio {
     QString descrizione;    // desart
     QString unita;          // umart
     int imballo = 0;        // imbart
-    int iva = 0;            // Ivart, a whole number
+    QString codiceIva;      // Ivart, the VAT code as the card holds it ("04")
     QString gruppo;         // desgru
 };
 

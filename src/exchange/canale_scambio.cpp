@@ -6,6 +6,7 @@
 #include "pricelists/variazioni.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace vesk::exchange {
 
@@ -39,7 +40,9 @@ Status CanaleScambio::connetti()
     password_ = *salvata;
     const bool chiesta = password_.isEmpty();
     if (chiesta) {
-        password_ = pricelists::chiediPasswordVariazioni(server_, genitore_);
+        // Asked under the title of the window that connects.
+        password_ = pricelists::chiediPasswordVariazioni(server_, genitore_,
+                                                         genitore_ ? genitore_->window()->windowTitle() : QString());
         if (password_.isEmpty())
             return fail(QStringLiteral("La password del server FTP non è stata inserita."));
     }

@@ -52,9 +52,12 @@ void clienti_internet::trasmetti(const ScrittoreStato &stato, QWidget *genitore)
         }
         files = *scritti;
     }
-    // No active agent with customers: nothing to send.
-    if (files.isEmpty())
+    // No active agent with customers: nothing to send, and the user is told.
+    if (files.isEmpty()) {
+        stato(exchange::MsgNessunAgente);
+        messaggio(exchange::MsgNessunAgente, Icona::Informazione, Pulsanti::Ok, {}, genitore);
         return;
+    }
     const QString cartellaRemota =
         exchange::cartellaAgenti(ftp::impostazioniSalvate(pricelists::ServerVariazioni).cartella);
     exchange::CanaleScambio canale(genitore);

@@ -73,6 +73,18 @@ QString msgCodiceArticoloCliente(const QString &articolo)
            articolo.leftJustified(15, QLatin1Char(' ')) + QStringLiteral(" e rilanciare l'elaborazione");
 }
 
+QString msgNienteDaEsportare(const EsitoExport &e, const QDate &dal, const QDate &al)
+{
+    const QString periodo = QStringLiteral("dal %1 al %2").arg(dal.toString(QStringLiteral("dd/MM/yyyy")),
+                                                               al.toString(QStringLiteral("dd/MM/yyyy")));
+    const QString motivo = e.fatture == 0
+                               ? QStringLiteral("Non ci sono fatture %1.").arg(periodo)
+                               : QStringLiteral("Nessuna delle %1 fatture %2 è da esportare per il gruppo.")
+                                     .arg(e.fatture)
+                                     .arg(periodo);
+    return motivo + QLatin1Char('\n') + MsgNessunFileScritto;
+}
+
 QString fileExport(const VarianteExport &v, int societa)
 {
     return percorsi::cartellaDati() + QStringLiteral("/vesk/") + v.nomeFile(societa);
@@ -228,6 +240,8 @@ Result<EsitoExport> esportaGruppo(const Database &db, const VarianteExport &v, c
     }
     if (avanzamento)
         avanzamento(fatte, esito.fatture);
+    if (testo.isEmpty())
+        return esito;
 
     const QByteArray byte = tracciato::inByte(testo);
     const QString cartella = QFileInfo(esito.percorso).absolutePath();
@@ -236,6 +250,7 @@ Result<EsitoExport> esportaGruppo(const Database &db, const VarianteExport &v, c
         !file.commit())
         return fail(QStringLiteral("Impossibile scrivere il file %1: %2")
                         .arg(QDir::toNativeSeparators(esito.percorso), file.errorString()));
+    esito.scritto = true;
     return esito;
 }
 

@@ -37,7 +37,11 @@ struct RichiestaExport {
 };
 
 struct EsitoExport {
-    QString percorso;           // the file written
+    QString percorso;           // the group's file
+    // Whether the file was written: a run with no record to write (no
+    // invoice of the group in the range) writes none and leaves the last
+    // export as it was.
+    bool scritto = false;
     int fatture = 0;            // invoices of the company and range
     int esportate = 0;          // of which exported
     int testate = 0;            // header records written
@@ -49,11 +53,16 @@ struct EsitoExport {
     QString indirizzoSede;
 };
 
+// What a run that wrote no file says: no invoice of the company in the
+// range, or none of them for the group.
+QString msgNienteDaEsportare(const EsitoExport &e, const QDate &dal, const QDate &al);
+
 // The group's file: the folder `vesk` of the data folder.
 QString fileExport(const VarianteExport &v, int societa);
 
-// Writes the group's file.  `avanzamento` gets the invoices done and their
-// number after each invoice.
+// Writes the group's file, unless the range gives no record.
+// `avanzamento` gets the invoices done and their number after each
+// invoice.
 Result<EsitoExport> esportaGruppo(const data::Database &db, const VarianteExport &v, const RichiestaExport &r,
                                   const std::function<void(int fatte, int totale)> &avanzamento = {});
 

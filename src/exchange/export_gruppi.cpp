@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vesk {
 
@@ -94,11 +95,12 @@ bool FinestraExport::carica()
     return true;
 }
 
-// Day and month typed: the working year completes them and the focus
-// moves on.
+// Day and month typed as four digits: the working year completes them
+// and the focus moves on.  A date typed with its slashes is left as typed.
 void FinestraExport::dataDigitata(QLineEdit *casella)
 {
-    if (casella->text().size() != 4)
+    const QString testo = casella->text();
+    if (testo.size() != 4 || !std::all_of(testo.cbegin(), testo.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return;
     auto data = normalizzaData(casella->text(), contesto().anno_lavoro);
     if (!data) {
@@ -162,8 +164,10 @@ void FinestraExport::elabora()
         ce.descrizione_sede = esito->descrizioneSede;
         ce.indirizzo_sede = esito->indirizzoSede;
     }
-    if (esito->fatture == 0)
+    if (!esito->scritto) {
+        messaggio(msgNienteDaEsportare(*esito, r.dal, r.al), Icona::Informazione);
         return;
+    }
     ProgressBar1->hide();
     Label1->show();
     Command1->hide();

@@ -24,6 +24,9 @@ inline const QString StatoFileSedi = QStringLiteral("Preparo il file sedi ");
 inline const QString StatoFileListini = QStringLiteral("Preparo il file  listini ");
 inline const QString StatoElaboroCliente = QStringLiteral("Elaboro il cliente  ");
 inline const QString StatoPreparatoAgente = QStringLiteral("Il file è stato preparato per l'agente ");
+// A run that found no active agent with active customers.
+inline const QString MsgNessunAgente = QStringLiteral("ATTENZIONE !!! Non ci sono agenti attivi con clienti attivi: "
+                                                      "nessun file è stato preparato né inviato.");
 
 // The folder of the files, vesk/variazioni of the data folder (shared with
 // the shops' files, which the run leaves alone).

@@ -25,6 +25,14 @@ constexpr int RigheElencate = 20;
 
 QString rigaDelFile(int riga, const QString &testo) { return QStringLiteral("Riga %1: %2").arg(riga).arg(testo); }
 
+// The refusal of a quantity that is not a number, naming its line and
+// what it holds; `conseguenza` says what was not written.
+QString quantitaNonNumero(const RigaTerminale &r, const QString &conseguenza)
+{
+    return rigaDelFile(r.riga, QStringLiteral("la quantità (posizioni 53-57) \"%1\" non è un numero: %2")
+                                   .arg(r.campoQuantita.trimmed(), conseguenza));
+}
+
 // The lines of the file that belong to the company.
 QList<RigaTerminale> righeDellaSocieta(const QList<RigaTerminale> &righe, int societa)
 {
@@ -121,8 +129,9 @@ Status controllaNumeri(const Database &db, const RichiestaTerminale &r, qint64 u
 }
 
 // What a line takes from its barcode and its customer's list: the item,
-// the price and the VAT code.  Kept for each barcode and list of a run,
-// since the tables read do not change while it writes.
+// the price from the list and the VAT code from the item's card (the
+// list's only when the card has none).  Kept for each barcode and list of
+// a run, since the tables read do not change while it writes.
 struct DatiBarcode {
     std::optional<QString> codice;
     std::optional<ArticoloScambio> articolo;
@@ -147,15 +156,15 @@ Result<DatiBarcode> datiBarcode(Anagrafiche &a, const RichiestaTerminale &r, con
     }
     if (!d.articolo)
         return d;
-    d.iva = QString::number(d.articolo->iva);
+    d.iva = d.articolo->codiceIva;
     if (!cliente.listino.trimmed().isEmpty()) {
         auto p = a.prezzo(**codice, cliente.listino, r.data, t.cliente);
         if (!p)
             return fail(rigaDelFile(t.riga, p.error()));
         if (p->inListino) {
             d.prezzo = p->prezzo;
-            if (!p->iva.trimmed().isEmpty())
-                d.iva = p->iva;
+            if (d.iva.isEmpty())
+                d.iva = rtrim(p->iva);
         }
     }
     return d;
@@ -259,6 +268,11 @@ Result<EsitoTerminale> importaTerminale(const Database &db, const RichiestaTermi
     if (righe.isEmpty())
         return rifiuta(QStringLiteral("ATTENZIONE !!! Il file del terminalino non contiene righe per la società %1.")
                            .arg(r.societa));
+    // A blank quantity is an order line of quantity 0; any other text that
+    // is not a number would be stored as a quantity nobody typed.
+    for (const RigaTerminale &l : righe)
+        if (!l.quantitaNumero && !l.quantitaVuota())
+            return rifiuta(quantitaNonNumero(l, QStringLiteral("nessun ordine è stato scritto.")));
     if (!r.data.isValid())
         return fail(QStringLiteral("La data inserita non è corretta !!!"));
     const auto ordini = raggruppa(righe);
@@ -392,8 +406,7 @@ Result<EsitoControllo> controllaTerminale(const Database &db, int societa, int a
             return fail(rigaDelFile(r.riga, QStringLiteral("il numero d'ordine (posizioni 1-4) non è un numero intero "
                                                         "maggiore di zero: nessuna quantità è stata registrata.")));
         if (!r.quantitaNumero)
-            return fail(rigaDelFile(r.riga, QStringLiteral("la quantità (posizioni 53-57) non è un numero: nessuna "
-                                                        "quantità è stata registrata.")));
+            return fail(quantitaNonNumero(r, QStringLiteral("nessuna quantità è stata registrata.")));
     }
 
     EsitoControllo esito;

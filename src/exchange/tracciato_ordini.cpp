@@ -81,6 +81,37 @@ std::pair<qsizetype, qsizetype> numeroAscii(QStringView campo)
     return {inizio, 0};
 }
 
+// Field 14: a count of thousandths of the unit, a number and nothing
+// else but blanks around it ("12x00" is no count), which must itself be
+// an amount.  The quantity is the count divided by 1000: a whole count
+// exactly, any other read from its text with the point moved three places
+// left, so that the one rounding to five decimals (halves to even) sees
+// every digit: "8555555.507" is 8555.55551.
+std::optional<Decimal> quantitaDaMillesimi(QStringView campo)
+{
+    qsizetype inizio = 0, fine = campo.size();
+    while (inizio < fine && spazioAscii(campo[inizio].unicode()))
+        ++inizio;
+    while (fine > inizio && spazioAscii(campo[fine - 1].unicode()))
+        --fine;
+    const QStringView t = campo.mid(inizio, fine - inizio);
+    if (numeroAscii(t).second != t.size() || t.isEmpty())
+        return std::nullopt;
+    if (const auto intero = numeroIntero(t); intero && std::fabs(*intero) < 9e13)
+        return Decimal::fromUnits(qint64(*intero) * (Decimal::Scale / 1000));
+    if (!Decimal::parse(t.toString()))
+        return std::nullopt;
+    const bool meno = t.front() == u'-';
+    const QStringView cifre = meno || t.front() == u'+' ? t.mid(1) : t;
+    const qsizetype punto = cifre.indexOf(u'.');
+    QString intera = (punto < 0 ? cifre : cifre.left(punto)).toString();
+    if (intera.size() < 3)
+        intera = intera.rightJustified(3, QLatin1Char('0'));
+    const QString testo = (meno ? QStringLiteral("-") : QString()) + intera.left(intera.size() - 3) +
+                          QLatin1Char('.') + intera.right(3) + (punto < 0 ? QStringView() : cifre.mid(punto + 1));
+    return Decimal::parse(testo);
+}
+
 } // namespace
 
 std::optional<double> valoreNumerico(QStringView campo)
@@ -267,19 +298,10 @@ Result<QList<RigaOrdineWeb>> leggiTracciatoOrdini(const QByteArray &contenuto)
         r.articolo = testo(campo(9), 15);
         r.ean = testo(campo(10), 13);
         r.descrizione = testo(campo(11), 35);
-        const auto quantita = valoreNumerico(campo(13));
-        if (!quantita || std::fabs(*quantita) >= 1e15)
+        const auto quantita = quantitaDaMillesimi(campo(13));
+        if (!quantita)
             return rifiuta(QStringLiteral("la quantità"), campo(13));
-        // Thousandths of the unit: a whole count is divided exactly; any
-        // other is read from its text, so 12500.5 is 12.5005 exactly.
-        if (*quantita == std::trunc(*quantita) && std::fabs(*quantita) < 9e13) {
-            r.quantita = Decimal::fromUnits(qint64(*quantita) * (Decimal::Scale / 1000));
-        } else {
-            const auto millesimi = Decimal::parse(QString::number(*quantita, 'f', 3));
-            if (!millesimi)
-                return rifiuta(QStringLiteral("la quantità"), campo(13));
-            r.quantita = Decimal::fromUnits(millesimi->units() / 1000);
-        }
+        r.quantita = *quantita;
         const auto reparto = numeroIn(campo(18), -32768, 32767, false);
         if (!reparto)
             return rifiuta(QStringLiteral("il reparto"), campo(18));

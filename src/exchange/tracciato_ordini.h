@@ -26,7 +26,7 @@ struct RigaOrdineWeb {
     QString articolo;           // field 10, 15 characters at most, right-trimmed
     QString ean;                // field 11, 13 characters at most, right-trimmed
     QString descrizione;        // field 12, 35 characters at most, right-trimmed
-    Decimal quantita;           // field 14 in thousandths, divided by 1000
+    Decimal quantita;           // field 14 in thousandths, divided by 1000 (5 decimals)
     int reparto = 0;            // field 19
     QString unita;              // field 20; "PZ" when blank
     Decimal colli;              // field 21, an Italian number

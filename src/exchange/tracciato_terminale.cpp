@@ -38,6 +38,19 @@ QStringView testoNumero(QStringView campo)
     return cifre == 0 ? QStringView() : campo.mid(inizio, i - inizio);
 }
 
+// Whether `campo` is a number and nothing else, blanks around it aside.
+bool soloNumero(QStringView campo)
+{
+    const QStringView t = testoNumero(campo);
+    if (t.isEmpty())
+        return false;
+    const qsizetype fine = t.data() - campo.data() + t.size();
+    for (qsizetype i = fine; i < campo.size(); ++i)
+        if (campo[i] != u' ')
+            return false;
+    return true;
+}
+
 QString rigaDelTerminale(int riga, const QString &testo) { return QStringLiteral("Riga %1: %2").arg(riga).arg(testo); }
 
 } // namespace
@@ -108,7 +121,8 @@ Result<QList<RigaTerminale>> leggiTracciatoTerminale(const QByteArray &contenuto
         r.campoEan = b.mid(9, LarghezzaEanTerminale);
         r.ean = normalizzaEanTerminale(r.campoEan);
         const QStringView q = v.mid(52, 5);
-        r.quantitaNumero = !testoNumero(q).isEmpty();
+        r.campoQuantita = q.toString();
+        r.quantitaNumero = soloNumero(q);
         const double quantita = valoreTerminale(q);
         // A whole count (the field holds five characters) is exact as it is.
         r.quantita = quantita == std::trunc(quantita) && std::fabs(quantita) < 1e9

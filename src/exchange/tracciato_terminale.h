@@ -37,7 +37,12 @@ struct RigaTerminale {
     QString campoEan;           // positions 10-22 as they stand
     QString ean;                // the same, normalised
     Decimal quantita;           // positions 53-57, 4 decimals; 0 when no number
-    bool quantitaNumero = false; // positions 53-57 hold a number
+    QString campoQuantita;      // positions 53-57 as they stand
+    // Positions 53-57 hold a number and nothing else but blanks around it
+    // ("12abc" or "1,5" do not).
+    bool quantitaNumero = false;
+    // Positions 53-57 are all blanks.
+    bool quantitaVuota() const { return campoQuantita.trimmed().isEmpty(); }
 };
 
 // The value of the number at the start of `campo`: leading blanks

@@ -30,6 +30,14 @@ trxdat::trxdat(QWidget *parent) : QWidget(parent)
     g->addWidget(Label1, 0, 1);
     g->addWidget(Command3, 1, 0);
     g->addWidget(Label2, 1, 1);
+    // A button hidden once its file is written, and a label shown then,
+    // keep their place: the other button keeps its size.
+    for (QWidget *w : {static_cast<QWidget *>(Command1), static_cast<QWidget *>(Command3),
+                       static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label2)}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
     v->addLayout(g);
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch();

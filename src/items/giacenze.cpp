@@ -120,6 +120,15 @@ Status muoviBarcode(const Database &db, const Effetto &e, bool etichetta)
     return {};
 }
 
+// A posting that names no barcode moved none: it keeps no barcode
+// quantity, so that the journal's barcode columns add up to the barcodes'
+// counters.
+void senzaBarcode(Effetto &e)
+{
+    if (e.eanare.isEmpty())
+        e.einv = e.eacq = e.eres = e.even = e.egia = 0;
+}
+
 Effetto negato(const Effetto &e)
 {
     Effetto n = e;
@@ -699,6 +708,7 @@ Result<Effetto> aggiorna_giacenze(const Database &db, const RigaMagazzino &riga,
         e.qinv = -q, e.qgia = -q, e.valgia = -valoreGiacenza(riga.costof, q), e.einv = -q, e.egia = -q;
         break;
     }
+    senzaBarcode(e);
 
     const ModoCmp modo = ricalcolaCmp(m) ? ModoCmp::Dopo : ModoCmp::Invariato;
     // Goods received free raise the quantities but leave the last costs.
@@ -1010,6 +1020,7 @@ Result<bool> registraRigheNuove(const Database &db, Documento d, const ChiaveRig
             }
             if (!e.movimento.isEmpty()) {
                 e.qinv = q, e.qgia = q, e.valgia = valoreGiacenza(riga.prezzo, q), e.einv = q, e.egia = q;
+                senzaBarcode(e);
                 if (!e.codart.isEmpty()) {
                     auto [it, nuovo] = statoArticoli.try_emplace(a.first().rid);
                     if (nuovo)

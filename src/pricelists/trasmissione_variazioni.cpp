@@ -18,11 +18,11 @@
 
 namespace vesk::pricelists {
 
-QString chiediPasswordVariazioni(const ftp::Server &server, QWidget *genitore)
+QString chiediPasswordVariazioni(const ftp::Server &server, QWidget *genitore, const QString &titolo)
 {
     QDialog box(genitore);
     box.setObjectName(QStringLiteral("passwordVariazioni"));
-    box.setWindowTitle(TitoloVariazioni);
+    box.setWindowTitle(titolo.isEmpty() ? TitoloVariazioni : titolo);
     auto *passw = kit::casellaPassword(&box, u"passw");
     auto *pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
     auto *form = new QFormLayout(&box);

@@ -14,8 +14,9 @@ struct Server;
 namespace vesk::pricelists {
 
 // The password of the FTP `server`, asked in a masked box (object name
-// "passwordVariazioni"); empty when cancelled.
-QString chiediPasswordVariazioni(const ftp::Server &server, QWidget *genitore);
+// "passwordVariazioni") titled `titolo` ("Zeviv", the transmission's own,
+// when empty); empty when cancelled.
+QString chiediPasswordVariazioni(const ftp::Server &server, QWidget *genitore, const QString &titolo = {});
 
 // Runs the whole transmission; `genitore` is the window the boxes belong to.
 // The FTP password comes from the credential store; when there is none it is

@@ -105,14 +105,14 @@ QList<Campo> FinestraRicerca::righeParte()
     // where an empty code keeps the focus, or to "Elabora".
     Campo codice = Campo{&parte_.codice, p.casellaCodice, {}, u"Codice"}.conLarghezza(10);
     codice.conInvio([this] { vesk::mostraParte(db_, parte_); }).conScelta([this](QWidget *finestra) {
-        vesk::apriParti(finestra, parte_, true);
+        attendiScelta(vesk::apriParti(finestra, parte_, true));
     });
     if (forma_.articoli)
         codice.conVerifica([this] { return !parte_.codice->text().trimmed().isEmpty(); }).poiA(&codar1w);
     else
         codice.poiA(&Command1);
     Campo nome = Campo{&parte_.nome, p.casellaNome}.conLarghezza(45).accantoAlPrecedente().senzaInvio().conScelta(
-        [this](QWidget *finestra) { vesk::apriParti(finestra, parte_, false); });
+        [this](QWidget *finestra) { attendiScelta(vesk::apriParti(finestra, parte_, false)); });
     return {
         parte(conCarattere(codice, courier(9.75))),
         parte(conCarattere(nome, courier(12))),
@@ -135,16 +135,16 @@ QList<Campo> FinestraRicerca::righeArticoli()
               desar2w->setText(desar1w->text());
           }
       }).conScelta([this](QWidget *finestra) {
-        Art14::apri(finestra, codar1w->text(), [this](const SceltaArticolo &s) {
+        attendiScelta(Art14::apri(finestra, codar1w->text(), [this](const SceltaArticolo &s) {
             codar1w->setText(s.codice);
             desar1w->setText(s.descrizione);
-        }, QString());
+        }, QString()));
     });
     Campo a = Campo{&codar2w, u"codar2w", {}, u"All'Articolo"}.conLarghezza(15).conScelta([this](QWidget *finestra) {
-        Art14b::apri(finestra, codar2w->text(), [this](const SceltaArticolo &s) {
+        attendiScelta(Art14b::apri(finestra, codar2w->text(), [this](const SceltaArticolo &s) {
             codar2w->setText(s.codice);
             desar2w->setText(s.descrizione);
-        }, QString());
+        }, QString()));
     });
     return {
         articoli(da),
@@ -236,6 +236,18 @@ std::optional<documents::SelezioneDocumenti> FinestraRicerca::leggiLimiti()
         return std::nullopt;
     }
     return l.selezione;
+}
+
+void FinestraRicerca::attendiScelta(QWidget *picker)
+{
+    if (!picker)
+        return;
+    scelte_.append(picker);
+    Command1->setEnabled(false);
+    connect(picker, &QObject::destroyed, this, [this](QObject *chiuso) {
+        scelte_.removeIf([chiuso](const QPointer<QWidget> &p) { return p.isNull() || p.data() == chiuso; });
+        Command1->setEnabled(scelte_.isEmpty());
+    });
 }
 
 Avanzamento FinestraRicerca::avanzamento()

@@ -13,6 +13,7 @@
 #include "documents/selezione_documenti.h"
 #include "searches/ricerche.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -82,6 +83,9 @@ protected:
     void mostraEsito(const EsitoRicerca &esito, const QString &righe, const QString &documenti);
     // The bar's progress during a run.
     Avanzamento avanzamento();
+    // A picker opened by this window: "Elabora" waits until it closes, so
+    // a run never starts without the choice being made.
+    void attendiScelta(QWidget *picker);
 
     data::Database db_;
     Campi campi_;
@@ -94,6 +98,7 @@ private:
     QList<Campo> righeArticoli();
 
     FormaRicerca forma_;
+    QList<QPointer<QWidget>> scelte_;   // the pickers open for this window
 };
 
 } // namespace vesk::searches

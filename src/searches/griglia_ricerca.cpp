@@ -54,14 +54,8 @@ GrigliaRicerca::GrigliaRicerca(QList<ColonnaElenco> colonne, QStringList ordine,
     setAutoFillBackground(true);
 
     Label14 = kit::etichetta(this, u"Label14", QStringLiteral("Società"));
+    // The company's name in the window's own font, as every result shows it.
     desutew = kit::casellaGrigia(this, u"desutew");
-    QFont f(QStringLiteral("Courier New"));
-    f.setPointSize(14);
-    f.setBold(true);
-    desutew->setFont(f);
-    QPalette blu = desutew->palette();
-    blu.setColor(QPalette::Text, Qt::blue);
-    desutew->setPalette(blu);
     Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
     auto *testa = new QHBoxLayout;
     testa->addWidget(Label14);
@@ -103,7 +97,7 @@ bool GrigliaRicerca::carica()
         errore(t.error());
         return false;
     }
-    totale_->setText(t->isZero() ? QStringLiteral("0") : formatta(*t, forma_.maschera));
+    totale_->setText(formatta(*t, forma_.maschera));
     return FinestraElenco::carica();
 }
 

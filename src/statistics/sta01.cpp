@@ -1,6 +1,7 @@
 #include "statistics/sta01.h"
 
 #include "admin/comandi.h"
+#include "cashbook/contesto_scadenze.h"
 #include "core/contesto.h"
 #include "core/formato.h"
 #include "core/kit.h"
@@ -150,6 +151,7 @@ void sta01::elabora()
         return;
     }
     Label6->setText(QStringLiteral("Attendere. Calcolo Totali per Articolo ..."));
+    cashbook::agendeSulMeseCorrente();
     mostraRisultato(this, nome, {s.dal, s.al, s.gruppo.isEmpty() ? statistics::TuttiGruppi : s.gruppo});
 }
 

@@ -27,17 +27,18 @@ namespace {
 
 const QString Selezione = QStringLiteral("sta03");
 
+const char *const Mesi[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+                            "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+
 DefinizioneElenco elencoFornitori(const int *commesso)
 {
-    static const char *const mesi[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
-                                       "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
     DefinizioneElenco d;
     d.tabella = statistics::TabellaFornitoriMese;
     d.filtro = [commesso] { return statistics::condizioneFornitori(*commesso); };
     d.colonne = {{QStringLiteral("codfor"), QStringLiteral("Codice"), 750, Formato::Intero},
                  {QStringLiteral("desfor"), QStringLiteral("Descrizione"), 2500}};
     for (int m = 0; m < 12; ++m)
-        d.colonne.append({QStringLiteral("ip%1").arg(m + 1, 2, 10, QLatin1Char('0')), QString::fromUtf8(mesi[m]),
+        d.colonne.append({QStringLiteral("ip%1").arg(m + 1, 2, 10, QLatin1Char('0')), QString::fromUtf8(Mesi[m]),
                           900, Formato::Importo});
     d.colonne.append({QStringLiteral("tota"), QStringLiteral("Totale"), 1100, Formato::Importo});
     d.ordine = QStringLiteral("desfor");
@@ -83,16 +84,16 @@ void sta03w::costruisciTotali()
 {
     Frame3 = kit::cornice(this, u"Frame3", QStringLiteral("Totali fatturato"));
     auto *g = new QGridLayout(Frame3);
+    // Six months a row, each box under its month's name.
     for (int m = 0; m < 12; ++m) {
         mew[m] = kit::casellaGrigia(Frame3, QStringLiteral("mew%1").arg(m + 1));
         mew[m]->setAlignment(Qt::AlignRight);
-        const int riga = m / 6;
-        g->addWidget(mew[m], riga, 1 + m % 6);
+        const int riga = 2 * (m / 6);
+        g->addWidget(kit::didascalia(Frame3, QString::fromUtf8(Mesi[m])), riga, m % 6);
+        g->addWidget(mew[m], riga + 1, m % 6);
     }
-    g->addWidget(kit::didascalia(Frame3, QStringLiteral("1")), 0, 0);
-    g->addWidget(kit::didascalia(Frame3, QStringLiteral("7")), 1, 0);
     Command2 = kit::pulsanteImmagine(Frame3, u"Command2", QStyle::SP_FileDialogDetailedView, QStringLiteral("Stampa"));
-    g->addWidget(Command2, 0, 7, 2, 1);
+    g->addWidget(Command2, 0, 6, 4, 1);
     corpo()->addWidget(Frame3);
     connect(Command2, &QPushButton::clicked, this, &sta03w::stampa);
 }

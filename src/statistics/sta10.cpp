@@ -1,6 +1,7 @@
 #include "statistics/sta10.h"
 
 #include "admin/comandi.h"
+#include "cashbook/contesto_scadenze.h"
 #include "core/contesto.h"
 #include "core/fogli.h"
 #include "core/formato.h"
@@ -179,6 +180,7 @@ void sta10::elabora()
         return;
     }
     stato(QStringLiteral("Attendere. Calcolo Totali Bolle per Articolo ..."));
+    cashbook::agendeSulMeseCorrente();
     mostraRisultato(this, nome, {s.dal, s.al, s.gruppo.isEmpty() ? statistics::TuttiGruppi : s.gruppo});
 }
 
@@ -220,6 +222,7 @@ void sta10::non_movimentati(const QDate &dal, const QDate &al)
         messaggio(scritta.error(), Icona::Errore);
         return;
     }
+    cashbook::agendeSulMeseCorrente();
     if (!fogli::apri(percorso))
         messaggio(QStringLiteral("Il foglio è stato salvato in ") + QDir::toNativeSeparators(percorso)
                       + QStringLiteral("\nma non è stato possibile aprirlo"),

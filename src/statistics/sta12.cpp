@@ -1,6 +1,7 @@
 #include "statistics/sta12.h"
 
 #include "admin/comandi.h"
+#include "cashbook/contesto_scadenze.h"
 #include "core/contesto.h"
 #include "core/fogli.h"
 #include "core/formato.h"
@@ -157,9 +158,11 @@ QGroupBox *sta12::costruisciSelezione()
     at = kit::opzione(f, u"at", QStringLiteral("Solo Attivi"));
     tart = kit::opzione(f, u"tart", QStringLiteral("Totali per Articoli"));
     tcli = kit::opzione(f, u"tcli", QStringLiteral("Totali per cliente"));
-    g->addWidget(coppiaOpzioni(f, u"CorniceModificati", QStringLiteral("Selezione Clienti"), simod, nomod), 9, 0, 1, 2);
-    g->addWidget(coppiaOpzioni(f, u"CorniceAttivi", QStringLiteral("Selezione Clienti"), tu, at), 10, 0, 1, 2);
-    g->addWidget(coppiaOpzioni(f, u"CorniceTotali", QStringLiteral("Tipo foglio Excel"), tart, tcli), 11, 0, 1, 2);
+    // The option frames go under the last row the combos took.
+    const auto sotto = [g](QGroupBox *cornice) { g->addWidget(cornice, g->rowCount(), 0, 1, 2); };
+    sotto(coppiaOpzioni(f, u"CorniceModificati", QStringLiteral("Selezione Clienti"), simod, nomod));
+    sotto(coppiaOpzioni(f, u"CorniceAttivi", QStringLiteral("Selezione Clienti"), tu, at));
+    sotto(coppiaOpzioni(f, u"CorniceTotali", QStringLiteral("Tipo foglio Excel"), tart, tcli));
     g->setColumnStretch(1, 1);
     return f;
 }
@@ -298,16 +301,20 @@ void sta12::elabora()
         messaggio(esito.error(), Icona::Errore);
         return;
     }
-    const QString percorso = esito->percorso;
+    const QString percorso = QDir::toNativeSeparators(esito->percorso);
+    cashbook::agendeSulMeseCorrente();
     close();
     if (cartella) {
-        if (!fogli::apri(percorso))
-            messaggio(QStringLiteral("Il foglio è stato salvato in %1\nma non è stato possibile aprirlo")
-                          .arg(QDir::toNativeSeparators(percorso)),
+        if (!fogli::apri(esito->percorso)) {
+            messaggio(QStringLiteral("Il foglio è stato salvato in %1\nma non è stato possibile aprirlo").arg(percorso),
                       Icona::Avviso);
+            return;
+        }
+        messaggio(TerminataVendite + QStringLiteral("\nIl foglio è stato salvato in ") + percorso, Icona::Informazione);
         return;
     }
-    messaggio(TerminataVendite, Icona::Informazione);
+    // The user is told where the file is, to take it on.
+    messaggio(TerminataVendite + QStringLiteral("\nIl file è stato salvato in ") + percorso, Icona::Informazione);
 }
 
 } // namespace vesk

@@ -27,7 +27,10 @@
 #include <cmath>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace vesk {
 
@@ -146,6 +149,16 @@ void inv02::costruisci()
     g.nascoste.clear();
     g.nascoste.append(int(g.campi.indexOf(QStringLiteral("tipmov"))));
     creaGriglia(std::move(g), v);
+    // Line numbers run to five digits: the number column is at least as
+    // wide as the highest one needs in the grid's font, so no number is cut.
+    QStyleOptionViewItem cella;
+    cella.initFrom(DBGrid1);
+    cella.font = DBGrid1->font();
+    cella.features = QStyleOptionViewItem::HasDisplay;
+    cella.text = QString::number(std::numeric_limits<qint16>::max());
+    const int ns = DBGrid1->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cella, QSize(), DBGrid1).width();
+    int &larghezzaNs = DBGrid1->impostazione().larghezze.first();
+    larghezzaNs = std::max(larghezzaNs, ns * 15);
     creaTotali({{&iva1w, u"iva1w", QStringLiteral("Aliq."), 1},
                 {&iva2w, u"iva2w", QStringLiteral("Aliq."), 1},
                 {&impo1w, u"impo1w", QStringLiteral("  Imponibile"), 2},
@@ -235,7 +248,7 @@ bool inv02::carica()
     for (QLineEdit *box : {quantiw, timpw, tivaw, totalew, iva1w, iva2w, impo1w, impo2w, imps1w})
         box->clear();
     leggiRighe();
-    mostraConferma(ci.stato_trasmissione.value().trimmed().compare(InventarioRegistrato, Qt::CaseInsensitive) == 0);
+    mostraConferma(ci.stato_trasmissione.value());
     Command10->show();
     (nuovo_ ? static_cast<QWidget *>(dataw) : static_cast<QWidget *>(codarw))->setFocus();
     kit::adattaAllaGriglia(this, DBGrid1);
@@ -281,6 +294,11 @@ void inv02::salvato(const InventarioSalvato &s)
     salvati_ = s.totali;
     if (eraNuovo)
         DBGrid1->impostazione().parametri = {chiave_.societa, chiave_.anno, chiave_.numero};
+    // A save opens a confirmed inventory again when a line is left to
+    // post: the buttons show what the header now says, so that the new
+    // line's count can be confirmed.
+    if (auto letta = leggiInventario(db_, chiave_); letta && letta->has_value())
+        mostraConferma(rtrim((**letta).text(CampoRegistrato)));
 }
 
 bool inv02::creot()
@@ -544,8 +562,10 @@ void inv02::creaComandi(QBoxLayout *v)
         });
 }
 
-void inv02::mostraConferma(bool confermato)
+void inv02::mostraConferma(const QString &regis)
 {
+    contesto<ContestoInventari>().stato_trasmissione = regis;
+    const bool confermato = regis.trimmed().compare(InventarioRegistrato, Qt::CaseInsensitive) == 0;
     Command9->setVisible(!confermato);
     Command11->setVisible(confermato);
 }

@@ -107,8 +107,9 @@ private:
     void chiudiVersoElenco();
     void apriArticoliInventario();
     void creaComandi(QBoxLayout *v);
-    // Shows "Conferma Inventario" or "Inventario Confermato " by `regis`.
-    void mostraConferma(bool confermato);
+    // Shows "Conferma Inventario" or "Inventario Confermato " by the
+    // header's `regis`, kept as the session's state of the inventory.
+    void mostraConferma(const QString &regis);
 
     Campi campi_;
     documents::ChiaveDocumento chiave_;

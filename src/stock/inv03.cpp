@@ -13,7 +13,6 @@
 #include "tables/riferimento.h"
 
 #include <QComboBox>
-#include <QFont>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,7 +45,6 @@ inv03::inv03(QWidget *parent) : QWidget(parent), selezione(formaInventari())
 {
     setWindowTitle(QStringLiteral("Gestione Inventari"));
     campi_.crea(this, selezione.campi());
-    selezione.DBCombo1->setFont(QFont(QStringLiteral("Courier")));
 
     const auto pulsanti = selezione.disponiConPulsanti(this, campi_, QString());
     Command1 = pulsanti.gestione;

@@ -75,6 +75,13 @@ sta06::sta06(QWidget *parent) : QWidget(parent)
     v->addWidget(Label6);
     v->addWidget(ProgressBar1);
     v->addLayout(pulsanti);
+    // The phase and the bar keep their room while hidden, so a run does
+    // not make the window grow.
+    for (QWidget *w : {static_cast<QWidget *>(Label6), static_cast<QWidget *>(ProgressBar1)}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
 
     campi_.ordineTab(nullptr, {Command2, Command6});
     campi_.allaFine(Command2);
@@ -168,8 +175,11 @@ void sta06::elabora()
     }
     ProgressBar1->hide();
     // A failed run wrote nothing: the counters and the rows are as they were.
-    if (!esito)
+    if (!esito) {
         errore(esito.error());
+        return;
+    }
+    messaggio(items::MessaggioElaborazioneTerminata, Icona::Informazione);
 }
 
 } // namespace vesk

@@ -5,7 +5,7 @@
 // purchased quantities from the period's supplier delivery notes;
 // with any other option it lists the period's movements into the
 // operator's rows of the searches' work table.  Each run reads the boxes
-// as they stand: an empty date box is no bound.
+// as they stand: an empty date box is no bound; a run that ends says so.
 
 #include "core/campi.h"
 #include "core/registro.h"

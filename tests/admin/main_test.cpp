@@ -233,7 +233,7 @@ TEST_F(MainWindow, CompanyGateRefusesEveryGatedCommandWithNoCompany)
                 QApplication::processEvents();
             }
         }
-    EXPECT_EQ(gated, 23 + 21);
+    EXPECT_EQ(gated, 23 + 22);
     for (const Messaggio &msg : test::ricevuti())
         EXPECT_EQ(msg.titolo, QStringLiteral("VESK - Gestionale"));
 }

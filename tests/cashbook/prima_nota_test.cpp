@@ -8,6 +8,7 @@
 
 #include "tables/finestre_prova.h"
 
+#include "admin/comandi.h"
 #include "cashbook/aperture.h"
 #include "cashbook/ban03.h"
 #include "cashbook/ban05.h"
@@ -21,6 +22,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -559,6 +562,107 @@ TEST_F(StampaPrimaNota, NoPrinterSaysSoAndOffersAPdfCopy)
     clic(w->Command4);
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_TRUE(eAperta(c("ban03")));
+}
+
+// The cash book reached as a new user reaches it: the entry of the sales
+// menu, behind the company and the operator's cash-book right, opens the
+// view on every movement of the company; a movement is entered and
+// deleted from there; an empty cash book leads to the entry of its first
+// movement.
+TEST_F(PrimaNota, TheSalesMenuOpensTheWholeCashBookWhereMovementsAreEnteredAndDeleted)
+{
+    movimento(1, "D", 100, "2026-03-01");
+    movimento(2, "A", 30, "2026-03-02", c("F"), 3, 2);
+    movimento(1, "D", 999, "2026-03-01", c("F"), 1, 1, 2);
+    contesto().abilita_tutto = c("No");
+    *contesto().abilitazione(c("pnota")) = c("Si");
+    QMainWindow principale;
+    costruisciComandi(&principale, comandiMain());
+    QAction *voce = azioneMenu(principale, c("mnupnota"));
+    ASSERT_TRUE(voce);
+    EXPECT_EQ(voce->text(), c("&Prima Nota"));
+    ASSERT_TRUE(voce->isEnabled());
+    ASSERT_TRUE(principale.findChild<QMenu *>(c("mnuban"))->actions().contains(voce));
+
+    // The gates: the cash-book right, then the company.
+    struct Cancello {
+        const char *pnota;
+        int societa;
+        QString messaggio;
+    };
+    const Cancello cancelli[] = {{"No", 1, MsgFunzioneNonAbilitata}, {"Si", 0, vesk::MsgSocietaNonSelezionata}};
+    for (const Cancello &k : cancelli) {
+        SCOPED_TRACE(k.messaggio.toStdString());
+        *contesto().abilitazione(c("pnota")) = c(k.pnota);
+        contesto().codice_societa = k.societa;
+        test::attendi(k.messaggio);
+        voce->trigger();
+        EXPECT_TRUE(test::mancanti().isEmpty());
+        EXPECT_TRUE(registro().aperte().isEmpty());
+    }
+    *contesto().abilitazione(c("pnota")) = c("Si");
+    contesto().codice_societa = 1;
+
+    voce->trigger();
+    auto *v = aperta<ban03>(c("ban03"));
+    ASSERT_TRUE(v);
+    EXPECT_EQ(registro().apertaDa(c("ban03")), &principale);
+    EXPECT_EQ(v->modello()->rowCount(), 2);
+    EXPECT_EQ(v->desfow->text(), c("T U T T I"));
+    EXPECT_EQ(v->descaw->text(), c("T U T T E"));
+    EXPECT_EQ(v->totasc->text(), c("70,00"));
+
+    // A new movement from the view.
+    clic(v->Command1);
+    auto *e = aperta<ban05a>(c("ban05a"));
+    ASSERT_TRUE(e);
+    scegli(e->DBCombo1, c("UNICREDIT"));
+    scrivi(e->dtscaw, c("10/03/2026"));
+    scrivi(e->imporw, c("250"));
+    clic(e->Command4);
+    ASSERT_EQ(righe(c("pnota")), 4);
+    EXPECT_EQ(pnota(3).decimal(c("importo")), Decimal::fromInt(250));
+    clic(e->Command6);
+    eliminaChiuse();
+    v = aperta<ban03>(c("ban03"));
+    ASSERT_TRUE(v);
+    ASSERT_EQ(v->modello()->rowCount(), 2);
+    EXPECT_EQ(v->modello()->riga(1).integer(c("codpnota")), 3);
+
+    // ... and deleted from it.
+    scegliRiga(v, 1);
+    clic(v->Command3);
+    eliminaChiuse();
+    auto *m = aperta<ban05>(c("ban05"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->imporw->text(), c("250,00"));
+    test::attendi(DomandaEliminaMovimento, Risposta::Si);
+    clic(m->Command1);
+    eliminaChiuse();
+    EXPECT_EQ(righe(c("pnota")), 3);
+    EXPECT_FALSE(riga(c("pnota"), c("codpnota"), 3));
+
+    // A company without movements: the message, then the entry of the
+    // first one.
+    ASSERT_TRUE(db.exec(c("DELETE FROM pnota WHERE codutente = 1")).ok());
+    registro().chiudiTutte();
+    eliminaChiuse();
+    test::attendi(MsgNessunMovimento);
+    voce->trigger();
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(c("ban03")));
+    e = aperta<ban05a>(c("ban05a"));
+    ASSERT_TRUE(e);
+    scegli(e->DBCombo1, c("CASSA"));
+    scrivi(e->imporw, c("12"));
+    clic(e->Command4);
+    EXPECT_EQ(pnota(1).decimal(c("importo")), Decimal::fromInt(12));
+    clic(e->Command6);
+    eliminaChiuse();
+    v = aperta<ban03>(c("ban03"));
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->modello()->rowCount(), 1);
+    EXPECT_TRUE(test::mancanti().isEmpty());
 }
 
 } // namespace prova_prima_nota

@@ -13,6 +13,9 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QTest>
 #include <QFont>
 #include <QFontInfo>
 #include <QLabel>
@@ -180,6 +183,38 @@ TEST(Avvio, QtsOwnDialogsSpeakItalian)
         QCoreApplication::removeTranslator(t);
         delete t;
     }
+}
+
+// The locale is set as the program starts (the test main does as the
+// program's main): a machine whose locale writes English month names
+// shows Italian dates in Qt's file dialog.
+TEST(Avvio, QtsOwnFileDialogWritesDatesTheItalianWay)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString nome = cartella.filePath(QStringLiteral("fattura.pdf"));
+    {
+        QFile f(nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QDateTime quando(QDate(2026, 3, 5), QTime(10, 30));
+        ASSERT_TRUE(f.setFileTime(quando, QFileDevice::FileModificationTime));
+    }
+    QFileDialog d(nullptr, QString(), cartella.path());
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setViewMode(QFileDialog::Detail);
+    auto *modello = d.findChild<QFileSystemModel *>();
+    ASSERT_TRUE(modello);
+    QModelIndex riga = modello->index(nome, 3);
+    for (int i = 0; i < 100 && !riga.isValid(); ++i) {
+        QTest::qWait(20);
+        riga = modello->index(nome, 3);
+    }
+    ASSERT_TRUE(riga.isValid());
+    const QString data = riga.data().toString();
+    EXPECT_FALSE(data.contains(QStringLiteral("Mar"))) << data.toStdString();
+    EXPECT_EQ(data, QLocale(QLocale::Italian, QLocale::Italy)
+                        .toString(QFileInfo(nome).lastModified(), QLocale::ShortFormat));
+    EXPECT_EQ(QLocale().monthName(3), QStringLiteral("marzo"));
 }
 
 TEST(Avvio, TheWindowsTypefaceIsTheNamedFamilyInTheFrameworksSize)

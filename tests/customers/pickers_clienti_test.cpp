@@ -289,8 +289,6 @@ TEST_F(PickerClienti, AClickNamesTheCustomerAndEscHandsNothingBack)
         ASSERT_TRUE(w);
         const QPoint d = w->flex1->visualRect(w->flex1->model()->index(1, 1)).center();
         QTest::mouseClick(w->flex1->viewport(), Qt::LeftButton, {}, d);
-        if (nellaGriglia)
-            QTest::mouseDClick(w->flex1->viewport(), Qt::LeftButton, {}, d);
         EXPECT_EQ(contesto().codice_cliente, 2);
         EXPECT_EQ(contesto<ContestoClienti>().descrizione_cliente.value(), a45(QStringLiteral("D'ANGELO SPA")));
         EXPECT_TRUE(eAperta(QStringLiteral("cli04")));
@@ -300,6 +298,22 @@ TEST_F(PickerClienti, AClickNamesTheCustomerAndEscHandsNothingBack)
         EXPECT_EQ(contesto().codice_cliente, 2);
     }
     EXPECT_TRUE(a.ricevuti.isEmpty());
+}
+
+TEST_F(PickerClienti, ADoubleClickHandsTheCustomerBackAsEnterDoes)
+{
+    ApritoreClienti a;
+    cli04 *w = clienti(a);
+    ASSERT_TRUE(w);
+    const QPoint d = w->flex1->visualRect(w->flex1->model()->index(1, 1)).center();
+    QTest::mouseClick(w->flex1->viewport(), Qt::LeftButton, {}, d);
+    QTest::mouseDClick(w->flex1->viewport(), Qt::LeftButton, {}, d);
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(QStringLiteral("cli04")));
+    ASSERT_EQ(a.ricevuti.size(), 1);
+    EXPECT_EQ(a.ricevuti.first().integer(QStringLiteral("codcliente")), 2);
+    EXPECT_EQ(a.ricevuti.first().text(QStringLiteral("dsccliente")), QStringLiteral("D'ANGELO SPA"));
+    EXPECT_EQ(contesto().codice_cliente, 2);
 }
 
 TEST_F(PickerClienti, TheSitesTabFollowsTheHighlightedCustomer)

@@ -302,6 +302,91 @@ TEST_F(EditoreRigheFornitore, EveryRefusalShowsItsMessageOnItsBoxAndWritesNothin
     }
 }
 
+// A line of A refused leaves A's data in the strip; a code typed over it
+// then names the line's item.  What the strip showed of A goes, whether
+// the new code is confirmed with Enter or the line is stored straight
+// away; an unknown code is refused and no line of A is ever written.
+TEST_F(EditoreRigheFornitore, AnotherCodeTypedOverARefusedLineTakesTheItemsDataAway)
+{
+    inserisci("articoli", {{sv("codart"), sv("B")}, {sv("desart"), sv("BULLONI")}, {sv("prisec"), 1},
+                           {sv("ivart"), sv("10")}, {sv("umart"), sv("KG")}, {sv("cofart"), 4.0}});
+    // A fetched by its code, its line refused for the letters in its
+    // quantity.
+    const auto rifiutataA = [this] {
+        scrivi(w->codarw, sv("A"));
+        invio(w->codarw);
+        ASSERT_EQ(w->eanw->text(), sv("8000000000011"));
+        ASSERT_EQ(w->descrw->text(), sv("VITI INOX"));
+        scrivi(w->quanw, sv("tre"));
+        test::attendi(numeroNonValido(sv("Quantità")));
+        invio(w->ivaw);
+        ASSERT_TRUE(test::mancanti().isEmpty());
+    };
+    const auto nienteDiA = [this] {
+        for (QLineEdit *box : {w->eanw, w->descrw, w->prezzow, w->ivaw, w->umw})
+            EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    };
+
+    // An unknown code, confirmed with Enter or not: refused on the code box.
+    for (const bool conInvio : {true, false}) {
+        SCOPED_TRACE(conInvio);
+        rifiutataA();
+        scrivi(w->codarw, sv("ZZ"));
+        test::attendi(MsgArticoloInesistente);
+        if (conInvio) {
+            invio(w->codarw);
+            EXPECT_TRUE(test::mancanti().isEmpty());
+            nienteDiA();
+            EXPECT_EQ(w->codarw->text(), sv("ZZ"));
+            // Stored now, the line names an item not on file.
+            test::attendi(MsgArticoloInesistente);
+        }
+        scrivi(w->quanw, sv("3"));
+        scrivi(w->prezzow, sv("5"));
+        scrivi(w->ivaw, sv("22"));
+        invio(w->ivaw);
+        EXPECT_TRUE(test::mancanti().isEmpty());
+        EXPECT_EQ(righe(), 0);
+        EXPECT_EQ(w->codarw->text(), sv("ZZ"));
+        // Price and VAT code are what the user typed; nothing is A's.
+        EXPECT_EQ(w->eanw->text(), QString());
+        EXPECT_EQ(w->descrw->text(), QString());
+        EXPECT_EQ(w->umw->text(), QString());
+    }
+
+    // A known code without a barcode: its own data, then its own line.
+    // Stored without Enter in the code, the line has none of A's price.
+    for (const bool conInvio : {true, false}) {
+        SCOPED_TRACE(conInvio);
+        ASSERT_TRUE(db.exec(sv("DELETE FROM carmo")).ok());
+        rifiutataA();
+        scrivi(w->codarw, sv("B"));
+        scrivi(w->quanw, sv("3"));
+        if (!conInvio) {
+            test::attendi(MsgPrezzoZero);
+            invio(w->ivaw);
+            EXPECT_TRUE(test::mancanti().isEmpty());
+            EXPECT_EQ(righe(), 0);
+            EXPECT_EQ(w->eanw->text(), QString());
+            EXPECT_EQ(w->descrw->text(), QString());
+        }
+        invio(w->codarw);
+        EXPECT_EQ(w->eanw->text(), QString());
+        EXPECT_EQ(w->descrw->text(), sv("BULLONI"));
+        EXPECT_EQ(w->ivaw->text(), sv("10"));
+        EXPECT_EQ(w->umw->text(), sv("KG"));
+        invio(w->ivaw);
+        auto l = linea(1);
+        ASSERT_TRUE(l.has_value());
+        EXPECT_EQ(l->text(sv("articoli")), sv("B"));
+        EXPECT_EQ(l->text(sv("eanrig")), QString());
+        EXPECT_EQ(l->text(sv("descrizione")), sv("BULLONI"));
+        EXPECT_DOUBLE_EQ(l->real(sv("totrig")), 12);
+        EXPECT_EQ(righe(), 1);
+    }
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
 TEST_F(EditoreRigheFornitore, TheGridShowsTheDocumentsLinesByTheSupplierLayoutsKeyWithTheDeclaredColumns)
 {
     // Two lines of this load out of order, one of another company's load

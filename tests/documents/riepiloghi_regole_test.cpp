@@ -124,6 +124,53 @@ TEST(Civagen, SumsLinesIntoTheirSlots)
     }
 }
 
+// A line total keeps a price's fifth decimal; its slot keeps it too, so
+// that the code's taxable rounds to the cent as the line does (39.94502
+// cut to 39.9450 would round to 39.94).  The tax is each line's, rounded
+// once to four decimals on the exact total.
+TEST(Civagen, TheSlotsKeepWhatTheLinesKeep)
+{
+    const TabellaAliquote t = tabella();
+    struct Caso {
+        const char *nome;
+        QList<RigaIva> righe;
+        const char *imponibile, *imposta, *arrotondato;
+    };
+    const auto riga = [](const char *importo, const char *tipo) {
+        return RigaIva{QStringLiteral("22"), *Decimal::parse(QString::fromLatin1(importo)), QString::fromLatin1(tipo)};
+    };
+    const Caso casi[] = {
+        {"one sale", {riga("39.94502", "V")}, "39.94502", "8.7879", "39.95"},
+        {"sales summed", {riga("1.00003", "V"), riga("1.00003", "V")}, "2.00006", "0.4400", "2.00"},
+        {"a later line", {riga("10", "V"), riga("2.00502", "V")}, "12.00502", "2.6411", "12.01"},
+        {"gifts", {riga("2.00502", "O")}, "2.00502", "0.4411", "2.01"},
+    };
+    // Compared as text with five decimals, readable when they differ.
+    const auto d = [](const char *testo) { return Decimal::parse(QString::fromLatin1(testo))->toString(5); };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        RiepilogoIva r;
+        for (const RigaIva &riga : c.righe)
+            ASSERT_TRUE(civagen(r, t, riga).ok());
+        const bool omaggio = c.righe.first().tipo == QStringLiteral("O");
+        EXPECT_EQ((omaggio ? r.imponibile_omaggio : r.imponibile_iva)[1].toString(5), d(c.imponibile));
+        EXPECT_EQ((omaggio ? r.imposta_omaggio : r.imposta_iva)[1].toString(5), d(c.imposta));
+        const QList<ImpostaCodice> voci = riepilogoArrotondato(r);
+        ASSERT_EQ(voci.size(), 1);
+        EXPECT_EQ((omaggio ? voci[0].imponibileOmaggi : voci[0].imponibile).toString(5), d(c.arrotondato));
+        // Stored in the header's real columns and read back, the slot is
+        // what it was.
+        auto nomi = std::make_shared<QStringList>();
+        QVariantList valori;
+        for (const auto &[campo, valore] : campiRiepilogo(r)) {
+            nomi->append(campo);
+            valori.append(valore.metaType() == QMetaType::fromType<Decimal>() ? QVariant(valore.value<Decimal>().toDouble()) : valore);
+        }
+        const RiepilogoIva letto = riepilogoDa(Row(nomi, valori));
+        EXPECT_EQ((omaggio ? letto.imponibile_omaggio : letto.imponibile_iva)[1].toString(5), d(c.imponibile));
+    }
+}
+
 TEST(Civagen, KeepsTheDescriptionOfTheLastCodeFound)
 {
     const TabellaAliquote t = tabella();
@@ -147,16 +194,23 @@ TEST(Civagen, ReusesASlotFreedInTheMiddle)
     EXPECT_EQ(r.codici_iva[4].value(), QStringLiteral("  "));
 }
 
-TEST(Civagen, RefusesAnEighthCode)
+// Seven codes among the sales, three among the gifts (the gift slots a
+// header keeps): one more is refused with its message.
+TEST(Civagen, RefusesAnEighthCodeAndAFourthGiftCode)
 {
     const TabellaAliquote t = tabella();
     const char16_t *codici[] = {u"22", u"10", u"04", u"51", u"55", u"45", u"46"};
-    for (const char16_t *tipo : {u"V", u"O"}) {
+    const struct {
+        const char16_t *tipo;
+        int quanti;
+        QString messaggio;
+    } casi[] = {{u"V", 7, troppe}, {u"O", 3, MsgTroppeAliquoteOmaggi}};
+    for (const auto &[tipo, quanti, messaggio] : casi) {
         RiepilogoIva r;
-        for (const char16_t *codice : codici)
-            ASSERT_TRUE(aggiungi(r, t, {codice, 100, tipo}).ok());
+        for (int i = 0; i < quanti; ++i)
+            ASSERT_TRUE(aggiungi(r, t, {codici[i], 100, tipo}).ok());
         const RiepilogoIva prima = r;
-        EXPECT_EQ(aggiungi(r, t, {u"5", 100, tipo}).error(), troppe);
+        EXPECT_EQ(aggiungi(r, t, {u"5", 100, tipo}).error(), messaggio);
         EXPECT_EQ(righe(slotIva(r)), righe(slotIva(prima)));
         EXPECT_EQ(righe(slotOmaggio(r)), righe(slotOmaggio(prima)));
         // A code already in the summary still goes in.

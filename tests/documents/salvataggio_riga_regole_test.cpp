@@ -233,6 +233,39 @@ TEST_F(SalvataggioRiga, EveryKindRefusesWhatEveryEditorRefusesAndWritesNothing)
     }
 }
 
+// The header keeps three gift VAT codes: a fourth is refused when its line
+// is entered, as an eighth VAT code is, whatever the kind of document; a
+// gift of a code already among them, and a sale of the fourth code, go in.
+TEST_F(SalvataggioRiga, AFourthGiftVatCodeIsRefusedWhenItsLineIsEntered)
+{
+    const auto omaggio = [](const char *iva) {
+        RigaNuova r = riga("E1", "2", iva);
+        r.campi = {{t("iva"), t(iva)}, {t("bflag1"), t("O")}, {t("descrizione"), t("OMAGGIO")}};
+        return r;
+    };
+    for (const Tipo &k : Tipi) {
+        SCOPED_TRACE(k.nome);
+        for (const char *iva : {"22", "10", "04"})
+            ASSERT_TRUE(salva(k.tipo(), omaggio(iva)).ok()) << iva;
+        const auto quarto = salva(k.tipo(), omaggio("05"));
+        ASSERT_FALSE(quarto.ok());
+        EXPECT_EQ(quarto.error(), t("ATTENZIONE !!! Il documento ha più di tre aliquote IVA diverse negli omaggi"));
+        EXPECT_EQ(righe(k.righe), 3);
+        // The only gift of 04 rewritten to 05: three codes still, taken;
+        // 04 is then the fourth.
+        RigaNuova riscritta = omaggio("05");
+        riscritta.numero = 3;
+        ASSERT_TRUE(salva(k.tipo(), riscritta).ok());
+        EXPECT_EQ(letta(k.righe, 3).text(t("iva")), t("05"));
+        const auto ancora = salva(k.tipo(), omaggio("04"));
+        ASSERT_FALSE(ancora.ok());
+        EXPECT_EQ(ancora.error(), quarto.error());
+        ASSERT_TRUE(salva(k.tipo(), omaggio("22")).ok());
+        ASSERT_TRUE(salva(k.tipo(), riga("E1", "2", "04")).ok());
+        EXPECT_EQ(righe(k.righe), 5);
+    }
+}
+
 // An item line totals by its kind's rule; a note line keeps the places of
 // a price and its discount, whatever the kind.
 TEST_F(SalvataggioRiga, EachKindTotalsItsLinesByItsOwnRule)

@@ -190,6 +190,20 @@ TEST_F(FinestraTerminale, TheTwoBoxesAreCheckedBeforeAnything)
     EXPECT_EQ(test::ricevuti().first().icona, Icona::Nessuna);
 }
 
+TEST_F(FinestraTerminale, LettersInAQuantityRefuseTheFileNamingTheLine)
+{
+    scriviFile(test::lineaTerminale("", 'B', "12", "8001234567897", "2") +
+               test::lineaTerminale("", 'B', "12", "8001234567897", "  abc"));
+    auto *w = apriFinestra();
+    ASSERT_TRUE(w);
+    test::attendi(tq("Riga 2: la quantità (posizioni 53-57) \"abc\" non è un numero"));
+    clic(w->Command1);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_TRUE(eAperta(acqmetex::nome));
+    EXPECT_EQ(*db.count(tq("testa")), 2);
+    EXPECT_EQ(*db.count(tq("movimenti")), 0);
+}
+
 TEST_F(FinestraTerminale, TheCheckRunReportsMissingOrdersAfterItsTransaction)
 {
     inserisci(tq("movimenti"), {{tq("codute"), 1}, {tq("bannoc"), anno}, {tq("bnumer"), 40}, {tq("bns"), 1},

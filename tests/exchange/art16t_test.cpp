@@ -4,7 +4,8 @@
 // starts by itself, the orders imported, the files left on the server, the
 // masked password box, a refused login, and the agents' files reaching
 // the server through the registry; the password never in a status box or
-// a file.
+// a file.  Without a server: the password box's title, and a transmission
+// with nothing to send.
 
 #include "tables/finestre_prova.h"
 
@@ -14,6 +15,7 @@
 #include "core/stato.h"
 #include "customers/cli03.h"
 #include "exchange/art16t.h"
+#include "exchange/file_agenti.h"
 #include "exchange/scarico_ordini.h"
 #include "pricelists/listino_agenti.h"
 #include "pricelists/variazioni.h"
@@ -192,6 +194,77 @@ TEST_F(Scambio, AMissingPasswordIsAskedMasked)
     EXPECT_TRUE(chiesta);
     EXPECT_TRUE(sulServer().isEmpty());
     EXPECT_EQ(*credenziali::leggi(so("ftp/") + pricelists::ServerVariazioni), Password);
+}
+
+// What happens before any connection, with no server listening.
+class ScambioSenzaServer : public FinestreTabelle {
+protected:
+    void SetUp() override
+    {
+        FinestreTabelle::SetUp();
+        contesto().codice_societa = 1;
+        contesto().anno_lavoro = 2024;
+        art16t::attesaAvvio = 0;
+        ftp::Server s;
+        s.nome = pricelists::ServerVariazioni;
+        s.host = so("127.0.0.1");
+        s.porta = 1;
+        s.utente = Utente;
+        s.cartella = so("www/clienti/articoli/");
+        s.attesa = 1;
+        ftp::salvaImpostazioni(s);
+        ASSERT_TRUE(credenziali::scrivi(s.chiavePassword(), QString()).ok());
+    }
+
+    void TearDown() override
+    {
+        art16t::attesaAvvio = 5000;
+        FinestreTabelle::TearDown();
+    }
+};
+
+TEST_F(ScambioSenzaServer, TheDownloadAsksThePasswordUnderItsOwnTitle)
+{
+    QString titolo;
+    std::function<void()> rispondi = [&] {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!box || box->objectName() != so("passwordVariazioni")) {
+            QTimer::singleShot(10, rispondi);
+            return;
+        }
+        titolo = box->windowTitle();
+        box->reject();
+    };
+    QTimer::singleShot(0, rispondi);
+    auto *w = apri<art16t>(so("art16t"));
+    ASSERT_TRUE(w);
+    QElapsedTimer t;
+    t.start();
+    while (!w->Command6->isEnabled() && t.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(w->Command6->isEnabled());
+    EXPECT_EQ(titolo, w->windowTitle());
+    EXPECT_EQ(titolo, so("Gestione Ordini"));
+    EXPECT_TRUE(testoStato(w->txtStatus).contains(exchange::StatoConnessioneFallita));
+}
+
+TEST_F(ScambioSenzaServer, TheTransmissionWithNoActiveAgentSaysSoAndSendsNothing)
+{
+    inserisci(so("agenti"), {{so("codage"), 5}, {so("stato"), so("1")}});
+    inserisci(so("agenti"), {{so("codage"), 6}, {so("stato"), so("0")}});
+    inserisci(so("clienti"), {{so("codcliente"), 7}, {so("dsccliente"), so("BAR CENTRALE")}, {so("agente"), 5},
+                              {so("stato"), so("A")}});
+    auto *w = apri<cli03>(so("cli03"));
+    ASSERT_TRUE(w);
+    clic(w->Command7);
+    // No password is asked: nothing connects.
+    test::attendi(so("Non ci sono agenti attivi con clienti attivi"));
+    clic(w->Command11);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    const QString log = testoStato(w->txtStatus);
+    EXPECT_TRUE(log.contains(so("Non ci sono agenti attivi con clienti attivi"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(pricelists::StatoConnessione)) << log.toStdString();
+    EXPECT_TRUE(QDir(exchange::cartellaFileAgenti()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(Scambio, TheCustomerListSendsTheAgentsFiles)

@@ -79,6 +79,13 @@ TEST_F(FinestreGruppi, DateBoxesCompleteDayAndMonthAndMoveOn)
     scrivi(w->data2w, "3103");
     EXPECT_EQ(w->data2w->text(), fx("31/03/2024"));
     EXPECT_TRUE(w->Command3->hasFocus());
+    // A whole date typed with its slashes is taken as typed.
+    for (QLineEdit *casella : {w->data1w, w->data2w}) {
+        scrivi(casella, "01/01/2026");
+        EXPECT_EQ(casella->text(), fx("01/01/2026"));
+        EXPECT_TRUE(casella->hasFocus());
+    }
+    EXPECT_TRUE(test::ricevuti().isEmpty());
     // Opening the window writes no file.
     EXPECT_EQ(contenuto(file("casa.txt")), QByteArray("<mancante>"));
 }
@@ -134,13 +141,26 @@ TEST_F(FinestreGruppi, RunsWriteTheirFilesWithTwoWindowsOpen)
     auto *casa = apri<trxcasa>(fx("trxcasa"));
     auto *zadiv = apri<trxmov3>(fx("trxmov3"));
     ASSERT_TRUE(casa && zadiv);
-    // A range without invoices: an empty file, the buttons stay for a
-    // second run.
+    // A range without invoices: no file and a message saying so, the
+    // buttons stay for a second run.
     casa->data1w->setText(fx("01/01/2024"));
     casa->data2w->setText(fx("31/01/2024"));
+    test::attendi(fx("Non ci sono fatture dal 01/01/2024 al 31/01/2024"));
     casa->Command1->click();
-    EXPECT_EQ(contenuto(file("casa.txt")), QByteArray());
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_TRUE(test::ricevuti().last().testo.contains(exchange::MsgNessunFileScritto));
+    EXPECT_EQ(contenuto(file("casa.txt")), QByteArray("<mancante>"));
     EXPECT_FALSE(casa->Command1->isHidden());
+    EXPECT_FALSE(casa->Label1->isVisible());
+    // Invoices in the range, none of the group's customers: the same.
+    ASSERT_TRUE(db.update(fx("clienti"), {{fx("disk"), fx("S")}}, {{fx("codcliente"), 10}}).ok());
+    casa->data2w->setText(fx("31/03/2024"));
+    test::attendi(fx("Nessuna delle 2 fatture dal 01/01/2024 al 31/03/2024 è da esportare"));
+    casa->Command1->click();
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_EQ(contenuto(file("casa.txt")), QByteArray("<mancante>"));
+    EXPECT_FALSE(casa->Command1->isHidden());
+    ASSERT_TRUE(db.update(fx("clienti"), {{fx("disk"), fx("C")}}, {{fx("codcliente"), 10}}).ok());
     casa->data2w->setText(fx("31/03/2024"));
     casa->Command1->click();
     EXPECT_EQ(contenuto(file("casa.txt")).size(), 4 * 130);

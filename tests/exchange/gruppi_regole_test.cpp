@@ -284,19 +284,33 @@ TEST_F(EsportazioneGruppi, ZozuvuVuzaFileWithNotesSitesCreditNotesAndReferenceLi
     EXPECT_TRUE(stessiByte(file(GruppoExport::Casa), attesoCaso("zozuvu_vuza")));
 }
 
-TEST_F(EsportazioneGruppi, EmptyRangeWritesAnEmptyFileAndARefusedRunKeepsTheLastOne)
+TEST_F(EsportazioneGruppi, EmptyRangeWritesNoFileAndARefusedRunKeepsTheLastOne)
 {
     cliente(10, "C");
+    cliente(11, "S");
     auto vuota = esporta(GruppoExport::Casa);
     ASSERT_TRUE(vuota.ok()) << vuota.error().toStdString();
     EXPECT_EQ(vuota->fatture, 0);
-    EXPECT_EQ(file(GruppoExport::Casa), QByteArray());
+    EXPECT_EQ(file(GruppoExport::Casa), QByteArray("<mancante>"));
 
     fattura(1, 2024, 1, 10, "2024-03-05");
     riga(1, 2024, 1, 1, "A1", 1, 1, 0, "", "PRIMA");
-    ASSERT_TRUE(esporta(GruppoExport::Casa).ok());
+    auto prima = esporta(GruppoExport::Casa);
+    ASSERT_TRUE(prima.ok()) << prima.error().toStdString();
     const QByteArray buono = file(GruppoExport::Casa);
     EXPECT_EQ(buono.size(), 130);
+
+    // Ranges with nothing to write leave the last export as it was: no
+    // invoice at all, or only invoices of customers outside the group.
+    fattura(1, 2024, 5, 11, "2024-04-10");
+    riga(1, 2024, 5, 1, "A1", 1, 1, 0, "", "ALTRO");
+    for (auto [dal, al, fatture] : {std::tuple{"2024-05-01", "2024-05-31", 0}, std::tuple{"2024-04-01", "2024-04-30", 1}}) {
+        auto niente = esporta(GruppoExport::Casa, 1, dal, al);
+        ASSERT_TRUE(niente.ok()) << niente.error().toStdString();
+        EXPECT_EQ(niente->fatture, fatture) << dal;
+        EXPECT_EQ(niente->esportate, 0) << dal;
+        EXPECT_EQ(file(GruppoExport::Casa), buono) << dal;
+    }
 
     fattura(1, 2024, 2, 10, "2024-03-06");
     riga(1, 2024, 2, 1, "A1", 1, 1, 0, "", "CON\tTAB");
@@ -333,11 +347,14 @@ TEST_F(EsportazioneGruppi, ZezadFileByCompanyCodeScanAndStop)
     EXPECT_TRUE(ferma.error().endsWith(gs("A2              e rilanciare l'elaborazione")));
     EXPECT_TRUE(stessiByte(file(GruppoExport::Zezad, 1), atteso));
 
-    // Company 2 writes its own file.
+    // Company 2 writes its own file, company 1's stays.
     cliente(14, "S");
     fattura(2, 2024, 1, 14, "2024-03-05");
-    ASSERT_TRUE(esporta(GruppoExport::Zezad, 2).ok());
-    EXPECT_EQ(file(GruppoExport::Zezad, 2), QByteArray());
+    riga(2, 2024, 1, 1, "A1", 1, 1);
+    auto seconda = esporta(GruppoExport::Zezad, 2);
+    ASSERT_TRUE(seconda.ok()) << seconda.error().toStdString();
+    EXPECT_EQ(file(GruppoExport::Zezad, 2).size(), 130);
+    EXPECT_TRUE(stessiByte(file(GruppoExport::Zezad, 1), atteso));
 }
 
 TEST_F(EsportazioneGruppi, DoDedidureEndsAnInvoiceAtAMissingNote)

@@ -149,6 +149,9 @@ TEST(TracciatoOrdini, PackagesAndThousandthsKeepEveryDigit)
     } millesimi[] = {
         {"12500", "12.5"}, {"1", "0.001"}, {"-2000", "-2"}, {"12500.5", "12.5005"}, {"0", "0"},
         {"89999999999999", "89999999999.999"},
+        // Past the fifth decimal of the unit: rounded, halves to even.
+        {"8555555.507", "8555.55551"}, {"0.005", "0"}, {"0.015", "0.00002"}, {"-1.2345", "-0.00123"},
+        {" 2000 ", "2"},
     };
     for (const auto &c : millesimi) {
         auto righe = leggiTracciatoOrdini(rigaSemplice("1", "A1", c.campo));
@@ -309,6 +312,8 @@ TEST_F(ImportaOfferte, ARefusedFileLeavesTheTablesWhole)
          "Riga 2: la sede 3 non è una sede del cliente 7."},
         {"unknown item", rigaSemplice("1", "ZZ"), "Riga 2: l'articolo ZZ non esiste in archivio."},
         {"bad line", "AGE005;2024;7\r\n", "Riga 2: ha 3 campi invece di 21."},
+        {"letters in the quantity", rigaSemplice("1", "A1", "12x00"), "Riga 2: la quantità \"12x00\" non è un numero valido."},
+        {"an exponent in the quantity", rigaSemplice("1", "A1", "1e3"), "Riga 2: la quantità \"1e3\" non è un numero valido."},
     };
     for (const Caso &c : casi) {
         auto r = importa(buona + c.seconda);
@@ -318,7 +323,7 @@ TEST_F(ImportaOfferte, ARefusedFileLeavesTheTablesWhole)
         EXPECT_EQ(conta("movimenti"), 0) << c.nome;
     }
     // Every refusal is in the register, and none counts as imported.
-    EXPECT_EQ(righe("SELECT COUNT(*) AS n FROM importazioni WHERE esito LIKE 'Riga %'").first().integer(so("n")), 5);
+    EXPECT_EQ(righe("SELECT COUNT(*) AS n FROM importazioni WHERE esito LIKE 'Riga %'").first().integer(so("n")), 7);
     EXPECT_TRUE(importa(buona).ok());
 }
 

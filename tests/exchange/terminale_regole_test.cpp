@@ -164,7 +164,7 @@ TEST_F(Terminale, CustomerRunsBecomeOrdersNumberedFromTheNumberInForce)
     EXPECT_EQ(b.text(so("eanrig")), so("0000012345670"));
     EXPECT_EQ(b.real(so("prezzo")), 0);
     EXPECT_EQ(b.real(so("colli")), 36);
-    // An unknown barcode: no item code, the Part's description, unit "00".
+    // An unknown barcode: no item code, the not-found description, unit "00".
     const data::Row &c = linee.at(2);
     EXPECT_EQ(c.integer(so("bnumer")), 102);
     EXPECT_EQ(c.integer(so("bns")), 1);
@@ -177,6 +177,63 @@ TEST_F(Terminale, CustomerRunsBecomeOrdersNumberedFromTheNumberInForce)
     EXPECT_EQ(linee.at(3).real(so("quantita")), 12);
     // Order lines move no stock.
     EXPECT_EQ(righe("SELECT qgia FROM articoli WHERE codart = 'A1'").at(0).real(so("qgia")), 10);
+}
+
+TEST_F(Terminale, TheVatCodeIsTheItemCardsWhateverTheListSays)
+{
+    // The list prices A1 at 22; the card says 04.  B2 has no list row, C3
+    // a row but no code on its card.
+    ASSERT_TRUE(db.update(so("articoli"), {{so("Ivart"), so("04")}}, {{so("codart"), so("A1")}}).ok());
+    inserisci("articoli", {{so("codart"), so("C3")}, {so("desart"), so("ARTICOLO TRE")}});
+    inserisci("codean", {{so("eanare"), so("3333333333333")}, {so("codare"), so("C3")}});
+    inserisci("listi01", {{so("codlis"), so("L1")}, {so("codart"), so("C3")}, {so("przart"), 1.0},
+                          {so("ivart"), so("10")}, {so("datval"), so("2024-01-01")}});
+    auto e = nuoviOrdini(lineaTerminale("", 'B', "12", "8001234567897", "5") +
+                         lineaTerminale("", 'B', "12", "12345670", "1") +
+                         lineaTerminale("", 'B', "40", "8001234567897", "1") +     // the same item in another order
+                         lineaTerminale("", 'B', "40", "3333333333333", "1"));
+    ASSERT_TRUE(e.ok()) << e.error().toStdString();
+    const auto linee = righe("SELECT articoli, iva, prezzo FROM movimenti ORDER BY bnumer, bns");
+    ASSERT_EQ(linee.size(), 4);
+    const struct {
+        const char *articolo, *iva;
+    } attese[] = {{"A1", "04"}, {"B2", "10"}, {"A1", "04"}, {"C3", "10"}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(linee.at(i).text(so("articoli")), so(attese[i].articolo)) << i;
+        EXPECT_EQ(linee.at(i).text(so("iva")), so(attese[i].iva)) << i;
+    }
+    // The price still comes from the list.
+    EXPECT_EQ(linee.at(0).real(so("prezzo")), 1.8);
+}
+
+TEST_F(Terminale, AQuantityThatIsNoNumberRefusesTheFile)
+{
+    const struct {
+        const char *quantita;
+        bool presa;
+    } casi[] = {
+        {"  abc", false}, {"12abc", false}, {"  1,5", false}, {"1 2", false}, {"1e3", false},
+        {"  1.5", true},  {"00012", true},  {"     ", true},
+    };
+    qint64 numero = 101;
+    for (const auto &c : casi) {
+        const QByteArray file = lineaTerminale("", 'B', "12", "8001234567897", "2") +
+                                lineaTerminale("", 'B', "40", "8001234567897", c.quantita);
+        const qint64 prima = conta("movimenti");
+        auto e = nuoviOrdini(file, numero);
+        if (c.presa) {
+            ASSERT_TRUE(e.ok()) << c.quantita << e.error().toStdString();
+            numero += 2;
+            continue;
+        }
+        ASSERT_FALSE(e.ok()) << c.quantita;
+        EXPECT_TRUE(e.error().startsWith(so("Riga 2: la quantità"))) << e.error().toStdString();
+        EXPECT_TRUE(e.error().contains(so("nessun ordine è stato scritto"))) << e.error().toStdString();
+        EXPECT_EQ(conta("movimenti"), prima) << c.quantita;
+    }
+    EXPECT_EQ(conta("testa"), 6);
+    // A blank quantity is an order line of quantity 0.
+    EXPECT_EQ(righe("SELECT quantita FROM movimenti WHERE bnumer = 106").at(0).real(so("quantita")), 0);
 }
 
 TEST_F(Terminale, RefusalsWriteNothing)
@@ -341,6 +398,7 @@ TEST_F(ControlloTerminale, BadNumbersRefuseTheWholeFile)
         {lineaTerminale("5.5", 'B', "12", "12345670", "1"), "Riga 2: il numero d'ordine"},
         {lineaTerminale("5", 'B', "12", "12345670", "   "), "Riga 2: la quantità"},
         {lineaTerminale("abc", 'B', "12", "12345670", "1"), "Riga 2: il numero d'ordine"},
+        {lineaTerminale("5", 'B', "12", "12345670", "12abc"), "Riga 2: la quantità"},
     };
     for (const auto &c : casi) {
         auto e = controlla(lineaTerminale("5", 'B', "12", "8001234567897", "4") + c.riga);

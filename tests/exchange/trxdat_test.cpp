@@ -57,7 +57,12 @@ TEST_F(FinestreFileTerminale, EachButtonWritesItsFileOnly)
     // Opening empties nothing.
     EXPECT_EQ(contenutoTerminale(exchange::fileArticoliTerminale()), QByteArray("VECCHIO\r\n"));
 
+    // The customers' button keeps its size when the items' one goes.
+    QApplication::processEvents();
+    const QSize clienti = w->Command3->size();
     clic(w->Command1);
+    QApplication::processEvents();
+    EXPECT_EQ(w->Command3->size(), clienti);
     EXPECT_TRUE(w->Label1->isVisible());
     EXPECT_EQ(w->Label1->text(), tx(" Il file è stato preparato"));
     EXPECT_FALSE(w->Command1->isVisible());

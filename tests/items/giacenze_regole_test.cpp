@@ -4,6 +4,8 @@
 
 #include "magazzino_prova.h"
 
+#include <map>
+
 using namespace vesk;
 using namespace vesk::items;
 using test::ContatoriArticolo;
@@ -973,4 +975,86 @@ TEST_F(Giacenze, InventoryLinesTogetherEqualOneByOne)
     // Only an inventory's load is posted together.
     EXPECT_FALSE(registrazioneInsieme(Documento::EditorBolle));
     EXPECT_FALSE(*registraRigheNuove(db, Documento::EditorBolle, chiave(0), righe, o));
+}
+
+// A mixed road of purchases, sales, returns and inventories, lines with
+// and without a barcode, corrections and removals: a journal row that
+// names no barcode records no barcode quantity, and each barcode's
+// journal rows add up to what its counters moved.
+TEST_F(Giacenze, TheJournalsBarcodeColumnsAddUpToTheBarcodes)
+{
+    using D = Documento;
+    base();
+    articolo(s("PRI"), {{s("qgia"), 50}, {s("valgia"), 100}, {s("cosmp"), 2}});
+    articolo(s("SEC"), {{s("prisec"), 2}, {s("codarpri"), s("PRI")}, {s("qgia"), 7}, {s("cosmp"), 9}});
+    barcode(s("ES"), s("SEC"));
+    struct PassoStrada {
+        D documento;
+        int riga;
+        const char *articolo, *ean;
+        double quantita;
+        bool storno = false;
+    };
+    const PassoStrada strada[] = {
+        {D::RigaBollaFornitore, 1, "A", "", 10},
+        {D::RigaFatturaFornitore, 2, "A", "", 30},
+        {D::RigaBollaFornitore, 3, "A", "E1", 4},
+        {D::RigaOrdineFornitore, 4, "A", "", 2},
+        {D::OrdineInBollaFornitore, 5, "A", "", 6},
+        {D::InFatturaFornitore, 6, "A", "", 3},
+        {D::EditorFatture, 7, "A", "E1", 1},
+        // A secondary item's sale moves its primary, which has no barcode.
+        {D::EditorBolle, 8, "SEC", "ES", 2},
+        {D::Resi, 9, "SEC", "ES", 1},
+        {D::Inventario, 10, "A", "", 3},
+        {D::Inventario, 11, "A", "E1", 2},
+        {D::RigaBollaFornitore, 1, "A", "", 12},
+        {D::RigaFatturaFornitore, 2, "A", "", 30, true},
+        {D::RigaBollaFornitore, 3, "A", "E1", 5},
+        {D::EditorFatture, 7, "A", "E1", 1, true},
+        {D::Inventario, 10, "A", "", 3, true},
+    };
+    for (const PassoStrada &p : strada) {
+        RigaMagazzino r = rigaBase();
+        r.articolo = s(p.articolo);
+        r.ean = s(p.ean);
+        r.quantita = p.quantita;
+        r.quanci = p.quantita;
+        if (p.storno)
+            storna(p.documento, r, {}, p.riga);
+        else
+            registra(p.documento, r, {}, p.riga);
+    }
+    // Inventory lines posted together, one of them without a barcode.
+    RigaMagazzino senza = rigaBase(), con = rigaBase();
+    senza.ean.clear();
+    const ChiaveRiga inventario{s("invmo"), 1, 2026, 3, 0};
+    auto insieme = registraRigheNuove(db, D::Inventario, inventario, {{1, senza}, {2, con}});
+    ASSERT_TRUE(insieme.ok()) << insieme.error().toStdString();
+    ASSERT_TRUE(*insieme);
+
+    auto orfane = db.query(s("SELECT tabdoc, riga, movimento, einv, eacq, eres, even, egia FROM movimag "
+                             "WHERE COALESCE(eanare, '') = '' AND (einv <> 0 OR eacq <> 0 OR eres <> 0 "
+                             "OR even <> 0 OR egia <> 0)"));
+    ASSERT_TRUE(orfane.ok()) << orfane.error().toStdString();
+    for (const data::Row &o : *orfane)
+        ADD_FAILURE() << "journal row " << o.text(s("tabdoc")).toStdString() << " " << o.integer(s("riga")) << " "
+                      << o.text(s("movimento")).toStdString() << " names no barcode but moves eacq "
+                      << o.real(s("eacq")) << " egia " << o.real(s("egia"));
+
+    const std::map<QString, ContatoriBarcode> inizio = {{s("E1"), {0, 0, 0, 0, 10, ""}}, {s("ES"), {}}};
+    for (const auto &[ean, da] : inizio) {
+        SCOPED_TRACE(ean.toStdString());
+        auto somma = db.first(s("SELECT COALESCE(SUM(einv), 0) AS einv, COALESCE(SUM(eacq), 0) AS eacq, "
+                                "COALESCE(SUM(eres), 0) AS eres, COALESCE(SUM(even), 0) AS even, "
+                                "COALESCE(SUM(egia), 0) AS egia FROM movimag WHERE eanare = ?"),
+                              {ean});
+        ASSERT_TRUE(somma.ok() && somma->has_value());
+        const data::Row &g = **somma;
+        ContatoriBarcode atteso{da.einv + a4(g, "einv"), da.eacq + a4(g, "eacq"), da.eres + a4(g, "eres"),
+                                da.even + a4(g, "even"), da.egia + a4(g, "egia"), contatoriEan(ean).flagean};
+        EXPECT_EQ(contatoriEan(ean), atteso);
+    }
+    // The road did move the barcodes.
+    EXPECT_NE(contatoriEan(s("E1")).egia, 10);
 }

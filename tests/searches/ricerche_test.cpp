@@ -22,6 +22,7 @@
 #include "searches/ricerche.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -235,6 +236,42 @@ TEST_F(FinestreRicerche, ThePickersHandTheirChoiceIntoTheWindowThatOpenedThemOnl
         EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
 }
 
+// A double click in the customer picker takes the customer, as Enter
+// does; while a picker of the window is open "Elabora" waits for it.
+TEST_F(FinestreRicerche, ADoubleClickInTheCustomerPickerTakesItAndTheRunWaitsForThePicker)
+{
+    FIL01 *w = mostrata<FIL01>(FIL01::nome);
+    ASSERT_TRUE(w);
+    scrivi(w->codcliw, r("7"));
+    w->codcliw->setFocus();
+    QTest::keyClick(w->codcliw, Qt::Key_F3);
+    auto *picker = qobject_cast<FinestraElenco *>(registro().aperta(r("cli04")));
+    ASSERT_TRUE(picker);
+    EXPECT_FALSE(w->Command1->isEnabled());
+    doppioClic(picker->griglia(), 0);
+    eliminaChiuse();
+    EXPECT_FALSE(eAperta(r("cli04")));
+    EXPECT_EQ(w->codcliw->text(), r("7"));
+    EXPECT_EQ(w->descliw->text(), r("BAR DELL'ANGOLO"));
+    EXPECT_EQ(w->prw->text(), r("RM"));
+    EXPECT_TRUE(w->Command1->isEnabled());
+
+    // Left with Esc, from the name box or an item box: the run is free again.
+    for (QLineEdit *casella : {w->descliw, w->codar1w}) {
+        SCOPED_TRACE(casella->objectName().toStdString());
+        casella->setFocus();
+        QTest::keyClick(casella, Qt::Key_F3);
+        auto *aperto = qobject_cast<FinestraElenco *>(
+            registro().aperta(casella == w->descliw ? r("cli04") : r("Art14")));
+        ASSERT_TRUE(aperto);
+        EXPECT_FALSE(w->Command1->isEnabled());
+        QTest::keyClick(aperto->griglia(), Qt::Key_Escape);
+        eliminaChiuse();
+        EXPECT_TRUE(w->Command1->isEnabled());
+    }
+    EXPECT_TRUE(test::ricevuti().isEmpty());
+}
+
 TEST_F(FinestreRicerche, BadInputIsRefusedOnItsBoxAndRunsNothing)
 {
     vendite();
@@ -283,6 +320,10 @@ TEST_F(FinestreRicerche, ADocumentSearchShowsItsGridWithTheTotalAndANewRunLoadsI
     g->show();
     EXPECT_EQ(g->windowTitle(), r("Selezione Dati Movimenti "));
     EXPECT_EQ(g->desutew->text(), r("DITTA DI PROVA"));
+    // The company's name in the window's own font and colour.
+    EXPECT_EQ(g->desutew->font(), g->font());
+    EXPECT_FALSE(QFontInfo(g->desutew->font()).fixedPitch());
+    EXPECT_EQ(g->desutew->palette().color(QPalette::Text), g->palette().color(QPalette::Text));
     EXPECT_EQ(g->Label14->text(), r("Società"));
     EXPECT_EQ(g->Label2->text(), r("Totali Importo"));
     EXPECT_EQ(intestazioni(g->flex1), (QStringList{r("Numero"), r("Data"), r("Tipodoc"), r("Cliente"), r("Descrizione"),
@@ -297,7 +338,7 @@ TEST_F(FinestreRicerche, ADocumentSearchShowsItsGridWithTheTotalAndANewRunLoadsI
     g = aperta<bol09>(bol09::nome);
     ASSERT_TRUE(g);
     EXPECT_EQ(colonna(g->flex1, 0), QStringList{r("2")});
-    EXPECT_EQ(g->Imporw->text(), r("0"));
+    EXPECT_EQ(g->Imporw->text(), r("0,00"));
     EXPECT_TRUE(eAperta(FIL01::nome));
 
     // Closing the grid brings the search back, with its filters.

@@ -23,6 +23,8 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QMainWindow>
 #include <QLabel>
 #include <QProgressBar>
@@ -163,6 +165,23 @@ TEST_F(FinestreStatistiche, Sta03RunsAndShowsSta03wWithTotalsDatesAndAReloadOnTh
     EXPECT_EQ(r->mew[2]->text(), sq("110,50"));
     EXPECT_EQ(r->mew[6]->text(), sq("7,25"));
     EXPECT_EQ(r->mew[0]->text(), sq("0,00"));
+    // Each month's total under its month's name.
+    const QStringList mesi = {sq("Gennaio"), sq("Febbraio"), sq("Marzo"),     sq("Aprile"),  sq("Maggio"),   sq("Giugno"),
+                              sq("Luglio"),  sq("Agosto"),   sq("Settembre"), sq("Ottobre"), sq("Novembre"), sq("Dicembre")};
+    QStringList didascalie;
+    for (const QLabel *l : r->Frame3->findChildren<QLabel *>())
+        didascalie << l->text();
+    EXPECT_EQ(didascalie, mesi);
+    auto *griglia = qobject_cast<QGridLayout *>(r->Frame3->layout());
+    ASSERT_TRUE(griglia);
+    for (int m = 0; m < 12; ++m) {
+        int riga = 0, colonna = 0, righe = 0, colonne = 0;
+        griglia->getItemPosition(griglia->indexOf(r->mew[m]), &riga, &colonna, &righe, &colonne);
+        QLayoutItem *sopra = riga > 0 ? griglia->itemAtPosition(riga - 1, colonna) : nullptr;
+        auto *nome = sopra ? qobject_cast<QLabel *>(sopra->widget()) : nullptr;
+        ASSERT_TRUE(nome) << m;
+        EXPECT_EQ(nome->text(), mesi[m]);
+    }
     EXPECT_EQ(r->data1w->text(), sq("01/01/2026"));
     EXPECT_EQ(r->data2w->text(), sq("31/12/2026"));
     EXPECT_EQ(r->desutew->text(), sq("ALFA SRL"));

@@ -11,6 +11,7 @@
 #include "tables/finestre_prova.h"
 
 #include "admin/comandi.h"
+#include "cashbook/contesto_scadenze.h"
 #include "core/elenco.h"
 #include "core/fogli.h"
 #include "core/formato.h"
@@ -314,6 +315,9 @@ TEST_F(VenditeArticoli, EachOperatorKeepsHisRowsAndAFailedRunKeepsThem)
 TEST_F(VenditeArticoli, Sta01RefusesBadDatesAndEmptySelectionsThenHandsOverToSta02)
 {
     fatture();
+    // A day handed over by an agenda: only a run that ends puts it back.
+    QString &ritorno = contesto<cashbook::ContestoScadenze>().ritorno_agenda;
+    ritorno = sq("1");
     sta01 *w = apri<sta01>(sta01::nome);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->data1w->text(), sq("01/01/2001"));
@@ -340,6 +344,7 @@ TEST_F(VenditeArticoli, Sta01RefusesBadDatesAndEmptySelectionsThenHandsOverToSta
         EXPECT_FALSE(eAperta(sta02::nome)) << c.testo;
     }
     EXPECT_TRUE(righe().empty());
+    EXPECT_EQ(ritorno, sq("1"));
 
     // A customer whose name holds an apostrophe, by its code; the group.
     scegli(w->DBCombo1, sq("D'ARCO"));
@@ -349,6 +354,7 @@ TEST_F(VenditeArticoli, Sta01RefusesBadDatesAndEmptySelectionsThenHandsOverToSta
     clic(w->Command2);
     eliminaChiuse();
     EXPECT_FALSE(eAperta(sta01::nome));
+    EXPECT_EQ(ritorno, sq("0"));
     auto *r = aperta<sta02>(sta02::nome);
     ASSERT_TRUE(r);
     confronta(righe(), {{sq("A1"), {-1, -2.5}}}, "sta01");
@@ -579,7 +585,9 @@ TEST_F(VenditeArticoli, UnsoldItemsBringTheLastSaleDatesUpToDateAndListTheOthers
         EXPECT_EQ(codici, c.elencati) << c.nome;
     }
 
-    // Through sta10: the workbook, its title and its date cells; the window closes.
+    // Through sta10: the workbook, its title and its date cells; the window
+    // closes, the agendas back on today's month.
+    contesto<cashbook::ContestoScadenze>().ritorno_agenda = sq("1");
     sta10 *w = apri<sta10>(sta10::nome);
     ASSERT_TRUE(w);
     clic(w->nomov);
@@ -588,6 +596,7 @@ TEST_F(VenditeArticoli, UnsoldItemsBringTheLastSaleDatesUpToDateAndListTheOthers
     clic(w->Command2);
     eliminaChiuse();
     EXPECT_FALSE(eAperta(sta10::nome));
+    EXPECT_EQ(contesto<cashbook::ContestoScadenze>().ritorno_agenda, sq("0"));
     EXPECT_FALSE(eAperta(sta02::nome));
     const QString file = percorsi::daWindows(FileNonVenduti);
     ASSERT_EQ(aperti_, QStringList{file});
@@ -609,6 +618,8 @@ TEST_F(VenditeArticoli, Sta10OpensOnTuttoAndRunsBothPasses)
     fatture();
     testata("bolte", 1, 1, "2026-02-20", 2, "D'ARCO", "DDTVEN", "B");
     riga("bolmo", 1, 1, 1, "C3", 1, 10, 2, "DADO");
+    QString &ritorno = contesto<cashbook::ContestoScadenze>().ritorno_agenda;
+    ritorno = sq("1");
     sta10 *w = apri<sta10>(sta10::nome);
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->seltut->isChecked());
@@ -622,11 +633,13 @@ TEST_F(VenditeArticoli, Sta10OpensOnTuttoAndRunsBothPasses)
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_TRUE(eGiallo(w->data2w) || w->data2w->hasFocus());
     EXPECT_TRUE(eAperta(sta10::nome));
+    EXPECT_EQ(ritorno, sq("1"));
     w->data2w->clear();
     scrivi(w->data1w, sq("01/01/2026"));
     clic(w->Command2);
     eliminaChiuse();
     EXPECT_FALSE(eAperta(sta10::nome));
+    EXPECT_EQ(ritorno, sq("0"));
     ASSERT_TRUE(eAperta(sta02::nome));
     const auto r = righe();
     EXPECT_EQ(r.size(), 5u);

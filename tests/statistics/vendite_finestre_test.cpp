@@ -10,6 +10,7 @@
 #include "tables/finestre_prova.h"
 
 #include "admin/comandi.h"
+#include "cashbook/contesto_scadenze.h"
 #include "core/fogli.h"
 #include "core/stampanti.h"
 #include "core/stato.h"
@@ -19,6 +20,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -193,8 +195,25 @@ TEST_F(FinestreVendite, Sta05WithoutPrinterSaysSo)
 TEST_F(FinestreVendite, Sta12DefaultsAndTheTextFile)
 {
     clienti();
+    QString &ritorno = contesto<cashbook::ContestoScadenze>().ritorno_agenda;
+    ritorno = vq("1");
     sta12 *w = apri<sta12>(sta12::nome);
     ASSERT_TRUE(w);
+    // Each caption and box of the selection lies clear of the option frames
+    // under it.
+    w->show();
+    QApplication::processEvents();
+    const auto dove = [w](const QWidget *x) { return QRect(x->mapTo(w, QPoint()), x->size()); };
+    for (const char *cornice : {"CorniceModificati", "CorniceAttivi", "CorniceTotali"}) {
+        const QRect opzioni = dove(w->findChild<QGroupBox *>(vq(cornice)));
+        for (const QLabel *l : w->findChildren<QLabel *>()) {
+            if (l->buddy()) {
+                EXPECT_FALSE(dove(l).intersects(opzioni)) << cornice << " " << l->text().toStdString();
+            }
+        }
+        for (const QComboBox *c : w->findChildren<QComboBox *>())
+            EXPECT_FALSE(dove(c).intersects(opzioni)) << cornice << " " << c->objectName().toStdString();
+    }
     EXPECT_TRUE(w->Option2->isChecked());
     EXPECT_FALSE(w->Frame1->isEnabled());
     EXPECT_TRUE(w->ftesto->isChecked());
@@ -218,11 +237,15 @@ TEST_F(FinestreVendite, Sta12DefaultsAndTheTextFile)
     scegli(w->DBCombo9, vq("D'ORO"));
     scrivi(w->data1w, vq("01/01/2026"));
     scrivi(w->data2w, vq("31/12/2026"));
-    test::attendi(vq("Elaborazione terminata"));
+    EXPECT_EQ(ritorno, vq("1"));
+    // The end names the file written.
+    const QString testo = QDir::toNativeSeparators(statistics::cartellaVendite() + vq("/vendite.txt"));
+    test::attendi(vq("Elaborazione terminata\nIl file è stato salvato in ") + testo);
     clic(w->Command2);
     EXPECT_TRUE(test::mancanti().isEmpty());
     eliminaChiuse();
     EXPECT_FALSE(eAperta(sta12::nome));
+    EXPECT_EQ(ritorno, vq("0"));
     const QByteArray file = leggi(statistics::cartellaVendite() + vq("/vendite.txt"));
     EXPECT_TRUE(file.startsWith("ROSSI MARIO                        ;10;00;ALFA SRL;")) << file.constData();
     EXPECT_EQ(file.count("\r\n"), 1);
@@ -236,10 +259,12 @@ TEST_F(FinestreVendite, Sta12RunsTheWorkbookAndTheItemFile)
     sta12 *w = apri<sta12>(sta12::nome);
     w->fexce->setChecked(true);
     scrivi(w->data1w, vq("01/01/2026"));
+    const QString cartella = statistics::cartellaVendite() + vq("/vendite.xlsx");
+    test::attendi(vq("Elaborazione terminata\nIl foglio è stato salvato in ") + QDir::toNativeSeparators(cartella));
     clic(w->Command2);
+    EXPECT_TRUE(test::mancanti().isEmpty());
     eliminaChiuse();
     EXPECT_FALSE(eAperta(sta12::nome));
-    const QString cartella = statistics::cartellaVendite() + vq("/vendite.xlsx");
     EXPECT_EQ(aperti_, QStringList{cartella});
     EXPECT_TRUE(QFile::exists(cartella));
 

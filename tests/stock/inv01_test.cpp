@@ -1,8 +1,10 @@
 // The inventory road driven as a user drives it: the editor's commands
 // (cost refresh, notes, print hand-over, deletion answered No and Yes),
-// its confirmation through inv04 into the list, the list's selection,
-// totals, printed list, hand-overs and return to the selection dialog,
-// and the inventory print with its copies and refusals.
+// its confirmation through inv04 into the list, the confirmation buttons
+// following the header after every save, the line numbers shown whole,
+// the list's selection, totals, printed list, hand-overs and return to
+// the selection dialog, and the inventory print with its copies and
+// refusals.
 
 #include "tables/finestre_prova.h"
 
@@ -16,8 +18,10 @@
 #include "stock/inv04.h"
 #include "stock/prt14.h"
 
+#include <QAbstractItemDelegate>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 
 using namespace vesk;
@@ -126,6 +130,76 @@ TEST_F(StradaInventari, ConfirmingPostsTheLinesClosesTheEditorAndShowsTheList)
     test::attendi(MsgInventarioGiaConfermato);
     clic(w->Command11);
     EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+// A confirmed inventory saved again shows the button its header then
+// calls for: still confirmed while every line is posted, open once a new
+// line waits to be posted, and the confirmation then posts that line.
+TEST_F(StradaInventari, TheConfirmationButtonsFollowTheHeaderAfterEverySave)
+{
+    inventario(42, 1);
+    ASSERT_TRUE(confermaInventario(db, {1, 2026, 42}).ok());
+    ASSERT_EQ(qgia(), 7);
+    const auto regis = [this] { return (**db.first(i1("SELECT regis FROM invte"))).text(i1("regis")).trimmed(); };
+    inv02 *w = editor(42);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->Command11->isVisibleTo(w));
+    EXPECT_FALSE(w->Command9->isVisibleTo(w));
+
+    // Enter in the date: every line is posted, the inventory stays confirmed.
+    w->dataw->setFocus();
+    QTest::keyClick(w->dataw, Qt::Key_Return);
+    EXPECT_EQ(regis(), i1("R"));
+    EXPECT_TRUE(w->Command11->isVisibleTo(w));
+    EXPECT_FALSE(w->Command9->isVisibleTo(w));
+
+    // A new line: the inventory is open again and offers its confirmation.
+    scrivi(w->codarw, i1("A1"));
+    scrivi(w->quanw, i1("4"));
+    scrivi(w->prezzow, i1("2,5"));
+    scrivi(w->Ivaw, i1("22"));
+    w->prezzow->setFocus();
+    QTest::keyClick(w->prezzow, Qt::Key_Return);
+    ASSERT_EQ(righe(i1("invmo")), 2);
+    EXPECT_EQ(regis(), QString());
+    EXPECT_TRUE(w->Command9->isVisibleTo(w));
+    EXPECT_FALSE(w->Command11->isVisibleTo(w));
+
+    clic(w->Command9);
+    auto *c = aperta<inv04>(i1("inv04"));
+    ASSERT_TRUE(c);
+    clic(c->Command3);
+    eliminaChiuse();
+    // Only the new line's count is added.
+    EXPECT_EQ(qgia(), 11);
+    EXPECT_EQ(regis(), i1("R"));
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+// The grid's first column shows each line's number whole, up to the
+// highest number a line can take.
+TEST_F(StradaInventari, TheGridShowsEachLineNumberWhole)
+{
+    inventario(42, 1);
+    for (int bns : {100, 32767})
+        inserisci(i1("invmo"), {{i1("codute"), 1}, {i1("bannoc"), 2026}, {i1("bnumer"), 42}, {i1("bns"), bns},
+                                {i1("articoli"), i1("A1")}, {i1("tipmov"), i1("AR")}, {i1("quantita"), 1.0}});
+    inv02 *w = editor(42);
+    ASSERT_TRUE(w);
+    GrigliaRighe *g = w->DBGrid1;
+    ASSERT_EQ(g->righe(), 3);
+    EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), i1("Ns"));
+    QStyleOptionViewItem o;
+    o.initFrom(g);
+    o.font = g->font();
+    o.fontMetrics = g->fontMetrics();
+    const QStringList numeri = {i1("1"), i1("100"), i1("32767")};
+    for (int riga = 0; riga < numeri.size(); ++riga) {
+        const QModelIndex i = g->model()->index(riga, 0);
+        EXPECT_EQ(i.data().toString(), numeri.at(riga));
+        // Not cut: the column is as wide as the cell needs.
+        EXPECT_GE(g->columnWidth(0), g->itemDelegate()->sizeHint(o, i).width()) << numeri.at(riga).toStdString();
+    }
 }
 
 TEST_F(StradaInventari, AConfirmationWhoseHeaderIsGoneSaysSoAndWritesNothing)

@@ -58,8 +58,9 @@ TEST_F(FinestreInventari, NuovoOpensTheEditorOnTheNextNumberAndLinesAreStoredWit
     ASSERT_TRUE(s);
     EXPECT_EQ(s->selezione.ultimow->text(), i2("41"));
     EXPECT_EQ(s->selezione.Annow->text(), i2("2026"));
-    // Only the inventory type is offered.
+    // Only the inventory type is offered, in the window's own font.
     EXPECT_EQ(s->selezione.DBCombo1->count(), 1);
+    EXPECT_EQ(s->selezione.DBCombo1->font().family(), s->font().family());
     EXPECT_TRUE(s->Command1->isEnabled());
     clic(s->Command2);
     EXPECT_FALSE(eAperta(i2("inv03")));
@@ -189,6 +190,40 @@ TEST_F(FinestreInventari, TheItemPickerFillsThisEditorsBoxes)
     EXPECT_EQ(r.text(i2("descrizione")).trimmed(), i2("VITE"));
     EXPECT_DOUBLE_EQ(r.real(i2("quantita")), 3);
     EXPECT_DOUBLE_EQ(r.real(i2("totrig")), 4.5);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+// A line of A1 refused, then an unknown code typed over it: the barcode
+// A1's lookup put in the strip does not make the line A1's.
+TEST_F(FinestreInventari, AnUnknownCodeTypedOverARefusedLineNeverStoresThePreviousItem)
+{
+    inserisci(i2("listi01"), {{i2("codlis"), QString()}, {i2("codart"), i2("A1")}, {i2("datval"), i2("2026-01-01")},
+                              {i2("desart"), i2("VITE DA LISTINO")}, {i2("przart"), 2.0}, {i2("ivart"), i2("22")},
+                              {i2("umart"), i2("PZ")}});
+    auto *s = apri<inv03>(i2("inv03"));
+    ASSERT_TRUE(s);
+    clic(s->Command2);
+    auto *w = aperta<inv02>(i2("inv02"));
+    ASSERT_TRUE(w);
+    scrivi(w->dataw, i2("31/12/2026"));
+    invio(w->dataw);
+    scrivi(w->codarw, i2("A1"));
+    invio(w->codarw);
+    ASSERT_EQ(w->eanw->text(), i2("8000000000011"));
+    scrivi(w->quanw, i2("abc"));
+    test::attendi(i2("Il campo Quantità deve contenere un numero"));
+    invio(w->prezzow);
+    ASSERT_TRUE(test::mancanti().isEmpty());
+
+    scrivi(w->codarw, i2("NONCE"));
+    invio(w->codarw);
+    scrivi(w->quanw, i2("3"));
+    scrivi(w->prezzow, i2("5"));
+    invio(w->prezzow);
+    EXPECT_EQ(w->eanw->text(), QString());
+    auto a1 = db.first(i2("SELECT COUNT(*) AS n FROM invmo WHERE articoli = 'A1' OR eanrig = '8000000000011'"));
+    ASSERT_TRUE(a1.ok());
+    EXPECT_EQ((**a1).integer(i2("n")), 0);
     EXPECT_TRUE(test::mancanti().isEmpty());
 }
 

@@ -2,7 +2,8 @@
 // as a user drives them: the zeroing's four choices and its answer No;
 // sta06's load, a date refused before anything changes, "Tutti" running
 // the purchase recount, the other options the movement listing of this
-// operator, empty date boxes as no bound, the working year untouched, and
+// operator, empty date boxes as no bound, the working year untouched,
+// every run ending with its message in a window that keeps its size, and
 // the item picker answering this window.
 
 #include "tables/finestre_prova.h"
@@ -149,6 +150,8 @@ TEST_F(FinestraSta06, TuttiRecountsThePurchasesAndTheOtherOptionsListTheOperator
     EXPECT_TRUE(w->tutti->isChecked());
     EXPECT_FALSE(w->Label6->isVisible());
     EXPECT_FALSE(w->ProgressBar1->isVisible());
+    avvisiConsegnati();
+    const QSize dimensione = w->size();
 
     // A date that is not a date: nothing changes.
     scrivi(w->data1w, r6("31/02/2026"));
@@ -160,7 +163,12 @@ TEST_F(FinestraSta06, TuttiRecountsThePurchasesAndTheOtherOptionsListTheOperator
     scrivi(w->data1w, r6("01/01/2026"));
     scrivi(w->data2w, r6("31/12/2026"));
     scrivi(w->codar1w, r6("NESSUNO"));
+    // Every run that ends says so, and the window keeps its size.
+    test::attendi(items::MessaggioElaborazioneTerminata);
     clic(w->Command2);
+    avvisiConsegnati();
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_EQ(w->size(), dimensione);
     EXPECT_EQ(articolo(), r6("10 6 7 1 8 3 24"));
     EXPECT_EQ(barcode(), r6("10 6 7 1 8"));
     EXPECT_EQ(w->Label6->text(), stock::FaseDdtFornitori);
@@ -168,18 +176,23 @@ TEST_F(FinestraSta06, TuttiRecountsThePurchasesAndTheOtherOptionsListTheOperator
     // Emptied boxes are no bound, whatever the run before used.
     w->data1w->clear();
     w->data2w->clear();
+    test::attendi(items::MessaggioElaborazioneTerminata);
     clic(w->Command2);
     EXPECT_EQ(articolo(), r6("10 10 7 1 12 3 36"));
 
     // Another option lists this operator's movements of the item.
     clic(w->Option1);
     scrivi(w->codar1w, r6("a1"));
+    test::attendi(items::MessaggioElaborazioneTerminata);
     clic(w->Command2);
+    avvisiConsegnati();
+    EXPECT_EQ(w->size(), dimensione);
     EXPECT_EQ(righeOperatore(3), 1);
     EXPECT_EQ(righeOperatore(8), 1);
     EXPECT_EQ(w->Label6->text(), stock::FaseDdtFornitori);
     // An item no line names: an empty listing.
     scrivi(w->codar1w, r6("NESSUNO"));
+    test::attendi(items::MessaggioElaborazioneTerminata);
     clic(w->Command2);
     EXPECT_EQ(righeOperatore(3), 0);
     EXPECT_EQ(righeOperatore(8), 1);

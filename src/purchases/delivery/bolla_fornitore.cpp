@@ -95,6 +95,8 @@ Status cancellaBolla(const Database &db, const ChiaveDocumento &k)
                        {QStringLiteral("datbol"), QVariant()},
                        {QStringLiteral("fl1ts"), QStringLiteral(" ")}};
     s.stato = {{QStringLiteral("fl2ts"), orders::StatoOrdine}};
+    // The order is worth what was ordered again.
+    s.totali = orders::scriviTotaliOrdineFornitore;
     const QDate data = QDate::fromString(t.text(d.data).left(10), Qt::ISODate);
     const qint64 fornitore = t.isNull(d.parte) ? 0 : t.integer(d.parte);
     s.dopo = [d, data, fornitore, maga = *movimenta](const Database &db2, const ChiaveDocumento &chiave) -> Status {

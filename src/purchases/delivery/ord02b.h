@@ -53,8 +53,8 @@ public:
     QLineEdit *&desforw = parte_.nome;
     QLineEdit *pivaw = nullptr;
     QLineEdit *Text1 = nullptr;         // "Tel."
-    QLineEdit *capw = nullptr;          // "Indirizzo"
-    QLineEdit *&indirw = parte_.indirizzo;
+    QLineEdit *&indirw = parte_.indirizzo;      // "Indirizzo"
+    QLineEdit *capw = nullptr;
     QLineEdit *&cittaw = parte_.citta;
     QLineEdit *numerw = nullptr;        // "Ordine Nr."
     QLineEdit *dataw = nullptr;         // "Del"

@@ -153,6 +153,8 @@ Result<EsitoRicevimento> riceviOrdine(const Database &db, const ChiaveDocumento 
     s.magazzino = items::Documento::OrdineInBollaFornitore;
     s.movimentaMagazzino = *movimenta;
     s.origineConvertita = evaso;
+    // The note is worth what was delivered.
+    s.totali = orders::scriviTotaliOrdineFornitore;
 
     EsitoRicevimento esito;
     // Only a type that moves stock dates and loads the lines, and only

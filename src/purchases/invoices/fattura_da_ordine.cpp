@@ -34,6 +34,12 @@ bool campoVuoto(const Row &r, const QString &campo)
     return r.isNull(campo) || r.text(campo).trimmed().isEmpty();
 }
 
+// A delivery note received and waiting for its invoice.
+bool notaRicevuta(const Row &testata)
+{
+    return !campoVuoto(testata, sf("fl2ts")) && rtrim(testata.text(sf("fl2ts"))) == orders::StatoRicevuto;
+}
+
 // A stored date (ISO) in the short form; empty for none.
 QString dataCampo(const Row &r, const QString &campo)
 {
@@ -137,6 +143,7 @@ Result<AperturaControfattura> aperturaControfattura(const Database &db, const Ch
     const Row &o = **letta;
     a.trovata = true;
     a.evasa = orders::ordineEvaso(o);
+    a.bolla = notaRicevuta(o);
     const auto numero = [&o](const char *campo, QString &casella) {
         if (!campoVuoto(o, sf(campo)))
             casella = numeroComeMemorizzato(o.real(sf(campo)));
@@ -199,7 +206,8 @@ LetturaControfattura leggiControfattura(const ControfatturaDigitata &d)
                                     f.informazione);
     const std::optional<QDate> giornoFornitore = f.data;
     if (d.evasa)
-        return rifiutoControfattura(delivery::MsgOrdineGiaEvaso, CasellaControfattura::Nessuna);
+        return rifiutoControfattura(d.bolla ? MsgBollaDaImportare : delivery::MsgOrdineGiaEvaso,
+                                    CasellaControfattura::Nessuna);
     const auto numeroFornitore = numeroFatturaFornitore(f.numero);
     if (!numeroFornitore)
         return rifiutoControfattura(MsgNumeroFatturaFornitoreNonNumerico, CasellaControfattura::NumeroFornitore);
@@ -251,7 +259,7 @@ Result<EsitoControfattura> creaControfattura(const Database &db, const ChiaveDoc
     // invoice through the import, and a source is invoiced once.
     conv.controlla = [](const Database &, const Row &testata) -> Status {
         if (orders::ordineEvaso(testata))
-            return fail(delivery::MsgOrdineGiaEvaso);
+            return fail(notaRicevuta(testata) ? MsgBollaDaImportare : delivery::MsgOrdineGiaEvaso);
         return {};
     };
     conv.prendiRiga = [&copiate](const Row &r) {
@@ -323,7 +331,8 @@ Result<EsitoControfattura> creaControfattura(const Database &db, const ChiaveDoc
                             {{sf("codutente"), k.societa}, {sf("anno"), k.anno}, {sf("numero"), k.numero}});
         if (!u)
             return u.failure();
-        return {};
+        // Invoiced, the source is worth what was delivered.
+        return orders::scriviTotaliOrdineFornitore(db2, k);
     };
     auto esito = documents::converti(db, conv);
     if (!esito)

@@ -24,6 +24,11 @@ inline const QString MsgNumeroFatturaNonCorretto =
 inline const QString MsgSenzaRigheConsegnate =
     QStringLiteral("ATTENZIONE !!! Il documento non ha righe con quantità consegnata: la controfattura non è stata "
                    "creata ...");
+// A received delivery note is invoiced from the supplier invoice, by the
+// import of notes: the refusal of the order's words says where to go.
+inline const QString MsgBollaDaImportare =
+    QStringLiteral("ATTENZIONE !!! L'ordine è già  evaso ...\n"
+                   "La bolla si fattura dalla Controfattura del fornitore con il pulsante \"Importo Bolle\".");
 // The transport reason the invoice starts from.
 inline constexpr int CausaleControfattura = 4;
 
@@ -44,6 +49,7 @@ data::Values rigaCopiata(const data::Row &riga);
 struct AperturaControfattura {
     bool trovata = false;       // the source is on file
     bool evasa = false;         // it was received or invoiced already
+    bool bolla = false;         // a received delivery note, not yet invoiced
     QString numero;             // the invoice number proposed (the source's when the series has no row)
     QString data;               // its date, short form; empty without a series row
     QString numeroFornitore;    // the supplier's invoice
@@ -76,6 +82,7 @@ struct ControfatturaDigitata {
     QString sconto1;
     QString sconto2;
     bool evasa = false;         // the source's state when the window opened
+    bool bolla = false;         // the source was a received delivery note
 };
 
 // The box a refusal points at.
@@ -127,7 +134,8 @@ struct EsitoControfattura {
 // Makes the invoice of year `origine.anno` from the source `origine`.
 // Inside the transaction: a source no longer on file is refused with
 // MsgOrdineNonPresente, one received or invoiced meanwhile (a note made by
-// the receipt window included) with MsgOrdineGiaEvaso, one without a
+// the receipt window included) with MsgOrdineGiaEvaso (a received note
+// with MsgBollaDaImportare), one without a
 // delivered line with MsgSenzaRigheConsegnate, an invoice number in use
 // with controfatturaGiaCreata, an eighth VAT code or a line with an amount
 // and no code by the totals' refusals.  `ivaTrasporto` is the company's

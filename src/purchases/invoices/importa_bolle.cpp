@@ -1,6 +1,7 @@
 #include "purchases/invoices/importa_bolle.h"
 
 #include "core/formato.h"
+#include "data/decimal.h"
 #include "data/guasti.h"
 #include "documents/dichiarazione.h"
 #include "documents/stati.h"
@@ -47,6 +48,16 @@ Status marca(const Database &db, const ChiaveDocumento &k, bool segnata)
     if (!u)
         return u.failure();
     return {};
+}
+
+// What a note line bills: its final cost times the quantity delivered,
+// to the cent.
+Decimal importoConsegnato(const Row &r)
+{
+    const auto valore = [&r](const QString &campo) {
+        return !r.has(campo) || r.isNull(campo) ? Decimal() : decimalValue(r.value(campo));
+    };
+    return moltiplica(valore(ib("costof")), valore(ib("quanci")), 2);
 }
 
 // A taken note and its lines.
@@ -215,9 +226,15 @@ Result<EsitoImportazione> importaBolle(const Database &db, const ChiaveDocumento
         for (const Row &r : b.righe) {
             documents::RigaDocumento copia;
             copia.campi = rigaCopiata(r);
-            for (auto &[campo, valore] : copia.campi)
+            for (auto &[campo, valore] : copia.campi) {
                 if (campo == ib("tipmov") && (valore.isNull() || valore.toString().trimmed().isEmpty()))
                     valore = documents::RigaArticolo;
+                // The note line's amount is its ordered quantity's; the
+                // invoice bills what was delivered: nothing for a line
+                // delivered 0.
+                if (campo == ib("totrig"))
+                    valore = importoConsegnato(r);
+            }
             copia.origine = documents::RigaOrigine{orders::disposizioneOrdiniFornitori().righe, nota.anno, nota.numero,
                                                    int(interoBolla(r, ib("bns")))};
             s.righe.append(copia);

@@ -62,8 +62,9 @@ struct EsitoImportazione {
 // marks left on any other row of the supplier are cleared.  A taken note
 // without lines refuses the whole import (bollaSenzaRighe).  Each note
 // gives a reference line naming it ("Rif.Bolla nr. ..."), then a copy of
-// each of its lines as stored, all numbered after the invoice's last
-// line; the notes become invoiced ("F") with the invoice's year, number
+// each of its lines as stored, billing what was delivered (`totrig` the
+// final cost times `quanci`, to the cent), all numbered after the
+// invoice's last line; the notes become invoiced ("F") with the invoice's year, number
 // and date, their marks cleared.  With no marked note nothing is written
 // (messaggio MsgNessunaBollaSelezionata).
 Result<EsitoImportazione> importaBolle(const data::Database &db, const documents::ChiaveDocumento &fattura);

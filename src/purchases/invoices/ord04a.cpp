@@ -56,6 +56,7 @@ bool ord04a::carica()
         return false;
     }
     evasa_ = a->evasa;
+    bolla_ = a->bolla;
     modulo.annordw->setText(QString::number(chiave_.anno));
     modulo.numordw->setText(a->numero);
     modulo.datordw->setText(a->data);
@@ -103,6 +104,7 @@ void ord04a::elabora()
     d.sconto1 = modulo.sco1w->text();
     d.sconto2 = modulo.sco2w->text();
     d.evasa = evasa_;
+    d.bolla = bolla_;
     const LetturaControfattura l = leggiControfattura(d);
     if (!l.ok()) {
         QWidget *casella = nullptr;

@@ -37,6 +37,7 @@ private:
     data::Database db_;
     documents::ChiaveDocumento chiave_;
     bool evasa_ = false;        // the source was received or invoiced when the window opened
+    bool bolla_ = false;        // the source was a received delivery note
     QString ivaTrasporto_;      // the company's VAT code of transport costs
 };
 

@@ -58,6 +58,16 @@ void coloraSfondo(QLineEdit *box, const QColor &colore)
     box->setPalette(p);
 }
 
+// The boxes that only show what the item gives: red text on the grey of a
+// box one cannot type into, kept whatever clears the others.
+void sola(QLineEdit *box)
+{
+    box->setReadOnly(true);
+    coloraTesto(box, Qt::red);
+    coloraSfondo(box, grigioChiaro());
+    fissaColoreNormale(box);
+}
+
 } // namespace
 
 FinestraRigaAcquisto::FinestraRigaAcquisto(ImpostazioneRigaAcquisto impostazione, QWidget *parent)
@@ -111,13 +121,13 @@ void FinestraRigaAcquisto::costruisci()
     static const TableDecl ordini = tabellaOrdini();
     const QList<Campo> campi = campiRiga();
     campi_.crea(this, campi, &ordini);
-    for (QLineEdit *box : {eanw, codfow})
-        box->setReadOnly(true);
     smw->setToolTip(SuggerimentoScontoRiga);
 
     const QColor rosso(Qt::red), blu(Qt::blue);
-    for (QLineEdit *box : {codarw, eanw, codfow, costobw, conaiw, costofw})
+    for (QLineEdit *box : {codarw, costobw, conaiw, costofw})
         coloraTesto(box, rosso);
+    for (QLineEdit *box : {eanw, codfow})
+        sola(box);
     coloraTesto(desarw, rosso, true);
     for (QLineEdit *box : {sco1w, sco2w, sco3w, smw})
         coloraTesto(box, blu);

@@ -66,8 +66,9 @@ QList<Campo> ord02::campiOrdine()
             .conVerifica([this] { return confermaFornitore(true); }).poiA(&Command5),
         Campo{VESK_CASELLA(pivaw)}.conLarghezza(16).accantoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(Text1), {}, u"Tel."}.conLarghezza(15).affiancatoAlPrecedente().soloLettura(),
-        Campo{VESK_CASELLA(capw), {}, u"Indirizzo"}.conLarghezza(5).soloLettura(),
-        parte_.riga(Parte::Indirizzo, {}, 45, u"indirw").accantoAlPrecedente().soloLettura(),
+        // Street, postcode and town, as the supplier's card has them.
+        parte_.riga(Parte::Indirizzo, u"Indirizzo", 45, u"indirw").soloLettura(),
+        Campo{VESK_CASELLA(capw)}.conLarghezza(5).accantoAlPrecedente().soloLettura(),
         parte_.riga(Parte::Citta, {}, 30, u"cittaw").accantoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(numbolw), u"numbol", u"Nr.Bolla "}.conLarghezza(10).soloLettura(),
         Campo{VESK_CASELLA(datbolw), u"datbol", u"Del", Formato::Data}.conLarghezza(10).affiancatoAlPrecedente().soloLettura(),

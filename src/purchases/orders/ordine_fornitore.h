@@ -17,7 +17,12 @@ inline const QString MsgDataConsegnaMancante =
 inline const QString MsgFornitoreInesistente =
     QStringLiteral("ATTENZIONE !!!! Codice Fornitore non esistente in Archivio ...");
 inline const QString MsgSelezionaFornitore = QStringLiteral("ATTENZIONE !!!! Selezionare il Fornitore  ...");
-inline const QString MsgConsegnateNulle = QStringLiteral("ATTENZIONE !!! Le quantità consegnate sono nulle ...");
+// Nothing delivered yet: the quantities come from the lines, or all at once
+// from the confirmation button.
+inline const QString MsgConsegnateNulle =
+    QStringLiteral("ATTENZIONE !!! Le quantità consegnate sono nulle ...\n"
+                   "Indicare la Q.Consegnata nelle righe, oppure premere \"Confermi Tutte le Quantità\" "
+                   "se è arrivato tutto l'ordinato.");
 inline const QString DomandaCancellaOrdine =
     QStringLiteral("Attenzione  !!  Sei sicuro di voler Cancellare questo Ordine ?");
 inline const QString TitoloCancellaOrdine = QStringLiteral("Cancellazione Ordine");

@@ -58,6 +58,7 @@ documents::SalvataggioDocumento salvataggioAcquisto(const TipoRigaAcquisto &tipo
     s.azione = documents::Azione::Modifica;
     s.magazzino = tipo.magazzino;
     s.movimentaMagazzino = tipo.magazzino.has_value() && movimentaMagazzino;
+    s.totali = tipo.totaliTestata;
     return s;
 }
 
@@ -114,6 +115,7 @@ const TipoRigaAcquisto &tipoRigaOrdineFornitore()
         // Order lines move no stock, whatever another window left.
         r.magazzino = std::nullopt;
         r.rifiuto = [](const Row &testata) { return ordineEvaso(testata) ? MsgOrdineEvasoNonModificabile : QString(); };
+        r.totaliTestata = scriviTotaliOrdineFornitore;
         return r;
     }();
     return t;
@@ -143,6 +145,7 @@ const TipoRigaAcquisto &tipoRigaBollaFornitore()
         };
         r.unitaDaArticolo = true;
         r.noteSenzaArticolo = true;
+        r.totaliTestata = scriviTotaliOrdineFornitore;
         return r;
     }();
     return t;

@@ -55,6 +55,9 @@ struct TipoRigaAcquisto {
     // The kind's own words for a document no longer on file (none: the
     // order's).
     std::function<QString(const documents::ChiaveDocumento &)> scomparso;
+    // Run inside each store and deletion, after the lines: the header's
+    // totals brought up to its lines (none: the header stores none).
+    documents::PassoDocumento totaliTestata;
 };
 
 // The supplier-order lines: no stock moves (the goods reach stock when the

@@ -24,14 +24,24 @@ struct Posizioni {
     double fondo = 0;
 };
 
-// The order as its print reads it, with the three sums of its lines.
+// The order as its print reads it, with the three sums of its lines and
+// the value of what was ordered and of what was delivered (none when the
+// totals cannot place a line: an amount without a VAT code, an eighth code).
 struct OrdineStampa {
     const documents::DocumentoLetto *ordine = nullptr;
     IntestazioneOrdine intestazione;
     Decimal ordinato;           // quantita
     Decimal consegnato;         // quanci
     Decimal importo;            // totrig
+    std::optional<documents::TotaliAcquisto> valoreOrdinato;
+    std::optional<documents::TotaliAcquisto> valoreConsegnato;
 };
+
+// An amount of a value, nothing when there is no value.
+QString valore(const std::optional<documents::TotaliAcquisto> &v, Decimal documents::TotaliAcquisto::*campo)
+{
+    return v ? numeroGenerale((*v).*campo) : QString();
+}
 
 struct CellaRiga {
     double x1;
@@ -103,25 +113,26 @@ void testap(Stampa &s, const OrdineStampa &o, Posizioni &p)
 }
 
 // The totals block, on a page of its own when the rows left no room above
-// its rows.  The VAT and the totals are printed empty: the print reads no
-// VAT rate.
+// its rows: what was ordered and what was delivered, each with its VAT at
+// the rate of each line's code and its total.
 void totali(Stampa &s, const OrdineStampa &o, Posizioni &p)
 {
     if (p.fondo + 8 > CimaTotaliOrdine) {
         s.nuovaPagina();
         testap(s, o, p);
     }
+    using T = documents::TotaliAcquisto;
     const RigheTotaliAcquisto righe = {{
         {{10, 70, QStringLiteral("Ordinato"), {}},
          {70, 140, QStringLiteral("Q.tà ="), numeroGenerale(o.ordinato)},
          {140, 240, QStringLiteral("Imp.="), numeroGenerale(o.importo)},
-         {240, 340, QStringLiteral("Iva ="), {}},
-         {340, 440, QStringLiteral(" Totale ="), {}}},
+         {240, 340, QStringLiteral("Iva ="), valore(o.valoreOrdinato, &T::totiva)},
+         {340, 440, QStringLiteral(" Totale ="), valore(o.valoreOrdinato, &T::totale)}},
         {{10, 70, QStringLiteral("Consegnato"), {}},
          {70, 140, QStringLiteral("Q.tà ="), numeroGenerale(o.consegnato)},
-         {140, 240, QStringLiteral("Imp. ="), {}},
-         {240, 340, QStringLiteral("Iva ="), {}},
-         {340, 440, QStringLiteral(" Totale ="), {}}},
+         {140, 240, QStringLiteral("Imp. ="), valore(o.valoreConsegnato, &T::totimp)},
+         {240, 340, QStringLiteral("Iva ="), valore(o.valoreConsegnato, &T::totiva)},
+         {340, 440, QStringLiteral(" Totale ="), valore(o.valoreConsegnato, &T::totale)}},
     }};
     totaliAcquisto(s, p.fondo, 440, righe);
 }
@@ -224,12 +235,15 @@ void totaliAcquisto(Stampa &s, double fondo, double destra, const RigheTotaliAcq
 
 void disegnaOrdine(Stampa &s, const documents::DocumentoLetto &ordine, const IntestazioneOrdine &intestazione)
 {
-    OrdineStampa o{&ordine, intestazione, {}, {}, {}};
+    OrdineStampa o{&ordine, intestazione, {}, {}, {}, {}, {}};
     for (const data::Row &r : ordine.righe) {
         o.ordinato += r.decimal(QStringLiteral("quantita"));
         o.consegnato += r.decimal(QStringLiteral("quanci"));
         o.importo += r.decimal(QStringLiteral("totrig"));
     }
+    for (auto [consegnato, v] : {std::pair{false, &o.valoreOrdinato}, std::pair{true, &o.valoreConsegnato}})
+        if (auto t = valoreOrdineFornitore(ordine.righe, consegnato))
+            *v = *t;
     auto posizioni = std::make_shared<Posizioni>();
     disegnaDichiarata(s, dichiaraOrdine(posizioni), o);
 }

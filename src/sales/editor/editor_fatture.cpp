@@ -1,6 +1,7 @@
 #include "sales/editor/editor_fatture.h"
 
 #include "core/formato.h"
+#include "core/tabella_gestita.h"
 #include "core/righe_griglia.h"
 #include "documents/riepiloghi.h"
 #include "documents/salvataggio_riga.h"
@@ -217,6 +218,32 @@ Result<documents::RicalcoloFattura> totaliEditor(const Database &db, const docum
     if (auto c = tx.commit(); !c)
         return c.failure();
     return r;
+}
+
+// The header's totals stored again from the stored lines, with `bolli` as
+// its stamp duty (stored with them) when given: the document's save with
+// its totals step.  A header not on file, blocked or sent is left as it is.
+Status scriviTotaliEditor(const Database &db, const documents::ChiaveDocumento &chiave, std::optional<Decimal> bolli,
+                          const RegoleEditor &regole)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto testata = leggiDocumento(db, chiave, regole);
+    if (!testata)
+        return testata.failure();
+    if (!testata->has_value() || !consentitaA(regole, **testata, documents::Azione::Modifica))
+        return {};
+    documents::SalvataggioDocumento s;
+    s.disposizione = regole.disposizione;
+    s.dichiarazioneTestata = regole.dichiarazioneTestata;
+    s.chiave = chiave;
+    if (bolli)
+        s.testata = Values{{ef("bolli"), QVariant(*bolli)}};
+    s.totali = regole.totali;
+    if (auto e = documents::salva(db, s); !e)
+        return e.failure();
+    return tx.commit();
 }
 
 // The line's boxes checked and turned into the line the one line save
@@ -570,18 +597,10 @@ Status salvaBolli(const Database &db, const documents::ChiaveDocumento &chiave, 
     auto testata = invoicing::leggiFattura(db, chiave);
     if (!testata)
         return testata.failure();
-    if (!testata->has_value() ||
-        !documents::consentita(documents::statoDi(disposizioneFatture().testata, **testata), documents::Azione::Modifica) ||
-        documents::terminiDa(**testata).bolli == bolli)
+    if (!testata->has_value() || documents::terminiDa(**testata).bolli == bolli)
         return {};
-    documents::SalvataggioDocumento s;
-    s.disposizione = disposizioneFatture();
-    s.dichiarazioneTestata = &invoicing::dichiarazioneFatte();
-    s.chiave = chiave;
-    s.testata = Values{{ef("bolli"), QVariant(bolli)}};
-    s.totali = invoicing::passoTotali();
-    if (auto e = documents::salva(db, s); !e)
-        return e.failure();
+    if (auto s = scriviTotaliEditor(db, chiave, bolli, {}); !s)
+        return s;
     return tx.commit();
 }
 
@@ -599,6 +618,79 @@ Result<documents::RicalcoloFattura> ricalcolaFattura(const Database &db, const d
                                                      const RegoleEditor &regole)
 {
     return totaliEditor(db, chiave, std::nullopt, regole);
+}
+
+Result<documents::RicalcoloFattura> memorizzaTotaliFattura(const Database &db, const documents::ChiaveDocumento &chiave,
+                                                           std::optional<Decimal> bolli, const RegoleEditor &regole)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    if (auto s = scriviTotaliEditor(db, chiave, bolli, regole); !s)
+        return s.failure();
+    auto totali = totaliEditor(db, chiave, bolli, regole);
+    if (!totali)
+        return totali.failure();
+    if (auto c = tx.commit(); !c)
+        return c.failure();
+    return *totali;
+}
+
+Result<documents::RicalcoloFattura> salvaCelleRigaFattura(const Database &db, const documents::ChiaveDocumento &chiave,
+                                                          const CelleRigaFattura &riga, const RegoleEditor &regole)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto letta = leggiDocumento(db, chiave, regole);
+    if (!letta)
+        return letta.failure();
+    if (!letta->has_value())
+        return fail(regole.nonPresente, Causa::Scomparsa);
+    if (!consentitaA(regole, **letta, documents::Azione::Modifica))
+        return fail(MsgDocumentoNonModificabile);
+    auto salvata = rigaSalvata(db, chiave, riga.numero, regole);
+    if (!salvata)
+        return salvata.failure();
+    if (!salvata->has_value())
+        return fail(MessaggioRigaScomparsa, Causa::Scomparsa);
+    // The line keeps the kind it was stored with.
+    const bool articolo = rtrim((**salvata).text(ef("tipmov"))).trimmed() != documents::RigaNota;
+    for (const auto &[campo, valore] : riga.celle)
+        if (articolo && campo == ef("quantita") && (valore.isNull() || valore.toString().trimmed().isEmpty()))
+            return fail(MsgQuantitaVuota);
+    auto tipo = tipoEditor(db, (**letta).text(ef("tipodoc")));
+    if (!tipo)
+        return tipo.failure();
+    if (regole.segnoDalTipo && tipo->negativo && riga.quantita > Decimal())
+        return fail(MsgQuantitaPositiva);
+    documents::SalvataggioDocumento s;
+    s.disposizione = regole.disposizione;
+    s.dichiarazioneTestata = regole.dichiarazioneTestata;
+    s.dichiarazioneRighe = regole.dichiarazioneRighe;
+    s.chiave = chiave;
+    s.magazzino = regole.magazzino;
+    s.movimentaMagazzino = movimentaEditor(*tipo, regole);
+    documents::RigaNuova r;
+    r.numero = riga.numero;
+    r.articolo = articolo;
+    // The item and barcode stay as stored: nothing of the item is read again.
+    r.completa = false;
+    r.quantita = riga.quantita;
+    r.prezzo = riga.prezzo;
+    r.sconto = riga.sconto;
+    r.campi = riga.celle;
+    documents::TipoRiga tipoRiga = tipoRigaFattura(regole);
+    if (regole.rigaZeroRifiutata)
+        tipoRiga.quantitaZero = MsgQuantitaZero;
+    if (auto esito = documents::salvaRighe(db, tipoRiga, {}, s, {r}); !esito)
+        return esito.failure();
+    auto totali = totaliEditor(db, chiave, std::nullopt, regole);
+    if (!totali)
+        return totali.failure();
+    if (auto c = tx.commit(); !c)
+        return c.failure();
+    return *totali;
 }
 
 Result<std::optional<Row>> leggiDocumento(const Database &db, const documents::ChiaveDocumento &chiave,

@@ -273,6 +273,41 @@ Result<documents::RicalcoloFattura> ricalcolaFattura(const data::Database &db, c
 Result<documents::RicalcoloFattura> ricalcolaFattura(const data::Database &db, const documents::ChiaveDocumento &chiave,
                                                      const RegoleEditor &regole = {});
 
+// "Ricalcola Totali": the totals of the stored document recomputed from
+// its lines and stored, whether or not they changed since they were last
+// stored, with `bolli` as its stamp duty when given (stored with them;
+// none: the header's).  A blocked or sent document gets them computed,
+// nothing stored; a document not on file has zero totals, nothing written.
+Result<documents::RicalcoloFattura> memorizzaTotaliFattura(const data::Database &db,
+                                                           const documents::ChiaveDocumento &chiave,
+                                                           std::optional<Decimal> bolli,
+                                                           const RegoleEditor &regole = {});
+
+// The cells of a stored line typed in the grid: the line's number, its
+// quantity, price and discount as the grid holds them, and the typed
+// cells (description, promotional price, ...) as they are to be written.
+struct CelleRigaFattura {
+    int numero = 0;
+    Decimal quantita;
+    Decimal prezzo;
+    Decimal sconto;
+    data::Values celle;
+};
+
+// Rewrites stored line `numero` with the cells typed in the grid, in one
+// save: its total by the line rule (quantity x price less the discount),
+// its stock moved by the difference, the header's totals stored.  The line
+// keeps its kind, item and barcode (the item is not looked up again).
+// Refused with nothing written: a document blocked or sent
+// (MsgDocumentoNonModificabile) or no longer on file, a line no longer on
+// file (MessaggioRigaScomparsa; both Causa::Scomparsa), an empty quantity
+// on an item line (MsgQuantitaVuota), a positive quantity where the type
+// wants it negative and `regole` checks the sign.
+Result<documents::RicalcoloFattura> salvaCelleRigaFattura(const data::Database &db,
+                                                          const documents::ChiaveDocumento &chiave,
+                                                          const CelleRigaFattura &riga,
+                                                          const RegoleEditor &regole = {});
+
 // The stored header of the editor's document, or none.
 Result<std::optional<data::Row>> leggiDocumento(const data::Database &db, const documents::ChiaveDocumento &chiave,
                                                 const RegoleEditor &regole = {});

@@ -12,6 +12,9 @@
 #include "customers/contesto_clienti.h"
 #include "customers/scelta_clienti.h"
 #include "documents/disposizione.h"
+#include "documents/salvataggio_riga.h"
+#include "documents/voce_riga.h"
+#include "pricelists/prezzo_riga.h"
 #include "pricelists/testata_listini.h"
 #include "sales/editor/cassa.h"
 #include "sales/invoicing/fatture_vendita.h"
@@ -46,6 +49,7 @@ const QString RegistroFatture = QStringLiteral("fat01");
 const QString StornoFattura = QStringLiteral("bol02c");
 const QString TrasportoFattura = QStringLiteral("bol02a");
 const QString StampaFatture = QStringLiteral("prt10");
+const QString MsgListinoNonInArchivio = QStringLiteral("ATTENZIONE ! ! ! . Il Listino non è in archivio !!!");
 // Enter in the quantity or the price: the first 15 characters, with the
 // decimal comma for a point.
 void virgolaDecimale(QLineEdit *box)
@@ -90,7 +94,7 @@ QList<Campo> fat02::campiDocumento()
         }),
         parte_.riga(Parte::NomeSede, {}, 45).accantoAlPrecedente().poiA(&codarw),
         parte_.riga(Parte::Indirizzo, {}, 45, u"indisew").soloLettura(),
-        parte_.riga(Parte::Listino, u"Listino", 3).poiA(&codarw),
+        parte_.riga(Parte::Listino, u"Listino", 3).poiA(&codarw).conVerifica([this] { return confermaListino(); }),
         parte_.riga(Parte::NomeListino, {}, 30).accantoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(bolliw), u"bolli", u"Spese Bollo", Formato::Importo}.conLarghezza(10).affiancatoAlPrecedente().conVerifica([this] {
             caltot();
@@ -234,7 +238,7 @@ void fat02::costruisci()
         };
     campi_.installa(this, tasti);
 
-    connect(Command1, &QPushButton::clicked, this, &fat02::caltot);
+    connect(Command1, &QPushButton::clicked, this, &fat02::ricalcolaTotali);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(Command5, &QPushButton::clicked, this, &fat02::registra);
     connect(Command6, &QPushButton::clicked, this, &fat02::elimina);
@@ -375,6 +379,83 @@ void fat02::caricaParte()
     }
     parte_.mostraSede(cliente_, sede_);
     parte_.mostraListino(listino_);
+}
+
+bool fat02::confermaListino()
+{
+    QString codice = codlisw->text().trimmed().left(3);
+    // A supplier's "0" is no list; "000" is the web list, which has no header.
+    if (tipo_.fornitore && codice == QStringLiteral("0"))
+        codice.clear();
+    if (!codice.isEmpty() && codice != QStringLiteral("000")) {
+        auto testata = tipo_.fornitore ? tables::leggiTestataListino(db_, codice)
+                                       : pricelists::leggiTestataListinoVendita(db_, codice);
+        if (!testata) {
+            errore(testata.error());
+            return false;
+        }
+        if (!testata->has_value()) {
+            kit::rifiuta(this, MsgListinoNonInArchivio, codlisw);
+            return false;
+        }
+    }
+    listino_ = codice;
+    parte_.mostraListino(listino_);
+    return true;
+}
+
+void fat02::invioCodice()
+{
+    if (!tipo_.fornitore) {
+        EditoreRighe::invioCodice();
+        return;
+    }
+    // A list kept as a sales list prices the lines as every document's.
+    if (!listino_.isEmpty()) {
+        auto vendita = pricelists::leggiTestataListinoVendita(db_, listino_);
+        if (!vendita || vendita->has_value()) {
+            EditoreRighe::invioCodice();
+            return;
+        }
+    }
+    if (codiceCambiato()) {
+        messaggio(documents::MsgCodiciDiversi, Icona::Errore);
+        Command3->setEnabled(false);
+        return;
+    }
+    const QString codice = codarw->text().trimmed();
+    if (!codice.isEmpty() && !codarw->text().startsWith(QLatin1Char(' '))) {
+        auto a = documents::articoloDellaRiga(db_, QString(), codice, QString(), dataRighe());
+        if (!a) {
+            errore(a.error());
+            return;
+        }
+        if (!a->has_value()) {
+            // Nothing of an item the code box does not name stays.
+            for (QLineEdit *box : {eanw, descrw, prezzow, ivaw, umw})
+                box->clear();
+            kit::rifiuta(this, documents::MsgArticoloInesistente, codarw);
+            return;
+        }
+        const pricelists::PrezzoArticolo &p = **a;
+        double costo = p.costo;
+        if (!listino_.isEmpty()) {
+            auto netto = pricelists::costoFornitore(db_, listino_, p.codart, dataRighe());
+            if (!netto) {
+                errore(netto.error());
+                return;
+            }
+            if (netto->has_value())
+                costo = **netto;
+        }
+        codarw->setText(p.codart);
+        descrw->setText(p.descrizione);
+        prezzow->setText(numeroComeMemorizzato(costo));
+        ivaw->setText(p.iva);
+        umw->setText(p.um);
+        eanw->setText(p.ean);
+    }
+    quanw->setFocus();
 }
 
 qint64 fat02::numeroDi(const QLineEdit *box) { return kit::numeroCasella(box); }

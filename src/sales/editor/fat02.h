@@ -98,6 +98,14 @@ public:
     virtual void confermaData();
     virtual void confermaCliente();
     virtual void confermaSede();
+    // Enter in "Listino": the typed list, when on file (a supplier's in the
+    // supplier lists), is the one the next lines take; false after the
+    // refusal, shown on the box.
+    bool confermaListino();
+    // Enter in the item code.  A supplier's document whose list is no
+    // sales list takes the item at its cost: the net cost of its row in
+    // the supplier list, else the card's last cost.
+    void invioCodice() override;
     void note() override;
     void bloccaSblocca();
     void elimina();
@@ -111,6 +119,13 @@ public:
     void registra();
     // The totals and the VAT summary from the stored lines.
     void caltot() override;
+    // "Ricalcola Totali": the same, stored in the header.
+    void ricalcolaTotali();
+    // Enter in the credit note's grid (`calcola`): the current line's
+    // total again from its quantity, price and discount, stored with the
+    // header's totals; then the totals, and the lines read and laid out
+    // again.
+    void calcola(int riga);
 
 protected:
     // The windows built over this editor's code: the credit-note editor
@@ -161,6 +176,8 @@ protected:
     QList<Campo> campiDocumento();
     void costruisci();
     void costruisciRighe(QBoxLayout *v);
+    // The cells of the credit note's grid typed in place.
+    void celleNotaCredito(ImpostazioneGriglia &g);
     // The party of the document into the boxes: a customer with its site,
     // list and defaults, or a supplier.  A code not on file leaves the
     // name empty.
@@ -168,7 +185,7 @@ protected:
     // A new document's number proposed from its series; false after a
     // failure (shown).
     virtual bool proponiNumero();
-    void mostraRicalcolo(const documents::RicalcoloFattura &r);
+    virtual void mostraRicalcolo(const documents::RicalcoloFattura &r);
     documents::ChiaveDocumento chiaveRighe() const override { return chiave_; }
     bool righeModificabili() override { return true; }
     std::optional<documents::RigaEditata> leggiRiga() override;
@@ -185,6 +202,8 @@ protected:
     QDate dataDocumento() const;
     // A window about the stored document (`bol02c`, `bol02a`).
     void apriSulDocumento(const QString &nome);
+    // The totals computed and shown; stored too with `memorizza`.
+    void totali(bool memorizza);
 
     const Variante variante_ = Variante::Documenti;
     // The boxes of the party, the site and the item take Enter as the

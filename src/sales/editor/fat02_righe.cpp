@@ -57,11 +57,16 @@ void fat02::costruisciRighe(QBoxLayout *v)
         mostrate[4].titolo = QStringLiteral("Quantità");
         mostrate.move(4, 2);
         mostrate.erase(mostrate.begin() + 8, mostrate.begin() + 10);
+        mostrate[3].larghezza = 1500;
+        mostrate[4].larghezza = 4000;
+        mostrate[6].larghezza = 900;
     }
     ImpostazioneGriglia g = grigliaRighe(righeTabella_, mostrate,
                                          {QStringLiteral("bflag1"), QStringLiteral("numbo"), QStringLiteral("annobo")});
     // A row is chosen by a click, or by Enter on the current row.
     g.invio = [this](int riga) { scegliRiga(riga); };
+    if (notaCredito_)
+        celleNotaCredito(g);
     creaGriglia(std::move(g), v);
 
     creaRiepilogoIva();
@@ -72,7 +77,64 @@ void fat02::costruisciRighe(QBoxLayout *v)
                 {&totalew, u"totalew", totale, 2}});
 }
 
-void fat02::caltot()
+void fat02::celleNotaCredito(ImpostazioneGriglia &g)
+{
+    // The credit note's stored lines are changed in place as well: each
+    // typed cell is stored at once through the line save, with the line's
+    // total, its stock difference and the header's totals.  The total
+    // follows quantity, price and discount, so it is not typed; a row is
+    // chosen by a click, and Enter recomputes it (`calcola`).
+    const QStringList celle = {QStringLiteral("quantita"), QStringLiteral("descrizione"), QStringLiteral("prezzo"),
+                               QStringLiteral("przpro"), QStringLiteral("sconto")};
+    celleDigitate(g, celle, [this](const Database &db, const documents::RigaEditata &r, const Values &digitate) {
+        auto salvata = salvaCelleRigaFattura(db, chiave_, {r.numero, r.quantita, r.prezzo, r.sconto, digitate}, regole());
+        return salvata ? Status() : Status(salvata.failure());
+    });
+    // An emptied price or discount is 0, as in the line boxes.
+    for (const QString &campo : {QStringLiteral("prezzo"), QStringLiteral("przpro"), QStringLiteral("sconto")})
+        if (const Column *c = g.tabella.column(campo))
+            g.regole[campo].lettura = vuotoComeZero(*c);
+    // The row then shows the line as stored, its total with it.
+    g.scrivi = [scrivi = std::move(g.scrivi), tabella = righeTabella_.name](const Database &db,
+                                                                              RigaDaScrivere &r) -> Status {
+        if (Status s = scrivi(db, r); !s)
+            return s;
+        auto nome = quotaNome(tabella);
+        if (!nome)
+            return nome.failure();
+        auto letta = db.first(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(*nome), {r.rowid});
+        if (!letta)
+            return letta.failure();
+        if (letta->has_value())
+            for (auto &[campo, valore] : r.valori)
+                if ((**letta).has(campo))
+                    valore = (**letta).value(campo);
+        return {};
+    };
+    g.invio = [this](int riga) { calcola(riga); };
+}
+
+void fat02::calcola(int riga)
+{
+    if (riga >= 0 && riga < Grid1->righe()) {
+        const Row r = Grid1->riga(riga);
+        auto salvata = salvaCelleRigaFattura(db_, chiave_,
+                                             {int(r.integer(QStringLiteral("bns"))), r.decimal(QStringLiteral("quantita")),
+                                              r.decimal(QStringLiteral("prezzo")), r.decimal(QStringLiteral("sconto")), {}},
+                                             regole());
+        if (!salvata)
+            messaggio(salvata.error(), Icona::Errore);
+    }
+    Grid1->aggiorna();
+    caltot();
+    Grid1->disponiColonne();
+}
+
+void fat02::caltot() { totali(false); }
+
+void fat02::ricalcolaTotali() { totali(true); }
+
+void fat02::totali(bool memorizza)
 {
     if (!db_.isOpen())
         return;
@@ -84,7 +146,13 @@ void fat02::caltot()
         bolliw->setText(QStringLiteral("0"));
     if (bolliDallaCasella && !caselleLette({QStringLiteral("bolli")}))
         return;
-    auto r = bolliDallaCasella ? ricalcolaFattura(db_, chiave_, bolli()) : ricalcolaFattura(db_, chiave_, regole());
+    const std::optional<Decimal> bolliTotali = bolliDallaCasella ? std::optional<Decimal>(bolli()) : std::nullopt;
+    // Showing them computes only; the button stores what it shows, also
+    // when nothing typed changed (the header may hold totals of lines
+    // changed since).
+    auto r = memorizza           ? memorizzaTotaliFattura(db_, chiave_, bolliTotali, regole())
+             : bolliDallaCasella ? ricalcolaFattura(db_, chiave_, *bolliTotali)
+                                 : ricalcolaFattura(db_, chiave_, regole());
     if (!r) {
         messaggio(r.error(), Icona::Errore);
         return;

@@ -44,6 +44,7 @@ fat04::fat04(QWidget *parent) : fat02(parent, Variante::NoteCredito)
                                       std::pair{tivaw, "Totale Iva"}, std::pair{totalew, "Totale Fattura"},
                                       std::pair{totscw, "Totale Sconto"}})
         titoloTotale(box, QString::fromUtf8(titolo));
+    spesew = totale(u"spesew", QStringLiteral("Spese Trasporto"));
     for (QPushButton *b : {Command9, Command10, cmd7})
         b->hide();
     Command4->setText(QString());
@@ -119,6 +120,14 @@ void fat04::caricaParte()
         codlisw->setText(listino_);
     listino_ = codlisw->text().trimmed().left(3);
     parte_.mostraListino(listino_);
+}
+
+void fat04::mostraRicalcolo(const documents::RicalcoloFattura &r)
+{
+    fat02::mostraRicalcolo(r);
+    // The expenses the header holds, which the totals count.
+    if (spesew)
+        spesew->setText(formatta(r.termini.spese, QStringLiteral("#,###,###0.00")));
 }
 
 void fat04::presetNote() { preparaNota(QStringLiteral("Art.")); }

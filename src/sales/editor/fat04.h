@@ -7,10 +7,12 @@
 // checks the number, the party and site boxes only load their names, and
 // the header is written with every stored line; the customer's discount
 // applies to every item line; Enter in the quantity stores the line; a
-// positive quantity is goods coming back into stock; note mode stays on
-// until "Art." is pressed; there is no stamp duty, blocking, reversal or
-// transport data.  No menu opens it: it opens through the registry with a
-// document key.
+// stored line's quantity, description, prices and discount are also typed
+// in the grid; a positive quantity is goods coming back into stock; note
+// mode stays on until "Art." is pressed; there is no stamp-duty box,
+// blocking, reversal or transport window (the header's expenses are only
+// shown with the totals).  No menu opens it: it opens through the registry
+// with a document key.
 
 #include "sales/editor/fat02.h"
 
@@ -23,6 +25,9 @@ public:
     explicit fat04(QWidget *parent = nullptr);
 
     bool carica() override;
+
+    // "Spese Trasporto": the header's transport expenses the totals count.
+    QLineEdit *spesew = nullptr;
 
     // Enter in the date: a number another document of the company and
     // year has is refused; nothing is saved here.
@@ -38,6 +43,7 @@ protected:
     QString nomeFinestra() const override { return nome; }
     void fineNote() override;
     void caricaParte() override;
+    void mostraRicalcolo(const documents::RicalcoloFattura &r) override;
 
 private:
     void presetNote();

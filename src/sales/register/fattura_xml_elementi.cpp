@@ -41,6 +41,10 @@ std::optional<Aliquota> aliquotaDi(const QString &codice)
 
 const Aliquota EsclusaN1{QStringLiteral("0.00"), QStringLiteral("N1")};
 
+// How far the lines of one rate, each rounded to the cent as written, may
+// add up from the taxable amount of the rate's group.
+const Decimal TolleranzaRighe = Decimal::fromInt(1);
+
 } // namespace
 
 // ---------------------------------------------------------------------
@@ -117,9 +121,11 @@ Esito<Cliente> cliente(const Row &c)
     r.destinatario = c.text(QStringLiteral("codiceae")).trimmed().toUpper();
     if (r.destinatario.isEmpty())
         r.destinatario = CodiceDestinatarioPec;
+    // The fiscal code is taken whether or not a VAT number is stored: a
+    // private customer has the code alone.
+    r.codfis = c.text(QStringLiteral("codfis")).trimmed().toUpper();
     if (!c.isNull(QStringLiteral("piva"))) {
         r.piva = c.text(QStringLiteral("piva")).left(11).trimmed();
-        r.codfis = c.text(QStringLiteral("codfis")).trimmed().toUpper();
         // The whole stored number is checked: eleven digits with the
         // right check digit.
         const QString intera = c.text(QStringLiteral("piva")).trimmed();
@@ -127,6 +133,12 @@ Esito<Cliente> cliente(const Row &c)
             return Rifiuto{QStringLiteral("partita IVA cliente non valida (\"%1\")").arg(intera)};
     }
     r.nome = denominazione(c.text(QStringLiteral("dsccliente")));
+    // The exchange system refuses a buyer that it cannot identify.
+    if (r.piva.isEmpty() && r.codfis.isEmpty())
+        return Rifiuto{QStringLiteral("il cliente %1 %2 non ha né partita IVA né codice fiscale: indicare almeno uno "
+                                      "dei due nella sua scheda")
+                           .arg(c.integer(QStringLiteral("codcliente")))
+                           .arg(c.text(QStringLiteral("dsccliente")).trimmed())};
     r.indirizzo = puliscitesto(c.text(QStringLiteral("indirizzo"))).trimmed();
     r.comune = puliscitesto(c.text(QStringLiteral("citta"))).trimmed();
     r.cap = c.text(QStringLiteral("cap")).trimmed();
@@ -289,10 +301,14 @@ Esito<Corpo> corpo(const Row &t, const QList<Row> &righe)
                                .arg(codice)
                                .arg(r.integer(QStringLiteral("bns"))),
                            true};
-        const QString tipo =
-            r.isNull(QStringLiteral("bflag1")) ? QStringLiteral("V") : r.text(QStringLiteral("bflag1")).trimmed().toUpper();
+        // The kind read as the invoice's totals read it: a sale ("V", or
+        // none) and a gift ("O") count, any other kind ("S" goods given
+        // as a discount, a blank or a letter typed in the box) counts in
+        // no total.
+        const QString tipo = r.isNull(QStringLiteral("bflag1")) ? QStringLiteral("V")
+                                                                : data::rtrim(r.text(QStringLiteral("bflag1"))).toUpper();
         const bool omaggio = tipo == QStringLiteral("O");
-        const bool scontoMerce = tipo == QStringLiteral("S");
+        const bool senzaImporto = !omaggio && tipo != QStringLiteral("V");
         Linea l = riga(r, *a);
         QList<Linea> aggiunte;
         if (omaggio && omaggiATassa.contains(a->chiave())) {
@@ -302,7 +318,7 @@ Esito<Corpo> corpo(const Row &t, const QList<Row> &righe)
             storno.totale = -l.totale;
             storno.aliquota = EsclusaN1;
             aggiunte.append(storno);
-        } else if (omaggio || scontoMerce) {
+        } else if (omaggio || senzaImporto) {
             // Free goods enter no taxable amount: their price less 100 %.
             l.sconto = Decimal::fromInt(100);
             l.totale = Decimal();
@@ -351,10 +367,16 @@ Esito<Corpo> corpo(const Row &t, const QList<Row> &righe)
         else
             c.bollo = segnato(bolli).rounded(2);
     }
-    // A rate that only lines of no amount carry (free goods) still gets
-    // its group, with nothing in it.
+    // A rate the summary lacks because its lines add up to nothing (free
+    // goods, a sale and its return) still gets its group, with nothing in
+    // it: the lines as written may add up to the tolerance of the check.
+    // Lines adding up to more are a summary that lacks their rate.
+    QHash<QString, Decimal> senzaGruppo;
     for (const Linea &l : std::as_const(c.linee))
-        if (l.totale.rounded(2).isZero() && !gruppi.ha(l.aliquota))
+        if (!gruppi.ha(l.aliquota))
+            senzaGruppo[l.aliquota.chiave()] += l.totale.rounded(2);
+    for (const Linea &l : std::as_const(c.linee))
+        if (!gruppi.ha(l.aliquota) && assoluto(senzaGruppo.value(l.aliquota.chiave())) <= TolleranzaRighe)
             gruppi.aggiungi(l.aliquota, Decimal(), Decimal());
     c.gruppi = gruppi.elenco();
     return c;
@@ -433,6 +455,19 @@ struct Esatto {
 
 const Esatto Centesimo = Esatto::da(QStringLiteral("0.01"));
 
+// A rate of 0 needs the nature of the exemption, and only a rate of 0
+// takes one: what is wrong, or nothing.
+std::optional<QString> naturaSbagliata(const Aliquota &a)
+{
+    const bool zero = a.aliquota == QStringLiteral("0.00");
+    if (zero && a.natura.isEmpty())
+        return QStringLiteral("manca la natura IVA dell'aliquota 0.00: un'operazione senza imposta va registrata "
+                              "con un codice IVA di esenzione (da 50 in su)");
+    if (!zero && !a.natura.isEmpty())
+        return QStringLiteral("la natura IVA %1 va indicata solo con aliquota zero, non con %2").arg(a.natura, a.aliquota);
+    return std::nullopt;
+}
+
 // The line's total as the exchange system computes it from what is
 // written: the unit price less the discount, times the quantity.
 Esatto totaleCalcolato(const Linea &l)
@@ -469,8 +504,8 @@ std::optional<QString> controllaConti(const Corpo &c)
                 .arg(l.numero)
                 .arg(importo(l.totale), atteso.valido ? importo(letto(scaledToString(atteso.n, atteso.e)))
                                                       : QStringLiteral("#####"));
-        if (l.aliquota.natura.isEmpty() == (l.aliquota.aliquota == QStringLiteral("0.00")))
-            return QStringLiteral("riga %1: la natura IVA va indicata solo con aliquota zero").arg(l.numero);
+        if (auto n = naturaSbagliata(l.aliquota))
+            return QStringLiteral("riga %1: %2").arg(l.numero).arg(*n);
         sommaLinee[l.aliquota.chiave()] += scritto;
         chiaviLinee.insert(l.aliquota.chiave());
     }
@@ -480,8 +515,8 @@ std::optional<QString> controllaConti(const Corpo &c)
         const QString k = g.aliquota.chiave();
         const QString nome = g.aliquota.natura.isEmpty() ? g.aliquota.aliquota + QStringLiteral("%")
                                                          : QStringLiteral("natura ") + g.aliquota.natura;
-        if (g.aliquota.natura.isEmpty() == (g.aliquota.aliquota == QStringLiteral("0.00")))
-            return QStringLiteral("riepilogo IVA %1: la natura IVA va indicata solo con aliquota zero").arg(nome);
+        if (auto n = naturaSbagliata(g.aliquota))
+            return QStringLiteral("riepilogo IVA %1: %2").arg(nome, *n);
         const Decimal imponibile = letto(importo(g.imponibile));
         const Decimal imposta = letto(importo(g.imposta));
         // Imponibile x rate / 100, exactly, within a cent of the tax.
@@ -493,7 +528,7 @@ std::optional<QString> controllaConti(const Corpo &c)
                 .arg(nome, importo(imposta), importo(imponibile), importo(calcolata));
         if (!chiaviLinee.contains(k) && !imponibile.isZero())
             return QStringLiteral("riepilogo IVA %1: nessuna riga della fattura ha questa aliquota").arg(nome);
-        if (assoluto(imponibile - sommaLinee.value(k)) > Decimal::fromInt(1))
+        if (assoluto(imponibile - sommaLinee.value(k)) > TolleranzaRighe)
             return QStringLiteral("riepilogo IVA %1: l'imponibile %2 non corrisponde alla somma delle righe (%3)")
                 .arg(nome, importo(imponibile), importo(sommaLinee.value(k)));
         chiaviGruppi.insert(k);

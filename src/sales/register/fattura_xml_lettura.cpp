@@ -81,8 +81,8 @@ Result<std::optional<Letta>> leggiFattura(const Database &db, const documents::C
         return std::optional<Letta>();
     Letta l;
     l.testata = **t;
-    auto c = db.first(QStringLiteral("SELECT dsccliente, indirizzo, cap, citta, provincia, piva, codfis, pec, codiceae "
-                                     "FROM clienti WHERE codcliente = ?"),
+    auto c = db.first(QStringLiteral("SELECT codcliente, dsccliente, indirizzo, cap, citta, provincia, piva, codfis, "
+                                     "pec, codiceae FROM clienti WHERE codcliente = ?"),
                       {l.testata.integer(QStringLiteral("cliente"))});
     if (!c)
         return c.failure();

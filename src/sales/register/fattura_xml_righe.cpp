@@ -35,7 +35,7 @@ public:
     void chiudi(QLatin1StringView tag) { riga(QStringLiteral("</") + tag + QLatin1Char('>')); }
     void valore(QLatin1StringView tag, const QString &v)
     {
-        controllaLatino(tag, v);
+        controlla(tag, v);
         riga(QLatin1Char('<') + tag + QLatin1Char('>') + escapa(v) + QStringLiteral("</") + tag + QLatin1Char('>'));
     }
     // An optional element: left out when it has no value.
@@ -54,10 +54,11 @@ public:
     // (beyond Latin-1): the element and the character.
     const QString &fuoriLatino() const { return fuoriLatino_; }
 
-private:
-    // The character is named whole, with its code: a character beyond
-    // the sixteen-bit range (an emoji) is two units of the text.
-    void controllaLatino(QLatin1StringView tag, const QString &v)
+    // Records the first character of `v` the format refuses, naming the
+    // element `tag`; every value written goes through it.  The character
+    // is named whole, with its code: a character beyond the sixteen-bit
+    // range (an emoji) is two units of the text.
+    void controlla(QLatin1StringView tag, const QString &v)
     {
         if (!fuoriLatino_.isEmpty())
             return;
@@ -78,6 +79,7 @@ private:
         }
     }
 
+private:
     QString testo_;
     QString fuoriLatino_;
 };
@@ -189,6 +191,7 @@ QByteArray scriviFile(const Societa &s, const ParametriXml &p, const Row &t, con
         if (!l.codice.isEmpty()) {
             w.apri(QLatin1StringView("CodiceArticolo"));
             w.valore(QLatin1StringView("CodiceTipo"), QStringLiteral("CodArtFor"));
+            w.controlla(QLatin1StringView("CodiceValore"), l.codice);
             w.riga(QStringLiteral("<CodiceValore>") + escapa(l.codice) + QStringLiteral("</CodiceValore></CodiceArticolo>"));
         }
         w.valore(QLatin1StringView("Descrizione"), l.descrizione);

@@ -358,6 +358,27 @@ TEST_F(EditorBolleFornitori, CancellingTheNoteAsksThenRevertsItAndShowsTheList)
     EXPECT_EQ(ElencoProva::ricevuta->lato, documents::Lato::Acquisto);
 }
 
+// The supplier's address reads as in the order editor and the card:
+// "Indirizzo", then the street, the postcode and the town, on one row.
+TEST_F(EditorBolleFornitori, TheAddressRowReadsStreetPostcodeTown)
+{
+    bolla(7);
+    ord02b *w = editor(7);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->capw->text(), sv("10100"));
+    const auto x = [w](const QWidget *c) { return c->mapTo(w, QPoint()).x(); };
+    const auto y = [w](const QWidget *c) { return c->mapTo(w, QPoint()).y(); };
+    EXPECT_LT(x(w->indirw), x(w->capw));
+    EXPECT_LT(x(w->capw), x(w->cittaw));
+    EXPECT_EQ(y(w->indirw), y(w->cittaw));
+    const QLabel *etichetta = nullptr;
+    for (const QLabel *l : w->findChildren<QLabel *>())
+        if (l->text() == sv("Indirizzo"))
+            etichetta = l;
+    ASSERT_TRUE(etichetta);
+    EXPECT_EQ(etichetta->buddy(), w->indirw);
+}
+
 // The line window and the invoice open on the note by their registered
 // names; a line stored elsewhere brings the grid and totals up to date.
 TEST_F(EditorBolleFornitori, TheLineAndInvoiceWindowsOpenOnTheNote)

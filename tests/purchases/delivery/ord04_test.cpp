@@ -11,6 +11,7 @@
 #include "core/tasti.h"
 #include "documents/selezione.h"
 #include "purchases/delivery/ord04.h"
+#include "purchases/delivery/ord15.h"
 #include "purchases/delivery/ricevimento.h"
 #include "purchases/orders/apertura_ordini.h"
 #include "purchases/orders/ord02.h"
@@ -241,6 +242,42 @@ TEST_F(CaricoFornitori, TheOrderListRefreshesOnTheReceipt)
     EXPECT_FALSE(eAperta(o4("ord02")));
     ASSERT_EQ(aperta<ord05>(ord05::nome), elenco);
     EXPECT_TRUE(numeri().isEmpty());
+}
+
+// A note just made by "Crea Bolla" shows in the list of notes what was
+// delivered: its taxable amount, VAT and total in its row and in the
+// list's totals.
+TEST_F(CaricoFornitori, TheListOfNotesShowsWhatTheNoteJustMadeIsWorth)
+{
+    // 4 ordered at 2,50, 3 delivered (22 %).
+    ASSERT_TRUE(db.exec(o4("UPDATE ordini SET iva = '22', quanci = 3, totrig = 10")).ok());
+    ord04 *w = daEditore();
+    ASSERT_TRUE(w);
+    scrivi(w->numbow, o4("B7"));
+    clic(w->Command2);
+    eliminaChiuse();
+    EXPECT_TRUE(test::ricevuti().isEmpty());
+    documents::SelezioneDocumenti s;
+    s.lato = documents::Lato::Acquisto;
+    s.societa = 1;
+    s.anno = Anno;
+    auto *elenco = registro().mostra<ord15>(nullptr, s);
+    ASSERT_TRUE(elenco);
+    const QAbstractItemModel *m = elenco->flex1->model();
+    ASSERT_EQ(m->rowCount(), 1);
+    const auto cella = [m](const char *intestazione) {
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == o4(intestazione))
+                return m->index(0, c).data().toString();
+        return o4("<nessuna colonna>");
+    };
+    EXPECT_EQ(cella("Imponibile"), o4("7,50"));
+    EXPECT_EQ(cella("Iva"), o4("1,65"));
+    EXPECT_EQ(cella("Totale"), o4("9,15"));
+    clic(elenco->Command5);
+    EXPECT_EQ(elenco->timpw->text(), o4("7,50"));
+    EXPECT_EQ(elenco->tivaw->text(), o4("1,65"));
+    EXPECT_EQ(elenco->totaw->text(), o4("9,15"));
 }
 
 TEST_F(CaricoFornitori, AReceivedOrderShowsItsNoteAndIsRefused)

@@ -8,6 +8,7 @@
 #include "purchases/orders/ordini_fornitori_prova.h"
 
 #include "documents/stati.h"
+#include "purchases/delivery/bolla_fornitore.h"
 #include "purchases/delivery/ricevimento.h"
 
 #include <functional>
@@ -298,6 +299,29 @@ TEST_F(Ricevimento, ANoteTypeThatMovesNoStockConvertsTheHeaderOnly)
     EXPECT_EQ(datate(), (QStringList{t("1:"), t("2:"), t("3:"), t("4:"), t("5:")}));
     EXPECT_EQ(conta("movimag"), 0);
     EXPECT_EQ(contatori(t("A1")).qgia, 2);
+}
+
+// The header keeps the value of its goods along the road, for the lists:
+// the receipt values the note by what was delivered, its cancellation
+// values the order again by what was ordered.
+TEST_F(Ricevimento, TheHeaderIsValuedByWhatWasDeliveredThenOrderedAgain)
+{
+    // Sale lines ordered 10 + 5 + 0 + 6 + 1, worth 30 + 20 + 0 + 0 + 9; of
+    // the first only 4 delivered, worth 12.
+    ASSERT_TRUE(db.exec(t("UPDATE ordini SET iva = '22', bflag2 = '', totrig = quantita * costof")).ok());
+    ASSERT_TRUE(db.exec(t("UPDATE ordini SET quanci = 4 WHERE bns = 1")).ok());
+    const auto totali = [&] {
+        const data::Row r = testata();
+        QStringList out;
+        for (const char *c : {"totimp", "totiva", "totale"})
+            out << (r.isNull(t(c)) ? t("-") : QString::number(r.real(t(c))));
+        return out;
+    };
+    auto e = ricevi();
+    ASSERT_TRUE(e.ok()) << e.error().toStdString();
+    EXPECT_EQ(totali(), (QStringList{t("41"), t("9.02"), t("50.02")}));
+    ASSERT_TRUE(cancellaBolla(db, {1, 2026, 7}).ok());
+    EXPECT_EQ(totali(), (QStringList{t("59"), t("12.98"), t("71.98")}));
 }
 
 } // namespace prova_ricevimento

@@ -192,6 +192,52 @@ TEST_F(FatturaDaOrdine, TheOpeningCoversAnotherYearNoSeriesAStoredSupplierInvoic
     }
 }
 
+// A received delivery note is invoiced by the import of notes, never from
+// here: the opening knows it, and both the typed boxes and the making of
+// the invoice refuse it saying so, with nothing written; a source already
+// invoiced keeps the plain refusal.
+TEST_F(FatturaDaOrdine, AReceivedNoteIsSentToTheImportOfNotes)
+{
+    struct Caso {
+        const char *nome;
+        QString sql;
+        bool bolla;
+        QString errore;
+    };
+    const Caso casi[] = {
+        {"bolla ricevuta", t("UPDATE testao SET fl1ts = 'E', fl2ts = 'B'"), true, MsgBollaDaImportare},
+        {"fatturato", t("UPDATE testao SET fl1ts = 'E', fl2ts = 'F'"), false, purchases::delivery::MsgOrdineGiaEvaso},
+    };
+    ASSERT_TRUE(MsgBollaDaImportare.startsWith(purchases::delivery::MsgOrdineGiaEvaso));
+    ASSERT_TRUE(MsgBollaDaImportare.contains(t("\"Importo Bolle\"")));
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(db.exec(t("DELETE FROM ordini")).ok());
+        ASSERT_TRUE(db.exec(t("DELETE FROM testao")).ok());
+        sorgente();
+        ASSERT_TRUE(db.exec(c.sql).ok());
+        auto a = aperturaControfattura(db, Ordine, Oggi);
+        ASSERT_TRUE(a.ok()) << a.error().toStdString();
+        EXPECT_TRUE(a->evasa);
+        EXPECT_EQ(a->bolla, c.bolla);
+
+        ControfatturaDigitata d;
+        d.numeroFornitore = t("1");
+        d.dataFornitore = t("18/03/2026");
+        d.evasa = a->evasa;
+        d.bolla = a->bolla;
+        const LetturaControfattura l = leggiControfattura(d);
+        EXPECT_EQ(l.errore, c.errore);
+        EXPECT_EQ(l.casella, CasellaControfattura::Nessuna);
+
+        const QString prima = fotografia();
+        auto e = crea();
+        ASSERT_FALSE(e.ok());
+        EXPECT_EQ(e.error(), c.errore);
+        EXPECT_EQ(fotografia(), prima);
+    }
+}
+
 TEST_F(FatturaDaOrdine, TheTypedBoxesAreCheckedInTheirOrder)
 {
     using C = CasellaControfattura;
@@ -363,7 +409,7 @@ TEST_F(FatturaDaOrdine, ASourceNotOpenGoneOrWithoutDeliveredLinesIsRefusedWithNo
     const Caso casi[] = {
         {"già evaso", t("UPDATE testao SET fl1ts = 'E'"), purchases::delivery::MsgOrdineGiaEvaso},
         // A note made by the receipt window reaches an invoice by the import.
-        {"bolla ricevuta", t("UPDATE testao SET fl1ts = 'E', fl2ts = 'B'"), purchases::delivery::MsgOrdineGiaEvaso},
+        {"bolla ricevuta", t("UPDATE testao SET fl1ts = 'E', fl2ts = 'B'"), MsgBollaDaImportare},
         {"fatturato", t("UPDATE testao SET fl2ts = 'F'"), purchases::delivery::MsgOrdineGiaEvaso},
         {"scomparso", t("DELETE FROM testao"), purchases::delivery::MsgOrdineNonPresente},
         {"nulla consegnato", t("UPDATE ordini SET quanci = 0"), MsgSenzaRigheConsegnate},
@@ -488,7 +534,7 @@ TEST_F(FatturaDaOrdine, AReceivedNoteIsRefusedAndItsGoodsStayLoadedOnce)
     ASSERT_EQ(contatori(t("A1")).qgia, 15);
     auto e = crea();
     ASSERT_FALSE(e.ok());
-    EXPECT_EQ(e.error(), purchases::delivery::MsgOrdineGiaEvaso);
+    EXPECT_EQ(e.error(), MsgBollaDaImportare);
     EXPECT_EQ(fotografia(), ricevuta);
 }
 

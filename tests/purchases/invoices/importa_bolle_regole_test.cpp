@@ -9,6 +9,7 @@
 #include "purchases/invoices/importa_bolle.h"
 
 #include "purchases/delivery/ricevimento.h"
+#include "purchases/invoices/conferma_fattura.h"
 #include "purchases/invoices/fattura_fornitore.h"
 #include "purchases/invoices/fatture_fornitori.h"
 #include "purchases/invoices/fatture_fornitori_prova.h"
@@ -77,7 +78,7 @@ protected:
                                               {ib("eanrig"), ib(x.ean)}, {ib("quantita"), x.quantita},
                                               {ib("quanci"), x.quanci}, {ib("colli"), 2.0}, {ib("collic"), 1.0},
                                               {ib("costob"), x.costof + 1}, {ib("costof"), x.costof},
-                                              {ib("sc1ord"), 5.0}, {ib("totrig"), x.quanci * x.costof},
+                                              {ib("sc1ord"), 5.0}, {ib("totrig"), x.quantita * x.costof},
                                               {ib("iva"), ib("22")}, {ib("descrizione"), ib("RIGA %1").arg(x.bns)},
                                               {ib("unitam"), ib("PZ")}, {ib("codafo"), ib("F-%1").arg(x.bns)}});
             ASSERT_TRUE(l.ok()) << l.error().toStdString();
@@ -254,6 +255,35 @@ TEST_F(ImportaBolle, TheMarkedNotesFollowTheInvoicesLinesInDateOrder)
     ASSERT_TRUE(ancora.ok()) << ancora.error().toStdString();
     EXPECT_EQ(ancora->messaggio, MsgNessunaBollaSelezionata);
     EXPECT_EQ(fotografia(), importata);
+}
+
+// A note line keeps the amount of its ordered quantity; the invoice bills
+// what was delivered, nothing for a line delivered 0, and its totals are
+// those of the delivered goods.
+TEST_F(ImportaBolle, TheInvoiceBillsWhatWasDelivered)
+{
+    ordine(12, 5, {{1, "A1", "8000000000011", 5, 4, 12.5}, {2, "B2", "8000000000028", 3, 0, 2}});
+    ricevi(12, "B12", QDate(2026, 3, 6));
+    segna(12);
+    auto e = importaBolle(db, Fattura);
+    ASSERT_TRUE(e.ok()) << e.error().toStdString();
+    const struct {
+        int bns;
+        double quantita, quanci, totrig;
+    } attese[] = {{3, 5, 4, 50}, {4, 3, 0, 0}};
+    for (const auto &a : attese) {
+        SCOPED_TRACE(a.bns);
+        const data::Row l = prima(ib("SELECT * FROM ordinif WHERE bnumer = 5 AND bns = ?"), {a.bns});
+        EXPECT_DOUBLE_EQ(l.real(ib("quantita")), a.quantita);
+        EXPECT_DOUBLE_EQ(l.real(ib("quanci")), a.quanci);
+        EXPECT_DOUBLE_EQ(l.real(ib("totrig")), a.totrig);
+    }
+    auto t = totaliConferma(db, Fattura, Decimal(), Decimal(), Decimal(), Decimal());
+    ASSERT_TRUE(t.ok()) << t.error().toStdString();
+    EXPECT_EQ(t->totimp, Decimal::fromInt(50));
+    EXPECT_EQ(t->totiva, Decimal::fromInt(11));
+    // The note keeps its lines as they were.
+    EXPECT_DOUBLE_EQ(prima(ib("SELECT totrig FROM ordini WHERE bnumer = 12 AND bns = 1")).real(ib("totrig")), 62.5);
 }
 
 // A mark left on a row that is no longer waiting (invoiced meanwhile, or

@@ -332,6 +332,8 @@ TEST_F(Controfattura, TheDeliveryNoteEditorOpensItAndAReceivedNoteIsRefused)
     clic(w->modulo.Command2);
     eliminaChiuse();
     ASSERT_TRUE(test::mancanti().isEmpty());
+    // The refusal says how a note is invoiced.
+    EXPECT_EQ(test::ricevuti().last().testo, MsgBollaDaImportare);
     EXPECT_EQ(fotografia(), prima);
     EXPECT_TRUE(eAperta(ord04a::nome));
     EXPECT_TRUE(eAperta(o4a("ord02b")));

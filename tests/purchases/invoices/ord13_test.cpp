@@ -479,5 +479,29 @@ TEST_F(RigaFattura, CostsComeFromTheSuppliersListAtTheInvoicesDate)
     EXPECT_DOUBLE_EQ(r.real(sb("totrig")), arrotonda(**netto * 2, 2));
 }
 
+// A cost with five decimals, as the window shows it, is the line's cost
+// and the item's last cost: the fifth decimal is kept.
+TEST_F(RigaFattura, ACostKeepsItsFifthDecimal)
+{
+    Ord13 *w = finestra();
+    ASSERT_TRUE(w);
+    scrivi(w->codarw, sb("A1"));
+    invio(w->codarw);
+    scrivi(w->costobw, sb("85,19192"));
+    invio(w->costobw);
+    scrivi(w->sco1w, sb("10"));
+    invio(w->sco1w);
+    EXPECT_EQ(w->costofw->text(), sb("76,67273"));
+    scrivi(w->colliw, sb("2"));
+    invio(w->colliw);
+    invio(w->quanciw);
+    EXPECT_TRUE(test::ricevuti().isEmpty());
+    const data::Row r = riga(1);
+    EXPECT_DOUBLE_EQ(r.real(sb("costob")), 85.19192);
+    EXPECT_DOUBLE_EQ(r.real(sb("costof")), 76.67273);
+    EXPECT_DOUBLE_EQ(r.real(sb("totrig")), 153.35);
+    EXPECT_DOUBLE_EQ(leggi(sb("SELECT cofart FROM articoli WHERE codart = 'A1'")).real(sb("cofart")), 76.67273);
+}
+
 } // namespace
 } // namespace prova_ord13

@@ -127,12 +127,22 @@ TEST_F(PercorsoFattureFornitori, AnInvoiceIsTypedBlockedAndDeleted)
     auto *elenco = aperta<ord10>(pf("ord10"));
     ASSERT_TRUE(elenco);
     EXPECT_EQ(elenco->flex1->model()->rowCount(), 0);
+    // The list has taken the selection's place: leaving it brings the
+    // selection back.
+    EXPECT_FALSE(sel->isVisible());
+    elenco->close();
+    consegna();
 
     // "Nuovo": the editor on the series' next number, nothing written yet.
     clic(sel->Command2);
     consegna();
     auto *ed = aperta<ord11>(pf("ord11"));
     ASSERT_TRUE(ed);
+    // The list opened again stays behind the editor.
+    clic(sel->Command1);
+    consegna();
+    elenco = aperta<ord10>(pf("ord10"));
+    ASSERT_TRUE(elenco);
     EXPECT_TRUE(ed->nuova());
     EXPECT_EQ(ed->numerw->text(), QString::number(serieAllInizio + 1));
     EXPECT_FALSE(ed->Command5->isEnabled());
@@ -356,10 +366,16 @@ TEST_F(PercorsoControfatture, AnOrderIsInvoicedNotesAreImportedAndTheInvoiceConf
     auto *elenco = aperta<ord10>(pf("ord10"));
     ASSERT_TRUE(elenco);
     EXPECT_EQ(elenco->flex1->model()->rowCount(), 1);
+    elenco->close();
+    consegna();
     clic(sel->Command2);
     consegna();
     auto *fe = aperta<ord11>(pf("ord11"));
     ASSERT_TRUE(fe);
+    clic(sel->Command1);
+    consegna();
+    elenco = aperta<ord10>(pf("ord10"));
+    ASSERT_TRUE(elenco);
     const qint64 numero = fe->numerw->text().toLongLong();
     EXPECT_EQ(numero, serieAllInizio + 2);
     scrivi(fe->codforw, pf("5"));

@@ -18,6 +18,7 @@
 #include "purchases/orders/Ord01.h"
 #include "purchases/orders/apertura_ordini.h"
 #include "purchases/orders/ord02.h"
+#include "purchases/orders/ord05.h"
 #include "purchases/orders/ordine_fornitore.h"
 #include "purchases/orders/righe_acquisto.h"
 
@@ -531,6 +532,110 @@ TEST_F(RigaOrdine, TheOrderEditorFollowsTheStoredLines)
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->rigaSalvata());
     EXPECT_EQ(w->riga(), 1);
+}
+
+// After each stored line, whichever save key stored it, the next line
+// starts in the item code, yellow, as a new line does; the editor behind
+// follows the saves without taking the focus.
+TEST_F(RigaOrdine, AfterASaveTheNextLineStartsInTheItemCode)
+{
+    auto *editor = registro().mostra<ord02>(nullptr, AperturaOrdineFornitore{Ordine, QString(), QString(), false});
+    ASSERT_TRUE(editor);
+    clic(editor->Command5);
+    auto *w = aperta<Ord01>(sv("Ord01"));
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    for (QLineEdit *Ord01::*tasto : {&Ord01::colliw, &Ord01::quanciw, &Ord01::ivaw, &Ord01::umw}) {
+        QLineEdit *box = w->*tasto;
+        SCOPED_TRACE(box->objectName().toStdString());
+        scrivi(w->codarw, sv("ART1"));
+        invio(w->codarw);
+        EXPECT_EQ(w->focusWidget(), w->colliw);
+        scrivi(w->colliw, sv("2"));
+        const qint64 prima = righe(sv("ordini"));
+        invio(box);
+        avvisiConsegnati();
+        EXPECT_EQ(righe(sv("ordini")), prima + 1);
+        EXPECT_TRUE(w->codarw->text().isEmpty());
+        EXPECT_EQ(w->focusWidget(), w->codarw);
+        EXPECT_EQ(gialle({w->codarw, w->colliw, w->quanciw, w->ivaw}), QStringList{sv("codarw")});
+    }
+}
+
+// The barcode and the supplier's code only show what the item gives: they
+// look read-only (grey) from the start and stay so whichever box takes the
+// focus or a refusal clears the colours, and typing into them changes
+// nothing.
+TEST_F(RigaOrdine, TheBoxesThatOnlyShowLookReadOnly)
+{
+    Ord01 *w = finestra(0, sv("ART1"));
+    ASSERT_TRUE(w);
+    const QColor grigio(224, 224, 224);
+    for (QLineEdit *box : {w->codarw, w->eanw, w->costobw, w->colliw, w->codfow}) {
+        box->setFocus();
+        QApplication::processEvents();
+        for (QLineEdit *sola : {w->eanw, w->codfow}) {
+            EXPECT_TRUE(sola->isReadOnly()) << sola->objectName().toStdString();
+            EXPECT_EQ(sola->palette().color(QPalette::Base), grigio)
+                << sola->objectName().toStdString() << " after " << box->objectName().toStdString();
+        }
+    }
+    // A refusal clears the colours of the window, not theirs.
+    w->sco1w->setText(sv("abc"));
+    test::attendi(sv("non è un numero valido"));
+    invio(w->costobw);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    for (QLineEdit *sola : {w->eanw, w->codfow})
+        EXPECT_EQ(sola->palette().color(QPalette::Base), grigio) << sola->objectName().toStdString();
+    QTest::keyClicks(w->eanw, sv("123"));
+    EXPECT_TRUE(w->eanw->text().isEmpty());
+}
+
+// An order just made shows in the list of orders what its lines are
+// worth: the taxable amount, VAT and total follow each stored and each
+// deleted line.
+TEST_F(RigaOrdine, TheListOfOrdersShowsWhatTheLinesJustStoredAreWorth)
+{
+    Ord01 *w = finestra();
+    ASSERT_TRUE(w);
+    // 4 at 7,20909 (22 %) and 3 at 4 (10 %).
+    for (const auto &[codice, quantita] : {std::pair{"ART1", "4"}, std::pair{"L'ART", "3"}}) {
+        scrivi(w->codarw, sv(codice));
+        invio(w->codarw);
+        scrivi(w->colliw, sv(quantita));
+        invio(w->colliw);
+    }
+    ASSERT_EQ(righe(sv("ordini")), 2);
+    documents::SelezioneDocumenti s;
+    s.lato = documents::Lato::Acquisto;
+    s.societa = 1;
+    s.anno = Anno;
+    s.stato = sv("O");
+    auto *elenco = registro().mostra<ord05>(nullptr, s);
+    ASSERT_TRUE(elenco);
+    const auto cella = [elenco](const char *intestazione) {
+        const QAbstractItemModel *m = elenco->flex1->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == sv(intestazione))
+                return m->index(0, c).data().toString();
+        return sv("<nessuna colonna>");
+    };
+    ASSERT_EQ(elenco->flex1->model()->rowCount(), 1);
+    EXPECT_EQ(cella("Imponibile"), sv("40,84"));
+    EXPECT_EQ(cella("Totale"), sv("48,38"));
+
+    // The second line deleted: the list, read again, shows the first only.
+    w->close();
+    eliminaChiuse();
+    w = finestra(2);
+    ASSERT_TRUE(w);
+    test::attendi(DomandaCancellaRiga, Risposta::Si);
+    clic(w->Command2);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    avvisiConsegnati();
+    EXPECT_EQ(cella("Imponibile"), sv("28,84"));
+    EXPECT_EQ(cella("Totale"), sv("35,18"));
 }
 
 // F3 in the code or the description opens the barcode picker from the

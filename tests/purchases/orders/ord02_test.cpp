@@ -391,6 +391,31 @@ TEST_F(EditorOrdiniFornitori, AnOrderLoadsInEachStatus)
     }
 }
 
+// The supplier's address reads as its card has it: "Indirizzo", then the
+// street, the postcode and the town, left to right on one row.
+TEST_F(EditorOrdiniFornitori, TheAddressRowReadsStreetPostcodeTown)
+{
+    ordine(1);
+    ord02 *w = editor(1);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->indirw->text(), sv("VIA ROMA 1"));
+    EXPECT_EQ(w->capw->text(), sv("10100"));
+    EXPECT_EQ(w->cittaw->text(), sv("TORINO"));
+    const auto x = [w](const QWidget *c) { return c->mapTo(w, QPoint()).x(); };
+    const auto y = [w](const QWidget *c) { return c->mapTo(w, QPoint()).y(); };
+    EXPECT_LT(x(w->indirw), x(w->capw));
+    EXPECT_LT(x(w->capw), x(w->cittaw));
+    EXPECT_EQ(y(w->indirw), y(w->capw));
+    EXPECT_EQ(y(w->capw), y(w->cittaw));
+    const QLabel *etichetta = nullptr;
+    for (const QLabel *l : w->findChildren<QLabel *>())
+        if (l->text() == sv("Indirizzo"))
+            etichetta = l;
+    ASSERT_TRUE(etichetta);
+    EXPECT_LT(x(etichetta), x(w->indirw));
+    EXPECT_EQ(etichetta->buddy(), w->indirw);
+}
+
 // The totals add the ordered and the delivered quantities apart, an empty
 // one as 0, in the pattern "###,##0.000"; an order without lines shows 0.
 // "BOLLA" and "Controfattura" refuse while nothing was delivered and
@@ -414,6 +439,10 @@ TEST_F(EditorOrdiniFornitori, TheTotalsShowTheQuantitiesAndGateTheConversions)
         test::attendi(MsgConsegnateNulle);
         clic(b);
         EXPECT_TRUE(test::mancanti().isEmpty());
+        // The refusal keeps its words and says how to go on.
+        const QString detto = test::ricevuti().last().testo;
+        EXPECT_TRUE(detto.startsWith(sv("ATTENZIONE !!! Le quantità consegnate sono nulle ..."))) << detto.toStdString();
+        EXPECT_TRUE(detto.contains(sv("\"Confermi Tutte le Quantità\""))) << detto.toStdString();
     }
     EXPECT_FALSE(ConversioneProva::ricevuta);
     w->close();

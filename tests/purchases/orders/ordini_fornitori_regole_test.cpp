@@ -8,6 +8,7 @@
 #include "documents/magazzino_documento.h"
 #include "documents/totali.h"
 #include "purchases/orders/ordini_fornitori.h"
+#include "purchases/orders/righe_acquisto.h"
 
 using namespace vesk;
 using namespace vesk::documents;
@@ -239,6 +240,47 @@ TEST_F(OrdiniFornitori, AnOrderMovesNoStockItsReceiptLoadsItOnce)
     ASSERT_TRUE(via.ok()) << via.error().toStdString();
     EXPECT_EQ(contatori(t("A")), inizio);
     EXPECT_EQ(contatoriEan(t("E1")), (test::ContatoriBarcode{0, 0, 0, 0, 10, "S"}));
+}
+
+// The header of an order keeps the value of its goods as its lines are
+// stored and deleted, so the lists show it for an order just made: the
+// lines' amounts by VAT code, their tax, the total; an amount without a
+// VAT code leaves the three empty rather than wrong.
+TEST_F(OrdiniFornitori, TheHeaderKeepsTheValueOfItsLines)
+{
+    ASSERT_TRUE(nuovoOrdine(11).ok());
+    for (const char *codice : {"A1", "A2"})
+        ASSERT_TRUE(db.insert(t("articoli"), {{t("codart"), t(codice)}, {t("desart"), t(codice)}}).ok());
+    const ChiaveDocumento k{1, 2026, 11};
+    const auto riga = [&](const char *articolo, double costo, double quantita, const char *iva) {
+        RigaAcquisto r;
+        r.documento = k;
+        r.articolo = t(articolo);
+        r.iva = t(iva);
+        r.costoBase = costo;
+        r.costoFinito = costo;
+        r.quantita = quantita;
+        r.ricevuta = 0;
+        auto e = salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), r);
+        EXPECT_TRUE(e.ok()) << e.error().toStdString();
+        return e.ok() ? e->numero : 0;
+    };
+    const auto totali = [&] {
+        auto r = db.first(t("SELECT totimp, totiva, totale FROM testao WHERE numero = 11"));
+        EXPECT_TRUE(r.ok() && r->has_value());
+        QStringList out;
+        for (const char *c : {"totimp", "totiva", "totale"})
+            out << ((**r).isNull(t(c)) ? t("-") : QString::number((**r).real(t(c))));
+        return out;
+    };
+    riga("A1", 2.5, 10, "22");
+    EXPECT_EQ(totali(), (QStringList{t("25"), t("5.5"), t("30.5")}));
+    const int seconda = riga("A2", 2, 3, "10");
+    EXPECT_EQ(totali(), (QStringList{t("31"), t("6.1"), t("37.1")}));
+    ASSERT_TRUE(eliminaRigaAcquisto(db, tipoRigaOrdineFornitore(), k, seconda).ok());
+    EXPECT_EQ(totali(), (QStringList{t("25"), t("5.5"), t("30.5")}));
+    riga("A2", 1, 1, "");
+    EXPECT_EQ(totali(), (QStringList{t("-"), t("-"), t("-")}));
 }
 
 } // namespace

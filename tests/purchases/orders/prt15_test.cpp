@@ -235,7 +235,9 @@ TEST_F(StampaOrdiniFornitori, TheHeaderTheRowsAndTheTotals)
     EXPECT_EQ(prima->carattere.punti, 8);
     EXPECT_FALSE(prima->carattere.grassetto);
 
-    // The totals: the three sums; the amounts left open print nothing.
+    // The totals: what was ordered (the lines' amounts) and what was
+    // delivered (4 at 2,5; the others nothing), each with its VAT at 22 %
+    // and its total.
     const auto totale = [&](double x, double y) {
         const auto t = a(r, 1, x, y);
         return t ? t->testo : sp("<nulla>");
@@ -246,13 +248,17 @@ TEST_F(StampaOrdiniFornitori, TheHeaderTheRowsAndTheTotals)
     EXPECT_EQ(totale(142, 552), sp("Imp.="));
     EXPECT_EQ(totale(190, 552), sp(" 26,7 "));
     EXPECT_EQ(totale(242, 552), sp("Iva ="));
-    EXPECT_EQ(totale(290, 552), sp("<nulla>"));
+    EXPECT_EQ(totale(290, 552), sp(" 5,87 "));
     EXPECT_EQ(totale(342, 552), sp(" Totale ="));
-    EXPECT_EQ(totale(390, 552), sp("<nulla>"));
+    EXPECT_EQ(totale(390, 552), sp(" 32,57 "));
     EXPECT_EQ(totale(12, 572), sp("Consegnato"));
     EXPECT_EQ(totale(120, 572), sp(" 4 "));
     EXPECT_EQ(totale(142, 572), sp("Imp. ="));
-    EXPECT_EQ(totale(190, 572), sp("<nulla>"));
+    EXPECT_EQ(totale(190, 572), sp(" 10 "));
+    EXPECT_EQ(totale(242, 572), sp("Iva ="));
+    EXPECT_EQ(totale(290, 572), sp(" 2,2 "));
+    EXPECT_EQ(totale(342, 572), sp(" Totale ="));
+    EXPECT_EQ(totale(390, 572), sp(" 12,2 "));
     // The frame runs from 8 below the last row down to y 550.
     const TrattoStampato cornice{TrattoStampato::Riquadro, 10, seconda->y - 2 + 10 + 10 + 8, 440, 550, 1, 1};
     EXPECT_TRUE(r.tratti.contains(cornice));

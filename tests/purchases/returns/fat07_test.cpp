@@ -247,6 +247,58 @@ TEST_F(EditorResiProva, LinesMoveStockAndStoreTheTotalsAndGiveBackWhatTheyMoved)
     EXPECT_TRUE(test::ricevuti().isEmpty());
 }
 
+// A supplier saved without a price list holds "0": the return takes its
+// items at their cost; the "Listino" box chooses the list the next lines
+// take, a sales list for its prices, a supplier list for its costs, one
+// not on file refused on the box.
+TEST_F(EditorResiProva, ASupplierWithoutAListReturnsAtCostAndTheBoxChoosesTheList)
+{
+    inserisci(r7("fornitori"), {{r7("codfornitore"), 45}, {r7("dscfornitore"), r7("SENZA LISTINO SRL")},
+                                {r7("codlif"), r7("0")}});
+    ASSERT_TRUE(db.exec(r7("UPDATE articoli SET cofart = 1.5, ivart = '22', umart = 'PZ' WHERE codart = 'A1'")).ok());
+    inserisci(r7("fistini"), {{r7("codlis"), r7("F9")}, {r7("dsclistino"), r7("LISTINO ACQUISTI")}});
+    inserisci(r7("listi02"), {{r7("codlis"), r7("F9")}, {r7("codart"), r7("A1")}, {r7("cobart"), 2.0},
+                              {r7("sc1art"), 10.0}, {r7("sc2art"), 0.0}, {r7("sc3art"), 0.0}, {r7("conan"), 0.0},
+                              {r7("datval"), r7("2000-01-01")}});
+    fat07 *w = editor(0);
+    ASSERT_TRUE(w);
+    scrivi(w->codcliw, r7("45"));
+    invio(w->codcliw);
+    EXPECT_TRUE(test::ricevuti().isEmpty());
+    EXPECT_EQ(w->codlisw->text(), QString());
+    ASSERT_TRUE(testataReso(9));
+    EXPECT_EQ(testataReso(9)->text(r7("codlis")).trimmed(), QString());
+
+    battiRiga(w, "A1", "3");
+    EXPECT_TRUE(test::ricevuti().isEmpty());
+    ASSERT_TRUE(rigaReso(9, 1));
+    EXPECT_DOUBLE_EQ(rigaReso(9, 1)->real(r7("prezzo")), 1.5);
+    EXPECT_DOUBLE_EQ(rigaReso(9, 1)->real(r7("totrig")), 4.5);
+
+    // A list not on file is refused on the box; the lines keep theirs.
+    scrivi(w->codlisw, r7("ZZ"));
+    test::attendi(r7("Il Listino non è in archivio"));
+    invio(w->codlisw);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    const qsizetype detti = test::ricevuti().size();
+    // The supplier's list: the item at its net cost there.
+    scrivi(w->codlisw, r7("F9"));
+    invio(w->codlisw);
+    EXPECT_EQ(w->deslisw->text(), r7("LISTINO ACQUISTI"));
+    battiRiga(w, "A1", "1");
+    EXPECT_EQ(test::ricevuti().size(), detti);
+    ASSERT_TRUE(rigaReso(9, 2));
+    EXPECT_DOUBLE_EQ(rigaReso(9, 2)->real(r7("prezzo")), 1.8);
+    // A list kept as a sales list too prices as before.
+    scrivi(w->codlisw, r7("L1"));
+    invio(w->codlisw);
+    battiRiga(w, "A1", "2");
+    EXPECT_EQ(test::ricevuti().size(), detti);
+    ASSERT_TRUE(rigaReso(9, 3));
+    EXPECT_DOUBLE_EQ(rigaReso(9, 3)->real(r7("prezzo")), 2.0);
+    EXPECT_EQ(testataReso(9)->text(r7("codlis")).trimmed(), r7("L1"));
+}
+
 TEST_F(EditorResiProva, F12InTheItemCodeClosesItAndBringsBackTheList)
 {
     reso(5);
@@ -374,6 +426,68 @@ TEST_F(EditorResiProva, ThePrintButtonFollowsTheTypesPrintFlag)
     w->stampaDocumento();
     EXPECT_FALSE(StampaProva::ricevuta);
     EXPECT_EQ(test::ricevuti().size(), mostrati);
+}
+
+// A line of A1 refused, then a code typed over it: the strip keeps
+// nothing of A1, and the line stored is the item the code box shows, or
+// none; A1's stock does not move.
+TEST_F(EditorResiProva, ACodeTypedAfterARefusedLineNeverStoresThePreviousItem)
+{
+    // B1 is in the list without a barcode of its own.
+    inserisci(r7("articoli"), {{r7("codart"), r7("B1")}, {r7("desart"), r7("DADO")}, {r7("qgia"), 10.0}});
+    inserisci(r7("listi01"), {{r7("codlis"), r7("L1")}, {r7("codart"), r7("B1")}, {r7("datval"), r7("2026-01-01")},
+                              {r7("desart"), r7("DADO DA LISTINO")}, {r7("przart"), 1.5},
+                              {r7("ivart"), r7("22")}, {r7("umart"), r7("PZ")}});
+    reso(5);
+    const QString prima = magazzino();
+    const struct {
+        const char *codice;
+        QString messaggio;          // at Enter in the code box
+        const char *articolo;       // the line stored; none: refused with MsgArticoloInesistente
+    } casi[] = {
+        {"NONCE", MsgArticoloNonInListino, nullptr},
+        {"B1", {}, "B1"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.codice);
+        fat07 *w = editor(5);
+        ASSERT_TRUE(w);
+        scrivi(w->codarw, r7("A1"));
+        invio(w->codarw);
+        ASSERT_EQ(w->eanw->text(), r7("8000000000011"));
+        scrivi(w->quanw, r7("tre"));
+        test::attendi(MsgQuantitaNonNumerica);
+        invio(w->prezzow);
+        ASSERT_TRUE(test::mancanti().isEmpty());
+
+        scrivi(w->codarw, r7(c.codice));
+        if (!c.messaggio.isEmpty())
+            test::attendi(c.messaggio);
+        invio(w->codarw);
+        EXPECT_TRUE(test::mancanti().isEmpty());
+        EXPECT_EQ(w->codarw->text(), r7(c.codice));
+        EXPECT_EQ(w->eanw->text(), QString());
+        EXPECT_FALSE(w->descrw->text().contains(r7("VITE"))) << w->descrw->text().toStdString();
+
+        scrivi(w->quanw, r7("3"));
+        scrivi(w->prezzow, r7("5"));
+        scrivi(w->ivaw, r7("22"));
+        if (!c.articolo)
+            test::attendi(documents::MsgArticoloInesistente);
+        invio(w->prezzow);
+        EXPECT_TRUE(test::mancanti().isEmpty());
+        const auto riga = rigaReso(5, 1);
+        EXPECT_EQ(riga.has_value(), c.articolo != nullptr);
+        if (riga) {
+            EXPECT_EQ(riga->text(r7("articoli")), r7(c.articolo));
+            EXPECT_EQ(riga->text(r7("eanrig")), QString());
+            EXPECT_DOUBLE_EQ(riga->real(r7("totrig")), 15.0);
+        }
+        // A1's item and barcode as they were.
+        EXPECT_EQ(magazzino().section(r7(" | "), 0, 1), prima.section(r7(" | "), 0, 1));
+        w->close();
+        eliminaChiuse();
+    }
 }
 
 // What cannot be read is refused with its message and nothing is lost.

@@ -469,6 +469,13 @@ TEST_F(EditorBolle, LineTotalsRoundItemLinesOnly)
         {true, "1", "1.25", "10", "1.13"},
         // A price's fifth decimal counts.
         {true, "10000", "0.01235", "0", "123.50"},
+        // Beyond a full discount, or a surcharge, the rounded product's
+        // error grows with the discount: such a line is rounded once on
+        // its exact value, within a cent of price x quantity less the
+        // discount (-17.931774 and 1.522485; in two steps -17.92, 1.51).
+        {true, "12", "0.9929", "250.5", "-17.93"},
+        {true, "1", "1.01499", "-50", "1.52"},
+        {true, "3", "1.99", "100", "0"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.totale);

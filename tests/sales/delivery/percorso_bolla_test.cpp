@@ -237,10 +237,19 @@ TEST_F(PercorsoBolla, DallEditorAllaStampaDellaBolla)
     auto *elenco = qobject_cast<bol10 *>(registro().aperta(pb("bol10")));
     ASSERT_TRUE(elenco);
     ASSERT_EQ(elenco->flex1->model()->rowCount(), 1);
+    // The list has taken the dialog's place: leaving it brings the dialog
+    // back.
+    EXPECT_FALSE(dialogo->isVisible());
+    elenco->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     clic(dialogo->Command2);
     auto *w = qobject_cast<bol04 *>(registro().aperta(pb("bol04")));
     ASSERT_TRUE(w);
+    // The list opened again stays behind the editor.
+    clic(dialogo->Command1);
+    elenco = qobject_cast<bol10 *>(registro().aperta(pb("bol10")));
+    ASSERT_TRUE(elenco);
     EXPECT_EQ(w->numerw->text(), pb("0"));
     scrivi(w->dataw, pb("12/12/2026"));
     scrivi(w->codcliw, pb("77"));

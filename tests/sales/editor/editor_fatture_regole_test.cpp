@@ -6,6 +6,7 @@
 // document (a deferred invoice giving its notes back), and blocking.
 
 #include "core/righe_griglia.h"
+#include "core/tabella_gestita.h"
 #include "documents/documenti_prova.h"
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/editor_bolle.h"
@@ -728,6 +729,38 @@ TEST_F(EditorFatture, TheCreditNoteRulesTakeGoodsBackAndUndoThemExactly)
     atteso.fatte = prima.fatte - 1;
     EXPECT_EQ(stato(), atteso);
     EXPECT_EQ(ultnum(), 42);
+}
+
+// A line's cells typed in the credit note's grid: refusals write nothing.
+TEST_F(EditorFatture, TypedCellsOfALineAreRefusedWithNothingWritten)
+{
+    TestataFattura h = documento(42, "NCREDCLI");
+    auto prima = salvaRigaFattura(db, h, riga("E1", "2", "10"), regoleNoteCredito());
+    ASSERT_TRUE(prima.ok()) << prima.error().toStdString();
+    const Stato fermo = stato();
+    const auto celle = [](int numero, QVariant quantita) {
+        return CelleRigaFattura{numero, data::decimalValue(quantita), Decimal::fromInt(10), Decimal(),
+                                {{t("quantita"), quantita}, {t("descrizione"), t("CAMBIATA")}}};
+    };
+    struct Caso {
+        const char *nome;
+        CelleRigaFattura celle;
+        const char *bloccata;
+        QString rifiuto;
+    };
+    const Caso casi[] = {
+        {"empty quantity", celle(1, QVariant()), "F", MsgQuantitaVuota},
+        {"line not on file", celle(9, 3), "F", MessaggioRigaScomparsa},
+        {"blocked document", celle(1, 3), "T", MsgDocumentoNonModificabile},
+    };
+    for (const Caso &c : casi) {
+        ASSERT_TRUE(db.exec(t("UPDATE fatte SET fl1ts = ?"), QVariantList{t(c.bloccata)}).ok());
+        auto esito = salvaCelleRigaFattura(db, h.chiave, c.celle, regoleNoteCredito());
+        ASSERT_FALSE(esito.ok()) << c.nome;
+        EXPECT_EQ(esito.error(), c.rifiuto) << c.nome;
+        EXPECT_EQ(stato(), fermo) << c.nome;
+        EXPECT_EQ(data::rtrim((**db.first(t("SELECT descrizione FROM fatmo"))).text(t("descrizione"))), t("VITE")) << c.nome;
+    }
 }
 
 } // namespace

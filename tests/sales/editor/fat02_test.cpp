@@ -227,6 +227,46 @@ TEST_F(EditorDocumentiProva, ShowingTheTotalsWritesNothing)
     EXPECT_TRUE(test::mancanti().isEmpty());
 }
 
+// "Ricalcola Totali" stores the totals it shows, also when the stamp duty
+// stayed as it was: a header holding other totals (written before its
+// lines changed) is put right, and a blocked one keeps its own.
+TEST_F(EditorDocumentiProva, RicalcolaTotaliStoresTheTotalsItShows)
+{
+    documento(5);
+    documento(6, "T");
+    for (int numero : {5, 6}) {
+        inserisci(f2("fatmo"), {{f2("codute"), 1}, {f2("bannoc"), 2026}, {f2("bnumer"), numero}, {f2("bns"), 1},
+                                {f2("articoli"), f2("A1")}, {f2("quantita"), 1.0}, {f2("prezzo"), 10.0},
+                                {f2("totrig"), 10.0}, {f2("iva"), f2("22")}, {f2("tipmov"), f2("AR")}});
+        ASSERT_TRUE(db.exec(f2("UPDATE fatte SET totimp = 5, totiva = 1.1, totale = 7.6, imp01 = 5, ims01 = 1.1, "
+                               "iva01 = '22' WHERE numero = ?"),
+                            QVariantList{numero})
+                        .ok());
+    }
+    fat02 *w = editor(5);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(totali(w), f2("1,00 10,00 2,20 13,70"));
+    clic(w->Command1);
+    EXPECT_EQ(totali(w), f2("1,00 10,00 2,20 13,70"));
+    auto h = testata(5);
+    ASSERT_TRUE(h);
+    EXPECT_DOUBLE_EQ(h->real(f2("totimp")), 10.0);
+    EXPECT_DOUBLE_EQ(h->real(f2("totiva")), 2.2);
+    EXPECT_DOUBLE_EQ(h->real(f2("totale")), 13.7);
+    EXPECT_DOUBLE_EQ(h->real(f2("imp01")), 10.0);
+    EXPECT_DOUBLE_EQ(h->real(f2("ims01")), 2.2);
+    EXPECT_DOUBLE_EQ(h->real(f2("bolli")), 1.5);
+
+    w = editor(6);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->bloccata());
+    clic(w->Command1);
+    EXPECT_EQ(totali(w), f2("1,00 10,00 2,20 13,70"));
+    EXPECT_DOUBLE_EQ(testata(6)->real(f2("totale")), 7.6);
+    EXPECT_DOUBLE_EQ(testata(6)->real(f2("imp01")), 5.0);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
 TEST_F(EditorDocumentiProva, TheStampDutyIsProposedOnlyIntoAnEmptyBoxOfATypeThatWantsIt)
 {
     struct Caso {
@@ -382,6 +422,34 @@ TEST_F(EditorDocumentiProva, LinesAreStoredWithTheTotalsAndRefusedOnTheirBoxes)
         EXPECT_EQ(righe(f2("fatmo")), 1);
     }
     EXPECT_EQ(totali(w), f2("3,50 6,96 1,53 9,99"));
+}
+
+// The header keeps three gift VAT codes: the line of a fourth is refused
+// on Enter with its message, and nothing is stored.
+TEST_F(EditorDocumentiProva, AFourthGiftVatCodeIsRefusedOnItsLine)
+{
+    documento(5);
+    fat02 *w = editor(5);
+    ASSERT_TRUE(w);
+    const auto omaggio = [w](const char *iva) {
+        scrivi(w->codarw, f2("A1"));
+        invio(w->codarw);
+        scrivi(w->quanw, f2("1"));
+        scrivi(w->ivaw, f2(iva));
+        scrivi(w->Statow, f2("O"));
+        invio(w->Statow);
+    };
+    for (const char *iva : {"22", "10", "04"})
+        omaggio(iva);
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    ASSERT_EQ(righe(f2("fatmo")), 3);
+    EXPECT_EQ(QStringList({w->iva1w->text(), w->iva2w->text(), w->iva3w->text()}),
+              QStringList({f2("22"), f2("10"), f2("04")}));
+    test::attendi(f2("ATTENZIONE !!! Il documento ha più di tre aliquote IVA diverse negli omaggi"));
+    omaggio("05");
+    EXPECT_TRUE(test::mancanti().isEmpty());
+    EXPECT_EQ(righe(f2("fatmo")), 3);
+    EXPECT_EQ(testata(5)->text(f2("ivam3")), f2("04"));
 }
 
 TEST_F(EditorDocumentiProva, ATypeWithTheMinusSignWantsNegativeQuantities)

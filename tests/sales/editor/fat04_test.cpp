@@ -2,8 +2,9 @@
 // type's series and a stored one, a line stored with its return into
 // stock, a changed line posting the difference, a deleted line taking
 // back exactly what was posted, the number checked and the series only
-// raised, the totals equal to the document editor's, note mode, deleting
-// and registering the credit note.
+// raised, the totals equal to the document editor's and stored by
+// "Ricalcola Totali", the transport expenses shown, a line changed in the
+// grid, note mode, deleting and registering the credit note.
 
 #include "prova_editor.h"
 
@@ -131,7 +132,8 @@ TEST_F(EditorNoteProva, ANewCreditNoteOpensWithItsCaptionTypeAndNumber)
     EXPECT_TRUE(w->desutew->isVisibleTo(w));
     EXPECT_EQ(qobject_cast<QGroupBox *>(w->timpw->parentWidget())->title(), f4("Tot.Imponibile"));
     EXPECT_EQ(qobject_cast<QGroupBox *>(w->totscw->parentWidget())->title(), f4("Totale Sconto"));
-    EXPECT_TRUE(w->Grid1->editTriggers() == QAbstractItemView::NoEditTriggers);
+    // Stored lines are changed in place too.
+    EXPECT_FALSE(w->Grid1->editTriggers() == QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(w->Grid1->model()->headerData(2, Qt::Horizontal).toString(), f4("Quantità"));
 
     // A number with no header is kept as handed over; another type handed
@@ -270,6 +272,128 @@ TEST_F(EditorNoteProva, ANumberInUseIsRefusedAndTheSeriesIsOnlyRaised)
     EXPECT_TRUE(testata(15));
     EXPECT_EQ(ultnum("NP"), 15);
     EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+// "Ricalcola Totali" stores the totals it shows in the header.
+TEST_F(EditorNoteProva, RicalcolaTotaliStoresTheTotalsItShows)
+{
+    documento(5);
+    inserisci(f4("fatmo"), {{f4("codute"), 1}, {f4("bannoc"), 2026}, {f4("bnumer"), 5}, {f4("bns"), 1},
+                            {f4("articoli"), f4("A1")}, {f4("quantita"), 2.0}, {f4("prezzo"), 10.0},
+                            {f4("totrig"), 20.0}, {f4("iva"), f4("22")}, {f4("tipmov"), f4("AR")}});
+    ASSERT_TRUE(db.exec(f4("UPDATE fatte SET totimp = 5, totiva = 1.1, totale = 8.1, imp01 = 5, ims01 = 1.1 "
+                           "WHERE numero = 5"))
+                    .ok());
+    fat04 *w = nota(5);
+    ASSERT_TRUE(w);
+    clic(w->Command1);
+    EXPECT_EQ(totali(w), f4("2,00 20,00 4,40 26,40"));
+    auto h = testata(5);
+    ASSERT_TRUE(h);
+    EXPECT_DOUBLE_EQ(h->real(f4("totimp")), 20.0);
+    EXPECT_DOUBLE_EQ(h->real(f4("totiva")), 4.4);
+    EXPECT_DOUBLE_EQ(h->real(f4("totale")), 26.4);
+    EXPECT_DOUBLE_EQ(h->real(f4("imp01")), 20.0);
+    EXPECT_EQ(h->text(f4("iva01")), f4("22"));
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+// The transport expenses the totals count are shown under their label.
+TEST_F(EditorNoteProva, TheTransportExpensesAreShownWithTheTotals)
+{
+    documento(5);
+    ASSERT_TRUE(db.exec(f4("UPDATE fatte SET spese = 10, imspes = 2.2 WHERE numero = 5")).ok());
+    inserisci(f4("fatmo"), {{f4("codute"), 1}, {f4("bannoc"), 2026}, {f4("bnumer"), 5}, {f4("bns"), 1},
+                            {f4("articoli"), f4("A1")}, {f4("quantita"), 2.0}, {f4("prezzo"), 10.0},
+                            {f4("totrig"), 20.0}, {f4("iva"), f4("22")}, {f4("tipmov"), f4("AR")}});
+    fat04 *w = nota(5);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->spesew);
+    EXPECT_EQ(qobject_cast<QGroupBox *>(w->spesew->parentWidget())->title(), f4("Spese Trasporto"));
+    EXPECT_TRUE(w->spesew->isReadOnly());
+    EXPECT_EQ(w->spesew->text(), f4("10,00"));
+    // 20 + VAT 4.40, expenses 10 + VAT 2.20, stamp duty 2.
+    EXPECT_EQ(totali(w), f4("2,00 20,00 6,60 38,60"));
+    // A new credit note has none.
+    w = nota(0);
+    EXPECT_EQ(w->spesew->text(), f4("0,00"));
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
+// A stored line is changed in the grid: each typed cell is stored at once
+// with the line's total, the stock moved by the difference and the
+// header's totals; Enter in the grid recomputes the current line.
+TEST_F(EditorNoteProva, TheGridChangesAStoredLineInPlace)
+{
+    fat04 *w = nota(0);
+    ASSERT_TRUE(w);
+    cliente(w);
+    battiRiga(w, "A1", "3");
+    ASSERT_TRUE(linea(10, 1));
+    GrigliaRighe *g = w->Grid1;
+    ASSERT_EQ(g->righe(), 1);
+    // Ns, Codice, CodiceEan and Totale are locked; quantity, description,
+    // price, promotional price and discount open.
+    const bool aperta[] = {false, false, true, false, true, true, true, true, false};
+    for (int c = 0; c < 9; ++c)
+        EXPECT_EQ(bool(g->model()->flags(g->model()->index(0, c)) & Qt::ItemIsEditable), aperta[c]) << c;
+
+    // The quantity 3 -> 5: two more back into stock, 5 x 5 less 10 %.
+    test::battiCella(g, 0, 2, f4("5"));
+    EXPECT_DOUBLE_EQ(linea(10, 1)->real(f4("quantita")), 5.0);
+    EXPECT_DOUBLE_EQ(linea(10, 1)->real(f4("totrig")), 22.5);
+    EXPECT_EQ(contatori(), f4("5 10 40 | 5 10"));
+    EXPECT_DOUBLE_EQ(g->valore(0, f4("totrig")).toDouble(), 22.5);
+    EXPECT_DOUBLE_EQ(testata(10)->real(f4("totale")), 27.45);
+    EXPECT_EQ(totali(w), f4("5,00 22,50 4,95 27,45"));
+
+    // Each further cell: what it stores and the line's total after it.
+    struct Cella {
+        int colonna;
+        const char *testo;
+        const char *campo;
+        QVariant atteso;
+        double totale;
+    };
+    const Cella celle[] = {
+        {5, "6", "prezzo", 6.0, 27.0},
+        {7, "0", "sconto", 0.0, 30.0},
+        {6, "4,5", "przpro", 4.5, 30.0},
+        {4, "RESO DIFETTOSO", "descrizione", f4("RESO DIFETTOSO"), 30.0},
+    };
+    for (const Cella &c : celle) {
+        test::battiCella(g, 0, c.colonna, f4(c.testo));
+        const auto r = linea(10, 1);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->value(f4(c.campo)).toString(), c.atteso.toString()) << c.campo;
+        EXPECT_DOUBLE_EQ(r->real(f4("totrig")), c.totale) << c.campo;
+    }
+    EXPECT_EQ(contatori(), f4("5 10 40 | 5 10"));
+    EXPECT_DOUBLE_EQ(testata(10)->real(f4("totale")), 36.6);
+
+    // A cell left with Tab: the row shows the stored total at once.
+    test::battiCella(g, 0, 5, f4("7"), Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(linea(10, 1)->real(f4("totrig")), 35.0);
+    EXPECT_DOUBLE_EQ(g->valore(0, f4("totrig")).toDouble(), 35.0);
+    test::battiCella(g, 0, 5, f4("6"), Qt::Key_Tab);
+
+    // Letters in the quantity are refused and nothing changes.
+    test::attendi(f4("deve contenere un numero"));
+    test::battiCella(g, 0, 2, f4("abc"));
+    EXPECT_DOUBLE_EQ(linea(10, 1)->real(f4("quantita")), 5.0);
+    EXPECT_EQ(contatori(), f4("5 10 40 | 5 10"));
+
+    // Enter on a line whose stored total is wrong puts it right, with the
+    // header's totals.
+    ASSERT_TRUE(db.exec(f4("UPDATE fatmo SET totrig = 1 WHERE bnumer = 10")).ok());
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, 1));
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(linea(10, 1)->real(f4("totrig")), 30.0);
+    EXPECT_DOUBLE_EQ(g->valore(0, f4("totrig")).toDouble(), 30.0);
+    EXPECT_DOUBLE_EQ(testata(10)->real(f4("totale")), 36.6);
+    EXPECT_EQ(contatori(), f4("5 10 40 | 5 10"));
+    EXPECT_TRUE(test::mancanti().isEmpty()) << test::mancanti().join(f4(" | ")).toStdString();
 }
 
 TEST_F(EditorNoteProva, TheTotalsAreTheDocumentEditorsAndAQuantityOfZeroIsStored)

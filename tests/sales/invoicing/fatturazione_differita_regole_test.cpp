@@ -394,6 +394,28 @@ TEST_F(FatturazioneDifferita, AnInvoiceRefusedForItsVatCodesLeavesItsNotesAndThe
     EXPECT_TRUE(m.contains(t("Cliente 9 CLIENTE 9")));
 }
 
+// Two notes of one customer whose gifts bring four VAT codes: the header
+// keeps three gift codes, so the invoice is refused with the gifts'
+// message, its notes stay open and the run goes on.
+TEST_F(FatturazioneDifferita, AnInvoiceWithAFourthGiftCodeIsRefusedAndItsNotesStayOpen)
+{
+    ASSERT_TRUE(db.exec(t("INSERT OR IGNORE INTO aliquote (codali, dscaliquo, perce) VALUES ('04', 'QUATTRO', 4)")).ok());
+    const qint64 prima = bolla(7, "10/03/2026", {{1, 1, "22"}, {1, 1, "10"}});
+    const qint64 seconda = bolla(7, "11/03/2026", {{1, 1, "55"}, {1, 1, "04"}, {1, 1, "22"}});
+    const qint64 buona = bolla(8, "10/03/2026", {{1, 10, "22"}});
+    ASSERT_TRUE(db.exec(t("UPDATE bolmo SET bflag1 = 'O' WHERE bnumer IN (?, ?)"), {prima, seconda}).ok());
+    const EsitoFatturazione e = esegui(selezione());
+    EXPECT_EQ(e.fatture, 1);
+    ASSERT_EQ(e.escluse.size(), 1);
+    EXPECT_EQ(e.escluse[0].cliente, 7);
+    EXPECT_TRUE(e.escluse[0].motivo.contains(documents::MsgTroppeAliquoteOmaggi)) << e.escluse[0].motivo.toStdString();
+    EXPECT_EQ(stato(prima), t("B"));
+    EXPECT_EQ(stato(seconda), t("B"));
+    EXPECT_EQ(stato(buona), t("F"));
+    EXPECT_EQ(fattura(41).integer(t("cliente")), 8);
+    EXPECT_EQ(conta("SELECT COUNT(*) AS n FROM fatte"), 1);
+}
+
 TEST_F(FatturazioneDifferita, AFailurePartWayLeavesWholeInvoicesAndASecondRunGoesOnWithNoGap)
 {
     for (qint64 c : {7, 8, 9})

@@ -743,6 +743,25 @@ TEST_F(RegistroFatture, CreaFileXmlWritesTheTickedInvoicesAndSaysWhyOneIsNot)
     EXPECT_TRUE(w->txtStatus->toPlainText().contains(sf("File XML creati: 1 - fatture non elaborate: 1")));
     EXPECT_EQ(filexml(1), file);
 
+    // A customer with neither VAT number nor fiscal code: its invoice is
+    // refused with a line naming the customer, its file left as it was.
+    const QByteArray scritto = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_TRUE(db.exec(sf("UPDATE clienti SET piva = NULL, codfis = '' WHERE codcliente = 7")).ok());
+    w->txtStatus->clear();
+    clic(w->Command8);
+    EXPECT_TRUE(w->txtStatus->toPlainText().contains(
+        sf("Fattura nr 1: il cliente 7 BAR DELL'ANGOLO non ha né partita IVA né codice fiscale")))
+        << w->txtStatus->toPlainText().toStdString();
+    EXPECT_TRUE(w->txtStatus->toPlainText().contains(sf("File XML creati: 0 - fatture non elaborate: 2")));
+    EXPECT_EQ(filexml(1), file);
+    QFile rimasto(file);
+    ASSERT_TRUE(rimasto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(rimasto.readAll(), scritto);
+    EXPECT_TRUE(test::ricevuti().isEmpty());
+
     // Without the company record: the message, and the register closes.
     ASSERT_TRUE(db.exec(sf("DELETE FROM utenti")).ok());
     test::attendi(sf("impossibile trovare i dati della società"));

@@ -155,8 +155,9 @@ TEST_F(ImportiXml, FivePlacePricesFourPlaceQuantitiesAndFineDiscountsAreWrittenA
     riga(7, 4, "708.36", "0.005", "33.33");
     riga(7, 5, "2", "-10", "12.345");
     totali(7);
+    // The slot keeps each line's fifth decimal, as the lines do.
     EXPECT_EQ(memorizzato(7, "imp01"), *Decimal::parse(t("123.5")) + *Decimal::parse(t("12.345")) +
-                                           *Decimal::parse(t("20.0001")) + Decimal::parse(t("2.36132"))->rounded(4) +
+                                           *Decimal::parse(t("20.0001")) + *Decimal::parse(t("2.36132")) +
                                            *Decimal::parse(t("-17.531")));
     auto xml = file(7);
     ASSERT_TRUE(xml.ok()) << xml.error().toStdString();
@@ -274,6 +275,177 @@ TEST_F(ImportiXml, RandomInvoicesDeclareTheirStoredTotals)
     // The random invoices did meet gifts and expenses.
     EXPECT_GT(conOmaggi, 10);
     EXPECT_GT(conSpese, 50);
+}
+
+// The file declares the totals an invoice stores: its taxes, its taxable
+// amounts and its total.
+void dichiaraTotali(const QString &testo, Decimal totiva, Decimal imponibili, Decimal totale)
+{
+    const Decimal imposte = sommaImporti(valoriImporti(testo, "Imposta"));
+    EXPECT_EQ(imposte, totiva);
+    EXPECT_EQ(sommaImporti(valoriImporti(testo, "ImponibileImporto")), imponibili);
+    EXPECT_EQ(sommaImporti(valoriImporti(testo, "ImportoTotaleDocumento")), totale);
+    EXPECT_EQ(sommaImporti(valoriImporti(testo, "ImponibileImporto")) + imposte +
+                  sommaImporti(valoriImporti(testo, "ImportoBollo")),
+              totale);
+}
+
+// Lines the invoice editor stores, whose totals it stores, each make a
+// file: a sale and its return of one code that add up to nothing, and
+// lines of a kind that counts in no total (a blank or a letter typed in
+// the kind box) are declared as the totals count them.
+TEST_F(ImportiXml, LinesThatAddUpToNothingOrCountInNoTotalAreDeclaredAsTheTotalsCountThem)
+{
+    struct Riga {
+        const char *quantita, *prezzo, *iva, *tipo;
+    };
+    struct Caso {
+        const char *nome;
+        QList<Riga> righe;
+        const char *dichiarato;     // the groups written: "rate|nature|taxable|tax" ...
+    };
+    const Caso casi[] = {
+        {"una vendita esente e il suo reso", {{"2", "10", "53", "V"}, {"-2", "10", "53", "V"}, {"1", "5", "22", "V"}},
+         "0.00|N4|0.00|0.00 22.00||5.00|1.10"},
+        {"una vendita e il suo reso, unica aliquota", {{"3", "1.5", "10", "V"}, {"-3", "1.5", "10", "V"}},
+         "10.00||0.00|0.00"},
+        {"un omaggio esente, una vendita e il reso dello stesso codice",
+         {{"1", "8", "51", "O"}, {"4", "2.5", "51", "V"}, {"-4", "2.5", "51", "V"}},
+         "0.00|N4|8.00|0.00 0.00|N1|-8.00|0.00"},
+        {"omaggi che si annullano", {{"1", "8", "22", "O"}, {"-1", "8", "22", "O"}, {"1", "1", "04", "V"}},
+         "4.00||1.00|0.04 22.00||0.00|0.00"},
+        {"tipo in bianco", {{"2", "10", "22", ""}, {"1", "4", "10", "V"}}, "10.00||4.00|0.40 22.00||0.00|0.00"},
+        {"tipo sconosciuto accanto a una vendita dello stesso codice", {{"2", "10", "22", "X"}, {"1", "4", "22", "V"}},
+         "22.00||4.00|0.88"},
+        {"solo merce in sconto esente", {{"2", "10", "54", "S"}, {"1", "3", "05", "V"}},
+         "5.00||3.00|0.15 0.00|N4|0.00|0.00"},
+    };
+    qint64 numero = 400;
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ++numero;
+        fattura(numero);
+        int bns = 0;
+        for (const Riga &r : c.righe)
+            riga(numero, ++bns, r.quantita, r.prezzo, "0", r.iva, r.tipo);
+        totali(numero);
+        auto xml = file(numero);
+        if (!xml.ok()) {
+            ADD_FAILURE() << xml.error().toStdString();
+            continue;
+        }
+        valido(*xml);
+        const QString testo = QString::fromUtf8(*xml);
+        QStringList gruppi;
+        for (const QString &g : testo.split(t("<DatiRiepilogo>")).mid(1)) {
+            const auto valore = [&g](const QString &tag) {
+                const QString apre = t("<") + tag + t(">");
+                const qsizetype i = g.indexOf(apre);
+                return i < 0 ? QString() : g.mid(i + apre.size(), g.indexOf(t("</") + tag + t(">")) - i - apre.size());
+            };
+            gruppi << QStringList{valore(t("AliquotaIVA")), valore(t("Natura")), valore(t("ImponibileImporto")),
+                                  valore(t("Imposta"))}
+                          .join(QLatin1Char('|'));
+        }
+        gruppi.sort();
+        QStringList attesi = t(c.dichiarato).split(QLatin1Char(' '));
+        attesi.sort();
+        EXPECT_EQ(gruppi, attesi);
+        dichiaraTotali(testo, memorizzato(numero, "totiva"), memorizzato(numero, "totimp"), memorizzato(numero, "totale"));
+    }
+}
+
+// Random invoices of every kind of line the editor stores, with at most
+// the three gift codes the header keeps: exempt codes sold and given,
+// returns that cancel a line, kinds that count in no total, transport
+// costs at a taxed or an exempt code, a stamp duty, credit notes.  Every
+// one is written and declares its stored totals.
+TEST_F(ImportiXml, EveryInvoiceTheEditorStoresIsWritten)
+{
+    quint64 seme = 977;
+    const auto caso = [&seme](quint64 n) {
+        seme ^= seme << 13;
+        seme ^= seme >> 7;
+        seme ^= seme << 17;
+        return qint64(seme % n);
+    };
+    const auto numero = [&](qint64 massimo, int decimali) {
+        QString s = QString::number(1 + caso(massimo));
+        while (s.size() <= decimali)
+            s.prepend(QLatin1Char('0'));
+        return decimali == 0 ? s : s.left(s.size() - decimali) + QLatin1Char('.') + s.right(decimali);
+    };
+    const char *const codici[] = {"22", "10", "04", "05", "51", "52", "53", "54"};
+    const char *const tipi[] = {"V", "V", "V", "V", "O", "O", "O", "S", "", "X"};
+    struct Riga {
+        QString quantita, prezzo, sconto;
+        const char *iva, *tipo;
+    };
+    int annullate = 0, omaggiEsenti = 0, senzaTotale = 0;
+    for (qint64 n = 1001; n <= 1800; ++n) {
+        SCOPED_TRACE(n);
+        data::Values testata;
+        if (caso(4) == 0) {
+            const Decimal spese = *Decimal::parse(numero(5000, 2));
+            const bool tassate = caso(2) == 0;
+            testata += {{t("spese"), spese.toDouble()}, {t("ivaspe"), tassate ? t("22") : t("53")},
+                        {t("imspes"), tassate ? moltiplica(spese, *Decimal::parse(t("0.22")), 2).toDouble() : 0.0}};
+        }
+        if (caso(5) == 0)
+            testata += {{t("bolli"), 2.0}};
+        if (caso(6) == 0)
+            testata += {{t("tipodoc"), t("NCREDCLI")}};
+        fattura(n, testata);
+        QSet<QByteArray> codiciOmaggio;
+        QList<Riga> righe;
+        const int quante = 1 + int(caso(6));
+        for (int b = 1; b <= quante; ++b) {
+            Riga r;
+            if (!righe.isEmpty() && caso(5) == 0) {
+                // The return of a line already entered.
+                r = righe.at(caso(righe.size()));
+                r.quantita = r.quantita.startsWith(QLatin1Char('-')) ? r.quantita.mid(1) : t("-") + r.quantita;
+                ++annullate;
+            } else {
+                r.iva = codici[caso(8)];
+                r.tipo = tipi[caso(10)];
+                if (QByteArray(r.tipo) == "O") {
+                    if (codiciOmaggio.size() == 3 && !codiciOmaggio.contains(r.iva))
+                        r.tipo = "V";
+                    else
+                        codiciOmaggio.insert(r.iva);
+                }
+                omaggiEsenti += QByteArray(r.tipo) == "O" && QByteArray(r.iva) >= "50";
+                senzaTotale += QByteArray(r.tipo) == "" || QByteArray(r.tipo) == "X";
+                r.quantita = numero(caso(2) ? 50 : 5000, int(caso(5)));
+                if (caso(6) == 0)
+                    r.quantita.prepend(QLatin1Char('-'));
+                r.prezzo = numero(caso(2) ? 300 : 5000000, 2 + int(caso(4)));
+                const qint64 ks = caso(5);
+                r.sconto = ks < 3 ? t("0") : ks == 3 ? numero(6000, 2) : numero(60000, 3);
+            }
+            righe.append(r);
+            riga(n, b, r.quantita.toLatin1().constData(), r.prezzo.toLatin1().constData(), r.sconto.toLatin1().constData(),
+                 r.iva, r.tipo);
+        }
+        totali(n);
+        auto xml = file(n);
+        ASSERT_TRUE(xml.ok()) << xml.error().toStdString();
+        if (n % 100 == 0)
+            valido(*xml);
+        const QString testo = QString::fromUtf8(*xml);
+        // A credit note stored negative is written with its signs turned.
+        const Decimal totale = memorizzato(n, "totale");
+        const bool girata = testo.contains(t("<TipoDocumento>TD04</TipoDocumento>")) &&
+                            (totale < Decimal() || (totale.isZero() && memorizzato(n, "totimp") < Decimal()));
+        const auto segnato = [girata](Decimal d) { return girata ? -d : d; };
+        dichiaraTotali(testo, segnato(memorizzato(n, "totiva")),
+                       segnato(memorizzato(n, "totimp") + memorizzato(n, "spese")), segnato(totale));
+    }
+    // The random invoices did meet what they are for.
+    EXPECT_GT(annullate, 50);
+    EXPECT_GT(omaggiEsenti, 50);
+    EXPECT_GT(senzaTotale, 50);
 }
 
 } // namespace

@@ -312,9 +312,10 @@ TEST_F(FileXml, TheSenderCodeComesFromTheRecordOrTheVatNumber)
 TEST_F(FileXml, OptionalHeaderValuesAreLeftOutWhenEmpty)
 {
     // No certified address anywhere, a recipient code, a customer without
-    // VAT number, province or unit, its postcode "00000".
-    cliente(8, {{t("pec"), t("")}, {t("codiceae"), t(" abc1234 ")}, {t("piva"), QVariant()}, {t("provincia"), t("")},
-                {t("cap"), t("00000")}});
+    // VAT number (its fiscal code alone), province or unit, its postcode
+    // "00000".
+    cliente(8, {{t("pec"), t("")}, {t("codiceae"), t(" abc1234 ")}, {t("piva"), QVariant()},
+                {t("codfis"), t(" rssmra80a01h501u")}, {t("provincia"), t("")}, {t("cap"), t("00000")}});
     societa({{t("pr"), t(" ")}});
     fattura(7);
     riga(7, 1, {{t("unitam"), t("")}});
@@ -327,7 +328,8 @@ TEST_F(FileXml, OptionalHeaderValuesAreLeftOutWhenEmpty)
               QStringList({t("<CodiceDestinatario>ABC1234</CodiceDestinatario>"), t("<ContattiTrasmittente>"),
                            t("</ContattiTrasmittente>"), t("</DatiTrasmissione>")}));
     EXPECT_EQ(blocco(xml, t("<CessionarioCommittente>"), t("</CessionarioCommittente>")),
-              QStringList({t("<CessionarioCommittente>"), t("<DatiAnagrafici>"), t("<Anagrafica>"),
+              QStringList({t("<CessionarioCommittente>"), t("<DatiAnagrafici>"),
+                           t("<CodiceFiscale>RSSMRA80A01H501U</CodiceFiscale>"), t("<Anagrafica>"),
                            t("<Denominazione>BAR DEL CORSO</Denominazione>"), t("</Anagrafica>"), t("</DatiAnagrafici>"),
                            t("<Sede>"), t("<Indirizzo>CORSO ITALIA 5</Indirizzo>"), t("<CAP>00100</CAP>"),
                            t("<Comune>MILANO</Comune>"), t("<Nazione>IT</Nazione>"), t("</Sede>"),
@@ -737,7 +739,27 @@ TEST_F(FileXml, EachCheckRefusesItsInvoiceAndTheRunGoesOn)
              f.fattura(n, {{t("iva01"), t("0")}, {t("ims01"), 0.0}, {t("totale"), 20.0}});
              f.riga(n, 1, {{t("iva"), t("0")}});
          },
-         "riga 1: la natura IVA"},
+         "riga 1: manca la natura IVA dell'aliquota 0.00"},
+        {"cliente senza partita IVA né codice fiscale",
+         [](FileXml &f, qint64 n) {
+             f.cliente(24, {{t("piva"), QVariant()}, {t("codfis"), QVariant()}, {t("dsccliente"), t(" Mario Rossi ")}});
+             f.fattura(n, {{t("cliente"), 24}});
+             f.riga(n, 1);
+         },
+         "il cliente 24 Mario Rossi non ha né partita IVA né codice fiscale"},
+        {"partita IVA e codice fiscale in bianco",
+         [](FileXml &f, qint64 n) {
+             f.cliente(25, {{t("piva"), t("   ")}, {t("codfis"), t("  ")}});
+             f.fattura(n, {{t("cliente"), 25}});
+             f.riga(n, 1);
+         },
+         "il cliente 25 BAR DEL CORSO non ha né partita IVA né codice fiscale"},
+        {"codice articolo con U+FFFE",
+         [](FileXml &f, qint64 n) { f.fattura(n); f.riga(n, 1, {{t("articoli"), t("A\uFFFE1")}}); },
+         "il campo CodiceValore (\"A\uFFFE1\") contiene il carattere \"\uFFFE\" (U+FFFE)"},
+        {"codice articolo con U+FFFF",
+         [](FileXml &f, qint64 n) { f.fattura(n); f.riga(n, 1, {{t("articoli"), t("\uFFFFB2")}}); },
+         "il campo CodiceValore (\"\uFFFFB2\") contiene il carattere \"\uFFFF\" (U+FFFF)"},
         {"carattere fuori dal formato",
          [](FileXml &f, qint64 n) { f.cliente(22, {{t("dsccliente"), t("ŁÓDŹ SP")}}); f.fattura(n, {{t("cliente"), 22}}); f.riga(n, 1); },
          "il campo Denominazione"},
