@@ -16,6 +16,26 @@ using namespace vesk::sales::emesse;
 
 namespace {
 
+// A repeatable stream of random cases: whole numbers below a bound, and
+// amounts of up to `massimo` units written with `decimali` places.
+struct Casuale {
+    quint64 seme;
+    qint64 caso(quint64 n)
+    {
+        seme ^= seme << 13;
+        seme ^= seme >> 7;
+        seme ^= seme << 17;
+        return qint64(seme % n);
+    }
+    QString numero(qint64 massimo, int decimali)
+    {
+        QString s = QString::number(1 + caso(quint64(massimo)));
+        while (s.size() <= decimali)
+            s.prepend(QLatin1Char('0'));
+        return decimali == 0 ? s : s.left(s.size() - decimali) + QLatin1Char('.') + s.right(decimali);
+    }
+};
+
 class ImportiXml : public test::DocumentiProva {
 protected:
     void SetUp() override
@@ -213,19 +233,9 @@ TEST_F(ImportiXml, TheLineCheckAllowsACentOnTheExactValues)
 // the cent.
 TEST_F(ImportiXml, RandomInvoicesDeclareTheirStoredTotals)
 {
-    quint64 seme = 20240305;
-    const auto caso = [&seme](quint64 n) {
-        seme ^= seme << 13;
-        seme ^= seme >> 7;
-        seme ^= seme << 17;
-        return qint64(seme % n);
-    };
-    const auto numero = [&](qint64 massimo, int decimali) {
-        QString s = QString::number(1 + caso(massimo));
-        while (s.size() <= decimali)
-            s.prepend(QLatin1Char('0'));
-        return decimali == 0 ? s : s.left(s.size() - decimali) + QLatin1Char('.') + s.right(decimali);
-    };
+    Casuale casuale{20240305};
+    const auto caso = [&casuale](quint64 n) { return casuale.caso(n); };
+    const auto numero = [&casuale](qint64 massimo, int decimali) { return casuale.numero(massimo, decimali); };
     const char *const codici[] = {"22", "10", "04", "05", "53"};
     int conOmaggi = 0, conSpese = 0;
     for (qint64 n = 1; n <= 300; ++n) {
@@ -362,19 +372,9 @@ TEST_F(ImportiXml, LinesThatAddUpToNothingOrCountInNoTotalAreDeclaredAsTheTotals
 // one is written and declares its stored totals.
 TEST_F(ImportiXml, EveryInvoiceTheEditorStoresIsWritten)
 {
-    quint64 seme = 977;
-    const auto caso = [&seme](quint64 n) {
-        seme ^= seme << 13;
-        seme ^= seme >> 7;
-        seme ^= seme << 17;
-        return qint64(seme % n);
-    };
-    const auto numero = [&](qint64 massimo, int decimali) {
-        QString s = QString::number(1 + caso(massimo));
-        while (s.size() <= decimali)
-            s.prepend(QLatin1Char('0'));
-        return decimali == 0 ? s : s.left(s.size() - decimali) + QLatin1Char('.') + s.right(decimali);
-    };
+    Casuale casuale{977};
+    const auto caso = [&casuale](quint64 n) { return casuale.caso(n); };
+    const auto numero = [&casuale](qint64 massimo, int decimali) { return casuale.numero(massimo, decimali); };
     const char *const codici[] = {"22", "10", "04", "05", "51", "52", "53", "54"};
     const char *const tipi[] = {"V", "V", "V", "V", "O", "O", "O", "S", "", "X"};
     struct Riga {
