@@ -37,11 +37,13 @@ constexpr int Nuove = 100;
 
 const char *const CodiciIva[] = {"22", "10", "04", "22", "05"};
 
-const char *codiceIva(int i) { return CodiciIva[i % 5]; }
+const char *tipoRiga(int i) { return i % 11 == 0 ? "O" : "V"; }
+// A document keeps at most three VAT codes among its gift lines: the gift
+// lines take the first three.
+const char *codiceIva(int i) { return CodiciIva[i % (*tipoRiga(i) == 'O' ? 3 : 5)]; }
 double quantitaRiga(int i) { return 1 + i % 7; }
 double prezzoRiga(int i) { return 2.5 + (i % 13) * 1.25; }
 double colliRiga(int i) { return (i % 4) * 0.5; }
-const char *tipoRiga(int i) { return i % 11 == 0 ? "O" : "V"; }
 
 void esegui(sqlite3 *db, const char *sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
