@@ -81,6 +81,9 @@ public:
     void artico();
     // The final cost from the cost boxes; false after a refusal (shown).
     bool calcos();
+    // The final cost the save would store, shown from the cost boxes as
+    // they were loaded.
+    void mostraCostoCalcolato();
     bool tqt() { return calcos(); }
     // The save keys: Enter in the ordered or delivered quantity, VAT or
     // unit (the quantity test, the document's refusal, then the save);

@@ -35,6 +35,21 @@ void FinestraRigaAcquisto::mostraArticolo(const Row &a, bool scontoMerce)
     if (scontoMerce && !a.isNull(QStringLiteral("scomag")))
         smw->setText(testoDiRiga(a, QStringLiteral("scomag")));
     umw->setText(testoDiRiga(a, QStringLiteral("umart")));
+    mostraCostoCalcolato();
+}
+
+void FinestraRigaAcquisto::mostraCostoCalcolato()
+{
+    // The save computes the final cost from the base, the discounts and the
+    // levy: a stored final cost that does not follow them (a base kept to
+    // fewer places, a discount changed since) would be shown and not
+    // stored.  A box the computation refuses is left to the save to point
+    // out.
+    const items::CaselleCosto caselle{costobw->text(), sco1w->text(), sco2w->text(), sco3w->text(),
+                                      smw->text(),     conaiw->text(), costofw->text(), QString()};
+    const items::CalcoloCosto esito = items::calcola(caselle, items::CostoMedio::SegueFinito);
+    if (esito.ok())
+        costofw->setText(esito.caselle.finito);
 }
 
 void FinestraRigaAcquisto::artico()
@@ -75,6 +90,7 @@ void FinestraRigaAcquisto::artico()
     if (!r.isNull(QStringLiteral("scomag")))
         smw->setText(testoDiRiga(r, QStringLiteral("scomag")));
     conaiw->setText(numeroDiRiga(r, QStringLiteral("conan")));
+    mostraCostoCalcolato();
 }
 
 bool FinestraRigaAcquisto::codiceCambiato(const QString &codice)

@@ -503,5 +503,28 @@ TEST_F(RigaFattura, ACostKeepsItsFifthDecimal)
     EXPECT_DOUBLE_EQ(leggi(sb("SELECT cofart FROM articoli WHERE codart = 'A1'")).real(sb("cofart")), 76.67273);
 }
 
+// The final cost shown when an item's costs are loaded is the one stored:
+// a card whose final cost has more places than its base shows the cost
+// the base gives, and the line and the item's last cost keep what was
+// shown.
+TEST_F(RigaFattura, TheLoadedFinalCostShownIsTheOneStored)
+{
+    ASSERT_TRUE(db.exec(sb("UPDATE articoli SET cobart = 76.6727, sc1art = 0, sc2art = 0, sc3art = 0, conai = 0, "
+                           "cofart = 76.67273 WHERE codart = 'A1'"))
+                    .ok());
+    Ord13 *w = finestra();
+    ASSERT_TRUE(w);
+    scrivi(w->codarw, sb("A1"));
+    invio(w->codarw);
+    const auto mostrato = leggiNumero(w->costofw->text());
+    ASSERT_TRUE(mostrato);
+    scrivi(w->colliw, sb("2"));
+    invio(w->colliw);
+    invio(w->quanciw);
+    EXPECT_TRUE(test::ricevuti().isEmpty());
+    EXPECT_DOUBLE_EQ(riga(1).real(sb("costof")), *mostrato);
+    EXPECT_DOUBLE_EQ(leggi(sb("SELECT cofart FROM articoli WHERE codart = 'A1'")).real(sb("cofart")), *mostrato);
+}
+
 } // namespace
 } // namespace prova_ord13

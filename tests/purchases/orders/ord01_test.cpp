@@ -270,15 +270,18 @@ TEST_F(RigaOrdine, TheItemLookupTakesTheSuppliersListRowInForce)
     ASSERT_TRUE(w);
     scrivi(w->codarw, sv("ART1"));
     invio(w->codarw);
+    // The final cost shown is the one the save stores: the list's base less
+    // its discount and goods discount, plus the levy (the row's own final
+    // cost, 7,5, does not follow them).
     EXPECT_EQ(testi({w->desarw, w->costobw, w->costofw, w->sco1w, w->smw, w->conaiw, w->ivaw, w->codfow, w->umw}),
-              (QStringList{sv("VITI"), sv("8"), sv("7,5"), sv("5"), sv("10+1"), sv("0,3"), sv("22"), sv("F-ART1"),
+              (QStringList{sv("VITI"), sv("8"), sv("7,20909"), sv("5"), sv("10+1"), sv("0,3"), sv("22"), sv("F-ART1"),
                            sv("PZ")}));
     EXPECT_EQ(w->focusWidget(), w->colliw);
 
     // The supplier's code gives the item's own costs back.
     invio(w->codfow);
     EXPECT_EQ(testi({w->codarw, w->costobw, w->costofw, w->sco1w, w->conaiw}),
-              (QStringList{sv("ART1"), sv("10"), sv("9"), sv("10"), sv("0,2")}));
+              (QStringList{sv("ART1"), sv("10"), sv("8,38182"), sv("10"), sv("0,2")}));
     EXPECT_EQ(w->focusWidget(), w->codfow);
 
     test::attendi(documents::MsgArticoloInesistente);
