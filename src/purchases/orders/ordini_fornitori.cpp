@@ -60,8 +60,8 @@ Result<documents::TotaliAcquisto> valoreOrdineFornitore(const QList<Row> &righe,
         const Decimal q = campoImporto(r, quantita);
         const Decimal importo = consegnato ? moltiplica(campoImporto(r, QStringLiteral("costof")), q, 2)
                                            : campoImporto(r, totrig);
-        valutate.append(Row(nomi, {r.value(bns), importo.toDouble(), campoTesto(r, iva), campoTesto(r, bflag2),
-                                   q.toDouble()}));
+        valutate.append(Row(nomi, {r.value(bns), QVariant::fromValue(importo), campoTesto(r, iva),
+                                   campoTesto(r, bflag2), QVariant::fromValue(q)}));
     }
     documents::VarianteAcquisto v;
     v.campoQuantita = QStringLiteral("q");
@@ -85,7 +85,7 @@ Status scriviTotaliOrdineFornitore(const Database &db, const documents::ChiaveDo
         return righe.failure();
     const auto valore = valoreOrdineFornitore(*righe, consegnato);
     const auto campo = [&valore](Decimal documents::TotaliAcquisto::*d) {
-        return valore ? QVariant(((*valore).*d).toDouble()) : QVariant();
+        return valore ? QVariant::fromValue((*valore).*d) : QVariant();
     };
     auto u = db.update(QStringLiteral("testao"),
                        {{QStringLiteral("totimp"), campo(&documents::TotaliAcquisto::totimp)},

@@ -438,6 +438,7 @@ void fat02::invioCodice()
             return;
         }
         const pricelists::PrezzoArticolo &p = **a;
+        // double: a cost keeps five decimals, one more than an amount.
         double costo = p.costo;
         if (!listino_.isEmpty()) {
             auto netto = pricelists::costoFornitore(db_, listino_, p.codart, dataRighe());
