@@ -128,7 +128,7 @@ documents::DatiTrasporto trasporto()
     d.ora = QTime(8, 30);
     d.colli = 4;
     d.peso = 12.5;
-    d.spese = 7;
+    d.spese = Decimal::fromInt(7);
     d.aspetto = QStringLiteral("A VISTA");
     d.porto = QStringLiteral("FRANCO");
     d.acura = QStringLiteral("MITTENTE");

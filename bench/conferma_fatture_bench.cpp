@@ -111,7 +111,7 @@ purchases::invoices::DatiConferma dati(int f)
     d.dataFornitore = QDate(2026, 3, 18);
     d.trasporto.colli = 2;
     d.trasporto.peso = 10;
-    d.trasporto.spese = 12.5;
+    d.trasporto.spese = *Decimal::parse(QStringLiteral("12.5"));
     d.trasporto.causa = QStringLiteral("ACQUISTO");
     d.trasporto.note = QStringLiteral("CONSEGNA");
     d.spese = *Decimal::parse(QStringLiteral("12.5"));

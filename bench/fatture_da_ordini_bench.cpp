@@ -87,6 +87,9 @@ struct Modello {
                                       "bflag2, iva, totrig) VALUES (1, 2026, ?1, ?2, 'AR', ?3, ?4, 'RIGA', ?5, ?5, ?6, 10, 0, 0, "
                                       "0.1, ?7, '', '22', ?5 * ?7)");
         esegui(db, "INSERT OR REPLACE INTO numeri (codutente, tipo, anno, ultnum) VALUES (1, 'FF', 2026, 0)");
+        // The company's transport VAT code, which the invoice's totals take.
+        esegui(db, "INSERT OR IGNORE INTO utenti (codutente) VALUES (1)");
+        esegui(db, "UPDATE utenti SET ivatra = '22' WHERE codutente = 1");
         const int n = ordini();
         for (int d = 0; d < n; ++d) {
             sqlite3_bind_int(t, 1, d + 1);
@@ -135,7 +138,7 @@ purchases::invoices::DatiControfattura dati(int d)
     f.dataFornitore = QDate(2026, 3, 15);
     f.trasporto.colli = 4;
     f.trasporto.peso = 12.5;
-    f.trasporto.spese = 7;
+    f.trasporto.spese = Decimal::fromInt(7);
     f.trasporto.note = QStringLiteral("CONSEGNA");
     f.trasporto.causa = QStringLiteral("ACQUISTO");
     f.sconto1 = Decimal::fromInt(5);
@@ -146,7 +149,7 @@ bool fatture(const Database &db)
 {
     const int n = ordini();
     for (int d = 0; d < n; ++d) {
-        auto e = purchases::invoices::creaControfattura(db, {1, 2026, d + 1}, dati(d), QStringLiteral("22"));
+        auto e = purchases::invoices::creaControfattura(db, {1, 2026, d + 1}, dati(d));
         if (!e) {
             std::fprintf(stderr, "%s\n", e.error().toUtf8().constData());
             return false;

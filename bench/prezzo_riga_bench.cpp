@@ -200,7 +200,7 @@ void strato(benchmark::State &state, bool perBarcode)
             richiesta.data = giorno(i);
             auto r = pricelists::prezzoArticolo(db, richiesta);
             if (r) {
-                somma += r->prezzo.toDouble() + r->costo;
+                somma += r->prezzo.toDouble() + r->costo.toDouble();
                 benchmark::DoNotOptimize(*r);
             }
         }

@@ -129,7 +129,7 @@ purchases::delivery::DatiBolla bolla(int d)
     b.data = QDate(2026, 3, 15);
     b.trasporto.colli = 4;
     b.trasporto.peso = 12.5;
-    b.trasporto.spese = 7;
+    b.trasporto.spese = Decimal::fromInt(7);
     b.trasporto.note = QStringLiteral("CONSEGNA");
     b.trasporto.causa = QStringLiteral("ACQUISTO");
     return b;

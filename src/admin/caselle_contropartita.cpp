@@ -66,7 +66,7 @@ void CaselleContropartita::mostra(const Row &riga) const
         return;
     grdw->setText(QString::number(riga.integer(QStringLiteral("cogru"))));
     codw->setText(QString::number(riga.integer(QStringLiteral("cocon"))));
-    sodw->setText(pconti::cifre(riga.real(QStringLiteral("cosot"))));
+    sodw->setText(pconti::cifre(riga.real(QStringLiteral("cosot")))); // double: an account number, stored as a real
     nomina();
 }
 
@@ -114,7 +114,7 @@ void CaselleContropartita::scegli(QWidget *finestra) const
     apriScelta(QStringLiteral("pco07"), finestra, [this](const Row &scelta) {
         grdw->setText(QString::number(scelta.integer(QStringLiteral("gruppo"))));
         codw->setText(QString::number(scelta.integer(QStringLiteral("conto"))));
-        sodw->setText(pconti::cifre(scelta.real(QStringLiteral("sottoco"))));
+        sodw->setText(pconti::cifre(scelta.real(QStringLiteral("sottoco")))); // double: an account number, stored as a real
         desdw->setText(scelta.text(QStringLiteral("descrizione")));
     });
 }

@@ -6,6 +6,7 @@
 
 #include "core/contesto.h"
 #include "core/fixedtext.h"
+#include "data/decimal.h"
 
 namespace vesk {
 
@@ -17,7 +18,7 @@ struct ContestoAdmin {
     FixedText<1> errore_iva;
     FixedText<45> descrizione_iva_omaggio;
     FixedText<2> codice_iva;
-    double importo_iva = 0;
+    Decimal importo_iva;
     FixedText<1> tipo_riga;
     FixedText<13> codice_ean;
     FixedText<1> errore_ean;

@@ -126,7 +126,7 @@ std::optional<double> numeroContropartita(const QString &testo, bool decimali)
     if (!(decimali ? decimale : intero).match(t).hasMatch())
         return std::nullopt;
     QString numero = t;
-    return numero.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    return numero.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); // double: an account number, stored as a real
 }
 
 QString contropartitaInesistente(const Contropartita &c)

@@ -47,7 +47,7 @@ bool righeDiSocieta(const TableDecl &t)
 // A Null number counts 0 and a Null text blank: a row saved without its
 // ledger defaults must not stop the load.
 int intero(const Row &r, const char *campo) { return int(r.integer(QString::fromLatin1(campo))); }
-double reale(const Row &r, const char *campo) { return r.real(QString::fromLatin1(campo)); }
+double reale(const Row &r, const char *campo) { return r.real(QString::fromLatin1(campo)); } // double: account numbers, stored as reals
 QString testo(const Row &r, const char *campo) { return r.text(QString::fromLatin1(campo)); }
 bool nullo(const Row &r, const char *campo) { return r.isNull(QString::fromLatin1(campo)); }
 // The 1-character switches hold "0" or "1"; their value as a number.

@@ -603,7 +603,7 @@ void ute07::dcont(const Terna &terna)
     bool okG = false, okC = false, okS = false;
     c.gruppo_conto = terna.gruppo->text().trimmed().toInt(&okG);
     c.conto_conto = terna.conto->text().trimmed().toInt(&okC);
-    c.sottoconto_conto = terna.sottoconto->text().trimmed().toDouble(&okS);
+    c.sottoconto_conto = terna.sottoconto->text().trimmed().toDouble(&okS); // double: an account number, stored as a real
     QString descrizione;
     if (okG && okC && okS) {
         auto db = archivio();
@@ -626,7 +626,7 @@ void ute07::apriPicker(const Terna &terna)
     apriScelta(QStringLiteral("pco07"), this, [terna](const Row &conto) {
         terna.gruppo->setText(QString::number(conto.integer(QStringLiteral("gruppo"))));
         terna.conto->setText(QString::number(conto.integer(QStringLiteral("conto"))));
-        terna.sottoconto->setText(pconti::cifre(conto.real(QStringLiteral("sottoco"))));
+        terna.sottoconto->setText(pconti::cifre(conto.real(QStringLiteral("sottoco")))); // double: an account number, stored as a real
         terna.descrizione->setText(conto.text(QStringLiteral("descrizione")));
     });
 }

@@ -17,6 +17,11 @@ QString testoCella(const QVariant &v, const ColonnaRighe &c)
         return {};
     switch (c.colonna.kind) {
     case Kind::Real:
+        // An exact amount put into the grid shows its own digits.
+        if (v.metaType() == QMetaType::fromType<Decimal>()) {
+            const Decimal d = v.value<Decimal>();
+            return c.regola.maschera.isEmpty() ? numeroComeMemorizzato(d) : formatta(d, c.regola.maschera);
+        }
         return c.regola.maschera.isEmpty() ? numeroComeMemorizzato(v.toDouble()) : formatta(v.toDouble(), c.regola.maschera);
     case Kind::Date:
         return dataBreve(v.toString());

@@ -155,7 +155,7 @@ void cli05::mostraCliente(const Row &riga)
         if (!riga.isNull(colonna) && (banca || !soloConBanca.contains(colonna)))
             campi_.mostra(colonna, riga.value(colonna));
     if (!riga.isNull(QStringLiteral("fido")))
-        fidow->setText(formatta(riga.real(QStringLiteral("fido")), QStringLiteral("###,###,##0")));
+        fidow->setText(formatta(riga.decimal(QStringLiteral("fido")), QStringLiteral("###,###,##0")));
     desfat_ = riga.text(QStringLiteral("desfat"));
     mostraSpunte(riga);
     contropartita.mostra(riga);

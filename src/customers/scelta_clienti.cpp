@@ -63,7 +63,7 @@ void impostaCliente(const Row &cliente)
     auto &cc = contesto<ContestoClienti>();
     contesto().codice_cliente = int(cliente.integer(QStringLiteral("codcliente")));
     cc.descrizione_cliente = cliente.text(QStringLiteral("dsccliente"));
-    cc.sconto_cliente = arrotondaIntero(cliente.real(QStringLiteral("sconto")));
+    cc.sconto_cliente = arrotondaIntero(cliente.real(QStringLiteral("sconto"))); // double: the customer's discount percentage, kept as a whole number
     cc.fattura_unica = cliente.text(QStringLiteral("unica"));
 }
 

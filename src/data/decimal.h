@@ -80,7 +80,10 @@ public:
     // Rounded to 0..5 decimals, halves to even.
     Decimal rounded(int decimals) const;
     // "1234.5600", no grouping; 0..8 decimals, those past the fifth zeros.
-    QString toString(int decimals = 4) const;
+    QString toString(int decimals) const;
+    // Every digit the value has: four decimals, and the fifth of a price
+    // or a cost when it is not zero ("1234.5600", "0.01235").
+    QString toString() const { return toString(decimaliSignificativi(DecimaliImporto)); }
     // The fewest decimals, at least `minimo`, that show the value exactly.
     int decimaliSignificativi(int minimo = 0) const;
     bool isZero() const { return units_ == 0; }

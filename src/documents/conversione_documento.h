@@ -17,6 +17,27 @@
 
 namespace vesk::documents {
 
+// The fields that show, on either side, which documents a conversion
+// links (prints, lists, searches read them): written from `conversioni`
+// once the lines are linked, never typed, and never read to find a
+// document: a deletion or a give-back follows the link itself.
+struct CampiCollegamento {
+    Disposizione origine;               // the source documents' layout
+    // The reference line heading the lines made from one source document
+    // (a line made from no line, right before the first line made from
+    // it) takes these fields of it; none: nothing is written there.
+    std::function<data::Values(const ChiaveDocumento &origine, const data::Row &testataOrigine)> rigaRiferimento;
+    // The new document's header takes these fields of its source
+    // documents (in year and number order); none: nothing.
+    std::function<data::Values(const QList<std::pair<ChiaveDocumento, data::Row>> &origini)> testata;
+    // Each source document's header takes these fields of the new
+    // document's header; none: nothing.
+    std::function<data::Values(const data::Row &testata, const data::Row &testataOrigine)> sullOrigine;
+    // Only these source documents are written (empty: every one the link
+    // gives); the header's fields are still made from all of them.
+    QList<ChiaveDocumento> solo;
+};
+
 struct ConversioneDocumento {
     // The source.
     Disposizione origine;
@@ -84,8 +105,23 @@ struct ConversioneDocumento {
     // its own rule and keeps only the link.
     bool riprendeMovimenti = true;
     PassoDocumento totali;   // writes the totals
+    // The fields showing the link, written once the lines are linked
+    // (none: nothing); its `origine` is the source's layout.
+    std::optional<CampiCollegamento> collegamento;
     PassoDocumento dopo;     // further steps of the same transaction
 };
+
+// Writes the fields of `c` for the stored document `chiave` (layout
+// `destinazione`) from its lines' links, in the caller's transaction.  A
+// source document gone since is passed over.
+Status scriviCollegamento(const data::Database &db, const Disposizione &destinazione, const ChiaveDocumento &chiave,
+                          const CampiCollegamento &c);
+
+// The source documents (layout `origine`) the lines of the stored
+// document `chiave` were made from, by `conversioni`, in year and number
+// order.
+Result<QList<ChiaveDocumento>> documentiCollegati(const data::Database &db, const Disposizione &destinazione,
+                                                  const ChiaveDocumento &chiave, const Disposizione &origine);
 
 // A source or destination of the other side than the other is refused
 // with msgParteAttesa before anything is read.

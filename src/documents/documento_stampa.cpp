@@ -37,7 +37,7 @@ std::optional<double> realeStampa(const Row &r, const QString &campo)
 {
     if (!r.has(campo) || r.isNull(campo))
         return std::nullopt;
-    return r.real(campo);
+    return r.real(campo); // double: packages and weight, not amounts
 }
 
 Decimal decimaleStampa(const Row &r, const QString &campo)

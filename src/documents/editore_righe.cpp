@@ -27,6 +27,13 @@ namespace vesk::documents {
 
 using namespace vesk::data;
 
+DichiarazioneRighe righeDelTipo(const QString &nome)
+{
+    DichiarazioneRighe d;
+    d.tipo = dichiarazione(nome).value_or(DichiarazioneDocumento{});
+    return d;
+}
+
 EditoreRighe::EditoreRighe(DichiarazioneRighe dichiarazione, QWidget *parent)
     : QWidget(parent), dichiarazione_(std::move(dichiarazione)), tipoMovimento_(RigaArticolo)
 {
@@ -123,7 +130,7 @@ void EditoreRighe::creaPulsantiRiga(const QString &cancella, const QString &annu
 ImpostazioneGriglia EditoreRighe::grigliaRighe(data::TableDecl tabella, const QList<ColonnaRiga> &colonne,
                                                const QStringList &proprie) const
 {
-    const Disposizione &d = dichiarazione_.disposizione;
+    const Disposizione &d = dichiarazione_.tipo.disposizione;
     ImpostazioneGriglia g;
     g.tabella = std::move(tabella);
     // The shown columns first, in their order; widths for the leading
@@ -319,7 +326,7 @@ void EditoreRighe::caltot()
 {
     if (!db_.isOpen())
         return;
-    auto t = totaliDocumento(db_, dichiarazione_.disposizione, chiaveRighe());
+    auto t = totaliDocumento(db_, dichiarazione_.tipo.disposizione, chiaveRighe());
     if (!t) {
         errore(t.error());
         return;
@@ -427,10 +434,10 @@ std::optional<RigaEditata> EditoreRighe::controllaRiga(const ControlliRiga &c)
     if (c.caselle && articolo && r.prezzo.isZero())
         return rifiuta(MsgPrezzoZero, prezzow);
     if (c.parte) {
-        const bool fornitore = dichiarazione_.disposizione.lato == Lato::Acquisto;
+        const bool fornitore = dichiarazione_.tipo.disposizione.lato == Lato::Acquisto;
         qint64 parte = kit::numeroCasella(c.parte);
         if (c.caselle) {
-            const QString campo = dichiarazione_.disposizione.parte;
+            const QString campo = dichiarazione_.tipo.disposizione.parte;
             const Lettura l = c.caselle->leggi({campo});
             if (!l.ok())
                 return rifiuta(l.errore, l.casella);
@@ -551,7 +558,7 @@ bool EditoreRighe::salvaRiga()
     // The line written is read again alone when the grid holds every
     // other line as it was.
     if (scritta->numero != 0)
-        DBGrid1->aggiornaRiga(dichiarazione_.disposizione.riga, scritta->numero);
+        DBGrid1->aggiornaRiga(dichiarazione_.tipo.disposizione.riga, scritta->numero);
     else
         DBGrid1->aggiorna();
     caltot();

@@ -18,6 +18,7 @@
 #include "core/campi.h"
 #include "data/database.h"
 #include "data/decimal.h"
+#include "documents/dichiarazione.h"
 #include "documents/disposizione.h"
 #include "documents/salvataggio.h"
 #include "documents/totali.h"
@@ -45,10 +46,12 @@ namespace documents {
 
 struct RiepilogoIva;
 
-// What sets one document's line editor apart, in plain fields.
+// What sets one document's line editor apart: the kind of document whose
+// lines it shows, and the window's own options in plain fields.
 struct DichiarazioneRighe {
-    // The layout the document's lines and totals are read by.
-    Disposizione disposizione;
+    // The kind (documents/dichiarazione.h), as the folder declaring it
+    // declared it: its layout reads the document's lines and totals.
+    DichiarazioneDocumento tipo;
     // The object name of the line grid.
     QString nomeGriglia = QStringLiteral("DBGrid1");
     // The frame the strip's rows stand in: object name and title.
@@ -74,6 +77,10 @@ struct DichiarazioneRighe {
     // is deleted.
     bool articoloFisso = false;
 };
+
+// The line editor of the kind declared as `nome`, with the common
+// options; a kind nobody declared has no layout and shows no lines.
+DichiarazioneRighe righeDelTipo(const QString &nome);
 
 // A column the line grid shows: its field, its heading (empty: the
 // declaration's) and its width in twips (0: fitted to its contents).

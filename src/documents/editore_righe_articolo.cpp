@@ -21,7 +21,7 @@ void EditoreRighe::mostraArticolo(const pricelists::PrezzoArticolo &p)
 {
     // A supplier's document takes the item's card and its cost; a
     // customer's takes the row of its list, when the item is in it.
-    const bool acquisto = dichiarazione_.disposizione.lato == Lato::Acquisto;
+    const bool acquisto = dichiarazione_.tipo.disposizione.lato == Lato::Acquisto;
     if (!p.inListino && !acquisto)
         return;
     codarw->setText(p.codart);
@@ -88,7 +88,7 @@ void EditoreRighe::lasciaAltroArticolo()
 void EditoreRighe::avvisiArticolo(const pricelists::PrezzoArticolo &p)
 {
     // The list warnings are a customer's list's.
-    if (dichiarazione_.disposizione.lato == Lato::Acquisto)
+    if (dichiarazione_.tipo.disposizione.lato == Lato::Acquisto)
         return;
     if (!p.inListino) {
         messaggio(MsgNonInListino, Icona::Errore);
@@ -174,7 +174,7 @@ void EditoreRighe::apriArticoli()
         prezzow->setText(numeroComeMemorizzato(a.prezzo));
         ivaw->setText(a.iva);
         umw->setText(a.um);
-        const bool sconto = dichiarazione_.scontoDallaScelta && a.sconto != 0;
+        const bool sconto = dichiarazione_.scontoDallaScelta && !a.sconto.isZero();
         if (sconto)
             scow->setText(numeroComeMemorizzato(a.sconto));
         articoloPreso(a);

@@ -130,7 +130,7 @@ Result<double> fattoreListino(const Database &db, const DocumentoMagazzino &d, c
     auto r = pricelists::rigaListino(db, d.listino, codart, d.data);
     if (!r)
         return r.failure();
-    return r->has_value() ? (**r).real(QStringLiteral("FConv")) : 0.0;
+    return r->has_value() ? (**r).real(QStringLiteral("FConv")) : 0.0; // double: a conversion factor, a ratio of quantities
 }
 
 namespace {

@@ -110,7 +110,7 @@ Result<TabellaAliquote> TabellaAliquote::carica(const data::Database &db)
     TabellaAliquote tabella;
     for (const data::Row &r : std::as_const(*righe))
         tabella.righe_.insert(chiave(r.text(QStringLiteral("codali"))),
-                              {r.real(QStringLiteral("perce")), r.text(QStringLiteral("dscaliquo"))});
+                              {r.real(QStringLiteral("perce")), r.text(QStringLiteral("dscaliquo"))}); // double: a VAT rate
     return tabella;
 }
 
@@ -169,7 +169,7 @@ Status civagen(RiepilogoIva &r, const TabellaAliquote &aliquote)
     const TabellaAliquote::Aliquota *a = aliquote.trova(c.codice_iva.value());
     if (a)
         c.descrizione_iva_omaggio = a->dscaliquo;
-    auto esito = civagen(r, aliquote, {c.codice_iva.value(), Decimal::fromDouble(c.importo_iva), c.tipo_riga.value()});
+    auto esito = civagen(r, aliquote, {c.codice_iva.value(), c.importo_iva, c.tipo_riga.value()});
     if (!esito)
         return esito.failure();
     return {};

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <set>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace vesk::documents {
@@ -23,6 +24,22 @@ const QString ListinoInesistente = QStringLiteral("ATTENZIONE ! ! ! . Il Listino
 
 
 QStringList campiTestata(const Disposizione &d) { return {d.societa, d.anno, d.numero}; }
+
+// The highest number of the company and year in the layout's header
+// table, plus one (1 for the first).
+Result<qint64> massimoPiuUno(const Database &db, const Disposizione &d, int societa, int anno)
+{
+    auto tabella = quotaNome(d.testata);
+    auto numero = quotaNome(d.numero);
+    auto dove = condizioneChiave({d.societa, d.anno});
+    if (!tabella || !numero || !dove)
+        return fail(QStringLiteral("Nome di tabella non valido"));
+    auto r = db.first(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 AS n FROM %2 WHERE %3").arg(*numero, *tabella, *dove),
+                      {societa, anno});
+    if (!r)
+        return r.failure();
+    return (**r).integer(QStringLiteral("n"));
+}
 QStringList campiDocumentoRighe(const Disposizione &d) { return {d.societaRiga, d.annoRiga, d.numeroRiga}; }
 QStringList campiRiga(const Disposizione &d) { return campiDocumentoRighe(d) << d.riga; }
 QVariantList valoriChiave(const ChiaveDocumento &k) { return {k.societa, k.anno, k.numero}; }
@@ -55,21 +72,27 @@ items::RigaMagazzino rigaMagazzino(const Row &r)
         return r.has(nome) ? r.value(nome) : QVariant();
     };
     const auto testo = [&](const char *campo) { return valore(campo).toString(); };
-    // double: the stock rows keep quantities and costs as the stock tables store them
-    const auto numero = [&](const char *campo) { return valore(campo).toDouble(); }; // double: as above
+    // A number read into the type the stock row gives its field: an amount
+    // exactly, a quantity as the real the line stores.
+    const auto numero = [&](auto &dove, const char *campo) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(dove)>, Decimal>)
+            dove = decimalValue(valore(campo));
+        else
+            dove = valore(campo).toDouble(); // double: a field the stock row keeps as a real
+    };
     m.articolo = testo("articoli");
     m.ean = testo("eanrig");
     m.tipmov = r.has(QStringLiteral("tipmov")) ? testo("tipmov") : RigaArticolo;
-    m.quantita = numero("quantita");
-    m.quanci = numero("quanci");
-    m.costof = numero("costof");
-    m.costob = numero("costob");
-    m.sc1ord = numero("sc1ord");
-    m.sc2ord = numero("sc2ord");
-    m.sc3ord = numero("sc3ord");
-    m.conai = numero("conai");
+    numero(m.quantita, "quantita");
+    numero(m.quanci, "quanci");
+    numero(m.costof, "costof");
+    numero(m.costob, "costob");
+    numero(m.sc1ord, "sc1ord");
+    numero(m.sc2ord, "sc2ord");
+    numero(m.sc3ord, "sc3ord");
+    numero(m.conai, "conai");
+    numero(m.prezzo, "prezzo");
     m.bflag2 = testo("bflag2");
-    m.prezzo = numero("prezzo");
     m.bflag1 = testo("bflag1");
     return m;
 }
@@ -263,6 +286,10 @@ private:
             if (s_.dichiarazioneRighe)
                 if (auto c = controllaValori(*s_.dichiarazioneRighe, r.campi); !c)
                     return fail(QStringLiteral("Riga %1: ").arg(r.numero) + c.error());
+            // A status field of the lines takes only its states' letters.
+            for (const auto &[campo, valore] : r.campi)
+                if (auto c = valoreAmmesso(d_.righe, campo, valore); !c)
+                    return c;
             if (r.origine && !s_.magazzino)
                 return fail(QStringLiteral("Una riga convertita richiede la regola di magazzino del documento"));
             if (r.origine && !d_.dataRiferimento.isEmpty() && !s_.disposizioneOrigine)
@@ -304,17 +331,10 @@ private:
         }
         fonte_ = fonte;
         if (s_.nuovo && fonte == FonteNumero::Massimo) {
-            auto tabella = quotaNome(d_.testata);
-            auto numero = quotaNome(d_.numero);
-            auto dove = condizioneChiave({d_.societa, d_.anno});
-            if (!tabella || !numero || !dove)
-                return fail(QStringLiteral("Nome di tabella non valido"));
-            auto r = db_.first(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 AS n FROM %2 WHERE %3")
-                                   .arg(*numero, *tabella, *dove),
-                               {k.societa, k.anno});
-            if (!r)
-                return r.failure();
-            k.numero = (**r).integer(QStringLiteral("n"));
+            auto n = massimoPiuUno(db_, d_, k.societa, k.anno);
+            if (!n)
+                return n.failure();
+            k.numero = *n;
         } else if (s_.nuovo && fonte == FonteNumero::Numeratore) {
             auto n = tables::assegna(db_, {k.societa, s_.serie, k.anno});
             if (!n)
@@ -777,6 +797,27 @@ Result<qint64> ultimoDellaSerie(const Database &db, int societa, const QString &
     if (!ultimo->has_value())
         return fail(rifiuto);
     return **ultimo;
+}
+
+Result<std::optional<qint64>> numeroLibero(const Database &db, const Disposizione &d, const Numerazione &n, int societa,
+                                           int anno)
+{
+    switch (n.fonte) {
+    case FonteNumero::Dato:
+        return std::optional<qint64>();
+    case FonteNumero::Massimo: {
+        auto m = massimoPiuUno(db, d, societa, anno);
+        if (!m)
+            return m.failure();
+        return std::optional<qint64>(*m);
+    }
+    case FonteNumero::Numeratore:
+    case FonteNumero::Digitato:
+        if (n.serie.trimmed().isEmpty())
+            return std::optional<qint64>();
+        return tables::proponi(db, {societa, n.serie, anno});
+    }
+    return std::optional<qint64>();
 }
 
 void numera(SalvataggioDocumento &s, const Numerazione &n)

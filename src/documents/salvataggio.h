@@ -119,6 +119,15 @@ struct SalvataggioDocumento {
     items::Progresso progresso;
 };
 
+// The number a save under the options `n` gives a new document of the
+// company and year when none is typed: the highest of the layout's header
+// table plus one (`Massimo`), the next of the series `n` names
+// (`Numeratore`, `Digitato`).  None for `Dato`, for a series not named
+// (the document type's, read when saving) or without a row for the year.
+// Read inside the caller's transaction when it holds one.
+Result<std::optional<qint64>> numeroLibero(const data::Database &db, const Disposizione &d, const Numerazione &n,
+                                           int societa, int anno);
+
 // The numbering options of `n` set on `s` (its series only when `n` names
 // one).
 void numera(SalvataggioDocumento &s, const Numerazione &n);

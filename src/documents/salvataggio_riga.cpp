@@ -65,7 +65,7 @@ Result<std::optional<QString>> articoloSalvato(const Database &db, const Disposi
 
 // The item's card costs, or none when the item has no card.
 struct Costi {
-    double costo = 0, costoMedio = 0;
+    Decimal costo, costoMedio;
 };
 Result<std::optional<Costi>> costiArticolo(const Database &db, const QString &codart)
 {
@@ -74,7 +74,7 @@ Result<std::optional<Costi>> costiArticolo(const Database &db, const QString &co
         return a.failure();
     if (!a->has_value())
         return std::optional<Costi>();
-    return std::optional<Costi>(Costi{(**a).real(QStringLiteral("cofart")), (**a).real(QStringLiteral("cosmp"))});
+    return std::optional<Costi>(Costi{(**a).decimal(QStringLiteral("cofart")), (**a).decimal(QStringLiteral("cosmp"))});
 }
 
 // The item line completed from its barcode (item, colour, size) or its
@@ -99,8 +99,14 @@ Status completaArticolo(const Database &db, const TipoRiga &tipo, const Richiest
     if (!p) {
         if (p.failure().causa != Causa::Scomparsa)
             return p.failure();
-        if (ean.isEmpty())
-            return fail(MsgArticoloInesistente);
+        if (ean.isEmpty()) {
+            if (!tipo.codiceSenzaScheda || r.codart.isEmpty())
+                return fail(MsgArticoloInesistente);
+            // The code as typed, with nothing of a card or a list.
+            articolo = r.codart;
+            imposta(campi, QStringLiteral("articoli"), articolo);
+            return {};
+        }
         auto b = db.first(QStringLiteral("SELECT codare, colare, tagliare FROM codean WHERE eanare = ?"), {ean});
         if (!b)
             return b.failure();
@@ -129,7 +135,7 @@ Status completaArticolo(const Database &db, const TipoRiga &tipo, const Richiest
         imposta(campi, QStringLiteral("dsccolore"), p->colore);
         imposta(campi, QStringLiteral("taglia"), p->taglia);
     }
-    if (costi->has_value()) {
+    if (costi->has_value() && (!tipo.costiDalBarcode || !ean.isEmpty())) {
         imposta(campi, QStringLiteral("costof"), (**costi).costo);
         imposta(campi, QStringLiteral("cosmp"), (**costi).costoMedio);
     }
@@ -153,6 +159,25 @@ Status completaArticolo(const Database &db, const TipoRiga &tipo, const Richiest
 PassoDocumento passoRighe(const TipoRiga &tipo, TotaliDocumento &totali, QList<int> scritte,
                           std::optional<TabellaAliquote> aliquote)
 {
+    if (tipo.termini)
+        return [d = tipo.disposizione, termini = *tipo.termini, &totali, aliquote = std::move(aliquote),
+                richiesti = tipo.totaliRichiesti, passo = tipo.totali](const Database &db,
+                                                                      const ChiaveDocumento &chiave) -> Status {
+            auto lette = aliquote ? Result<TabellaAliquote>(*aliquote) : TabellaAliquote::carica(db);
+            if (!lette)
+                return lette.failure();
+            auto righe = righeTotali(db, d, chiave);
+            if (!righe)
+                return righe.failure();
+            TotaliDocumento t = calcolaTotali(*righe, *lette, termini);
+            if (!t.avviso.isEmpty())
+                return fail(t.avviso);
+            if (richiesti)
+                totali = t;
+            if (passo)
+                return passo(db, chiave);
+            return {};
+        };
     return [righe = passoTotaliRighe(tipo.disposizione, totali, std::move(scritte), std::move(aliquote),
                                      tipo.totaliRichiesti),
             passo = tipo.totali](const Database &db, const ChiaveDocumento &chiave) -> Status {
@@ -245,7 +270,13 @@ Status preparaRighe(const Database &db, const TipoRiga &tipo, const RichiestaRig
         const bool cercaArticolo =
             riga.articolo && riga.completa &&
             (tipo.barcodeRichiesto || !riga.codart.trimmed().isEmpty() || !riga.ean.trimmed().isEmpty());
-        if (cercaArticolo) {
+        if (tipo.completa && riga.completa) {
+            auto articolo = tipo.completa(db, riga, r.campi);
+            if (!articolo)
+                return articolo.failure();
+            if (salvato && !salvato->isEmpty() && salvato->compare(*articolo, Qt::CaseInsensitive) != 0)
+                return fail(MsgCodiciDiversi);
+        } else if (cercaArticolo) {
             QString articolo;
             if (auto c = completaArticolo(db, tipo, listino, riga, r.campi, prezzo, sconto, articolo); !c)
                 return c;
@@ -259,16 +290,21 @@ Status preparaRighe(const Database &db, const TipoRiga &tipo, const RichiestaRig
                 return c;
         if (!tipo.quantitaZero.isEmpty() && riga.articolo && riga.quantita.isZero())
             return fail(tipo.quantitaZero);
-        const Decimal totale = totaleRiga(tipo, riga.articolo, riga.quantita, prezzo, sconto);
+        const Decimal quantitaTotale =
+            tipo.totaleDalRicevuto && riga.ricevuta ? *riga.ricevuta : riga.quantita;
+        const Decimal totale = totaleRiga(tipo, riga.articolo, quantitaTotale, prezzo, sconto);
         if (!totale.isValid())
             return fail(QStringLiteral("ATTENZIONE !!!! Il totale della riga è fuori dall'intervallo ammesso ..."));
         imposta(r.campi, QStringLiteral("tipmov"), riga.articolo ? RigaArticolo : RigaNota);
         imposta(r.campi, QStringLiteral("quantita"), riga.quantita);
         if (tipo.colliDallaQuantita)
             imposta(r.campi, QStringLiteral("colli"), riga.quantita);
-        imposta(r.campi, QStringLiteral("prezzo"), prezzo);
+        if (riga.ricevuta)
+            imposta(r.campi, QStringLiteral("quanci"), *riga.ricevuta);
+        imposta(r.campi, tipo.campoPrezzo, prezzo);
         // The discount goes with the total it reduced, on a note line too.
-        imposta(r.campi, QStringLiteral("sconto"), sconto);
+        if (!tipo.campoSconto.isEmpty())
+            imposta(r.campi, tipo.campoSconto, sconto);
         imposta(r.campi, QStringLiteral("totrig"), totale);
         if (r.numero == 0)
             for (const auto &[campo, valore] : riga.soloNuova)
@@ -281,7 +317,7 @@ Status preparaRighe(const Database &db, const TipoRiga &tipo, const RichiestaRig
     // transaction: read outside one, it might be another by then.
     if (!db.inTransaction())
         aliquote.reset();
-    if (s.nuovo && !tipo.totaliRichiesti) {
+    if (s.nuovo && !tipo.totaliRichiesti && !tipo.termini) {
         QList<std::pair<QString, QString>> codici;
         codici.reserve(s.righe.size());
         for (const RigaDocumento &r : std::as_const(s.righe))

@@ -23,11 +23,56 @@ inline const QString MsgIvaInesistente =
     QStringLiteral("ATTENZIONE !!!! Il Codice Iva inserito non esiste in tabella ...");
 inline const QString MsgArticoloInesistente = QStringLiteral("ATTENZIONE !!!! Articolo inesistente ...");
 
+// A line to save.
+struct RigaNuova {
+    int numero = 0;                 // 0: a new line; else the chosen line
+    bool articolo = true;           // "AR" item line, else "NO" note line
+    // The item as typed: the barcode decides when given.  An item line
+    // naming either is completed from the barcode's and the item's data.
+    QString codart;
+    QString ean;
+    // False: the line's item fields are written as given, without the item
+    // being looked up (a cell of a stored line rewritten from the grid).
+    bool completa = true;
+    Decimal quantita;
+    // The quantity received (`quanci`, the lines of a supplier's
+    // document); none: not written.
+    std::optional<Decimal> ricevuta;
+    // None: the price and discount of the line-price rule.
+    std::optional<Decimal> prezzo;
+    std::optional<Decimal> sconto;
+    // The other fields to write; the rule's own (`tipmov`, `quantita`,
+    // the price, the discount, `totrig`, the item's) replace any given
+    // here.
+    data::Values campi;
+    // Fields written only when the line is new (stored as a new one).
+    data::Values soloNuova;
+    std::optional<RigaOrigine> origine;
+};
+
+// A kind's own completion of a line from its item, in the place of the
+// line-price rule: it writes the item's fields into `campi` and answers
+// the item the line names (empty: none), or refuses the line.  Run for
+// item and note lines alike.
+using CompletaRiga =
+    std::function<Result<QString>(const data::Database &, const RigaNuova &riga, data::Values &campi)>;
+
 // What sets one kind's lines apart, in plain fields the folder declaring
 // the kind fills.
 struct TipoRiga {
     Disposizione disposizione;
     RegolaTotaleRiga regola = RegolaTotaleRiga::Ordine;
+    // The fields the line's price and discount are written into; an empty
+    // discount field: the kind's lines have none (a purchase line's cost
+    // carries its discounts).
+    QString campoPrezzo = QStringLiteral("prezzo");
+    QString campoSconto = QStringLiteral("sconto");
+    // The line total values the quantity received, not the one ordered (a
+    // supplier invoice bills what was delivered).
+    bool totaleDalRicevuto = false;
+    // The kind's own completion of a line; none: the barcode, the item's
+    // card and the line-price rule complete an item line.
+    CompletaRiga completa;
     // An item line must name a barcode on file (the delivery notes').
     bool barcodeRichiesto = false;
     // The refusal of a barcode not on file.
@@ -48,29 +93,19 @@ struct TipoRiga {
     // The kind's totals step, run once the lines are written and checked
     // (it stores the header's totals); none: the header holds none.
     PassoDocumento totali;
-};
-
-// A line to save.
-struct RigaNuova {
-    int numero = 0;                 // 0: a new line; else the chosen line
-    bool articolo = true;           // "AR" item line, else "NO" note line
-    // The item as typed: the barcode decides when given.  An item line
-    // naming either is completed from the barcode's and the item's data.
-    QString codart;
-    QString ean;
-    // False: the line's item fields are written as given, without the item
-    // being looked up (a cell of a stored line rewritten from the grid).
-    bool completa = true;
-    Decimal quantita;
-    // None: the price and discount of the line-price rule.
-    std::optional<Decimal> prezzo;
-    std::optional<Decimal> sconto;
-    // The other fields to write; the rule's own (`tipmov`, `quantita`,
-    // `prezzo`, `sconto`, `totrig`, the item's) replace any given here.
-    data::Values campi;
-    // Fields written only when the line is new (stored as a new one).
-    data::Values soloNuova;
-    std::optional<RigaOrigine> origine;
+    // The kind's own terms for reading its lines into the VAT summary (the
+    // inventories'): the refusal of a VAT code one too many and the
+    // answer's totals follow them, over all the document's lines, instead
+    // of the sales documents' rule.
+    std::optional<TerminiTotali> termini;
+    // An item line naming no barcode and an item code no card or list has
+    // is written with the code as typed and nothing of a card (the
+    // inventories': a count may name an item not on file, whose stock the
+    // confirmation then leaves alone with a warning).
+    bool codiceSenzaScheda = false;
+    // The item's costs (`costof`, `cosmp`) are written only on a line that
+    // names a barcode on file (the inventories').
+    bool costiDalBarcode = false;
 };
 
 struct RigaScritta {

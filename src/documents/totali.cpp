@@ -154,6 +154,8 @@ Decimal totaleRiga(RegolaTotaleRiga regola, bool rigaArticolo, Decimal quantita,
 {
     if (regola == RegolaTotaleRiga::Inventario)
         return moltiplica(prezzo, quantita, Decimal::DecimaliImporto);
+    if (regola == RegolaTotaleRiga::Acquisto)
+        return moltiplica(prezzo, quantita, 2);
     if (regola == RegolaTotaleRiga::Fattura || !rigaArticolo) {
         if (auto esatto = scontatoEsatto(quantita, prezzo, sconto, Decimal::Decimali))
             return *esatto;
@@ -520,6 +522,24 @@ Result<RicalcoloFattura> totaliFatturaSalvata(const Database &db, const Disposiz
     if (auto c = tx.commit(); !c)
         return c.failure();
     return *r;
+}
+
+Status scriviTotaliSenzaRiepilogo(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto r = ricalcolaFattura(db, d, chiave, TerminiFattura{});
+    if (!r)
+        return r.failure();
+    const Values totali{{QStringLiteral("totimp"), QVariant(r->totali.totimp)},
+                        {QStringLiteral("totiva"), QVariant(r->totali.totiva)},
+                        {QStringLiteral("totale"), QVariant(r->totali.totale)}};
+    if (auto u = db.update(d.testata, totali, Values{{d.societa, chiave.societa}, {d.anno, chiave.anno},
+                                                     {d.numero, chiave.numero}});
+        !u)
+        return u.failure();
+    return tx.commit();
 }
 
 } // namespace vesk::documents

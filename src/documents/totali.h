@@ -50,6 +50,10 @@ enum class RegolaTotaleRiga {
     // discount, the exact product rounded once to an amount's four
     // decimals, halves to even; a note line's alike.
     Inventario,
+    // Purchase lines: the final cost times the quantity, no discount (the
+    // cost already carries the supplier's discounts), the exact product
+    // rounded once to the cent, halves to even; a note line's alike.
+    Acquisto,
 };
 
 // The total of one line: `quantita` x `prezzo`, less `sconto` per cent.
@@ -246,5 +250,11 @@ Status scriviTotaliFattura(const data::Database &db, const Disposizione &d, cons
 // written.  A document not on file has zero totals.
 Result<RicalcoloFattura> totaliFatturaSalvata(const data::Database &db, const Disposizione &d,
                                               const ChiaveDocumento &chiave, std::optional<Decimal> bolli = {});
+
+// The writer of a document whose header keeps its three totals only
+// (`totimp`, `totiva`, `totale`: the returns and other documents of
+// `reste`): the invoice family's rule over its stored lines, with no
+// stamp duty nor expenses, run by its save in the save's transaction.
+Status scriviTotaliSenzaRiepilogo(const data::Database &db, const Disposizione &d, const ChiaveDocumento &chiave);
 
 } // namespace vesk::documents

@@ -230,4 +230,59 @@ Values campiTotaliAcquisto(const TotaliAcquisto &t)
     return v;
 }
 
+Result<QString> ivaTrasportoSocieta(const Database &db, int societa)
+{
+    auto r = db.first(QStringLiteral("SELECT ivatra FROM utenti WHERE codutente = ?"), {societa});
+    if (!r)
+        return r.failure();
+    if (!r->has_value() || (**r).isNull(QStringLiteral("ivatra")))
+        return QString();
+    return rtrim((**r).text(QStringLiteral("ivatra")));
+}
+
+TerminiAcquisto terminiAcquisto(const Row &testata, const QString &ivaTrasporto)
+{
+    TerminiAcquisto t;
+    t.sconto1 = importoAcquisto(testata, QStringLiteral("sconto1"));
+    t.sconto2 = importoAcquisto(testata, QStringLiteral("sconto2"));
+    t.spese = importoAcquisto(testata, QStringLiteral("spese"));
+    t.arrotondamento = importoAcquisto(testata, QStringLiteral("arro"));
+    t.ivaTrasporto = ivaTrasporto;
+    return t;
+}
+
+Status scriviTotaliAcquisto(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave,
+                            const VarianteAcquisto &v)
+{
+    Transaction tx(db);
+    if (!tx.ok())
+        return tx.failure();
+    auto testata = leggiTestata(db, d, chiave);
+    if (!testata)
+        return testata.failure();
+    if (!testata->has_value())
+        return fail(QStringLiteral("ATTENZIONE !!! Il documento %1/%2 non è in archivio").arg(chiave.numero).arg(chiave.anno));
+    auto iva = ivaTrasportoSocieta(db, chiave.societa);
+    if (!iva)
+        return iva.failure();
+    auto totali = totaliAcquisto(db, d, chiave, v, terminiAcquisto(**testata, *iva));
+    if (!totali)
+        return totali.failure();
+    // The header's own terms stay as it holds them: only what is computed
+    // is written.
+    Values campi = campiRiepilogo(totali->riepilogo, false);
+    campi += Values{{QStringLiteral("totimp"), totali->totimp},
+                    {QStringLiteral("totiva"), totali->totiva},
+                    {QStringLiteral("totale"), totali->totale}};
+    if (auto u = db.update(d.testata, campi, {{d.societa, chiave.societa}, {d.anno, chiave.anno}, {d.numero, chiave.numero}});
+        !u)
+        return u.failure();
+    return tx.commit();
+}
+
+PassoDocumento passoTotaliAcquisto(const Disposizione &d, const VarianteAcquisto &v)
+{
+    return [d, v](const Database &db, const ChiaveDocumento &k) { return scriviTotaliAcquisto(db, d, k, v); };
+}
+
 } // namespace vesk::documents

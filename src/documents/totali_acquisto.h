@@ -11,6 +11,7 @@
 #include "data/decimal.h"
 #include "data/result.h"
 #include "documents/riepiloghi.h"
+#include "documents/salvataggio.h"
 
 #include <QList>
 #include <QString>
@@ -112,5 +113,27 @@ Result<TotaliAcquisto> totaliAcquisto(const data::Database &db, const Disposizio
 // slots), `totimp`, `totiva`, `totale`, the discounts, the transport costs
 // and, where the variant has it, the rounding `arro`.
 data::Values campiTotaliAcquisto(const TotaliAcquisto &t);
+
+// The company's VAT code of transport costs (`utenti.ivatra`; empty when
+// it has none).
+Result<QString> ivaTrasportoSocieta(const data::Database &db, int societa);
+
+// What a stored header adds to its lines: `sconto1`, `sconto2`, `spese`,
+// `arro` (an empty field counts 0), with the company's transport code.
+TerminiAcquisto terminiAcquisto(const data::Row &testata, const QString &ivaTrasporto);
+
+// The one writer of a supplier invoice's totals: recomputes them over the
+// stored document's own lines with the discounts, transport costs and
+// rounding its header holds and the company's transport code, and stores
+// the VAT summary's seven slots, `totimp`, `totiva` and `totale` (the
+// header's own terms stay as they are).  The save of the kind runs it in its
+// transaction, so the stored totals always follow the stored lines.  A
+// line the totals cannot take (an amount without VAT code, an eighth
+// code) refuses the save.  A document not on file is refused.
+Status scriviTotaliAcquisto(const data::Database &db, const Disposizione &d, const ChiaveDocumento &chiave,
+                            const VarianteAcquisto &v = VarianteAcquisto::fattura());
+
+// The same as a step of a save.
+PassoDocumento passoTotaliAcquisto(const Disposizione &d, const VarianteAcquisto &v = VarianteAcquisto::fattura());
 
 } // namespace vesk::documents

@@ -44,6 +44,14 @@ std::optional<double> numeroTrasporto(const QString &testo)
     return leggiNumero(testo, IntervalloImporto);
 }
 
+// The expenses box, read exactly: empty is 0.
+std::optional<Decimal> importoTrasporto(const QString &testo)
+{
+    if (testo.trimmed().isEmpty())
+        return Decimal();
+    return leggiImporto(testo, IntervalloImporto);
+}
+
 QString nonNumero(const QString &campo)
 {
     return QStringLiteral("ATTENZIONE !!! Il campo %1 deve contenere un numero").arg(campo);
@@ -96,20 +104,23 @@ LetturaTrasporto leggiTrasporto(const TrasportoDigitato &t, bool causaleObbligat
         d.ora = ora;
     }
     // Packages and weight are counted and weighed goods: never below 0.
-    const std::tuple<const QString *, double *, const char *, CasellaTrasporto, bool> numeri[] = {
-        {&t.colli, &d.colli, "Nr.Colli", CasellaTrasporto::Colli, true},
-        {&t.peso, &d.peso, "Peso(Kg)", CasellaTrasporto::Peso, true},
-        {&t.spese, &d.spese, "Spese Trasporto", CasellaTrasporto::Spese, false},
+    const std::tuple<const QString *, double *, const char *, CasellaTrasporto> numeri[] = {
+        {&t.colli, &d.colli, "Nr.Colli", CasellaTrasporto::Colli},
+        {&t.peso, &d.peso, "Peso(Kg)", CasellaTrasporto::Peso},
     };
-    for (const auto &[testo, valore, campo, casella, positivo] : numeri) {
+    for (const auto &[testo, valore, campo, casella] : numeri) {
         auto n = numeroTrasporto(*testo);
         if (!n)
             return rifiuto(nonNumero(QString::fromUtf8(campo)), casella);
-        if (positivo && *n < 0)
+        if (*n < 0)
             return rifiuto(QStringLiteral("ATTENZIONE !!! Il campo %1 non può essere negativo").arg(QString::fromUtf8(campo)),
                            casella);
         *valore = *n;
     }
+    const auto spese = importoTrasporto(t.spese);
+    if (!spese)
+        return rifiuto(nonNumero(QStringLiteral("Spese Trasporto")), CasellaTrasporto::Spese);
+    d.spese = *spese;
     if (!t.causale && causaleObbligatoria)
         return rifiuto(MsgCausaleMancante, CasellaTrasporto::Causale);
     if (t.causale) {

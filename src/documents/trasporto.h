@@ -7,6 +7,7 @@
 // share them.
 
 #include "data/database.h"
+#include "data/decimal.h"
 
 #include <QDate>
 #include <QTime>
@@ -62,9 +63,9 @@ struct DatiTrasporto {
     QDate data;             // none: no document date (where it may be left out)
     QDate uscita;           // none: no departure date
     QTime ora;              // none: no time
-    double colli = 0;
-    double peso = 0;
-    double spese = 0;
+    double colli = 0;       // double: a count of packages, not an amount
+    double peso = 0;        // double: a weight in kilograms, not an amount
+    Decimal spese;          // the transport expenses, exactly as typed
     QString note;
     QString aspetto, porto, acura, causa;   // at most 25 characters each
     QString gestione;       // the status the reason gives

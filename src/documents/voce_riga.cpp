@@ -35,9 +35,9 @@ Result<bool> ricaricaSottoSoglia(const Database &db, const QString &listino, con
         return testata.failure();
     if (!testata->has_value())
         return false;
-    const Decimal soglia = Decimal::fromDouble((**testata).real(QStringLiteral("perce")));
+    const Decimal soglia = (**testata).decimal(QStringLiteral("perce"));
     // An item with no cost has markup 0.
-    const Decimal ricarica = pricelists::ricaricoDaPrezzo(Decimal::fromDouble(p.costo), p.prezzo).value_or(Decimal());
+    const Decimal ricarica = pricelists::ricaricoDaPrezzo(p.costo, p.prezzo).value_or(Decimal());
     return ricarica < soglia;
 }
 

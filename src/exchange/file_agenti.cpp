@@ -25,6 +25,14 @@ qint64 intero(double v, int decimali)
     return roundScaled(v, decimali).value_or(std::numeric_limits<qint64>::max());
 }
 
+// A price in thousandths, rounded half to even (beyond the range: a
+// number no field holds).
+qint64 millesimi(Decimal v)
+{
+    const Decimal r = v.rounded(3);
+    return r.isValid() ? r.units() / (Decimal::Scale / 1000) : std::numeric_limits<qint64>::max();
+}
+
 // The three files of one agent, open for writing; each written in full or
 // not at all.
 struct FileAgente {
@@ -80,11 +88,11 @@ Result<QByteArray> rigaListino(const Row &l, const QString &codlis, const QStrin
         .numero(l.integer(QStringLiteral("imbart")), 4, QStringLiteral("imballo"))
         .libero(t(l, "umart"), QStringLiteral("unità di misura"))
         .numero(qint64(valoreNumerico(l.text(QStringLiteral("ivart"))).value_or(0)), 2, QStringLiteral("codice iva"))
-        .numero(intero(l.real(QStringLiteral("przart")), 3), 9, QStringLiteral("prezzo"))
+        .numero(millesimi(l.decimal(QStringLiteral("przart"))), 9, QStringLiteral("prezzo"))
         .testo(t(l, "desgru"), 20, QStringLiteral("gruppo"))
         .testo(t(l, "desfor"), 45, QStringLiteral("fornitore"))
         .testo(codlis, 3, QStringLiteral("listino"))
-        .numero(intero(l.real(QStringLiteral("qgia")), 0), 7, QStringLiteral("giacenza"));
+        .numero(intero(l.real(QStringLiteral("qgia")), 0), 7, QStringLiteral("giacenza")); // double: a quantity
     return r.riga();
 }
 

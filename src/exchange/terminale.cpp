@@ -1,6 +1,7 @@
 #include "exchange/terminale.h"
 
 #include "core/percorsi.h"
+#include "documents/dichiarazione.h"
 #include "documents/stati.h"
 #include "exchange/anagrafiche_scambio.h"
 #include "exchange/registro_importazioni.h"
@@ -226,11 +227,17 @@ QString fileOrdiniTerminale() { return percorsi::daWindows(QStringLiteral("c:\\m
 
 Result<qint64> primoNumeroLibero(const Database &db, int societa, int anno)
 {
-    auto r = db.first(QStringLiteral("SELECT COALESCE(MAX(numero), 0) + 1 AS n FROM testa WHERE codutente = ? AND anno = ?"),
-                      {societa, anno});
-    if (!r)
-        return r.failure();
-    return (**r).integer(QStringLiteral("n"));
+    // The number the orders' own save would give, by the options their
+    // kind declares.
+    const auto tipo = documents::dichiarazione(ord::regoleOrdini().nome);
+    if (!tipo)
+        return fail(QStringLiteral("ATTENZIONE !!! Gli ordini clienti non sono dichiarati: nessun numero da proporre."));
+    auto n = documents::numeroLibero(db, tipo->disposizione, tipo->numerazione, societa, anno);
+    if (!n)
+        return n.failure();
+    if (!n->has_value())
+        return fail(documents::messaggioAnnoNonAbilitato(tipo->numerazione.serie, anno));
+    return **n;
 }
 
 Result<EsitoTerminale> importaTerminale(const Database &db, const RichiestaTerminale &r, const QByteArray &contenuto,

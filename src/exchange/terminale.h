@@ -34,8 +34,9 @@ constexpr int FineBarraTerminale = 1200;
 // The order file, in the data folder.
 QString fileOrdiniTerminale();
 
-// The first free order number of the company and year: the highest plus
-// one, as the orders' own numbering gives it.
+// The first free order number of the company and year, as the orders' own
+// save numbers a new order (their kind's options: the highest of the
+// company and year plus one).
 Result<qint64> primoNumeroLibero(const data::Database &db, int societa, int anno);
 
 // Told after each line taken: the progress (0 to FineBarraTerminale) and

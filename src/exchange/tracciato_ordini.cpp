@@ -125,7 +125,7 @@ std::optional<double> valoreNumerico(QStringView campo)
         if (const auto intero = numeroIntero(campo.mid(inizio, lunghezza)))
             return intero;
         bool ok = false;
-        const double v = campo.mid(inizio, lunghezza).toDouble(&ok);
+        const double v = campo.mid(inizio, lunghezza).toDouble(&ok); // double: codes and numbers of the order file, read by the leading-number rule
         if (!ok || !std::isfinite(v))
             return std::nullopt;
         return v;
@@ -137,7 +137,7 @@ std::optional<double> valoreNumerico(QStringView campo)
     // At most a few hundred digits fit a line: the conversion cannot
     // overflow into anything but infinity, which the callers refuse.
     bool ok = false;
-    const double v = m.captured(1).toDouble(&ok);
+    const double v = m.captured(1).toDouble(&ok); // double: as above
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;

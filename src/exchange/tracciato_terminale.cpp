@@ -63,7 +63,7 @@ double valoreTerminale(QStringView campo)
     if (const auto intero = numeroIntero(t))
         return *intero;
     bool ok = false;
-    const double v = t.toDouble(&ok);
+    const double v = t.toDouble(&ok); // double: counts and codes of the terminal's boxes, never amounts
     return ok && std::isfinite(v) ? v : 0;
 }
 

@@ -93,9 +93,9 @@ void art03::mostra(const Row &r)
         casella->setText(testoCampo(r.value(QString::fromLatin1(campo)), Formato::Numero));
     // The costs in their mask; an item with no average cost shows 0.
     for (const auto &[casella, campo] : {std::pair{cosbaw, "cobart"}, std::pair{cosfiw, "cofart"}})
-        casella->setText(nullo(campo) ? QString() : formatta(r.real(QString::fromLatin1(campo)), MascheraCosto));
-    cosmpw->setText(formatta(r.real(QStringLiteral("cosmp")), MascheraCosto));
-    conaiw->setText(nullo("conai") ? QString() : formatta(r.real(QStringLiteral("conai")), items::MascheraConai));
+        casella->setText(nullo(campo) ? QString() : formatta(r.decimal(QString::fromLatin1(campo)), MascheraCosto));
+    cosmpw->setText(formatta(r.decimal(QStringLiteral("cosmp")), MascheraCosto));
+    conaiw->setText(nullo("conai") ? QString() : formatta(r.decimal(QStringLiteral("conai")), items::MascheraConai));
     smw->setText(testo("scomag"));
     ultdatavenw->setText(nullo("ultdataven") ? QString() : dataBreve(testo("ultdataven").left(10)));
 
@@ -186,8 +186,8 @@ std::optional<Values> art03::leggiArticolo()
         return std::nullopt;
     // The levy and the average cost are the card's own boxes, checked
     // above: an empty one is 0.
-    const double conai = leggiNumero(conaiw->text()).value_or(0);
-    const double medio = leggiNumero(cosmpw->text()).value_or(0);
+    const Decimal conai = leggiImporto(conaiw->text()).value_or(Decimal());
+    const Decimal medio = leggiImporto(cosmpw->text()).value_or(Decimal());
 
     const Lettura letta = campi_.leggi();
     if (!letta.ok()) {

@@ -116,7 +116,7 @@ std::optional<Values> art03a::leggiArticolo()
                      // computes the same cost again.
                      {QStringLiteral("conai"), scheda::vuoto(conaiw->text())
                                                    ? QVariant()
-                                                   : QVariant(leggiNumero(conaiw->text()).value_or(0))},
+                                                   : QVariant(leggiImporto(conaiw->text()).value_or(Decimal()))},
                      {QStringLiteral("scomag"), scheda::vuoto(smw->text()) ? QVariant() : QVariant(smw->text())},
                      {QStringLiteral("tipart"), listino_},
                      {QStringLiteral("tipges"), gestione_},

@@ -280,7 +280,7 @@ void art06::consegnaScelta() const
     articoli.unita_misura_acquisto = r.text(QStringLiteral("umart"));
     articoli.imballo_articolo = int(r.integer(QStringLiteral("imbart")));
     articoli.codice_fornitore_articolo = r.text(QStringLiteral("codafo"));
-    articoli.costo_articolo = r.real(QStringLiteral("cofart"));
+    articoli.costo_articolo = r.decimal(QStringLiteral("cofart"));
     articoli.descrizione_gruppo = r.text(QStringLiteral("desgru"));
     contesto<ContestoAdmin>().codice_iva = r.text(QStringLiteral("ivart"));
     contesto<ContestoFornitori>().descrizione_fornitore = r.text(QStringLiteral("desfor"));

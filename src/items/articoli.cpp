@@ -19,7 +19,7 @@ Result<Eliminazione> eliminaArticolo(const Database &db, const QString &codart)
     if (!riga->has_value())
         return Eliminazione::Scomparso;
     for (const char *contatore : {"qgia", "qven", "qacq"})
-        if ((**riga).real(QString::fromLatin1(contatore)) != 0)
+        if ((**riga).real(QString::fromLatin1(contatore)) != 0) // double: a stock counter, a quantity
             return Eliminazione::Movimentato;
     if (auto r = db.remove(QStringLiteral("codean"), {{QStringLiteral("codare"), codart}}); !r)
         return r.failure();

@@ -90,7 +90,7 @@ RisultatoBarcode eliminaBarcode(const Database &db, const QString &codice, const
         return {EsitoBarcode::Mancante, {}};
     // An empty counter counts 0.
     for (const char16_t *contatore : {u"egia", u"even", u"eacq"})
-        if ((**riga).real(QString::fromUtf16(contatore)) != 0)
+        if ((**riga).real(QString::fromUtf16(contatore)) != 0) // double: a stock counter, a quantity
             return {EsitoBarcode::Movimentato, {}};
     if (auto r = db.exec(QStringLiteral("DELETE FROM codean WHERE eanare = ? AND codare = ?"), chiave); !r)
         return erroreBarcode(r.failure());

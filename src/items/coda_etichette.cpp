@@ -20,7 +20,7 @@ QString campoEtichetta(const QString &testo, int larghezza) { return testo.leftJ
 // A row left off the gathering: no labels counted, nothing dequeued.
 bool esclusaDallaPagina(const Row &r, bool conGiacenza)
 {
-    return conGiacenza && !r.isNull(QStringLiteral("egia")) && r.real(QStringLiteral("egia")) == 0;
+    return conGiacenza && !r.isNull(QStringLiteral("egia")) && r.real(QStringLiteral("egia")) == 0; // double: a stock counter, a quantity
 }
 
 // Adds up to `richieste` labels of `r` to `pagina`; the row is printed

@@ -28,7 +28,7 @@ qint64 numeroDelCodice(const QString &codice)
         }
     }
     bool ok = false;
-    const double v = cifre.toDouble(&ok);
+    const double v = cifre.toDouble(&ok); // double: the digits of an item code
     if (!ok || !std::isfinite(v))
         return 0;
     // Far beyond any code the numeric mode gives; kept within 64 bits.

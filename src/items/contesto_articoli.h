@@ -9,6 +9,7 @@
 
 #include "core/contesto.h"
 #include "core/fixedtext.h"
+#include "data/decimal.h"
 
 namespace vesk {
 
@@ -25,7 +26,7 @@ struct ContestoArticoli {
     FixedText<1> ritorno_ean;                   // "A" once the barcode window stored a barcode
     FixedText<2> numero_etichette;
     int imballo_articolo = 0;
-    double costo_articolo = 0;                  // finished cost of the chosen item
+    Decimal costo_articolo;                     // finished cost of the chosen item
     FixedText<1> modo_ean;
     FixedText<3> taglia_articolo;
     FixedText<15> codice_articolo_al;

@@ -1,7 +1,7 @@
 #include "items/costo.h"
 
 #include "core/formato.h"
-#include "data/decimal.h"
+#include "data/database.h"
 #include "items/regole_scheda_articolo.h"
 
 #include <cmath>
@@ -30,7 +30,7 @@ qint64 parteSconto(const QString &testo)
             break;
     }
     bool ok = false;
-    const double v = numero.toDouble(&ok);
+    const double v = numero.toDouble(&ok);   // double: a count of pieces, made whole at once
     return ok && std::isfinite(v) ? qint64(arrotonda(qBound(-1e15, v, 1e15), 0)) : 0;
 }
 
@@ -41,44 +41,30 @@ QString messaggioNumero(const QString &etichetta, const QString &testo)
 
 const QString CostoFuoriMisura = QStringLiteral("ATTENZIONE !!!. Il costo è troppo grande.");
 
-// Amounts in whole units of 10^-12.
-constexpr __int128 UnitaCosto = 1'000'000'000'000;
-constexpr __int128 Cento = 100 * UnitaCosto;
-// From units of 10^-12 to units of 10^-5.
-constexpr __int128 Passo5 = 10'000'000;
-// Below the largest value __int128 holds.
-constexpr __int128 Tetto = __int128(1) << 125;
+// 100 per cent in units of 10^-5.
+constexpr __int128 Cento = 100 * Decimal::Scale;
 
-// `n` / `d` rounded to the nearest whole number, an exact half to even.
+// `n` / `d` (d > 0) rounded to the nearest whole number, an exact half to
+// even.
 __int128 dividiPari(__int128 n, __int128 d)
 {
-    if (d < 0) {
+    const bool negativo = n < 0;
+    if (negativo)
         n = -n;
-        d = -d;
-    }
     __int128 q = n / d;
-    __int128 r = n % d;
-    if (r < 0) {
-        r = -r;
-        const __int128 doppio = 2 * r;
-        if (doppio > d || (doppio == d && q % 2 != 0))
-            --q;
-        return q;
-    }
-    const __int128 doppio = 2 * r;
-    if (doppio > d || (doppio == d && q % 2 != 0))
+    const __int128 r = n % d;
+    if (2 * r > d || (2 * r == d && q % 2 != 0))
         ++q;
-    return q;
+    return negativo ? -q : q;
 }
 
-// A number as the decimal it was typed as (nine decimals at most), in
-// units of 10^-12; none past what the units hold.
-std::optional<__int128> esatto(double v)
+// a x b, none when it does not fit.
+std::optional<__int128> per(__int128 a, __int128 b)
 {
-    const auto nove = roundScaled(v, 9);
-    if (!nove)
+    __int128 p = 0;
+    if (__builtin_mul_overflow(a, b, &p))
         return std::nullopt;
-    return __int128(*nove) * 1'000;
+    return p;
 }
 
 const QString ScontoNegativo =
@@ -97,51 +83,63 @@ std::optional<ScontoMerce> leggiScontoMerce(const QString &testo)
 
 CostoAcquisto costoDiRigaFornitore(const std::function<QVariant(const QString &)> &campo)
 {
+    // A stored number, or a grid cell's text as typed; what is neither
+    // counts as 0.
+    const auto numero = [&campo](const char16_t *nome) {
+        const QVariant v = campo(QString::fromUtf16(nome));
+        if (v.typeId() == QMetaType::QString)
+            return leggiImporto(v.toString()).value_or(Decimal());
+        return data::decimalValue(v);
+    };
     CostoAcquisto c;
-    c.base = campo(QStringLiteral("cobart")).toDouble();
-    c.sconto1 = campo(QStringLiteral("sc1art")).toDouble();
-    c.sconto2 = campo(QStringLiteral("sc2art")).toDouble();
-    c.sconto3 = campo(QStringLiteral("sc3art")).toDouble();
+    c.base = numero(u"cobart");
+    c.sconto1 = numero(u"sc1art");
+    c.sconto2 = numero(u"sc2art");
+    c.sconto3 = numero(u"sc3art");
     c.scontoMerce = campo(QStringLiteral("scomag")).toString();
-    c.conai = campo(QStringLiteral("conan")).toDouble();
+    c.conai = numero(u"conan");
     return c;
 }
 
-Result<double> costoFinito(const CostoAcquisto &costo)
+Result<Decimal> costoFinito(const CostoAcquisto &costo)
 {
-    // The amounts are taken as the decimals they were typed as and worked
-    // out in whole units of 10^-12, each step rounded there half to even,
-    // so that the final cost is rounded once, on its fifth decimal, from
-    // the exact figure: a cost ending in an exact half goes to the even
-    // neighbour, as the computation says, never the way a binary fraction
-    // happens to fall.
-    const auto base = esatto(costo.base);
-    const auto l = esatto(costo.conai);
-    if (!base || !l)
-        return fail(CostoFuoriMisura);
-    __int128 c = *base;
-    for (double sconto : {costo.sconto1, costo.sconto2, costo.sconto3}) {
-        const auto d = esatto(sconto);
-        if (!d)
+    for (const Decimal &d : {costo.base, costo.sconto1, costo.sconto2, costo.sconto3, costo.conai})
+        if (!d.isValid())
             return fail(CostoFuoriMisura);
-        // c := c - d * c / 100, that is c * (100 - d) / 100.
-        const __int128 fattore = Cento - *d;
-        const __int128 modulo = c < 0 ? -c : c;
-        if (modulo != 0 && (fattore > Tetto / modulo || fattore < -Tetto / modulo))
+    // Every amount is a whole count of 10^-5.  The cost after the three
+    // discounts is base x (100 - d1) x (100 - d2) x (100 - d3) / 100^3,
+    // kept as that exact fraction: numeratore / denominatore is the cost
+    // in units of 10^-5.  It is rounded once, on its fifth decimal, so a
+    // cost ending in an exact half goes to the even neighbour.
+    __int128 numeratore = costo.base.units();
+    __int128 denominatore = 1;
+    for (const Decimal &sconto : {costo.sconto1, costo.sconto2, costo.sconto3}) {
+        const auto n = per(numeratore, Cento - sconto.units());
+        const auto d = per(denominatore, Cento);
+        if (!n || !d)
             return fail(CostoFuoriMisura);
-        c = dividiPari(c * fattore, Cento);
+        numeratore = *n;
+        denominatore = *d;
     }
     if (const auto sm = leggiScontoMerce(costo.scontoMerce)) {
         if (sm->pagati < 0 || sm->omaggio < 0)
             return fail(ScontoNegativo);
+        // n paid of n + m: the cost times n / (n + m).
         if (sm->pagati != 0) {
-            // Rounded to 5 decimals straight from the exact quotient.
-            const __int128 cinque = dividiPari(c * sm->pagati, __int128(sm->pagati + sm->omaggio) * Passo5);
-            c = cinque * Passo5;
+            const auto n = per(numeratore, sm->pagati);
+            const auto d = per(denominatore, __int128(sm->pagati) + sm->omaggio);
+            if (!n || !d)
+                return fail(CostoFuoriMisura);
+            numeratore = *n;
+            denominatore = *d;
         }
     }
-    const __int128 finito = dividiPari(*l + c, Passo5);
-    return double(qint64(finito)) / 100000.0;
+    // The levy, a whole count of 10^-5, is added after the rounding: the
+    // same as adding it before, and never discounted.
+    const __int128 finito = dividiPari(numeratore, denominatore) + costo.conai.units();
+    if (finito > Decimal::MaxUnits || finito < -Decimal::MaxUnits)
+        return fail(CostoFuoriMisura);
+    return Decimal::fromUnits(qint64(finito));
 }
 
 CalcoloCosto calcola(const CaselleCosto &caselle, CostoMedio medio)
@@ -157,15 +155,15 @@ CalcoloCosto calcola(const CaselleCosto &caselle, CostoMedio medio)
         QString *testo;
         CasellaCosto casella;
         const char16_t *etichetta;
-        double valore = 0;
+        Decimal valore;
     };
     Lettura letture[] = {
-        {&t.base, CasellaCosto::Base, u"Costo Base"},       {&t.sconto1, CasellaCosto::Sconto1, u"1° Sconto"},
-        {&t.sconto2, CasellaCosto::Sconto2, u"2° Sconto"},  {&t.sconto3, CasellaCosto::Sconto3, u"3° Sconto"},
-        {&t.conai, CasellaCosto::Conai, u"Conai"},          {&t.medio, CasellaCosto::Medio, u"Costo M.P."},
+        {&t.base, CasellaCosto::Base, u"Costo Base", {}},      {&t.sconto1, CasellaCosto::Sconto1, u"1° Sconto", {}},
+        {&t.sconto2, CasellaCosto::Sconto2, u"2° Sconto", {}}, {&t.sconto3, CasellaCosto::Sconto3, u"3° Sconto", {}},
+        {&t.conai, CasellaCosto::Conai, u"Conai", {}},         {&t.medio, CasellaCosto::Medio, u"Costo M.P.", {}},
     };
     for (Lettura &l : letture) {
-        const auto v = leggiNumero(*l.testo);
+        const auto v = leggiImporto(*l.testo);
         if (!v) {
             CalcoloCosto rifiuto;
             rifiuto.caselle = caselle;
@@ -179,9 +177,9 @@ CalcoloCosto calcola(const CaselleCosto &caselle, CostoMedio medio)
         const bool sconto = l.casella == CasellaCosto::Sconto1 || l.casella == CasellaCosto::Sconto2 ||
                             l.casella == CasellaCosto::Sconto3;
         QString fuori;
-        if (sconto && *v > 100)
+        if (sconto && *v > Decimal::fromInt(100))
             fuori = scontoOltreCento(QString::fromUtf16(l.etichetta));
-        else if (!sconto && *v < 0)
+        else if (!sconto && *v < Decimal())
             fuori = campoNegativo(QString::fromUtf16(l.etichetta));
         if (!fuori.isEmpty()) {
             CalcoloCosto rifiuto;
@@ -198,14 +196,14 @@ CalcoloCosto calcola(const CaselleCosto &caselle, CostoMedio medio)
         CalcoloCosto rifiuto;
         rifiuto.caselle = caselle;
         rifiuto.errore = finito.error();
-        rifiuto.casella = CasellaCosto::ScontoMerce;
+        rifiuto.casella = finito.error() == CostoFuoriMisura ? CasellaCosto::Base : CasellaCosto::ScontoMerce;
         return rifiuto;
     }
     esito.finito = *finito;
-    const double medioTenuto = letture[5].valore;
+    const Decimal medioTenuto = letture[5].valore;
     t.finito = formatta(*finito, MascheraCosto);
     t.base = formatta(costo.base, MascheraCosto);
-    t.medio = formatta(medio == CostoMedio::SegueFinito || medioTenuto == 0 ? *finito : medioTenuto, MascheraCosto);
+    t.medio = formatta(medio == CostoMedio::SegueFinito || medioTenuto.isZero() ? *finito : medioTenuto, MascheraCosto);
     t.conai = formatta(costo.conai, MascheraConai);
     return esito;
 }

@@ -5,6 +5,7 @@
 // purchase lines compute it here, on numbers or on the texts of their
 // boxes.
 
+#include "data/decimal.h"
 #include "data/result.h"
 
 #include <QString>
@@ -17,11 +18,12 @@ namespace vesk::items {
 // The cost and levy masks of the item cards.
 inline const QString MascheraConai = QStringLiteral("###,##0.00000");
 
+// Costs and the levy carry five decimals, the discounts are per cent.
 struct CostoAcquisto {
-    double base = 0;
-    double sconto1 = 0, sconto2 = 0, sconto3 = 0;     // per cent
+    Decimal base;
+    Decimal sconto1, sconto2, sconto3;
     QString scontoMerce;                            // "10+1"
-    double conai = 0;
+    Decimal conai;
 };
 
 // A goods discount: so many pieces paid, so many free.
@@ -41,10 +43,12 @@ std::optional<ScontoMerce> leggiScontoMerce(const QString &testo);
 // scomag, conan), each read through `campo`.
 CostoAcquisto costoDiRigaFornitore(const std::function<QVariant(const QString &)> &campo);
 
-// The final cost, rounded to 5 decimals as the cards show it.  A goods
+// The final cost, worked out exactly and rounded once to 5 decimals,
+// halves to even, as the cards show it (the goods discount's quotient is
+// itself rounded to 5 decimals before the levy is added).  A goods
 // discount with nothing paid leaves the cost as it is; one with a negative
-// part is refused with a message.
-Result<double> costoFinito(const CostoAcquisto &costo);
+// part, or a cost too large to work out, is refused with a message.
+Result<Decimal> costoFinito(const CostoAcquisto &costo);
 
 // The boxes of the "Costo Acquisto" frame, as typed or as shown.
 struct CaselleCosto {
@@ -60,13 +64,15 @@ enum class CostoMedio { SegueFinito, PrimoNonZero };
 
 struct CalcoloCosto {
     CaselleCosto caselle;       // what the boxes show afterwards
-    double finito = 0;
+    Decimal finito;
     QString errore;             // empty when the cost was computed
     CasellaCosto casella = CasellaCosto::Nessuna;   // the box refused
     bool ok() const { return errore.isEmpty(); }
 };
 
-// The computation over the boxes' texts: empty boxes become "0", the base
+// The computation over the boxes' texts, read exactly as typed with the
+// Italian separators (five decimals at most, more are rounded half to
+// even): empty boxes become "0", the base
 // cost, the final cost, the average cost and the levy are shown in their
 // masks, the discounts stay as typed.  A box that holds no number, a
 // negative cost, levy or average cost, a discount above 100 (or a goods

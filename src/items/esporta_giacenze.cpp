@@ -29,7 +29,7 @@ const QString ColonneEsportate =
 void scriviNumero(FoglioXlsx &foglio, int riga, int colonna, const QVariant &valore)
 {
     if (!valore.isNull())
-        foglio.scrivi(riga, colonna, valore.toDouble());
+        foglio.scrivi(riga, colonna, valore.toDouble()); // double: a spreadsheet cell holds a double
 }
 
 } // namespace

@@ -169,7 +169,7 @@ template <typename Valore> Effetto effettoDa(Valore valore)
     Effetto e;
     e.movimento = valore(0).toString();
     e.quantita = valore(1).toDouble();
-    e.fattore = float(valore(2).toDouble());
+    e.fattore = valore(2).toDouble();
     e.variante = valore(3).toString();
     e.codart = valore(4).toString();
     e.eanare = valore(5).toString();
@@ -227,7 +227,7 @@ Status scriviGiornale(const Database &db, const ChiaveRiga &k, const QString &v,
                       bool stornata = false)
 {
     QVariantList p = chiaveParametri(k);
-    p << v << e.movimento << e.quantita << double(e.fattore) << e.variante << e.codart << e.eanare << e.qinv << e.qacq
+    p << v << e.movimento << e.quantita << e.fattore << e.variante << e.codart << e.eanare << e.qinv << e.qacq
       << e.qven << e.qres << e.qgia << e.valgia << e.einv << e.eacq << e.eres << e.even << e.egia << dataGiornale(o)
       << nomeDocumento(o.documento) << o.opzioni.parte << marcaStornata(stornata);
     auto fatto = db.exec(ScriviGiornale, p);
@@ -262,7 +262,7 @@ public:
     {
         int i = 5;
         for (const QVariant &x : {QVariant(riga), QVariant(v), QVariant(e.movimento), QVariant(e.quantita),
-                                  QVariant(double(e.fattore)), QVariant(e.variante), QVariant(e.codart),
+                                  QVariant(e.fattore), QVariant(e.variante), QVariant(e.codart),
                                   QVariant(e.eanare)})
             st_.bind(i++, x);
         for (double x : {e.qinv, e.qacq, e.qven, e.qres, e.qgia, e.valgia, e.einv, e.eacq, e.eres, e.even, e.egia})
@@ -406,6 +406,14 @@ double valoreGiacenza(double costo, double quantita, std::optional<int> decimali
     return v;
 }
 
+// The same at a cost held exactly: the double nearest to a five-decimal
+// cost reads back as those five decimals, so the product is still the
+// exact one.
+double valoreGiacenza(Decimal costo, double quantita)
+{
+    return valoreGiacenza(costo.toDouble(), quantita);
+}
+
 // The quantity as the line holds it, never rounded: its removal takes
 // back the same.
 double quantitaDaPostare(const RigaMagazzino &riga, const Regola &regola)
@@ -541,13 +549,13 @@ Result<bool> daRegistrare(const Database &db, Documento d, const RigaMagazzino &
     return true;
 }
 
-float fattore_conversione(Fattore variante, const FontiFattore &fonti)
+double fattore_conversione(Fattore variante, const FontiFattore &fonti)
 {
-    float f = 1;
+    double f = 1;   // double: a ratio of quantities, taken exactly as its source holds it
     // A source gives the factor only when it holds one (not empty, not 0).
     const auto prendi = [&f](double v) {
         if (v != 0)
-            f = float(v);
+            f = v;
     };
     switch (variante) {
     case Fattore::Nessuno:
@@ -671,7 +679,9 @@ Result<Effetto> aggiorna_giacenze(const Database &db, const RigaMagazzino &riga,
     }
 
     const double c = articolo ? articolo->cosmp : 0;
-    const double qf = q * double(e.fattore);
+    // The quantity times the factor, worked out exactly and rounded once;
+    // without a factor the quantity as the line holds it.
+    const double qf = e.fattore == 1 ? q : valoreGiacenza(e.fattore, q);
     auto valoreVendita = [&](double quantita) {
         return regola.valoreArrotondato ? valoreGiacenza(c, quantita, 4) : valoreGiacenza(c, quantita);
     };
@@ -712,7 +722,7 @@ Result<Effetto> aggiorna_giacenze(const Database &db, const RigaMagazzino &riga,
 
     const ModoCmp modo = ricalcolaCmp(m) ? ModoCmp::Dopo : ModoCmp::Invariato;
     // Goods received free raise the quantities but leave the last costs.
-    const bool costi = copiaCosti(m) && !regola.costiInvariati && (!regola.costiSoloSePositivo || riga.costof > 0);
+    const bool costi = copiaCosti(m) && !regola.costiInvariati && (!regola.costiSoloSePositivo || riga.costof > Decimal());
     if (auto s = muoviArticolo(db, e, modo, {costi, riga}); !s)
         return s.failure();
     if (auto s = muoviBarcode(db, e, accodaEtichetta(m)); !s)

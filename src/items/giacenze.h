@@ -130,10 +130,12 @@ struct RigaMagazzino {
     QString tipmov = QStringLiteral("AR");
     double quantita = 0;
     double quanci = 0;          // received quantity (purchase lines)
-    double costof = 0;          // final unit cost (purchase and inventory lines)
-    double costob = 0;          // base cost
-    double sc1ord = 0, sc2ord = 0, sc3ord = 0;
-    double conai = 0;
+    // The costs as the line stores them, five decimals, and the discounts
+    // per cent: the last costs the item takes unchanged.
+    Decimal costof;             // final unit cost (purchase and inventory lines)
+    Decimal costob;             // base cost
+    Decimal sc1ord, sc2ord, sc3ord;
+    Decimal conai;
     QString bflag2;             // goods discount as typed
     double prezzo = 0;          // unit value (inventory lines)
     QString bflag1;             // "E": an inventory line already posted
@@ -167,7 +169,7 @@ struct ChiaveRiga {
 struct Effetto {
     QString movimento;          // the kind's name; empty when nothing moved
     double quantita = 0;
-    float fattore = 1;
+    double fattore = 1;         // double: a ratio of quantities, kept exactly as the barcode or list holds it
     QString variante;           // "S1", "S2" or empty
     QString codart;             // the item moved (empty: none)
     QString eanare;             // the barcode moved (empty: none)
@@ -182,14 +184,15 @@ struct Effetto {
 Result<bool> daRegistrare(const data::Database &db, Documento d, const RigaMagazzino &riga,
                           const OpzioniDocumento &opzioni, bool storno = false);
 
-// The conversion factor of a sale line of item `codart` (single precision).
+// The conversion factor of a sale line of item `codart`, exactly as its
+// source holds it.
 struct FontiFattore {
     double econv = 0;           // the line's barcode `econv`
     bool secondario = false;    // the item is secondary (`prisec` 2)
     double fconvArticolo = 0;   // the item's own `fconv`
     double fconvListino = 0;    // the document's list row `fconv` for the item
 };
-float fattore_conversione(Fattore variante, const FontiFattore &fonti);
+double fattore_conversione(Fattore variante, const FontiFattore &fonti);
 // Whether a variant consults the price list for an item that is (or is
 // not) secondary: the document looks the list factor up only then.
 bool fattoreDaListino(Fattore variante, bool secondario);
@@ -329,5 +332,76 @@ Status eseguiPassaggi(const data::Database &db, const QList<PassaggioTabella> &p
 
 // Repair of a negative average cost.  False when there are no items.
 Result<bool> correzione_cmp(const data::Database &db);
+
+// ---- The recounts of the moved quantities ----------------------------------
+//
+// Which documents move stock is said once, by the postings: a recount
+// rebuilds the counters from what the documents' postings moved.  A line
+// the journal knows counts exactly what its posting moved (the item and
+// barcode it moved, its quantity with its factor and sign, on the item and
+// on the barcode; nothing when its gate was closed, it was taken back or
+// its posting went on to a line it was converted into).  Only a line the
+// journal does not know, posted before the journal was kept, is counted
+// by its document table's rule on the line as stored, written with the
+// conditions below, which are those of the postings.
+//
+// The statements of a recount share their parameters, as
+// `parametriRiconteggio` gives them: ?1 and ?2 the first and last day
+// (NULL: no bound), ?3 "SI" (the stock flag that moves stock), ?4 "E" (a
+// supplier order received into stock), ?5 "M" (the sign of a credit note's
+// type), ?6 "FATTACQIMM" (the type a supplier order made straight into an
+// invoice takes).  A movement statement yields rows of: `codice` (item), `ean`
+// (barcode), `acq` and `ven` (the item's purchased and sold quantities),
+// `eacq` and `even` (the barcode's).
+QVariantList parametriRiconteggio(QDate dal, QDate al);
+
+// The journal's postings dated within ?1..?2, as movement rows.
+QString movimentiRegistrati();
+
+// The condition that line `alias` of line table `tabella` (its company in
+// column `societa`, year `bannoc`, number `bnumer`, line `bns`) has no
+// journal row: only such a line is counted by its table's rule.
+QString rigaSenzaGiornale(const QString &tabella, const QString &alias, const QString &societa);
+
+// The condition that header `alias`'s document type moves stock, as the
+// documents read it before they post: `tipodoc` holds the type with `maga`
+// "SI" (?3).  A type missing from the table, or with an empty flag, moves
+// nothing.  `si` names the parameter holding "SI" in a statement whose
+// parameters are not the recount's.
+QString tipoMuoveMagazzino(const QString &alias, const QString &si = QStringLiteral("?3"));
+
+// The condition that header `alias`'s document type is a credit note's
+// (`segno` "M", ?5): its lines bring goods back.
+QString tipoNotaCredito(const QString &alias);
+
+// The condition that line `alias` names an item the postings move: a code
+// that does not begin with a blank and is on file (a line whose item is
+// missing moves nothing, its barcode included).
+QString rigaConArticolo(const QString &alias);
+
+// The condition that line `alias` carries a barcode, which every sale's
+// posting asks of its line.
+QString rigaConBarcode(const QString &alias);
+
+// Which counters a recount rebuilds.
+enum class Riconteggio {
+    // The purchased quantities: qacq and eacq := what was bought, and the
+    // quantity on hand moved by the change.
+    Acquisti,
+    // Purchased and sold: qacq, qven, eacq, even := what was bought and
+    // sold, on hand := inventory + bought - sold.
+    AcquistiEVendite,
+};
+
+// Rebuilds the counters from the movement rows of `movimenti` (whose
+// parameters are those of `parametriRiconteggio`), on every item and
+// barcode: one without movements gets 0.  A counter already holding its
+// movements (to the sixth decimal, the precision of a typed quantity) is
+// left exactly as it is, and the stock value moves only by the change of
+// the quantity on hand, at the average cost: a recount that finds the
+// counters as the postings left them changes nothing, and a second run
+// changes nothing either.  One transaction; progress as `eseguiPassaggi`.
+Status ricontaContatori(const data::Database &db, Riconteggio cosa, const QString &movimenti, QDate dal, QDate al,
+                        const Progresso &progresso = {});
 
 } // namespace vesk::items

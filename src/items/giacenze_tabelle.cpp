@@ -7,6 +7,8 @@
 
 #include "items/riparazioni_articoli.h"
 
+#include <QDate>
+
 namespace vesk::items {
 
 using namespace vesk::data;
@@ -99,5 +101,130 @@ Status azzeramento_giacenze(const Database &db, bool inventario, bool movimenti,
 }
 
 Result<bool> correzione_cmp(const Database &db) { return sistemaCostiNegativi(db); }
+
+QVariantList parametriRiconteggio(QDate dal, QDate al)
+{
+    const auto giorno = [](QDate d) { return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant(); };
+    return {giorno(dal),          giorno(al),          QStringLiteral("SI"),
+            QStringLiteral("E"), QStringLiteral("M"), QStringLiteral("FATTACQIMM")};
+}
+
+QString movimentiRegistrati()
+{
+    // A mark that a line was taken back moved nothing and holds zeros; it
+    // is left out all the same.
+    return QStringLiteral(
+        "SELECT g.codart AS codice, g.eanare AS ean, g.qacq AS acq, g.qven AS ven, g.eacq AS eacq, g.even AS even "
+        "FROM movimag AS g WHERE COALESCE(g.stornata, '') <> 'S' "
+        "AND (?1 IS NULL OR g.datadoc >= ?1) AND (?2 IS NULL OR g.datadoc <= ?2)");
+}
+
+QString rigaSenzaGiornale(const QString &tabella, const QString &alias, const QString &societa)
+{
+    // `tabella` is one of the program's own line tables, never typed text.
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM movimag AS k WHERE k.tabdoc = '") + tabella +
+           QStringLiteral("' AND k.codute = ") + alias + QLatin1Char('.') + societa + QStringLiteral(" AND k.anno = ") +
+           alias + QStringLiteral(".bannoc AND k.numero = ") + alias + QStringLiteral(".bnumer AND k.riga = ") + alias +
+           QStringLiteral(".bns)");
+}
+
+QString tipoMuoveMagazzino(const QString &alias, const QString &si)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM tipodoc AS d WHERE d.coddoc = rtrim(") + alias +
+           QStringLiteral(".tipodoc) AND upper(rtrim(d.maga)) = ") + si + QLatin1Char(')');
+}
+
+QString tipoNotaCredito(const QString &alias)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM tipodoc AS d WHERE d.coddoc = rtrim(") + alias +
+           QStringLiteral(".tipodoc) AND upper(rtrim(d.segno)) = ?5)");
+}
+
+QString rigaConArticolo(const QString &alias)
+{
+    return QStringLiteral("substr(COALESCE(") + alias +
+           QStringLiteral(".articoli, ''), 1, 1) NOT IN ('', ' ') AND EXISTS (SELECT 1 FROM articoli AS x "
+                          "WHERE x.codart = ") +
+           alias + QStringLiteral(".articoli)");
+}
+
+QString rigaConBarcode(const QString &alias)
+{
+    return QStringLiteral("COALESCE(rtrim(") + alias + QStringLiteral(".eanrig), '') <> ''");
+}
+
+namespace {
+
+// The sums of the movements by item (`codice`) or by barcode (`ean`): the
+// item sums read `acq` and `ven`, the barcode sums `eacq` and `even`.
+QString somme(const QString &movimenti, bool barcode)
+{
+    const QString chiave = barcode ? QStringLiteral("ean") : QStringLiteral("codice");
+    const QString acq = barcode ? QStringLiteral("eacq") : QStringLiteral("acq");
+    const QString ven = barcode ? QStringLiteral("even") : QStringLiteral("ven");
+    return QStringLiteral("SELECT ") + chiave + QStringLiteral(" AS chiave, SUM(COALESCE(") + acq +
+           QStringLiteral(", 0)) AS acq, SUM(COALESCE(") + ven + QStringLiteral(", 0)) AS ven FROM (") + movimenti +
+           QStringLiteral(") WHERE COALESCE(") + chiave + QStringLiteral(", '') <> '' GROUP BY ") + chiave +
+           QStringLiteral(" COLLATE NOCASE");
+}
+
+// Every row of `tabella` in the range ?7..?8 (bound after the recount's
+// parameters by the runner) with the sums of its code
+// (0 when it has none): the rows `n` an update is joined with.
+QString conSomme(const QString &tabella, const QString &codice, const QString &movimenti, bool barcode)
+{
+    return QStringLiteral("(SELECT r.rowid AS rid, COALESCE(m.acq, 0) AS acq, COALESCE(m.ven, 0) AS ven FROM ") +
+           tabella + QStringLiteral(" AS r LEFT JOIN (") + somme(movimenti, barcode) + QStringLiteral(") AS m ON r.") +
+           codice + QStringLiteral(" = m.chiave WHERE r.rowid BETWEEN ?7 AND ?8) AS n");
+}
+
+// `nuovo` replaces counter `campo` only when they differ to the sixth
+// decimal; otherwise the counter keeps its value exactly.
+QString sostituisce(const QString &campo, const QString &nuovo)
+{
+    return campo + QStringLiteral(" = CASE WHEN round((") + nuovo + QStringLiteral(") - COALESCE(") + campo +
+           QStringLiteral(", 0), 6) <> 0 THEN ") + nuovo + QStringLiteral(" ELSE ") + campo + QStringLiteral(" END");
+}
+
+} // namespace
+
+Status ricontaContatori(const Database &db, Riconteggio cosa, const QString &movimenti, QDate dal, QDate al,
+                        const Progresso &progresso)
+{
+    // The new quantity on hand of an item and of a barcode.  In SET every
+    // expression reads the row as it was before the update.
+    const bool vendite = cosa == Riconteggio::AcquistiEVendite;
+    const QString giacenza = vendite ? QStringLiteral("(COALESCE(qinv, 0) + n.acq - n.ven)")
+                                     : QStringLiteral("(COALESCE(qgia, 0) - COALESCE(qacq, 0) + n.acq)");
+    const QString egiacenza = vendite ? QStringLiteral("(COALESCE(einv, 0) + n.acq - n.ven)")
+                                      : QStringLiteral("(COALESCE(egia, 0) - COALESCE(eacq, 0) + n.acq)");
+    // The value moves with the quantity on hand, at the average cost.
+    const QString cambio = QStringLiteral("round(") + giacenza + QStringLiteral(" - COALESCE(qgia, 0), 6)");
+    const QString valore = QStringLiteral("valgia = CASE WHEN ") + cambio +
+                           QStringLiteral(" <> 0 THEN COALESCE(valgia, 0) + ") + cambio +
+                           QStringLiteral(" * COALESCE(cosmp, 0) ELSE valgia END");
+    QStringList articoli{sostituisce(QStringLiteral("qacq"), QStringLiteral("n.acq"))};
+    QStringList codean{sostituisce(QStringLiteral("eacq"), QStringLiteral("n.acq"))};
+    if (vendite) {
+        articoli << sostituisce(QStringLiteral("qven"), QStringLiteral("n.ven"));
+        codean << sostituisce(QStringLiteral("even"), QStringLiteral("n.ven"));
+    }
+    articoli << sostituisce(QStringLiteral("qgia"), giacenza) << valore;
+    codean << sostituisce(QStringLiteral("egia"), egiacenza);
+    const QVariantList parametri = parametriRiconteggio(dal, al);
+    const QList<PassaggioTabella> passaggi{
+        {QStringLiteral("articoli"),
+         QStringLiteral("UPDATE articoli SET ") + articoli.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+             conSomme(QStringLiteral("articoli"), QStringLiteral("codart"), movimenti, false) +
+             QStringLiteral(" WHERE articoli.rowid = n.rid"),
+         parametri},
+        {QStringLiteral("codean"),
+         QStringLiteral("UPDATE codean SET ") + codean.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+             conSomme(QStringLiteral("codean"), QStringLiteral("eanare"), movimenti, true) +
+             QStringLiteral(" WHERE codean.rowid = n.rid"),
+         parametri},
+    };
+    return eseguiPassaggi(db, passaggi, progresso);
+}
 
 } // namespace vesk::items

@@ -79,9 +79,9 @@ SceltaArticolo sceltaArticoloDaRiga(const Row &riga)
     s.iva = riga.text(QStringLiteral("ivart"));
     s.um = riga.text(QStringLiteral("umart"));
     s.inListino = riga.integer(QStringLiteral("inlistino")) != 0;
-    s.prezzo = riga.real(QStringLiteral("przart"));
-    s.sconto = riga.real(QStringLiteral("scopro"));
-    s.costo = riga.real(QStringLiteral("cofart"));
+    s.prezzo = riga.decimal(QStringLiteral("przart"));
+    s.sconto = riga.decimal(QStringLiteral("scopro"));
+    s.costo = riga.decimal(QStringLiteral("cofart"));
     return s;
 }
 

@@ -14,6 +14,7 @@
 //     }, codiceListino, dataDocumento);
 
 #include "core/elenco.h"
+#include "data/decimal.h"
 
 #include <QDate>
 #include <functional>
@@ -40,9 +41,9 @@ struct SceltaArticolo {
     // Whether the opener's list has a row for the item at the date; without
     // one, the price is 0 and description, VAT code and unit are the item's.
     bool inListino = false;
-    double prezzo = 0;          // list price `przart`
-    double sconto = 0;          // promotion discount `scopro` of the list row
-    double costo = 0;           // the item's last cost `cofart` (0 when the item card is missing)
+    Decimal prezzo;             // list price `przart`
+    Decimal sconto;             // promotion discount `scopro` of the list row
+    Decimal costo;              // the item's last cost `cofart` (0 when the item card is missing)
 };
 
 using RicevitoreArticolo = std::function<void(const SceltaArticolo &)>;

@@ -46,7 +46,7 @@ struct Cursore {
 // blank where a minus would go.
 QString semplice(Decimal v)
 {
-    return testoStampa(QVariant(v.toDouble()), true);
+    return (v < Decimal() ? QString() : QStringLiteral(" ")) + numeroComeMemorizzato(v);
 }
 
 // The vertical position after the text just ended, as a whole unit.

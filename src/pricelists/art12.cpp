@@ -262,7 +262,7 @@ void art12::rigaCambiata(int riga)
     copia(QStringLiteral("codafo"), [&](const QString &t) { articoli.codice_fornitore_articolo = t; });
     copia(QStringLiteral("desfor"), [](const QString &t) { contesto<ContestoFornitori>().descrizione_fornitore = t; });
     copia(QStringLiteral("cofart"), [&](const QString &) {
-        articoli.costo_articolo = valore(riga, QStringLiteral("cofart")).toDouble();
+        articoli.costo_articolo = data::decimalValue(valore(riga, QStringLiteral("cofart")));
     });
     copia(QStringLiteral("desgru"), [&](const QString &t) { articoli.descrizione_gruppo = t; });
 }

@@ -31,7 +31,15 @@ std::optional<double> numero(const QLineEdit *casella)
     return leggiNumero(casella->text());
 }
 
-double numeroOZero(const QLineEdit *casella) { return numero(casella).value_or(0.0); }
+// An amount or a percentage box, read exactly: empty is 0.
+std::optional<Decimal> importo(const QLineEdit *casella)
+{
+    if (casella->text().trimmed().isEmpty())
+        return Decimal();
+    return leggiImporto(casella->text());
+}
+
+Decimal importoOZero(const QLineEdit *casella) { return importo(casella).value_or(Decimal()); }
 
 // The code chosen in a list, blanks aside; empty when nothing is chosen.
 QString codiceScelto(const QComboBox *combo)
@@ -179,22 +187,21 @@ void art13::mostraRiga(const data::Row &r)
     campi_.carica(r);
     codafo_ = r.text(QStringLiteral("codafo"));
     // The promotion's markup is reckoned on this row's cost, as loaded.
-    costoArticolo_ = r.real(QStringLiteral("cofart"));
+    costoArticolo_ = r.decimal(QStringLiteral("cofart"));
     codlisw->setText(chiave_.codlis);
     Annocw->setText(chiave_.datval.isValid() ? QString::number(chiave_.datval.year()) : QString());
     if (auto testata = pricelists::leggiTestataListinoVendita(db_, chiave_.codlis); testata && testata->has_value())
         deslisw->setText((**testata).text(QStringLiteral("dsclistino")));
-    if (auto margine = pricelists::margineListino(numeroOZero(prezzow), numeroOZero(cosfinw)))
+    if (auto margine = pricelists::margineListino(importoOZero(prezzow), importoOZero(cosfinw)))
         margw->setText(formatta(*margine, MascheraMargine));
 }
 
 void art13::calcola()
 {
-    const double costo = numeroOZero(cosfinw);
-    const auto c = pricelists::calcolaPrezzoListino(costo, numeroOZero(ricw), numeroOZero(scoprow), costoArticolo_);
-    prezzow->setText(formatta(pricelists::prezzoDaRicarico(Decimal::fromDouble(costo), Decimal::fromDouble(numeroOZero(ricw)))
-                                  .toDouble(),
-                              MascheraPrezzo));
+    const Decimal costo = importoOZero(cosfinw);
+    const Decimal ricarico = importoOZero(ricw);
+    const auto c = pricelists::calcolaPrezzoListino(costo, ricarico, importoOZero(scoprow), costoArticolo_);
+    prezzow->setText(formatta(pricelists::prezzoDaRicarico(costo, ricarico), MascheraPrezzo));
     if (c.margine)
         margw->setText(formatta(*c.margine, MascheraMargine));
     if (c.prezzoPromo)
@@ -205,25 +212,25 @@ void art13::calcola()
 
 void art13::prezzoDalRicarico()
 {
-    const auto costo = numero(cosfinw);
-    const auto ricarico = numero(ricw);
+    const auto costo = importo(cosfinw);
+    const auto ricarico = importo(ricw);
     if (!costo || !ricarico)
         return;
-    const Decimal prezzo = pricelists::prezzoDaRicarico(Decimal::fromDouble(*costo), Decimal::fromDouble(*ricarico));
+    const Decimal prezzo = pricelists::prezzoDaRicarico(*costo, *ricarico);
     if (!prezzo.isValid())
         return;
-    prezzow->setText(formatta(prezzo.toDouble(), MascheraPrezzo));
+    prezzow->setText(formatta(prezzo, MascheraPrezzo));
     mostraMargine();
 }
 
 void art13::ricaricoDalPrezzo()
 {
-    const auto costo = numero(cosfinw);
-    const auto prezzo = numero(prezzow);
+    const auto costo = importo(cosfinw);
+    const auto prezzo = importo(prezzow);
     if (!costo || !prezzo)
         return;
-    if (auto ricarico = pricelists::ricaricoDaPrezzo(Decimal::fromDouble(*costo), Decimal::fromDouble(*prezzo)))
-        ricw->setText(formatta(ricarico->toDouble(), MascheraMargine));
+    if (auto ricarico = pricelists::ricaricoDaPrezzo(*costo, *prezzo))
+        ricw->setText(formatta(*ricarico, MascheraMargine));
     mostraMargine();
 }
 
@@ -231,7 +238,7 @@ void art13::ricaricoDalPrezzo()
 // reckon it on, the box keeps what it shows.
 void art13::mostraMargine()
 {
-    if (auto margine = pricelists::margineListino(numeroOZero(prezzow), numeroOZero(cosfinw)))
+    if (auto margine = pricelists::margineListino(importoOZero(prezzow), importoOZero(cosfinw)))
         margw->setText(formatta(*margine, MascheraMargine));
 }
 
@@ -266,9 +273,9 @@ void art13::salva()
     const QString unita = codiceScelto(DBCombo1);
     if (iva.isEmpty())
         return rifiuta(IvaListinoMancante);
-    if (numeroOZero(cosfinw) == 0)
+    if (importoOZero(cosfinw).isZero())
         return rifiuta(CostoListinoZero);
-    if (numeroOZero(prezzow) == 0)
+    if (importoOZero(prezzow).isZero())
         return rifiuta(PrezzoListinoZero);
     if (unita.isEmpty())
         return rifiuta(UnitaListinoMancante);
@@ -277,8 +284,8 @@ void art13::salva()
     v.desart = desarw->text();
     v.umart = unita;
     v.ivart = iva;
-    const auto ricarico = numero(ricw);
-    const auto prezzo = numero(prezzow);
+    const auto ricarico = importo(ricw);
+    const auto prezzo = importo(prezzow);
     const auto imballo = numero(imbarw);
     std::optional<QDate> data;
     if (!datvalw->text().trimmed().isEmpty())

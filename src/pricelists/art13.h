@@ -96,7 +96,7 @@ private:
     pricelists::ChiaveRigaListino chiave_;
     bool data_ = false;     // the opener gave the row
     QString codafo_;
-    double costoArticolo_ = 0;  // the row's cost as loaded
+    Decimal costoArticolo_;     // the row's cost as loaded
 };
 
 } // namespace vesk

@@ -43,8 +43,8 @@ Result<SceltaArticolo> prezzaScelta(const data::Database &db, const QString &cod
     s.iva = p.iva.trimmed();
     s.um = p.um.trimmed();
     s.inListino = p.inListino;
-    s.prezzo = p.prezzo.toDouble();
-    s.sconto = p.sconto.toDouble();
+    s.prezzo = p.prezzo;
+    s.sconto = p.sconto;
     s.costo = p.costo;
     return s;
 }

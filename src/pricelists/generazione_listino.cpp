@@ -17,10 +17,9 @@ constexpr int ArticoliPerBlocco = 5000;
 // The fields copied from the item, in the order of both column lists.
 const QString CampiArticolo = QStringLiteral("codart, desart, umart, imbart, ivart, cofart, codafo, desfor, desgru");
 
-// The price is pricelists::prezzoDaRicarico written in SQL: the same
-// double operations in the same order (cost + cost × markup / 100), so a
-// row holds exactly the price the rule gives; an empty cost gives an
-// empty price.
+// The price is the list's markup rule written in SQL (cost + cost ×
+// markup / 100), computed by SQLite on reals in one statement per block
+// of items; an empty cost gives an empty price.
 QString inserimento(const QString &confronto)
 {
     return QStringLiteral("INSERT OR IGNORE INTO listi01 (codlis, %1, datreg, datval, dessot, przart, ricart, dsclistino) "
@@ -66,7 +65,7 @@ Result<qint64> generaListino(const Database &db, const pricelists::TestataListin
                              testata.validita.toString(Qt::ISODate), testata.percentuale, testata.descrizione};
 
     qint64 scritte = 0;
-    double valore = 0;
+    double valore = 0; // double: a progress position
     // The first block starts at the first code, every other one after the
     // last code of the block before.
     QString confronto = QStringLiteral(">=");

@@ -23,7 +23,7 @@ double passoGenerazione(qint64 articoli);
 // Told, now and then, where the bar stands (the sum of the steps of the
 // items gone through, every item counting) and the description of the
 // last item that got a row.
-using AvanzamentoGenerazione = std::function<void(double valore, const QString &descrizione)>;
+using AvanzamentoGenerazione = std::function<void(double valore, const QString &descrizione)>; // double: a progress position
 
 // Writes the header (`sel` "Si"; new when `attuale` is empty, else over
 // `*attuale`) and the rows, all in one transaction: a failure leaves

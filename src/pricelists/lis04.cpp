@@ -171,10 +171,13 @@ void lis04::seleziona(int riga)
 void lis04::prezzo()
 {
     const int riga = DBGrid1->rigaCorrente();
-    if (riga < 0 || DBGrid1->valore(riga, Prezzo).toDouble() != 0)
+    // A cell that holds no number counts 0.
+    const auto numero = [&](int colonna) {
+        return data::decimalValue(DBGrid1->valore(riga, colonna)).checked().value_or(Decimal());
+    };
+    if (riga < 0 || !numero(Prezzo).isZero())
         return;
-    const double ricarico = DBGrid1->valore(riga, Ric).toDouble();
-    DBGrid1->impostaValore(riga, QStringLiteral("przart"), pricelists::prezzoDaRicarico(costo_, ricarico));
+    DBGrid1->impostaValore(riga, QStringLiteral("przart"), pricelists::prezzoListino(costo_, numero(Ric)));
 }
 
 void lis04::elimina()

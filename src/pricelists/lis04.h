@@ -57,7 +57,7 @@ private:
 
     data::Database db_;
     QString codice_;
-    double costo_ = 0;
+    Decimal costo_;
     // The grid's row "Elimina" acts on.
     std::optional<int> scelta_;
     bool inCarico_ = false;

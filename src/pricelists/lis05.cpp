@@ -211,7 +211,7 @@ void lis05::cellaCambiata(QStandardItem *cella)
         break;
     case Perc:
     case Prezzo: {
-        const auto n = typed.isEmpty() ? std::optional<double>(0) : leggiNumero(typed, IntervalloImporto);
+        const auto n = typed.isEmpty() ? std::optional<Decimal>(Decimal()) : leggiImporto(typed, IntervalloImporto);
         if (!n) {
             mostraRiga(riga);
             errore(QStringLiteral("ATTENZIONE !!! Il campo %1 deve contenere un numero")
@@ -246,9 +246,9 @@ void lis05::prezzo()
     if (riga < 0 || riga >= righe())
         return;
     pricelists::ListinoScelto &l = listini_[riga];
-    if (l.prezzo && *l.prezzo != 0)
+    if (l.prezzo && !l.prezzo->isZero())
         return;
-    l.prezzo = pricelists::prezzoDaRicarico(articolo_.costo, l.ricarico);
+    l.prezzo = pricelists::prezzoListino(articolo_.costo, l.ricarico);
     mostraRiga(riga);
 }
 
@@ -270,7 +270,7 @@ void lis05::elabora()
         auto fatto = pricelists::inserisciInListini(
             db_, articolo_, listini_, QDate::currentDate(), [&](int, const pricelists::ListinoScelto &l) {
                 avanzamento_ += passo;
-                ProgressBar1->setValue(arrotondaIntero(avanzamento_.toDouble()));
+                ProgressBar1->setValue(arrotondaIntero(avanzamento_.toDouble())); // double: a progress position
                 if (l.scelto)
                     stato(QStringLiteral("Creato Listino: ") + l.descrizione);
             });

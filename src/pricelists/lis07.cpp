@@ -136,7 +136,7 @@ bool lis07::caricaEsistente()
     // The rows and the customers find the list by its code: it stays.
     codlisw->setReadOnly(true);
     deslisw->setText(r.text(QStringLiteral("dsclistino")));
-    percew->setText(numeroComeMemorizzato(r.real(QStringLiteral("perce"))));
+    percew->setText(numeroComeMemorizzato(r.real(QStringLiteral("perce")))); // double: a markup percentage
     const QString datval = r.text(QStringLiteral("datval"));
     if (!datval.isEmpty())
         datvalw->setText(dataBreve(datval));
@@ -209,7 +209,7 @@ void lis07::creaListino()
     ProgressBar1->setValue(0);
     ProgressBar1->show();
     auto scritte = pricelists::generaListino(db_, *testata, codice_, QDate::currentDate(),
-                                        [this](double valore, const QString &descrizione) {
+                                        [this](double valore, const QString &descrizione) { // double: a progress position
                                             ProgressBar1->setValue(int(valore));
                                             Label10->setText(descrizione);
                                             Label10->repaint();

@@ -90,7 +90,7 @@ Result<bool> eliminaRigaListino(const Database &db, const QString &codlis, const
     return *n > 0;
 }
 
-Result<QList<ListinoScelto>> listiniPerArticolo(const Database &db, double costo)
+Result<QList<ListinoScelto>> listiniPerArticolo(const Database &db, Decimal costo)
 {
     auto righe = db.query(QStringLiteral("SELECT codlis, dsclistino, perce, datval, note FROM listini ORDER BY codlis"));
     if (!righe)
@@ -101,10 +101,10 @@ Result<QList<ListinoScelto>> listiniPerArticolo(const Database &db, double costo
         l.codice = r.text(QStringLiteral("codlis"));
         l.descrizione = r.text(QStringLiteral("dsclistino"));
         l.note = r.text(QStringLiteral("note"));
-        l.ricarico = r.real(QStringLiteral("perce"));
+        l.ricarico = r.decimal(QStringLiteral("perce"));
         l.validita = QDate::fromString(r.text(QStringLiteral("datval")), Qt::ISODate);
         if (!r.isNull(QStringLiteral("perce")))
-            l.prezzo = pricelists::prezzoDaRicarico(costo, l.ricarico);
+            l.prezzo = pricelists::prezzoListino(costo, l.ricarico);
         out.append(l);
     }
     return out;

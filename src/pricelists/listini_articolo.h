@@ -40,16 +40,16 @@ Result<bool> eliminaRigaListino(const data::Database &db, const QString &codlis,
 struct ArticoloPerListini {
     QString codice, descrizione, unita, iva, codiceFornitore, fornitore, gruppo;
     int imballo = 0;
-    double costo = 0;
+    Decimal costo;
 };
 
 // One list of the insertion window, as the operator leaves it there.
 struct ListinoScelto {
     QString codice, descrizione, note;
     bool scelto = true;
-    double ricarico = 0;
+    Decimal ricarico;               // per cent
     QDate validita;
-    std::optional<double> prezzo;   // none: the list has no markup
+    std::optional<Decimal> prezzo;  // none: the list has no markup
 };
 
 // What one insertion run did.
@@ -60,7 +60,7 @@ struct EsitoInserimento {
 
 // The headers of every list, in code order, ticked and priced for an item
 // of cost `costo`.
-Result<QList<ListinoScelto>> listiniPerArticolo(const data::Database &db, double costo);
+Result<QList<ListinoScelto>> listiniPerArticolo(const data::Database &db, Decimal costo);
 
 // Adds the item to every ticked list in one transaction: one `listi01`
 // row per list, skipping a list that already holds the item with the

@@ -29,7 +29,14 @@ qint64 scalato(const QVariant &v, int decimali)
 {
     if (v.isNull())
         return 0;
-    return roundScaled(v.toDouble(), decimali).value_or(0);
+    return roundScaled(v.toDouble(), decimali).value_or(0); // double: packages and quantities
+}
+
+// A stored price in thousandths, rounded half to even.
+qint64 millesimi(const QVariant &v)
+{
+    const Decimal r = data::decimalValue(v).rounded(3);
+    return r.isValid() ? r.units() / (Decimal::Scale / 1000) : 0;
 }
 
 // The VAT code's numeric value: its leading digits (after blanks), 0 when
@@ -75,7 +82,7 @@ Result<QByteArray> rigaListinoAgenti(const Row &riga, const QDate &oggi)
     r.intero(u"Imballo", scalato(riga.value(QStringLiteral("imbart")), 0), 4, Misura::Minima);
     r.testo(u"UM", riga.text(QStringLiteral("umart")), Libera);
     r.intero(u"Iva", valoreIva(riga.text(QStringLiteral("ivart"))), 2, Misura::Minima);
-    r.intero(u"Prezzo", scalato(riga.value(QStringLiteral("przart")), 3), 9, Misura::Minima);
+    r.intero(u"Prezzo", millesimi(riga.value(QStringLiteral("przart"))), 9, Misura::Minima);
     r.intero(u"Giacenza", scalato(riga.value(QStringLiteral("qgia")), 0), 7, Misura::Minima);
     r.testo(u"Gruppo", riga.text(QStringLiteral("desgru")), 20, Eccesso::Taglia);
     r.testo(u"Fornitore", riga.text(QStringLiteral("desfor")), 45, Eccesso::Taglia);

@@ -220,7 +220,7 @@ void ord12::calcola()
     }
     if (validita_.isValid())
         scriviCella(r, QStringLiteral("datval"), dataBreve(validita_));
-    scriviCella(r, QStringLiteral("cofart"), QString::number(*netto, 'f', 5).replace(u'.', u','));
+    scriviCella(r, QStringLiteral("cofart"), netto->toString(Decimal::Decimali).replace(u'.', u','));
     DBGrid1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -306,7 +306,7 @@ void ord12::copiaRiga(int riga)
     if (!testo("desgru").isEmpty())
         a.descrizione_gruppo = testo("desgru");
     if (!testo("cofart").isEmpty())
-        a.costo_articolo = valore(riga, QStringLiteral("cofart")).toDouble();
+        a.costo_articolo = data::decimalValue(valore(riga, QStringLiteral("cofart")));
 }
 
 bool ord12::eventFilter(QObject *obj, QEvent *ev)

@@ -69,6 +69,25 @@ data::CondizioneSql righeStampaListino(const QString &codlis, QDate data, bool p
     return c;
 }
 
-double prezzoDaRicarico(double costo, double ricarico) { return costo + costo * ricarico / 100; }
+Decimal prezzoListino(Decimal costo, Decimal ricarico)
+{
+    const Decimal fattore = Decimal::fromInt(100) + ricarico;
+    if (!costo.isValid() || !fattore.isValid())
+        return Decimal::outOfRange();
+    // cost × (100 + markup) is in 10^-10; divided by 100 and brought to
+    // units of 10^-5, halves to even.
+    constexpr __int128 divisore = __int128(Decimal::Scale) * 100;
+    __int128 n = __int128(costo.units()) * fattore.units();
+    const bool negativo = n < 0;
+    if (negativo)
+        n = -n;
+    __int128 q = n / divisore;
+    const __int128 resto = n % divisore;
+    if (2 * resto > divisore || (2 * resto == divisore && q % 2 != 0))
+        ++q;
+    if (q > Decimal::MaxUnits)
+        return Decimal::outOfRange();
+    return Decimal::fromUnits(qint64(negativo ? -q : q));
+}
 
 } // namespace vesk::pricelists

@@ -51,7 +51,8 @@ data::CondizioneSql righeInVigoreOgniListino(QDate data = {});
 data::CondizioneSql righeStampaListino(const QString &codlis, QDate data, bool perDescrizione);
 
 // The price an item gets in a list from its cost and the list's markup
-// (per cent): cost + cost × markup / 100, not rounded.
-double prezzoDaRicarico(double costo, double ricarico);
+// (per cent): cost + cost × markup / 100, computed exactly and rounded
+// once, halves to even, to the five decimals of a price.
+Decimal prezzoListino(Decimal costo, Decimal ricarico);
 
 } // namespace vesk::pricelists

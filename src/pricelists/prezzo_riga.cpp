@@ -92,25 +92,25 @@ Result<PrezzoArticolo> prezzoArticolo(const Database &db, const RichiestaPrezzo 
     p.sconto = decimalValue(riga.value(LSconto));
     p.prezzoPromo = decimalValue(riga.value(LPromo));
     p.fconv = riga.value(LFconv).toDouble();
-    p.costo = riga.value(ACosto).toDouble();
-    p.costoMedio = riga.value(ACostoMedio).toDouble();
+    p.costo = decimalValue(riga.value(ACosto));
+    p.costoMedio = decimalValue(riga.value(ACostoMedio));
     p.validita = QDate::fromString(testo(riga, LValidita).left(10), Qt::ISODate);
     return p;
 }
 
-Result<std::optional<double>> costoFornitore(const Database &db, const QString &codlis, const QString &codart,
+Result<std::optional<Decimal>> costoFornitore(const Database &db, const QString &codlis, const QString &codart,
                                              QDate data)
 {
     auto riga = pricelists::rigaListinoFornitore(db, codlis, codart, data);
     if (!riga)
         return riga.failure();
     if (!*riga)
-        return std::optional<double>();
+        return std::optional<Decimal>();
     const Row &l = **riga;
     auto netto = items::costoFinito(items::costoDiRigaFornitore([&l](const QString &campo) { return l.value(campo); }));
     if (!netto)
         return netto.failure();
-    return std::optional<double>(*netto);
+    return std::optional<Decimal>(*netto);
 }
 
 } // namespace vesk::pricelists

@@ -33,7 +33,7 @@ struct PrezzoArticolo {
     double fconv = 0;               // the row's conversion factor (0: none)
     // The item card's last and average cost, 0 when the card is missing.
     // Costs carry five decimals (see costoFinito), more than an amount.
-    double costo = 0, costoMedio = 0;
+    Decimal costo, costoMedio;
     QDate validita;                 // the row's datval (invalid: undated row or no row)
 };
 
@@ -45,10 +45,10 @@ Result<PrezzoArticolo> prezzoArticolo(const data::Database &db, const RichiestaP
 
 // The net cost of item `codart` in supplier list `codlis` at `data` (today
 // when invalid): the row's base cost after its three discounts, goods
-// discount and levy, rounded to 5 decimals as costoFinito gives it.  No
+// discount and levy, exact to 5 decimals as costoFinito gives it.  No
 // value when the list has no row in force for the item; a goods discount
 // with a negative part is refused with the cost's own message.
-Result<std::optional<double>> costoFornitore(const data::Database &db, const QString &codlis, const QString &codart,
+Result<std::optional<Decimal>> costoFornitore(const data::Database &db, const QString &codlis, const QString &codart,
                                              QDate data = {});
 
 } // namespace vesk::pricelists

@@ -76,22 +76,43 @@ std::optional<Decimal> ricaricoDaPrezzo(Decimal costo, Decimal prezzo)
     return daUnita(divisioneAlPari(n, d) * (S / 100)).checked();
 }
 
-std::optional<double> margineListino(double prezzo, double costo)
+namespace {
+
+// `v` per cent of `base`, exactly, rounded once to 4 decimals.
+Decimal percentuale(Decimal base, Decimal v)
 {
-    if (prezzo == 0)
-        return std::nullopt;
-    return arrotonda((prezzo - costo) / prezzo * 100, 4);
+    if (!base.isValid() || !v.isValid())
+        return Decimal::outOfRange();
+    constexpr __int128 S = Decimal::Scale;
+    // units × units counts S²ths; a hundredth of that in ten-thousandths
+    // is over S × 1000.
+    return daUnita(divisioneAlPari(__int128(base.units()) * v.units(), S * 1000) * (S / 10000));
 }
 
-CalcoloPrezzo calcolaPrezzoListino(double costo, double ricarico, double sconto, double costoArticolo)
+// How much `valore` is above `base`, in percent of `base`, to 4 decimals.
+Decimal percentualeSopra(Decimal valore, Decimal base)
+{
+    return (valore - base) * Decimal::fromInt(100) / base;
+}
+
+} // namespace
+
+std::optional<Decimal> margineListino(Decimal prezzo, Decimal costo)
+{
+    if (prezzo.isZero())
+        return std::nullopt;
+    return (prezzo - costo) * Decimal::fromInt(100) / prezzo;
+}
+
+CalcoloPrezzo calcolaPrezzoListino(Decimal costo, Decimal ricarico, Decimal sconto, Decimal costoArticolo)
 {
     CalcoloPrezzo c;
-    c.prezzo = arrotonda(costo + arrotonda(costo * ricarico / 100, 4), 4);
+    c.prezzo = (costo + percentuale(costo, ricarico)).rounded(4);
     c.margine = margineListino(c.prezzo, costo);
-    if (sconto != 0) {
-        c.prezzoPromo = arrotonda(c.prezzo - arrotonda(c.prezzo * sconto / 100, 4), 4);
-        if (costoArticolo != 0 && *c.prezzoPromo != 0)
-            c.marginePromo = arrotonda((*c.prezzoPromo - costoArticolo) / costoArticolo * 100, 4);
+    if (!sconto.isZero()) {
+        c.prezzoPromo = (c.prezzo - percentuale(c.prezzo, sconto)).rounded(4);
+        if (!costoArticolo.isZero() && !c.prezzoPromo->isZero())
+            c.marginePromo = percentualeSopra(*c.prezzoPromo, costoArticolo);
     }
     return c;
 }

@@ -27,15 +27,16 @@ Status aggiornaCostiListino(const data::Database &db, const QString &codlis);
 // contents window.  Amounts are rounded to 4 decimals; a value not
 // computed is left empty (the box keeps what it shows).
 struct CalcoloPrezzo {
-    double prezzo = 0;
-    std::optional<double> margine;          // when the price is not zero
-    std::optional<double> prezzoPromo;      // when the discount is not zero
-    std::optional<double> marginePromo;     // markup of the promotion price on the item's cost
+    Decimal prezzo;
+    std::optional<Decimal> margine;         // when the price is not zero
+    std::optional<Decimal> prezzoPromo;     // when the discount is not zero
+    std::optional<Decimal> marginePromo;    // markup of the promotion price on the item's cost
 };
-CalcoloPrezzo calcolaPrezzoListino(double costo, double ricarico, double sconto, double costoArticolo);
+CalcoloPrezzo calcolaPrezzoListino(Decimal costo, Decimal ricarico, Decimal sconto, Decimal costoArticolo);
 
-// The margin of a price over a cost, in percent (empty when the price is 0).
-std::optional<double> margineListino(double prezzo, double costo);
+// The margin of a price over a cost, in percent to 4 decimals (empty when
+// the price is 0).
+std::optional<Decimal> margineListino(Decimal prezzo, Decimal costo);
 
 // The sale price from the finished cost and the markup in percent,
 // computed exactly and rounded once, to the cent (halves to even): the
@@ -66,8 +67,8 @@ struct ValoriRigaListino {
     QString desart;
     QString umart;
     QString ivart;
-    double ricart = 0;
-    double przart = 0;
+    Decimal ricart;
+    Decimal przart;
     std::optional<qint64> imbart;
     QDate data;             // valid: the new validity and registration date
 };

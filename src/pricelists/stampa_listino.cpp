@@ -99,7 +99,7 @@ private:
         s_.impostaDimensione(12);
         s_.impostaGrassetto(false);
         const QString testi[] = {r.text(QStringLiteral("codart")), r.text(QStringLiteral("desart")),
-                                 r.text(QStringLiteral("umart")), cellaPrezzoListino(r.real(QStringLiteral("przart"))),
+                                 r.text(QStringLiteral("umart")), cellaPrezzoListino(r.decimal(QStringLiteral("przart"))),
                                  r.text(QStringLiteral("ivart"))};
         for (size_t i = 0; i < CelleListino.size(); ++i) {
             s_.riquadro(CelleListino[i].da, rigaStampa_, CelleListino[i].a, rigaStampa_ + 15);
@@ -123,24 +123,25 @@ private:
 
 } // namespace
 
-QString cellaPrezzoListino(double prezzo)
+QString cellaPrezzoListino(Decimal prezzo)
 {
-    if (prezzo == 0 || !std::isfinite(prezzo))
+    if (prezzo.isZero() || !prezzo.isValid())
         return {};
-    const double intero = std::trunc(prezzo);
-    QString parteIntera = QString::number(qint64(intero));
-    if (prezzo < 0 && intero == 0)
+    // The whole part, cut toward zero.
+    const qint64 intero = prezzo.units() / Decimal::Scale;
+    QString parteIntera = QString::number(intero);
+    if (prezzo < Decimal() && intero == 0)
         parteIntera.prepend(QLatin1Char('-'));
     const int d = int(parteIntera.size());
     const int spazi = d <= 3 ? 6 - d : std::max(0, 5 - d);
     QString testo(spazi, QLatin1Char(' '));
-    if (intero == prezzo)
+    if (prezzo.units() % Decimal::Scale == 0)
         return testo + formatta(prezzo, QStringLiteral("###,##0.00"));
-    // The number as printed plainly: shortest digits, Italian comma, a
-    // blank in place of the plus sign.
-    QString numero = QLocale::c().toString(prezzo, 'f', QLocale::FloatingPointShortest);
+    // The number as printed plainly: its digits, Italian comma, a blank in
+    // place of the plus sign.
+    QString numero = prezzo.toString(prezzo.decimaliSignificativi());
     numero.replace(QLatin1Char('.'), QLatin1Char(','));
-    return testo + (prezzo > 0 ? QStringLiteral(" ") : QString()) + numero;
+    return testo + (prezzo > Decimal() ? QStringLiteral(" ") : QString()) + numero;
 }
 
 void stampaListino(Stampa &s, const QList<Row> &righe, const QString &codlis, const QString &descrizione,

@@ -26,7 +26,7 @@ struct MisureListino {
 // is wider still; a whole price as "###,##0.00", any other as the plain
 // number with its decimals and the Italian comma, after the blank of the
 // sign.
-QString cellaPrezzoListino(double prezzo);
+QString cellaPrezzoListino(Decimal prezzo);
 
 // Draws `righe` (rows of `listi01` with codart, desart, umart, przart,
 // ivart) on `s`, without ending the document.  A page is started only

@@ -88,7 +88,7 @@ QString testoValorePv(const QVariant &v, TipoPv tipo)
 {
     switch (v.typeId()) {
     case QMetaType::Double:
-        return tracciato::numeroSemplice(v.toDouble());
+        return tracciato::numeroSemplice(v.toDouble()); // double: a stored real of any field, in the file's plain form
     case QMetaType::LongLong:
     case QMetaType::Int:
         return QString::number(v.toLongLong());

@@ -38,11 +38,11 @@ Decimal quattroDecimali(double v) { return Decimal::fromDouble(arrotonda(v, 4));
 
 } // namespace
 
-QString rigaSospetta(const QString &articolo, double costo, double prezzo, qint64 numero, bool costoZero)
+QString rigaSospetta(const QString &articolo, Decimal costo, Decimal prezzo, qint64 numero, bool costoZero)
 {
     const QString tre = QStringLiteral("   ");
     QString t = articolo + tre + numeroGenerale(costo) + tre + numeroGenerale(prezzo) + tre +
-                numeroGenerale(double(numero));
+                numeroGenerale(Decimal::fromInt(numero));
     if (costoZero)
         t += QStringLiteral("***** Costo = 0");
     return t;
@@ -57,11 +57,11 @@ void calcolaMesi(FatturatoMensile &f)
         f.totaleCosto += f.costo[m];
         f.totaleFatturato += f.fatturato[m];
         f.ricarico[m] = f.costo[m].isZero() ? Decimal()
-                                            : quattroDecimali(f.utile[m].toDouble() / f.costo[m].toDouble() * 100);
+                                            : quattroDecimali(f.utile[m].toDouble() / f.costo[m].toDouble() * 100); // double: a percentage of two amounts
         const Decimal prima = f.fatturato[m - 1];
         f.variazione[m] = prima.isZero()
                               ? Decimal()
-                              : quattroDecimali((f.fatturato[m] - prima).toDouble() / prima.toDouble() * 100);
+                              : quattroDecimali((f.fatturato[m] - prima).toDouble() / prima.toDouble() * 100); // double: a percentage
     }
 }
 
@@ -92,8 +92,9 @@ Result<FatturatoMensile> fatturatoMensile(const Database &db, int societa, const
         const qint64 m = r.integer(QStringLiteral("mese"));
         if (m < 1 || m > 12)
             continue;
-        f.costo[m] = quattroDecimali(r.real(QStringLiteral("costo")));
-        f.fatturato[m] = quattroDecimali(r.real(QStringLiteral("fatturato")));
+        // double: SQLite sums the lines as reals; each sum is rounded once to an amount
+        f.costo[m] = quattroDecimali(r.real(QStringLiteral("costo"))); // double: as above
+        f.fatturato[m] = quattroDecimali(r.real(QStringLiteral("fatturato"))); // double: as above
     }
     calcolaMesi(f);
     if (sospette == 0)
@@ -109,12 +110,12 @@ Result<FatturatoMensile> fatturatoMensile(const Database &db, int societa, const
         return righe.failure();
     for (const Row &r : *righe) {
         const QString articolo = r.text(QStringLiteral("articoli"));
-        const double costo = r.real(QStringLiteral("costof"));
-        const double prezzo = r.real(QStringLiteral("prezzo"));
+        const Decimal costo = r.decimal(QStringLiteral("costof"));
+        const Decimal prezzo = r.decimal(QStringLiteral("prezzo"));
         const qint64 numero = r.integer(QStringLiteral("bnumer"));
         if (costo > prezzo)
             f.sospette << rigaSospetta(articolo, costo, prezzo, numero, false);
-        if (costo == 0)
+        if (costo.isZero())
             f.sospette << rigaSospetta(articolo, costo, prezzo, numero, true);
     }
     return f;
@@ -130,7 +131,7 @@ TotaliMostrati totaliMostrati(const FatturatoMensile &f)
     const Decimal utile = fatturato - costo;
     t.utile = formatta(utile, MascheraMese);
     if (!costo.isZero())
-        t.ricarico = formatta(utile.toDouble() / costo.toDouble() * 100, MascheraPercentuale);
+        t.ricarico = formatta(utile.toDouble() / costo.toDouble() * 100, MascheraPercentuale); // double: a percentage
     return t;
 }
 

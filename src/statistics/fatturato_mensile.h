@@ -44,7 +44,7 @@ void calcolaMesi(FatturatoMensile &f);
 // One line of the suspicious-lines list: item, unit cost, unit price and
 // document number three blanks apart, a number in its general form; a
 // zero cost adds "***** Costo = 0" right after the number.
-QString rigaSospetta(const QString &articolo, double costo, double prezzo, qint64 numero, bool costoZero);
+QString rigaSospetta(const QString &articolo, Decimal costo, Decimal prezzo, qint64 numero, bool costoZero);
 
 // The displayed totals row: the total margin is the difference of the
 // displayed two-decimal totals; the markup is empty when the displayed

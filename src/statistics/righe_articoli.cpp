@@ -41,7 +41,7 @@ namespace {
 void numero(FoglioXlsx &f, int riga, int colonna, const QVariant &v)
 {
     if (!v.isNull() && v.isValid())
-        f.scrivi(riga, colonna, v.toDouble());
+        f.scrivi(riga, colonna, v.toDouble()); // double: a spreadsheet cell holds a double
 }
 
 Result<std::unique_ptr<CartellaXlsx>> nuovaCartella(const QString &percorso, FoglioXlsx *&foglio)

@@ -37,7 +37,7 @@ QString grigliaQuattroDecimali(const QVariant &v)
 {
     if (v.isNull() || !v.isValid() || v.toString().isEmpty())
         return QString();
-    return formatta(v.toDouble(), QStringLiteral("###,##0.0000"));
+    return formatta(data::decimalValue(v), QStringLiteral("###,##0.0000"));
 }
 
 DefinizioneElenco elencoVendite(const int *commesso, const bool *perCodice)

@@ -111,7 +111,7 @@ QString quattroDecimaliStampa(const QVariant &v)
 {
     if (v.isNull() || !v.isValid() || v.toString().isEmpty())
         return QString();
-    return formatta(v.toDouble(), QStringLiteral("###,##0.0000"));
+    return formatta(data::decimalValue(v), QStringLiteral("###,##0.0000"));
 }
 
 // The quantity as the print statement writes a number with no mask: a
@@ -120,14 +120,14 @@ QString quantitaStampa(const QVariant &v)
 {
     if (v.isNull() || !v.isValid() || v.toString().isEmpty())
         return valoreComeMemorizzato(v);
-    return numeroGenerale(v.toDouble());
+    return numeroGenerale(v.toDouble()); // double: a quantity
 }
 
 QString ricaricaStampa(const QVariant &v)
 {
     if (v.isNull() || !v.isValid() || v.toString().isEmpty())
         return QStringLiteral(" %");
-    return numeroComeMemorizzato(v.toDouble()) + QStringLiteral(" %");
+    return numeroComeMemorizzato(v.toDouble()) + QStringLiteral(" %"); // double: a percentage
 }
 
 } // namespace

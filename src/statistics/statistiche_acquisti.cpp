@@ -26,10 +26,19 @@ std::optional<double> numero(const QVariant &v)
     if (v.isNull() || !v.isValid())
         return std::nullopt;
     bool ok = false;
-    const double d = v.toDouble(&ok);
+    const double d = v.toDouble(&ok); // double: a quantity
     if (!ok)
         return std::nullopt;
     return d;
+}
+
+// An optional amount read from a column: none for an empty value or one
+// that is not a number.
+std::optional<Decimal> importoOpzionale(const QVariant &v)
+{
+    if (v.isNull() || !v.isValid())
+        return std::nullopt;
+    return decimalValue(v).checked();
 }
 
 Decimal importoDi(const QVariant &v)
@@ -154,16 +163,16 @@ bool righeConCofart()
 
 bool rigaEsclusa(const RigaAcquisto &r)
 {
-    std::optional<double> iva;
+    std::optional<double> iva; // double: a VAT code read as a number
     if (!r.iva.isNull() && r.iva.isValid()) {
         bool ok = false;
-        const double v = r.iva.toString().trimmed().toDouble(&ok);
+        const double v = r.iva.toString().trimmed().toDouble(&ok); // double: as above
         if (ok && !r.iva.toString().trimmed().isEmpty())
             iva = v;
     }
-    if (r.quantita && r.cofart && iva && *r.quantita == 0 && *r.cofart == 0 && *iva == 0)
+    if (r.quantita && r.cofart && iva && *r.quantita == 0 && r.cofart->isZero() && *iva == 0)
         return true;
-    if (r.annobo && r.costof && *r.annobo != 0 && *r.costof == 0)
+    if (r.annobo && r.costof && *r.annobo != 0 && r.costof->isZero())
         return true;
     return false;
 }
@@ -433,10 +442,10 @@ Result<EsitoStatistica> elaboraArticoli(const Database &db, const SelezioneArtic
         const QVariant quantita = lettura->column(4);
         const QVariant costof = lettura->column(5);
         const QVariant annobo = lettura->column(7);
-        RigaAcquisto riga{numero(quantita), conCofart ? numero(lettura->column(10)) : std::nullopt,
+        RigaAcquisto riga{numero(quantita), conCofart ? importoOpzionale(lettura->column(10)) : std::nullopt,
                           conCofart ? lettura->column(9) : QVariant(),
                           annobo.isNull() ? std::nullopt : std::optional<qint64>(annobo.toLongLong()),
-                          numero(costof)};
+                          importoOpzionale(costof)};
         if (rigaEsclusa(riga))
             continue;
         const QString codice = lettura->column(2).toString().left(15).trimmed();

@@ -60,10 +60,10 @@ struct SelezioneArticoli {
 struct RigaAcquisto {
     std::optional<double> quantita;
     // The line's own `cofart`, only where the line table declares one.
-    std::optional<double> cofart;
+    std::optional<Decimal> cofart;
     QVariant iva;
     std::optional<qint64> annobo;
-    std::optional<double> costof;
+    std::optional<Decimal> costof;
 };
 
 // A line left out of the item totals: quantity, `cofart` and VAT code all

@@ -144,7 +144,7 @@ public:
 private:
     void mostra()
     {
-        const double v = std::clamp(posizione_.toDouble(), 0.0, double(MassimoAvanzamentoVendite));
+        const double v = std::clamp(posizione_.toDouble(), 0.0, double(MassimoAvanzamentoVendite)); // double: a progress position
         avanza_(int(v));
     }
     const AvanzamentoVendite &avanza_;

@@ -96,7 +96,7 @@ QString nomeAgente(const QHash<qint64, QString> &agenti, qint64 codice)
 
 QDate dataDocumento(const QVariant &v) { return QDate::fromString(v.toString().left(10), Qt::ISODate); }
 
-Decimal importoLetto(const QVariant &v) { return v.isNull() ? Decimal() : Decimal::fromDouble(v.toDouble()); }
+Decimal importoLetto(const QVariant &v) { return data::decimalValue(v).checked().value_or(Decimal()); }
 
 // A file written under a temporary name and renamed over the old one only
 // when complete, in the exports' folder (made when missing).
@@ -435,7 +435,7 @@ Result<EsitoEsportazione> totaliClienti(const Database &db, int societa, const S
             totale += t.settimane[w];
             const Decimal intero = t.settimane[w].rounded(0);
             if (!intero.isZero())
-                foglio->scrivi(riga, 16 + w, intero.toDouble());
+                foglio->scrivi(riga, 16 + w, intero.toDouble()); // double: a spreadsheet cell holds a double
         }
         foglio->scrivi(riga, 1, nomeAgente(*agenti, r.integer(QStringLiteral("agente"))));
         foglio->scrivi(riga, 2, double(codice));
@@ -444,7 +444,7 @@ Result<EsitoEsportazione> totaliClienti(const Database &db, int societa, const S
         colonna = 3;
         for (const char *nomeCampo : campi)
             foglio->scrivi(riga, colonna++, r.text(nomeColonna(nomeCampo)));
-        foglio->scrivi(riga, 14, totale.rounded(0).toDouble());
+        foglio->scrivi(riga, 14, totale.rounded(0).toDouble()); // double: a spreadsheet cell holds a double
         foglio->scrivi(riga, 15, double(t.documenti));
         foglio->scrivi(riga, 16, r.text(QStringLiteral("stato")));
     }

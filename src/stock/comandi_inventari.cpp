@@ -1,6 +1,5 @@
 #include "stock/comandi_inventari.h"
 
-#include "documents/riepiloghi.h"
 #include "tables/riferimento.h"
 
 namespace vesk::stock {
@@ -65,8 +64,8 @@ Result<TotaliInventario> aggiornaCostiInventario(const Database &db, const docum
         riga.campi = {{c("costof"), costo}, {c("prezzo"), costo}, {c("totrig"), totale}};
         (registrata(r) ? postate : altre).righe.append(riga);
     }
-    TotaliInventario totali;
-    altre.totali = passoTotali(totali);
+    documents::TotaliDocumento totali;
+    altre.totali = documents::passoTotali(regoleInventari(), &totali);
     if (!postate.righe.isEmpty())
         if (auto e = documents::salva(db, postate); !e)
             return e.failure();
@@ -74,7 +73,7 @@ Result<TotaliInventario> aggiornaCostiInventario(const Database &db, const docum
         return e.failure();
     if (auto c = tx.commit(); !c)
         return c.failure();
-    return totali;
+    return totaliInventario(totali);
 }
 
 Result<EsitoConferma> confermaInventario(const Database &db, const documents::ChiaveDocumento &chiave,
@@ -95,39 +94,33 @@ Result<EsitoConferma> confermaInventario(const Database &db, const documents::Ch
     if (!righe)
         return righe.failure();
     EsitoConferma esito;
+    // The item lines are posted by the inventory rule; the note lines move
+    // nothing and are only marked, by a second save without the rule.
     documents::SalvataggioDocumento sv = salvataggio(chiave);
     sv.magazzino = items::Documento::Inventario;
+    documents::SalvataggioDocumento note = salvataggio(chiave);
     for (const Row &r : std::as_const(*righe)) {
         if (registrata(r))
             continue;
-        if (!articolo(r)) {
-            ++esito.note;
-            continue;
-        }
         documents::RigaDocumento riga;
         riga.numero = int(r.integer(c("bns")));
         riga.campi = {{c("bflag1"), RigaRegistrata}};
-        sv.righe.append(riga);
+        (articolo(r) ? sv : note).righe.append(riga);
     }
     esito.registrate = int(sv.righe.size());
+    esito.note = int(note.righe.size());
     // A header already marked stays so; any other is confirmed now.
-    if (rtrim((**letta).text(CampoRegistrato)).compare(InventarioRegistrato, Qt::CaseInsensitive) != 0) {
+    if (documents::statoDelCampo(TabellaInventari, **letta, CampoRegistrato) != documents::Stato::Confermato) {
         sv.azione = documents::Azione::Conferma;
         sv.stato = {{CampoRegistrato, InventarioRegistrato}};
     }
-    // Note lines move nothing: they are only marked.
-    sv.dopo = [](const Database &d, const documents::ChiaveDocumento &k) -> Status {
-        auto r = d.exec(c("UPDATE invmo SET bflag1 = 'E' WHERE codute = ? AND bannoc = ? AND bnumer = ? "
-                          "AND UPPER(COALESCE(tipmov, '')) <> 'AR' AND UPPER(COALESCE(bflag1, '')) <> 'E'"),
-                        {k.societa, k.anno, k.numero});
-        if (!r)
-            return r.failure();
-        return {};
-    };
     sv.progresso = progresso;
     auto salvato = documents::salva(db, sv);
     if (!salvato)
         return salvato.failure();
+    if (!note.righe.isEmpty())
+        if (auto n = documents::salva(db, note); !n)
+            return n.failure();
     if (auto c = tx.commit(); !c)
         return c.failure();
     esito.avvisi = salvato->avvisi;

@@ -39,7 +39,8 @@ struct EsitoConferma {
 // not yet posted ("E") is posted by the inventory rule (its quantity
 // unchanged, its value at `prezzo`, its own item row and barcode row each
 // found by its own code) and marked "E"; note lines are marked "E" and
-// move nothing; the header is marked "R".  A line already posted is never
+// move nothing; the header is marked "R", every mark written by the save
+// as the inventory kind's states allow.  A line already posted is never
 // posted again.  A header not on file is refused
 // (`MsgInventarioInesistente`) with nothing written.  `progresso` is told
 // after each item line.

@@ -49,8 +49,7 @@ constexpr int RigheVisibili = 16;
 
 documents::DichiarazioneRighe righeInventario()
 {
-    documents::DichiarazioneRighe d;
-    d.disposizione = disposizioneInventari();
+    documents::DichiarazioneRighe d = documents::righeDelTipo(regoleInventari().nome);
     d.cornice = QStringLiteral("rigaInventario");
     d.titoloCornice = QStringLiteral("Riga");
     d.didascaliaNota = QStringLiteral("Ins.Note");
@@ -186,7 +185,7 @@ void inv02::costruisci()
     };
     campi_.installa(this, tasti);
 
-    connect(Command1, &QPushButton::clicked, this, &inv02::caltot);
+    connect(Command1, &QPushButton::clicked, this, &inv02::ricalcolaTotali);
     // A saved item card gives the line its description again.
     seguiModifiche(this, {QStringLiteral("articoli")}, [this] {
         const QString codice = codarw->text().trimmed();
@@ -226,13 +225,13 @@ bool inv02::carica()
     }
     nuovo_ = !letta->has_value();
     data_ = QDate::currentDate();
-    ContestoInventari &ci = contesto<ContestoInventari>();
-    ci.stato_trasmissione = QString();
+    // The buttons follow the stored header's `regis`.
+    QString regis;
     if (!nuovo_) {
         const Row &t = **letta;
         if (const auto d = leggiData(dataBreve(t.text(QStringLiteral("dataor")))))
             data_ = *d;
-        ci.stato_trasmissione = rtrim(t.text(CampoRegistrato));
+        regis = rtrim(t.text(CampoRegistrato));
     }
     numerw->setText(QString::number(chiave_.numero));
     numerw->setReadOnly(!nuovo_);
@@ -248,7 +247,7 @@ bool inv02::carica()
     for (QLineEdit *box : {quantiw, timpw, tivaw, totalew, iva1w, iva2w, impo1w, impo2w, imps1w})
         box->clear();
     leggiRighe();
-    mostraConferma(ci.stato_trasmissione.value());
+    mostraConferma(regis);
     Command10->show();
     (nuovo_ ? static_cast<QWidget *>(dataw) : static_cast<QWidget *>(codarw))->setFocus();
     kit::adattaAllaGriglia(this, DBGrid1);
@@ -459,7 +458,8 @@ void inv02::caltot()
         t = *salvati_;
         salvati_.reset();
     } else {
-        auto r = nuovo_ ? calcolaTotaliInventario(db_, chiave_) : ricalcolaInventario(db_, chiave_);
+        // Showing only computes: the saves store the totals.
+        auto r = calcolaTotaliInventario(db_, chiave_);
         if (!r) {
             messaggio(r.error(), Icona::Errore);
             vedo();
@@ -471,6 +471,24 @@ void inv02::caltot()
     if (t.righe.righe > 0)
         mostra(t);
     vedo();
+}
+
+void inv02::ricalcolaTotali()
+{
+    if (!db_.isOpen())
+        return;
+    if (nuovo_) {
+        caltot();
+        return;
+    }
+    auto r = ricalcolaInventario(db_, chiave_);
+    if (!r) {
+        messaggio(r.error(), Icona::Errore);
+        vedo();
+        return;
+    }
+    salvati_ = *r;
+    caltot();
 }
 
 void inv02::mostra(const TotaliInventario &t)
@@ -564,8 +582,10 @@ void inv02::creaComandi(QBoxLayout *v)
 
 void inv02::mostraConferma(const QString &regis)
 {
+    // The hand-off keeps the header's mark for the windows opened from here.
     contesto<ContestoInventari>().stato_trasmissione = regis;
-    const bool confermato = regis.trimmed().compare(InventarioRegistrato, Qt::CaseInsensitive) == 0;
+    const bool confermato =
+        documents::statoDiValore(TabellaInventari, CampoRegistrato, regis) == documents::Stato::Confermato;
     Command9->setVisible(!confermato);
     Command11->setVisible(confermato);
 }

@@ -65,8 +65,13 @@ public:
     // Enter in the item code: the item of the blank-coded price list, and
     // its first barcode.
     void dear();
-    // "Ricalcola Totali", and after every attempt to store a line.
+    // The totals shown, computed from the stored lines (or as the last
+    // save stored them), after every attempt to store a line and when the
+    // inventory is loaded: nothing is written.
     void caltot() override;
+    // "Ricalcola Totali": the totals recomputed and stored by a save, then
+    // shown.
+    void ricalcolaTotali();
     // The grid's column layout and its current line.
     void vedo();
     // "Note": the next line a note line; pressed again, nothing.
@@ -107,8 +112,8 @@ private:
     void chiudiVersoElenco();
     void apriArticoliInventario();
     void creaComandi(QBoxLayout *v);
-    // Shows "Conferma Inventario" or "Inventario Confermato " by the
-    // header's `regis`, kept as the session's state of the inventory.
+    // Shows "Conferma Inventario" or "Inventario Confermato " by the stored
+    // header's `regis`, whose state the inventory kind declares.
     void mostraConferma(const QString &regis);
 
     Campi campi_;

@@ -1,13 +1,9 @@
 #include "stock/inventari.h"
 
 #include "admin/comandi.h"
-#include "admin/controlli.h"
 #include "core/formato.h"
 #include "core/righe_griglia.h"
-#include "documents/riepiloghi.h"
-#include "documents/salvataggio_riga.h"
 #include "sales/orders/ordini.h"
-#include "tables/numerazione.h"
 #include "tables/riferimento.h"
 
 namespace vesk::stock {
@@ -63,77 +59,53 @@ documents::Disposizione disposizioneInventari()
     return d;
 }
 
-documents::TerminiTotali terminiInventario()
+const documents::DichiarazioneDocumento &regoleInventari()
 {
-    return {.tutteVendite = true, .aliquotaDalCodice = true, .soloImporti = true};
+    static const documents::DichiarazioneDocumento d = [] {
+        using documents::Stato;
+        documents::DichiarazioneDocumento r;
+        r.nome = QStringLiteral("inventari");
+        r.disposizione = disposizioneInventari();
+        r.dichiarazioneTestata = &dichiarazioneInvte();
+        r.dichiarazioneRighe = &dichiarazioneInvmo();
+        r.regolaRiga = documents::RegolaTotaleRiga::Inventario;
+        r.totali = documents::FamigliaTotali::Inventario;
+        // The number typed is taken when no inventory has it, a higher one
+        // raising the type's series; the year must have its series' row.
+        r.numerazione.fonte = documents::FonteNumero::Digitato;
+        r.numerazione.annoAbilitato = true;
+        r.tabellaStati = TabellaInventari;
+        // An inventory is open until its confirmation posts it ("R"); a
+        // posted inventory is still corrected, but never posted a second
+        // time.  Its lines likewise: "V" entered, "E" posted.
+        r.stati = {{CampoRegistrato, {{QString(), Stato::Aperto}, {InventarioRegistrato, Stato::Confermato}},
+                    Stato::Aperto}};
+        r.statiRighe = {{s("bflag1"), {{RigaInserita, Stato::Aperto}, {RigaRegistrata, Stato::Confermato}},
+                         Stato::Aperto}};
+        return r;
+    }();
+    return d;
 }
 
-TotaliInventario totaliInventario(const QList<Row> &righe, const documents::TabellaAliquote &aliquote)
+documents::TipoRiga tipoRigaInventario()
 {
-    TotaliInventario t;
-    t.righe = documents::calcolaTotali(righe, aliquote, terminiInventario());
-    Decimal imponibile, imposta;
-    for (int i = 1; i <= documents::RiepilogoIva::slot; ++i) {
-        imponibile += t.righe.iva.imponibile_iva[i];
-        imposta += t.righe.iva.imposta_iva[i];
-    }
-    t.totimp = imponibile.rounded(2);
-    t.totiva = imposta.rounded(2);
-    // An inventory carries no stamp duty.
-    t.totale = t.totimp + t.totiva;
+    documents::TipoRiga t;
+    t.disposizione = disposizioneInventari();
+    t.regola = regoleInventari().regolaRiga;
+    // A barcode on file is enough: its item need not have a card, and an
+    // item code typed without a barcode is kept as typed.
+    t.schedaRichiesta = false;
+    t.codiceSenzaScheda = true;
+    t.costiDalBarcode = true;
+    t.colliDallaQuantita = true;
+    t.termini = documents::terminiInventario();
+    t.totali = documents::passoTotali(regoleInventari());
     return t;
 }
 
-Values campiTotaliInventario(const TotaliInventario &t)
+Result<TotaliInventario> calcolaTotaliInventario(const Database &db, const documents::ChiaveDocumento &chiave)
 {
-    Values v = documents::campiRiepilogo(t.righe.iva, false);
-    v += {{s("totimp"), t.totimp}, {s("totiva"), t.totiva}, {s("totale"), t.totale}};
-    return v;
-}
-
-namespace {
-
-// The stored lines with only what an inventory's totals read: every line
-// is a sale summed by its total, so its price and kind are not asked.
-Result<QList<Row>> righeDaSommare(const Database &db, const documents::ChiaveDocumento &k)
-{
-    return db.query(s("SELECT bns, quantita, totrig, iva FROM invmo WHERE codute = ? AND bannoc = ? AND bnumer = ? "
-                      "ORDER BY bns"),
-                    {k.societa, k.anno, k.numero});
-}
-
-// The stored lines and the VAT table, with the totals they give; an eighth
-// VAT code is refused with the summary's message, so no amount is ever
-// left out of the stored totals.
-Result<TotaliInventario> totaliSalvati(const Database &db, const documents::ChiaveDocumento &k)
-{
-    auto aliquote = documents::TabellaAliquote::carica(db);
-    if (!aliquote)
-        return aliquote.failure();
-    auto righe = righeDaSommare(db, k);
-    if (!righe)
-        return righe.failure();
-    TotaliInventario t = totaliInventario(*righe, *aliquote);
-    if (!t.righe.avviso.isEmpty())
-        return fail(t.righe.avviso);
-    return t;
-}
-
-} // namespace
-
-documents::PassoDocumento passoTotali(TotaliInventario &esito)
-{
-    return [&esito](const Database &db, const documents::ChiaveDocumento &k) -> Status {
-        auto t = totaliSalvati(db, k);
-        if (!t)
-            return t.failure();
-        esito = *t;
-        if (auto u = db.update(TabellaInventari, campiTotaliInventario(esito),
-                               {{s("codutente"), k.societa}, {s("anno"), k.anno}, {s("numero"), k.numero}});
-            !u)
-            return u.failure();
-        return {};
-    };
+    return documents::totaliInventarioSalvato(db, disposizioneInventari(), chiave);
 }
 
 namespace {
@@ -171,8 +143,9 @@ Result<bool> haRigheDaRegistrare(const Database &db, const documents::ChiaveDocu
 }
 
 // The header part of the save, inside the caller's write transaction: the
-// number checked and its source chosen for a new inventory, the fields
-// every save writes, and `regis` cleared when a line is left to post.
+// fields every save writes, `regis` cleared when a line is left to post,
+// and a new inventory numbered by the kind's numbering on the type's
+// series.  A number in use is refused by the save itself.
 Status preparaTestata(const Database &db, const TestataInventario &t, documents::SalvataggioDocumento &sv,
                       bool daRegistrare)
 {
@@ -195,13 +168,6 @@ Status preparaTestata(const Database &db, const TestataInventario &t, documents:
         {s("causa"), s("INVENT")},
         {s("bolli"), 0.0},
     };
-    auto letta = leggiInventario(db, t.chiave);
-    if (!letta)
-        return letta.failure();
-    // A new inventory under a number another inventory of the company and
-    // year already has is refused before anything is written.
-    if (t.nuova && letta->has_value())
-        return fail(MsgNumeroInventarioCreato);
     sv.nuovo = t.nuova;
     if (!sv.nuovo) {
         if (daRegistrare)
@@ -213,26 +179,16 @@ Status preparaTestata(const Database &db, const TestataInventario &t, documents:
     if (!tipo)
         return tipo.failure();
     const QString serie = tipo->has_value() ? (**tipo).numeratore.trimmed() : QString();
-    sv.fonte = documents::FonteNumero::Dato;
     if (serie.isEmpty())
-        return {};
-    auto ultimo = tables::ultimoNumero(db, {t.chiave.societa, serie, t.chiave.anno});
-    if (!ultimo)
-        return ultimo.failure();
-    if (!ultimo->has_value())
-        return {};
+        return fail(MsgTipoInventarioMancante);
     sv.serie = serie;
-    // The number the series offers is taken from it; any other typed
-    // number raises it when higher.
-    if (t.chiave.numero == **ultimo + 1) {
-        sv.fonte = documents::FonteNumero::Numeratore;
-        sv.annoAbilitato = true;
-    }
+    documents::numera(sv, regoleInventari().numerazione);
     return {};
 }
 
 // One save of the inventory, in one write transaction, with `aggiungi`
-// putting its line into the save once the header checks have passed.
+// putting its line into the save once the header is prepared.  The
+// kind's totals step stores the totals; what it stored is answered.
 Result<InventarioSalvato>
 salvaInventario(const Database &db, const TestataInventario &t, int riscritta, const QString &marca,
                 const std::function<Status(const Database &, documents::SalvataggioDocumento &)> &aggiungi)
@@ -248,18 +204,20 @@ salvaInventario(const Database &db, const TestataInventario &t, int riscritta, c
         return daRegistrare.failure();
     if (auto p = preparaTestata(db, t, sv, *daRegistrare); !p)
         return p.failure();
+    documents::TotaliDocumento totali;
+    sv.totali = documents::passoTotali(regoleInventari(), &totali);
     if (aggiungi)
         if (auto a = aggiungi(db, sv); !a)
             return a.failure();
-    InventarioSalvato salvato;
-    sv.totali = passoTotali(salvato.totali);
     auto esito = documents::salva(db, sv);
     if (!esito)
         return esito.failure();
     if (auto c = tx.commit(); !c)
         return c.failure();
+    InventarioSalvato salvato;
     salvato.chiave = esito->chiave;
     salvato.riga = esito->righe.value(0);
+    salvato.totali = totaliInventario(totali);
     salvato.avvisi = esito->avvisi;
     return salvato;
 }
@@ -271,56 +229,38 @@ Result<std::optional<Row>> rigaSalvata(const Database &db, const documents::Chia
                     {k.societa, k.anno, k.numero, numero});
 }
 
-// The checks of a line against the files: a priced line's VAT code, its
-// barcode.  The barcode's colour and size and its item's costs, when on
-// file, go into `campi`.
-Status controllaRiga(const Database &db, const RigaInventario &r, Values &campi)
+// The line as the core's line save takes it: the cost typed is its price,
+// no discount; the boxes' texts the fields it writes as given.
+documents::RigaNuova rigaDaSalvare(const RigaInventario &riga, int numero, const QString &marca, int commesso)
 {
-    if (!r.costo.isZero()) {
-        auto esiste = esisteAliquota(db, r.iva.trimmed());
-        if (!esiste)
-            return esiste.failure();
-        if (!*esiste)
-            return fail(documents::MsgIvaInesistente);
+    const QString iva = riga.iva.trimmed().left(2);
+    documents::RigaNuova r;
+    r.numero = numero;
+    r.articolo = riga.articolo;
+    r.codart = riga.articolo ? riga.codart.trimmed() : QString();
+    r.ean = riga.articolo ? riga.ean.trimmed() : QString();
+    r.quantita = riga.quantita;
+    r.prezzo = riga.costo;
+    r.sconto = Decimal();
+    r.campi = {
+        {s("articoli"), riga.codart.trimmed()},
+        {s("descrizione"), riga.descrizione},
+        {s("iva"), riga.articolo || !iva.isEmpty() ? iva : s("0")},
+        {s("unitam"), riga.um.trimmed()},
+        {s("numbo"), 0},
+        {s("bflag1"), marca},
+    };
+    if (riga.articolo) {
+        // A line without a barcode has none, nor its colour and size.
+        r.campi += {{s("eanrig"), riga.ean.trimmed()}, {s("commesso"), commesso},
+                    {s("dsccolore"), QString()}, {s("taglia"), QString()}};
+    } else {
+        r.campi += {{s("costof"), riga.costo}, {s("cosmp"), riga.costo}};
     }
-    if (!r.articolo)
-        return {};
-    QString colore, taglia;
-    const QString ean = r.ean.trimmed();
-    if (!ean.isEmpty()) {
-        auto e = db.first(s("SELECT colare, tagliare FROM codean WHERE eanare = ?"), {ean});
-        if (!e)
-            return e.failure();
-        if (!e->has_value())
-            return fail(documents::MsgArticoloInesistente);
-        colore = rtrim((**e).text(s("colare")));
-        taglia = rtrim((**e).text(s("tagliare")));
-        // The costs come only from an item on file.
-        auto a = db.first(s("SELECT cofart, cosmp FROM articoli WHERE codart = ?"), {r.codart.trimmed()});
-        if (!a)
-            return a.failure();
-        if (a->has_value())
-            campi += {{s("costof"), (**a).value(s("cofart"))}, {s("cosmp"), (**a).value(s("cosmp"))}};
-    }
-    campi += {{s("dsccolore"), colore}, {s("taglia"), taglia}};
-    return {};
+    return r;
 }
 
 } // namespace
-
-Result<TotaliInventario> calcolaTotaliInventario(const Database &db, const documents::ChiaveDocumento &chiave)
-{
-    Transaction tx(db, Transaction::Read);
-    if (!tx.ok())
-        return tx.failure();
-    auto aliquote = documents::TabellaAliquote::carica(db);
-    if (!aliquote)
-        return aliquote.failure();
-    auto righe = righeDaSommare(db, chiave);
-    if (!righe)
-        return righe.failure();
-    return totaliInventario(*righe, *aliquote);
-}
 
 Result<InventarioSalvato> salvaTestataInventario(const Database &db, const TestataInventario &t)
 {
@@ -329,13 +269,9 @@ Result<InventarioSalvato> salvaTestataInventario(const Database &db, const Testa
 
 Result<InventarioSalvato> salvaRigaInventario(const Database &db, const TestataInventario &t, const RigaInventario &riga)
 {
-    // The line's own checks come before the header's: nothing is written
-    // on either refusal.
+    // The date is the line's first check: nothing is looked up before it.
     if (!leggiData(t.data.trimmed()))
         return fail(MessaggioDataNonCorretta);
-    Values campi;
-    if (auto c = controllaRiga(db, riga, campi); !c)
-        return c.failure();
     // A picked line keeps its number and its mark; one no longer on file
     // becomes a new line.
     int numero = riga.numero;
@@ -351,37 +287,16 @@ Result<InventarioSalvato> salvaRigaInventario(const Database &db, const TestataI
             numero = 0;
         }
     }
-    return salvaInventario(db, t, numero, marca, [&](const Database &, documents::SalvataggioDocumento &sv) -> Status {
-        const QString iva = riga.iva.trimmed().left(2);
-        const Decimal totale =
-            documents::totaleRiga(documents::RegolaTotaleRiga::Inventario, riga.articolo, riga.quantita, riga.costo, {});
-        documents::RigaDocumento r;
-        r.numero = sv.nuovo ? 0 : numero;
-        r.campi = {
-            {s("tipmov"), riga.articolo ? documents::RigaArticolo : documents::RigaNota},
-            {s("articoli"), riga.codart.trimmed()},
-            {s("descrizione"), riga.descrizione},
-            {s("quantita"), riga.quantita},
-            {s("colli"), riga.quantita},
-            {s("prezzo"), riga.costo},
-            {s("totrig"), totale},
-            {s("iva"), riga.articolo || !iva.isEmpty() ? iva : s("0")},
-            {s("unitam"), riga.um.trimmed()},
-            {s("numbo"), 0},
-            {s("bflag1"), marca},
-        };
-        if (riga.articolo) {
-            r.campi += {{s("eanrig"), riga.ean.trimmed()}, {s("commesso"), t.commesso}};
-            r.campi += campi;
-        } else {
-            r.campi += {{s("costof"), riga.costo}, {s("cosmp"), riga.costo}};
-        }
-        sv.righe = {r};
+    documents::EsitoRighe righe;
+    return salvaInventario(db, t, numero, marca, [&](const Database &d, documents::SalvataggioDocumento &sv) -> Status {
         // Only a posted line moves stock when stored again: its posting is
         // taken back and the new values posted.
         if (marca == RigaRegistrata)
             sv.magazzino = items::Documento::Inventario;
-        return {};
+        documents::TipoRiga tipo = tipoRigaInventario();
+        // The kind's writer, answering the totals it stored to the save.
+        tipo.totali = sv.totali;
+        return documents::preparaRighe(d, tipo, {}, sv, {rigaDaSalvare(riga, numero, marca, t.commesso)}, righe);
     });
 }
 
@@ -395,16 +310,16 @@ Result<TotaliInventario> ricalcolaInventario(const Database &db, const documents
         return letta.failure();
     if (!letta->has_value())
         return calcolaTotaliInventario(db, chiave);
-    TotaliInventario totali;
+    documents::TotaliDocumento totali;
     documents::SalvataggioDocumento sv;
     sv.disposizione = disposizioneInventari();
     sv.chiave = chiave;
-    sv.totali = passoTotali(totali);
+    sv.totali = documents::passoTotali(regoleInventari(), &totali);
     if (auto e = documents::salva(db, sv); !e)
         return e.failure();
     if (auto c = tx.commit(); !c)
         return c.failure();
-    return totali;
+    return totaliInventario(totali);
 }
 
 Result<TotaliInventario> eliminaRigaInventario(const Database &db, const documents::ChiaveDocumento &chiave, int numero)
@@ -418,19 +333,19 @@ Result<TotaliInventario> eliminaRigaInventario(const Database &db, const documen
     // A line another desktop deleted meanwhile is told, nothing taken back.
     if (!salvata->has_value())
         return fail(MsgRigaInventarioSparita, Causa::Scomparsa);
-    TotaliInventario totali;
+    documents::TotaliDocumento totali;
     documents::SalvataggioDocumento sv;
     sv.disposizione = disposizioneInventari();
     sv.chiave = chiave;
     sv.rimosse = {numero};
     // A posted line takes back what it posted; an unposted one moved nothing.
     sv.magazzino = items::Documento::Inventario;
-    sv.totali = passoTotali(totali);
+    sv.totali = documents::passoTotali(regoleInventari(), &totali);
     if (auto e = documents::salva(db, sv); !e)
         return e.failure();
     if (auto c = tx.commit(); !c)
         return c.failure();
-    return totali;
+    return totaliInventario(totali);
 }
 
 Result<std::optional<Row>> leggiInventario(const Database &db, const documents::ChiaveDocumento &chiave)

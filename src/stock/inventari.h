@@ -12,9 +12,11 @@
 
 #include "data/database.h"
 #include "data/decimal.h"
+#include "documents/dichiarazione.h"
 #include "documents/disposizione.h"
 #include "documents/salvataggio.h"
-#include "documents/totali.h"
+#include "documents/salvataggio_riga.h"
+#include "documents/totali_inventario.h"
 
 #include <optional>
 
@@ -52,25 +54,29 @@ const data::TableDecl &dichiarazioneInvmo();
 // gift slots.
 documents::Disposizione disposizioneInventari();
 
-// How an inventory's lines enter its VAT summary: every line a sale
-// whatever its `bflag1`, each line's rate its code's own value, a line
-// whose total is 0 taking no place.
-documents::TerminiTotali terminiInventario();
+// The kind "inventari" as the document core knows it: its layout and
+// tables, the inventory line-total rule, its totals family (the header's
+// slots and totals stored by the save, never by showing them), its
+// numbering (the number typed, else the next of the type's series; the
+// year must have the series' row) and its states: the header's `regis`
+// ("" open, "R" confirmed) and each line's `bflag1` ("V" entered, "E"
+// posted).  Its lines move stock only when the confirmation posts them,
+// so the kind names no stock rule of its own.
+const documents::DichiarazioneDocumento &regoleInventari();
 
-// The totals of an inventory: the lines' sums and summary, and the header's
-// taxable and tax totals, each the sum of the slots rounded once to the
-// cent (halves to even), and the document total.
-struct TotaliInventario {
-    documents::TotaliDocumento righe;
-    Decimal totimp;
-    Decimal totiva;
-    Decimal totale;
-};
-TotaliInventario totaliInventario(const QList<data::Row> &righe, const documents::TabellaAliquote &aliquote);
-// The header fields the totals are stored in: the seven slots, `totimp`,
-// `totiva`, `totale`.
-data::Values campiTotaliInventario(const TotaliInventario &t);
-// The totals of the stored inventory, computed only.
+// How an inventory's lines go through the one line save: the inventory
+// line-total rule, `colli` the quantity, the VAT summary by the
+// inventory's terms, an item code not on file kept as typed when the line
+// names no barcode, the item's costs only from a barcode on file; the
+// totals stored by the kind's writer.
+documents::TipoRiga tipoRigaInventario();
+
+using documents::TotaliInventario;
+using documents::campiTotaliInventario;
+using documents::terminiInventario;
+using documents::totaliInventario;
+
+// The totals of the stored inventory, computed only: nothing is written.
 Result<TotaliInventario> calcolaTotaliInventario(const data::Database &db, const documents::ChiaveDocumento &chiave);
 
 // The header as the editor saves it.
@@ -102,30 +108,31 @@ struct InventarioSalvato {
 };
 
 // Saves the header, refusing in this order: no company; a date empty or
-// not a date; number 0; year 0; a new inventory whose number another
-// inventory of the company and year already has (before anything is
-// written).  A new header is numbered on the series of the "INVENTARIO"
-// type: the series' next number takes it from the numerator, a higher
-// typed number raises the series, a lower one leaves it; a type or year
-// without a series row creates none.  A stored header is rewritten with
-// the same fields; its `regis` stays "R" unless it holds a line not yet
-// posted.  The totals are stored with it.
+// not a date; number 0; year 0; then, for a new inventory, a type
+// "INVENTARIO" without a series (`MsgTipoInventarioMancante`), a year
+// without the series' row, and a number another inventory of the company
+// and year already has, nothing being written.  A new header takes the
+// number typed: a higher one raises the series, a lower one leaves it.  A
+// stored header is rewritten with the same fields; its `regis` stays "R"
+// unless it holds a line not yet posted.  The totals are stored with it.
 Result<InventarioSalvato> salvaTestataInventario(const data::Database &db, const TestataInventario &t);
 
-// Stores the line with its header in one save: the checks of the line (a
-// date that is not a date; a priced line whose VAT code is not on file; a
-// barcode not on file), then the header's, then the header, the line and
-// the totals.  A new line (or a picked one no longer on file) takes the
+// Stores the line with its header in one save of the core's line save:
+// the checks of the line (a date that is not a date; a priced line whose
+// VAT code is not on file; a barcode not on file; another item on a
+// picked line), then the header's, then the header, the line and the
+// totals.  A new line (or a picked one no longer on file) takes the
 // highest line number + 1; a picked line keeps its number and its
 // `bflag1`.  An item line with a barcode on file takes the barcode's
-// colour and size, and the item's last and average cost when its item is
-// on file.  A line that would bring an eighth VAT code is refused with
-// the summary's message.
+// item, colour and size, and the item's last and average cost when its
+// item is on file.  A line that would bring an eighth VAT code is refused
+// with the summary's message.
 Result<InventarioSalvato> salvaRigaInventario(const data::Database &db, const TestataInventario &t,
                                               const RigaInventario &riga);
 
 // Recomputes the stored inventory's totals from its lines and stores them
-// ("Ricalcola Totali"); an inventory not on file is computed only.
+// by a save ("Ricalcola Totali", the user's own command); an inventory not
+// on file is computed only.  Opening or showing an inventory never runs it.
 Result<TotaliInventario> ricalcolaInventario(const data::Database &db, const documents::ChiaveDocumento &chiave);
 
 // Removes line `numero`, taking back what a posted line posted; the totals
@@ -133,10 +140,6 @@ Result<TotaliInventario> ricalcolaInventario(const data::Database &db, const doc
 // (`MsgRigaInventarioSparita`) and nothing moves.
 Result<TotaliInventario> eliminaRigaInventario(const data::Database &db, const documents::ChiaveDocumento &chiave,
                                                int numero);
-
-// The save's totals step: the totals computed from the stored lines and
-// stored on the header, also into `esito`.
-documents::PassoDocumento passoTotali(TotaliInventario &esito);
 
 // The stored header, or none.
 Result<std::optional<data::Row>> leggiInventario(const data::Database &db, const documents::ChiaveDocumento &chiave);

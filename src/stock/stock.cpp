@@ -1,6 +1,6 @@
 #include "stock/stock.h"
 
-#include "documents/stati.h"
+#include "documents/dichiarazione.h"
 #include "items/articoli.h"
 #include "stock/inventari.h"
 #include "tables/definizioni.h"
@@ -10,12 +10,9 @@ namespace vesk::stock {
 
 void registerStates()
 {
-    // An inventory is open until its confirmation posts it ("R"); a posted
-    // inventory is still corrected, but never posted a second time.
-    using documents::Stato;
-    documents::dichiaraStati({TabellaInventari,
-                              {{CampoRegistrato, {{QString(), Stato::Aperto}, {InventarioRegistrato, Stato::Confermato}},
-                                Stato::Aperto}}});
+    // Declaring the inventory kind declares the states of its header's
+    // `regis` and of its lines' `bflag1`.
+    documents::dichiaraDocumento(regoleInventari());
 }
 
 void registerTables(data::Schema &schema)

@@ -22,7 +22,7 @@ DefinizioneElenco elencoAliquote()
 {
     DefinizioneElenco d;
     d.tabella = QStringLiteral("aliquote");
-    const auto percentuale = [](const QVariant &v) { return v.isNull() ? QString() : QString::number(v.toDouble()); };
+    const auto percentuale = [](const QVariant &v) { return v.isNull() ? QString() : QString::number(v.toDouble()); }; // double: a VAT rate
     d.colonne = {{QStringLiteral("codali"), QStringLiteral("Codice"), 600},
                  {QStringLiteral("dscaliquo"), QStringLiteral("Descrizione"), 2300},
                  {QStringLiteral("perce"), QStringLiteral("Perc"), 500, Formato::Numero, percentuale}};

@@ -11,7 +11,7 @@ struct ContestoTabelle {
     // The model chosen last, by its description: the models window and the
     // barcode window write it.
     FixedText<15> colore_articolo;
-    double percentuale_iva_ali02 = 0;   // the rate of the VAT code picked
+    double percentuale_iva_ali02 = 0;   // double: the rate of the VAT code picked
     // The payment term just chosen: set by pag01 on a pick and by pag01a
     // to the code it proposes; the supplier card and listing read it.
     int codice_pagamento = 0;

@@ -12,7 +12,7 @@ double aliquotaDaCodice(const QString &codice)
 
 Status controllaAliquota(const QString &codice, const QVariant &perce)
 {
-    if (valoreNumerico(codice) >= PrimoCodiceEsente && !perce.isNull() && perce.toDouble() != 0)
+    if (valoreNumerico(codice) >= PrimoCodiceEsente && !perce.isNull() && perce.toDouble() != 0) // double: a VAT rate
         return fail(MessaggioAliquotaEsente);
     return {};
 }

@@ -22,7 +22,7 @@ DefinizioneElenco elencoSottoconti()
     d.tabella = QStringLiteral("pconti");
     d.condizione = tables::SottocontiAperti;
     d.parametri = [] { return QVariantList{QStringLiteral("S"), QStringLiteral("E"), contesto().codice_societa}; };
-    const auto cifre = [](const QVariant &v) { return pconti::cifre(v.toDouble()); };
+    const auto cifre = [](const QVariant &v) { return pconti::cifre(v.toDouble()); }; // double: an account number, stored as a real
     d.colonne = {{QStringLiteral("gruppo"), QStringLiteral("Gruppo"), 700, Formato::Intero},
                  {QStringLiteral("conto"), QStringLiteral("Conto"), 700, Formato::Intero},
                  {QStringLiteral("sottoco"), QStringLiteral("Sottoconto"), 700, Formato::Numero, cifre},
@@ -46,7 +46,7 @@ void impostaConto(const Row &riga)
     ContestoAdmin &c = contesto<ContestoAdmin>();
     c.gruppo_conto = int(riga.integer(QStringLiteral("gruppo")));
     c.conto_conto = int(riga.integer(QStringLiteral("conto")));
-    c.sottoconto_conto = riga.real(QStringLiteral("sottoco"));
+    c.sottoconto_conto = riga.real(QStringLiteral("sottoco")); // double: an account number, stored as a real
 }
 
 } // namespace
@@ -69,7 +69,7 @@ pco07::pco07(QWidget *parent) : FinestraScelta(elencoSottoconti(), ricercheSotto
 void pco07::primaDellaRicerca(int i)
 {
     if (i == 0)
-        contesto<ContestoAdmin>().sottoconto_conto = valoreRicerca(0).toDouble();
+        contesto<ContestoAdmin>().sottoconto_conto = valoreRicerca(0).toDouble(); // double: an account number, stored as a real
 }
 
 void pco07::rigaCliccata(const Row &riga) { impostaConto(riga); }

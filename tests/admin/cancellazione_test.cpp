@@ -105,9 +105,11 @@ TEST_F(Cancellazione, DeletesTheFinishedOrdersOfTheChosenYearWithTheirLines)
     EXPECT_EQ(m.pulsanti, Pulsanti::SiNo);
     EXPECT_FALSE(aperta(QStringLiteral("Uti01")));
 
+    // Order 6's letter is none the order states know: it counts as open
+    // and stays.
     EXPECT_EQ(testate(), (QStringList{QStringLiteral("1|2023|4|L"), QStringLiteral("1|2023|5|null"),
-                                      QStringLiteral("1|2024|1|L"), QStringLiteral("1|2024|2|B"),
-                                      QStringLiteral("2|2023|1|F")}));
+                                      QStringLiteral("1|2023|6|X"), QStringLiteral("1|2024|1|L"),
+                                      QStringLiteral("1|2024|2|B"), QStringLiteral("2|2023|1|F")}));
     EXPECT_EQ(linee(), (QStringList{QStringLiteral("null|1|2023|1|null"),
                                     QStringLiteral("1|null|2023|4|1"), QStringLiteral("1|null|2023|4|2"),
                                     QStringLiteral("1|null|2023|5|1"), QStringLiteral("1|null|2023|5|2"),

@@ -146,8 +146,8 @@ TEST(Formato, TypedNumbersOutsideTheColumnAreRefused)
 
     struct Importo { QString typed; std::optional<QString> expected; };
     const QList<Importo> importi = {
-        {QStringLiteral("1.234,5678"), QStringLiteral("1234.5678")}, {QStringLiteral("0,00005"), QStringLiteral("0.0000")},
-        {QStringLiteral("0,000150000001"), QStringLiteral("0.0002")}, {QStringLiteral("0.125"), QStringLiteral("0.1250")},
+        {QStringLiteral("1.234,5678"), QStringLiteral("1234.5678")}, {QStringLiteral("0,00005"), QStringLiteral("0.00005")},
+        {QStringLiteral("0,000150000001"), QStringLiteral("0.00015")}, {QStringLiteral("0.125"), QStringLiteral("0.1250")},
         {QStringLiteral("-0.250"), QStringLiteral("-0.2500")},         {QStringLiteral("99.999.999.999,99999"), std::nullopt},
         {QStringLiteral("abc"), std::nullopt},
     };

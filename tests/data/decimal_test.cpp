@@ -40,8 +40,8 @@ TEST(Decimal, ProductsParseAndText)
     // 50.555 * 22% = 11.1221 rounded to four decimals
     Decimal tax = Decimal::fromDouble(50.555) * Decimal::fromInt(22) / Decimal::fromInt(100);
     EXPECT_EQ(tax.toString(), QStringLiteral("11.1221"));
-    EXPECT_EQ(Decimal::parse(QStringLiteral("-12.34565"))->toString(), QStringLiteral("-12.3456"));
-    EXPECT_EQ(Decimal::parse(QStringLiteral("0.00015"))->toString(), QStringLiteral("0.0002"));
+    EXPECT_EQ(Decimal::parse(QStringLiteral("-12.34565"))->toString(4), QStringLiteral("-12.3456"));
+    EXPECT_EQ(Decimal::parse(QStringLiteral("0.00015"))->toString(4), QStringLiteral("0.0002"));
     EXPECT_FALSE(Decimal::parse(QStringLiteral("12,5")).has_value());
     EXPECT_FALSE(Decimal::parse(QStringLiteral("")).has_value());
     EXPECT_EQ(Decimal::fromDouble(0.125).rounded(2).toString(2), QStringLiteral("0.12"));
@@ -51,10 +51,33 @@ TEST(Decimal, ProductsParseAndText)
     // and shows it when asked for five or more.
     EXPECT_EQ(Decimal::parse(QStringLiteral("0.01235"))->toString(5), QStringLiteral("0.01235"));
     EXPECT_EQ(Decimal::fromDouble(0.01235).toString(8), QStringLiteral("0.01235000"));
-    EXPECT_EQ(Decimal::fromDouble(0.01235).toString(), QStringLiteral("0.0124"));
+    EXPECT_EQ(Decimal::fromDouble(0.01235).toString(), QStringLiteral("0.01235"));
     EXPECT_EQ(Decimal::fromDouble(0.01235).decimaliSignificativi(2), 5);
     EXPECT_EQ(Decimal::fromDouble(1.5).decimaliSignificativi(2), 2);
     EXPECT_EQ(Decimal::fromDouble(1.125).decimaliSignificativi(0), 3);
+}
+
+TEST(Decimal, TextWithoutPlacesKeepsEveryDigit)
+{
+    // An amount keeps its four places, as the files and prints always had
+    // it; a price or a cost with a fifth decimal shows it, never rounded away.
+    struct Caso {
+        const char *testo;
+        const char *atteso;
+    };
+    const Caso casi[] = {
+        {"0", "0.0000"},          {"12.5", "12.5000"},       {"-3.1416", "-3.1416"},
+        {"0.01235", "0.01235"},   {"-0.00001", "-0.00001"},  {"1234.56785", "1234.56785"},
+        {"7.12340", "7.1234"},    {"92233720368547.75807", "92233720368547.75807"},
+    };
+    for (const Caso &c : casi) {
+        const auto d = Decimal::parse(QString::fromLatin1(c.testo));
+        ASSERT_TRUE(d.has_value()) << c.testo;
+        EXPECT_EQ(d->toString(), QString::fromLatin1(c.atteso)) << c.testo;
+        // The text reads back as the same value.
+        EXPECT_EQ(Decimal::parse(d->toString()), d) << c.testo;
+    }
+    EXPECT_EQ(Decimal::outOfRange().toString(), QStringLiteral("#####"));
 }
 
 namespace {

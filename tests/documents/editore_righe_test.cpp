@@ -45,7 +45,7 @@ Disposizione disposizioneCarichi() { return disposizione(sv("carichi"), sv("carm
 DichiarazioneRighe righeCarichi()
 {
     DichiarazioneRighe d;
-    d.disposizione = disposizioneCarichi();
+    d.tipo.disposizione = disposizioneCarichi();
     d.cornice = sv("rigaCarico");
     d.nascondiPulsantiRiga = true;
     return d;

@@ -75,7 +75,7 @@ TEST_F(ModuloTrasportoProva, TheWholeCardAndASubsetOfItsRows)
     const documents::LetturaTrasporto lp = documents::leggiTrasporto(p.digitato(), false, false);
     ASSERT_TRUE(lp.ok()) << lp.errore.toStdString();
     EXPECT_EQ(documents::valoriTrasporto(lp.dati, p.campiTestata()),
-              (data::Values{{mt("colli"), 3.0}, {mt("peso"), 1.5}, {mt("spese"), 2.0}, {mt("causa"), mt("VENDITA")},
+              (data::Values{{mt("colli"), 3.0}, {mt("peso"), 1.5}, {mt("spese"), Decimal::fromInt(2)}, {mt("causa"), mt("VENDITA")},
                             {mt("note"), mt("FRAGILE")}}));
 }
 

@@ -68,7 +68,7 @@ TEST_F(PrezzoRiga, TheListOfTheDocumentOrOfItsCustomer)
         EXPECT_EQ(p->inListino, c.inListino);
         EXPECT_EQ(p->iva, c.inListino ? t("10") : t("22"));
         EXPECT_EQ(p->colore, t("ROSSO"));
-        EXPECT_DOUBLE_EQ(p->costo, 4);
+        EXPECT_EQ(p->costo, Decimal::fromInt(4));
     }
 }
 

@@ -53,7 +53,7 @@ TabellaAliquote tabella()
 Status aggiungi(RiepilogoIva &r, const TabellaAliquote &t, const Riga &riga)
 {
     contesto<ContestoAdmin>().codice_iva = QString::fromUtf16(riga.codice);
-    contesto<ContestoAdmin>().importo_iva = riga.importo;
+    contesto<ContestoAdmin>().importo_iva = Decimal::fromDouble(riga.importo);
     contesto<ContestoAdmin>().tipo_riga = QString::fromUtf16(riga.tipo);
     return civagen(r, t);
 }

@@ -48,7 +48,7 @@ TEST(Trasporto, TheBoxesAreChecked)
         EXPECT_EQ(l.casella, c.casella);
         if (l.ok()) {
             EXPECT_EQ(l.dati.peso, 12.5);
-            EXPECT_EQ(l.dati.spese, 0);
+            EXPECT_TRUE(l.dati.spese.isZero());
             // A reason is stored cut to 25 characters, with its status.
             EXPECT_EQ(l.dati.causa, t("VENDITA PER CONTO DI TERZ"));
             EXPECT_EQ(l.dati.gestione, t("B"));
@@ -65,6 +65,32 @@ TEST(Trasporto, TheBoxesAreChecked)
     const std::pair<const char *, int> copie[] = {{"2", 2}, {"0", 1}, {"", 1}, {"2.5", 2}, {"3.5", 4}, {"-4", 1}, {"2,9", 2}};
     for (const auto &[testo, n] : copie)
         EXPECT_EQ(copieDigitate(t(testo)), n) << testo;
+}
+
+// The expenses are an amount: read exactly as typed, a fifth decimal
+// kept, and stored as that amount; they may be negative (a refund).
+TEST(Trasporto, TheExpensesAreReadExactly)
+{
+    const auto t = [](const char *s) { return QString::fromUtf8(s); };
+    const std::pair<const char *, const char *> casi[] = {
+        {"", "0"}, {"12,5", "12.5"}, {"1.234,56785", "1234.56785"}, {"0,1", "0.1"}, {"-7,35", "-7.35"},
+        {"99999999999,9999", "99999999999.9999"},
+    };
+    for (const auto &[digitato, atteso] : casi) {
+        TrasportoDigitato d;
+        d.data = t("10/03/2026");
+        d.spese = t(digitato);
+        const LetturaTrasporto l = leggiTrasporto(d, false);
+        ASSERT_TRUE(l.ok()) << digitato << ": " << l.errore.toStdString();
+        EXPECT_EQ(l.dati.spese, *Decimal::parse(t(atteso))) << digitato;
+        const data::Values v = valoriTrasporto(l.dati, {t("spese")});
+        ASSERT_EQ(v.size(), 1);
+        EXPECT_EQ(data::decimalValue(v.first().second), *Decimal::parse(t(atteso))) << digitato;
+    }
+    TrasportoDigitato troppo;
+    troppo.data = t("10/03/2026");
+    troppo.spese = t("100000000000");
+    EXPECT_EQ(leggiTrasporto(troppo, false).casella, CasellaTrasporto::Spese);
 }
 
 // The choices: reasons in the order written, the others by description;

@@ -288,6 +288,78 @@ TEST_F(Terminale, TheProposalIsTheHighestOfTheCompanyAndYearPlusOne)
     EXPECT_EQ(*primoNumeroLibero(db, 2, 2024), 91);
 }
 
+// The orders of a run are numbered from the proposal, which is the number
+// the orders' own save gives a new order: after the orders on file, past a
+// hole (the highest plus one, never the hole), and a run after a run goes
+// on where the first ended.  A number typed into a hole is taken while
+// the hole holds the run's orders.
+TEST_F(Terminale, RunsAreNumberedFromTheNumberTheOrdersSaveGives)
+{
+    // Three orders of customers 12, 40, 12; two of customers 40, 12.
+    const QByteArray tre = lineaTerminale("", 'B', "12", "8001234567897", "2") +
+                           lineaTerminale("", 'B', "40", "8001234567897", "1") +
+                           lineaTerminale("", 'B', "12", "12345670", "1");
+    const QByteArray due = lineaTerminale("", 'B', "40", "12345670", "3") + lineaTerminale("", 'B', "12", "12345670", "4");
+    const struct {
+        const char *caso;
+        QList<qint64> esistenti;      // orders of company 1 in 2024 before the runs
+        qint64 proposta;              // the first free number proposed
+        std::optional<qint64> digitato;   // a number typed instead of the proposal
+        QList<qint64> numeri;         // the orders the runs write
+        const char *rifiuto;          // a refusal of the second run
+    } casi[] = {
+        {"vuoto", {}, 1, {}, {1, 2, 3, 4, 5}, nullptr},
+        {"dopo gli esistenti", {1, 2, 41}, 42, {}, {42, 43, 44, 45, 46}, nullptr},
+        {"oltre il buco", {5, 9}, 10, {}, {10, 11, 12, 13, 14}, nullptr},
+        {"nel buco", {5, 9}, 10, 6, {6, 7, 8}, "L'ordine numero 9 dell'anno 2024 esiste già"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(db.exec(so("DELETE FROM testa")).ok());
+        ASSERT_TRUE(db.exec(so("DELETE FROM movimenti")).ok());
+        ASSERT_TRUE(db.exec(so("DELETE FROM importazioni")).ok());
+        for (qint64 n : c.esistenti)
+            inserisci("testa", {{so("codutente"), 1}, {so("anno"), 2024}, {so("numero"), n}, {so("flagfa"), so("L")}});
+        // Company 2's orders and another year's do not count.
+        inserisci("testa", {{so("codutente"), 2}, {so("anno"), 2024}, {so("numero"), 700}, {so("flagfa"), so("L")}});
+        inserisci("testa", {{so("codutente"), 1}, {so("anno"), 2023}, {so("numero"), 800}, {so("flagfa"), so("L")}});
+        auto proposta = primoNumeroLibero(db, 1, 2024);
+        ASSERT_TRUE(proposta.ok()) << proposta.error().toStdString();
+        EXPECT_EQ(*proposta, c.proposta);
+
+        auto prima = nuoviOrdini(tre, c.digitato.value_or(*proposta));
+        ASSERT_TRUE(prima.ok()) << prima.error().toStdString();
+        // The second run, on another file, from the proposal after the first.
+        auto seconda = primoNumeroLibero(db, 1, 2024);
+        ASSERT_TRUE(seconda.ok());
+        EXPECT_EQ(*seconda, std::max(prima->ultimo, c.esistenti.isEmpty() ? 0 : c.esistenti.last()) + 1);
+        auto dopo = nuoviOrdini(due, c.digitato ? *c.digitato + 3 : *seconda);
+        if (c.rifiuto) {
+            ASSERT_FALSE(dopo.ok());
+            EXPECT_TRUE(dopo.error().contains(so(c.rifiuto))) << dopo.error().toStdString();
+        } else {
+            ASSERT_TRUE(dopo.ok()) << dopo.error().toStdString();
+            EXPECT_EQ(dopo->primo, *seconda);
+        }
+        QList<qint64> scritti;
+        for (const data::Row &r : righe("SELECT DISTINCT bnumer FROM movimenti WHERE codute = 1 ORDER BY bnumer"))
+            scritti.append(r.integer(so("bnumer")));
+        EXPECT_EQ(scritti, c.numeri);
+
+        // A new order of the orders' own save takes the next proposal.
+        auto attesa = primoNumeroLibero(db, 1, 2024);
+        ASSERT_TRUE(attesa.ok());
+        sales::orders::TestataOrdine t;
+        t.chiave = {1, 2024, 0};
+        t.data = so("15/07/2024");
+        t.cliente = 12;
+        t.dsccliente = so("PANIFICIO");
+        auto nuovo = sales::orders::salvaTestata(db, t);
+        ASSERT_TRUE(nuovo.ok()) << nuovo.error().toStdString();
+        EXPECT_EQ(nuovo->numero, *attesa);
+    }
+}
+
 class ControlloTerminale : public Terminale {
 protected:
     void SetUp() override

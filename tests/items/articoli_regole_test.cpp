@@ -187,35 +187,49 @@ TEST_F(ArchivioArticoli, ANewDatabaseHasTheUsualUnitsAndNoGroups)
 
 TEST(CostoFinito, TheWorkedExamplesAndGoodsDiscountForms)
 {
+    const auto d = [](const char *t) { return *Decimal::parse(QString::fromLatin1(t)); };
     struct Caso {
-        double base, s1, s2, s3;
-        const char *sm;
-        double conai, atteso;
+        const char *base, *s1, *s2, *s3, *sm, *conai, *atteso;
     } casi[] = {
-        {100, 10, 5, 2, "10+1", 0.5, 76.67273},
-        {100, 10, 5, 0, "10+1", 0.5, 78.22727},
-        {11, 0, 0, 0, "10+1", 0, 10},
-        {101, 0, 0, 0, "100+1", 0, 100},
-        {101, 0, 0, 0, "100+10", 0, 100},       // only the first five characters count
-        {50, 0, 0, 0, "12345+1", 0, 50},        // no "+" among them
-        {50, 0, 0, 0, "+5", 0, 50},             // nothing paid
-        {50, 0, 0, 0, "0+3", 0, 50},
-        {1.234567, 0, 0, 0, "3+", 0, 1.23457},  // nothing free: only rounded
-        {30, 0, 0, 0, "1,5+1", 0, 15},          // reading stops at the comma: 1 paid
-        {30, 0, 0, 0, "2.5+1", 0, 20},          // 2 paid, halves to even
-        {30, 0, 0, 0, "1.5+1", 0, 20},          // 2 paid
-        {50, 0, 0, 0, "SM", 0, 50},
-        {100, -10, 0, 0, "", 0, 110},           // a negative discount raises the cost
+        {"100", "10", "5", "2", "10+1", "0.5", "76.67273"},
+        {"100", "10", "5", "0", "10+1", "0.5", "78.22727"},
+        {"11", "0", "0", "0", "10+1", "0", "10"},
+        {"101", "0", "0", "0", "100+1", "0", "100"},
+        {"101", "0", "0", "0", "100+10", "0", "100"},       // only the first five characters count
+        {"50", "0", "0", "0", "12345+1", "0", "50"},        // no "+" among them
+        {"50", "0", "0", "0", "+5", "0", "50"},             // nothing paid
+        {"50", "0", "0", "0", "0+3", "0", "50"},
+        {"1.23457", "0", "0", "0", "3+", "0", "1.23457"},   // nothing free: unchanged
+        {"30", "0", "0", "0", "1,5+1", "0", "15"},          // reading stops at the comma: 1 paid
+        {"30", "0", "0", "0", "2.5+1", "0", "20"},          // 2 paid, halves to even
+        {"30", "0", "0", "0", "1.5+1", "0", "20"},          // 2 paid
+        {"50", "0", "0", "0", "SM", "0", "50"},
+        {"100", "-10", "0", "0", "", "0", "110"},           // a negative discount raises the cost
+        // A fifth decimal survives the cascade: 1.23457 x 90% x 50% =
+        // 0.5555565 gives 0.55556; 1.23457 x 50% = 0.617285, an exact
+        // half, gives the even 0.61728.
+        {"1.23457", "10", "50", "0", "", "0", "0.55556"},
+        {"1.23457", "50", "0", "0", "", "0", "0.61728"},
+        // 9.99999 less 0.00001% three times is 9.9999870000033: 9.99999,
+        // and the levy 0.00001 makes it 10.
+        {"9.99999", "0.00001", "0.00001", "0.00001", "", "0.00001", "10"},
+        // The levy keeps its five decimals: 2 / 3 = 0.66667, + 0.12345.
+        {"1", "0", "0", "0", "2+1", "0.12345", "0.79012"},
     };
     for (const Caso &c : casi) {
-        auto r = items::costoFinito({c.base, c.s1, c.s2, c.s3, QString::fromLatin1(c.sm), c.conai});
+        auto r = items::costoFinito({d(c.base), d(c.s1), d(c.s2), d(c.s3), QString::fromLatin1(c.sm), d(c.conai)});
         ASSERT_TRUE(r.ok()) << c.sm << r.error().toStdString();
-        EXPECT_NEAR(*r, c.atteso, 1e-9) << c.base << " " << c.sm;
+        EXPECT_EQ(*r, d(c.atteso)) << c.base << " " << c.sm << ": " << r->toString(5).toStdString();
     }
     for (const char *negativo : {"5+-5", "-2+1"}) {
-        auto r = items::costoFinito({10, 0, 0, 0, QString::fromLatin1(negativo), 0});
+        auto r = items::costoFinito({Decimal::fromInt(10), {}, {}, {}, QString::fromLatin1(negativo), {}});
         EXPECT_FALSE(r.ok()) << negativo;
     }
+    // Past what the computation holds: refused, never wrapped.
+    auto grande = items::costoFinito({Decimal::fromUnits(Decimal::MaxUnits), d("-100000"), d("-100000"),
+                                      d("-100000"), QString(), {}});
+    EXPECT_FALSE(grande.ok());
+    EXPECT_FALSE(items::costoFinito({Decimal::outOfRange(), {}, {}, {}, QString(), {}}).ok());
 }
 
 TEST(CostoFinito, TheBoxesAreFilledAndFormatted)

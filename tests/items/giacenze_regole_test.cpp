@@ -34,10 +34,10 @@ protected:
         r.ean = s("E1");
         r.quantita = 4;
         r.quanci = 4;
-        r.costof = 5;
-        r.costob = 6;
-        r.sc1ord = 10;
-        r.conai = 0.5;
+        r.costof = Decimal::fromInt(5);
+        r.costob = Decimal::fromInt(6);
+        r.sc1ord = Decimal::fromInt(10);
+        r.conai = *Decimal::parse(QStringLiteral("0.5"));
         r.prezzo = 7;
         r.bflag1 = s("E");
         return r;
@@ -156,7 +156,7 @@ TEST_F(Giacenze, TheAverageCostAfterReversals)
         SCOPED_TRACE(p.numero);
         RigaMagazzino r = rigaBase();
         r.quantita = r.quanci = p.quantita;
-        r.costof = p.costof;
+        r.costof = Decimal::fromDouble(p.costof);
         if (p.storno)
             storna(p.documento, r, {}, p.numero);
         else
@@ -215,10 +215,11 @@ TEST(Fattore, TheConversionFactorBySource)
     struct Caso {
         Fattore variante;
         FontiFattore fonti;     // econv, secondary, own fconv, list fconv
-        float atteso;
+        double atteso;
     };
     const Caso casi[] = {
         {Fattore::F1, {6, false, 0, 0}, 6},
+        {Fattore::F1, {1.2, false, 0, 0}, 1.2},  // as the barcode holds it, not to single precision
         {Fattore::F1, {6, false, 0, 12}, 12},   // the list wins
         {Fattore::F1, {0, false, 0, 0}, 1},     // econv 0 is no factor
         {Fattore::F2, {6, false, 0, 12}, 6},    // the list only for a secondary item
@@ -266,7 +267,7 @@ TEST_F(Giacenze, TheFactorMultipliesTheSale)
         r.quantita = 3;
         r.fconvListino = c.fconvListino;
         const Effetto e = registra(Documento::BollaDaOrdine, r, o);
-        EXPECT_EQ(e.fattore, float(c.mosse / 3));
+        EXPECT_EQ(e.fattore, c.mosse / 3);
         EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 0, c.mosse, 0, 100 - c.mosse, 250 - 2.5 * c.mosse, 2.5}));
         EXPECT_EQ(contatoriEan(s("E1")), (ContatoriBarcode{0, 0, 0, c.mosse, 100 - c.mosse, ""}));
         // The removal takes back the same 18 or 36, whatever the line says now.
@@ -275,6 +276,31 @@ TEST_F(Giacenze, TheFactorMultipliesTheSale)
         EXPECT_EQ(contatori(s("A")).qgia, 100);
         EXPECT_EQ(contatoriEan(s("E1")).egia, 100);
     }
+}
+
+// A factor that single precision cannot hold (1.2) multiplies a large
+// sale exactly: 10000 pieces move 12000, in the counters and in the
+// journal, and the removal takes back the same.
+TEST_F(Giacenze, AFactorMovesTheExactProduct)
+{
+    articolo(s("A"), {{s("qgia"), 20000}, {s("valgia"), 40000}, {s("cosmp"), 2}});
+    barcode(s("E1"), s("A"), {{s("econv"), 1.2}, {s("egia"), 20000}});
+    RigaMagazzino r;
+    r.articolo = s("A");
+    r.ean = s("E1");
+    r.quantita = 10000;
+    const Effetto e = registra(Documento::BollaDaOrdine, r);
+    EXPECT_EQ(e.fattore, 1.2);
+    EXPECT_EQ(e.qven, 12000);
+    auto scritto = db.first(s("SELECT a.qven, a.qgia, g.qven AS mosso, g.fattore FROM articoli AS a "
+                              "JOIN movimag AS g ON g.codart = a.codart WHERE a.codart = 'A'"));
+    ASSERT_TRUE(scritto.ok() && scritto->has_value());
+    EXPECT_EQ((**scritto).real(s("qven")), 12000);
+    EXPECT_EQ((**scritto).real(s("qgia")), 8000);
+    EXPECT_EQ((**scritto).real(s("mosso")), 12000);
+    EXPECT_EQ((**scritto).real(s("fattore")), 1.2);
+    storna(Documento::BollaDaOrdine, r);
+    EXPECT_EQ((**db.first(s("SELECT qgia FROM articoli WHERE codart = 'A'"))).real(s("qgia")), 20000);
 }
 
 // A secondary item sold under its own barcode moves its primary: S1 the
@@ -455,8 +481,8 @@ TEST_F(Giacenze, PurchaseLoad)
     base();
     RigaMagazzino r = rigaBase();
     r.quanci = 10;
-    r.sc2ord = 2;
-    r.sc3ord = 1;
+    r.sc2ord = Decimal::fromInt(2);
+    r.sc3ord = Decimal::fromInt(1);
     r.bflag2 = s("10+1");
     registra(Documento::RigaOrdineFornitore, r);
     EXPECT_EQ(contatori(s("A")), (ContatoriArticolo{0, 10, 0, 0, 20, 130, 6.5}));
@@ -480,7 +506,7 @@ TEST_F(Giacenze, FreeGoodsRaiseTheItemToo)
         svuota();
         base();
         RigaMagazzino r = rigaBase();
-        r.costof = 0;
+        r.costof = Decimal();
         registra(d, r);
         const ContatoriArticolo c = contatori(s("A"));
         EXPECT_EQ(c.qacq, 4);
@@ -526,7 +552,7 @@ TEST_F(Giacenze, TheAverageCostAfterTheChange)
         RigaMagazzino r = rigaBase();
         r.ean.clear();
         r.quanci = f.quanci;
-        r.costof = f.costof;
+        r.costof = Decimal::fromDouble(f.costof);
         registra(Documento::InFatturaFornitore, r);
         EXPECT_EQ(contatori(s("A")), f.atteso);
     }
@@ -720,8 +746,8 @@ TEST_F(Giacenze, PurchaseRoadsLoadTheValueOnce)
             RigaMagazzino r = rigaBase();
             r.quantita = 9;     // ordered: never posted
             r.quanci = p.quanci;
-            r.costof = p.costof;
-            r.costob = p.costof + 1;
+            r.costof = Decimal::fromDouble(p.costof);
+            r.costob = Decimal::fromDouble(p.costof + 1);
             const ChiaveRiga k{s(p.tabella), 1, 2026, 7, p.numero};
             if (p.storno) {
                 auto fatto = stornaRiga(db, p.documento, k, r, {});
@@ -914,7 +940,7 @@ TEST_F(Giacenze, InventoryLinesTogetherEqualOneByOne)
         r.ean = s(ean);
         r.quantita = q;
         r.prezzo = prezzo;
-        r.costof = prezzo + 0.1;
+        r.costof = Decimal::fromDouble(prezzo + 0.1);
         return r;
     };
     const QList<std::pair<int, RigaMagazzino>> righe = {

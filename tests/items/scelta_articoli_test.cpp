@@ -260,9 +260,9 @@ TEST_F(SceltaArticoliProva, EnterHandsTheChosenRowOnlyToTheOpenerPricedAtItsDate
         EXPECT_EQ(s.iva, k.iva);
         EXPECT_EQ(s.um, k.um);
         EXPECT_EQ(s.inListino, k.inListino);
-        EXPECT_DOUBLE_EQ(s.prezzo, k.prezzo);
-        EXPECT_DOUBLE_EQ(s.sconto, k.sconto);
-        EXPECT_DOUBLE_EQ(s.costo, k.costo);
+        EXPECT_EQ(s.prezzo, Decimal::fromDouble(k.prezzo));
+        EXPECT_EQ(s.sconto, Decimal::fromDouble(k.sconto));
+        EXPECT_EQ(s.costo, Decimal::fromDouble(k.costo));
         EXPECT_EQ(contesto().codice_articolo, k.codice.leftJustified(15, QLatin1Char(' ')));
         EXPECT_EQ(contesto<ContestoAdmin>().codice_ean.trimmed(), k.ean);
         EXPECT_EQ(contesto<ContestoTabelle>().colore_articolo.trimmed(), k.colore);

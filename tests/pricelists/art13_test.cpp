@@ -51,7 +51,7 @@ protected:
 
 TEST_F(Art13, ShowsTheChosenDatesRowAndComputesWithTheDecimalMarkup)
 {
-    contesto<ContestoArticoli>().costo_articolo = 10;
+    contesto<ContestoArticoli>().costo_articolo = Decimal::fromInt(10);
     art13 *w = apriEditor();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->codarw->text(), QStringLiteral("A1"));

@@ -91,7 +91,7 @@ TEST_F(GenerazioneListino, ThePriceIsTheMarkupRuleExactly)
             EXPECT_TRUE((*r)->isNull(QStringLiteral("cofart")));
             EXPECT_TRUE((*r)->isNull(QStringLiteral("przart")));
         } else {
-            EXPECT_EQ((*r)->real(QStringLiteral("przart")), pricelists::prezzoDaRicarico(costo.toDouble(), ricarico))
+            EXPECT_EQ((*r)->real(QStringLiteral("przart")), costo.toDouble() + costo.toDouble() * ricarico / 100)
                 << costo.toDouble() << " " << ricarico;
         }
     }

@@ -40,7 +40,7 @@ protected:
         contesto().codice_articolo = QStringLiteral("A1").leftJustified(15);
         auto &a = contesto<ContestoArticoli>();
         a.descrizione_articolo = QStringLiteral("VITE 4X20");
-        a.costo_articolo = 10;
+        a.costo_articolo = Decimal::fromInt(10);
         a.unita_misura_acquisto = QStringLiteral("PZ");
         a.imballo_articolo = 12;
         a.codice_fornitore_articolo = QStringLiteral("VF420");
@@ -369,7 +369,7 @@ TEST_F(ListiniArticolo, Lis05InvioRiproponeIlPrezzoDalRicarico)
     scriviCella(w->DBGrid1, 1, lis05::Prezzo, QStringLiteral("abc"));
     EXPECT_TRUE(test::mancanti().isEmpty());
     EXPECT_EQ(w->testo(1, lis05::Prezzo), QStringLiteral("0,50"));
-    EXPECT_DOUBLE_EQ(*w->listini().at(1).prezzo, 0.5);
+    EXPECT_EQ(*w->listini().at(1).prezzo, Decimal::fromDouble(0.5));
 }
 
 TEST_F(ListiniArticolo, Lis05ArticoloEliminatoAltroveNonScriveNulla)

@@ -149,3 +149,24 @@ TEST_F(PrezziListino, TheRowsInForceOfAListAreTheRowsOfTheLookup)
     EXPECT_EQ(lette(pricelists::righeInVigore(QStringLiteral("001 "), QDate()), QStringLiteral("001")),
               attese(QStringLiteral("001"), QDate::currentDate()));
 }
+
+TEST(PrezzoListino, TheMarkupPriceIsExactAndRoundedOnceToAPrice)
+{
+    // cost, markup, price: cost × (100 + markup) / 100 to five decimals,
+    // halves to even, where a double would carry the binary error along.
+    const char *const casi[][3] = {
+        {"10", "25", "12.5"},
+        {"0.1", "33.3", "0.1333"},
+        {"1234.56789", "17.5", "1450.61727"},
+        {"0.00001", "50", "0.00002"},
+        {"0.00003", "50", "0.00004"},
+        {"8", "0", "8"},
+        {"7.5", "-100", "0"},
+        {"-10", "10", "-11"},
+    };
+    for (const auto &c : casi) {
+        const auto d = [](const char *t) { return *Decimal::parse(QString::fromLatin1(t)); };
+        EXPECT_EQ(pricelists::prezzoListino(d(c[0]), d(c[1])), d(c[2])) << c[0] << " " << c[1];
+    }
+    EXPECT_FALSE(pricelists::prezzoListino(Decimal::outOfRange(), Decimal::fromInt(10)).isValid());
+}

@@ -69,7 +69,8 @@ TEST_F(PrezzoRiga, TheLineTakesTheRowInForceElseTheItemCard)
         const char *testi[8];
         bool inListino;
         Decimal prezzo, sconto, promo;
-        double fconv, costo, costoMedio;
+        double fconv;
+        Decimal costo, costoMedio;
         QDate validita;
     };
     const QString l1 = sr("001");
@@ -77,31 +78,31 @@ TEST_F(PrezzoRiga, TheLineTakesTheRowInForceElseTheItemCard)
         {"by code: the first barcode, the row of March",
          {sr("A1"), {}, l1, QDate(2026, 5, 31)},
          {"A1", "8001", "ROSSO", "M", "ROSSI", "ALFA MARZO", "04", "CF"},
-         true, dec("12.345"), dec("5"), dec("11.5"), 2.5, 7.97273, 6.5, QDate(2026, 3, 1)},
+         true, dec("12.345"), dec("5"), dec("11.5"), 2.5, dec("7.97273"), dec("6.5"), QDate(2026, 3, 1)},
         {"by barcode: the barcode decides the item and its data",
          {sr("B2"), sr("8002"), l1, QDate(2026, 6, 1)},
          {"A1", "8002", "BLU", "L", "BIANCHI", "ALFA GIUGNO", "04", "CF"},
-         true, dec("14"), {}, {}, 0, 7.97273, 6.5, QDate(2026, 6, 1)},
+         true, dec("14"), {}, {}, 0, dec("7.97273"), dec("6.5"), QDate(2026, 6, 1)},
         {"before every date: the undated row",
          {sr("A1  "), {}, sr("001 "), QDate(2025, 1, 1)},
          {"A1", "8001", "ROSSO", "M", "ROSSI", "ALFA BASE", "04", "CF"},
-         true, dec("10"), {}, {}, 0, 7.97273, 6.5, QDate()},
+         true, dec("10"), {}, {}, 0, dec("7.97273"), dec("6.5"), QDate()},
         {"the list is the one asked for",
          {sr("a1"), {}, sr("002"), QDate(2026, 5, 31)},
          {"a1", "8001", "ROSSO", "M", "ROSSI", "ALFA 002", "04", "CF"},
-         true, dec("99"), {}, {}, 0, 7.97273, 6.5, QDate(2026, 1, 1)},
+         true, dec("99"), {}, {}, 0, dec("7.97273"), dec("6.5"), QDate(2026, 1, 1)},
         {"not in the list: the card's data at price 0",
          {sr("A1"), {}, sr("003"), QDate(2026, 5, 31)},
          {"A1", "8001", "ROSSO", "M", "ROSSI", "ALFA", "22", "PZ"},
-         false, {}, {}, {}, 0, 7.97273, 6.5, QDate()},
+         false, {}, {}, {}, 0, dec("7.97273"), dec("6.5"), QDate()},
         {"no barcode, no row",
          {sr("B2"), {}, l1, QDate(2026, 5, 31)},
          {"B2", "", "", "", "", "BETA", "10", "KG"},
-         false, {}, {}, {}, 0, 3, 0, QDate()},
+         false, {}, {}, {}, 0, dec("3"), dec("0"), QDate()},
         {"in the list only: no costs",
          {sr("C3"), {}, l1, QDate(2026, 5, 31)},
          {"C3", "", "", "", "", "GAMMA DI LISTINO", "04", "CF"},
-         true, dec("4"), {}, {}, 0, 0, 0, QDate(2026, 1, 1)},
+         true, dec("4"), {}, {}, 0, dec("0"), dec("0"), QDate(2026, 1, 1)},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -116,8 +117,8 @@ TEST_F(PrezzoRiga, TheLineTakesTheRowInForceElseTheItemCard)
         EXPECT_EQ(r->sconto, c.sconto);
         EXPECT_EQ(r->prezzoPromo, c.promo);
         EXPECT_EQ(r->fconv, c.fconv);
-        EXPECT_DOUBLE_EQ(r->costo, c.costo);
-        EXPECT_DOUBLE_EQ(r->costoMedio, c.costoMedio);
+        EXPECT_EQ(r->costo, c.costo);
+        EXPECT_EQ(r->costoMedio, c.costoMedio);
         EXPECT_EQ(r->validita, c.validita);
     }
 }
@@ -166,11 +167,11 @@ TEST_F(PrezzoRiga, TheSuppliersNetCost)
     struct Caso {
         const char *listino, *articolo;
         QDate data;
-        std::optional<double> costo;
+        std::optional<Decimal> costo;
     };
     const Caso casi[] = {
-        {"F1", "A1", QDate(2025, 5, 31), 7.97273},
-        {"F1", "A1", QDate(2025, 6, 1), 12.0},
+        {"F1", "A1", QDate(2025, 5, 31), dec("7.97273")},
+        {"F1", "A1", QDate(2025, 6, 1), dec("12")},
         {"F1", "A1", QDate(2024, 12, 31), std::nullopt},    // not yet valid
         {"F2", "A1", QDate(2025, 6, 1), std::nullopt},      // another list
         {"F1", "C3", QDate(2025, 6, 1), std::nullopt},      // not in the list

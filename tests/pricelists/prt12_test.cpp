@@ -191,7 +191,7 @@ TEST_F(StampaListino, PriceCells)
         {-12.5, "   -12,5"},   {123456, "123.456,00"},   {1234567.5, " 1234567,5"},
     };
     for (const auto &[prezzo, atteso] : casi)
-        EXPECT_EQ(pricelists::cellaPrezzoListino(prezzo), sp(atteso)) << prezzo;
+        EXPECT_EQ(pricelists::cellaPrezzoListino(Decimal::fromDouble(prezzo)), sp(atteso)) << prezzo;
 }
 
 TEST_F(StampaListino, AnEmptyListPrintsTheHeaderPageAndSaysSo)

@@ -76,20 +76,21 @@ TEST_F(RigheListinoVendita, PriceComputationKeepsTheTypedDecimalsOfTheMarkup)
         {10, -100, 10, 5, 0, std::nullopt, 0.0, std::nullopt},
     };
     for (const Caso &c : casi) {
-        const auto r = pricelists::calcolaPrezzoListino(c.costo, c.ricarico, c.sconto, c.costoArticolo);
+        const auto d = [](double v) { return Decimal::fromDouble(v); };
+        const auto r = pricelists::calcolaPrezzoListino(d(c.costo), d(c.ricarico), d(c.sconto), d(c.costoArticolo));
         SCOPED_TRACE(testing::Message() << c.costo << " " << c.ricarico << " " << c.sconto);
-        EXPECT_DOUBLE_EQ(r.prezzo, c.prezzo);
+        EXPECT_EQ(r.prezzo, d(c.prezzo));
         ASSERT_EQ(r.margine.has_value(), c.margine.has_value());
         if (c.margine) {
-            EXPECT_DOUBLE_EQ(*r.margine, *c.margine);
+            EXPECT_EQ(*r.margine, d(*c.margine));
         }
         ASSERT_EQ(r.prezzoPromo.has_value(), c.promo.has_value());
         if (c.promo) {
-            EXPECT_DOUBLE_EQ(*r.prezzoPromo, *c.promo);
+            EXPECT_EQ(*r.prezzoPromo, d(*c.promo));
         }
         ASSERT_EQ(r.marginePromo.has_value(), c.marginePromo.has_value());
         if (c.marginePromo) {
-            EXPECT_DOUBLE_EQ(*r.marginePromo, *c.marginePromo);
+            EXPECT_EQ(*r.marginePromo, d(*c.marginePromo));
         }
     }
 }
@@ -104,8 +105,8 @@ TEST_F(RigheListinoVendita, SavingWritesOnlyTheChosenDatesRowAndKeepsItsFlag)
     v.desart = QStringLiteral("NUOVA");
     v.umart = QStringLiteral("KG");
     v.ivart = QStringLiteral("10");
-    v.ricart = 12.5;
-    v.przart = 11.25;
+    v.ricart = Decimal::fromDouble(12.5);
+    v.przart = Decimal::fromDouble(11.25);
     v.imbart = 6;
     v.data = QDate(2024, 6, 1);
     ASSERT_TRUE(pricelists::salvaRigaListino(db, {QStringLiteral("001"), QStringLiteral("A1"), QDate(2024, 1, 1)}, v).ok());

@@ -240,16 +240,18 @@ TEST(RegoleStatistiche, SkipRulesMeetTheirTestsOnlyOnValues)
         RigaAcquisto riga;
         bool esclusa;
     };
+    const Decimal zero;
+    const Decimal uno = Decimal::fromInt(1);
     const Caso casi[] = {
-        {"all three zero", {0.0, 0.0, q("00"), std::nullopt, 1.0}, true},
-        {"VAT code 22", {0.0, 0.0, q("22"), std::nullopt, 1.0}, false},
-        {"empty VAT code", {0.0, 0.0, q(""), std::nullopt, 1.0}, false},
-        {"VAT code not a number", {0.0, 0.0, q("E1"), std::nullopt, 1.0}, false},
-        {"no cofart", {0.0, std::nullopt, q("00"), std::nullopt, 1.0}, false},
-        {"empty quantity", {std::nullopt, 0.0, q("00"), std::nullopt, 1.0}, false},
-        {"reference line without cost", {5.0, std::nullopt, q("22"), qint64(2025), 0.0}, true},
-        {"reference line with cost", {5.0, std::nullopt, q("22"), qint64(2025), 1.0}, false},
-        {"reference year 0", {5.0, std::nullopt, q("22"), qint64(0), 0.0}, false},
+        {"all three zero", {0.0, zero, q("00"), std::nullopt, uno}, true},
+        {"VAT code 22", {0.0, zero, q("22"), std::nullopt, uno}, false},
+        {"empty VAT code", {0.0, zero, q(""), std::nullopt, uno}, false},
+        {"VAT code not a number", {0.0, zero, q("E1"), std::nullopt, uno}, false},
+        {"no cofart", {0.0, std::nullopt, q("00"), std::nullopt, uno}, false},
+        {"empty quantity", {std::nullopt, zero, q("00"), std::nullopt, uno}, false},
+        {"reference line without cost", {5.0, std::nullopt, q("22"), qint64(2025), zero}, true},
+        {"reference line with cost", {5.0, std::nullopt, q("22"), qint64(2025), uno}, false},
+        {"reference year 0", {5.0, std::nullopt, q("22"), qint64(0), zero}, false},
         {"reference line, cost empty", {5.0, std::nullopt, q("22"), qint64(2025), std::nullopt}, false},
     };
     for (const Caso &c : casi)

@@ -304,4 +304,35 @@ TEST_F(ComandiInventari, ALineDeletedMeanwhileIsRefusedAndNothingMoves)
     EXPECT_EQ(contatori(t("A1")).qinv, 0);
 }
 
+// The confirmation writes its marks through the save, which takes only
+// the letters the inventory kind declares for `bflag1`: with "E" taken
+// out of them, neither an item line nor a note line is marked, and
+// nothing of the confirmation stays.
+TEST_F(ComandiInventari, TheConfirmationMarksGoThroughTheDeclaredStates)
+{
+    using documents::Stato;
+    const auto soloInserita = [] {
+        documents::dichiaraStati({TabellaRigheInventari, {{t("bflag1"), {{RigaInserita, Stato::Aperto}}, Stato::Aperto}}});
+    };
+    for (const bool conArticolo : {false, true}) {
+        SCOPED_TRACE(conArticolo);
+        ASSERT_TRUE(db.exec(t("DELETE FROM invmo")).ok());
+        ASSERT_TRUE(db.exec(t("DELETE FROM invte")).ok());
+        if (conArticolo)
+            salvaRiga(riga("A1", "8000000000011", 3, 2.5));
+        salvaRiga(riga("", "", 0, 0, false));
+        soloInserita();
+        auto e = confermaInventario(db, {1, 2026, 42});
+        stock::registerStates();
+        ASSERT_FALSE(e.ok());
+        EXPECT_EQ(*db.count(t("invmo"), {{t("bflag1"), RigaRegistrata}}), 0);
+        EXPECT_EQ(regis(), QString());
+        EXPECT_EQ(contatori(t("A1")).qinv, 0);
+    }
+    // Declared again, the same inventory is confirmed.
+    ASSERT_TRUE(confermaInventario(db, {1, 2026, 42}).ok());
+    EXPECT_EQ(*db.count(t("invmo"), {{t("bflag1"), RigaRegistrata}}), 2);
+    EXPECT_EQ(regis(), t("R"));
+}
+
 } // namespace

@@ -227,4 +227,47 @@ TEST_F(FinestreInventari, AnUnknownCodeTypedOverARefusedLineNeverStoresThePrevio
     EXPECT_TRUE(test::mancanti().isEmpty());
 }
 
+// Opening a confirmed inventory and showing its totals writes nothing: the
+// inventory tables refuse every write while the editor loads, shows the
+// totals and refuses a line; only "Ricalcola Totali" stores them, and the
+// header stays confirmed.
+TEST_F(FinestreInventari, OpeningAConfirmedInventoryWritesNothingAndRicalcolaStoresTheTotals)
+{
+    inserisci(i2("invte"), {{i2("codutente"), 1}, {i2("anno"), 2026}, {i2("numero"), 42},
+                            {i2("dataor"), i2("2026-12-31")}, {i2("tipodoc"), i2("INVENTARIO")},
+                            {i2("regis"), i2("R")}, {i2("totale"), 999}});
+    inserisci(i2("invmo"), {{i2("codute"), 1}, {i2("bannoc"), 2026}, {i2("bnumer"), 42}, {i2("bns"), 1},
+                            {i2("tipmov"), i2("AR")}, {i2("articoli"), i2("A1")}, {i2("quantita"), 4},
+                            {i2("colli"), 4}, {i2("prezzo"), 2.5}, {i2("totrig"), 10}, {i2("iva"), i2("22")},
+                            {i2("bflag1"), i2("E")}});
+    for (const char *tabella : {"invte", "invmo"})
+        for (const char *evento : {"INSERT", "UPDATE", "DELETE"})
+            ASSERT_TRUE(db.exec(i2("CREATE TRIGGER sola_lettura_%1_%2 BEFORE %2 ON %1 BEGIN "
+                                   "SELECT RAISE(ABORT, 'scrittura durante la visualizzazione'); END")
+                                    .arg(i2(tabella), i2(evento)))
+                            .ok());
+    auto *w = registro().mostra<inv02>(nullptr, stock::AperturaInventario{{1, 2026, 42}});
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->nuovo());
+    EXPECT_TRUE(w->Command9->isHidden());
+    EXPECT_FALSE(w->Command11->isHidden());
+    EXPECT_EQ(w->totalew->text(), i2("12,20"));
+    // A refused line shows the totals again, still without writing.
+    scrivi(w->codarw, i2("A1"));
+    scrivi(w->prezzow, i2("2,5"));
+    test::attendi(i2("Quantità immessa è zero"));
+    invio(w->prezzow);
+    EXPECT_EQ(w->totalew->text(), i2("12,20"));
+    EXPECT_DOUBLE_EQ((**db.first(i2("SELECT totale FROM invte"))).real(i2("totale")), 999);
+
+    for (const char *tabella : {"invte", "invmo"})
+        for (const char *evento : {"INSERT", "UPDATE", "DELETE"})
+            ASSERT_TRUE(db.exec(i2("DROP TRIGGER sola_lettura_%1_%2").arg(i2(tabella), i2(evento))).ok());
+    clic(w->Command1);
+    const data::Row h = **db.first(i2("SELECT totale, regis FROM invte"));
+    EXPECT_DOUBLE_EQ(h.real(i2("totale")), 12.2);
+    EXPECT_EQ(h.text(i2("regis")), i2("R"));
+    EXPECT_TRUE(test::mancanti().isEmpty());
+}
+
 } // namespace prova_inv02

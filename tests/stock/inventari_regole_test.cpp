@@ -148,10 +148,50 @@ TEST_F(Inventari, ANewInventoryIsNumberedOnItsSeries)
         EXPECT_EQ(h.text(t("dataor")), t("2026-12-31"));
         EXPECT_EQ(h.integer(t("commesso")), 3);
     }
-    // Without a series row the header is saved and no row is made.
-    ASSERT_TRUE(db.exec(t("DELETE FROM numeri WHERE tipo = 'IN'")).ok());
-    ASSERT_TRUE(salvaTestataInventario(db, testata(7)).ok());
-    EXPECT_EQ(*db.count(t("numeri"), {{t("tipo"), t("IN")}}), 0);
+}
+
+// A new inventory is numbered by the save's options: the number typed
+// (a hole under the series' last one too), refused when the year has no
+// row of the series, when the type names no series, or when another
+// inventory has it; a refusal writes nothing, neither header, line nor
+// series.
+TEST_F(Inventari, ANewInventoryIsRefusedInAYearNotEnabledOrUnderANumberInUse)
+{
+    ASSERT_TRUE(salvaTestataInventario(db, testata(42)).ok());
+    struct Caso {
+        const char *nome;
+        const char *prima;   // SQL run before the save
+        qint64 numero;
+        QString messaggio;   // empty: saved
+    };
+    const QList<Caso> casi = {
+        {"a hole under the last number", nullptr, 12, QString()},
+        {"the number in use", nullptr, 42, MsgNumeroInventarioCreato},
+        {"year not enabled", "DELETE FROM numeri WHERE tipo = 'IN'", 43,
+         documents::messaggioAnnoNonAbilitato(t("IN"), 2026)},
+        {"the type names no series", "UPDATE tipodoc SET numeratore = '' WHERE coddoc = 'INVENTARIO'", 44,
+         MsgTipoInventarioMancante},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.prima) {
+            ASSERT_TRUE(db.exec(t(c.prima)).ok());
+        }
+        const qint64 intestazioni = *db.count(t("invte"));
+        const qint64 serie = *db.count(t("numeri"), {{t("tipo"), t("IN")}});
+        auto r = salvaRigaInventario(db, testata(c.numero), riga("A1", "8000000000011", 1, 1));
+        if (c.messaggio.isEmpty()) {
+            ASSERT_TRUE(r.ok()) << r.error().toStdString();
+            EXPECT_EQ(r->chiave.numero, c.numero);
+            EXPECT_EQ(ultnum(), 42);
+            continue;
+        }
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error(), c.messaggio);
+        EXPECT_EQ(*db.count(t("invte")), intestazioni);
+        EXPECT_EQ(*db.count(t("invmo"), {{t("bnumer"), c.numero}}), 0);
+        EXPECT_EQ(*db.count(t("numeri"), {{t("tipo"), t("IN")}}), serie);
+    }
 }
 
 TEST_F(Inventari, TheHeaderRefusalsWriteNothingNeitherHeaderNorLine)
@@ -266,6 +306,128 @@ TEST_F(Inventari, APostedLineStoredAgainMovesOnlyTheDifferenceAndRegisKeepsItsMa
     ASSERT_TRUE(eliminaRigaInventario(db, {1, 2026, 42}, 1).ok());
     EXPECT_EQ(contatori(t("A1")).qinv, 0);
     EXPECT_EQ(contatoriEan(t("8000000000011")).einv, 0);
+}
+
+// An inventory line goes through the documents' one line save: its total
+// by the inventory's rule (cost x quantity, rounded once to four places,
+// halves to even), and the save's checks, each refusal writing nothing.
+TEST_F(Inventari, ALineIsTotalledAndCheckedByTheOneLineSave)
+{
+    struct Totale {
+        double quantita, costo, totale;
+    };
+    for (const Totale &c : {Totale{3, 1.23457, 3.7037}, Totale{1, 0.12345, 0.1234}, Totale{1, 0.12355, 0.1236},
+                            Totale{2.5, 4, 10}}) {
+        SCOPED_TRACE(c.costo);
+        ASSERT_TRUE(db.exec(t("DELETE FROM invmo")).ok());
+        ASSERT_TRUE(db.exec(t("DELETE FROM invte")).ok());
+        auto r = salvaRigaInventario(db, testata(), riga("A1", "8000000000011", c.quantita, c.costo));
+        ASSERT_TRUE(r.ok()) << r.error().toStdString();
+        EXPECT_DOUBLE_EQ(linea(1).real(t("totrig")), c.totale);
+        EXPECT_DOUBLE_EQ(linea(1).real(t("colli")), c.quantita);
+        EXPECT_DOUBLE_EQ(r->totali.totimp.toDouble(), Decimal::fromDouble(c.totale).rounded(2).toDouble());
+    }
+
+    // Seven codes on file fill the summary.
+    ASSERT_TRUE(db.exec(t("DELETE FROM invmo")).ok());
+    ASSERT_TRUE(db.exec(t("DELETE FROM invte")).ok());
+    bool nuova = true;
+    for (const char *iva : {"22", "10", "05", "04", "51", "52", "53"}) {
+        ASSERT_TRUE(salvaRigaInventario(db, testata(42, nuova), riga("A1", "8000000000011", 1, 1, iva)).ok()) << iva;
+        nuova = false;
+    }
+    const double totale = testataSalvata().real(t("totale"));
+    struct Rifiuto {
+        const char *nome;
+        RigaInventario riga;
+        QString messaggio;
+    };
+    RigaInventario altroArticolo = riga("B9", "", 1, 1, "22", 1);
+    const QList<Rifiuto> rifiuti = {
+        {"a priced line's VAT code not on file", riga("A1", "8000000000011", 1, 1, "99"), documents::MsgIvaInesistente},
+        {"an eighth VAT code", riga("A1", "8000000000011", 1, 1, "54"), documents::MsgTroppeAliquote},
+        {"another item on a chosen line", altroArticolo, documents::MsgCodiciDiversi},
+        {"a barcode not on file", riga("A1", "8000000000099", 1, 1), documents::MsgArticoloInesistente},
+    };
+    articolo(t("B9"), {{t("cofart"), 1.0}});
+    for (const Rifiuto &c : rifiuti) {
+        SCOPED_TRACE(c.nome);
+        auto r = salvaRigaInventario(db, testata(42, false), c.riga);
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.error(), c.messaggio);
+        EXPECT_EQ(*db.count(t("invmo")), 7);
+        EXPECT_EQ(linea(1).text(t("articoli")), t("A1"));
+        EXPECT_EQ(linea(2).text(t("iva")), t("10"));
+        EXPECT_DOUBLE_EQ(testataSalvata().real(t("totale")), totale);
+    }
+    // By the inventory's terms a line of total 0 takes no slot: an eighth
+    // code at cost 0, and a note line, are stored.
+    ASSERT_TRUE(salvaRigaInventario(db, testata(42, false), riga("A1", "8000000000011", 3, 0, "54")).ok());
+    RigaInventario nota = riga("", "", 0, 0, "");
+    nota.articolo = false;
+    ASSERT_TRUE(salvaRigaInventario(db, testata(42, false), nota).ok());
+    EXPECT_DOUBLE_EQ(testataSalvata().real(t("totale")), totale);
+
+    // An item code no card has is kept as typed when no barcode is named;
+    // an item on file named without a barcode gets none of its costs.
+    ASSERT_TRUE(salvaRigaInventario(db, testata(42, false), riga("NONCE", "", 1, 1)).ok());
+    EXPECT_EQ(linea(10).text(t("articoli")), t("NONCE"));
+    ASSERT_TRUE(salvaRigaInventario(db, testata(42, false), riga("A1", "", 1, 1)).ok());
+    EXPECT_TRUE(linea(11).isNull(t("costof")));
+    EXPECT_TRUE(linea(11).text(t("eanrig")).isEmpty());
+}
+
+// The totals are stored by the saves alone: computing them for the screen
+// leaves the header as it is, "Ricalcola Totali" stores them.
+TEST_F(Inventari, ShowingTheTotalsWritesNothingTheSavesStoreThem)
+{
+    ASSERT_TRUE(salvaRigaInventario(db, testata(), riga("A1", "8000000000011", 4, 2.5)).ok());
+    EXPECT_DOUBLE_EQ(testataSalvata().real(t("totale")), 12.2);
+    ASSERT_TRUE(db.exec(t("UPDATE invte SET totale = 999, regis = 'R'")).ok());
+    auto mostrati = calcolaTotaliInventario(db, {1, 2026, 42});
+    ASSERT_TRUE(mostrati.ok());
+    EXPECT_DOUBLE_EQ(mostrati->totale.toDouble(), 12.2);
+    EXPECT_DOUBLE_EQ(testataSalvata().real(t("totale")), 999);
+    auto ricalcolati = ricalcolaInventario(db, {1, 2026, 42});
+    ASSERT_TRUE(ricalcolati.ok());
+    EXPECT_DOUBLE_EQ(testataSalvata().real(t("totale")), 12.2);
+    EXPECT_EQ(testataSalvata().text(t("regis")), t("R"));
+}
+
+// The inventory kind declares its states: the header's `regis` and the
+// lines' `bflag1` take only their letters, whoever writes them.
+TEST_F(Inventari, TheStatesOfRegisAndBflag1RefuseALetterNotDeclared)
+{
+    ASSERT_TRUE(salvaRigaInventario(db, testata(), riga("A1", "8000000000011", 1, 1)).ok());
+    const documents::ChiaveDocumento k{1, 2026, 42};
+    EXPECT_FALSE(documents::cambiaStato(db, disposizioneInventari(), k, CampoRegistrato, t("X"),
+                                        documents::Azione::Modifica)
+                     .ok());
+    EXPECT_EQ(testataSalvata().text(t("regis")), QString());
+
+    documents::SalvataggioDocumento sv;
+    sv.disposizione = disposizioneInventari();
+    sv.chiave = k;
+    documents::RigaDocumento marcata;
+    marcata.numero = 1;
+    marcata.campi = {{t("bflag1"), t("X")}};
+    sv.righe = {marcata};
+    EXPECT_FALSE(documents::salva(db, sv).ok());
+    EXPECT_EQ(linea(1).text(t("bflag1")), t("V"));
+    marcata.campi = {{t("bflag1"), RigaRegistrata}};
+    sv.righe = {marcata};
+    EXPECT_TRUE(documents::salva(db, sv).ok());
+    EXPECT_EQ(documents::statoDiValore(TabellaRigheInventari, t("bflag1"), RigaRegistrata),
+              documents::Stato::Confermato);
+    EXPECT_EQ(documents::statoDiValore(TabellaInventari, CampoRegistrato, InventarioRegistrato),
+              documents::Stato::Confermato);
+    // A confirmed inventory is not confirmed a second time.
+    EXPECT_TRUE(documents::cambiaStato(db, disposizioneInventari(), k, CampoRegistrato, InventarioRegistrato,
+                                       documents::Azione::Conferma)
+                    .ok());
+    EXPECT_FALSE(documents::cambiaStato(db, disposizioneInventari(), k, CampoRegistrato, InventarioRegistrato,
+                                        documents::Azione::Conferma)
+                     .ok());
 }
 
 } // namespace

@@ -73,7 +73,7 @@ TEST(Aliquote, StartingRowsFeedTheVatSummary)
     const std::pair<const char16_t *, double> righe[] = {{u"22", 100}, {u"04", 50}, {u"51", 30}};
     for (const auto &[codice, importo] : righe) {
         contesto<ContestoAdmin>().codice_iva = QString::fromUtf16(codice);
-        contesto<ContestoAdmin>().importo_iva = importo;
+        contesto<ContestoAdmin>().importo_iva = Decimal::fromDouble(importo);
         ASSERT_TRUE(civagen(r, *tabella).ok());
     }
     EXPECT_EQ(r.imposta_iva[1].toString(), QStringLiteral("22.0000"));

@@ -12,7 +12,7 @@ ImpostazioneRigaAcquisto impostazioneOrd01b()
 {
     ImpostazioneRigaAcquisto i;
     i.titolo = QStringLiteral("Gestione Bolle-Inserimento Articolo");
-    i.tipo = &purchases::orders::tipoRigaBollaFornitore();
+    i.tipo = purchases::orders::regoleBolleFornitori();
     // The cost block reads as the order line's does.
     i.puntoDecimale = true;
     i.limiteCostoBase = 1000;

@@ -92,9 +92,8 @@ Status cancellaBolla(const Database &db, const ChiaveDocumento &k)
     s.azione = documents::Azione::RiportaInOrdine;
     // No note number and no date: the order shows no note boxes again.
     s.testata = Values{{QStringLiteral("numbol"), QString()},
-                       {QStringLiteral("datbol"), QVariant()},
-                       {QStringLiteral("fl1ts"), QStringLiteral(" ")}};
-    s.stato = {{QStringLiteral("fl2ts"), orders::StatoOrdine}};
+                       {QStringLiteral("datbol"), QVariant()}};
+    s.stato = {{QStringLiteral("fl2ts"), orders::StatoOrdine}, {QStringLiteral("fl1ts"), QString()}};
     // The order is worth what was ordered again.
     s.totali = orders::scriviTotaliOrdineFornitore;
     const QDate data = QDate::fromString(t.text(d.data).left(10), Qt::ISODate);

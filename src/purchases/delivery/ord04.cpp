@@ -92,7 +92,8 @@ bool ord04::carica()
     if (!letto->has_value())
         return true;
     const Row &ordine = **letto;
-    evaso_ = purchases::orders::ordineEvaso(ordine);
+    evaso_ = !documents::consentita(documents::statoDi(purchases::orders::disposizioneOrdiniFornitori().testata, ordine),
+                                    documents::Azione::Ricevi);
     datordw->setText(dataBreve(ordine.text(QStringLiteral("dataor"))));
     if (ordine.isNull(QStringLiteral("datbol")) || ordine.text(QStringLiteral("datbol")).trimmed().isEmpty()) {
         // Not received yet: the note is dated today in the order's year,

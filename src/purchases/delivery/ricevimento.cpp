@@ -120,8 +120,9 @@ Result<EsitoRicevimento> riceviOrdine(const Database &db, const ChiaveDocumento 
     if (!letta->has_value())
         return fail(MsgOrdineNonPresente, Causa::Scomparsa);
     const Row &ordine = **letta;
-    const bool evaso = orders::ordineEvaso(ordine);
-    if (evaso)
+    // Only an open order is received, once.
+    if (!documents::consentita(documents::statoDi(orders::disposizioneOrdiniFornitori().testata, ordine),
+                               documents::Azione::Ricevi))
         return fail(MsgOrdineGiaEvaso);
     const qint64 fornitore = ordine.isNull(QStringLiteral("codfor")) ? 0 : ordine.integer(QStringLiteral("codfor"));
     auto altra = stessoNumero(db, k, fornitore, b);
@@ -145,14 +146,12 @@ Result<EsitoRicevimento> riceviOrdine(const Database &db, const ChiaveDocumento 
     const QString data = b.data.toString(Qt::ISODate);
     Values testata{{QStringLiteral("datbol"), data},
                    {QStringLiteral("numbol"), b.numero},
-                   {QStringLiteral("fl1ts"), orders::OrdineEvaso},
                    {QStringLiteral("tipodoc"), orders::TipoBollaFornitore.leftJustified(13, QLatin1Char(' '))}};
     testata += documents::valoriTrasporto(b.trasporto, campiTrasporto);
     s.testata = testata;
-    s.stato = {{QStringLiteral("fl2ts"), orders::StatoRicevuto}};
+    s.stato = {{QStringLiteral("fl2ts"), orders::StatoRicevuto}, {QStringLiteral("fl1ts"), orders::OrdineEvaso}};
     s.magazzino = items::Documento::OrdineInBollaFornitore;
     s.movimentaMagazzino = *movimenta;
-    s.origineConvertita = evaso;
     // The note is worth what was delivered.
     s.totali = orders::scriviTotaliOrdineFornitore;
 
@@ -166,8 +165,7 @@ Result<EsitoRicevimento> riceviOrdine(const Database &db, const ChiaveDocumento 
         if (!righe)
             return righe.failure();
         for (const Row &r : std::as_const(*righe)) {
-            // double: the stock gate compares the stored quantity itself
-            if (r.value(QStringLiteral("quanci")).toDouble() == 0)
+            if (decimalValue(r.value(QStringLiteral("quanci"))).isZero())
                 continue;
             s.righe.append({int(r.integer(QStringLiteral("bns"))), {{QStringLiteral("bdator"), data}}, std::nullopt});
         }

@@ -21,7 +21,7 @@ ImpostazioneRigaAcquisto impostazioneOrd13()
 {
     ImpostazioneRigaAcquisto i;
     i.titolo = QStringLiteral("Controffature-Inserimento Articolo");
-    i.tipo = &tipoRigaFatturaFornitore();
+    i.tipo = righeFattureFornitori();
     // The cost block reads as the order line's does.
     i.puntoDecimale = true;
     i.limiteCostoBase = 1000;

@@ -250,16 +250,17 @@ Result<documents::TotaliAcquisto> totaliConferma(const Database &db, const Chiav
 Result<EsitoConferma> confermaFattura(const Database &db, const ChiaveDocumento &k, const DatiConferma &dati,
                                       const QStringList &campiTrasporto)
 {
-    static const TableDecl testaof = tabellaTestaof();
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
     // Read inside the transaction: another desktop may have deleted or
     // blocked the invoice since the window opened.
-    auto letta = fatturaModificabile(db, k);
+    auto letta = fatturaPresente(db, k);
     if (!letta)
         return letta.failure();
     const Row &t = *letta;
+    if (const QString r = documents::rifiutoModifica(regoleFattureFornitori(), t); !r.isEmpty())
+        return fail(r);
 
     // The totals of the stored lines: a line the summary cannot take
     // refuses the confirmation before anything is written.
@@ -280,7 +281,6 @@ Result<EsitoConferma> confermaFattura(const Database &db, const ChiaveDocumento 
 
     documents::SalvataggioDocumento s;
     documents::applica(regoleFattureFornitori(), s);
-    s.dichiarazioneTestata = &testaof;
     s.chiave = k;
     s.azione = documents::Azione::Modifica;
     Values v{{cf("dataor"), dati.data.toString(Qt::ISODate)},
@@ -288,11 +288,16 @@ Result<EsitoConferma> confermaFattura(const Database &db, const ChiaveDocumento 
              {cf("datafa"), dati.dataFornitore.toString(Qt::ISODate)},
              {cf("annofa"), dati.dataFornitore.year()},
              {cf("fl2ts"), FatturaRegistrataF}};
-    // The expenses go with the totals, exactly as they were summed.
+    // The expenses exactly as typed, with the discounts and the rounding:
+    // the save's totals step (the invoice's one writer) sums them with the
+    // lines.
     for (const auto &campo : documents::valoriTrasporto(dati.trasporto, campiTrasporto))
         if (campo.first != cf("spese"))
             v.append(campo);
-    v += documents::campiTotaliAcquisto(*totali);
+    v += Values{{cf("spese"), dati.spese},
+                {cf("sconto1"), dati.sconto1},
+                {cf("sconto2"), dati.sconto2},
+                {cf("arro"), dati.arrotondamento}};
     s.testata = v;
     s.stato = {{cf("fl1ts"), FatturaConfermata}};
     const documents::DocumentoMagazzino m =

@@ -3,6 +3,7 @@
 #include "core/formato.h"
 #include "core/righe_griglia.h"
 #include "documents/conversione_documento.h"
+#include "documents/dichiarazione.h"
 #include "documents/totali_acquisto.h"
 #include "items/giacenze.h"
 #include "purchases/delivery/ricevimento.h"
@@ -142,7 +143,7 @@ Result<AperturaControfattura> aperturaControfattura(const Database &db, const Ch
         return a;
     const Row &o = **letta;
     a.trovata = true;
-    a.evasa = orders::ordineEvaso(o);
+    a.evasa = documents::statoDi(orders::disposizioneOrdiniFornitori().testata, o) != documents::Stato::Aperto;
     a.bolla = notaRicevuta(o);
     const auto numero = [&o](const char *campo, QString &casella) {
         if (!campoVuoto(o, sf(campo)))
@@ -236,11 +237,9 @@ LetturaControfattura leggiControfattura(const ControfatturaDigitata &d)
     return l;
 }
 
-Result<EsitoControfattura> creaControfattura(const Database &db, const ChiaveDocumento &k, const DatiControfattura &d,
-                                              const QString &ivaTrasporto)
+Result<EsitoControfattura> creaControfattura(const Database &db, const ChiaveDocumento &k, const DatiControfattura &d)
 {
-    static const TableDecl testaof = tabellaTestaof();
-    static const TableDecl ordinif = tabellaOrdinif();
+    const documents::DichiarazioneDocumento &tipoFattura = regoleFattureFornitori();
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
@@ -258,7 +257,7 @@ Result<EsitoControfattura> creaControfattura(const Database &db, const ChiaveDoc
     // Only an open source: a note made by the receipt window reaches an
     // invoice through the import, and a source is invoiced once.
     conv.controlla = [](const Database &, const Row &testata) -> Status {
-        if (orders::ordineEvaso(testata))
+        if (documents::statoDi(orders::disposizioneOrdiniFornitori().testata, testata) != documents::Stato::Aperto)
             return fail(notaRicevuta(testata) ? MsgBollaDaImportare : delivery::MsgOrdineGiaEvaso);
         return {};
     };
@@ -271,14 +270,14 @@ Result<EsitoControfattura> creaControfattura(const Database &db, const ChiaveDoc
     conv.campoStatoOrigine = sf("fl2ts");
     conv.statoOrigine = orders::StatoFatturato;
     conv.destinazione = disposizioneFattureFornitori();
-    conv.dichiarazioneTestata = &testaof;
-    conv.dichiarazioneRighe = &ordinif;
+    conv.dichiarazioneTestata = tipoFattura.dichiarazioneTestata;
+    conv.dichiarazioneRighe = tipoFattura.dichiarazioneRighe;
     conv.anno = k.anno;
     conv.serie = tipo->serie;
     conv.numeroDigitato = d.numero;
     conv.soloSottoUltimo = false;
     conv.numeroInUso = controfatturaGiaCreata({k.societa, k.anno, d.numero});
-    conv.testata = [&d, &k, &dataFornitore, annoFornitore](const Row &o) {
+    conv.testata = [&d, &dataFornitore, annoFornitore](const Row &o) {
         Values v = {{sf("dataor"), d.data.toString(Qt::ISODate)},
                     {sf("codfor"), o.value(sf("codfor"))},
                     {sf("dscfornitore"), o.value(sf("dscfornitore"))},
@@ -287,8 +286,8 @@ Result<EsitoControfattura> creaControfattura(const Database &db, const ChiaveDoc
                     {sf("numfa"), d.numeroFornitore},
                     {sf("tipodoc"), TipoFatturaAcquistoImmediata.leftJustified(13, QLatin1Char(' '))},
                     {sf("fl2ts"), FatturaRegistrataF},
-                    {sf("annord"), k.anno},
-                    {sf("numord"), k.numero}};
+                    {sf("sconto1"), d.sconto1},
+                    {sf("sconto2"), d.sconto2}};
         return v + documents::valoriTrasporto(d.trasporto, {sf("colli"), sf("peso"), sf("spese"), sf("note"), sf("causa")});
     };
     conv.stato = {{sf("fl1ts"), FatturaConfermata}};
@@ -301,37 +300,29 @@ Result<EsitoControfattura> creaControfattura(const Database &db, const ChiaveDoc
     // loaded once; an order's lines hold none and post here.
     conv.collegaRighe = true;
     conv.riprendeMovimenti = true;
-    // The header's totals, computed from the delivered lines with the
-    // typed discounts and expenses, never from what a window showed.
-    conv.totali = [&k, &d, &ivaTrasporto](const Database &db2, const ChiaveDocumento &fattura) -> Status {
-        documents::TerminiAcquisto t;
-        t.sconto1 = d.sconto1;
-        t.sconto2 = d.sconto2;
-        t.spese = Decimal::fromDouble(d.trasporto.spese);
-        t.ivaTrasporto = ivaTrasporto;
-        auto totali = documents::totaliAcquisto(db2, orders::disposizioneOrdiniFornitori(), k,
-                                                documents::VarianteAcquisto::daOrdine(), t);
-        if (!totali)
-            return totali.failure();
-        auto u = db2.update(sf("testaof"), documents::campiTotaliAcquisto(*totali),
-                            {{sf("codutente"), fattura.societa}, {sf("anno"), fattura.anno}, {sf("numero"), fattura.numero}});
-        if (!u)
-            return u.failure();
-        return {};
+    // The header's totals, by the invoice's own writer over the invoice's
+    // own lines, with the discounts and expenses its header now holds, as
+    // the window computed them over the delivered lines it copied.
+    conv.totali = documents::passoTotaliAcquisto(disposizioneFattureFornitori(), documents::VarianteAcquisto::daOrdine());
+    // The source becomes invoiced and keeps its marks of it; what shows
+    // the link (the invoice naming its source, the source the supplier's
+    // invoice) is written from it.
+    conv.altriStatiOrigine = {{sf("fl1ts"), orders::OrdineEvaso}, {sf("fl3ts"), orders::StatoFatturato}};
+    documents::CampiCollegamento collegamento;
+    collegamento.testata = [](const QList<std::pair<ChiaveDocumento, Row>> &origini) -> Values {
+        if (origini.size() != 1)
+            return {};
+        return {{sf("annord"), origini.first().first.anno}, {sf("numord"), origini.first().first.numero}};
     };
-    // The source keeps the supplier's invoice and is marked invoiced.
-    conv.dopo = [&k, &d, &dataFornitore, annoFornitore](const Database &db2, const ChiaveDocumento &) -> Status {
-        auto u = db2.update(sf("testao"),
-                            {{sf("tipodoc"), TipoFatturaAcquistoImmediata.leftJustified(13, QLatin1Char(' '))},
-                             {sf("annofa"), annoFornitore},
-                             {sf("datafa"), dataFornitore},
-                             {sf("numfa"), d.numeroFornitore},
-                             {sf("fl1ts"), orders::OrdineEvaso},
-                             {sf("fl3ts"), sf("F")}},
-                            {{sf("codutente"), k.societa}, {sf("anno"), k.anno}, {sf("numero"), k.numero}});
-        if (!u)
-            return u.failure();
-        // Invoiced, the source is worth what was delivered.
+    collegamento.sullOrigine = [](const Row &fattura, const Row &) -> Values {
+        return {{sf("tipodoc"), fattura.value(sf("tipodoc"))},
+                {sf("annofa"), fattura.value(sf("annofa"))},
+                {sf("datafa"), fattura.value(sf("datafa"))},
+                {sf("numfa"), fattura.value(sf("numfa"))}};
+    };
+    conv.collegamento = collegamento;
+    // Invoiced, the source is worth what was delivered.
+    conv.dopo = [&k](const Database &db2, const ChiaveDocumento &) -> Status {
         return orders::scriviTotaliOrdineFornitore(db2, k);
     };
     auto esito = documents::converti(db, conv);

@@ -2,7 +2,7 @@
 // A supplier invoice made from a supplier order, or from a delivery note
 // entered by hand, still open: the window's opening values, the checks of
 // what the user typed in their order, and the invoice itself, written in
-// one transaction: its header with the totals of the delivered lines, a
+// one transaction: its header with the totals of its own lines, a
 // reference line naming the source, a copy of each delivered line linked
 // to its source line, the goods loaded into stock once, the series raised
 // only upward, and the source marked invoiced with the supplier's own
@@ -138,9 +138,12 @@ struct EsitoControfattura {
 // with MsgBollaDaImportare), one without a
 // delivered line with MsgSenzaRigheConsegnate, an invoice number in use
 // with controfatturaGiaCreata, an eighth VAT code or a line with an amount
-// and no code by the totals' refusals.  `ivaTrasporto` is the company's
-// VAT code for transport costs.
+// and no code by the totals' refusals.  The invoice's totals are its own
+// lines', by the invoice's writer with the company's transport code; its
+// lines are linked to the source's, and that link alone names the source
+// (the header's `annord`/`numord` and the source's supplier invoice are
+// written from it).
 Result<EsitoControfattura> creaControfattura(const data::Database &db, const documents::ChiaveDocumento &origine,
-                                              const DatiControfattura &d, const QString &ivaTrasporto);
+                                              const DatiControfattura &d);
 
 } // namespace vesk::purchases::invoices

@@ -2,6 +2,7 @@
 
 #include "core/formato.h"
 #include "core/righe_griglia.h"
+#include "documents/conversione_documento.h"
 #include "documents/dichiarazione.h"
 #include "documents/riepiloghi.h"
 #include "documents/stati.h"
@@ -26,41 +27,36 @@ QString campoFattura(const Row &r, const QString &campo)
     return !r.has(campo) || r.isNull(campo) ? QString() : rtrim(r.text(campo));
 }
 
-// A delivery note or order this invoice took, by its `testao` key.
-struct OrigineFattura {
-    ChiaveDocumento chiave;
-    bool nota = false;          // named by a reference line: back to a delivery note
-};
-
-// Gives back the supplier document `o`: a note named by a reference line
-// is invoiceable again, the source of a direct conversion goes back to
-// what it was before (a delivery note when it has a note date, else an
-// open order).  A document gone since, or no longer invoiced, is passed
-// over.
-Status restituisci(const Database &db, const OrigineFattura &o)
+// Gives back the supplier document `o` an invoice's lines were made
+// from: an order invoiced directly (it carries the invoice's type the
+// conversion gave it) is an open order again; a delivery note imported is
+// invoiceable again.  A document gone since, or no longer invoiced, only
+// loses its mark of being in an invoice.
+Status restituisci(const Database &db, const ChiaveDocumento &o)
 {
     const documents::Disposizione d = orders::disposizioneOrdiniFornitori();
-    auto letta = documents::leggiTestata(db, d, o.chiave);
+    auto letta = documents::leggiTestata(db, d, o);
     if (!letta)
         return letta.failure();
     if (!letta->has_value())
         return {};
     const Row &t = **letta;
-    if (documents::statoDi(d.testata, t) == documents::Stato::Fatturato) {
-        const bool nota = o.nota || !campoFattura(t, ff("datbol")).isEmpty();
-        if (auto c = documents::cambiaStato(db, d, o.chiave, ff("fl2ts"), nota ? orders::StatoRicevuto : orders::StatoOrdine,
+    if (documents::statoDelCampo(d.testata, t, ff("fl2ts")) == documents::Stato::Fatturato) {
+        const bool diretta =
+            campoFattura(t, ff("tipodoc")).compare(TipoFatturaAcquistoImmediata, Qt::CaseInsensitive) == 0;
+        if (auto c = documents::cambiaStato(db, d, o, ff("fl2ts"), diretta ? orders::StatoOrdine : orders::StatoRicevuto,
                                             documents::Azione::Restituisci);
             !c)
             return c;
         // An order invoiced directly is open again: no longer marked as
         // gone out, so it can be received or invoiced anew.
-        if (!nota)
-            if (auto c = documents::cambiaStato(db, d, o.chiave, ff("fl1ts"), ff(" "), documents::Azione::Segna); !c)
+        if (diretta)
+            if (auto c = documents::cambiaStato(db, d, o, ff("fl1ts"), QString(), documents::Azione::Segna); !c)
                 return c;
     }
     // Its mark of being in an invoice goes, through the core like every
     // header write of a document.
-    return documents::cambiaStato(db, d, o.chiave, ff("fl3ts"), ff(" "), documents::Azione::Segna);
+    return documents::cambiaStato(db, d, o, ff("fl3ts"), QString(), documents::Azione::Segna);
 }
 
 } // namespace
@@ -82,25 +78,7 @@ Result<std::optional<Row>> leggiFattura(const Database &db, const ChiaveDocument
 
 Result<Row> fatturaPresente(const Database &db, const ChiaveDocumento &k)
 {
-    auto letta = leggiFattura(db, k);
-    if (!letta)
-        return letta.failure();
-    if (!letta->has_value())
-        return fail(fatturaScomparsa(k), Causa::Scomparsa);
-    return **letta;
-}
-
-Result<Row> fatturaModificabile(const Database &db, const ChiaveDocumento &k)
-{
-    auto t = fatturaPresente(db, k);
-    if (t && fatturaBloccata(*t))
-        return fail(MsgFatturaBloccata);
-    return t;
-}
-
-bool fatturaBloccata(const Row &t)
-{
-    return documents::statoDelCampo(ff("testaof"), t, ff("fl1ts")) == documents::Stato::Bloccato;
+    return documents::testataDi(db, regoleFattureFornitori(), k);
 }
 
 Result<documents::EsitoSalvataggio> salvaTestataFattura(const Database &db, const TestataFatturaFornitore &t)
@@ -108,7 +86,6 @@ Result<documents::EsitoSalvataggio> salvaTestataFattura(const Database &db, cons
     const auto data = leggiData(t.data);
     if (!data)
         return fail(MessaggioDataNonCorretta);
-    static const TableDecl testaof = tabellaTestaof();
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
@@ -119,11 +96,11 @@ Result<documents::EsitoSalvataggio> salvaTestataFattura(const Database &db, cons
         return fail(numeroFatturaInUso(t.chiave));
     if (!t.nuova && !letta->has_value())
         return fail(fatturaScomparsa(t.chiave), Causa::Scomparsa);
-    if (!t.nuova && fatturaBloccata(**letta))
-        return fail(MsgFatturaBloccata);
+    if (!t.nuova)
+        if (const QString r = documents::rifiutoModifica(regoleFattureFornitori(), **letta); !r.isEmpty())
+            return fail(r);
     documents::SalvataggioDocumento sv;
     documents::applica(regoleFattureFornitori(), sv);
-    sv.dichiarazioneTestata = &testaof;
     sv.chiave = t.chiave;
     sv.nuovo = t.nuova;
     sv.serie = t.nuova ? t.serie : QString();
@@ -165,7 +142,7 @@ Result<bool> bloccaSbloccaFattura(const Database &db, const ChiaveDocumento &k)
     auto t = fatturaPresente(db, k);
     if (!t)
         return t.failure();
-    const bool bloccata = fatturaBloccata(*t);
+    const bool bloccata = documents::statoDi(disposizioneFattureFornitori().testata, *t) == documents::Stato::Bloccato;
     QString valore = FatturaBloccata;
     if (bloccata)
         valore = campoFattura(*t, ff("fl2ts")).compare(FatturaRegistrataF, Qt::CaseInsensitive) == 0 ? FatturaConfermata
@@ -184,9 +161,11 @@ Status eliminaFattura(const Database &db, const ChiaveDocumento &k)
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto t = fatturaModificabile(db, k);
+    auto t = fatturaPresente(db, k);
     if (!t)
         return t.failure();
+    if (const QString r = documents::rifiutoModifica(regoleFattureFornitori(), *t); !r.isEmpty())
+        return fail(r);
     const QString tipo = campoFattura(*t, ff("tipodoc"));
     auto movimenta = delivery::tipoMovimenta(db, tipo);
     if (!movimenta)
@@ -194,19 +173,12 @@ Status eliminaFattura(const Database &db, const ChiaveDocumento &k)
     auto serie = orders::serieDelTipo(db, tipo);
     if (!serie)
         return serie.failure();
-    // The documents to give back, read before the lines go.
-    QList<OrigineFattura> origini;
-    auto riferimenti = db.query(ff("SELECT annobo, numbol FROM ordinif WHERE codutente = ? AND bannoc = ? AND bnumer = ? "
-                                  "AND tipmov = ? AND COALESCE(numbol, 0) <> 0 ORDER BY bns"),
-                                {k.societa, k.anno, k.numero, ff("NO")});
-    if (!riferimenti)
-        return riferimenti.failure();
-    for (const Row &r : std::as_const(*riferimenti))
-        origini.append({{k.societa, int(r.isNull(ff("annobo")) ? 0 : r.integer(ff("annobo"))), r.integer(ff("numbol"))},
-                        true});
-    const qint64 numord = t->isNull(ff("numord")) ? 0 : t->integer(ff("numord"));
-    if (numord != 0)
-        origini.append({{k.societa, int(t->isNull(ff("annord")) ? 0 : t->integer(ff("annord"))), numord}, false});
+    // The documents to give back, by the links of the invoice's lines,
+    // read before the deletion forgets them.
+    auto origini = documents::documentiCollegati(db, disposizioneFattureFornitori(), k,
+                                                 orders::disposizioneOrdiniFornitori());
+    if (!origini)
+        return origini.failure();
 
     documents::EliminazioneDocumento e;
     e.disposizione = disposizioneFattureFornitori();
@@ -214,9 +186,9 @@ Status eliminaFattura(const Database &db, const ChiaveDocumento &k)
     e.serie = *serie;
     e.magazzino = items::Documento::CancellaFatturaFornitore;
     e.movimentaMagazzino = *movimenta;
-    e.dopo = [origini](const Database &d, const ChiaveDocumento &) -> Status {
-        for (const OrigineFattura &o : origini)
-            if (Status r = restituisci(d, o); !r)
+    e.dopo = [o = *origini](const Database &d, const ChiaveDocumento &) -> Status {
+        for (const ChiaveDocumento &origine : o)
+            if (Status r = restituisci(d, origine); !r)
                 return r;
         return {};
     };

@@ -34,15 +34,10 @@ QDate dataNuovaFattura(int anno, const QDate &oggi = QDate::currentDate());
 // The stored header, none when the invoice is not on file.
 Result<std::optional<data::Row>> leggiFattura(const data::Database &db, const documents::ChiaveDocumento &chiave);
 
-// Whether the stored header is blocked.
-bool fatturaBloccata(const data::Row &testata);
-
 // The stored header; an invoice not on file is refused with
-// fatturaScomparsa.
+// fatturaScomparsa.  Whether it may be changed is its state's to say
+// (documents::rifiutoModifica on the kind).
 Result<data::Row> fatturaPresente(const data::Database &db, const documents::ChiaveDocumento &chiave);
-// The same, and a blocked invoice refused with MsgFatturaBloccata: the
-// header of an invoice that may be changed.
-Result<data::Row> fatturaModificabile(const data::Database &db, const documents::ChiaveDocumento &chiave);
 
 // The header as the editor saves it.
 struct TestataFatturaFornitore {
@@ -76,11 +71,13 @@ Result<QuantitaFattura> quantitaFattura(const data::Database &db, const document
 Result<bool> bloccaSbloccaFattura(const data::Database &db, const documents::ChiaveDocumento &chiave);
 
 // Deletes the invoice: its own lines' postings taken back, lines taken
-// over from delivery notes giving their postings back to the notes, the
-// notes its reference lines name invoiceable again, the order or note it
-// was made from open again, the series given its number back when it is
-// the last.  Refused with MsgFatturaBloccata while blocked and with
-// fatturaScomparsa when gone; nothing is written on a failure.
+// over from delivery notes giving their postings back to the notes, every
+// document its lines were made from (found by their links, never by the
+// reference fields) given back: a note imported becomes invoiceable
+// again, an order invoiced directly an open order; the series given its
+// number back when it is the last.  Refused with MsgFatturaBloccata while
+// blocked and with fatturaScomparsa when gone; nothing is written on a
+// failure.
 Status eliminaFattura(const data::Database &db, const documents::ChiaveDocumento &chiave);
 
 } // namespace vesk::purchases::invoices

@@ -1,6 +1,8 @@
 #include "purchases/invoices/fatture_fornitori.h"
 
 #include "data/database.h"
+#include "documents/totali_acquisto.h"
+#include "purchases/invoices/invoices.h"
 #include "tables/numerazione.h"
 
 namespace vesk::purchases::invoices {
@@ -16,12 +18,7 @@ std::optional<qint64> numeroFatturaFornitore(const QString &testo)
 
 Result<QString> ivaTrasporto(const data::Database &db, int societa)
 {
-    auto r = db.first(QStringLiteral("SELECT ivatra FROM utenti WHERE codutente = ?"), {societa});
-    if (!r)
-        return r.failure();
-    if (!r->has_value() || (**r).isNull(QStringLiteral("ivatra")))
-        return QString();
-    return data::rtrim((**r).text(QStringLiteral("ivatra")));
+    return documents::ivaTrasportoSocieta(db, societa);
 }
 
 QString fatturaScomparsa(const documents::ChiaveDocumento &chiave)
@@ -42,15 +39,30 @@ documents::Disposizione disposizioneFattureFornitori()
 
 const documents::DichiarazioneDocumento &regoleFattureFornitori()
 {
+    static const data::TableDecl testaof = tabellaTestaof();
+    static const data::TableDecl ordinif = tabellaOrdinif();
     static const documents::DichiarazioneDocumento d = [] {
         documents::DichiarazioneDocumento r;
-        r.nome = QStringLiteral("fatture fornitori");
+        r.nome = TipoFattureFornitori;
         r.disposizione = disposizioneFattureFornitori();
-        r.totali = documents::FamigliaTotali::Righe;
+        r.dichiarazioneTestata = &testaof;
+        r.dichiarazioneRighe = &ordinif;
+        // Every save stores the invoice's totals over its own lines.
+        r.totali = documents::FamigliaTotali::Acquisto;
         // The number comes from the opener (the series' last plus one); a
         // number above the series' last raises it, one below leaves it.
         r.numerazione.fonte = documents::FonteNumero::Dato;
         r.tabellaStati = r.disposizione.testata;
+        // A registered invoice has no status; confirming it posts its
+        // costs ("E"); blocking it ("T") keeps it as it was passed to the
+        // accounts until it is unblocked.
+        using documents::Stato;
+        r.stati = {{QStringLiteral("fl1ts"),
+                    {{QString(), Stato::Aperto}, {FatturaConfermata, Stato::Confermato}, {FatturaBloccata, Stato::Bloccato}},
+                    Stato::Aperto}};
+        // A blocked invoice refuses every change in its own words.
+        r.testoStato = [](Stato s) { return s == Stato::Bloccato ? MsgFatturaBloccata : QString(); };
+        r.scomparso = fatturaScomparsa;
         return r;
     }();
     return d;

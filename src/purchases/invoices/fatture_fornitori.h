@@ -44,9 +44,13 @@ QString fatturaScomparsa(const documents::ChiaveDocumento &chiave);
 // `testaof`/`ordinif` on the purchase form, listed by `fl1ts`.
 documents::Disposizione disposizioneFattureFornitori();
 
-// The kind "fatture fornitori": totals of the stored lines, the number the
-// opener gives raising the document type's series (never lowering it),
-// states on `testaof`.
+// The kind "fatture fornitori": every save stores the purchase totals of
+// the invoice's own lines (documents/totali_acquisto.h), the number the
+// opener gives raises the document type's series (never lowering it), the
+// states of `testaof` (`fl1ts`: none registered, "E" confirmed, "T"
+// blocked) declared with it, a blocked invoice refused with
+// MsgFatturaBloccata.
+inline const QString TipoFattureFornitori = QStringLiteral("fatture fornitori");
 const documents::DichiarazioneDocumento &regoleFattureFornitori();
 
 // The invoice editor's opening: the invoice `chiave`; one not on file is

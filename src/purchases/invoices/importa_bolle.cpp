@@ -3,6 +3,7 @@
 #include "core/formato.h"
 #include "data/decimal.h"
 #include "data/guasti.h"
+#include "documents/conversione_documento.h"
 #include "documents/dichiarazione.h"
 #include "documents/stati.h"
 #include "items/giacenze.h"
@@ -39,14 +40,22 @@ ChiaveDocumento chiaveDi(const Row &t)
     return {int(interoBolla(t, ib("codutente"))), int(interoBolla(t, ib("anno"))), interoBolla(t, ib("numero"))};
 }
 
-// The mark of a note, set or cleared; the mark is not a status, so the
-// note's state does not stand in its way.
-Status marca(const Database &db, const ChiaveDocumento &k, bool segnata)
+// The mark of notes, set or cleared, through the core like every status
+// write; the mark is not a status, so the notes' state does not stand in
+// its way.
+Status marca(const Database &db, const QList<ChiaveDocumento> &note, bool segnata)
 {
-    auto u = db.update(ib("testao"), {{ib("selezione"), segnata ? ib("X") : ib(" ")}},
-                       {{ib("codutente"), k.societa}, {ib("anno"), k.anno}, {ib("numero"), k.numero}});
-    if (!u)
-        return u.failure();
+    if (note.isEmpty())
+        return {};
+    documents::CambioStati c;
+    c.disposizione = orders::disposizioneOrdiniFornitori();
+    c.documenti = note;
+    c.campo = ib("selezione");
+    c.valore = segnata ? ib("X") : QString();
+    c.azione = documents::Azione::Segna;
+    auto r = documents::cambiaStati(db, c);
+    if (!r)
+        return r.failure();
     return {};
 }
 
@@ -99,7 +108,7 @@ Result<bool> segnaBolla(const Database &db, const ChiaveDocumento &k, qint64 for
     if (!letta->has_value() || !inAttesa(**letta, fornitore))
         return fail(MsgBollaNonInAttesa, Causa::Scomparsa);
     const bool segnata = campoBolla(**letta, ib("selezione")).compare(ib("X"), Qt::CaseInsensitive) != 0;
-    if (Status s = marca(db, k, segnata); !s)
+    if (Status s = marca(db, {k}, segnata); !s)
         return s.failure();
     if (Status c = tx.commit(); !c)
         return c.failure();
@@ -130,9 +139,11 @@ Result<QList<Row>> righeBolla(const Database &db, const ChiaveDocumento &nota)
 // notes still waiting, with their lines, and the others.
 Result<Importazione> leggiImportazione(const Database &db, const ChiaveDocumento &k)
 {
-    auto letta = fatturaModificabile(db, k);
+    auto letta = fatturaPresente(db, k);
     if (!letta)
         return letta.failure();
+    if (const QString r = documents::rifiutoModifica(regoleFattureFornitori(), *letta); !r.isEmpty())
+        return fail(r);
     Importazione imp;
     imp.fattura = *letta;
     imp.fornitore = interoBolla(imp.fattura, ib("codfor"));
@@ -193,9 +204,8 @@ Result<EsitoImportazione> importaBolle(const Database &db, const ChiaveDocumento
         auto ancora = leggiImportazione(db, k);
         if (!ancora)
             return ancora.failure();
-        for (const ChiaveDocumento &v : std::as_const(ancora->vecchie))
-            if (Status s = marca(db, v, false); !s)
-                return s.failure();
+        if (Status s = marca(db, ancora->vecchie, false); !s)
+            return s.failure();
         if (Status c = tx.commit(); !c)
             return c.failure();
         e.messaggio = MsgNessunaBollaSelezionata;
@@ -217,11 +227,10 @@ Result<EsitoImportazione> importaBolle(const Database &db, const ChiaveDocumento
     // included, in the notes' order.
     for (const BollaPresa &b : std::as_const(imp.prese)) {
         const ChiaveDocumento nota = chiaveDi(b.testata);
+        // The reference line; the note's key it shows is written from the
+        // link of the lines after it.
         documents::RigaDocumento riferimento;
         riferimento.campi = rigaRiferimento(b.testata);
-        // The reference names the note by its key, so that deleting the
-        // invoice makes the note invoiceable again.
-        riferimento.campi += {{ib("numbol"), nota.numero}, {ib("annobo"), nota.anno}};
         s.righe.append(riferimento);
         for (const Row &r : b.righe) {
             documents::RigaDocumento copia;
@@ -255,14 +264,13 @@ Result<EsitoImportazione> importaBolle(const Database &db, const ChiaveDocumento
             if (chiaveDi(ancora->prese[i].testata) != chiaveDi(imp.prese[i].testata) ||
                 !stesseRighe(ancora->prese[i].righe, imp.prese[i].righe))
                 return fail(MsgBolleCambiate);
-        for (const ChiaveDocumento &v : std::as_const(ancora->vecchie))
-            if (Status m = marca(d, v, false); !m)
-                return m;
-        const QVariant dataFattura =
-            ancora->fattura.isNull(ib("dataor")) ? QVariant() : QVariant(ancora->fattura.text(ib("dataor")).left(10));
+        if (Status m = marca(d, ancora->vecchie, false); !m)
+            return m;
         const documents::Disposizione o = orders::disposizioneOrdiniFornitori();
+        QList<ChiaveDocumento> note;
         for (const BollaPresa &b : std::as_const(imp.prese)) {
             const ChiaveDocumento nota = chiaveDi(b.testata);
+            note.append(nota);
             if (Status c = documents::cambiaStato(d, o, nota, ib("fl2ts"), orders::StatoFatturato,
                                                   documents::Azione::Converti);
                 !c)
@@ -271,16 +279,25 @@ Result<EsitoImportazione> importaBolle(const Database &db, const ChiaveDocumento
                                                   documents::Azione::Segna);
                 !c)
                 return c;
-            auto u = d.update(ib("testao"),
-                              {{ib("annofa"), k.anno},
-                               {ib("numfa"), k.numero},
-                               {ib("datafa"), dataFattura},
-                               {ib("selezione"), ib(" ")}},
-                              {{ib("codutente"), nota.societa}, {ib("anno"), nota.anno}, {ib("numero"), nota.numero}});
-            if (!u)
-                return u.failure();
         }
-        return {};
+        if (Status m = marca(d, note, false); !m)
+            return m;
+        // What shows the link: each note's reference line names the note,
+        // each note names this invoice.
+        documents::CampiCollegamento c;
+        c.origine = o;
+        c.solo = note;
+        c.rigaRiferimento = [](const ChiaveDocumento &nota, const Row &t) -> Values {
+            if (campoBolla(t, ib("datbol")).isEmpty())
+                return {};
+            return {{ib("numbol"), nota.numero}, {ib("annobo"), nota.anno}};
+        };
+        c.sullOrigine = [](const Row &fattura, const Row &) -> Values {
+            return {{ib("annofa"), fattura.value(ib("anno"))},
+                    {ib("numfa"), fattura.value(ib("numero"))},
+                    {ib("datafa"), fattura.isNull(ib("dataor")) ? QVariant() : QVariant(fattura.text(ib("dataor")).left(10))}};
+        };
+        return documents::scriviCollegamento(d, disposizioneFattureFornitori(), k, c);
     };
     auto salvata = documents::salva(db, s);
     if (!salvata)

@@ -1,9 +1,8 @@
 // Tables `testaof` and `ordinif`, declared from the documents' shared
-// purchase layouts, and the states of a supplier invoice.
+// purchase layouts, and the kind of a supplier invoice.
 
 #include "purchases/invoices/invoices.h"
 
-#include "documents/stati.h"
 #include "purchases/invoices/fatture_fornitori.h"
 #include "purchases/orders/orders.h"
 #include "tables/definizioni.h"
@@ -92,27 +91,18 @@ TableDecl tabellaOrdinif()
 
 void registerStates()
 {
-    // A registered invoice has no status; confirming it posts its costs
-    // ("E"); blocking it ("T") keeps it as it was passed to the accounts
-    // until it is unblocked.
-    using documents::Stato;
-    documents::dichiaraStati({s("testaof"),
-                              {{s("fl1ts"),
-                                {{QString(), Stato::Aperto},
-                                 {FatturaConfermata, Stato::Confermato},
-                                 {FatturaBloccata, Stato::Bloccato}},
-                                Stato::Aperto}}});
+    // The kind declares the states of `testaof` with it.
+    documents::dichiaraDocumento(regoleFattureFornitori());
 }
 
 void registerTables(data::Schema &schema)
 {
-    registerStates();
     schema.add(tabellaTestaof());
     schema.add(tabellaOrdinif());
     // The invoice names its payment term; the term is not deleted while an
     // invoice names it.
     schema.addReferrer(s("tabsca"), {s("testaof"), {s("codpagamento")}, tables::RifiutoPagamento});
-    documents::dichiaraDocumento(regoleFattureFornitori());
+    registerStates();
 }
 
 } // namespace vesk::purchases::invoices

@@ -121,7 +121,7 @@ void ord04a::elabora()
         kit::rifiuta(this, l.errore, casella, l.informazione ? Icona::Informazione : Icona::Errore);
         return;
     }
-    auto esito = creaControfattura(db_, chiave_, l.dati, ivaTrasporto_);
+    auto esito = creaControfattura(db_, chiave_, l.dati);
     if (!esito) {
         messaggio(esito.error(), Icona::Errore);
         // A source gone from the archive leaves nothing to invoice here.

@@ -221,7 +221,7 @@ bool ord11::leggiFattura()
     nuova_ = !letta->has_value();
     if (!nuova_) {
         const Row &t = **letta;
-        bloccata_ = fatturaBloccata(t);
+        bloccata_ = documents::statoDi(disposizioneFattureFornitori().testata, t) == documents::Stato::Bloccato;
         if (primaVolta) {
             // The stored name shows when the supplier is gone since.
             campi_.carica(t);

@@ -7,29 +7,28 @@
 
 namespace vesk::purchases::invoices {
 
-const orders::TipoRigaAcquisto &tipoRigaFatturaFornitore()
+documents::DichiarazioneDocumento righeFattureFornitori()
 {
     static const data::TableDecl testaof = tabellaTestaof();
     static const data::TableDecl ordinif = tabellaOrdinif();
-    static const orders::TipoRigaAcquisto t = [] {
-        orders::TipoRigaAcquisto r;
-        r.disposizione = disposizioneFattureFornitori();
+    // The invoice's kind as declared when its tables were registered.
+    documents::DichiarazioneDocumento r =
+        documents::dichiarazione(regoleFattureFornitori().nome).value_or(regoleFattureFornitori());
+    if (!r.dichiarazioneTestata)
         r.dichiarazioneTestata = &testaof;
+    if (!r.dichiarazioneRighe)
         r.dichiarazioneRighe = &ordinif;
-        // Only when the invoice's type moves stock (the store is told so
-        // by the type's flag).
-        r.magazzino = items::Documento::RigaFatturaFornitore;
-        // A blocked invoice was passed to the accounts: its own words.
-        r.testoStato = [](documents::Stato s) {
-            return s == documents::Stato::Bloccato ? MsgFatturaBloccata : QString();
-        };
-        r.unitaDaArticolo = true;
-        r.unitaSenzaArticolo = QStringLiteral("PZ");
-        r.noteSenzaArticolo = true;
-        r.scomparso = fatturaScomparsa;
-        return r;
-    }();
-    return t;
+    // Only when the invoice's type moves stock (the store is told so by
+    // the type's flag).
+    r.magazzino = items::Documento::RigaFatturaFornitore;
+    orders::righeAcquisto(r, {true, QStringLiteral("PZ"), true});
+    r.totaleDalRicevuto = true;
+    // A blocked invoice was passed to the accounts: its own words.
+    r.testoStato = [](documents::Stato s) {
+        return s == documents::Stato::Bloccato ? MsgFatturaBloccata : QString();
+    };
+    r.scomparso = fatturaScomparsa;
+    return r;
 }
 
 } // namespace vesk::purchases::invoices

@@ -13,11 +13,14 @@ namespace vesk::purchases::invoices {
 // refused.
 inline const QString MsgAliquotaIvaErrata = QStringLiteral("ATTENZIONE !!!! Aliquota Iva errata ...");
 
-// The supplier-invoice lines: each store posts, when the invoice's type
-// moves stock, only the change of the delivered quantity since the line's
-// last posting, its deletion takes that back; nothing is stored or
-// deleted while the invoice is blocked.  The unit is the item's, "PZ" for
-// a line without an item, and a note line is never looked up as an item.
-const orders::TipoRigaAcquisto &tipoRigaFatturaFornitore();
+// The supplier-invoice lines: the invoice's kind as its folder declares
+// it (found by its name), with its lines' own rules.  Each store posts,
+// when the invoice's type moves stock, only the change of the delivered
+// quantity since the line's last posting, its deletion takes that back;
+// nothing is stored or deleted while the invoice is blocked.  The unit is
+// the item's, "PZ" for a line without an item, a note line is never
+// looked up as an item, and a line totals its final cost times the
+// delivered quantity: the invoice bills what was delivered.
+documents::DichiarazioneDocumento righeFattureFornitori();
 
 } // namespace vesk::purchases::invoices

@@ -8,7 +8,7 @@ ImpostazioneRigaAcquisto impostazioneOrd01()
 {
     ImpostazioneRigaAcquisto i;
     i.titolo = QStringLiteral("Ordini-Inserimento Articolo");
-    i.tipo = &purchases::orders::tipoRigaOrdineFornitore();
+    i.tipo = purchases::orders::regoleOrdiniFornitori();
     i.puntoDecimale = true;
     // A typed "1.234" reads as one point two three four: a base cost of a
     // thousand or more is refused rather than read a thousand times too

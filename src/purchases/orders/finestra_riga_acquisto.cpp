@@ -207,7 +207,7 @@ bool FinestraRigaAcquisto::carica()
     if (!apriArchivioSocieta(db_))
         return false;
     // List, date and stock flag are the document's own, read by its key.
-    auto d = leggiDocumentoAcquisto(db_, *imp_.tipo, chiave_);
+    auto d = leggiDocumentoAcquisto(db_, imp_.tipo, chiave_);
     if (!d) {
         errore(d.error());
         return false;
@@ -238,14 +238,14 @@ bool FinestraRigaAcquisto::caricaRiga(const QString &articolo)
     Command2->setEnabled(true);
     salvata_.reset();
     if (riga_ != 0) {
-        auto r = rigaAcquisto(db_, *imp_.tipo, chiave_, riga_);
+        auto r = rigaAcquisto(db_, imp_.tipo, chiave_, riga_);
         if (!r) {
             errore(r.error());
             return false;
         }
         salvata_ = *r;
     }
-    auto n = prossimaRiga(db_, *imp_.tipo, chiave_);
+    auto n = prossimaRiga(db_, imp_.tipo, chiave_);
     if (!n) {
         errore(n.error());
         return false;
@@ -320,18 +320,18 @@ bool FinestraRigaAcquisto::provaQuantita()
     const auto q = numero(colliw, QStringLiteral("Q.Ordinata"));
     if (!q)
         return false;
-    if (*q == 0) {
+    if (q->isZero()) {
         kit::rifiuta(this, MsgQuantitaOrdinataZero, colliw);
         return false;
     }
-    if (*q < 0) {
+    if (*q < Decimal()) {
         kit::rifiuta(this, MsgQuantitaNegativa, colliw);
         return false;
     }
     const auto ricevuta = numero(quanciw, QStringLiteral("Q.Consegnata"));
     if (!ricevuta)
         return false;
-    if (*ricevuta < 0) {
+    if (*ricevuta < Decimal()) {
         kit::rifiuta(this, MsgQuantitaNegativa, quanciw);
         return false;
     }
@@ -340,7 +340,7 @@ bool FinestraRigaAcquisto::provaQuantita()
 
 bool FinestraRigaAcquisto::modificaRifiutata()
 {
-    auto no = rifiutoModifica(db_, *imp_.tipo, chiave_);
+    auto no = rifiutoModifica(db_, imp_.tipo, chiave_);
     if (!no) {
         messaggio(no.error(), Icona::Errore);
         return true;
@@ -378,7 +378,7 @@ bool FinestraRigaAcquisto::salva()
     struct Lettura {
         QLineEdit *box;
         const char16_t *etichetta;
-        double *valore;
+        Decimal *valore;
     };
     const Lettura letture[] = {
         {costobw, u"Costo Base", &r.costoBase}, {sco1w, u"1° Sc.", &r.sconto1},     {sco2w, u"2° Sc.", &r.sconto2},
@@ -391,7 +391,7 @@ bool FinestraRigaAcquisto::salva()
             return false;
         *l.valore = *v;
     }
-    auto salvata = salvaRigaAcquisto(db_, *imp_.tipo, r);
+    auto salvata = salvaRigaAcquisto(db_, imp_.tipo, r);
     if (!salvata) {
         // Refused: the line stays as typed, to be corrected.
         messaggio(salvata.error(), Icona::Errore);
@@ -411,7 +411,7 @@ void FinestraRigaAcquisto::cancella()
     if (!domandaNo(DomandaCancellaRiga, TitoloCancellaRiga, Icona::Errore, this))
         return;
     if (salvata_) {
-        if (Status s = eliminaRigaAcquisto(db_, *imp_.tipo, chiave_, riga_, documento_.movimentaMagazzino); !s) {
+        if (Status s = eliminaRigaAcquisto(db_, imp_.tipo, chiave_, riga_, documento_.movimentaMagazzino); !s) {
             messaggio(s.error(), Icona::Errore);
             return;
         }

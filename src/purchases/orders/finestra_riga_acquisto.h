@@ -14,6 +14,7 @@
 #include "core/registro.h"
 #include "data/database.h"
 #include "items/scelta_barcode_acquisto.h"
+#include "purchases/orders/ordini_fornitori.h"
 #include "purchases/orders/righe_acquisto.h"
 
 #include <QPointer>
@@ -27,7 +28,9 @@ namespace vesk {
 
 struct ImpostazioneRigaAcquisto {
     QString titolo;
-    const purchases::orders::TipoRigaAcquisto *tipo = nullptr;
+    // The kind of the document's lines: its tables, stock rule, refusals
+    // and line rules.
+    documents::DichiarazioneDocumento tipo;
     // A base cost typed with a single "." and no comma reads the dot as the
     // decimal point (the keypad's), and so does the ordered quantity.
     bool puntoDecimale = false;
@@ -135,7 +138,9 @@ private:
     bool invioCosto(QLineEdit *casella);
     void apriScelta(bool daDescrizione);
     void nuovoArticoloTornato();
-    std::optional<double> numero(QLineEdit *casella, const QString &etichetta);
+    // The number a box holds (an empty box: 0), read exactly; none after a
+    // refusal (shown).
+    std::optional<Decimal> numero(QLineEdit *casella, const QString &etichetta);
 
     ImpostazioneRigaAcquisto imp_;
     data::Database db_;

@@ -180,12 +180,12 @@ bool FinestraRigaAcquisto::calcos()
     return true;
 }
 
-std::optional<double> FinestraRigaAcquisto::numero(QLineEdit *casella, const QString &etichetta)
+std::optional<Decimal> FinestraRigaAcquisto::numero(QLineEdit *casella, const QString &etichetta)
 {
     const QString t = casella->text().trimmed();
     if (t.isEmpty())
-        return 0.0;
-    const auto v = leggiNumero(t);
+        return Decimal();
+    const auto v = leggiImporto(t);
     if (!v)
         kit::rifiuta(this, nonNumeroRiga(etichetta, t), casella);
     return v;

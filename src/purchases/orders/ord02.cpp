@@ -211,7 +211,7 @@ bool ord02::leggiOrdine()
     if (!nuovo_) {
         const Row &t = **letta;
         stato_ = campo(t, QStringLiteral("fl2ts"));
-        evaso_ = ordineEvaso(t);
+        evaso_ = documents::statoDi(QStringLiteral("testao"), t) != documents::Stato::Aperto;
         soloLettura_ = !documents::consentita(documents::statoDi(QStringLiteral("testao"), t), documents::Azione::Modifica);
         // The typed boxes are filled once; a later reading shows only
         // what the conversions change.

@@ -14,7 +14,11 @@ using documents::ChiaveDocumento;
 
 namespace {
 
-QString testo(const Row &r, const QString &campo) { return r.isNull(campo) ? QString() : rtrim(r.text(campo)); }
+// The state of a stored order, as the document states read it.
+documents::Stato statoOrdine(const Row &testata)
+{
+    return documents::statoDi(disposizioneOrdiniFornitori().testata, testata);
+}
 
 // The stored header inside the caller's transaction, or the refusal of an
 // order no longer on file.
@@ -42,12 +46,6 @@ Status suRigheEan(const Database &db, const ChiaveDocumento &k, const QString &s
 }
 
 } // namespace
-
-bool ordineEvaso(const Row &testata)
-{
-    return testo(testata, QStringLiteral("fl1ts")).toUpper() == OrdineEvaso ||
-           documents::statoDi(QStringLiteral("testao"), testata) != documents::Stato::Aperto;
-}
 
 QString ordineScomparso(const ChiaveDocumento &k)
 {
@@ -107,15 +105,14 @@ Result<documents::EsitoSalvataggio> salvaTestataOrdine(const Database &db, const
         auto stored = testataPresente(db, t.chiave);
         if (!stored)
             return stored.failure();
-        aperto = !ordineEvaso(*stored);
+        aperto = statoOrdine(*stored) == documents::Stato::Aperto;
     }
     // A received or invoiced order keeps the type its conversion gave it.
     if (aperto && !t.tipo.trimmed().isEmpty())
         v.append({QStringLiteral("tipodoc"), t.tipo.leftJustified(13, QLatin1Char(' '))});
     if (t.nuovo) {
         v.append({QStringLiteral("dataor"), t.data.toString(Qt::ISODate)});
-        v.append({QStringLiteral("fl1ts"), QStringLiteral(" ")});
-        s.stato = {{QStringLiteral("fl2ts"), StatoOrdine}};
+        s.stato = {{QStringLiteral("fl2ts"), StatoOrdine}, {QStringLiteral("fl1ts"), QString()}};
     }
     s.testata = v;
     auto e = documents::salva(db, s);
@@ -134,7 +131,7 @@ Status eliminaOrdine(const Database &db, const ChiaveDocumento &k, const QString
     auto testata = testataPresente(db, k);
     if (!testata)
         return testata.failure();
-    if (ordineEvaso(*testata))
+    if (!documents::consentita(statoOrdine(*testata), documents::Azione::Elimina))
         return fail(MsgOrdineEvasoNonCancellabile);
     documents::EliminazioneDocumento e;
     e.disposizione = disposizioneOrdiniFornitori();
@@ -163,7 +160,8 @@ Result<int> confermaQuantita(const Database &db, const ChiaveDocumento &k)
     auto testata = testataPresente(db, k);
     if (!testata)
         return testata.failure();
-    if (ordineEvaso(*testata))
+    // Only an open order: its goods have not moved yet.
+    if (statoOrdine(*testata) != documents::Stato::Aperto)
         return fail(MsgOrdineEvasoNonModificabile);
     auto righe = db.query(QStringLiteral("SELECT bns, quantita, colli FROM ordini WHERE codutente = ? AND bannoc = ? "
                                          "AND bnumer = ? ORDER BY bns"),
@@ -179,8 +177,8 @@ Result<int> confermaQuantita(const Database &db, const ChiaveDocumento &k)
     for (const Row &r : *righe) {
         // An empty quantity is 0 delivered, not a line left as it was.
         s.righe.append({int(r.integer(QStringLiteral("bns"))),
-                        {{QStringLiteral("quanci"), decimalValue(r.value(QStringLiteral("quantita"))).toDouble()},
-                         {QStringLiteral("collic"), decimalValue(r.value(QStringLiteral("colli"))).toDouble()}},
+                        {{QStringLiteral("quanci"), decimalValue(r.value(QStringLiteral("quantita")))},
+                         {QStringLiteral("collic"), decimalValue(r.value(QStringLiteral("colli")))}},
                         std::nullopt});
     }
     s.dopo = [](const Database &d, const ChiaveDocumento &chiave) {

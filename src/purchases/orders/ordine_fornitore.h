@@ -31,13 +31,12 @@ inline const QString MsgOrdineEvasoNonCancellabile =
 inline const QString MsgOrdineEvasoNonModificabile =
     QStringLiteral("ATTENZIONE !!!! L' ordine è stato evaso e non può essere modificato ...");
 
-// `fl1ts` of an order received into a delivery note or invoiced.
+// `fl1ts` of an order received into a delivery note or invoiced: the
+// goods have moved and the order is no longer the user's to change or
+// delete (the document states say so: the order is not open).
 inline const QString OrdineEvaso = QStringLiteral("E");
-
-// Whether the stored header `testata` was received into a delivery note
-// or invoiced: the goods have moved and the order is no longer the
-// user's to change or delete.
-bool ordineEvaso(const data::Row &testata);
+// `selezione` of a delivery note marked for the import into an invoice.
+inline const QString BollaSelezionata = QStringLiteral("X");
 
 // An order that another desktop deleted while this one had it open.
 QString ordineScomparso(const documents::ChiaveDocumento &chiave);

@@ -15,23 +15,28 @@ inline const QString StatoFatturato = QStringLiteral("F");    // taken into a su
 // `testao`/`ordini` on the purchase form, listed and selected by `fl2ts`.
 documents::Disposizione disposizioneOrdiniFornitori();
 
-// The kind "ordini fornitori": totals of the stored lines, the number the
-// opener gives raising the document type's series, states on `testao`.
+// The kind "ordini fornitori": totals of the stored lines and the value of
+// its goods in the header, the number the opener gives raising the
+// document type's series, states on `testao`.  Its lines move no stock
+// (the goods reach stock when the order becomes a delivery note), keep
+// the unit typed, and nothing changes once the order was received or
+// invoiced.
 const documents::DichiarazioneDocumento &regoleOrdiniFornitori();
 
+// The kind "bolle fornitori": the lines of an order once received, in the
+// same rows.  Changed while the note is received, never once it was
+// invoiced; each store posts by the correction rule only what changed
+// since the line's last posting, its deletion takes that back.  The unit
+// is the item's, and a note line is never looked up as an item.
+const documents::DichiarazioneDocumento &regoleBolleFornitori();
+
 // The goods of a supplier order or delivery note as its lists and print
-// value them: each line's amount in the slot of its VAT code, each slot's
-// tax at the rate its code gives, no discount and no transport.  With
-// `consegnato`, what was delivered: each line its final cost times the
-// delivered quantity, to the cent, a line delivered 0 counting nothing;
-// otherwise what was ordered, the lines' stored amounts.  Refused as the
-// purchase totals refuse: an amount without a VAT code, an eighth code.
+// value them (`documents::valoreMerce`).
 Result<documents::TotaliAcquisto> valoreOrdineFornitore(const QList<data::Row> &righe, bool consegnato);
 
-// Stores in the header of the order or note `k` the taxable amount, VAT
-// and total of its goods: an open order by what was ordered, a received
-// or invoiced note by what was delivered.  Lines the totals refuse leave
-// the three empty rather than wrong; a header not on file is left alone.
+// The header totals of the order or note `k`, as its kind's totals step
+// stores them (`documents::scriviTotaliMerce`): for a save that does not
+// take the kind's step.
 Status scriviTotaliOrdineFornitore(const data::Database &db, const documents::ChiaveDocumento &k);
 
 } // namespace vesk::purchases::orders

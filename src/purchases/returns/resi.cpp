@@ -1,7 +1,6 @@
 #include "purchases/returns/resi.h"
 
 #include "data/database.h"
-#include "documents/totali.h"
 #include "sales/delivery/delivery.h"
 
 namespace vesk::purchases::returns {
@@ -30,39 +29,33 @@ const TableDecl &dichiarazioneResmo()
     return t;
 }
 
-documents::PassoDocumento passoTotaliResi()
+const documents::DichiarazioneDocumento &dichiarazioneResi()
 {
-    return [](const Database &db, const documents::ChiaveDocumento &k) -> Status {
-        const documents::Disposizione d = disposizioneResi();
-        auto r = documents::ricalcolaFattura(db, d, k, documents::TerminiFattura{});
-        if (!r)
-            return r.failure();
-        const Values totali{{QStringLiteral("totimp"), QVariant(r->totali.totimp)},
-                            {QStringLiteral("totiva"), QVariant(r->totali.totiva)},
-                            {QStringLiteral("totale"), QVariant(r->totali.totale)}};
-        if (auto u = db.update(d.testata, totali, Values{{d.societa, k.societa}, {d.anno, k.anno}, {d.numero, k.numero}});
-            !u)
-            return u.failure();
-        return {};
-    };
+    static const documents::DichiarazioneDocumento d = [] {
+        documents::DichiarazioneDocumento r;
+        r.nome = TipoResi;
+        r.disposizione = disposizioneResi();
+        r.dichiarazioneTestata = &dichiarazioneReste();
+        r.dichiarazioneRighe = &dichiarazioneResmo();
+        r.regolaRiga = documents::RegolaTotaleRiga::Fattura;
+        r.totali = documents::FamigliaTotali::SoloTotali;
+        r.numerazione.fonte = documents::FonteNumero::Numeratore;
+        r.numerazione.annoAbilitato = true;
+        r.magazzino = items::Documento::Resi;
+        return r;
+    }();
+    return d;
 }
 
 sales::editor::RegoleEditor regoleEditorResi()
 {
     sales::editor::RegoleEditor r;
-    r.disposizione = disposizioneResi();
-    r.dichiarazioneTestata = &dichiarazioneReste();
-    r.dichiarazioneRighe = &dichiarazioneResmo();
-    r.numerazione = {};
-    r.numerazione.fonte = documents::FonteNumero::Numeratore;
-    r.numerazione.annoAbilitato = true;
-    r.totali = passoTotaliResi();
+    r.tipo = dichiarazioneResi();
     r.testataNuova = {{QStringLiteral("regis"), QString()}};
     r.statoNuovo = {};
     r.campoArchivio = CampoArchivio;
     r.campoBolla.clear();
     r.nonPresente = MsgDocumentoNonPresente;
-    r.magazzino = items::Documento::Resi;
     r.magazzinoDalTipo = false;
     // The header has no stamp duty nor series code; agent and payment
     // term stay as stored.

@@ -3,6 +3,7 @@
 // their header stores, and the editor's rules over them.
 
 #include "documents/disposizione.h"
+#include "documents/dichiarazione.h"
 #include "documents/salvataggio.h"
 #include "sales/editor/editor_fatture.h"
 
@@ -30,11 +31,15 @@ documents::Disposizione disposizioneResi();
 const data::TableDecl &dichiarazioneReste();
 const data::TableDecl &dichiarazioneResmo();
 
-// The totals step of a returns document: the taxable amount, VAT and total
-// of its stored lines (each VAT code's amounts rounded once to the cent)
-// stored on the header in `totimp`, `totiva` and `totale`.  The header
-// keeps no VAT summary, stamp duty nor expenses.
-documents::PassoDocumento passoTotaliResi();
+// The kind "resi": the returns tables on the sales form, the invoice
+// family's line total, a new document numbered by its type's series at
+// its first save in a year the series has enabled, the taxable amount,
+// VAT and total of its stored lines (each VAT code's amounts rounded once
+// to the cent) stored by its save in `totimp`, `totiva` and `totale` (the
+// header keeps no VAT summary, stamp duty nor expenses), lines posted by
+// the returns' stock rule, no states.
+inline const QString TipoResi = QStringLiteral("resi");
+const documents::DichiarazioneDocumento &dichiarazioneResi();
 
 // The document editor's rules on the returns tables: lines post stock by
 // the returns rule (whatever the type's stock flag, which the rule does

@@ -22,6 +22,7 @@ void registerTables(data::Schema &schema)
     schema.addReferrer(QStringLiteral("listini"), {testata, {QStringLiteral("codlis")}, tables::RifiutoListino});
     schema.addReferrer(QStringLiteral("aliquote"), {righe, {QStringLiteral("iva")}, tables::RifiutoAliquota});
     schema.addReferrer(QStringLiteral("articoli"), {righe, {QStringLiteral("articoli")}, items::ArticoloMovimentato});
+    documents::dichiaraDocumento(dichiarazioneResi());
 }
 
 } // namespace vesk::purchases::returns

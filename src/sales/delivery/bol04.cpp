@@ -93,8 +93,7 @@ namespace {
 
 documents::DichiarazioneRighe righeBolla()
 {
-    documents::DichiarazioneRighe d;
-    d.disposizione = disposizioneBolle();
+    documents::DichiarazioneRighe d = documents::righeDelTipo(regoleBolle().nome);
     d.cornice = QStringLiteral("rigaBolla");
     d.nascondiPulsantiRiga = true;
     d.nonInListino = QStringLiteral("ATTENZIONE !!!! Articolo non presente in Listino...");

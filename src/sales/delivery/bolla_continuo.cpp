@@ -88,7 +88,7 @@ void trasportoContinuo(Stampa &s, const BollaContinuo &d, int)
 }
 
 // A line with no discount stored has none, so it is marked too.
-bool senzaScontoContinuo(const RigaBollaStampa &r) { return r.sconto.value_or(0) == 0; }
+bool senzaScontoContinuo(const RigaBollaStampa &r) { return r.sconto.value_or(Decimal()).isZero(); }
 
 StampaDichiarata<BollaContinuo, RigaBollaStampa> dichiaraBollaContinuo()
 {
@@ -128,7 +128,7 @@ StampaDichiarata<BollaContinuo, RigaBollaStampa> dichiaraBollaContinuo()
                 }},
         Colonna{463,
                 [](const RigaBollaStampa &r) -> std::optional<QString> {
-                    if (r.totale.value_or(0) != 0 && r.tipo == QStringLiteral("S"))
+                    if (!r.totale.value_or(Decimal()).isZero() && r.tipo == QStringLiteral("S"))
                         return NotaScontoMerce;
                     return std::nullopt;
                 }},

@@ -110,11 +110,16 @@ Result<BollaCreata> creaBollaDaOrdine(const Database &db, const CreazioneBolla &
     conv.stato = {{c("flagfa"), cb.trasporto.gestione}};
     conv.riga = [&cb](const Row &r) { return rigaBolla(r, cb); };
     conv.magazzino = items::Documento::BollaDaOrdine;
-    // The note's own number, known once the series gave it.
+    // The note's own number, known once the series gave it: written
+    // whatever state the new note took (a reason for transport may block
+    // it), as a mark that leaves it as it is.
     conv.dopo = [](const Database &d, const documents::ChiaveDocumento &k) -> Status {
-        if (auto u = d.update(c("bolte"), {{c("numbo"), k.numero}},
-                              {{c("codutente"), k.societa}, {c("anno"), k.anno}, {c("numero"), k.numero}});
-            !u)
+        documents::SalvataggioDocumento s;
+        s.disposizione = disposizioneBolle();
+        s.chiave = k;
+        s.testata = Values{{c("numbo"), k.numero}};
+        s.azione = documents::Azione::Segna;
+        if (auto u = documents::salva(d, s); !u)
             return u.failure();
         return {};
     };

@@ -13,14 +13,13 @@ void registerStates()
     // the letter its reason for transport gives, which keeps the note as it
     // is, like a block, and out of invoicing.
     using documents::Stato;
-    documents::dichiaraStati({QStringLiteral("bolte"),
-                              {{QStringLiteral("flagfa"),
-                                {{BollaDaFatturare, Stato::Aperto},
-                                 {BollaFatturata, Stato::Fatturato},
-                                 {BollaBloccata, Stato::Bloccato}},
-                                Stato::Bloccato,
-                                std::nullopt,
-                                true}}});
+    auto d = regoleBolle();
+    d.stati = {{QStringLiteral("flagfa"),
+                {{BollaDaFatturare, Stato::Aperto}, {BollaFatturata, Stato::Fatturato}, {BollaBloccata, Stato::Bloccato}},
+                Stato::Bloccato,
+                std::nullopt,
+                true}};
+    documents::dichiaraDocumento(d);
 }
 
 void registerTables(data::Schema &schema)
@@ -31,7 +30,6 @@ void registerTables(data::Schema &schema)
     schema.add(tabellaReste());
     schema.add(tabellaResmo());
     documents::dichiaraRiferimentiVendita(schema, QStringLiteral("bolte"), QStringLiteral("bolmo"));
-    documents::dichiaraDocumento(regoleBolle());
     // A delivery note names its document type.
     schema.addReferrer(QStringLiteral("tipodoc"), {QStringLiteral("bolte"), {QStringLiteral("tipodoc")}, tables::RifiutoTipoUsato});
 }

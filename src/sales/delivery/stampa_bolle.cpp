@@ -37,8 +37,11 @@ RigaBollaStampa rigaBollaStampa(const Row &r)
     if (!r.isNull(QStringLiteral("quantita")))
         riga.quantita = r.decimal(QStringLiteral("quantita"));
     riga.tipo = testoStampaBolla(r, "bflag1");
-    riga.sconto = documents::realeStampa(r, QStringLiteral("sconto"));
-    riga.totale = documents::realeStampa(r, QStringLiteral("totrig"));
+    const auto importo = [&r](const QString &campo) {
+        return r.has(campo) && !r.isNull(campo) ? std::optional<Decimal>(r.decimal(campo)) : std::nullopt;
+    };
+    riga.sconto = importo(QStringLiteral("sconto"));
+    riga.totale = importo(QStringLiteral("totrig"));
     return riga;
 }
 

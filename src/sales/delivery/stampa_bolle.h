@@ -94,8 +94,8 @@ struct RigaBollaStampa {
     // "O" free goods, "S" goods discount), its discount and its total,
     // none when the line holds none.
     QString tipo = {};
-    std::optional<double> sconto = {};
-    std::optional<double> totale = {};  // totrig
+    std::optional<Decimal> sconto = {};
+    std::optional<Decimal> totale = {};  // totrig
 };
 
 // A delivery note as its prints read it: the header values every

@@ -31,13 +31,13 @@ const documents::Disposizione &disposizioneFatture()
 // Whether a stored header of the editor's tables allows `azione`.
 bool consentitaA(const RegoleEditor &regole, const Row &testata, documents::Azione azione)
 {
-    return documents::consentita(documents::statoDi(regole.disposizione.testata, testata), azione);
+    return documents::consentita(documents::statoDi(regole.tipo.disposizione.testata, testata), azione);
 }
 
 // A new document that takes its number from its series at its first save.
 bool numeroDallaSerie(const TestataFattura &t, const RegoleEditor &regole)
 {
-    return t.nuova && regole.numerazione.fonte == documents::FonteNumero::Numeratore;
+    return t.nuova && regole.tipo.numerazione.fonte == documents::FonteNumero::Numeratore;
 }
 
 bool tipoUguale(const QString &a, const QString &b) { return rtrim(a).trimmed().compare(rtrim(b).trimmed(), Qt::CaseInsensitive) == 0; }
@@ -113,9 +113,9 @@ Values campiTestata(const TestataFattura &t, const TipoEditor &tipo, const Regol
 Status preparaTestata(const Database &db, const TestataFattura &t, const TipoEditor &tipo,
                       documents::SalvataggioDocumento &s, const QString &bloccato, const RegoleEditor &regole = {})
 {
-    s.disposizione = regole.disposizione;
-    s.dichiarazioneTestata = regole.dichiarazioneTestata;
-    s.dichiarazioneRighe = regole.dichiarazioneRighe;
+    s.disposizione = regole.tipo.disposizione;
+    s.dichiarazioneTestata = regole.tipo.dichiarazioneTestata;
+    s.dichiarazioneRighe = regole.tipo.dichiarazioneRighe;
     s.chiave = t.chiave;
     s.nuovo = t.nuova;
     s.azione = documents::Azione::Modifica;
@@ -124,7 +124,7 @@ Status preparaTestata(const Database &db, const TestataFattura &t, const TipoEdi
     s.listinoAcquisti = tipo.fornitore;
     // The stamp duty of the header counts in the totals: they are written
     // with it, by the family's one writer.
-    s.totali = regole.totali;
+    s.totali = documents::passoTotali(regole.tipo);
     if (!t.nuova) {
         auto esistente = leggiDocumento(db, t.chiave, regole);
         if (!esistente)
@@ -139,7 +139,7 @@ Status preparaTestata(const Database &db, const TestataFattura &t, const TipoEdi
     // enabled; the core refuses a number in use and raises the series to
     // one that is higher.
     s.serie = tipo.serie;
-    documents::numera(s, regole.numerazione);
+    documents::numera(s, regole.tipo.numerazione);
     s.stato = regole.statoNuovo;
     return {};
 }
@@ -163,7 +163,7 @@ Result<QString> righeDelDocumento(const documents::Disposizione &d, bool conRiga
 Result<std::optional<Row>> rigaSalvata(const Database &db, const documents::ChiaveDocumento &k, int numero,
                                        const RegoleEditor &regole)
 {
-    auto dove = righeDelDocumento(regole.disposizione, true);
+    auto dove = righeDelDocumento(regole.tipo.disposizione, true);
     if (!dove)
         return dove.failure();
     return db.first(ef("SELECT articoli, tipmov") + *dove, {k.societa, k.anno, k.numero, numero});
@@ -171,7 +171,7 @@ Result<std::optional<Row>> rigaSalvata(const Database &db, const documents::Chia
 
 Result<bool> haRighe(const Database &db, const documents::ChiaveDocumento &k, const RegoleEditor &regole)
 {
-    auto dove = righeDelDocumento(regole.disposizione, false);
+    auto dove = righeDelDocumento(regole.tipo.disposizione, false);
     if (!dove)
         return dove.failure();
     auto r = db.first(ef("SELECT 1") + *dove + ef(" LIMIT 1"), {k.societa, k.anno, k.numero});
@@ -199,7 +199,7 @@ Result<documents::RicalcoloFattura> totaliEditor(const Database &db, const docum
         return righe.failure();
     documents::RicalcoloFattura r;
     if (*righe) {
-        auto calcolo = documents::totaliFatturaSalvata(db, regole.disposizione, k, bolli);
+        auto calcolo = documents::totaliFatturaSalvata(db, regole.tipo.disposizione, k, bolli);
         if (!calcolo)
             return calcolo.failure();
         r = *calcolo;
@@ -235,12 +235,12 @@ Status scriviTotaliEditor(const Database &db, const documents::ChiaveDocumento &
     if (!testata->has_value() || !consentitaA(regole, **testata, documents::Azione::Modifica))
         return {};
     documents::SalvataggioDocumento s;
-    s.disposizione = regole.disposizione;
-    s.dichiarazioneTestata = regole.dichiarazioneTestata;
+    s.disposizione = regole.tipo.disposizione;
+    s.dichiarazioneTestata = regole.tipo.dichiarazioneTestata;
     s.chiave = chiave;
     if (bolli)
         s.testata = Values{{ef("bolli"), QVariant(*bolli)}};
-    s.totali = regole.totali;
+    s.totali = documents::passoTotali(regole.tipo);
     if (auto e = documents::salva(db, s); !e)
         return e.failure();
     return tx.commit();
@@ -317,23 +317,27 @@ bool movimentaEditor(const TipoEditor &tipo, const RegoleEditor &regole)
 
 } // namespace
 
+documents::DichiarazioneDocumento tipoDichiarato(const QString &nome)
+{
+    return documents::dichiarazione(nome).value_or(documents::DichiarazioneDocumento{});
+}
+
 documents::TipoRiga tipoRigaFattura() { return tipoRigaFattura(RegoleEditor{}); }
 
 documents::TipoRiga tipoRigaFattura(const RegoleEditor &regole)
 {
-    documents::TipoRiga t;
-    t.disposizione = regole.disposizione;
-    t.regola = invoicing::regoleFatture().regolaRiga;
+    // The kind's lines, with the editor's words and packages.
+    documents::TipoRiga t = documents::tipoRiga(regole.tipo);
     t.barcodeInesistente = MsgSenzaEan;
     t.colliDallaQuantita = true;
-    t.totali = regole.totali;
     return t;
 }
 
 RegoleEditor regoleNoteCredito()
 {
     RegoleEditor r;
-    r.magazzino = items::Documento::EditorNoteCredito;
+    // The kind's lines, posted by the credit-note editor's own rule.
+    r.tipo.magazzino = items::Documento::EditorNoteCredito;
     r.magazzinoDalTipo = false;
     r.segnoDalTipo = false;
     r.rigaZeroRifiutata = false;
@@ -435,7 +439,7 @@ Result<RigaFatturaSalvata> salvaRigaFattura(const Database &db, const TestataFat
     auto pronta = preparaRiga(testata, *tipo, riga, regole);
     if (!pronta)
         return pronta.failure();
-    s.magazzino = regole.magazzino;
+    s.magazzino = regole.tipo.magazzino;
     s.movimentaMagazzino = movimentaEditor(*tipo, regole);
     documents::TipoRiga tipoRiga = tipoRigaFattura(regole);
     if (regole.rigaZeroRifiutata)
@@ -450,7 +454,7 @@ Result<RigaFatturaSalvata> salvaRigaFattura(const Database &db, const TestataFat
     auto testataSalvata = leggiDocumento(db, esito->chiave, regole);
     if (!testataSalvata)
         return testataSalvata.failure();
-    auto totali = documents::ricalcolaFattura(db, regole.disposizione, esito->chiave,
+    auto totali = documents::ricalcolaFattura(db, regole.tipo.disposizione, esito->chiave,
                                               documents::terminiDa(testataSalvata->value_or(Row())));
     if (!totali)
         return totali.failure();
@@ -482,14 +486,14 @@ Result<documents::RicalcoloFattura> eliminaRigaFattura(const Database &db, const
         if (!tipo)
             return tipo.failure();
         documents::SalvataggioDocumento s;
-        s.disposizione = regole.disposizione;
+        s.disposizione = regole.tipo.disposizione;
         s.chiave = chiave;
         s.rimosse = {numero};
         // The journal takes back exactly what the line's posting moved,
         // whichever rule made it.
-        s.magazzino = regole.magazzino;
+        s.magazzino = regole.tipo.magazzino;
         s.movimentaMagazzino = movimentaEditor(*tipo, regole);
-        s.totali = regole.totali;
+        s.totali = documents::passoTotali(regole.tipo);
         if (auto e = documents::salva(db, s); !e)
             return e.failure();
     }
@@ -522,7 +526,7 @@ Status eliminaFattura(const Database &db, const documents::ChiaveDocumento &chia
     // invoiced.
     QList<std::pair<int, qint64>> bolle;
     if (!regole.campoBolla.isEmpty() && (!t->magazzino || regole.bolleDiOgniRiga)) {
-        auto origini = documents::documentiDiOrigine(db, chiave.societa, regole.disposizione.righe, chiave.anno,
+        auto origini = documents::documentiDiOrigine(db, chiave.societa, regole.tipo.disposizione.righe, chiave.anno,
                                                      chiave.numero, ef("bolmo"));
         if (!origini)
             return origini.failure();
@@ -530,11 +534,11 @@ Status eliminaFattura(const Database &db, const documents::ChiaveDocumento &chia
             bolle.append({b.anno, b.numero});
     }
     documents::EliminazioneDocumento e;
-    e.disposizione = regole.disposizione;
+    e.disposizione = regole.tipo.disposizione;
     e.chiave = chiave;
     if (regole.serieRilasciata)
         e.serie = t->serie;
-    e.magazzino = regole.magazzino;
+    e.magazzino = regole.tipo.magazzino;
     e.movimentaMagazzino = movimentaEditor(*t, regole);
     // The invoiced notes it names go back to be invoiced, all in one step.
     e.dopo = [&bolle](const Database &d, const documents::ChiaveDocumento &k) -> Status {
@@ -665,11 +669,11 @@ Result<documents::RicalcoloFattura> salvaCelleRigaFattura(const Database &db, co
     if (regole.segnoDalTipo && tipo->negativo && riga.quantita > Decimal())
         return fail(MsgQuantitaPositiva);
     documents::SalvataggioDocumento s;
-    s.disposizione = regole.disposizione;
-    s.dichiarazioneTestata = regole.dichiarazioneTestata;
-    s.dichiarazioneRighe = regole.dichiarazioneRighe;
+    s.disposizione = regole.tipo.disposizione;
+    s.dichiarazioneTestata = regole.tipo.dichiarazioneTestata;
+    s.dichiarazioneRighe = regole.tipo.dichiarazioneRighe;
     s.chiave = chiave;
-    s.magazzino = regole.magazzino;
+    s.magazzino = regole.tipo.magazzino;
     s.movimentaMagazzino = movimentaEditor(*tipo, regole);
     documents::RigaNuova r;
     r.numero = riga.numero;
@@ -696,7 +700,7 @@ Result<documents::RicalcoloFattura> salvaCelleRigaFattura(const Database &db, co
 Result<std::optional<Row>> leggiDocumento(const Database &db, const documents::ChiaveDocumento &chiave,
                                           const RegoleEditor &regole)
 {
-    return documents::leggiTestata(db, regole.disposizione, chiave);
+    return documents::leggiTestata(db, regole.tipo.disposizione, chiave);
 }
 
 } // namespace vesk::sales::editor

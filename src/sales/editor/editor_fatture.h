@@ -11,6 +11,7 @@
 
 #include "data/database.h"
 #include "data/decimal.h"
+#include "documents/dichiarazione.h"
 #include "documents/salvataggio.h"
 #include "documents/salvataggio_riga.h"
 #include "documents/totali.h"
@@ -81,24 +82,28 @@ struct TipoEditor {
 };
 Result<TipoEditor> tipoEditor(const data::Database &db, const QString &tipo);
 
-// What sets one editor's rules apart from another's: the tables its
-// documents live in, how a new one is numbered and totalled, the stock
-// rule its lines post by, the line checks it makes, what its header writes
-// and what deleting the document does.  The default is the invoice
-// editor's.
+// The invoice family's kind, as the invoices declare it.
+inline const QString TipoFatture = QStringLiteral("fatture");
+
+// The kind declared as `nome` (documents/dichiarazione.h), as the core
+// knows it; a kind nobody declared has no tables, and every save on it is
+// refused.
+documents::DichiarazioneDocumento tipoDichiarato(const QString &nome);
+
+// What sets one editor's rules apart from another's: the kind of document
+// it keeps (its tables, how a new one is numbered and totalled, the stock
+// rule its lines post by) and what is the window's own: the line checks it
+// makes, what its header writes and what deleting the document does.  The
+// default is the invoice editor's.
 struct RegoleEditor {
-    // The document's tables.  Every statement of these rules names the
-    // tables and key fields of this layout; the declarations check each
-    // value written.
-    documents::Disposizione disposizione = invoicing::disposizioneFatture();
-    const data::TableDecl *dichiarazioneTestata = &invoicing::dichiarazioneFatte();
-    const data::TableDecl *dichiarazioneRighe = &invoicing::dichiarazioneFatmo();
-    // How a new document is numbered: the invoices' number typed, in a
-    // year its series has enabled.  With `Numeratore` a new document has
-    // no number until its first save takes the next of its type's series.
-    documents::Numerazione numerazione = invoicing::regoleFatture().numerazione;
-    // The step that stores the header's totals with every save.
-    documents::PassoDocumento totali = invoicing::passoTotali();
+    // The kind: every statement of these rules names the tables and key
+    // fields of its layout, its declarations check each value written, a
+    // new document is numbered by its options (the invoices' number typed,
+    // in a year its series has enabled; with `Numeratore` a new document
+    // has no number until its first save takes the next of its type's
+    // series), every save stores its totals by its family, and its lines
+    // post stock by its rule (none: they move none).
+    documents::DichiarazioneDocumento tipo = tipoDichiarato(TipoFatture);
     // The fields a new header is created with, that a later step changes
     // (registration, reason); a stored header keeps them.
     data::Values testataNuova = {{QStringLiteral("regis"), QString()}, {QStringLiteral("causa"), QStringLiteral("Vendita")}};
@@ -112,7 +117,6 @@ struct RegoleEditor {
     QString campoBolla = QStringLiteral("numbo");
     // The refusal of a stored document that is no longer on file.
     QString nonPresente = invoicing::MsgFatturaNonPresente;
-    items::Documento magazzino = items::Documento::EditorFatture;
     // The type's `maga` decides whether lines move stock; false: every
     // line posts by the rule.
     bool magazzinoDalTipo = true;

@@ -123,11 +123,11 @@ fat02::fat02(QWidget *parent) : fat02(parent, Variante::Documenti) {}
 
 namespace {
 
-documents::DichiarazioneRighe righeDocumento(const documents::Disposizione &tabelle, bool conPulsantiRiga,
+documents::DichiarazioneRighe righeDocumento(const documents::DichiarazioneDocumento &tipo, bool conPulsantiRiga,
                                              bool notaCredito)
 {
     documents::DichiarazioneRighe d;
-    d.disposizione = tabelle;
+    d.tipo = tipo;
     d.nomeGriglia = QStringLiteral("Grid1");
     d.cornice = QStringLiteral("rigaDocumento");
     d.didascaliaNota = QStringLiteral("Ins.Note");
@@ -142,11 +142,12 @@ documents::DichiarazioneRighe righeDocumento(const documents::Disposizione &tabe
 } // namespace
 
 fat02::fat02(QWidget *parent, Variante variante, const RegoleEditorFinestra &tabelle)
-    : EditoreRighe(righeDocumento(tabelle.disposizione,
+    : EditoreRighe(righeDocumento(tabelle.tipo,
                                   variante != Variante::NoteCredito && variante != Variante::PrimaNota,
                                   variante == Variante::NoteCredito),
                    parent),
-      variante_(variante), notaCredito_(variante == Variante::NoteCredito), righeTabella_(*tabelle.dichiarazioneRighe)
+      variante_(variante), notaCredito_(variante == Variante::NoteCredito),
+      righeTabella_(tabelle.tipo.dichiarazioneRighe ? *tabelle.tipo.dichiarazioneRighe : data::TableDecl{})
 {
     setWindowTitle(Titolo);
     costruisci();
@@ -300,7 +301,7 @@ bool fat02::carica()
                 data = *d;
             // Fields only an invoice's header has.
             if (t.has(QStringLiteral("bolli")) && !t.isNull(QStringLiteral("bolli")))
-                bolliw->setText(numeroComeMemorizzato(t.real(QStringLiteral("bolli"))));
+                bolliw->setText(numeroComeMemorizzato(t.decimal(QStringLiteral("bolli"))));
             bloccata_ = t.has(QStringLiteral("fl1ts")) &&
                         rtrim(t.text(QStringLiteral("fl1ts"))).toUpper() == QStringLiteral("T");
         } else {
@@ -438,8 +439,7 @@ void fat02::invioCodice()
             return;
         }
         const pricelists::PrezzoArticolo &p = **a;
-        // double: a cost keeps five decimals, one more than an amount.
-        double costo = p.costo;
+        Decimal costo = p.costo;
         if (!listino_.isEmpty()) {
             auto netto = pricelists::costoFornitore(db_, listino_, p.codart, dataRighe());
             if (!netto) {

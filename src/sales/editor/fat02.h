@@ -136,12 +136,13 @@ protected:
     // them; and the editor of the documents of another pair of tables
     // (`Altre`), which behaves as this one on the tables `tabelle` names.
     enum class Variante { Documenti, NoteCredito, PrimaNota, Altre };
-    // `tabelle`: the layout and declarations of the variant's tables (the
-    // grid is built on its line table); its regole() must name the same.
+    // `tabelle`: the rules of the variant, whose kind of document gives
+    // the line editor its layout and the grid its line table; its regole()
+    // must name the same kind.
     fat02(QWidget *parent, Variante variante, const RegoleEditorFinestra &tabelle = {});
     // A new document takes its number from its type's series at its first
     // save: the number box is never typed.
-    bool numeroDallaSerie() const { return regole().numerazione.fonte == documents::FonteNumero::Numeratore; }
+    bool numeroDallaSerie() const { return regole().tipo.numerazione.fonte == documents::FonteNumero::Numeratore; }
     // The refusal of a party code not on file: a supplier is named so in
     // the editor of the other tables.
     const QString &parteInesistente() const;

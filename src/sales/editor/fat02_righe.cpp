@@ -163,7 +163,7 @@ void fat02::totali(bool memorizza)
 void fat02::mostraRicalcolo(const documents::RicalcoloFattura &r)
 {
     mostraRiepilogoIva(r.riepilogo);
-    auto t = documents::totaliDocumento(db_, regole().disposizione, chiave_);
+    auto t = documents::totaliDocumento(db_, regole().tipo.disposizione, chiave_);
     quantiw->setText(formatta(t ? t->quantita : Decimal(), MascheraDocumento));
     totscw->setText(formatta(r.totali.omaggi, MascheraRiepilogo));
     timpw->setText(formatta(r.totali.totimp, MascheraRiepilogo));
@@ -278,7 +278,7 @@ void fat02::articoloPreso(const SceltaArticolo &a)
 {
     Statow->setText(QStringLiteral("V"));
     if (a.inListino)
-        scow->setText(a.sconto != 0 ? numeroComeMemorizzato(a.sconto) : QString());
+        scow->setText(!a.sconto.isZero() ? numeroComeMemorizzato(a.sconto) : QString());
 }
 
 } // namespace vesk

@@ -43,7 +43,7 @@ Status leggiPerTestata(const Database &db, int societa, const Row &origine, cons
     if (!scheda)
         return scheda.failure();
     l.bolli = scheda->bolli;
-    auto iva = ivaSpese(db, societa, Decimal::fromDouble(n.trasporto.spese));
+    auto iva = ivaSpese(db, societa, n.trasporto.spese);
     if (!iva)
         return iva.failure();
     l.iva = *iva;
@@ -82,7 +82,7 @@ Status prezziPresenti(const QList<Row> &righe)
 {
     for (const Row &r : righe)
         if (rtrim(r.text(cf("tipmov"))).toUpper() == documents::RigaArticolo && !r.isNull(cf("prezzo")) &&
-            r.real(cf("prezzo")) == 0)
+            r.decimal(cf("prezzo")).isZero())
             return fail(MsgPrezzoZero);
     return {};
 }
@@ -90,10 +90,15 @@ Status prezziPresenti(const QList<Row> &righe)
 // The number and the document's own fields once the series gave it.
 documents::PassoDocumento numeroDelDocumento()
 {
+    // Written as a mark, whatever state the new document took from its
+    // source.
     return [](const Database &d, const documents::ChiaveDocumento &k) -> Status {
-        if (auto u = d.update(cf("fatte"), {{cf("numfa"), k.numero}},
-                              {{cf("codutente"), k.societa}, {cf("anno"), k.anno}, {cf("numero"), k.numero}});
-            !u)
+        documents::SalvataggioDocumento s;
+        s.disposizione = disposizioneFatture();
+        s.chiave = k;
+        s.testata = Values{{cf("numfa"), k.numero}};
+        s.azione = documents::Azione::Segna;
+        if (auto u = documents::salva(d, s); !u)
             return u.failure();
         return {};
     };

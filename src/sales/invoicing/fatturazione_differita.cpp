@@ -118,7 +118,7 @@ Result<std::optional<Fattura>> preparaFattura(const Database &db, const Selezion
     if (c->has_value()) {
         const Row &cl = **c;
         if (rtrim(cl.text(fd("bolli"))).toUpper() == fd("S") && !cl.isNull(fd("impbol")))
-            bolli = Decimal::fromDouble(cl.real(fd("impbol")));
+            bolli = cl.decimal(fd("impbol"));
         unica = rtrim(cl.text(fd("unica"))).toUpper() == fd("S");
     }
 
@@ -155,7 +155,7 @@ Result<std::optional<Fattura>> preparaFattura(const Database &db, const Selezion
             sv.righe.append({++riga, v,
                              documents::RigaOrigine{fd("bolmo"), k.anno, k.numero, int(r.integer(fd("bns")))}});
             // A line with no amount enters no summary.
-            const Decimal totale = r.isNull(fd("totrig")) ? Decimal() : Decimal::fromDouble(r.real(fd("totrig")));
+            const Decimal totale = r.isNull(fd("totrig")) ? Decimal() : r.decimal(fd("totrig"));
             if (totale.isZero())
                 continue;
             // A goods discount enters no summary, as in the invoice editor.

@@ -39,12 +39,16 @@ const documents::DichiarazioneDocumento &regoleFatture()
         documents::DichiarazioneDocumento r;
         r.nome = QStringLiteral("fatture");
         r.disposizione = disposizioneFatture();
+        r.dichiarazioneTestata = &dichiarazioneFatte();
+        r.dichiarazioneRighe = &dichiarazioneFatmo();
         r.regolaRiga = documents::RegolaTotaleRiga::Fattura;
         r.totali = documents::FamigliaTotali::Fattura;
         r.numerazione.fonte = documents::FonteNumero::Digitato;
         r.numerazione.annoAbilitato = true;
         r.numerazione.annoNonAbilitato = delivery::MsgAnnoNonAbilitato;
         r.tabellaStati = r.disposizione.testata;
+        // A line typed in the invoice editor posts by the editor's rule.
+        r.magazzino = items::Documento::EditorFatture;
         return r;
     }();
     return d;

@@ -17,7 +17,9 @@ void registerStates()
     // certified mail; "S" is read as sent too, as older data holds it.
     // `regis` "R" once the sale is registered in the cash book; only an
     // empty mark is free: any other, or none at all, counts as registered,
-    // as an invoice that took it from its source does.
+    // as an invoice that took it from its source does.  `sel` "X" marks
+    // the invoice chosen in the register for sending, which leaves it as
+    // it is.
     using documents::Stato;
     const auto inviata = [](const char *campo) {
         return documents::CampoStato{QString::fromLatin1(campo),
@@ -25,16 +27,17 @@ void registerStates()
                                       {QStringLiteral("T"), Stato::Trasmesso},
                                       {QStringLiteral("S"), Stato::Trasmesso}}};
     };
-    documents::dichiaraStati(
-        {QStringLiteral("fatte"),
-         {{QStringLiteral("fl1ts"), {{QStringLiteral("F"), Stato::Aperto}, {QStringLiteral("T"), Stato::Bloccato}}},
-          inviata("trx"),
-          inviata("trxae"),
-          inviata("gxml"),
-          {QStringLiteral("regis"),
-           {{QString(), Stato::Aperto}, {QStringLiteral("R"), Stato::Confermato}},
-           Stato::Confermato,
-           Stato::Confermato}}});
+    auto d = regoleFatture();
+    d.stati = {{QStringLiteral("fl1ts"), {{QStringLiteral("F"), Stato::Aperto}, {QStringLiteral("T"), Stato::Bloccato}}},
+               inviata("trx"),
+               inviata("trxae"),
+               inviata("gxml"),
+               {QStringLiteral("regis"),
+                {{QString(), Stato::Aperto}, {QStringLiteral("R"), Stato::Confermato}},
+                Stato::Confermato,
+                Stato::Confermato},
+               {QStringLiteral("sel"), {{QString(), Stato::Aperto}, {QStringLiteral("X"), Stato::Aperto}}}};
+    documents::dichiaraDocumento(d);
 }
 
 void registerTables(data::Schema &schema)
@@ -44,7 +47,6 @@ void registerTables(data::Schema &schema)
     schema.add(tabellaFatmo());
     schema.add(tabellaCtrbolle());
     documents::dichiaraRiferimentiVendita(schema, QStringLiteral("fatte"), QStringLiteral("fatmo"));
-    documents::dichiaraDocumento(regoleFatture());
     // An invoice names its document type.
     schema.addReferrer(QStringLiteral("tipodoc"), {QStringLiteral("fatte"), {QStringLiteral("tipodoc")}, tables::RifiutoTipoUsato});
     // The VAT codes of the invoice's expenses, stamp duty and summaries.

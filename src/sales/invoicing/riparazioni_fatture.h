@@ -1,7 +1,8 @@
 #pragma once
 // One-off repairs of the sales invoices: values copied again from the
 // item and customer records into the documents.  Each runs in one
-// transaction with one set-based statement.
+// transaction, every invoice written through the document save as a mark
+// that leaves it as it is.
 
 #include "data/result.h"
 
@@ -10,7 +11,8 @@ namespace vesk::data { class Database; }
 namespace vesk::sales::invoicing {
 
 // Copies each item's group `desgru` into the invoice lines of that item,
-// of every company and year.  Lines whose item does not exist stay.
+// of every company and year.  Lines whose item does not exist, and lines
+// whose invoice header is gone, stay.
 // False when there was no invoice line and nothing ran.
 Result<bool> aggiornaGruppiFatture(const data::Database &db);
 

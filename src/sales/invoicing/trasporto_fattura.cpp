@@ -71,7 +71,7 @@ Result<bool> salvaTrasportoFattura(const Database &db, const documents::ChiaveDo
         return testata.failure();
     if (!documents::consentita(documents::statoDi(QStringLiteral("fatte"), *testata), documents::Azione::Modifica))
         return false;
-    auto iva = ivaSpese(db, chiave.societa, Decimal::fromDouble(dati.spese));
+    auto iva = ivaSpese(db, chiave.societa, dati.spese);
     if (!iva)
         return iva.failure();
     const QString data = dati.data.toString(Qt::ISODate);

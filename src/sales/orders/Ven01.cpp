@@ -103,6 +103,10 @@ bool Ven01::cercaBarcode()
     return false;
 }
 
-void Ven01::carica() { contesto<ContestoOrdini>().colli_riga = quantitaDigitata(colliw->text()); }
+// The context variable holds a currency: the quantity typed, to four decimals.
+void Ven01::carica()
+{
+    contesto<ContestoOrdini>().colli_riga = quantitaDigitata(colliw->text()).rounded(Decimal::DecimaliImporto);
+}
 
 } // namespace vesk

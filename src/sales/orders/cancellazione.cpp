@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "documents/salvataggio.h"
+#include "documents/stati.h"
 #include "sales/orders/ordini.h"
 
 namespace vesk::sales::orders {
@@ -9,9 +10,6 @@ namespace vesk::sales::orders {
 using namespace vesk::data;
 
 namespace {
-
-// The state of an open order.
-const QString Aperto = QStringLiteral("L");
 
 // A document an order's lines became, in the refusal's words.
 QString nomeDocumento(const documents::DocumentoConvertito &x)
@@ -30,17 +28,30 @@ Result<qint64> cancellaOrdiniChiusi(const Database &db, int societa, int anno)
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    // A Null state compares as unknown, so headers without one are not
-    // chosen.
-    auto numeri = db.query(QStringLiteral("SELECT numero FROM testa WHERE codutente = ? AND anno = ? AND flagfa <> ? "
-                                          "ORDER BY numero"),
-                           {societa, anno, Aperto});
-    if (!numeri)
-        return numeri.failure();
+    // The orders are chosen by the state their status fields give: an
+    // order still open (its state field empty or missing too) stays.  Only
+    // the number and the status fields are read.
     documents::EliminazioneDocumenti e;
     e.disposizione = disposizioneOrdini();
-    for (const Row &n : std::as_const(*numeri))
-        e.chiavi.append({societa, anno, n.integer(QStringLiteral("numero"))});
+    const documents::Disposizione &d = e.disposizione;
+    QStringList campi{d.numero};
+    if (const documents::StatiTabella *stati = documents::statiDi(d.testata))
+        for (const documents::CampoStato &c : stati->campi)
+            campi << c.campo;
+    auto nomi = quotaNomi(campi);
+    auto tabella = quotaNome(d.testata);
+    auto dove = documents::condizioneChiave({d.societa, d.anno});
+    auto ordine = quotaNome(d.numero);
+    if (!nomi || !tabella || !dove || !ordine)
+        return fail(QStringLiteral("Nome di tabella non valido"));
+    auto testate = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+                                .arg(nomi->join(QStringLiteral(", ")), *tabella, *dove, *ordine),
+                            {societa, anno});
+    if (!testate)
+        return testate.failure();
+    for (const Row &t : std::as_const(*testate))
+        if (documents::statoDi(d.testata, t) != documents::Stato::Aperto)
+            e.chiavi.append({societa, anno, t.integer(d.numero)});
     // Finished orders: delivered, invoiced or cancelled.
     e.chiusi = true;
     e.nomeDocumento = nomeDocumento;

@@ -14,15 +14,15 @@ void registerStates()
     // invoice, "A" it was cancelled.  `fl1ts` "S" marks it printed as a
     // picking list, which leaves it as it is.
     using documents::Stato;
-    documents::dichiaraStati(
-        {QStringLiteral("testa"),
-         {{QStringLiteral("flagfa"),
-           {{StatoInCorso, Stato::Aperto},
-            {QString(), Stato::Aperto},
-            {StatoBollettato, Stato::Convertito},
-            {StatoFatturato, Stato::Fatturato},
-            {StatoAnnullato, Stato::Annullato}}},
-          {QStringLiteral("fl1ts"), {{QString(), Stato::Aperto}, {OrdineStampato, Stato::Aperto}}}}});
+    auto d = regoleOrdini();
+    d.stati = {{QStringLiteral("flagfa"),
+                {{StatoInCorso, Stato::Aperto},
+                 {QString(), Stato::Aperto},
+                 {StatoBollettato, Stato::Convertito},
+                 {StatoFatturato, Stato::Fatturato},
+                 {StatoAnnullato, Stato::Annullato}}},
+               {QStringLiteral("fl1ts"), {{QString(), Stato::Aperto}, {OrdineStampato, Stato::Aperto}}}};
+    documents::dichiaraDocumento(d);
 }
 
 void registerTables(data::Schema &schema)
@@ -32,7 +32,6 @@ void registerTables(data::Schema &schema)
     schema.add(tabellaMovimenti());
     schema.add(tabellaScadenze());
     documents::dichiaraRiferimentiVendita(schema, QStringLiteral("testa"), QStringLiteral("movimenti"));
-    documents::dichiaraDocumento(regoleOrdini());
 }
 
 } // namespace vesk::sales::orders

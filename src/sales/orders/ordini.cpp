@@ -91,17 +91,6 @@ Result<ChiaveOrdine> salvaTestata(const Database &db, const TestataOrdine &t)
     return ChiaveOrdine{esito->chiave.societa, esito->chiave.anno, esito->chiave.numero};
 }
 
-Result<bool> ordineAperto(const Database &db, const ChiaveOrdine &chiave)
-{
-    auto testata = leggiOrdine(db, chiave);
-    if (!testata)
-        return testata.failure();
-    if (!testata->has_value())
-        return false;
-    return documents::consentita(documents::statoDi(disposizioneOrdini().testata, **testata),
-                                 documents::Azione::Modifica);
-}
-
 Status annullaOrdine(const Database &db, const ChiaveOrdine &chiave)
 {
     auto testata = leggiOrdine(db, chiave);

@@ -95,10 +95,6 @@ Result<ChiaveOrdine> salvaTestata(const data::Database &db, const TestataOrdine 
 // The document save of that header, for a caller that adds its lines.
 documents::SalvataggioDocumento salvataggioTestata(const TestataOrdine &t);
 
-// Whether the order is stored and open (its states allow a change): an
-// order delivered, invoiced or cancelled is not.
-Result<bool> ordineAperto(const data::Database &db, const ChiaveOrdine &chiave);
-
 // Cancels an open order: `flagfa` "A", its lines kept.  An order never
 // stored changes nothing.
 Status annullaOrdine(const data::Database &db, const ChiaveOrdine &chiave);

@@ -98,8 +98,7 @@ namespace {
 
 documents::DichiarazioneRighe righeOrdine()
 {
-    documents::DichiarazioneRighe d;
-    d.disposizione = disposizioneOrdini();
+    documents::DichiarazioneRighe d = documents::righeDelTipo(regoleOrdini().nome);
     d.cornice = QStringLiteral("rigaOrdine");
     d.didascaliaNota = QStringLiteral("Ins.Art.");
     d.scontoDallaScelta = true;

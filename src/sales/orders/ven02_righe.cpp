@@ -108,7 +108,7 @@ void ven02::rigaCaricata(const Row &r)
 {
     Statow->setText(testoRiga(r, QStringLiteral("bflag1")));
     const QString colli = QStringLiteral("colli");
-    colliRiga_ = r.has(colli) && !r.isNull(colli) ? Decimal::fromDouble(r.real(colli)) : Decimal();
+    colliRiga_ = r.has(colli) && !r.isNull(colli) ? r.decimal(colli) : Decimal();
 }
 
 void ven02::mostraTotali(const documents::TotaliDocumento &t)

@@ -204,11 +204,14 @@ Result<QString> registraFile(const Database &db, const fatturapa::Societa &s, co
         return fail(QStringLiteral("impossibile scrivere il file %1: %2").arg(*percorso, file.errorString()), Causa::IO);
     if (file.write(xml) != xml.size())
         return fail(QStringLiteral("impossibile scrivere il file %1: %2").arg(*percorso, file.errorString()), Causa::IO);
-    auto u = db.update(QStringLiteral("fatte"), {{QStringLiteral("filexml"), *percorso}},
-                       {{QStringLiteral("codutente"), chiave.societa},
-                        {QStringLiteral("anno"), chiave.anno},
-                        {QStringLiteral("numero"), chiave.numero}});
-    if (!u)
+    // The file is a mark of the invoice: written whatever its state, a
+    // blocked or sent invoice's too.
+    documents::SalvataggioDocumento registrazione;
+    registrazione.disposizione = documents::disposizione(QStringLiteral("fatte"), QStringLiteral("fatmo"));
+    registrazione.chiave = chiave;
+    registrazione.testata = Values{{QStringLiteral("filexml"), *percorso}};
+    registrazione.azione = documents::Azione::Segna;
+    if (auto u = documents::salva(db, registrazione); !u)
         return u.failure();
     if (!file.commit())
         return fail(QStringLiteral("impossibile scrivere il file %1: %2").arg(*percorso, file.errorString()), Causa::IO);

@@ -168,9 +168,14 @@ Status segnaInviataInvio(const Database &db, int societa, int anno, qint64 numer
         return tx.failure();
     if (Status s = segnaInvio(db, societa, anno, numero, ftp ? QStringLiteral("trx") : QStringLiteral("trxae")); !s)
         return s;
-    auto scritte = db.exec(QStringLiteral("UPDATE fatte SET sel = ? WHERE codutente = ? AND anno = ? AND numero = ?"),
-                           {QStringLiteral(""), societa, anno, numero});
-    if (!scritte)
+    documents::CambioStati c;
+    c.disposizione = documents::disposizione(QStringLiteral("fatte"), QStringLiteral("fatmo"));
+    c.documenti = {{societa, anno, numero}};
+    c.campo = QStringLiteral("sel");
+    c.valore = QString();
+    c.azione = documents::Azione::Segna;
+    c.assentiIgnorati = true;
+    if (auto scritte = documents::cambiaStati(db, c); !scritte)
         return scritte.failure();
     return tx.commit();
 }

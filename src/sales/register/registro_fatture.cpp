@@ -35,16 +35,20 @@ QStringList campiTotaliRegistro()
 
 Status segnaFattura(const Database &db, const documents::ChiaveDocumento &chiave, bool segnata)
 {
-    Transaction tx(db);
-    if (!tx.ok())
-        return tx.failure();
-    auto scritte = db.exec(QStringLiteral("UPDATE fatte SET sel = ? WHERE codutente = ? AND anno = ? AND numero = ?"),
-                           {segnata ? SelSegnata : QStringLiteral(""), chiave.societa, chiave.anno, chiave.numero});
+    // The mark leaves the invoice as it is, whatever its state.
+    documents::CambioStati c;
+    c.disposizione = documents::disposizione(QStringLiteral("fatte"), QStringLiteral("fatmo"));
+    c.documenti = {chiave};
+    c.campo = QStringLiteral("sel");
+    c.valore = segnata ? SelSegnata : QString();
+    c.azione = documents::Azione::Segna;
+    c.assentiIgnorati = true;
+    auto scritte = documents::cambiaStati(db, c);
     if (!scritte)
         return scritte.failure();
     if (*scritte == 0)
         return fail(MsgRigaNonInArchivio, Causa::Scomparsa);
-    return tx.commit();
+    return {};
 }
 
 QString ripeti(const QString &testo, int volte) { return volte <= 0 ? QString() : testo.repeated(volte); }

@@ -60,11 +60,11 @@ protected:
         riga.unita = sb("PZ");
         riga.iva = sb("22");
         riga.scontoMerce = sb("SM");
-        riga.costoBase = 2;
-        riga.costoFinito = 2;
-        riga.quantita = 5;
-        riga.ricevuta = 5;
-        auto o = salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), riga);
+        riga.costoBase = Decimal::fromInt(2);
+        riga.costoFinito = Decimal::fromInt(2);
+        riga.quantita = Decimal::fromInt(5);
+        riga.ricevuta = Decimal::fromInt(5);
+        auto o = salvaRigaAcquisto(db, regoleOrdiniFornitori(), riga);
         ASSERT_TRUE(o.ok()) << o.error().toStdString();
         // The goods arrive: the order becomes the note, line 1 loaded.
         purchases::delivery::DatiBolla b;

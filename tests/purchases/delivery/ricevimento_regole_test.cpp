@@ -67,7 +67,7 @@ protected:
         b.data = data;
         b.trasporto.colli = 3;
         b.trasporto.peso = 12.5;
-        b.trasporto.spese = 7.25;
+        b.trasporto.spese = *Decimal::parse(t("7.25"));
         b.trasporto.note = t("FRAGILE");
         b.trasporto.causa = t("C/ACQUISTO");
         return b;
@@ -149,7 +149,7 @@ TEST_F(Ricevimento, TheTypedNoteIsCheckedInItsOrder)
             EXPECT_EQ(l.dati.numero, t("B12"));
             EXPECT_EQ(l.dati.data, QDate(2026, 3, 15));
             EXPECT_EQ(l.dati.trasporto.peso, 1.5);
-            EXPECT_EQ(l.dati.trasporto.spese, 0);
+            EXPECT_TRUE(l.dati.trasporto.spese.isZero());
             // No reason chosen: the note goes without one.
             EXPECT_TRUE(l.dati.trasporto.causa.isEmpty());
         }

@@ -51,9 +51,10 @@ protected:
         r.numero = numero;
         r.articolo = t(articolo);
         r.unita = t(unita);
-        r.quantita = 3;
-        r.ricevuta = 3;
-        r.costoFinito = 2;
+        r.iva = t("22");
+        r.quantita = Decimal::fromInt(3);
+        r.ricevuta = Decimal::fromInt(3);
+        r.costoFinito = Decimal::fromInt(2);
         r.movimentaMagazzino = true;
         return r;
     }
@@ -99,8 +100,8 @@ TEST_F(RigheBolla, TheNotesStateDecidesSavesAndDeletions)
         SCOPED_TRACE(c.fl2ts);
         ASSERT_TRUE(db.exec(t("UPDATE testao SET fl2ts = ? WHERE numero = 7"), {t(c.fl2ts)}).ok());
         const QString prima = fotografia();
-        auto s = salvaRigaAcquisto(db, tipoRigaBollaFornitore(), riga(1, "A1", ""));
-        Status e = c.rifiuto.isEmpty() ? Status() : eliminaRigaAcquisto(db, tipoRigaBollaFornitore(), Bolla, 1, true);
+        auto s = salvaRigaAcquisto(db, regoleBolleFornitori(), riga(1, "A1", ""));
+        Status e = c.rifiuto.isEmpty() ? Status() : eliminaRigaAcquisto(db, regoleBolleFornitori(), Bolla, 1, true);
         if (c.rifiuto.isEmpty()) {
             EXPECT_TRUE(s.ok()) << s.error().toStdString();
             continue;
@@ -130,7 +131,7 @@ TEST_F(RigheBolla, TheUnitIsTheItemsAndANoteLineIsNoItem)
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.articolo);
-        auto s = salvaRigaAcquisto(db, tipoRigaBollaFornitore(), riga(0, c.articolo, c.digitata));
+        auto s = salvaRigaAcquisto(db, regoleBolleFornitori(), riga(0, c.articolo, c.digitata));
         ASSERT_TRUE(s.ok()) << s.error().toStdString();
         EXPECT_EQ(unita(s->numero), t(c.attesa));
         auto r = db.first(t("SELECT tipmov, bflag3 FROM ordini WHERE bnumer = 7 AND bns = ?"), {s->numero});
@@ -141,11 +142,11 @@ TEST_F(RigheBolla, TheUnitIsTheItemsAndANoteLineIsNoItem)
     ASSERT_TRUE(db.exec(t("UPDATE testao SET fl2ts = 'O', fl1ts = ' ' WHERE numero = 7")).ok());
     RigaAcquisto ordine = riga(0, "A1", "XX");
     ordine.movimentaMagazzino = false;
-    auto s = salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), ordine);
+    auto s = salvaRigaAcquisto(db, regoleOrdiniFornitori(), ordine);
     ASSERT_TRUE(s.ok()) << s.error().toStdString();
     EXPECT_EQ(unita(s->numero), t("XX"));
     ASSERT_TRUE(db.exec(t("UPDATE testao SET fl2ts = 'F' WHERE numero = 7")).ok());
-    auto no = salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), ordine);
+    auto no = salvaRigaAcquisto(db, regoleOrdiniFornitori(), ordine);
     ASSERT_FALSE(no.ok());
     EXPECT_NE(no.error(), MsgBollaFatturata);
 }

@@ -107,10 +107,16 @@ protected:
         s.righe = {riferimento, rigaArticolo("A1", "8000000000011", 3, 10, 10, 9, "22"),
                    rigaArticolo("A2", "8000000000028", 2, 5, 0, 5, "10"),
                    rigaArticolo("ZZ", "", 1, 4, 0, 4, "22")};
-        s.righe += altre;
         s.magazzino = items::Documento::RigaFatturaFornitore;
         auto e = documents::salva(db, s);
         ASSERT_TRUE(e.ok()) << e.error().toStdString();
+        // Lines the invoice's save would refuse (its totals cannot take
+        // them) are found as an older program stored them.
+        int bns = 4;
+        for (const documents::RigaDocumento &r : std::as_const(altre))
+            inserisci("ordinif", data::Values{{cv("codutente"), Controfattura.societa}, {cv("bannoc"), Controfattura.anno},
+                                              {cv("bnumer"), Controfattura.numero}, {cv("bns"), ++bns}} +
+                                     r.campi);
     }
 
     DatiConferma dati(const ConfermaDigitata &c = digitata())

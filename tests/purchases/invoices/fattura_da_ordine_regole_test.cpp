@@ -7,10 +7,14 @@
 
 #include "fatture_fornitori_prova.h"
 
+#include "documents/dichiarazione.h"
 #include "documents/riepiloghi.h"
+#include "documents/totali_acquisto.h"
 #include "purchases/delivery/ricevimento.h"
 #include "purchases/invoices/fattura_da_ordine.h"
 #include "purchases/invoices/fattura_fornitore.h"
+#include "purchases/invoices/fatture_fornitori.h"
+#include "purchases/orders/ordini_fornitori.h"
 #include "purchases/orders/righe_acquisto.h"
 
 #include <functional>
@@ -30,6 +34,9 @@ protected:
     {
         FattureFornitoriProva::SetUp();
         ASSERT_TRUE(db.exec(t("INSERT OR REPLACE INTO numeri (codutente, tipo, anno, ultnum) VALUES (1, 'FF', 2026, 10)")).ok());
+        // The company's transport VAT code, which the invoice's totals take.
+        ASSERT_TRUE(db.exec(t("INSERT OR IGNORE INTO utenti (codutente) VALUES (1)")).ok());
+        ASSERT_TRUE(db.exec(t("UPDATE utenti SET ivatra = '20' WHERE codutente = 1")).ok());
         articolo(t("A1"), {{t("qgia"), 10.0}, {t("valgia"), 100.0}, {t("cosmp"), 10.0}});
         articolo(t("B2"));
         barcode(t("8000000000011"), t("A1"));
@@ -76,7 +83,7 @@ protected:
         d.dataFornitore = QDate(2026, 3, 18);
         d.trasporto.colli = 2;
         d.trasporto.peso = 3.5;
-        d.trasporto.spese = 30;
+        d.trasporto.spese = Decimal::fromInt(30);
         d.trasporto.note = t("URGENTE");
         d.trasporto.causa = t("C/ACQUISTO");
         d.sconto1 = Decimal::fromInt(10);
@@ -84,7 +91,7 @@ protected:
         return d;
     }
 
-    Result<EsitoControfattura> crea(const DatiControfattura &d = dati()) { return creaControfattura(db, Ordine, d, t("20")); }
+    Result<EsitoControfattura> crea(const DatiControfattura &d = dati()) { return creaControfattura(db, Ordine, d); }
 
     data::Row prima(const char *sql)
     {
@@ -291,7 +298,7 @@ TEST_F(FatturaDaOrdine, TheTypedBoxesAreCheckedInTheirOrder)
             EXPECT_EQ(l.dati.data, QDate(2026, 3, 21));
             EXPECT_EQ(l.dati.numeroFornitore, 1);
             EXPECT_EQ(l.dati.dataFornitore, QDate(2026, 3, 18));
-            EXPECT_EQ(l.dati.trasporto.spese, 1234.5);
+            EXPECT_EQ(l.dati.trasporto.spese, *Decimal::parse(t("1234.5")));
             EXPECT_EQ(l.dati.sconto1, Decimal());
             EXPECT_EQ(l.dati.sconto2, *Decimal::parse(t("2.5")));
         }
@@ -558,6 +565,90 @@ TEST_F(FatturaDaOrdine, LinesThatAlreadyPostedTheirGoodsAreLoadedOnce)
     EXPECT_EQ(contatoriEan(t("8000000000011")), barcode);
     // The postings now belong to the invoice's lines.
     EXPECT_EQ(giornale(), (QStringList{t("ordinif 2 A1 4"), t("ordinif 3 B2 2"), t("ordinif 4 A1 1")}));
+}
+
+// The invoice's totals are its own lines': a line taken out of the invoice
+// after the conversion (the order still has it) is taken out of its
+// stored totals by the save that removes it.
+TEST_F(FatturaDaOrdine, TheStoredTotalsFollowTheInvoicesOwnLinesNotTheOrders)
+{
+    auto e = crea();
+    ASSERT_TRUE(e.ok()) << e.error().toStdString();
+    const ChiaveDocumento fattura = e->salvataggio.chiave;
+    documents::SalvataggioDocumento s;
+    documents::applica(regoleFattureFornitori(), s);
+    s.chiave = fattura;
+    s.rimosse = {3};
+    s.magazzino = items::Documento::RigaFatturaFornitore;
+    auto tolta = documents::salva(db, s);
+    ASSERT_TRUE(tolta.ok()) << tolta.error().toStdString();
+
+    // Left: 1000 at "22" and the gift; the transport costs of 30 at the
+    // company's "20" join before the discounts as the invoice's rule has
+    // it: 855 and 25.65, taxed 188.10 and 5.13.
+    const data::Row f = prima("SELECT * FROM testaof");
+    const std::pair<const char *, QVariant> attesi[] = {
+        {"iva01", t("22")}, {"imp01", 855},   {"ims01", 188.1},  {"iva02", t("20")}, {"imp02", 25.65},
+        {"ims02", 5.13},    {"imp03", 0},     {"totimp", 880.65}, {"totiva", 193.23}, {"totale", 1073.88},
+        {"sconto1", 10},    {"sconto2", 5},   {"spese", 30},
+    };
+    for (const auto &[campo, valore] : attesi) {
+        SCOPED_TRACE(campo);
+        if (valore.typeId() == QMetaType::QString) {
+            EXPECT_EQ(f.text(t(campo)).trimmed(), valore.toString());
+        } else {
+            EXPECT_EQ(f.decimal(t(campo)), Decimal::fromDouble(valore.toDouble()));
+        }
+    }
+    // The order's lines would still give the line taken out.
+    auto ordine = documents::totaliAcquisto(db, purchases::orders::disposizioneOrdiniFornitori(), Ordine,
+                                            documents::VarianteAcquisto::fattura(),
+                                            documents::terminiAcquisto(f, t("20")));
+    ASSERT_TRUE(ordine.ok()) << ordine.error().toStdString();
+    EXPECT_NE(ordine->totimp, f.decimal(t("totimp")));
+}
+
+// Deleting the invoice gives its order back through the links of its
+// lines, whatever its header's `annord`/`numord` say: the order is open
+// again, its goods taken back when the invoice loaded them.
+TEST_F(FatturaDaOrdine, DeletingTheInvoiceReopensTheOrderThroughTheLinkAlone)
+{
+    struct Caso {
+        const char *nome;
+        const char *maga;
+        const char *sql;
+    };
+    const Caso casi[] = {
+        {"as written", "SI", nullptr},
+        {"header fields blanked", "SI", "UPDATE testaof SET annord = NULL, numord = NULL"},
+        {"header naming another order", "NO", "UPDATE testaof SET annord = 2025, numord = 99"},
+    };
+    const auto a1 = contatori(t("A1"));
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(db.exec(t("UPDATE tipodoc SET maga = ? WHERE coddoc = 'FATTACQIMM'"), {t(c.maga)}).ok());
+        auto e = crea();
+        ASSERT_TRUE(e.ok()) << e.error().toStdString();
+        const data::Row f = prima("SELECT annord, numord FROM testaof");
+        EXPECT_EQ(f.integer(t("annord")), 2026);
+        EXPECT_EQ(f.integer(t("numord")), 7);
+        if (c.sql) {
+            ASSERT_TRUE(db.exec(t(c.sql)).ok());
+        }
+        const Status x = eliminaFattura(db, e->salvataggio.chiave);
+        ASSERT_TRUE(x.ok()) << x.error().toStdString();
+        const data::Row o = prima("SELECT * FROM testao WHERE numero = 7");
+        EXPECT_EQ(o.text(t("fl2ts")), t("O"));
+        EXPECT_TRUE(o.text(t("fl1ts")).trimmed().isEmpty());
+        EXPECT_TRUE(o.text(t("fl3ts")).trimmed().isEmpty());
+        EXPECT_EQ(*db.count(t("conversioni")), 0);
+        EXPECT_EQ(*db.count(t("testaof")), 0);
+        EXPECT_EQ(contatori(t("A1")), a1);
+        // Open again, it is invoiced anew.
+        ASSERT_TRUE(db.exec(t("UPDATE numeri SET ultnum = 10 WHERE tipo = 'FF'")).ok());
+    }
+    auto ancora = crea();
+    ASSERT_TRUE(ancora.ok()) << ancora.error().toStdString();
 }
 
 } // namespace prova_fattura_da_ordine

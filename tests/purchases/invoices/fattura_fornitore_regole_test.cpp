@@ -374,34 +374,46 @@ TEST_F(FattureFornitori, DeletingAnInvoiceMovingNoStockStillReleasesTheNoteItImp
     eliminaNotaImportata("FATTACQDIFF");
 }
 
-TEST_F(FattureFornitori, DeletingReopensTheSourceOfADirectConversionWhateverTheStockFlag)
-{
-    inserisci("testao", {{sv("codutente"), 1}, {sv("anno"), 2025}, {sv("numero"), 3}, {sv("dataor"), sv("2025-11-10")},
-                         {sv("codfor"), 5}, {sv("tipodoc"), sv("DDTACQ")}, {sv("fl2ts"), sv("F")},
-                         {sv("fl3ts"), sv("F")}});
-    crea("FATTACQDIFF");
-    ASSERT_TRUE(db.exec(sv("UPDATE testaof SET annord = 2025, numord = 3")).ok());
-    const Status c = eliminaFattura(db, Fattura);
-    ASSERT_TRUE(c.ok()) << c.error().toStdString();
-    auto o = db.first(sv("SELECT fl2ts, fl3ts FROM testao WHERE anno = 2025 AND numero = 3"));
-    ASSERT_TRUE(o.ok() && o->has_value());
-    EXPECT_EQ((**o).text(sv("fl2ts")), sv("O"));
-    EXPECT_TRUE((**o).text(sv("fl3ts")).trimmed().isEmpty());
-}
-
-// A reference line whose note is gone since, or a note no longer
-// invoiced, is passed over: the invoice still goes.
-TEST_F(FattureFornitori, AReferenceToANoteGoneOrNotInvoicedIsPassedOver)
+// Only the links of the invoice's lines name what it gives back: header
+// and reference-line fields naming other documents are never read.  A
+// note invoiced by another invoice, named by this invoice's reference
+// line and header, stays invoiced; one not on file is passed over.
+TEST_F(FattureFornitori, TheReferenceFieldsAreNotReadWhenDeleting)
 {
     crea();
     notaRicevuta();
+    ASSERT_TRUE(db.exec(sv("UPDATE testao SET fl2ts = 'F', fl3ts = 'F' WHERE numero = 7")).ok());
     for (int numbol : {99, 7})
         inserisci("ordinif", {{sv("codutente"), 1}, {sv("bannoc"), 2026}, {sv("bnumer"), 5}, {sv("bns"), numbol},
                               {sv("tipmov"), sv("NO")}, {sv("annobo"), 2026}, {sv("numbol"), numbol}});
+    ASSERT_TRUE(db.exec(sv("UPDATE testaof SET annord = 2026, numord = 7")).ok());
     const Status c = eliminaFattura(db, Fattura);
     ASSERT_TRUE(c.ok()) << c.error().toStdString();
     EXPECT_FALSE(testata().has_value());
-    EXPECT_EQ(nota("fl2ts"), sv("B"));
+    EXPECT_EQ(nota("fl2ts"), sv("F"));
+    EXPECT_EQ(nota("fl3ts"), sv("F"));
+}
+
+// The note imported, its reference line's and the invoice header's
+// fields blanked or pointing elsewhere: the link alone gives it back.
+TEST_F(FattureFornitori, DeletingGivesBackWhatTheLinkNamesWhateverTheReferenceFieldsSay)
+{
+    for (const char *sql : {"UPDATE ordinif SET numbol = NULL, annobo = NULL",
+                            "UPDATE ordinif SET numbol = 99, annobo = 2020 WHERE tipmov = 'NO'"}) {
+        SCOPED_TRACE(sql);
+        for (const char *tabella : {"testao", "ordini", "testaof", "ordinif", "movimag", "conversioni"})
+            ASSERT_TRUE(db.exec(sv("DELETE FROM ") + sv(tabella)).ok());
+        crea();
+        notaRicevuta();
+        notaImportata();
+        ASSERT_TRUE(db.exec(sv(sql)).ok());
+        ASSERT_TRUE(db.exec(sv("UPDATE testaof SET annord = 2026, numord = 99")).ok());
+        const Status c = eliminaFattura(db, Fattura);
+        ASSERT_TRUE(c.ok()) << c.error().toStdString();
+        EXPECT_EQ(nota("fl2ts"), sv("B"));
+        EXPECT_TRUE(nota("fl3ts").isEmpty());
+        EXPECT_EQ(*db.count(sv("conversioni")), 0);
+    }
 }
 
 TEST_F(FattureFornitori, AFailureHalfWayThroughTheDeletionLeavesEverythingAsItWas)

@@ -388,4 +388,34 @@ TEST_F(ImportaBolle, DeletingTheInvoiceGivesTheNotesBack)
     EXPECT_EQ(contatori(ib("A1")).qgia, caricoA1.qgia);
 }
 
+// The reference lines name their notes from the links of the lines after
+// them; blanked or altered, they are still not what gives the notes back.
+TEST_F(ImportaBolle, DeletingFollowsTheLinkWhateverTheReferenceLinesSay)
+{
+    for (const char *sql : {"UPDATE ordinif SET numbol = NULL, annobo = NULL WHERE tipmov = 'NO'",
+                            "UPDATE ordinif SET numbol = 8, annobo = 2026 WHERE tipmov = 'NO'"}) {
+        SCOPED_TRACE(sql);
+        segna(7);
+        ASSERT_TRUE(importaBolle(db, Fattura).ok());
+        const data::Row rif = prima(ib("SELECT * FROM ordinif WHERE descrizione LIKE 'Rif.Bolla%'"));
+        EXPECT_EQ(rif.integer(ib("numbol")), 7);
+        EXPECT_EQ(rif.integer(ib("annobo")), 2026);
+        ASSERT_TRUE(db.exec(ib(sql)).ok());
+        ASSERT_TRUE(eliminaFattura(db, Fattura).ok());
+        EXPECT_EQ(nota(7).text(ib("fl2ts")), ib("B"));
+        EXPECT_EQ(nota(7).text(ib("fl3ts")).trimmed(), QString());
+        // Note 8 was never in the invoice and stays as it was.
+        EXPECT_EQ(nota(8).text(ib("fl2ts")), ib("B"));
+        // The invoice again, for the next case.
+        TestataFatturaFornitore t;
+        t.chiave = Fattura;
+        t.nuova = true;
+        t.tipo = ib("FATTACQIMM");
+        t.data = ib("21/03/2026");
+        t.fornitore = 5;
+        t.nome = ib("ROSSI SPA");
+        ASSERT_TRUE(salvaTestataFattura(db, t).ok());
+    }
+}
+
 } // namespace prova_importa_bolle

@@ -475,8 +475,8 @@ TEST_F(RigaFattura, CostsComeFromTheSuppliersListAtTheInvoicesDate)
     ASSERT_TRUE(netto.ok() && netto->has_value());
     const data::Row r = riga(1);
     EXPECT_EQ(r.real(sb("costob")), 8);
-    EXPECT_DOUBLE_EQ(r.real(sb("costof")), **netto);
-    EXPECT_DOUBLE_EQ(r.real(sb("totrig")), arrotonda(**netto * 2, 2));
+    EXPECT_EQ(r.decimal(sb("costof")), **netto);
+    EXPECT_EQ(r.decimal(sb("totrig")), moltiplica(**netto, Decimal::fromInt(2), 2));
 }
 
 // A cost with five decimals, as the window shows it, is the line's cost

@@ -244,8 +244,9 @@ TEST_F(OrdiniFornitori, AnOrderMovesNoStockItsReceiptLoadsItOnce)
 
 // The header of an order keeps the value of its goods as its lines are
 // stored and deleted, so the lists show it for an order just made: the
-// lines' amounts by VAT code, their tax, the total; an amount without a
-// VAT code leaves the three empty rather than wrong.
+// lines' amounts by VAT code, their tax, the total.  A priced line without
+// a VAT code is refused when it is entered; one found on file (written by
+// an older program) leaves the three empty rather than wrong.
 TEST_F(OrdiniFornitori, TheHeaderKeepsTheValueOfItsLines)
 {
     ASSERT_TRUE(nuovoOrdine(11).ok());
@@ -257,11 +258,10 @@ TEST_F(OrdiniFornitori, TheHeaderKeepsTheValueOfItsLines)
         r.documento = k;
         r.articolo = t(articolo);
         r.iva = t(iva);
-        r.costoBase = costo;
-        r.costoFinito = costo;
-        r.quantita = quantita;
-        r.ricevuta = 0;
-        auto e = salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), r);
+        r.costoBase = Decimal::fromDouble(costo);
+        r.costoFinito = Decimal::fromDouble(costo);
+        r.quantita = Decimal::fromDouble(quantita);
+        auto e = salvaRigaAcquisto(db, regoleOrdiniFornitori(), r);
         EXPECT_TRUE(e.ok()) << e.error().toStdString();
         return e.ok() ? e->numero : 0;
     };
@@ -277,9 +277,22 @@ TEST_F(OrdiniFornitori, TheHeaderKeepsTheValueOfItsLines)
     EXPECT_EQ(totali(), (QStringList{t("25"), t("5.5"), t("30.5")}));
     const int seconda = riga("A2", 2, 3, "10");
     EXPECT_EQ(totali(), (QStringList{t("31"), t("6.1"), t("37.1")}));
-    ASSERT_TRUE(eliminaRigaAcquisto(db, tipoRigaOrdineFornitore(), k, seconda).ok());
+    ASSERT_TRUE(eliminaRigaAcquisto(db, regoleOrdiniFornitori(), k, seconda).ok());
     EXPECT_EQ(totali(), (QStringList{t("25"), t("5.5"), t("30.5")}));
-    riga("A2", 1, 1, "");
+    RigaAcquisto senzaIva;
+    senzaIva.documento = k;
+    senzaIva.articolo = t("A2");
+    senzaIva.costoFinito = Decimal::fromInt(1);
+    senzaIva.quantita = Decimal::fromInt(1);
+    auto rifiutata = salvaRigaAcquisto(db, regoleOrdiniFornitori(), senzaIva);
+    ASSERT_FALSE(rifiutata.ok());
+    EXPECT_EQ(rifiutata.error(), documents::MsgIvaInesistente);
+    EXPECT_EQ(totali(), (QStringList{t("25"), t("5.5"), t("30.5")}));
+    ASSERT_TRUE(db.insert(t("ordini"), {{t("codutente"), 1}, {t("bannoc"), 2026}, {t("bnumer"), 11}, {t("bns"), 9},
+                                        {t("tipmov"), t("AR")}, {t("articoli"), t("A2")}, {t("quantita"), 1},
+                                        {t("costof"), 1}, {t("totrig"), 1}})
+                    .ok());
+    ASSERT_TRUE(scriviTotaliOrdineFornitore(db, k).ok());
     EXPECT_EQ(totali(), (QStringList{t("-"), t("-"), t("-")}));
 }
 

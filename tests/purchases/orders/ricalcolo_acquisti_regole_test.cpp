@@ -46,14 +46,16 @@ protected:
 
 // The recount rebuilds the purchases from the received documents of
 // every company within the dates, by their received quantity, on the
-// item and the barcode each line names; a second run changes nothing.
+// item and the barcode each line names (lines the journal does not know,
+// as these written straight into the tables); the value on hand moves by
+// the change at the average cost; a second run changes nothing.
 TEST_F(RicalcoloAcquisti, RecountOfPurchases)
 {
     // Item A: 10 on hand worth 80 at 8, 4 of them from purchases;
     // barcode E1 of A: 10 on hand, 4 purchased.
     articolo(s("A"), {{s("qacq"), 4}, {s("qgia"), 10}, {s("valgia"), 80}, {s("cosmp"), 8}, {s("cofart"), 8}});
     barcode(s("E1"), s("A"), {{s("eacq"), 4}, {s("egia"), 10}});
-    articolo(s("B"), {{s("qacq"), 9}, {s("qgia"), 9}, {s("cosmp"), 2}});
+    articolo(s("B"), {{s("qacq"), 9}, {s("qgia"), 9}, {s("valgia"), 18}, {s("cosmp"), 2}});
     // S is a secondary item of B; its barcode ES belongs to B.
     articolo(s("S"), {{s("prisec"), 2}, {s("codarpri"), s("B")}, {s("cosmp"), 1}});
     barcode(s("ES"), s("B"));

@@ -50,7 +50,7 @@ protected:
         ASSERT_TRUE(db.insert(t("ordini"), v).ok());
     }
 
-    static RigaAcquisto nuova(const char *articolo = "ART1", double quantita = 4)
+    static RigaAcquisto nuova(const char *articolo = "ART1", int quantita = 4)
     {
         RigaAcquisto r;
         r.documento = Ordine;
@@ -61,12 +61,12 @@ protected:
         r.unita = t("PZ");
         r.iva = t("22");
         r.scontoMerce = t("10+1");
-        r.costoBase = 1.5;
-        r.sconto1 = 10;
-        r.costoFinito = 1.23456;
-        r.conai = 0.1;
-        r.quantita = quantita;
-        r.ricevuta = 3;
+        r.costoBase = *Decimal::parse(t("1.5"));
+        r.sconto1 = Decimal::fromInt(10);
+        r.costoFinito = *Decimal::parse(t("1.23456"));
+        r.conai = *Decimal::parse(t("0.1"));
+        r.quantita = Decimal::fromInt(quantita);
+        r.ricevuta = Decimal::fromInt(3);
         return r;
     }
 
@@ -78,7 +78,7 @@ protected:
 
     std::optional<data::Row> letta(int bns)
     {
-        auto r = rigaAcquisto(db, tipoRigaOrdineFornitore(), Ordine, bns);
+        auto r = rigaAcquisto(db, regoleOrdiniFornitori(), Ordine, bns);
         EXPECT_TRUE(r.ok());
         return r.ok() ? *r : std::nullopt;
     }
@@ -89,17 +89,17 @@ protected:
 // line deleted is given again.
 TEST_F(RigheAcquisto, ANewLineIsNumberedAfterTheHighestInsideTheSave)
 {
-    auto primo = salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), nuova());
+    auto primo = salvaRigaAcquisto(db, regoleOrdiniFornitori(), nuova());
     ASSERT_TRUE(primo.ok()) << primo.error().toStdString();
     EXPECT_EQ(primo->numero, 1);
     rigaSalvata(2);
     rigaSalvata(5);
-    EXPECT_EQ(*prossimaRiga(db, tipoRigaOrdineFornitore(), Ordine), 6);
-    auto sesta = salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), nuova());
+    EXPECT_EQ(*prossimaRiga(db, regoleOrdiniFornitori(), Ordine), 6);
+    auto sesta = salvaRigaAcquisto(db, regoleOrdiniFornitori(), nuova());
     ASSERT_TRUE(sesta.ok());
     EXPECT_EQ(sesta->numero, 6);
-    ASSERT_TRUE(eliminaRigaAcquisto(db, tipoRigaOrdineFornitore(), Ordine, 6).ok());
-    auto ancora = salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), nuova());
+    ASSERT_TRUE(eliminaRigaAcquisto(db, regoleOrdiniFornitori(), Ordine, 6).ok());
+    auto ancora = salvaRigaAcquisto(db, regoleOrdiniFornitori(), nuova());
     ASSERT_TRUE(ancora.ok());
     EXPECT_EQ(ancora->numero, 6);
 }
@@ -108,7 +108,7 @@ TEST_F(RigheAcquisto, ANewLineIsNumberedAfterTheHighestInsideTheSave)
 // factor, type and group, packages and total computed.
 TEST_F(RigheAcquisto, TheLineWritesTheBoxesAndTheItemsData)
 {
-    auto s = salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), nuova());
+    auto s = salvaRigaAcquisto(db, regoleOrdiniFornitori(), nuova());
     ASSERT_TRUE(s.ok()) << s.error().toStdString();
     const auto r = letta(s->numero);
     ASSERT_TRUE(r);
@@ -137,7 +137,7 @@ TEST_F(RigheAcquisto, TheLineWritesTheBoxesAndTheItemsData)
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.codice);
         RigaAcquisto senza = nuova(c.codice, 0);
-        auto n = salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), senza);
+        auto n = salvaRigaAcquisto(db, regoleOrdiniFornitori(), senza);
         ASSERT_TRUE(n.ok()) << n.error().toStdString();
         const auto v = letta(n->numero);
         ASSERT_TRUE(v);
@@ -149,7 +149,7 @@ TEST_F(RigheAcquisto, TheLineWritesTheBoxesAndTheItemsData)
         // Stored with its code as typed, the line is saved again as itself.
         EXPECT_EQ(v->text(t("articoli")), t(c.codice));
         senza.numero = n->numero;
-        auto ancora = salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), senza);
+        auto ancora = salvaRigaAcquisto(db, regoleOrdiniFornitori(), senza);
         ASSERT_TRUE(ancora.ok()) << ancora.error().toStdString();
         EXPECT_EQ(ancora->numero, n->numero);
     }
@@ -162,8 +162,8 @@ TEST_F(RigheAcquisto, AStoredLineIsRewrittenAndKeepsWhatTheSaveDoesNotWrite)
     rigaSalvata(3, "ART1", {{t("numbol"), t("B12")}});
     RigaAcquisto r = nuova();
     r.numero = 3;
-    r.quantita = 9;
-    auto s = salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), r);
+    r.quantita = Decimal::fromInt(9);
+    auto s = salvaRigaAcquisto(db, regoleOrdiniFornitori(), r);
     ASSERT_TRUE(s.ok()) << s.error().toStdString();
     EXPECT_EQ(s->numero, 3);
     EXPECT_EQ(righe(), 1);
@@ -180,7 +180,7 @@ TEST_F(RigheAcquisto, ALineRemovedMeanwhileIsStoredAsANewOne)
     rigaSalvata(4);
     RigaAcquisto r = nuova();
     r.numero = 9;
-    auto s = salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), r);
+    auto s = salvaRigaAcquisto(db, regoleOrdiniFornitori(), r);
     ASSERT_TRUE(s.ok()) << s.error().toStdString();
     EXPECT_EQ(s->numero, 5);
     EXPECT_EQ(righe(), 2);
@@ -211,12 +211,12 @@ TEST_F(RigheAcquisto, RefusedSavesAndDeletionsWriteNothing)
         ordine(c.fl2ts, c.fl1ts);
         RigaAcquisto r = nuova(c.articolo, 8);
         r.numero = c.numero;
-        auto s = salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), r);
+        auto s = salvaRigaAcquisto(db, regoleOrdiniFornitori(), r);
         ASSERT_FALSE(s.ok());
         EXPECT_EQ(s.error(), c.messaggio);
         EXPECT_EQ(righe(), 1);
         EXPECT_DOUBLE_EQ(letta(1)->real(t("quantita")), 2);
-        Status e = eliminaRigaAcquisto(db, tipoRigaOrdineFornitore(), Ordine, 1);
+        Status e = eliminaRigaAcquisto(db, regoleOrdiniFornitori(), Ordine, 1);
         EXPECT_EQ(e.ok(), !c.anchePerEliminare);
         if (c.anchePerEliminare) {
             EXPECT_EQ(e.error(), c.messaggio);
@@ -227,9 +227,9 @@ TEST_F(RigheAcquisto, RefusedSavesAndDeletionsWriteNothing)
     // deleted elsewhere by its own message.
     ASSERT_TRUE(db.exec(t("DELETE FROM ordini")).ok());
     ordine("F", "E");
-    EXPECT_FALSE(salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), nuova()).ok());
+    EXPECT_FALSE(salvaRigaAcquisto(db, regoleOrdiniFornitori(), nuova()).ok());
     ASSERT_TRUE(db.exec(t("DELETE FROM testao")).ok());
-    auto via = salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), nuova());
+    auto via = salvaRigaAcquisto(db, regoleOrdiniFornitori(), nuova());
     ASSERT_FALSE(via.ok());
     EXPECT_EQ(via.error(), ordineScomparso(Ordine));
     EXPECT_EQ(righe(), 0);
@@ -244,14 +244,14 @@ TEST_F(RigheAcquisto, OrderLinesMoveNoStock)
     const auto primaEan = contatoriEan(t("8000000000017"));
     RigaAcquisto r = nuova();
     r.movimentaMagazzino = true;
-    auto s = salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), r);
+    auto s = salvaRigaAcquisto(db, regoleOrdiniFornitori(), r);
     ASSERT_TRUE(s.ok()) << s.error().toStdString();
     r.numero = s->numero;
-    r.ricevuta = 7;
-    ASSERT_TRUE(salvaRigaAcquisto(db, tipoRigaOrdineFornitore(), r).ok());
+    r.ricevuta = Decimal::fromInt(7);
+    ASSERT_TRUE(salvaRigaAcquisto(db, regoleOrdiniFornitori(), r).ok());
     EXPECT_EQ(contatori(t("ART1")), prima);
     EXPECT_EQ(contatoriEan(t("8000000000017")), primaEan);
-    ASSERT_TRUE(eliminaRigaAcquisto(db, tipoRigaOrdineFornitore(), Ordine, s->numero, true).ok());
+    ASSERT_TRUE(eliminaRigaAcquisto(db, regoleOrdiniFornitori(), Ordine, s->numero, true).ok());
     EXPECT_EQ(contatori(t("ART1")), prima);
     auto movimenti = db.first(t("SELECT COUNT(*) AS n FROM movimag"));
     ASSERT_TRUE(movimenti.ok());
@@ -263,7 +263,7 @@ TEST_F(RigheAcquisto, OrderLinesMoveNoStock)
 TEST_F(RigheAcquisto, DeletingALineNotOnFileDeletesNothing)
 {
     rigaSalvata(1);
-    EXPECT_TRUE(eliminaRigaAcquisto(db, tipoRigaOrdineFornitore(), Ordine, 2).ok());
+    EXPECT_TRUE(eliminaRigaAcquisto(db, regoleOrdiniFornitori(), Ordine, 2).ok());
     EXPECT_EQ(righe(), 1);
 }
 
@@ -286,7 +286,7 @@ TEST_F(RigheAcquisto, TheDocumentGivesTheSuppliersListAndItsDate)
     ASSERT_TRUE(db.insert(t("fornitori"), {{t("codfornitore"), 5}, {t("dscfornitore"), t("ROSSI SPA")},
                                            {t("codlif"), t("F1")}})
                     .ok());
-    auto d = leggiDocumentoAcquisto(db, tipoRigaOrdineFornitore(), Ordine);
+    auto d = leggiDocumentoAcquisto(db, regoleOrdiniFornitori(), Ordine);
     ASSERT_TRUE(d.ok()) << d.error().toStdString();
     EXPECT_EQ(d->listino, t("F1"));
     EXPECT_EQ(d->data, QDate(2026, 3, 10));

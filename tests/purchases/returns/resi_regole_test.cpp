@@ -6,7 +6,9 @@
 // header, and a document deleted meanwhile refused by name.
 
 #include "documents/documenti_prova.h"
+#include "documents/dichiarazione.h"
 #include "purchases/returns/resi.h"
+#include "purchases/returns/returns.h"
 #include "sales/editor/editor_fatture.h"
 
 using namespace vesk;
@@ -194,6 +196,48 @@ TEST_F(RegoleResi, ADocumentDeletedMeanwhileIsRefusedByName)
     EXPECT_EQ(e.error(), returns::MsgDocumentoNonPresente);
     EXPECT_EQ(*db.count(t("resmo")), 0);
     EXPECT_EQ(registrazioni(), 0);
+}
+
+// The kind the returns folder declares with its tables: any save of it
+// stores the three totals of its stored lines, whoever makes it.
+TEST_F(RegoleResi, TheDeclaredKindsSaveStoresTheTotalsOfItsLines)
+{
+    data::Schema schema = test::schemaDocumenti();
+    returns::registerTables(schema);
+    const auto tipo = documents::dichiarazione(returns::TipoResi);
+    ASSERT_TRUE(tipo.has_value());
+    EXPECT_EQ(tipo->disposizione.testata, t("reste"));
+    ASSERT_TRUE(db.insert(t("reste"), {{t("codutente"), 1}, {t("anno"), 2026}, {t("numero"), 3},
+                                       {t("dataor"), t("2026-03-10")}, {t("tipodoc"), t("DDTRESFOR")},
+                                       {t("totimp"), 999}, {t("totiva"), 999}, {t("totale"), 999}})
+                    .ok());
+    const auto linea = [](const char *totale) {
+        documents::RigaDocumento r;
+        r.campi = {{t("tipmov"), t("AR")}, {t("articoli"), t("A1")}, {t("quantita"), 1}, {t("prezzo"), t(totale)},
+                   {t("totrig"), t(totale)}, {t("iva"), t("22")}, {t("bflag1"), t("V")}};
+        return r;
+    };
+    const struct {
+        const char *nome;
+        QList<documents::RigaDocumento> righe;
+        QList<int> rimosse;
+        const char *atteso;
+    } passi[] = {
+        {"two lines", {linea("10"), linea("5")}, {}, "3 | 15 3.3 18.3 | "},
+        {"one removed", {}, {2}, "3 | 10 2.2 12.2 | "},
+    };
+    for (const auto &p : passi) {
+        SCOPED_TRACE(p.nome);
+        documents::SalvataggioDocumento s;
+        documents::applica(*tipo, s);
+        s.chiave = {1, 2026, 3};
+        s.righe = p.righe;
+        s.rimosse = p.rimosse;
+        s.movimentaMagazzino = false;
+        auto e = documents::salva(db, s);
+        ASSERT_TRUE(e.ok()) << e.error().toStdString();
+        EXPECT_EQ(testata(3), t(p.atteso));
+    }
 }
 
 } // namespace

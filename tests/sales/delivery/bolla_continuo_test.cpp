@@ -199,8 +199,10 @@ TEST(BollaContinuo, MarcheOmaggioEScontoMerce)
         BollaStampa b = bollaContinuo(0);
         RigaBollaStampa riga{sct("ART1"), sct("ACQUA"), sct("PZ"), Decimal::fromDouble(2)};
         riga.tipo = sct(c.tipo);
-        riga.sconto = c.sconto;
-        riga.totale = c.totale;
+        if (c.sconto)
+            riga.sconto = Decimal::fromDouble(*c.sconto);
+        if (c.totale)
+            riga.totale = Decimal::fromDouble(*c.totale);
         b.righe << riga;
         const Registrazione r = disegnataContinuo(b);
         const auto marca = testoContinuoIn(r, 1, 402, 280);

@@ -89,7 +89,7 @@ protected:
         d.ora = QTime(8, 30);
         d.colli = 4;
         d.peso = 12.5;
-        d.spese = 7;
+        d.spese = Decimal::fromInt(7);
         d.aspetto = t("A VISTA");
         d.porto = t("FRANCO");
         d.acura = t("MITTENTE");

@@ -119,7 +119,7 @@ protected:
         d.ora = QTime(8, 30);
         d.colli = 4;
         d.peso = 12.5;
-        d.spese = spese;
+        d.spese = Decimal::fromDouble(spese);
         d.aspetto = t("A VISTA");
         d.porto = t("FRANCO");
         d.acura = t("MITTENTE");

@@ -16,6 +16,9 @@ TEST_F(RiparazioniFatture, InvoiceLinesOfEveryCompanyAndYearTakeTheirItemsGroup)
 {
     riga(QStringLiteral("articoli"), {QStringLiteral("codart"), QStringLiteral("desgru")}, {QStringLiteral("ART1"), QStringLiteral("VITI")});
     riga(QStringLiteral("articoli"), {QStringLiteral("codart"), QStringLiteral("desgru")}, {QStringLiteral("ART2"), nullo()});
+    // The two invoices the lines belong to.
+    for (const QVariantList &f : {QVariantList{1, 2024, 1}, QVariantList{2, 2019, 5}})
+        riga(QStringLiteral("fatte"), {QStringLiteral("codutente"), QStringLiteral("anno"), QStringLiteral("numero")}, f);
     // company, year, number, line, item code
     const QVariantList linee[] = {
         {1, 2024, 1, 1, QStringLiteral("ART1")}, {2, 2019, 5, 1, QStringLiteral("art1 ")},
