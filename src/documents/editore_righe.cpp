@@ -624,7 +624,12 @@ void EditoreRighe::scegliRiga(int riga)
     };
     const auto numero = [&r](const char *campo) {
         const QString nome = QString::fromUtf8(campo);
-        return r.has(nome) && !r.isNull(nome) ? r.real(nome) : 0.0;
+        return r.has(nome) && !r.isNull(nome) ? r.real(nome) : 0.0; // double: a quantity or a line number
+    };
+    // The price and the discount exactly as stored.
+    const auto importo = [&r](const char *campo) {
+        const QString nome = QString::fromUtf8(campo);
+        return r.has(nome) && !r.isNull(nome) ? r.decimal(nome) : Decimal();
     };
     codarw->setText(testo("articoli"));
     eanw->setText(testo("eanrig"));
@@ -635,10 +640,10 @@ void EditoreRighe::scegliRiga(int riga)
         rigaScelta_ = bns;
         bnsw->setText(QString::number(bns));
     }
-    if (numero("prezzo") != 0)
-        prezzow->setText(numeroComeMemorizzato(numero("prezzo")));
-    if (scow && numero("sconto") != 0)
-        scow->setText(numeroComeMemorizzato(numero("sconto")));
+    if (const Decimal prezzo = importo("prezzo"); !prezzo.isZero())
+        prezzow->setText(numeroComeMemorizzato(prezzo));
+    if (const Decimal sconto = importo("sconto"); scow && !sconto.isZero())
+        scow->setText(numeroComeMemorizzato(sconto));
     ivaw->setText(testo("iva"));
     umw->setText(testo("unitam"));
     articoloScelto_ = codarw->text().trimmed();

@@ -175,7 +175,7 @@ struct TerminiFattura {
     Decimal bolli;                  // stamp duty
     // The rate of the company's stamp-duty VAT code, as stored; none when
     // the company has no code for it (or the code is not on file).
-    std::optional<double> aliquotaBolli;
+    std::optional<double> aliquotaBolli; // double: a VAT rate per cent, not an amount
     Decimal spese;                  // transport expenses
     Decimal imspes;                 // their VAT, counted only with expenses
 };

@@ -11,6 +11,8 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <map>
 
 namespace vesk::items {
@@ -168,15 +170,15 @@ template <typename Valore> Effetto effettoDa(Valore valore)
 {
     Effetto e;
     e.movimento = valore(0).toString();
-    e.quantita = valore(1).toDouble();
-    e.fattore = valore(2).toDouble();
+    e.quantita = valore(1).toDouble(); // double: a quantity
+    e.fattore = valore(2).toDouble(); // double: a conversion factor, a ratio of quantities
     e.variante = valore(3).toString();
     e.codart = valore(4).toString();
     e.eanare = valore(5).toString();
     double *const contatori[] = {&e.qinv, &e.qacq, &e.qven, &e.qres, &e.qgia, &e.valgia,
                                  &e.einv, &e.eacq, &e.eres, &e.even, &e.egia};
     for (int k = 0; k < 11; ++k)
-        *contatori[k] = valore(6 + k).toDouble();
+        *contatori[k] = valore(6 + k).toDouble(); // double: quantities and the stock value they moved
     return e;
 }
 
@@ -328,7 +330,8 @@ Result<std::optional<Barcode>> leggiBarcode(const Database &db, const QString &e
         return std::optional<Barcode>();
     const Row &row = **r;
     return std::optional<Barcode>(Barcode{row.text(QStringLiteral("eanare")), row.text(QStringLiteral("codare")),
-                                          row.text(QStringLiteral("desfor")), row.real(QStringLiteral("econv"))});
+                                          row.text(QStringLiteral("desfor")),
+                                          row.real(QStringLiteral("econv"))}); // double: a conversion factor
 }
 
 struct Articolo {
@@ -336,7 +339,10 @@ struct Articolo {
     int prisec = 1;
     QString codarpri;
     double fconv = 0;
-    double cosmp = 0, qgia = 0, valgia = 0;
+    // The running counters the postings move, at the stored real's
+    // precision: the stock value is quantities times average costs, with
+    // more decimals than an amount, and the average cost their quotient.
+    double cosmp = 0, qgia = 0, valgia = 0; // double: running stock counters, see above
 };
 
 Result<std::optional<Articolo>> leggiArticolo(const Database &db, const QString &codart)
@@ -354,10 +360,10 @@ Result<std::optional<Articolo>> leggiArticolo(const Database &db, const QString 
     // An empty kind counts as a primary item.
     a.prisec = row.isNull(QStringLiteral("prisec")) ? 1 : int(row.integer(QStringLiteral("prisec")));
     a.codarpri = row.text(QStringLiteral("codarpri"));
-    a.fconv = row.real(QStringLiteral("fconv"));
-    a.cosmp = row.real(QStringLiteral("cosmp"));
-    a.qgia = row.real(QStringLiteral("qgia"));
-    a.valgia = row.real(QStringLiteral("valgia"));
+    a.fconv = row.real(QStringLiteral("fconv")); // double: a conversion factor
+    a.cosmp = row.real(QStringLiteral("cosmp")); // double: the average cost, a quotient value / quantity
+    a.qgia = row.real(QStringLiteral("qgia")); // double: a quantity
+    a.valgia = row.real(QStringLiteral("valgia")); // double: the running stock value, quantities x costs
     return std::optional<Articolo>(a);
 }
 
@@ -374,18 +380,10 @@ Result<QString> barcodePrimario(const Database &db, Secondario s, const QString 
     return r->has_value() ? (**r).text(QStringLiteral("eanare")) : QString();
 }
 
-// The value of `quantita` at `costo`: the product of the two decimals as
-// they were typed (nine decimals of the cost, six of the quantity at
-// most), worked out exactly and rounded once, to `decimali` when given,
-// else only to the nearest double.  A value past that range keeps the
-// floating-point product.
-double valoreGiacenza(double costo, double quantita, std::optional<int> decimali = std::nullopt)
+// The exact product `p` of a cost and a quantity, in units of 10^-15,
+// rounded once to `decimali` when given, else only to the nearest double.
+double valoreScalato(__int128 p, std::optional<int> decimali)
 {
-    const auto c = roundScaled(costo, 9);
-    const auto q = roundScaled(quantita, 6);
-    if (!c || !q)
-        return decimali ? arrotonda(costo * quantita, *decimali) : costo * quantita;
-    __int128 p = __int128(*c) * __int128(*q);   // units of 10^-15
     int scala = 15;
     if (decimali) {
         __int128 d = 1;
@@ -406,12 +404,34 @@ double valoreGiacenza(double costo, double quantita, std::optional<int> decimali
     return v;
 }
 
-// The same at a cost held exactly: the double nearest to a five-decimal
-// cost reads back as those five decimals, so the product is still the
-// exact one.
+// The value of `quantita` at `costo` (an average cost, or a conversion
+// factor for a quantity): the product of the two decimals as they were
+// typed (nine decimals of the cost, six of the quantity at most), worked
+// out exactly and rounded once, to `decimali` when given, else only to
+// the nearest double.  A value past that range keeps the floating-point
+// product.
+double valoreGiacenza(double costo, double quantita, // double: an average cost (a quotient) or a factor
+                      std::optional<int> decimali = std::nullopt)
+{
+    const auto c = roundScaled(costo, 9);
+    const auto q = roundScaled(quantita, 6);
+    if (!c || !q)
+        return decimali ? arrotonda(costo * quantita, *decimali) : costo * quantita;
+    return valoreScalato(__int128(*c) * __int128(*q), decimali);
+}
+
+// The same at a cost or a price held exactly, five decimals: the product
+// of its digits and the quantity's.  A cost fuori intervallo gives no
+// number, and a product past that range the floating-point one.
 double valoreGiacenza(Decimal costo, double quantita)
 {
-    return valoreGiacenza(costo.toDouble(), quantita);
+    if (!costo.isValid())
+        return std::numeric_limits<double>::quiet_NaN();
+    constexpr qint64 AlNono = 10000;    // units of 10^-5 to units of 10^-9
+    const auto q = roundScaled(quantita, 6);
+    if (q && std::abs(costo.units()) <= std::numeric_limits<qint64>::max() / AlNono)
+        return valoreScalato(__int128(costo.units() * AlNono) * __int128(*q), std::nullopt);
+    return double(costo.units()) / double(Decimal::Scale) * quantita;
 }
 
 // The quantity as the line holds it, never rounded: its removal takes
@@ -617,7 +637,7 @@ Result<std::optional<ArticoloMosso>> trova_primario(const Database &db, const QS
     return std::optional<ArticoloMosso>(ArticoloMosso{(**p).codart, true});
 }
 
-Costo calcola_cmp(double valgia, double qgia, double cosmp, double valore, double quantita)
+Costo calcola_cmp(double valgia, double qgia, double cosmp, double valore, double quantita) // double: stock counters
 {
     const double v = valgia + valore;
     const double n = qgia + quantita;
@@ -921,7 +941,7 @@ Result<RigheDi> righeDi(const Database &db, const QString &sql, const QStringLis
         r.rid = st->column(1).toLongLong();
         r.codice = st->column(2).toString();
         for (int k = 0; k < contatori; ++k)
-            r.q[std::size_t(k)] = st->column(3 + k).toDouble();
+            r.q[std::size_t(k)] = st->column(3 + k).toDouble(); // double: quantities and the stock value
         if (conCmp)
             r.cosmp = st->column(3 + contatori);
         trovate[st->column(0).toString()].append(std::move(r));
@@ -1147,7 +1167,7 @@ Result<bool> stornaRigheRegistrate(const Database &db, Documento d, const Chiave
             if (!e.codart.isEmpty())
                 for (const RigaContatori &riga : articoli.value(e.codart)) {
                     Contatori &c = partenza(statoArticoli, riga);
-                    const double qgia = c.q[4] + e.qgia, valgia = c.q[5] + e.valgia;
+                    const double qgia = c.q[4] + e.qgia, valgia = c.q[5] + e.valgia; // double: stock counters
                     if (ricalcola && qgia != 0)
                         c.cosmp = valgia / qgia;
                     const std::array<double, 6> delta{e.qinv, e.qacq, e.qven, e.qres, e.qgia, e.valgia};

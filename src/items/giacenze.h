@@ -137,7 +137,7 @@ struct RigaMagazzino {
     Decimal sc1ord, sc2ord, sc3ord;
     Decimal conai;
     QString bflag2;             // goods discount as typed
-    double prezzo = 0;          // unit value (inventory lines)
+    Decimal prezzo;             // unit value (inventory lines), five decimals
     QString bflag1;             // "E": an inventory line already posted
     // The factor the document's price list gives the line's item (its
     // `fconv` in force at the document's date); 0 or empty: none.
@@ -173,7 +173,10 @@ struct Effetto {
     QString variante;           // "S1", "S2" or empty
     QString codart;             // the item moved (empty: none)
     QString eanare;             // the barcode moved (empty: none)
-    double qinv = 0, qacq = 0, qven = 0, qres = 0, qgia = 0, valgia = 0;
+    // The quantities moved, and the stock value: the quantity (six
+    // decimals) times the line's cost or the item's average cost, exact
+    // and with more decimals than an amount, as the item's counter adds it.
+    double qinv = 0, qacq = 0, qven = 0, qres = 0, qgia = 0, valgia = 0; // double: quantities, stock value
     double einv = 0, eacq = 0, eres = 0, even = 0, egia = 0;
 
     bool vuoto() const { return codart.isEmpty() && eanare.isEmpty(); }
@@ -208,12 +211,16 @@ Result<std::optional<ArticoloMosso>> trova_primario(const data::Database &db, co
 
 // The average cost after adding `valore` and `quantita` to an item holding
 // `valgia` and `qgia` at average `cosmp`: the new value and cost, with
-// cosmp = value / quantity, unchanged when the quantity is 0.
+// cosmp = value / quantity, unchanged when the quantity is 0.  The item's
+// running counters are reals: the stock value sums quantities times
+// costs, with more decimals than an amount, and the average cost is a
+// quotient kept at the stored real's precision.
 struct Costo {
-    double valgia = 0;
-    double cosmp = 0;
+    double valgia = 0; // double: the running stock value
+    double cosmp = 0; // double: the average cost, a quotient value / quantity
 };
-Costo calcola_cmp(double valgia, double qgia, double cosmp, double valore, double quantita);
+Costo calcola_cmp(double valgia, double qgia, double cosmp, double valore, // double: the running counters above
+                  double quantita);
 
 // Posts one line by `regola` and returns what it moved (nothing writes
 // the journal here).
@@ -392,6 +399,21 @@ enum class Riconteggio {
     // sold, on hand := inventory + bought - sold.
     AcquistiEVendite,
 };
+
+// The movement rows of a recount, one statement for both: the journal's
+// postings, then each line the journal does not know by its table's rule,
+// on the item and barcode the line names, dated by its header:
+//   - bought: the lines of supplier documents received into stock
+//     (`testao`/`ordini`, `fl1ts` "E", of a type that moves stock, not the
+//     type of an order made straight into an invoice), by the received
+//     quantity `quanci`; supplier invoice lines are the journal's only;
+//   - sold (`AcquistiEVendite` only), lines with a barcode: sales delivery
+//     notes and returns whatever their type, invoices of a type that moves
+//     stock by their quantity, credit notes' lines (of a type that moves
+//     stock or not) bringing the goods back whatever their sign.
+QString movimentiDocumenti(Riconteggio cosa);
+// The tables those rows read.
+QStringList tabelleMovimenti(Riconteggio cosa);
 
 // Rebuilds the counters from the movement rows of `movimenti` (whose
 // parameters are those of `parametriRiconteggio`), on every item and

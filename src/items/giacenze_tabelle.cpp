@@ -155,6 +155,98 @@ QString rigaConBarcode(const QString &alias)
 
 namespace {
 
+// One document table's rule: the lines of `righe` under their headers of
+// `testate`, and the statement that counts them.
+struct RegolaTabella {
+    QString testate;
+    QString righe;
+    QString sql;
+};
+
+// The lines `r` of `righe` under their header `t` of `testate` (the line's
+// company in column `societa`), dated within ?1..?2 by the header as the
+// journal dates a posting, that the journal does not know, name an item
+// the postings move and pass `condizioni`; each moves `acq` and `ven` on
+// the item and on the barcode it names.
+RegolaTabella regolaTabella(const QString &testate, const QString &righe, const QString &societa, const QString &acq,
+                            const QString &ven, const QStringList &condizioni)
+{
+    const QString r = QStringLiteral("r");
+    QStringList dove{QStringLiteral("(?1 IS NULL OR t.dataor >= ?1)"),
+                     QStringLiteral("(?2 IS NULL OR t.dataor <= ?2)")};
+    dove << condizioni << rigaConArticolo(r) << rigaSenzaGiornale(righe, r, societa);
+    return {testate, righe,
+            QStringLiteral("SELECT r.articoli AS codice, r.eanrig AS ean, ") + acq + QStringLiteral(" AS acq, ") + ven +
+                QStringLiteral(" AS ven, ") + acq + QStringLiteral(" AS eacq, ") + ven +
+                QStringLiteral(" AS even FROM ") + testate + QStringLiteral(" AS t JOIN ") + righe +
+                QStringLiteral(" AS r ON r.") + societa +
+                QStringLiteral(" = t.codutente AND r.bannoc = t.anno AND r.bnumer = t.numero WHERE ") +
+                dove.join(QStringLiteral(" AND "))};
+}
+
+// The rules of the line tables, the purchases first.  Each states the
+// gate its documents' postings pass (see `regoleDocumento`), whichever of
+// the documents that write the table the line came from.
+QList<RegolaTabella> regoleTabelle(Riconteggio cosa)
+{
+    const QString t = QStringLiteral("t"), r = QStringLiteral("r");
+    const QString quantita = QStringLiteral("COALESCE(r.quantita, 0)");
+    // Supplier documents received into stock: the receipt of an order and
+    // the lines of a delivery note load the received quantity when the
+    // type moves stock.  An order made straight into an invoice takes the
+    // invoice's type, and its goods came with the invoice's lines, as did
+    // those of delivery notes imported into an invoice: the invoice lines
+    // (`ordinif`) are left to the journal, which alone tells which of
+    // them loaded goods.
+    QList<RegolaTabella> regole{
+        regolaTabella(QStringLiteral("testao"), QStringLiteral("ordini"), QStringLiteral("codutente"),
+                      QStringLiteral("COALESCE(r.quanci, 0)"), QStringLiteral("0"),
+                      {QStringLiteral("t.fl1ts = ?4"), QStringLiteral("t.tipodoc <> ?6"), tipoMuoveMagazzino(t)}),
+    };
+    if (cosa == Riconteggio::Acquisti)
+        return regole;
+    // Sales delivery notes, whatever their type: every sale's posting asks
+    // its line for a barcode.
+    regole << regolaTabella(QStringLiteral("bolte"), QStringLiteral("bolmo"), QStringLiteral("codute"),
+                            QStringLiteral("0"), quantita, {rigaConBarcode(r)});
+    // Invoices of a type that moves stock.  A credit note brings its goods
+    // back whether its line holds the quantity negated (made from an
+    // invoice, or typed in the invoice editor, which refuses a positive
+    // one) or as typed (the credit-note editor, which posts whatever the
+    // type's stock flag).
+    regole << regolaTabella(QStringLiteral("fatte"), QStringLiteral("fatmo"), QStringLiteral("codute"),
+                            QStringLiteral("0"),
+                            QStringLiteral("CASE WHEN ") + tipoNotaCredito(t) + QStringLiteral(" THEN -abs(") +
+                                quantita + QStringLiteral(") ELSE ") + quantita + QStringLiteral(" END"),
+                            {QStringLiteral("(") + tipoMuoveMagazzino(t) + QStringLiteral(" OR ") +
+                                 tipoNotaCredito(t) + QStringLiteral(")"),
+                             rigaConBarcode(r)});
+    // Returns, whatever their type.
+    regole << regolaTabella(QStringLiteral("reste"), QStringLiteral("resmo"), QStringLiteral("codute"),
+                            QStringLiteral("0"), quantita, {rigaConBarcode(r)});
+    return regole;
+}
+
+} // namespace
+
+QString movimentiDocumenti(Riconteggio cosa)
+{
+    QStringList parti{movimentiRegistrati()};
+    for (const RegolaTabella &r : regoleTabelle(cosa))
+        parti << r.sql;
+    return parti.join(QStringLiteral(" UNION ALL "));
+}
+
+QStringList tabelleMovimenti(Riconteggio cosa)
+{
+    QStringList tabelle;
+    for (const RegolaTabella &r : regoleTabelle(cosa))
+        tabelle << r.testate << r.righe;
+    return tabelle << QStringLiteral("tipodoc") << QStringLiteral("movimag");
+}
+
+namespace {
+
 // The sums of the movements by item (`codice`) or by barcode (`ean`): the
 // item sums read `acq` and `ven`, the barcode sums `eacq` and `even`.
 QString somme(const QString &movimenti, bool barcode)

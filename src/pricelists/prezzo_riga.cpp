@@ -91,7 +91,7 @@ Result<PrezzoArticolo> prezzoArticolo(const Database &db, const RichiestaPrezzo 
     p.prezzo = decimalValue(riga.value(LPrezzo));
     p.sconto = decimalValue(riga.value(LSconto));
     p.prezzoPromo = decimalValue(riga.value(LPromo));
-    p.fconv = riga.value(LFconv).toDouble();
+    p.fconv = riga.value(LFconv).toDouble(); // double: a conversion factor, a ratio of quantities
     p.costo = decimalValue(riga.value(ACosto));
     p.costoMedio = decimalValue(riga.value(ACostoMedio));
     p.validita = QDate::fromString(testo(riga, LValidita).left(10), Qt::ISODate);

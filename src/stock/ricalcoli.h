@@ -40,31 +40,29 @@ struct SelezioneMovimenti {
 // header's date), sales delivery notes and sales invoices of a type that
 // moves stock (by the line's date `bdator`, a line without its header
 // left out); each row carries its header's year, number, date and type.
-// Quantities and amounts are copied as stored.  The supplier delivery
-// notes and invoices of the period are only counted, for the progress.
-// Other operators' rows are never touched.  The answer is the rows
-// written.
+// A type moves stock when `tipodoc` holds it with `maga` "SI", as the
+// documents read it before they post: a type missing from the table moves
+// nothing.  Quantities and amounts are copied as stored.  The supplier
+// delivery notes and invoices of the period are only counted, for the
+// progress: the notes received into stock (`fl1ts` "E", of a type that
+// moves stock, not "FATTACQIMM") and the invoices of a type that moves
+// stock.  Other operators' rows are never touched.  The answer is the
+// rows written.
 Result<qint64> elencoMovimenti(const data::Database &db, const SelezioneMovimenti &selezione,
                                const AvanzamentoFase &avanzamento = {});
 
-// The full recount (`solo_primari`): every item's purchased and sold
-// quantities rebuilt from the lines of the documents dated within
-// `dal`..`al` (invalid: no bound) of every company of the file, since the
-// items and barcodes are shared by all of them:
-//   - sold: sales delivery notes, and sales invoices of a type that moves
-//     stock, by the line's quantity;
-//   - purchased: supplier documents received into stock (`fl1ts` "E", not
-//     of the type "FATTACQIMM"), and supplier invoices of a type that
-//     moves stock, by the received quantity `quanci` the purchase
-//     postings load.
-// A type moves stock unless it is in `tipodoc` with a `maga` other than
-// "SI" (an empty `maga` counts as moving).  Each line moves the item and
-// the barcode it names, primary or secondary.  Every item and barcode is
-// reset before any line is counted; then on-hand = inventory + purchased
-// − sold on items and barcodes, and the value on-hand = on-hand × average
-// cost, the rule of the purchase recount.  One write transaction; the
-// progress is that of the range-by-range runner.  An error when a
-// document table is missing.
+// The full recount (`solo_primari`): every item's and barcode's purchased
+// and sold quantities rebuilt from what the postings of the documents
+// dated within `dal`..`al` (invalid: no bound) moved, of every company of
+// the file, since the items and barcodes are shared by all of them: the
+// journal's postings, and the lines it does not know by their tables'
+// rules (`items::movimentiDocumenti`, whose purchase part is the purchase
+// recount's).  On hand = inventory + purchased − sold on items and
+// barcodes, its value moved by the change at the average cost; a counter
+// that already holds what the postings moved is left exactly as it is.
+// One write transaction; the progress is that of the range-by-range
+// runner.  An error, with nothing written, when a table it reads is
+// missing.
 Status solo_primari(const data::Database &db, QDate dal, QDate al, const items::Progresso &progresso = {});
 
 } // namespace vesk::stock

@@ -196,7 +196,7 @@ private:
 QString spaziAllineamento(Decimal valore, int cifre)
 {
     // The whole part rounded down, with its sign.
-    const qint64 intero = qint64(std::floor(valore.toDouble()));
+    const qint64 intero = valore.parteIntera();
     const int l = int(QString::number(intero).size());
     return spazi(l < 4 ? cifre - l : cifre - 1 - l);
 }

@@ -427,6 +427,34 @@ TEST_F(EditoreRigheFornitore, TheGridShowsTheDocumentsLinesByTheSupplierLayoutsK
     EXPECT_TRUE(test::mancanti().isEmpty());
 }
 
+TEST_F(EditoreRigheFornitore, AChosenLineShowsItsPriceAndDiscountAsStored)
+{
+    // The price with its five decimals, the discount with its own; an
+    // empty discount leaves the box empty.
+    struct Caso {
+        double prezzo, sconto;
+        const char *mostrato, *scontoMostrato;
+    };
+    const Caso casi[] = {
+        {1234.56789, 12.5, "1234,56789", "12,5"},
+        {0.01235, 33.333, "0,01235", "33,333"},
+        {7, 0, "7", ""},
+    };
+    int bns = 0;
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.mostrato);
+        inserisci("carmo", {{sv("codutente"), 1}, {sv("bannoc"), 2026}, {sv("bnumer"), 1}, {sv("bns"), ++bns},
+                            {sv("tipmov"), sv("AR")}, {sv("articoli"), sv("A")}, {sv("quantita"), 1.0},
+                            {sv("prezzo"), c.prezzo}, {sv("sconto"), c.sconto}, {sv("iva"), sv("22")}});
+        w->leggiRighe();
+        w->scegliRiga(bns - 1);
+        ASSERT_EQ(w->rigaScelta(), bns);
+        EXPECT_EQ(w->prezzow->text(), QString::fromLatin1(c.mostrato));
+        ASSERT_NE(w->scow, nullptr);
+        EXPECT_EQ(w->scow->text(), QString::fromLatin1(c.scontoMostrato));
+    }
+}
+
 TEST_F(EditoreRigheFornitore, ACellTheEditorNamesIsTypedInTheGridAndWrittenThroughItsSave)
 {
     w = std::make_unique<EditoreCarichi>(db, true);

@@ -38,7 +38,7 @@ protected:
         r.costob = Decimal::fromInt(6);
         r.sc1ord = Decimal::fromInt(10);
         r.conai = *Decimal::parse(QStringLiteral("0.5"));
-        r.prezzo = 7;
+        r.prezzo = Decimal::fromInt(7);
         r.bflag1 = s("E");
         return r;
     }
@@ -642,7 +642,7 @@ TEST_F(Giacenze, TheValueOfALineIsTheExactProductOfItsDecimals)
         RigaMagazzino r = rigaBase();
         r.quantita = 3;
         r.quanci = 3;
-        r.prezzo = 0.1;
+        r.prezzo = *Decimal::parse(QStringLiteral("0.1"));
         registra(c.documento, r);
         EXPECT_EQ(contatori(s("A")).valgia, c.valgia);
         EXPECT_NE(3 * 0.1, 0.3);
@@ -939,7 +939,7 @@ TEST_F(Giacenze, InventoryLinesTogetherEqualOneByOne)
         r.articolo = s(codice);
         r.ean = s(ean);
         r.quantita = q;
-        r.prezzo = prezzo;
+        r.prezzo = Decimal::fromDouble(prezzo);
         r.costof = Decimal::fromDouble(prezzo + 0.1);
         return r;
     };

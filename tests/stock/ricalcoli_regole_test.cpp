@@ -211,6 +211,56 @@ TEST_F(Ricalcoli, TheFullRecountOfAnEmptyPeriodLeavesTheInventoryOnly)
     EXPECT_EQ(contatori(t("A")), (ContatoriArticolo{2, 0, 0, 0, 2, 6, 3}));
 }
 
+// A line the journal knows counts what its journal row says its posting
+// moved, dated by the row, and never again by its table's rule: a
+// secondary item's sale that moved its primary with a factor, a sale
+// whose gate was closed, a received line whose posting went on to an
+// invoice line, a posting before the period.  A credit note the journal
+// does not know brings its goods back even when its type's stock flag
+// is not "SI": the credit-note postings do not ask it.
+TEST_F(Ricalcoli, ALineTheJournalKnowsCountsWhatItsPostingMovedOnly)
+{
+    articolo(t("P"), {{t("cosmp"), 2}});
+    barcode(t("EP"), t("P"));
+    articolo(t("S"), {{t("prisec"), 2}, {t("codarpri"), t("P")}, {t("fconv"), 3}});
+    barcode(t("ES"), t("S"));
+    ASSERT_TRUE(db.exec(t("INSERT INTO tipodoc (coddoc, segno, maga) VALUES ('NCSENZAMAGA', 'M', 'NO')")).ok());
+    const auto giornale = [&](const char *tabella, int numero, int bns, const char *data, const char *codart,
+                              const char *ean, double acq, double ven, const char *stornata = "") {
+        riga("movimag", {{t("tabdoc"), t(tabella)}, {t("codute"), 1}, {t("anno"), 2026}, {t("numero"), numero},
+                         {t("riga"), bns}, {t("voce"), t("Q")}, {t("codart"), t(codart)}, {t("eanare"), t(ean)},
+                         {t("qacq"), acq}, {t("qven"), ven}, {t("qgia"), acq - ven}, {t("eacq"), acq},
+                         {t("even"), ven}, {t("egia"), acq - ven}, {t("datadoc"), t(data)},
+                         {t("stornata"), t(stornata)}});
+    };
+    testata("bolte", 1, 1, "2026-02-01", "DDTVEN");
+    vendita("bolmo", 1, 1, 1, "2026-02-01", "S", "ES", 2);
+    giornale("bolmo", 1, 1, "2026-02-01", "P", "EP", 0, 6);
+    vendita("bolmo", 1, 1, 2, "2026-02-01", "P", "EP", 5);
+    giornale("bolmo", 1, 2, "2026-02-01", "", "", 0, 0);
+    testata("testao", 1, 1, "2026-01-15", "DDTACQ", {{t("fl1ts"), t("E")}});
+    acquisto("ordini", 1, 1, 1, "P", "EP", 4, 4);
+    giornale("ordini", 1, 1, "2026-01-15", "", "", 0, 0, "S");
+    giornale("ordinif", 1, 1, "2026-03-01", "P", "EP", 4, 0);
+    giornale("bolmo", 2, 1, "2025-06-01", "P", "EP", 0, 100);
+    testata("fatte", 1, 1, "2026-03-01", "NCSENZAMAGA");
+    vendita("fatmo", 1, 1, 1, "2026-03-01", "P", "EP", 3);
+
+    ASSERT_TRUE(stock::solo_primari(db, QDate(2026, 1, 1), QDate(2026, 12, 31)).ok());
+    const ContatoriArticolo p{0, 4, 3, 0, 1, 2, 2};
+    const ContatoriBarcode ep{0, 4, 0, 3, 1, ""};
+    EXPECT_EQ(contatori(t("P")), p);
+    EXPECT_EQ(contatoriEan(t("EP")), ep);
+    EXPECT_EQ(contatori(t("S")), (ContatoriArticolo{}));
+    EXPECT_EQ(contatoriEan(t("ES")), (ContatoriBarcode{}));
+    ASSERT_TRUE(purchases::orders::ricalcolo_acquisti(db, QDate(2026, 1, 1), QDate(2026, 12, 31)).ok());
+    EXPECT_EQ(contatori(t("P")), p);
+    EXPECT_EQ(contatoriEan(t("EP")), ep);
+    // Without dates the older posting counts too.
+    ASSERT_TRUE(stock::solo_primari(db, {}, {}).ok());
+    EXPECT_EQ(contatori(t("P")).qven, 103);
+}
+
 // A random road of documents saved through their own saves: supplier
 // orders received into delivery notes and corrected there, supplier
 // invoices of a type that moves stock and of one that does not, delivery

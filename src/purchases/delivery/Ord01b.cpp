@@ -15,7 +15,7 @@ ImpostazioneRigaAcquisto impostazioneOrd01b()
     i.tipo = purchases::orders::regoleBolleFornitori();
     // The cost block reads as the order line's does.
     i.puntoDecimale = true;
-    i.limiteCostoBase = 1000;
+    i.limiteCostoBase = Decimal::fromInt(1000);
     // The window keeps its own place.
     i.allineaAChiApre = false;
     return i;

@@ -93,7 +93,7 @@ bool numeroZero(const QString &numero)
     QString t = numero.trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    const double v = t.toDouble(&ok);
+    const double v = t.toDouble(&ok); // double: a document number, read only to tell the number 0
     return ok && v == 0;
 }
 

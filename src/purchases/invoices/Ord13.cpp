@@ -24,7 +24,7 @@ ImpostazioneRigaAcquisto impostazioneOrd13()
     i.tipo = righeFattureFornitori();
     // The cost block reads as the order line's does.
     i.puntoDecimale = true;
-    i.limiteCostoBase = 1000;
+    i.limiteCostoBase = Decimal::fromInt(1000);
     // The window keeps its own place.
     i.allineaAChiApre = false;
     i.sceltaIva = true;

@@ -71,7 +71,7 @@ Result<TipoControfattura> tipoControfattura(const Database &db)
 // A delivered quantity: neither empty nor 0.
 bool quantitaConsegnata(const Row &r)
 {
-    return !r.isNull(sf("quanci")) && r.value(sf("quanci")).toDouble() != 0;
+    return !r.isNull(sf("quanci")) && r.value(sf("quanci")).toDouble() != 0; // double: a quantity
 }
 
 } // namespace
@@ -147,16 +147,17 @@ Result<AperturaControfattura> aperturaControfattura(const Database &db, const Ch
     a.bolla = notaRicevuta(o);
     const auto numero = [&o](const char *campo, QString &casella) {
         if (!campoVuoto(o, sf(campo)))
-            casella = numeroComeMemorizzato(o.real(sf(campo)));
+            casella = numeroComeMemorizzato(o.real(sf(campo))); // double: a count of packages or a weight
     };
-    numero("spese", a.spese);
+    if (!campoVuoto(o, sf("spese")))
+        a.spese = numeroComeMemorizzato(o.decimal(sf("spese")));
     numero("colli", a.colli);
     numero("peso", a.peso);
     if (!campoVuoto(o, sf("note")))
         a.note = rtrim(o.text(sf("note")));
     for (auto [campo, casella] : {std::pair{"sconto1", &a.sconto1}, std::pair{"sconto2", &a.sconto2}})
         if (!campoVuoto(o, sf(campo)))
-            *casella = formatta(o.real(sf(campo)), sf("#0.00"));
+            *casella = formatta(o.decimal(sf(campo)), sf("#0.00"));
     if (!campoVuoto(o, sf("datafa"))) {
         a.dataFornitore = dataCampo(o, sf("datafa"));
         a.numeroFornitore = rtrim(o.text(sf("numfa")));

@@ -13,7 +13,7 @@ ImpostazioneRigaAcquisto impostazioneOrd01()
     // A typed "1.234" reads as one point two three four: a base cost of a
     // thousand or more is refused rather than read a thousand times too
     // small.
-    i.limiteCostoBase = 1000;
+    i.limiteCostoBase = Decimal::fromInt(1000);
     i.allineaAChiApre = true;
     return i;
 }

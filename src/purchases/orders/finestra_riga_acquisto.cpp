@@ -255,12 +255,12 @@ bool FinestraRigaAcquisto::caricaRiga(const QString &articolo)
         const Row &r = *salvata_;
         codarw->setText(testoDiRiga(r, QStringLiteral("articoli")));
         umw->setText(testoDiRiga(r, QStringLiteral("unitam")));
-        costobw->setText(formatta(r.value(QStringLiteral("costob")).toDouble(), MascheraCostoAcquisto));
+        costobw->setText(formatta(r.decimal(QStringLiteral("costob")), MascheraCostoAcquisto));
         sco1w->setText(numeroDiRiga(r, QStringLiteral("sc1ord")));
         sco2w->setText(numeroDiRiga(r, QStringLiteral("sc2ord")));
         sco3w->setText(numeroDiRiga(r, QStringLiteral("sc3ord")));
         smw->setText(testoDiRiga(r, QStringLiteral("bflag2")));
-        costofw->setText(formatta(r.value(QStringLiteral("costof")).toDouble(), MascheraCostoAcquisto));
+        costofw->setText(formatta(r.decimal(QStringLiteral("costof")), MascheraCostoAcquisto));
         conaiw->setText(numeroDiRiga(r, QStringLiteral("conai")));
         colliw->setText(numeroDiRiga(r, QStringLiteral("quantita")));
         quanciw->setText(numeroDiRiga(r, QStringLiteral("quanci")));

@@ -35,7 +35,7 @@ struct ImpostazioneRigaAcquisto {
     // decimal point (the keypad's), and so does the ordered quantity.
     bool puntoDecimale = false;
     // A base cost from this on is refused (none: any cost).
-    std::optional<double> limiteCostoBase;
+    std::optional<Decimal> limiteCostoBase;
     // The window stands at the left edge of the window that opened it.
     bool allineaAChiApre = false;
     // F3 in the VAT box opens the VAT-code picker, whose choice fills it.

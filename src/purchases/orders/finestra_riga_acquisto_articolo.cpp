@@ -166,7 +166,7 @@ bool FinestraRigaAcquisto::calcos()
         return false;
     }
     if (imp_.limiteCostoBase) {
-        const auto base = leggiNumero(esito.caselle.base);
+        const auto base = leggiImporto(esito.caselle.base);
         if (base && *base >= *imp_.limiteCostoBase) {
             kit::rifiuta(this, costoBaseOltre(*imp_.limiteCostoBase), costobw);
             return false;

@@ -37,7 +37,7 @@ inline QString nonNumeroRiga(const QString &etichetta, const QString &testo)
     return QStringLiteral("ATTENZIONE !!!. %1: \"%2\" non è un numero valido.").arg(etichetta, testo.trimmed());
 }
 
-inline QString costoBaseOltre(double limite)
+inline QString costoBaseOltre(Decimal limite)
 {
     return QStringLiteral("ATTENZIONE !!!! Il Costo Base deve essere minore di %1 ...").arg(formatta(limite, MascheraImporto));
 }

@@ -65,15 +65,9 @@ QString numero(const data::Row &r, const char *nome)
     return numeroGenerale(r.decimal(c));
 }
 
-// The final cost rounded to five decimals (its mask "#,###,##0.00000"),
-// then in the general format.
-QString costoFinale(const data::Row &r)
-{
-    const QString c = QStringLiteral("costof");
-    if (!r.has(c) || !r.value(c).isValid() || r.value(c).isNull())
-        return QString();
-    return numeroGenerale(std::nearbyint(r.value(c).toDouble() * 1e5) / 1e5);
-}
+// The final cost to its five decimals (its mask "#,###,##0.00000"), in
+// the general format.
+QString costoFinale(const data::Row &r) { return numero(r, "costof"); }
 
 const CellaRiga Celle[] = {
     {10, 70, "Codice", [](const data::Row &r) { return campo(r, "articoli"); }},

@@ -264,6 +264,19 @@ TEST_F(StampaOrdiniFornitori, TheHeaderTheRowsAndTheTotals)
     EXPECT_TRUE(r.tratti.contains(cornice));
 }
 
+TEST_F(StampaOrdiniFornitori, AFinalCostPastTenBillionPrintsEveryDecimalItHas)
+{
+    // Sixteen significant digits: read as a double and printed with its
+    // fifteen, the cost would lose its fifth decimal (12345678901,2346).
+    ordine(5, "FORNITORE SPA");
+    riga(5, 1, 1, 1, 12345678901.23456, 12345678901.2346);
+    prt15 *w = apri({5, 5, 2026});
+    ASSERT_TRUE(w);
+    clic(w->Command2);
+    ASSERT_EQ(stampanti_->lavori().size(), 1);
+    EXPECT_EQ(colonna(lavoro(0), 1, 332), (QStringList{sp("Costo fin."), sp(" 12345678901,23456 ")}));
+}
+
 TEST_F(StampaOrdiniFornitori, AnOrderWithoutLinesPrintsItsHeaderAndTotals)
 {
     ordine(5, "FORNITORE SPA");
