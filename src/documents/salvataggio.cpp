@@ -841,6 +841,28 @@ Result<std::optional<Row>> leggiTestata(const Database &db, const Disposizione &
     return db.first(QStringLiteral("SELECT * FROM ") + *tabella + QStringLiteral(" WHERE ") + *dove, valoriChiave(k));
 }
 
+Result<Row> testataInArchivio(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave)
+{
+    auto testata = leggiTestata(db, d, chiave);
+    if (!testata)
+        return testata.failure();
+    if (!testata->has_value())
+        return fail(QStringLiteral("ATTENZIONE !!! Il documento %1/%2 non è in archivio").arg(chiave.numero).arg(chiave.anno));
+    return **testata;
+}
+
+Status segnaTestata(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave, const Values &campi)
+{
+    SalvataggioDocumento s;
+    s.disposizione = d;
+    s.chiave = chiave;
+    s.testata = campi;
+    s.azione = Azione::Segna;
+    if (auto u = salva(db, s); !u)
+        return u.failure();
+    return {};
+}
+
 Status controllaValori(const TableDecl &t, const Values &valori)
 {
     // A batch checks row after row of one shape: the column each place

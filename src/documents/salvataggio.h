@@ -215,6 +215,14 @@ Result<qint64> cambiaStati(const data::Database &db, const CambioStati &c);
 // The stored header of a document, or none.
 Result<std::optional<data::Row>> leggiTestata(const data::Database &db, const Disposizione &d,
                                               const ChiaveDocumento &chiave);
+// The stored header of a document; one not on file is a failure naming it.
+Result<data::Row> testataInArchivio(const data::Database &db, const Disposizione &d, const ChiaveDocumento &chiave);
+
+// Writes header fields `campi` of stored document `chiave` as a mark, not a
+// change of the user's: whatever state the document is in (a number the
+// series gave, copied onto the document's own field).
+Status segnaTestata(const data::Database &db, const Disposizione &d, const ChiaveDocumento &chiave,
+                    const data::Values &campi);
 
 // Each value of `valori` against its column of `t`: a date that is not a
 // date, a text longer than its column, a number that is not one or lies

@@ -488,12 +488,10 @@ Status scriviTotaliFattura(const Database &db, const Disposizione &d, const Chia
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto testata = leggiTestata(db, d, chiave);
+    auto testata = testataInArchivio(db, d, chiave);
     if (!testata)
         return testata.failure();
-    if (!testata->has_value())
-        return fail(QStringLiteral("ATTENZIONE !!! Il documento %1/%2 non è in archivio").arg(chiave.numero).arg(chiave.anno));
-    auto r = ricalcolaFattura(db, d, chiave, terminiDa(**testata));
+    auto r = ricalcolaFattura(db, d, chiave, terminiDa(*testata));
     if (!r)
         return r.failure();
     auto dove = Values{{d.societa, chiave.societa}, {d.anno, chiave.anno}, {d.numero, chiave.numero}};

@@ -257,15 +257,13 @@ Status scriviTotaliAcquisto(const Database &db, const Disposizione &d, const Chi
     Transaction tx(db);
     if (!tx.ok())
         return tx.failure();
-    auto testata = leggiTestata(db, d, chiave);
+    auto testata = testataInArchivio(db, d, chiave);
     if (!testata)
         return testata.failure();
-    if (!testata->has_value())
-        return fail(QStringLiteral("ATTENZIONE !!! Il documento %1/%2 non è in archivio").arg(chiave.numero).arg(chiave.anno));
     auto iva = ivaTrasportoSocieta(db, chiave.societa);
     if (!iva)
         return iva.failure();
-    auto totali = totaliAcquisto(db, d, chiave, v, terminiAcquisto(**testata, *iva));
+    auto totali = totaliAcquisto(db, d, chiave, v, terminiAcquisto(*testata, *iva));
     if (!totali)
         return totali.failure();
     // The header's own terms stay as it holds them: only what is computed

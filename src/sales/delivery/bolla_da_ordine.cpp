@@ -114,14 +114,7 @@ Result<BollaCreata> creaBollaDaOrdine(const Database &db, const CreazioneBolla &
     // whatever state the new note took (a reason for transport may block
     // it), as a mark that leaves it as it is.
     conv.dopo = [](const Database &d, const documents::ChiaveDocumento &k) -> Status {
-        documents::SalvataggioDocumento s;
-        s.disposizione = disposizioneBolle();
-        s.chiave = k;
-        s.testata = Values{{c("numbo"), k.numero}};
-        s.azione = documents::Azione::Segna;
-        if (auto u = documents::salva(d, s); !u)
-            return u.failure();
-        return {};
+        return documents::segnaTestata(d, disposizioneBolle(), k, {{c("numbo"), k.numero}});
     };
     auto esito = documents::converti(db, conv);
     if (!esito)

@@ -93,14 +93,7 @@ documents::PassoDocumento numeroDelDocumento()
     // Written as a mark, whatever state the new document took from its
     // source.
     return [](const Database &d, const documents::ChiaveDocumento &k) -> Status {
-        documents::SalvataggioDocumento s;
-        s.disposizione = disposizioneFatture();
-        s.chiave = k;
-        s.testata = Values{{cf("numfa"), k.numero}};
-        s.azione = documents::Azione::Segna;
-        if (auto u = documents::salva(d, s); !u)
-            return u.failure();
-        return {};
+        return documents::segnaTestata(d, disposizioneFatture(), k, {{cf("numfa"), k.numero}});
     };
 }
 
