@@ -100,9 +100,10 @@ struct Modello {
         s.chiave = {1, Anno, numero};
         s.azione = documents::Azione::Ricevi;
         s.testata = Values{{QStringLiteral("numbol"), QStringLiteral("B%1").arg(numero)},
-                           {QStringLiteral("datbol"), QStringLiteral("2026-03-15")}, {QStringLiteral("fl1ts"), QStringLiteral("E")},
-                           {QStringLiteral("selezione"), QStringLiteral("X")}};
-        s.stato = {{QStringLiteral("fl2ts"), QStringLiteral("B")}};
+                           {QStringLiteral("datbol"), QStringLiteral("2026-03-15")}};
+        // The status fields move only through the save's states.
+        s.stato = {{QStringLiteral("fl2ts"), QStringLiteral("B")}, {QStringLiteral("fl1ts"), QStringLiteral("E")},
+                   {QStringLiteral("selezione"), QStringLiteral("X")}};
         for (int r = 1; r <= Righe; ++r)
             s.righe.append({r, {{QStringLiteral("quanci"), 3}}, std::nullopt});
         s.magazzino = items::Documento::OrdineInBollaFornitore;

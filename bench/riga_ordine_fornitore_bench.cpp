@@ -54,8 +54,13 @@ void creaOrdine()
                                                 {QStringLiteral("tipodoc"), QStringLiteral("ORDFOR")},
                                                 {QStringLiteral("fl2ts"), QStringLiteral("O")},
                                                 {QStringLiteral("fl1ts"), QStringLiteral(" ")}});
+    // The VAT code the items carry, on file as every priced line's must be.
+    (void)db->insert(QStringLiteral("aliquote"), {{QStringLiteral("codali"), QStringLiteral("22")},
+                                                  {QStringLiteral("dscaliquo"), QStringLiteral("IVA 22%")},
+                                                  {QStringLiteral("perce"), 22}});
     for (int a = 0; a < 50; ++a)
         (void)db->insert(QStringLiteral("articoli"), {{QStringLiteral("codart"), QStringLiteral("ART%1").arg(a)},
+                                                      {QStringLiteral("ivart"), QStringLiteral("22")},
                                                       {QStringLiteral("desart"), QStringLiteral("ARTICOLO %1").arg(a)},
                                                       {QStringLiteral("cobart"), 2.5},
                                                       {QStringLiteral("cofart"), 2.5},
@@ -105,6 +110,7 @@ void BM_SalvaRigaOrdineFornitore(benchmark::State &state)
         w->codarw->setText(QStringLiteral("ART%1").arg(i++ % 50));
         w->costobw->setText(QStringLiteral("2,5"));
         w->colliw->setText(QStringLiteral("4"));
+        w->ivaw->setText(QStringLiteral("22"));
         if (!w->salvaDa(w->colliw)) {
             state.SkipWithError("the line was not stored");
             break;

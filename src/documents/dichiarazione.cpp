@@ -129,6 +129,11 @@ TipoRiga tipoRiga(const DichiarazioneDocumento &d)
     // header stores.
     if (d.totali != FamigliaTotali::Righe && d.totali != FamigliaTotali::Nessuna)
         t.totali = passoTotali(d);
+    if (d.totali == FamigliaTotali::Merce)
+        t.totaliDalleRighe = [disposizione = d.disposizione](const Database &db, const ChiaveDocumento &k,
+                                                             const QList<Row> &righe) {
+            return scriviTotaliMerce(db, disposizione, k, righe);
+        };
     return t;
 }
 
@@ -207,12 +212,6 @@ Result<TotaliAcquisto> valoreMerce(const QList<Row> &righe, bool consegnato)
 
 Status scriviTotaliMerce(const Database &db, const Disposizione &d, const ChiaveDocumento &k)
 {
-    auto testata = leggiTestata(db, d, k);
-    if (!testata)
-        return testata.failure();
-    if (!testata->has_value())
-        return {};
-    const bool consegnato = statoDelCampo(d.testata, **testata, d.stato) != Stato::Aperto;
     auto righe = quotaNome(d.righe);
     auto numero = quotaNome(d.riga);
     auto dove = condizioneChiave({d.societaRiga, d.annoRiga, d.numeroRiga});
@@ -224,7 +223,18 @@ Status scriviTotaliMerce(const Database &db, const Disposizione &d, const Chiave
                           {k.societa, k.anno, k.numero});
     if (!lette)
         return lette.failure();
-    const auto valore = valoreMerce(*lette, consegnato);
+    return scriviTotaliMerce(db, d, k, *lette);
+}
+
+Status scriviTotaliMerce(const Database &db, const Disposizione &d, const ChiaveDocumento &k, const QList<Row> &righe)
+{
+    auto testata = leggiTestata(db, d, k);
+    if (!testata)
+        return testata.failure();
+    if (!testata->has_value())
+        return {};
+    const bool consegnato = statoDelCampo(d.testata, **testata, d.stato) != Stato::Aperto;
+    const auto valore = valoreMerce(righe, consegnato);
     const auto campo = [&valore](Decimal TotaliAcquisto::*c) {
         return valore ? QVariant::fromValue((*valore).*c) : QVariant();
     };

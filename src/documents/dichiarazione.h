@@ -140,5 +140,10 @@ Result<TotaliAcquisto> valoreMerce(const QList<data::Row> &righe, bool consegnat
 // the totals refuse leave the three empty rather than wrong; a header not
 // on file is left alone.
 Status scriviTotaliMerce(const data::Database &db, const Disposizione &d, const ChiaveDocumento &k);
+// The same over lines `righe` of the document already read, in line
+// order, with `bns`, `totrig`, `iva`, `bflag2`, `quantita`, `quanci` and
+// `costof`.
+Status scriviTotaliMerce(const data::Database &db, const Disposizione &d, const ChiaveDocumento &k,
+                         const QList<data::Row> &righe);
 
 } // namespace vesk::documents

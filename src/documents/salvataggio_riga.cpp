@@ -161,8 +161,8 @@ PassoDocumento passoRighe(const TipoRiga &tipo, TotaliDocumento &totali, QList<i
 {
     if (tipo.termini)
         return [d = tipo.disposizione, termini = *tipo.termini, &totali, aliquote = std::move(aliquote),
-                richiesti = tipo.totaliRichiesti, passo = tipo.totali](const Database &db,
-                                                                      const ChiaveDocumento &chiave) -> Status {
+                richiesti = tipo.totaliRichiesti, passo = tipo.totali,
+                calcolati = tipo.totaliCalcolati](const Database &db, const ChiaveDocumento &chiave) -> Status {
             auto lette = aliquote ? Result<TabellaAliquote>(*aliquote) : TabellaAliquote::carica(db);
             if (!lette)
                 return lette.failure();
@@ -174,13 +174,16 @@ PassoDocumento passoRighe(const TipoRiga &tipo, TotaliDocumento &totali, QList<i
                 return fail(t.avviso);
             if (richiesti)
                 totali = t;
+            if (calcolati)
+                return calcolati(db, chiave, t);
             if (passo)
                 return passo(db, chiave);
             return {};
         };
     return [righe = passoTotaliRighe(tipo.disposizione, totali, std::move(scritte), std::move(aliquote),
-                                     tipo.totaliRichiesti),
-            passo = tipo.totali](const Database &db, const ChiaveDocumento &chiave) -> Status {
+                                     tipo.totaliRichiesti, tipo.totaliDalleRighe),
+            passo = tipo.totaliDalleRighe ? PassoDocumento() : tipo.totali](const Database &db,
+                                                                             const ChiaveDocumento &chiave) -> Status {
         if (auto s = righe(db, chiave); !s)
             return s;
         if (passo)

@@ -93,6 +93,14 @@ struct TipoRiga {
     // The kind's totals step, run once the lines are written and checked
     // (it stores the header's totals); none: the header holds none.
     PassoDocumento totali;
+    // The same step for a kind that values the lines the save has just
+    // read to check them: they are handed over instead of read again.
+    // Set beside `totali`, which serves where the lines were not read.
+    std::function<Status(const data::Database &, const ChiaveDocumento &, const QList<data::Row> &)> totaliDalleRighe;
+    // With `termini`: the kind's totals step handed the totals the save has
+    // just computed over all the lines under those terms, instead of
+    // reading and computing them again.  Set beside `totali`.
+    std::function<Status(const data::Database &, const ChiaveDocumento &, const TotaliDocumento &)> totaliCalcolati;
     // The kind's own terms for reading its lines into the VAT summary (the
     // inventories'): the refusal of a VAT code one too many and the
     // answer's totals follow them, over all the document's lines, instead

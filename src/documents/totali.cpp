@@ -244,7 +244,7 @@ Status righeAmmesse(const QList<std::pair<QString, QString>> &righe, const Tabel
     return {};
 }
 
-Result<QList<Row>> righeTotali(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave)
+Result<QList<Row>> righeTotali(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave, bool conImporto)
 {
     auto tabella = quotaNome(d.righe);
     auto riga = quotaNome(d.riga);
@@ -252,9 +252,12 @@ Result<QList<Row>> righeTotali(const Database &db, const Disposizione &d, const 
     if (!tabella || !riga || !dove)
         return fail(QStringLiteral("Nome di tabella non valido"));
     // A supplier's line is priced at its final cost and has no gift kind:
-    // its `bflag1` is a status, not a kind.
+    // its `bflag1` is a status, not a kind.  Its final cost, goods
+    // discount and (asked) amount are read too, for the goods' value the
+    // header stores.
     const QString campi = d.lato == Lato::Acquisto
-                              ? QStringLiteral("quantita, quanci, costof AS prezzo, iva, 'V' AS bflag1")
+                              ? QString(QStringLiteral("quantita, quanci, costof AS prezzo, costof, bflag2, iva, 'V' AS bflag1") +
+                                        (conImporto ? QStringLiteral(", totrig") : QString()))
                               : QStringLiteral("quantita, prezzo, przpro, totrig, colli, iva, bflag1");
     return db.query(QStringLiteral("SELECT %1 AS bns, %4 FROM %2 WHERE %3 ORDER BY %1")
                         .arg(*riga, *tabella, *dove, campi),
@@ -297,7 +300,14 @@ Result<TotaliDocumento> totaliDocumento(const Database &db, const Disposizione &
 
 Result<QuantitaDocumento> quantitaDocumento(const Database &db, const Disposizione &d, const ChiaveDocumento &chiave)
 {
-    auto righe = righeTotali(db, d, chiave);
+    // Only the two quantities are read: summed here, exactly, not by SQL.
+    auto tabella = quotaNome(d.righe);
+    auto dove = condizioneChiave({d.societaRiga, d.annoRiga, d.numeroRiga});
+    if (!tabella || !dove)
+        return fail(QStringLiteral("Nome di tabella non valido"));
+    const QString ricevuta = d.lato == Lato::Acquisto ? QStringLiteral("quanci") : QStringLiteral("NULL AS quanci");
+    auto righe = db.query(QStringLiteral("SELECT quantita, %1 FROM %2 WHERE %3").arg(ricevuta, *tabella, *dove),
+                          {chiave.societa, chiave.anno, chiave.numero});
     if (!righe)
         return righe.failure();
     QuantitaDocumento q;
@@ -313,13 +323,16 @@ Result<QuantitaDocumento> quantitaDocumento(const Database &db, const Disposizio
 
 std::function<Status(const Database &, const ChiaveDocumento &)>
 passoTotaliRighe(const Disposizione &d, TotaliDocumento &totali, QList<int> scritte,
-                 std::optional<TabellaAliquote> lette, bool conTotali)
+                 std::optional<TabellaAliquote> lette, bool conTotali,
+                 std::function<Status(const Database &, const ChiaveDocumento &, const QList<Row> &)> poi)
 {
-    return [d, &totali, scritte, lette, conTotali](const Database &db, const ChiaveDocumento &chiave) -> Status {
+    return [d, &totali, scritte, lette, conTotali, poi](const Database &db, const ChiaveDocumento &chiave) -> Status {
         auto aliquote = lette ? Result<TabellaAliquote>(*lette) : TabellaAliquote::carica(db);
         if (!aliquote)
             return aliquote.failure();
-        auto righe = righeTotali(db, d, chiave);
+        // The kind's step after the checks values the lines by their
+        // stored amounts too.
+        auto righe = righeTotali(db, d, chiave, bool(poi));
         if (!righe)
             return righe.failure();
         const QString bns = QStringLiteral("bns");
@@ -364,6 +377,8 @@ passoTotaliRighe(const Disposizione &d, TotaliDocumento &totali, QList<int> scri
                 return ammessa;
         if (conTotali)
             totali = calcolaTotali(*righe, *aliquote);
+        if (poi)
+            return poi(db, chiave, *righe);
         return {};
     };
 }

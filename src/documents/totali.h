@@ -127,10 +127,12 @@ Status righeAmmesse(const QList<std::pair<QString, QString>> &righe, const Tabel
 
 // The stored lines of a document in line order, with the fields the
 // totals read and the line number `bns`.  A supplier's document gives its
-// lines' final cost as `prezzo`, their received quantity `quanci`, no
-// `totrig`, and every line as a sale (`bflag1` "V": its summary has no
-// gift slots).
-Result<QList<data::Row>> righeTotali(const data::Database &db, const Disposizione &d, const ChiaveDocumento &chiave);
+// lines' final cost as `prezzo` (and `costof`), their received quantity
+// `quanci`, goods discount `bflag2`, and every line as a sale (`bflag1`
+// "V": its summary has no gift slots); its stored amount `totrig` only
+// with `conImporto` (a layout of its own may lack the column).
+Result<QList<data::Row>> righeTotali(const data::Database &db, const Disposizione &d, const ChiaveDocumento &chiave,
+                                     bool conImporto = false);
 
 // The totals step of a document of the order and delivery-note family:
 // the totals as the save leaves them, into `totali`.  Each line written
@@ -141,9 +143,11 @@ Result<QList<data::Row>> righeTotali(const data::Database &db, const Disposizion
 // save's transaction (it cannot change before the step runs).
 // `conTotali` false: only the lines are checked, `totali` is left as it
 // is (a save whose caller asks no totals).
+// `poi`: the kind's totals step, handed the lines read here once they pass.
 std::function<Status(const data::Database &, const ChiaveDocumento &)>
 passoTotaliRighe(const Disposizione &d, TotaliDocumento &totali, QList<int> scritte,
-                 std::optional<TabellaAliquote> aliquote = std::nullopt, bool conTotali = true);
+                 std::optional<TabellaAliquote> aliquote = std::nullopt, bool conTotali = true,
+                 std::function<Status(const data::Database &, const ChiaveDocumento &, const QList<data::Row> &)> poi = {});
 
 // The totals of the stored document, its lines and the VAT table read in
 // one read transaction (or inside the caller's).  A document without lines

@@ -76,9 +76,16 @@ Result<TotaliInventario> scriviTotaliInventario(const Database &db, const Dispos
     auto t = calcola(db, d, k);
     if (!t)
         return t.failure();
-    if (!t->righe.avviso.isEmpty())
-        return fail(t->righe.avviso);
-    if (auto u = db.update(d.testata, campiTotaliInventario(*t), {{d.societa, k.societa}, {d.anno, k.anno}, {d.numero, k.numero}});
+    return scriviTotaliInventario(db, d, k, t->righe);
+}
+
+Result<TotaliInventario> scriviTotaliInventario(const Database &db, const Disposizione &d, const ChiaveDocumento &k,
+                                                const TotaliDocumento &calcolati)
+{
+    if (!calcolati.avviso.isEmpty())
+        return fail(calcolati.avviso);
+    const TotaliInventario t = totaliInventario(calcolati);
+    if (auto u = db.update(d.testata, campiTotaliInventario(t), {{d.societa, k.societa}, {d.anno, k.anno}, {d.numero, k.numero}});
         !u)
         return u.failure();
     return t;

@@ -54,5 +54,9 @@ Result<TotaliInventario> totaliInventarioSalvato(const data::Database &db, const
 // amount is ever left out of the stored totals.
 Result<TotaliInventario> scriviTotaliInventario(const data::Database &db, const Disposizione &d,
                                                 const ChiaveDocumento &chiave);
+// The same with the totals already computed over the stored lines under
+// `terminiInventario()` (by the line save, in the same transaction).
+Result<TotaliInventario> scriviTotaliInventario(const data::Database &db, const Disposizione &d,
+                                                const ChiaveDocumento &chiave, const TotaliDocumento &calcolati);
 
 } // namespace vesk::documents

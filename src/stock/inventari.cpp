@@ -187,11 +187,13 @@ Status preparaTestata(const Database &db, const TestataInventario &t, documents:
 }
 
 // One save of the inventory, in one write transaction, with `aggiungi`
-// putting its line into the save once the header is prepared.  The
+// putting its line into the save once the header is prepared (handed the
+// totals the answer gives, for a line save that computes them).  The
 // kind's totals step stores the totals; what it stored is answered.
 Result<InventarioSalvato>
 salvaInventario(const Database &db, const TestataInventario &t, int riscritta, const QString &marca,
-                const std::function<Status(const Database &, documents::SalvataggioDocumento &)> &aggiungi)
+                const std::function<Status(const Database &, documents::SalvataggioDocumento &,
+                                           documents::TotaliDocumento &)> &aggiungi)
 {
     if (auto c = controllaTestata(t); !c)
         return c.failure();
@@ -207,7 +209,7 @@ salvaInventario(const Database &db, const TestataInventario &t, int riscritta, c
     documents::TotaliDocumento totali;
     sv.totali = documents::passoTotali(regoleInventari(), &totali);
     if (aggiungi)
-        if (auto a = aggiungi(db, sv); !a)
+        if (auto a = aggiungi(db, sv, totali); !a)
             return a.failure();
     auto esito = documents::salva(db, sv);
     if (!esito)
@@ -288,14 +290,26 @@ Result<InventarioSalvato> salvaRigaInventario(const Database &db, const TestataI
         }
     }
     documents::EsitoRighe righe;
-    return salvaInventario(db, t, numero, marca, [&](const Database &d, documents::SalvataggioDocumento &sv) -> Status {
+    return salvaInventario(db, t, numero, marca,
+                           [&](const Database &d, documents::SalvataggioDocumento &sv,
+                               documents::TotaliDocumento &totali) -> Status {
         // Only a posted line moves stock when stored again: its posting is
         // taken back and the new values posted.
         if (marca == RigaRegistrata)
             sv.magazzino = items::Documento::Inventario;
         documents::TipoRiga tipo = tipoRigaInventario();
-        // The kind's writer, answering the totals it stored to the save.
+        // The kind's writer, answering the totals it stored to the save:
+        // those the line save computed over every stored line, not read
+        // again.
         tipo.totali = sv.totali;
+        tipo.totaliCalcolati = [&totali](const Database &d2, const documents::ChiaveDocumento &k,
+                                         const documents::TotaliDocumento &calcolati) -> Status {
+            auto scritti = documents::scriviTotaliInventario(d2, disposizioneInventari(), k, calcolati);
+            if (!scritti)
+                return scritti.failure();
+            totali = scritti->righe;
+            return {};
+        };
         return documents::preparaRighe(d, tipo, {}, sv, {rigaDaSalvare(riga, numero, marca, t.commesso)}, righe);
     });
 }

@@ -18,13 +18,18 @@ void registerStates()
     // took the row; `selezione` "X" marks it for the import into an
     // invoice, which leaves it as it is.
     using documents::Stato;
-    auto d = regoleOrdiniFornitori();
-    d.stati = {{QStringLiteral("fl2ts"),
-                {{StatoOrdine, Stato::Aperto}, {StatoRicevuto, Stato::Ricevuto}, {StatoFatturato, Stato::Fatturato}}},
-               {QStringLiteral("fl1ts"), {{QString(), Stato::Aperto}, {OrdineEvaso, Stato::Ricevuto}}},
-               {QStringLiteral("fl3ts"), {{QString(), Stato::Aperto}, {StatoFatturato, Stato::Fatturato}}},
-               {QStringLiteral("selezione"), {{QString(), Stato::Aperto}, {BollaSelezionata, Stato::Aperto}}}};
-    documents::dichiaraDocumento(d);
+    const QList<documents::CampoStato> stati{
+        {QStringLiteral("fl2ts"),
+         {{StatoOrdine, Stato::Aperto}, {StatoRicevuto, Stato::Ricevuto}, {StatoFatturato, Stato::Fatturato}}},
+        {QStringLiteral("fl1ts"), {{QString(), Stato::Aperto}, {OrdineEvaso, Stato::Ricevuto}}},
+        {QStringLiteral("fl3ts"), {{QString(), Stato::Aperto}, {StatoFatturato, Stato::Fatturato}}},
+        {QStringLiteral("selezione"), {{QString(), Stato::Aperto}, {BollaSelezionata, Stato::Aperto}}}};
+    // The order and the delivery note it becomes are one row of `testao`:
+    // both kinds carry the row's states.
+    for (documents::DichiarazioneDocumento d : {regoleOrdiniFornitori(), regoleBolleFornitori()}) {
+        d.stati = stati;
+        documents::dichiaraDocumento(d);
+    }
 }
 
 void registerTables(data::Schema &schema)

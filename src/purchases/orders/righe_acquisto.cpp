@@ -180,7 +180,11 @@ Result<RigaAcquistoSalvata> salvaRigaAcquisto(const Database &db, const Dichiara
         {QStringLiteral("bflag1"), QString()},
         {QStringLiteral("eanrig"), riga.ean.trimmed()},
     };
-    auto esito = documents::salvaRighe(db, documents::tipoRiga(tipo), {},
+    // The window shows no totals of the save's: the lines are checked and
+    // the header's own totals stored, nothing more.
+    documents::TipoRiga tipoRiga = documents::tipoRiga(tipo);
+    tipoRiga.totaliRichiesti = false;
+    auto esito = documents::salvaRighe(db, tipoRiga, {},
                                        salvataggioAcquisto(tipo, riga.documento, riga.movimentaMagazzino), {n});
     if (!esito)
         return esito.failure();
