@@ -318,10 +318,15 @@ Decimal moltiplica(Decimal a, Decimal b, int decimals)
     Q_ASSERT(decimals >= 0 && decimals <= Decimal::Decimali);
     if (!a.isValid() || !b.isValid())
         return Decimal::outOfRange();
+    return quozienteEsatto(__int128(a.units()) * b.units(), pow10(Decimal::Decimali), decimals);
+}
+
+Decimal quozienteEsatto(__int128 n, __int128 d, int decimals)
+{
+    Q_ASSERT(decimals >= 0 && decimals <= Decimal::Decimali && d > 0);
     decimals = qBound(0, decimals, Decimal::Decimali);
     const __int128 passo = pow10(Decimal::Decimali - decimals);
-    const __int128 arrotondato = divideHalfEven(__int128(a.units()) * b.units(), pow10(Decimal::Decimali) * passo);
-    return fromWide(arrotondato * passo);
+    return fromWide(divideHalfEven(n, d * passo) * passo);
 }
 
 } // namespace vesk

@@ -119,6 +119,11 @@ private:
 // amount product (1.0850) would give 1.08.
 Decimal moltiplica(Decimal a, Decimal b, int decimals);
 
+// The exact quotient n / d (d > 0) of a wide product, rounded once, halves
+// to even, to `decimals` places (0..5), n / d counting in units: out of
+// range past the largest value.
+Decimal quozienteEsatto(__int128 n, __int128 d, int decimals);
+
 // The digits of `value` / 10^decimals as plain text ("-12.30" for -1230
 // and 2), for values past 64 bits too.
 QString scaledToString(__int128 value, int decimals);

@@ -90,22 +90,8 @@ public:
     {
         if (!valida_)
             return Decimal::outOfRange();
-        // units x units counts in Scale^2; an amount's four decimals are
-        // Scale^2 / 10^4 of those.
-        constexpr int passo = Decimal::Decimali - Decimal::DecimaliImporto;
-        __int128 scala = Decimal::Scale;
-        for (int i = 0; i < passo; ++i)
-            scala *= 10;
-        __int128 q = somma_ / scala;
-        const __int128 resto = somma_ % scala;
-        const __int128 doppio = (resto < 0 ? -resto : resto) * 2;
-        if (doppio > scala || (doppio == scala && q % 2 != 0))
-            q += somma_ < 0 ? -1 : 1;
-        for (int i = 0; i < passo; ++i)
-            q *= 10;
-        if (q > Decimal::MaxUnits || q < -Decimal::MaxUnits)
-            return Decimal::outOfRange();
-        return Decimal::fromUnits(qint64(q));
+        // units x units counts in Scale^2: over Scale, units.
+        return quozienteEsatto(somma_, Decimal::Scale, Decimal::DecimaliImporto);
     }
 
 private:
@@ -130,22 +116,8 @@ std::optional<Decimal> scontatoEsatto(Decimal quantita, Decimal prezzo, Decimal 
     if (__builtin_mul_overflow(__int128(quantita.units()), __int128(prezzo.units()), &prodotto) ||
         __builtin_mul_overflow(prodotto, 100 * scala - sconto.units(), &scontato))
         return std::nullopt;
-    // units^3 over Scale^2 x 100 gives units; over 10^(5 - decimali) more
-    // it gives the places asked for.
-    __int128 divisore = scala * scala * 100;
-    __int128 passo = 1;
-    for (int i = decimali; i < Decimal::Decimali; ++i)
-        passo *= 10;
-    divisore *= passo;
-    __int128 q = scontato / divisore;
-    const __int128 resto = scontato % divisore;
-    const __int128 doppio = (resto < 0 ? -resto : resto) * 2;
-    if (doppio > divisore || (doppio == divisore && q % 2 != 0))
-        q += scontato < 0 ? -1 : 1;
-    q *= passo;
-    if (q > Decimal::MaxUnits || q < -Decimal::MaxUnits)
-        return Decimal::outOfRange();
-    return Decimal::fromUnits(qint64(q));
+    // units^3 over Scale^2 x 100 gives units.
+    return quozienteEsatto(scontato, scala * scala * 100, decimali);
 }
 
 } // namespace

@@ -15,20 +15,8 @@ Decimal percentualeEsatta(Decimal base, Decimal per, int decimali)
 {
     if (!base.isValid() || !per.isValid())
         return Decimal::outOfRange();
-    const __int128 prodotto = __int128(base.units()) * per.units();
-    __int128 passo = 1;
-    for (int i = decimali; i < Decimal::Decimali; ++i)
-        passo *= 10;
-    const __int128 divisore = __int128(Decimal::Scale) * 100 * passo;
-    __int128 q = prodotto / divisore;
-    const __int128 resto = prodotto % divisore;
-    const __int128 doppio = (resto < 0 ? -resto : resto) * 2;
-    if (doppio > divisore || (doppio == divisore && q % 2 != 0))
-        q += prodotto < 0 ? -1 : 1;
-    q *= passo;
-    if (q > Decimal::MaxUnits || q < -Decimal::MaxUnits)
-        return Decimal::outOfRange();
-    return Decimal::fromUnits(qint64(q));
+    // units x units over Scale x 100 gives units.
+    return quozienteEsatto(__int128(base.units()) * per.units(), __int128(Decimal::Scale) * 100, decimali);
 }
 
 Decimal importoAcquisto(const Row &r, const QString &campo)
