@@ -206,12 +206,9 @@ Result<QString> registraFile(const Database &db, const fatturapa::Societa &s, co
         return fail(QStringLiteral("impossibile scrivere il file %1: %2").arg(*percorso, file.errorString()), Causa::IO);
     // The file is a mark of the invoice: written whatever its state, a
     // blocked or sent invoice's too.
-    documents::SalvataggioDocumento registrazione;
-    registrazione.disposizione = documents::disposizione(QStringLiteral("fatte"), QStringLiteral("fatmo"));
-    registrazione.chiave = chiave;
-    registrazione.testata = Values{{QStringLiteral("filexml"), *percorso}};
-    registrazione.azione = documents::Azione::Segna;
-    if (auto u = documents::salva(db, registrazione); !u)
+    if (auto u = documents::segnaTestata(db, documents::disposizione(QStringLiteral("fatte"), QStringLiteral("fatmo")),
+                                         chiave, {{QStringLiteral("filexml"), *percorso}});
+        !u)
         return u.failure();
     if (!file.commit())
         return fail(QStringLiteral("impossibile scrivere il file %1: %2").arg(*percorso, file.errorString()), Causa::IO);

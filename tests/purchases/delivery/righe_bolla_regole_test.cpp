@@ -8,6 +8,7 @@
 
 #include "purchases/delivery/ricevimento.h"
 #include "purchases/orders/ordine_fornitore.h"
+#include "purchases/orders/ordini_fornitori.h"
 #include "purchases/orders/righe_acquisto.h"
 
 using namespace vesk;
