@@ -191,8 +191,16 @@ Result<TotaliAcquisto> valoreMerce(const QList<Row> &righe, bool consegnato)
     const QString bns = QStringLiteral("bns"), totrig = QStringLiteral("totrig"), iva = QStringLiteral("iva"),
                   bflag2 = QStringLiteral("bflag2");
     const QString quantita = consegnato ? QStringLiteral("quanci") : QStringLiteral("quantita");
-    // The lines as the totals read them, the amount of each being what it
-    // values.
+    // What was ordered is the lines' stored amounts: the lines are summed
+    // as they are.
+    if (!consegnato) {
+        VarianteAcquisto v;
+        v.campoQuantita = quantita;
+        v.saltaSenzaQuantita = false;
+        return calcolaTotaliAcquisto(righe, v, {});
+    }
+    // What was delivered: the lines as the totals read them, the amount of
+    // each being its final cost times the delivered quantity.
     static const auto nomi =
         std::make_shared<const QStringList>(QStringList{bns, totrig, iva, bflag2, QStringLiteral("q")});
     QList<Row> valutate;
