@@ -280,6 +280,9 @@ private:
             for (const auto &[campo, valore] : *s_.testata)
                 if (auto c = valoreAmmesso(d_.testata, campo, valore); !c)
                     return c;
+        // Most line tables have no status field: the states are looked up
+        // once, not for every field of every line.
+        const bool righeConStati = !s_.righe.isEmpty() && statiDi(d_.righe) != nullptr;
         for (const RigaDocumento &r : s_.righe) {
             if (r.numero < 0)
                 return fail(QStringLiteral("ATTENZIONE !!! Numero di riga non valido: %1").arg(r.numero));
@@ -287,9 +290,10 @@ private:
                 if (auto c = controllaValori(*s_.dichiarazioneRighe, r.campi); !c)
                     return fail(QStringLiteral("Riga %1: ").arg(r.numero) + c.error());
             // A status field of the lines takes only its states' letters.
-            for (const auto &[campo, valore] : r.campi)
-                if (auto c = valoreAmmesso(d_.righe, campo, valore); !c)
-                    return c;
+            if (righeConStati)
+                for (const auto &[campo, valore] : r.campi)
+                    if (auto c = valoreAmmesso(d_.righe, campo, valore); !c)
+                        return c;
             if (r.origine && !s_.magazzino)
                 return fail(QStringLiteral("Una riga convertita richiede la regola di magazzino del documento"));
             if (r.origine && !d_.dataRiferimento.isEmpty() && !s_.disposizioneOrigine)
