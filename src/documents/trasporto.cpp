@@ -104,7 +104,7 @@ LetturaTrasporto leggiTrasporto(const TrasportoDigitato &t, bool causaleObbligat
         d.ora = ora;
     }
     // Packages and weight are counted and weighed goods: never below 0.
-    const std::tuple<const QString *, double *, const char *, CasellaTrasporto> numeri[] = {
+    const std::tuple<const QString *, double *, const char *, CasellaTrasporto> numeri[] = { // double: packages and weight
         {&t.colli, &d.colli, "Nr.Colli", CasellaTrasporto::Colli},
         {&t.peso, &d.peso, "Peso(Kg)", CasellaTrasporto::Peso},
     };

@@ -381,24 +381,17 @@ Result<QString> barcodePrimario(const Database &db, Secondario s, const QString 
 }
 
 // The exact product `p` of a cost and a quantity, in units of 10^-15,
-// rounded once to `decimali` when given, else only to the nearest double.
-double valoreScalato(__int128 p, std::optional<int> decimali)
+// rounded once to `decimali` (0..5) when given, else only to the nearest
+// double.
+double valoreScalato(__int128 p, std::optional<int> decimali) // double: a stock value, as the counters keep it
 {
-    int scala = 15;
     if (decimali) {
-        __int128 d = 1;
-        for (int i = *decimali; i < 15; ++i)
-            d *= 10;
-        const bool negativo = p < 0;
-        __int128 u = negativo ? -p : p;
-        __int128 r = u % d;
-        u /= d;
-        if (2 * r > d || (2 * r == d && u % 2 != 0))
-            ++u;
-        p = negativo ? -u : u;
-        scala = *decimali;
+        // 10^-15 units over 10^10 are a decimal's units.
+        constexpr __int128 AlQuinto = 10000000000;
+        if (const Decimal d = quozienteEsatto(p, AlQuinto, *decimali); d.isValid())
+            return d.toDouble(); // double: the stock value, as the counters keep it
     }
-    const QByteArray testo = scaledToString(p, scala).toLatin1();
+    const QByteArray testo = scaledToString(p, 15).toLatin1();
     double v = 0;
     std::from_chars(testo.constData(), testo.constData() + testo.size(), v);
     return v;
@@ -423,7 +416,7 @@ double valoreGiacenza(double costo, double quantita, // double: an average cost 
 // The same at a cost or a price held exactly, five decimals: the product
 // of its digits and the quantity's.  A cost fuori intervallo gives no
 // number, and a product past that range the floating-point one.
-double valoreGiacenza(Decimal costo, double quantita)
+double valoreGiacenza(Decimal costo, double quantita) // double: a stock value and a quantity, as the counters keep them
 {
     if (!costo.isValid())
         return std::numeric_limits<double>::quiet_NaN();
@@ -431,7 +424,7 @@ double valoreGiacenza(Decimal costo, double quantita)
     const auto q = roundScaled(quantita, 6);
     if (q && std::abs(costo.units()) <= std::numeric_limits<qint64>::max() / AlNono)
         return valoreScalato(__int128(costo.units() * AlNono) * __int128(*q), std::nullopt);
-    return double(costo.units()) / double(Decimal::Scale) * quantita;
+    return double(costo.units()) / double(Decimal::Scale) * quantita; // double: past the exact range, as before
 }
 
 // The quantity as the line holds it, never rounded: its removal takes
@@ -569,7 +562,7 @@ Result<bool> daRegistrare(const Database &db, Documento d, const RigaMagazzino &
     return true;
 }
 
-double fattore_conversione(Fattore variante, const FontiFattore &fonti)
+double fattore_conversione(Fattore variante, const FontiFattore &fonti) // double: a ratio of quantities
 {
     double f = 1;   // double: a ratio of quantities, taken exactly as its source holds it
     // A source gives the factor only when it holds one (not empty, not 0).
@@ -701,7 +694,7 @@ Result<Effetto> aggiorna_giacenze(const Database &db, const RigaMagazzino &riga,
     const double c = articolo ? articolo->cosmp : 0;
     // The quantity times the factor, worked out exactly and rounded once;
     // without a factor the quantity as the line holds it.
-    const double qf = e.fattore == 1 ? q : valoreGiacenza(e.fattore, q);
+    const double qf = e.fattore == 1 ? q : valoreGiacenza(e.fattore, q); // double: a quantity
     auto valoreVendita = [&](double quantita) {
         return regola.valoreArrotondato ? valoreGiacenza(c, quantita, 4) : valoreGiacenza(c, quantita);
     };

@@ -195,7 +195,7 @@ struct FontiFattore {
     double fconvArticolo = 0;   // the item's own `fconv`
     double fconvListino = 0;    // the document's list row `fconv` for the item
 };
-double fattore_conversione(Fattore variante, const FontiFattore &fonti);
+double fattore_conversione(Fattore variante, const FontiFattore &fonti); // double: a ratio of quantities
 // Whether a variant consults the price list for an item that is (or is
 // not) secondary: the document looks the list factor up only then.
 bool fattoreDaListino(Fattore variante, bool secondario);
@@ -220,7 +220,7 @@ struct Costo {
     double cosmp = 0; // double: the average cost, a quotient value / quantity
 };
 Costo calcola_cmp(double valgia, double qgia, double cosmp, double valore, // double: the running counters above
-                  double quantita);
+                  double quantita); // double: a quantity
 
 // Posts one line by `regola` and returns what it moved (nothing writes
 // the journal here).
