@@ -1,12 +1,13 @@
 #include "documents/prezzo_riga.h"
 
 #include "customers/scheda_cliente.h"
+#include "documents/salvataggio.h"
 
 namespace vesk::documents {
 
 using namespace vesk::data;
 
-Result<pricelists::PrezzoArticolo> prezzoRiga(const Database &db, const RichiestaRiga &r)
+Result<pricelists::PrezzoArticolo> prezzoRiga(const Database &db, const RichiestaRiga &r, ListiniTrovati *listini)
 {
     QString listino = rtrim(r.listino);
     if (listino.isEmpty() && r.cliente != 0) {
@@ -19,10 +20,11 @@ Result<pricelists::PrezzoArticolo> prezzoRiga(const Database &db, const Richiest
     }
     // "000" is the list sent to the web: for a customer, no list of its own.
     if (!listino.isEmpty() && listino != QStringLiteral("000")) {
-        auto esiste = db.first(QStringLiteral("SELECT 1 FROM listini WHERE codlis = ?"), {listino});
+        ListiniTrovati proprio;
+        auto esiste = (listini ? *listini : proprio).inArchivio(db, listino);
         if (!esiste)
             return esiste.failure();
-        if (!esiste->has_value())
+        if (!*esiste)
             return fail(QStringLiteral("ATTENZIONE ! ! ! . Il Listino non è in archivio !!!"));
     }
     return pricelists::prezzoArticolo(db, {r.codart, r.ean, listino, r.data});

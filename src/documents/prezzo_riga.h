@@ -9,6 +9,8 @@
 
 namespace vesk::documents {
 
+class ListiniTrovati;
+
 struct RichiestaRiga {
     QString codart;             // item code (the barcode decides when given)
     QString ean;                // barcode
@@ -19,6 +21,8 @@ struct RichiestaRiga {
 
 // The price of the line, or why there is none: a barcode or item not on
 // file, a list code that names no list, a customer not on file.
-Result<pricelists::PrezzoArticolo> prezzoRiga(const data::Database &db, const RichiestaRiga &r);
+// `listini`: a batch's lists already found, or none.
+Result<pricelists::PrezzoArticolo> prezzoRiga(const data::Database &db, const RichiestaRiga &r,
+                                             ListiniTrovati *listini = nullptr);
 
 } // namespace vesk::documents

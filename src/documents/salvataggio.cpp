@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <tuple>
 #include <type_traits>
@@ -423,12 +424,11 @@ private:
             // "000" is the web list, which needs no header.
             if (codice.isEmpty() || codice == QStringLiteral("000"))
                 return {};
-            auto r = db_.first(s_.listinoAcquisti ? QStringLiteral("SELECT 1 FROM fistini WHERE codlis = ?")
-                                                  : QStringLiteral("SELECT 1 FROM listini WHERE codlis = ?"),
-                               {codice});
-            if (!r)
-                return r.failure();
-            if (!r->has_value())
+            ListiniTrovati proprio;
+            auto c = (s_.listini ? *s_.listini : proprio).inArchivio(db_, codice, s_.listinoAcquisti);
+            if (!c)
+                return c.failure();
+            if (!*c)
                 return fail(ListinoInesistente);
         }
         return {};
@@ -867,17 +867,43 @@ Status segnaTestata(const Database &db, const Disposizione &d, const ChiaveDocum
     return {};
 }
 
+Result<bool> ListiniTrovati::inArchivio(const Database &db, const QString &codice, bool acquisti)
+{
+    QSet<QString> &trovati = acquisti ? acquisti_ : vendite_;
+    if (trovati.contains(codice))
+        return true;
+    auto r = db.first(acquisti ? QStringLiteral("SELECT 1 FROM fistini WHERE codlis = ?")
+                               : QStringLiteral("SELECT 1 FROM listini WHERE codlis = ?"),
+                      {codice});
+    if (!r)
+        return r.failure();
+    if (!r->has_value())
+        return false;
+    trovati.insert(codice);
+    return true;
+}
+
 Status controllaValori(const TableDecl &t, const Values &valori)
 {
     // A batch checks row after row of one shape: the column each place
     // named last time is tried first, and taken when its name is the
-    // field's, before the table's own lookup.
-    thread_local const TableDecl *ultima = nullptr;
-    thread_local std::vector<qsizetype> posizioni;
-    if (ultima != &t) {
-        ultima = &t;
-        posizioni.clear();
+    // field's, before the table's own lookup.  The places are kept for the
+    // last few tables, so a batch going from a header to its lines and
+    // back finds them again.
+    struct Posizioni {
+        const TableDecl *tabella = nullptr;
+        std::vector<qsizetype> colonne;
+    };
+    thread_local std::array<Posizioni, 4> recenti;
+    thread_local size_t prossima = 0;
+    auto trovate = std::find_if(recenti.begin(), recenti.end(), [&t](const Posizioni &p) { return p.tabella == &t; });
+    if (trovate == recenti.end()) {
+        trovate = recenti.begin() + std::ptrdiff_t(prossima);
+        prossima = (prossima + 1) % recenti.size();
+        trovate->tabella = &t;
+        trovate->colonne.clear();
     }
+    std::vector<qsizetype> &posizioni = trovate->colonne;
     if (posizioni.size() < size_t(valori.size()))
         posizioni.resize(size_t(valori.size()), -1);
     for (qsizetype i = 0; i < valori.size(); ++i) {

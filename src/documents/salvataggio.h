@@ -14,6 +14,8 @@
 #include "documents/stati.h"
 #include "core/righe_griglia.h"
 
+#include <QSet>
+
 #include <functional>
 #include <optional>
 
@@ -70,6 +72,18 @@ struct RigaDocumento {
 // A step run inside the save's transaction, after the lines and stock.
 using PassoDocumento = std::function<Status(const data::Database &, const ChiaveDocumento &)>;
 
+// The price lists a batch found on file, sales and purchase apart: a
+// batch that writes many documents in one transaction looks each list for
+// once.  Only lists found are kept; a list missing is looked for again.
+class ListiniTrovati {
+public:
+    // Whether `codice` names a list on file (`acquisti`: a supplier list).
+    Result<bool> inArchivio(const data::Database &db, const QString &codice, bool acquisti = false);
+
+private:
+    QSet<QString> vendite_, acquisti_;
+};
+
 struct SalvataggioDocumento {
     Disposizione disposizione;
     // The tables' declarations, when given, check every value written:
@@ -94,6 +108,7 @@ struct SalvataggioDocumento {
     // the purchase lists (`fistini`) for a document whose party is a
     // supplier.
     bool listinoAcquisti = false;
+    ListiniTrovati *listini = nullptr;          // a batch's lists already found, or none
     data::Values stato;                         // status fields to set, checked against the states
     Azione azione = Azione::Modifica;           // what the save does to the stored document
 

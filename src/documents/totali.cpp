@@ -210,9 +210,16 @@ Status aliquotaAmmessa(const QList<Row> &righe, const TabellaAliquote &aliquote,
 Status righeAmmesse(const QList<std::pair<QString, QString>> &righe, const TabellaAliquote &aliquote)
 {
     RiepilogoIva riepilogo;
-    for (const auto &[iva, tipo] : righe)
-        if (auto sommata = civagen(riepilogo, aliquote, {iva, Decimal(), tipo}); !sommata)
+    // A code and kind already placed finds its slot again: a line like the
+    // one before it is not tried.
+    const std::pair<QString, QString> *prima = nullptr;
+    for (const auto &coppia : righe) {
+        if (prima && *prima == coppia)
+            continue;
+        prima = &coppia;
+        if (auto sommata = civagen(riepilogo, aliquote, {coppia.first, Decimal(), coppia.second}); !sommata)
             return sommata.failure();
+    }
     return {};
 }
 
@@ -325,9 +332,18 @@ passoTotaliRighe(const Disposizione &d, TotaliDocumento &totali, QList<int> scri
         {
             RiepilogoIva riepilogo;
             CampiTotali c;
+            // A code and kind already placed finds its slot again: a line
+            // like the one before it is not tried.
+            std::pair<QString, QString> prima;
+            bool provata = false;
             for (const Row &r : std::as_const(*righe)) {
                 c.per(r);
-                if (!civagen(riepilogo, *aliquote, {testoCampo(r, c.iva), Decimal(), testoCampo(r, c.bflag1)})) {
+                std::pair<QString, QString> coppia{testoCampo(r, c.iva), testoCampo(r, c.bflag1)};
+                if (provata && coppia == prima)
+                    continue;
+                prima = coppia;
+                provata = true;
+                if (!civagen(riepilogo, *aliquote, {coppia.first, Decimal(), coppia.second})) {
                     tutteAmmesse = false;
                     break;
                 }

@@ -23,18 +23,23 @@ Result<std::optional<ClienteScambio>> Anagrafiche::cliente(qint64 codice)
 
 Result<std::optional<QString>> Anagrafiche::sede(qint64 cliente, int codice)
 {
+    const std::pair<qint64, int> chiave{cliente, codice};
+    if (auto it = sedi_.constFind(chiave); it != sedi_.constEnd())
+        return *it;
     auto r = db_.first(QStringLiteral("SELECT desede FROM sedi WHERE codcliente = ? AND codsed = ?"), {cliente, codice});
     if (!r)
         return r.failure();
-    if (!r->has_value())
-        return std::optional<QString>();
-    return std::optional<QString>(rtrim((**r).text(QStringLiteral("desede"))));
+    std::optional<QString> s;
+    if (r->has_value())
+        s = rtrim((**r).text(QStringLiteral("desede")));
+    sedi_.insert(chiave, s);
+    return s;
 }
 
-Result<std::optional<ArticoloScambio>> Anagrafiche::articolo(const QString &codice)
+Result<const ArticoloScambio *> Anagrafiche::articolo(const QString &codice)
 {
-    if (auto it = articoli_.constFind(codice); it != articoli_.constEnd())
-        return *it;
+    if (auto it = articoli_.find(codice); it != articoli_.end())
+        return it->second ? &*it->second : nullptr;
     auto r = db_.first(QStringLiteral("SELECT desart, umart, imbart, Ivart, desgru FROM articoli WHERE codart = ?"),
                        {codice});
     if (!r)
@@ -47,8 +52,8 @@ Result<std::optional<ArticoloScambio>> Anagrafiche::articolo(const QString &codi
                             rtrim(riga.text(QStringLiteral("Ivart"))),
                             rtrim(riga.text(QStringLiteral("desgru")))};
     }
-    articoli_.insert(codice, a);
-    return a;
+    const auto &messo = articoli_.emplace(codice, std::move(a)).first->second;
+    return messo ? &*messo : nullptr;
 }
 
 Result<std::optional<QString>> Anagrafiche::codiceDiEan(const QString &ean)
@@ -95,7 +100,7 @@ Result<pricelists::PrezzoArticolo> Anagrafiche::prezzo(const QString &codart, co
     richiesta.listino = listino;
     richiesta.data = data;
     richiesta.cliente = cliente;
-    auto p = documents::prezzoRiga(db_, richiesta);
+    auto p = documents::prezzoRiga(db_, richiesta, &listini_);
     // A refusal stops the import: only prices are kept.
     if (p && !listino.trimmed().isEmpty())
         prezzi_.insert(chiave, *p);

@@ -5,11 +5,13 @@
 
 #include "data/database.h"
 #include "documents/riepiloghi.h"
+#include "documents/salvataggio.h"
 #include "pricelists/prezzo_riga.h"
 
 #include <QDate>
 #include <QHash>
 #include <optional>
+#include <unordered_map>
 
 namespace vesk::exchange {
 
@@ -33,7 +35,8 @@ public:
 
     Result<std::optional<ClienteScambio>> cliente(qint64 codice);
     Result<std::optional<QString>> sede(qint64 cliente, int codice);
-    Result<std::optional<ArticoloScambio>> articolo(const QString &codice);
+    // The item's card as read, kept for the run (none: not on file).
+    Result<const ArticoloScambio *> articolo(const QString &codice);
     // The item code of a barcode (`codean.codare`); none when the barcode
     // is not on file.
     Result<std::optional<QString>> codiceDiEan(const QString &ean);
@@ -48,6 +51,8 @@ public:
     Result<documents::TabellaAliquote> aliquote();
     Result<pricelists::PrezzoArticolo> prezzo(const QString &codart, const QString &listino, const QDate &data,
                                               qint64 cliente);
+    // The price lists found so far, for the saves of the same run.
+    documents::ListiniTrovati &listini() { return listini_; }
 
 private:
     const data::Database &db_;
@@ -60,8 +65,12 @@ private:
     QHash<ChiavePrezzo, pricelists::PrezzoArticolo> prezzi_;
     QHash<qint64, std::optional<ClienteScambio>> clienti_;
     std::optional<documents::TabellaAliquote> aliquote_;
-    QHash<QString, std::optional<ArticoloScambio>> articoli_;
+    // Node-based, so the cards handed out stay where they are as more
+    // are read.
+    std::unordered_map<QString, std::optional<ArticoloScambio>> articoli_;
     QHash<QString, std::optional<QString>> ean_;
+    QHash<std::pair<qint64, int>, std::optional<QString>> sedi_;
+    documents::ListiniTrovati listini_;
 };
 
 } // namespace vesk::exchange

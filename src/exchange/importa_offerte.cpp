@@ -78,7 +78,7 @@ Status controlla(Anagrafiche &a, const QList<OrdineFile> &ordini)
             auto articolo = a.articolo(r.articolo);
             if (!articolo)
                 return articolo.failure();
-            if (!articolo->has_value())
+            if (!*articolo)
                 return fail(rigaFile(r.riga, QStringLiteral("l'articolo %1 non esiste in archivio.").arg(r.articolo)));
         }
     }
@@ -127,7 +127,7 @@ Result<int> scrivi(const Database &db, int societa, Anagrafiche &a, const QList<
                 if (!*noto)
                     marca = MarcaNuovoEan;
             }
-            const ArticoloScambio articolo = **a.articolo(r.articolo);
+            const ArticoloScambio &articolo = **a.articolo(r.articolo);
             ord::RigaDaSalvare riga;
             riga.articolo = true;
             riga.quantita = r.quantita;
@@ -167,7 +167,7 @@ Result<int> scrivi(const Database &db, int societa, Anagrafiche &a, const QList<
         auto aliquote = a.aliquote();
         if (!aliquote)
             return aliquote.failure();
-        if (auto chiave = ord::salvaOrdine(db, t, righe, *aliquote); !chiave)
+        if (auto chiave = ord::salvaOrdine(db, t, righe, *aliquote, &a.listini()); !chiave)
             return fail(rigaFile(prima.riga, chiave.error()));
         righeScritte += int(righe.size());
     }

@@ -153,7 +153,8 @@ Result<DatiBarcode> datiBarcode(Anagrafiche &a, const RichiestaTerminale &r, con
         auto trovato = a.articolo(**codice);
         if (!trovato)
             return trovato.failure();
-        d.articolo = *trovato;
+        if (*trovato)
+            d.articolo = **trovato;
     }
     if (!d.articolo)
         return d;
@@ -327,7 +328,7 @@ Result<EsitoTerminale> importaTerminale(const Database &db, const RichiestaTermi
         auto aliquote = a.aliquote();
         if (!aliquote)
             return annulla(aliquote.error());
-        if (auto chiave = ord::salvaOrdine(db, t, daSalvare, *aliquote); !chiave)
+        if (auto chiave = ord::salvaOrdine(db, t, daSalvare, *aliquote, &a.listini()); !chiave)
             return annulla(rigaDelFile(prima.riga, chiave.error()));
         ++esito.ordini;
         esito.righe += int(daSalvare.size());
@@ -502,8 +503,8 @@ Result<EsitoControllo> controllaTerminale(const Database &db, int societa, int a
                     tr.rollback();
                     return articolo.failure();
                 }
-                if (articolo->has_value())
-                    descrizione = (**articolo).descrizione;
+                if (*articolo)
+                    descrizione = (*articolo)->descrizione;
             }
             ord::RigaDaSalvare s;
             s.ordine = k;

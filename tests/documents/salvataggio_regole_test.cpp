@@ -622,6 +622,32 @@ TEST_F(Salvataggio, BadInputIsRefusedWithNothingWritten)
     salvaBene(s);
 }
 
+// A batch's price lists: a list missing is looked for again, so one added
+// meanwhile is found; a list found is taken as found for the rest of the
+// batch, without reading it again.
+TEST_F(Salvataggio, ABatchLooksForEachListItFindsOnce)
+{
+    documents::ListiniTrovati listini;
+    const auto conListino = [this, &listini] {
+        SalvataggioDocumento s = nuovaBolla({rigaArticolo("A", "E1", 1)});
+        s.testata->append({t("codlis"), t("XYZ")});
+        s.listini = &listini;
+        return s;
+    };
+    auto rifiutata = documents::salva(db, conListino());
+    ASSERT_FALSE(rifiutata.ok());
+    EXPECT_EQ(rifiutata.error(), t("ATTENZIONE ! ! ! . Il Listino non è in archivio !!!"));
+    ASSERT_TRUE(db.insert(t("listini"), {{t("codlis"), t("XYZ")}, {t("dsclistino"), t("NUOVO")}}).ok());
+    salvaBene(conListino());
+    ASSERT_TRUE(db.exec(t("DELETE FROM listini")).ok());
+    salvaBene(conListino());
+    EXPECT_EQ(conta("bolte"), 2);
+    // Outside the batch the list is looked for as always.
+    SalvataggioDocumento s = conListino();
+    s.listini = nullptr;
+    EXPECT_FALSE(documents::salva(db, s).ok());
+}
+
 // Lines naming an item or barcode that is not on file are saved and
 // posted by the skip rules (nothing, or the item without its barcode),
 // and named to the caller.

@@ -187,6 +187,7 @@ bool ord02::carica()
     }
     numerw->setText(QString::number(chiave_.numero));
     leggiRighe();
+    vedo();
     codforw->setFocus();
     kit::adattaAllaGriglia(this, flex1);
     return true;
@@ -246,8 +247,9 @@ bool ord02::leggiOrdine()
 
 void ord02::leggiRighe()
 {
+    // The columns are laid out when the window loads (`vedo`); a later
+    // reading only widens them to the texts it brings.
     purchases::orders::leggiRigheOrdine(flex1, db_, chiave_);
-    vedo();
     caltot();
 }
 
@@ -271,18 +273,18 @@ void ord02::caltot()
     consegnate_ = Decimal();
     totcow->setText(QStringLiteral("0"));
     qcow->setText(QStringLiteral("0"));
-    if (nuovo_)
+    if (nuovo_ || flex1->righe() == 0)
         return;
-    auto t = documents::quantitaDocumento(db_, disposizioneOrdiniFornitori(), chiave_);
-    if (!t) {
-        errore(t.error());
-        return;
+    // The quantities of the lines the grid has just read, summed exactly.
+    const int ordinata = flex1->colonna(QStringLiteral("quantita"));
+    const int consegnata = flex1->colonna(QStringLiteral("quanci"));
+    Decimal quantita;
+    for (int r = 0; r < flex1->righe(); ++r) {
+        quantita += decimalValue(flex1->valore(r, ordinata));
+        consegnate_ += decimalValue(flex1->valore(r, consegnata));
     }
-    if (t->righe == 0)
-        return;
-    consegnate_ = t->quantitaRicevuta;
-    totcow->setText(formatta(t->quantita, MascheraQuantita));
-    qcow->setText(formatta(t->quantitaRicevuta, MascheraQuantita));
+    totcow->setText(formatta(quantita, MascheraQuantita));
+    qcow->setText(formatta(consegnate_, MascheraQuantita));
 }
 
 } // namespace vesk

@@ -118,10 +118,12 @@ Result<QList<int>> salvaRighe(const Database &db, const ChiaveOrdine &ordine, co
 }
 
 Result<ChiaveOrdine> salvaOrdine(const Database &db, const TestataOrdine &testata, const QList<RigaDaSalvare> &righe,
-                                 const std::optional<documents::TabellaAliquote> &aliquote)
+                                 const std::optional<documents::TabellaAliquote> &aliquote,
+                                 documents::ListiniTrovati *listini)
 {
     static const TableDecl movimenti = tabellaMovimenti();
     documents::SalvataggioDocumento s = salvataggioTestata(testata);
+    s.listini = listini;
     s.dichiarazioneRighe = &movimenti;
     QList<documents::RigaNuova> nuove;
     nuove.reserve(righe.size());

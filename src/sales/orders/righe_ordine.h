@@ -68,10 +68,11 @@ Result<QList<int>> salvaRighe(const data::Database &db, const ChiaveOrdine &ordi
 // and completed as salvaRighe does.  The answer is the order's key.  For
 // the runs that write many orders (the imports), which ask no totals.
 // `aliquote`: the VAT table, when the run read it inside the transaction
-// it writes in.
+// it writes in; `listini`: the price lists the run already found on file.
 Result<ChiaveOrdine> salvaOrdine(const data::Database &db, const TestataOrdine &testata,
                                  const QList<RigaDaSalvare> &righe,
-                                 const std::optional<documents::TabellaAliquote> &aliquote = std::nullopt);
+                                 const std::optional<documents::TabellaAliquote> &aliquote = std::nullopt,
+                                 documents::ListiniTrovati *listini = nullptr);
 
 // Deletes line `numero` of the order (nothing when it is not there); only
 // while the order is open.  The answer is the order's totals without it.

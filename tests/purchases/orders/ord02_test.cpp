@@ -457,19 +457,21 @@ TEST_F(EditorOrdiniFornitori, TheTotalsShowTheQuantitiesAndGateTheConversions)
 }
 
 // An order of up to 24 lines opens on its first line, a longer one on
-// its last.
+// its last; its totals count every line, past the grid's first page too.
 TEST_F(EditorOrdiniFornitori, ALongOrderOpensOnItsLastLine)
 {
-    const std::pair<qint64, int> casi[] = {{1, 24}, {2, 25}};
+    const std::pair<qint64, int> casi[] = {{1, 24}, {2, 25}, {3, 230}};
     for (const auto &[numero, quante] : casi) {
         SCOPED_TRACE(quante);
         ordine(numero);
         for (int bns = 1; bns <= quante; ++bns)
-            rigaOrdine(numero, bns, 1, 0);
+            rigaOrdine(numero, bns, 1, bns == quante ? 2 : 0);
         ord02 *w = editor(numero);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->flex1->righe(), quante);
         EXPECT_EQ(w->flex1->rigaCorrente(), quante > 24 ? quante - 1 : 0);
+        EXPECT_EQ(w->totcow->text(), QStringLiteral("%1,000").arg(quante));
+        EXPECT_EQ(w->qcow->text(), sv("2,000"));
         w->close();
         eliminaChiuse();
     }
