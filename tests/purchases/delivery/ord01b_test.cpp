@@ -6,6 +6,7 @@
 // the invoiced note refusing saves and deletions with the typed line
 // kept, and a stored line keeping its item.
 
+#include "fotografia.h"
 #include "tables/finestre_prova.h"
 
 #include "core/formato.h"
@@ -119,18 +120,9 @@ protected:
     // Everything a save may write, to show that a refusal wrote nothing.
     QString fotografia()
     {
-        QString f;
-        for (const char *sql : {"SELECT * FROM testao", "SELECT * FROM ordini ORDER BY bns",
+        return test::fotografia(db, {"SELECT * FROM testao", "SELECT * FROM ordini ORDER BY bns",
                                 "SELECT * FROM articoli ORDER BY codart", "SELECT * FROM codean",
-                                "SELECT * FROM movimag"}) {
-            auto r = db.query(sb(sql));
-            EXPECT_TRUE(r.ok());
-            for (const data::Row &x : r.valueOr({}))
-                for (int i = 0; i < x.size(); ++i)
-                    f += x.value(i).toString() + QLatin1Char('|');
-            f += QLatin1Char('\n');
-        }
-        return f;
+                                "SELECT * FROM movimag"});
     }
 
     void fattura() { ASSERT_TRUE(db.exec(sb("UPDATE testao SET fl2ts = 'F' WHERE numero = 7")).ok()); }

@@ -5,6 +5,7 @@
 // was, the refusal of an order already received (by another desktop too)
 // or gone, and a note number the supplier already used that year.
 
+#include "fotografia.h"
 #include "purchases/orders/ordini_fornitori_prova.h"
 
 #include "documents/stati.h"
@@ -99,18 +100,9 @@ protected:
     // Everything the receipt may write, to compare before and after.
     QString fotografia()
     {
-        QString f;
-        for (const char *sql : {"SELECT * FROM testao ORDER BY numero", "SELECT * FROM ordini ORDER BY bnumer, bns",
+        return test::fotografia(db, {"SELECT * FROM testao ORDER BY numero", "SELECT * FROM ordini ORDER BY bnumer, bns",
                                 "SELECT * FROM articoli ORDER BY codart", "SELECT * FROM codean ORDER BY eanare",
-                                "SELECT * FROM movimag"}) {
-            auto r = db.query(t(sql));
-            EXPECT_TRUE(r.ok());
-            for (const data::Row &x : r.valueOr({}))
-                for (int i = 0; i < x.size(); ++i)
-                    f += x.value(i).toString() + QLatin1Char('|');
-            f += QLatin1Char('\n');
-        }
-        return f;
+                                "SELECT * FROM movimag"});
     }
 };
 

@@ -4,6 +4,7 @@
 // the unit always the item's, a note line never looked up as an item; the
 // order lines' kind keeps the typed unit and its own refusal.
 
+#include "fotografia.h"
 #include "purchases/orders/ordini_fornitori_prova.h"
 
 #include "purchases/delivery/ricevimento.h"
@@ -69,16 +70,8 @@ protected:
 
     QString fotografia()
     {
-        QString f;
-        for (const char *sql : {"SELECT * FROM ordini ORDER BY bns", "SELECT * FROM articoli ORDER BY codart",
-                                "SELECT * FROM movimag"}) {
-            auto r = db.query(t(sql));
-            for (const data::Row &x : r.valueOr({}))
-                for (int i = 0; i < x.size(); ++i)
-                    f += x.value(i).toString() + QLatin1Char('|');
-            f += QLatin1Char('\n');
-        }
-        return f;
+        return test::fotografia(db, {"SELECT * FROM ordini ORDER BY bns", "SELECT * FROM articoli ORDER BY codart",
+                                     "SELECT * FROM movimag"});
     }
 };
 

@@ -5,6 +5,7 @@
 // the series raised only upward, a typed number kept or refused when in
 // use, and a refusal or a failure leaving everything as it was.
 
+#include "fotografia.h"
 #include "fatture_fornitori_prova.h"
 
 #include "documents/dichiarazione.h"
@@ -118,19 +119,10 @@ protected:
     // Everything the invoice may write, to compare before and after.
     QString fotografia()
     {
-        QString f;
-        for (const char *sql : {"SELECT * FROM testao ORDER BY numero", "SELECT * FROM ordini ORDER BY bnumer, bns",
+        return test::fotografia(db, {"SELECT * FROM testao ORDER BY numero", "SELECT * FROM ordini ORDER BY bnumer, bns",
                                 "SELECT * FROM testaof", "SELECT * FROM ordinif", "SELECT * FROM numeri",
                                 "SELECT * FROM articoli ORDER BY codart", "SELECT * FROM codean ORDER BY eanare",
-                                "SELECT * FROM movimag"}) {
-            auto r = db.query(t(sql));
-            EXPECT_TRUE(r.ok());
-            for (const data::Row &x : r.valueOr({}))
-                for (int i = 0; i < x.size(); ++i)
-                    f += x.value(i).toString() + QLatin1Char('|');
-            f += QLatin1Char('\n');
-        }
-        return f;
+                                "SELECT * FROM movimag"});
     }
 };
 

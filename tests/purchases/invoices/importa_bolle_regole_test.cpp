@@ -6,6 +6,7 @@
 // and the last costs copied, the notes invoiced, stale marks cleared, the
 // refusals writing nothing, and the invoice deleted giving the notes back.
 
+#include "fotografia.h"
 #include "purchases/invoices/importa_bolle.h"
 
 #include "purchases/delivery/ricevimento.h"
@@ -128,19 +129,10 @@ protected:
     // Everything the import may write.
     QString fotografia()
     {
-        QString f;
-        for (const char *sql : {"SELECT * FROM testao ORDER BY numero", "SELECT * FROM ordini ORDER BY bnumer, bns",
+        return test::fotografia(db, {"SELECT * FROM testao ORDER BY numero", "SELECT * FROM ordini ORDER BY bnumer, bns",
                                 "SELECT * FROM testaof", "SELECT * FROM ordinif ORDER BY bns",
                                 "SELECT * FROM articoli ORDER BY codart", "SELECT * FROM codean ORDER BY eanare",
-                                "SELECT * FROM movimag ORDER BY rowid", "SELECT * FROM conversioni ORDER BY rowid"}) {
-            auto r = db.query(ib(sql));
-            EXPECT_TRUE(r.ok()) << sql;
-            for (const data::Row &x : r.valueOr({}))
-                for (int i = 0; i < x.size(); ++i)
-                    f += x.value(i).toString() + QLatin1Char('|');
-            f += QLatin1Char('\n');
-        }
-        return f;
+                                "SELECT * FROM movimag ORDER BY rowid", "SELECT * FROM conversioni ORDER BY rowid"});
     }
 };
 
@@ -188,13 +180,7 @@ TEST_F(ImportaBolle, TheMarkedNotesFollowTheInvoicesLinesInDateOrder)
     const test::ContatoriArticolo caricoA1 = contatori(ib("A1"));
     const test::ContatoriArticolo caricoB2 = contatori(ib("B2"));
     ASSERT_EQ(caricoA1.qgia, 14);
-    const QString righeNote = [&] {
-        QString f;
-        for (const data::Row &x : db.query(ib("SELECT * FROM ordini ORDER BY bnumer, bns")).valueOr({}))
-            for (int i = 0; i < x.size(); ++i)
-                f += x.value(i).toString() + QLatin1Char('|');
-        return f;
-    }();
+    const QString righeNote = test::fotografia(db, {"SELECT * FROM ordini ORDER BY bnumer, bns"});
     segna(7);
     segna(8);
     auto e = importaBolle(db, Fattura);
@@ -223,11 +209,7 @@ TEST_F(ImportaBolle, TheMarkedNotesFollowTheInvoicesLinesInDateOrder)
     EXPECT_EQ(l.text(ib("unitam")).trimmed(), ib("PZ"));
 
     // The notes' lines are not rewritten.
-    QString dopo;
-    for (const data::Row &x : db.query(ib("SELECT * FROM ordini ORDER BY bnumer, bns")).valueOr({}))
-        for (int i = 0; i < x.size(); ++i)
-            dopo += x.value(i).toString() + QLatin1Char('|');
-    EXPECT_EQ(dopo, righeNote);
+    EXPECT_EQ(test::fotografia(db, {"SELECT * FROM ordini ORDER BY bnumer, bns"}), righeNote);
 
     // Stock: quantities and value as the receipt loaded them; the last
     // cost is the note's (the later note's line comes last).

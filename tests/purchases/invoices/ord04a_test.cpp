@@ -6,6 +6,7 @@
 // the invoice written, then this window, the editor and the order list
 // closing and the order selection shown.
 
+#include "fotografia.h"
 #include "tables/finestre_prova.h"
 
 #include "core/formato.h"
@@ -110,18 +111,9 @@ protected:
     // Everything the window may write.
     QString fotografia()
     {
-        QString f;
-        for (const char *sql : {"SELECT * FROM testao ORDER BY numero", "SELECT * FROM ordini ORDER BY bnumer, bns",
+        return test::fotografia(db, {"SELECT * FROM testao ORDER BY numero", "SELECT * FROM ordini ORDER BY bnumer, bns",
                                 "SELECT * FROM testaof", "SELECT * FROM ordinif", "SELECT * FROM numeri",
-                                "SELECT * FROM articoli", "SELECT * FROM movimag"}) {
-            auto r = db.query(o4a(sql));
-            EXPECT_TRUE(r.ok());
-            for (const data::Row &x : r.valueOr({}))
-                for (int i = 0; i < x.size(); ++i)
-                    f += x.value(i).toString() + QLatin1Char('|');
-            f += QLatin1Char('\n');
-        }
-        return f;
+                                "SELECT * FROM articoli", "SELECT * FROM movimag"});
     }
 };
 

@@ -6,6 +6,7 @@
 // then this window, the editor and the list closing and the selection
 // shown; a blocked invoice refused with nothing written.
 
+#include "fotografia.h"
 #include "tables/finestre_prova.h"
 
 #include "core/formato.h"
@@ -94,17 +95,8 @@ protected:
 
     QString fotografia()
     {
-        QString f;
-        for (const char *sql : {"SELECT * FROM testaof", "SELECT * FROM ordinif ORDER BY bns", "SELECT * FROM articoli",
-                                "SELECT * FROM movimag"}) {
-            auto r = db.query(o4b(sql));
-            EXPECT_TRUE(r.ok());
-            for (const data::Row &x : r.valueOr({}))
-                for (int i = 0; i < x.size(); ++i)
-                    f += x.value(i).toString() + QLatin1Char('|');
-            f += QLatin1Char('\n');
-        }
-        return f;
+        return test::fotografia(db, {"SELECT * FROM testaof", "SELECT * FROM ordinif ORDER BY bns", "SELECT * FROM articoli",
+                                "SELECT * FROM movimag"});
     }
 };
 

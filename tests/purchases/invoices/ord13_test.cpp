@@ -6,6 +6,7 @@
 // deletions; the VAT picker handing its code back; note lines; the number
 // a new line takes.
 
+#include "fotografia.h"
 #include "tables/finestre_prova.h"
 
 #include "core/elenco.h"
@@ -126,18 +127,9 @@ protected:
     // Everything a save may write, to show that a refusal wrote nothing.
     QString fotografia()
     {
-        QString f;
-        for (const char *sql : {"SELECT * FROM testaof", "SELECT * FROM ordinif ORDER BY bns",
+        return test::fotografia(db, {"SELECT * FROM testaof", "SELECT * FROM ordinif ORDER BY bns",
                                 "SELECT * FROM articoli ORDER BY codart", "SELECT * FROM codean",
-                                "SELECT * FROM movimag"}) {
-            auto r = db.query(sb(sql));
-            EXPECT_TRUE(r.ok());
-            for (const data::Row &x : r.valueOr({}))
-                for (int i = 0; i < x.size(); ++i)
-                    f += x.value(i).toString() + QLatin1Char('|');
-            f += QLatin1Char('\n');
-        }
-        return f;
+                                "SELECT * FROM movimag"});
     }
 };
 

@@ -6,6 +6,7 @@
 // code not on file, an eighth VAT code at line entry), each writing
 // nothing.
 
+#include "fotografia.h"
 #include "purchases/invoices/fatture_fornitori_prova.h"
 
 #include "documents/dichiarazione.h"
@@ -98,17 +99,8 @@ protected:
 
     QString fotografia(const Tipo &k)
     {
-        QString f;
-        for (const QString &sql : {QStringLiteral("SELECT * FROM %1 ORDER BY bns").arg(ru(k.righe)),
-                                   QStringLiteral("SELECT * FROM %1").arg(ru(k.testata))}) {
-            auto r = db.query(sql);
-            EXPECT_TRUE(r.ok());
-            for (const data::Row &x : r.valueOr({}))
-                for (int i = 0; i < x.size(); ++i)
-                    f += x.value(i).toString() + QLatin1Char('|');
-            f += QLatin1Char('\n');
-        }
-        return f;
+        return test::fotografia(db, QStringList{QStringLiteral("SELECT * FROM %1 ORDER BY bns").arg(ru(k.righe)),
+                                   QStringLiteral("SELECT * FROM %1").arg(ru(k.testata))});
     }
 };
 
