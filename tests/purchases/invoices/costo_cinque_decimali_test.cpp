@@ -67,6 +67,20 @@ protected:
         return e;
     }
 
+    // The item and its cost typed in a purchase line window: base 1,23457
+    // less 50% makes a final cost of 0,61728.
+    void scriviCosto(FinestraRigaAcquisto *riga)
+    {
+        scrivi(riga->codarw, cd("OLIO"));
+        invio(riga->codarw);
+        scrivi(riga->costobw, cd("1,23457"));
+        invio(riga->costobw);
+        scrivi(riga->sco1w, cd("50"));
+        invio(riga->sco1w);
+        EXPECT_EQ(riga->costobw->text(), cd("1,23457"));
+        EXPECT_EQ(riga->costofw->text(), cd("0,61728"));
+    }
+
     // The order's line typed in the line window: base 1,23457 less 50%
     // is 0,617285, whose exact half goes to the even 0,61728 (an amount's
     // four decimals would make it 0,6173, and the base 1,2346).
@@ -78,14 +92,7 @@ protected:
         consegna();
         auto *riga = aperta<Ord01>(cd("Ord01"));
         ASSERT_TRUE(riga);
-        scrivi(riga->codarw, cd("OLIO"));
-        invio(riga->codarw);
-        scrivi(riga->costobw, cd("1,23457"));
-        invio(riga->costobw);
-        scrivi(riga->sco1w, cd("50"));
-        invio(riga->sco1w);
-        EXPECT_EQ(riga->costobw->text(), cd("1,23457"));
-        EXPECT_EQ(riga->costofw->text(), cd("0,61728"));
+        scriviCosto(riga);
         scrivi(riga->colliw, cd("3"));
         scrivi(riga->quanciw, cd("3"));
         invio(riga->colliw);
@@ -163,13 +170,7 @@ TEST_F(CostoCinqueDecimali, TheConfirmedInvoiceWritesTheItemsLastCostsUnchanged)
     consegna();
     auto *riga = aperta<Ord13>(cd("Ord13"));
     ASSERT_TRUE(riga);
-    scrivi(riga->codarw, cd("OLIO"));
-    invio(riga->codarw);
-    scrivi(riga->costobw, cd("1,23457"));
-    invio(riga->costobw);
-    scrivi(riga->sco1w, cd("50"));
-    invio(riga->sco1w);
-    EXPECT_EQ(riga->costofw->text(), cd("0,61728"));
+    scriviCosto(riga);
     scrivi(riga->colliw, cd("3"));
     invio(riga->colliw);
     invio(riga->quanciw);
