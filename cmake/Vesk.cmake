@@ -33,12 +33,22 @@ set(VESK_USA_sales_delivery sales_orders documents pricelists items customers ta
 set(VESK_USA_sales_invoicing sales_delivery sales_orders documents commissions pricelists customers suppliers tables admin core data)
 set(VESK_USA_sales_editor sales_invoicing sales_delivery sales_orders documents pricelists items customers suppliers tables admin core data)
 set(VESK_USA_sales_register sales_invoicing sales_delivery documents tables admin core data)
-set(VESK_USA_purchases_orders sales_invoicing sales_delivery documents tables admin core data)
-set(VESK_USA_purchases_delivery purchases_orders sales_invoicing sales_delivery documents tables admin core data)
-set(VESK_USA_purchases_invoices purchases_delivery purchases_orders sales_invoicing sales_delivery documents tables admin core data)
-set(VESK_USA_purchases_returns sales_register sales_editor sales_invoicing sales_delivery documents items customers suppliers tables admin core data)
+set(VESK_USA_purchases_orders documents tables admin core data)
+set(VESK_USA_purchases_delivery purchases_orders documents tables admin core data)
+set(VESK_USA_purchases_invoices purchases_delivery purchases_orders documents tables admin core data)
+# The returns: purchases_orders, whose purchase selection body their
+# selection fat05 stands on; sales_editor, since their editor fat07 is a
+# variant of the sales document editor fat02 and their rules are its
+# rules; sales_invoicing for the opening the editor and its prints are
+# given; sales_delivery, which declares `reste`/`resmo` (the returns share
+# the delivery notes' numbers) and reads the documents laid out as
+# delivery notes.
+set(VESK_USA_purchases_returns purchases_orders sales_editor sales_invoicing sales_delivery documents items customers suppliers tables admin core data)
 set(VESK_USA_searches purchases_returns purchases_invoices purchases_delivery purchases_orders sales_editor sales_invoicing sales_delivery documents items customers suppliers tables admin core data)
-set(VESK_USA_stock searches purchases_returns purchases_invoices purchases_delivery purchases_orders sales_register sales_editor sales_invoicing sales_delivery sales_orders documents pricelists items customers suppliers tables admin core data)
+# Stock: sales_orders, since art07i is the inventory's variant of the
+# price-list window art07; sales_delivery and sales_invoicing, whose
+# delivery notes and invoices the stock recount reads.
+set(VESK_USA_stock searches purchases_invoices purchases_orders sales_invoicing sales_delivery sales_orders documents pricelists items customers suppliers tables admin core data)
 set(VESK_USA_cashbook sales_editor sales_invoicing sales_delivery sales_orders documents pricelists items customers suppliers tables admin core data)
 set(VESK_USA_statistics cashbook searches purchases_returns purchases_invoices purchases_delivery purchases_orders sales_register sales_editor sales_invoicing sales_delivery sales_orders documents pricelists items customers suppliers tables admin core data)
 set(VESK_USA_exchange sales_invoicing sales_delivery sales_orders documents pricelists items customers suppliers tables admin core data)

@@ -1,5 +1,6 @@
 #include "documents/documento_stampa.h"
 
+#include "core/formato.h"
 #include "documents/parte.h"
 #include "documents/salvataggio.h"
 
@@ -20,6 +21,52 @@ QString unCarattere(const Row &r, const char *campo)
 }
 
 } // namespace
+
+Result<std::optional<Row>> rigaDitta(const Database &db, int societa)
+{
+    return db.first(QStringLiteral("SELECT * FROM utenti WHERE codutente = ?"), {societa});
+}
+
+Result<std::optional<DittaDocumento>> leggiDitta(const Database &db, int societa)
+{
+    auto r = rigaDitta(db, societa);
+    if (!r)
+        return r.failure();
+    if (!r->has_value())
+        return std::optional<DittaDocumento>();
+    return std::optional<DittaDocumento>(dittaDa(**r));
+}
+
+DittaDocumento dittaDa(const Row &u)
+{
+    DittaDocumento d;
+    d.nome = testoStampa(u, ds("dscutente"));
+    d.indirizzo = testoStampa(u, ds("indirizzo"));
+    d.cap = testoStampa(u, ds("cap"));
+    d.localita = testoStampa(u, ds("località"));
+    d.provincia = testoStampa(u, ds("pr"));
+    d.telefono1 = testoStampa(u, ds("telefono1"));
+    d.telefono2 = testoStampa(u, ds("telefono2"));
+    d.piva = testoStampa(u, ds("piva"));
+    d.email = testoStampa(u, ds("email"));
+    d.banca = testoStampa(u, ds("banca"));
+    d.iban = testoStampa(u, ds("iban"));
+    return d;
+}
+
+int spaziQuantita(Decimal quantita)
+{
+    if (!quantita.isValid())
+        return 0;
+    const qsizetype l = QString::number(quantita.parteIntera()).size();
+    const qsizetype n = l < 4 ? 7 - l : 6 - l;
+    return int(std::max<qsizetype>(n, 0));
+}
+
+QString quantitaStampata(Decimal quantita)
+{
+    return QString(spaziQuantita(quantita), QLatin1Char(' ')) + formatta(quantita, MascheraImporto);
+}
 
 QString testoStampa(const Row &r, const QString &campo)
 {

@@ -78,6 +78,28 @@ struct TestataStampa {
     QString oraUscita;          // oraus, "HH:MM" or "HH:MM:SS"
 };
 
+// The company record `utenti` as the letterhead of a document prints it.
+struct DittaDocumento {
+    QString nome;               // dscutente
+    QString indirizzo;
+    QString cap;
+    QString localita;
+    QString provincia;          // pr
+    QString telefono1;
+    QString telefono2;
+    QString piva;
+    QString email;
+    QString banca;
+    QString iban;
+};
+
+// The record of company `societa`; none when it has no row.
+Result<std::optional<DittaDocumento>> leggiDitta(const data::Database &db, int societa);
+// The row of company `societa` in `utenti`; none when it has none.
+Result<std::optional<data::Row>> rigaDitta(const data::Database &db, int societa);
+// The letterhead's fields of the company row `u`.
+DittaDocumento dittaDa(const data::Row &u);
+
 // One line of a document, in line order.
 struct RigaStampa {
     int numero = 0;             // bns
@@ -107,6 +129,53 @@ struct RigaStampa {
     // goods, "SM" for a goods discount, else nothing.
     QString segnoSconto() const;
 };
+
+// The party of a transport document (a delivery note, or a return laid out
+// as one): its customer, or its supplier, and the delivery site (or the
+// destination of supplier documents) when it has one.
+struct Anagrafica {
+    ParteStampa cliente;
+    std::optional<SedeStampa> sede;
+};
+
+// One line of a transport document as its prints show it.
+struct RigaBollaStampa {
+    QString codice;             // articoli
+    QString descrizione;
+    QString unita;              // unitam
+    std::optional<Decimal> quantita;    // none when the line holds none
+    // What the continuous form marks: the line's kind (bflag1: "V" sale,
+    // "O" free goods, "S" goods discount), its discount and its total,
+    // none when the line holds none.
+    QString tipo = {};
+    std::optional<Decimal> sconto = {};
+    std::optional<Decimal> totale = {};  // totrig
+};
+
+// A transport document as its prints read it: the header values every
+// document print shows, and those of a delivery note.
+struct BollaStampa : TestataStampa {
+    qint64 sede = 0;            // codsede, 0 when none
+    // The department line: present when the document's codrep holds a
+    // value (a stored 0 too); its text is the department's name, or empty
+    // when `reparti` has no such code.
+    std::optional<QString> reparto;
+    // True when the document's type names a supplier (`archi` "F").
+    bool fornitore = false;
+    // None when the party is not in its archive (`clienti`, or `fornitori`
+    // for a supplier's type).
+    std::optional<Anagrafica> anagrafica;
+    QList<RigaBollaStampa> righe;   // in line-number order
+};
+
+// The leading blanks that right-align a printed quantity: with L the
+// characters of the quantity's integer part (the largest whole number not
+// above it, minus sign included), 7 - L when L is below 4, else 6 - L;
+// never below 0, so a quantity too wide simply starts at its column.
+int spaziQuantita(Decimal quantita);
+// The quantity as the document prints it: those blanks, then the value
+// with the mask "###,##0.00".
+QString quantitaStampata(Decimal quantita);
 
 // One document as the prints read it.
 struct DocumentoStampa : TestataStampa {

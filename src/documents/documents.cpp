@@ -48,6 +48,7 @@ TableDecl tabellaConversioni()
 void registerTables(Schema &schema)
 {
     schema.add(tabellaConversioni());
+    schema.add(tabellaScadenze());
     for (const TableDecl &t : {tabellaCausave(), tabellaPorto(), tabellaAcura(), tabellaAspetto()})
         schema.add(t);
 }

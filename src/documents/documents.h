@@ -22,6 +22,10 @@ data::TableDecl tabellaPorto();
 data::TableDecl tabellaAcura();
 data::TableDecl tabellaAspetto();
 
+// Table `scadenze`: the due dates of customers ("C") and suppliers ("F"),
+// keyed by company and a running id.
+data::TableDecl tabellaScadenze();
+
 // Declares every table of this folder.
 void registerTables(data::Schema &schema);
 

@@ -1,6 +1,8 @@
 #include "documents/editore_righe.h"
 
 #include "admin/controlli.h"
+#include "core/avvisi.h"
+#include "core/campi.h"
 #include "core/caselle.h"
 #include "core/contesto.h"
 #include "core/elenco.h"
@@ -8,12 +10,15 @@
 #include "core/griglia_righe.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
+#include "core/registro.h"
 #include "core/tasti.h"
 #include "documents/aperture_editori.h"
+#include "documents/carta_parte.h"
 #include "documents/riepiloghi.h"
 #include "documents/voce_riga.h"
 #include "items/scelta_articoli.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +37,11 @@ DichiarazioneRighe righeDelTipo(const QString &nome)
     DichiarazioneRighe d;
     d.tipo = dichiarazione(nome).value_or(DichiarazioneDocumento{});
     return d;
+}
+
+ColonnaRiga colonna(const char *campo, const char *titolo, int larghezza)
+{
+    return {QString::fromLatin1(campo), QString::fromUtf8(titolo), larghezza};
 }
 
 EditoreRighe::EditoreRighe(DichiarazioneRighe dichiarazione, QWidget *parent)
@@ -95,9 +105,9 @@ Campo EditoreRighe::rigaSconto(QStringView etichetta, int larghezza)
     return rigaPropria(Campo{&scow, u"scow", {}, etichetta}.conLarghezza(larghezza).conVerifica(invioSalva()));
 }
 
-Campo EditoreRighe::rigaIva(QStringView etichetta, int larghezza)
+Campo EditoreRighe::rigaIva(QStringView etichetta, int larghezza, QStringView nome)
 {
-    return rigaPropria(Campo{&ivaw, u"ivaw", {}, etichetta}
+    return rigaPropria(Campo{&ivaw, nome, {}, etichetta}
                            .conLarghezza(larghezza)
                            .conVerifica(invioSalva())
                            .conScelta([this](QWidget *) {
@@ -332,11 +342,131 @@ void EditoreRighe::caltot()
         return;
     }
     mostraTotali(*t);
+    vaiAllaFine();
+}
+
+void EditoreRighe::vaiAllaFine()
+{
     // A long document shows its end.
-    if (DBGrid1->righe() > 13)
+    if (DBGrid1->righe() > dichiarazione_.righeVisibili)
         DBGrid1->vaiARiga(DBGrid1->righe() - 1);
     else if (DBGrid1->righe() > 0)
         DBGrid1->vaiARiga(0);
+}
+
+QHBoxLayout *EditoreRighe::filaPulsanti(QBoxLayout *v, const QList<QPushButton *> &pulsanti, QPushButton *uscita)
+{
+    auto *fila = new QHBoxLayout;
+    for (QPushButton *b : pulsanti)
+        fila->addWidget(b);
+    fila->addStretch();
+    if (uscita)
+        fila->addWidget(uscita);
+    v->addLayout(fila);
+    return fila;
+}
+
+namespace {
+
+// `b` tinted `colore` when valid, `clic` run (within `editore`) when it is pressed.
+QPushButton *alClic(QWidget *editore, QPushButton *b, std::function<void()> clic, const QColor &colore = {})
+{
+    if (colore.isValid())
+        kit::tingi(b, colore);
+    QObject::connect(b, &QPushButton::clicked, editore, std::move(clic));
+    return b;
+}
+
+} // namespace
+
+QPushButton *EditoreRighe::pulsanteUscita(QStringView nome, const QString &testo)
+{
+    return alClic(this, kit::pulsanteImmagine(this, nome, QStyle::SP_DialogCloseButton, testo), [this] { close(); });
+}
+
+QPushButton *EditoreRighe::comando(QStringView nome, const QString &testo, const QString &suggerimento,
+                                   std::function<void()> clic, const QColor &colore)
+{
+    return alClic(this, kit::pulsante(this, nome, testo, suggerimento), std::move(clic), colore);
+}
+
+QPushButton *EditoreRighe::comando(QStringView nome, QStyle::StandardPixmap figura, const QString &suggerimento,
+                                   std::function<void()> clic, const QColor &colore)
+{
+    return alClic(this, kit::pulsanteImmagine(this, nome, figura, suggerimento), std::move(clic), colore);
+}
+
+void EditoreRighe::tastiEditore(Campi &campi, CartaParte *parte, std::function<void()> f12)
+{
+    campi.ordineTab();
+    OpzioniTasti tasti;
+    tasti.invioAvanza = true;
+    // F4: the party's card (a new party's from the name), the item's.
+    tasti.f4 = [this, parte](QWidget *box) {
+        if (parte && parte->parte(box))
+            parte->scheda(box == parte->codice);
+        else
+            schedaRiga(box);
+    };
+    tasti.f12 = std::move(f12);
+    campi.installa(this, tasti);
+}
+
+void EditoreRighe::seguiSchedaArticolo()
+{
+    seguiModifiche(this, {QStringLiteral("articoli")}, [this] {
+        const QString codice = codarw->text().trimmed();
+        if (codice.isEmpty() || !db_.isOpen())
+            return;
+        if (auto a = articoloDellaRiga(db_, {}, codice, listino_, data_); a && a->has_value())
+            descrw->setText((*a)->descrizione);
+    });
+}
+
+void EditoreRighe::testataAperta(QLineEdit *societa, QLineEdit *numero, QLineEdit *data, bool nuovo)
+{
+    societa->setText(rtrim(contesto().descrizione_societa.value()));
+    numero->setText(QString::number(chiaveRighe().numero));
+    numero->setReadOnly(!nuovo);
+    data->setText(dataBreve(data_));
+    righeDaCapo();
+}
+
+void EditoreRighe::documentoSalvato(QLineEdit *numero, QLineEdit *data)
+{
+    numero->setText(QString::number(chiaveRighe().numero));
+    numero->setReadOnly(true);
+    if (const auto d = leggiData(data->text().trimmed()))
+        data_ = *d;
+}
+
+void EditoreRighe::aperto(QWidget *fuoco)
+{
+    fuoco->setFocus();
+    kit::adattaAllaGriglia(this, DBGrid1);
+}
+
+Lettura EditoreRighe::leggiCaselle(const Campi &campi, const QStringList &colonne)
+{
+    Lettura l = campi.leggi(colonne);
+    if (!l.ok())
+        kit::rifiuta(this, l.errore, l.casella);
+    return l;
+}
+
+void EditoreRighe::rifiutoTestata(const QString &testo, QLineEdit *data)
+{
+    if (testo == MessaggioDataNonCorretta)
+        kit::rifiuta(this, testo, data, Icona::Informazione);
+    else
+        messaggio(testo, Icona::Errore);
+}
+
+void EditoreRighe::closeEvent(QCloseEvent *ev)
+{
+    QWidget::closeEvent(ev);
+    if (ev->isAccepted() && !registro().chiudeTutte())
+        chiuso();
 }
 
 bool EditoreRighe::ivaInArchivio(const Decimal &prezzo)
@@ -395,24 +525,35 @@ std::optional<RigaEditata> EditoreRighe::controllaRiga(const ControlliRiga &c)
     // A point in a number is its decimal comma, as Enter in the quantity
     // and price makes it, also when the line is stored from elsewhere.
     for (QLineEdit *box : {quanw, prezzow, scow})
-        kit::passoDecimale(box);
-    if (quanw->text().isEmpty()) {
+        if (box && c.virgolaDecimale)
+            kit::passoDecimale(box);
+    if (quanw->text().trimmed().isEmpty()) {
         if (articolo || !c.notaSenzaQuantita)
             return rifiuta(MsgQuantitaZero, quanw);
         quanw->setText(QStringLiteral("0"));
     }
+    const auto dataValida = [&] {
+        if (c.data && !c.data->text().trimmed().isEmpty() && !leggiData(c.data->text().trimmed())) {
+            kit::rifiuta(this, MessaggioDataNonCorretta, c.data, Icona::Informazione);
+            return false;
+        }
+        return true;
+    };
+    if (c.dataPrima && !dataValida())
+        return std::nullopt;
     // A number of the strip read through the editor's declaration of its
     // box, or as a line box with the line's words.
     const auto numero = [&](const QString &campo, QLineEdit *box, const QString &nome, Decimal &valore) {
         if (c.caselle) {
-            const Lettura l = c.caselle->leggi({campo});
-            if (!l.ok()) {
-                kit::rifiuta(this, l.errore, l.casella);
+            const Lettura l = leggiCaselle(*c.caselle, {campo});
+            if (!l.ok())
                 return false;
-            }
             valore = decimalValue(l.valore(campo));
             return true;
         }
+        // An editor without the box reads 0.
+        if (!box)
+            return true;
         const auto n = kit::numeroRiga(box);
         if (!n) {
             kit::rifiuta(this, numeroNonValido(nome), box);
@@ -425,13 +566,13 @@ std::optional<RigaEditata> EditoreRighe::controllaRiga(const ControlliRiga &c)
         return std::nullopt;
     if (!c.senzaNumero.isEmpty() && chiaveRighe().numero == 0)
         return rifiuta(c.senzaNumero, c.data);
-    if (!numero(QStringLiteral("prezzo"), prezzow, QStringLiteral("Prezzo"), r.prezzo))
+    if (!numero(QStringLiteral("prezzo"), prezzow, c.nomePrezzo, r.prezzo))
         return std::nullopt;
-    if (!c.caselle && articolo && r.prezzo.isZero())
+    if (!c.caselle && articolo && !c.prezzoZero && r.prezzo.isZero())
         return rifiuta(MsgPrezzoZero, prezzow);
     if (!numero(QStringLiteral("sconto"), scow, QStringLiteral("Sconto"), r.sconto))
         return std::nullopt;
-    if (c.caselle && articolo && r.prezzo.isZero())
+    if (c.caselle && articolo && !c.prezzoZero && r.prezzo.isZero())
         return rifiuta(MsgPrezzoZero, prezzow);
     if (c.parte) {
         const bool fornitore = dichiarazione_.tipo.disposizione.lato == Lato::Acquisto;
@@ -446,10 +587,8 @@ std::optional<RigaEditata> EditoreRighe::controllaRiga(const ControlliRiga &c)
         if (parte == 0)
             return rifiuta(fornitore ? MsgFornitoreNonInserito : MsgClienteNonInserito, c.parte);
     }
-    if (c.data && !c.data->text().trimmed().isEmpty() && !leggiData(c.data->text().trimmed())) {
-        kit::rifiuta(this, MessaggioDataNonCorretta, c.data, Icona::Informazione);
+    if (!c.dataPrima && !dataValida())
         return std::nullopt;
-    }
     if (!ivaInArchivio(r.prezzo))
         return std::nullopt;
     return r;
@@ -576,6 +715,21 @@ void EditoreRighe::pulsantiRiga(bool attivi)
         if (dichiarazione_.nascondiPulsantiRiga)
             b->setVisible(attivi);
     }
+}
+
+void EditoreRighe::suggerimentiRiga()
+{
+    codarw->setToolTip(QStringLiteral("Clicca qui e poi premi F3 per ricercare un Articolo"));
+    descrw->setToolTip(QStringLiteral("Clicca qui e poi premi F3  per ricercare Articolo"));
+    ivaw->setToolTip(QStringLiteral("Clicca qui e poi premi F3 per selezionare una Aliquota Iva"));
+}
+
+void EditoreRighe::righeDaCapo()
+{
+    tipoMovimento_ = RigaArticolo;
+    svuotaRiga();
+    kit::tingi(Command8, kit::GialloChiaro);
+    Command8->setText(QStringLiteral("Note"));
 }
 
 void EditoreRighe::svuotaRiga()

@@ -24,6 +24,8 @@
 #include "documents/totali.h"
 #include "pricelists/prezzo_riga.h"
 
+#include <QColor>
+#include <QStyle>
 #include <QWidget>
 
 #include <array>
@@ -44,6 +46,7 @@ struct SceltaArticolo;
 
 namespace documents {
 
+class CartaParte;
 struct RiepilogoIva;
 
 // What sets one document's line editor apart: the kind of document whose
@@ -76,6 +79,8 @@ struct DichiarazioneRighe {
     // A chosen line keeps its item: another code is refused until the line
     // is deleted.
     bool articoloFisso = false;
+    // More lines than these open the grid on its last one.
+    int righeVisibili = 13;
 };
 
 // The line editor of the kind declared as `nome`, with the common
@@ -89,6 +94,9 @@ struct ColonnaRiga {
     QString titolo = {};
     int larghezza = 0;
 };
+// A column from plain words: the field, its heading in UTF-8 (empty: the
+// declaration's), its width in twips (0: fitted).
+ColonnaRiga colonna(const char *campo, const char *titolo = "", int larghezza = 0);
 
 // A box of the totals row: the member it sets, its object name and the
 // caption of its frame.  Boxes given the same `pila` (from 1) stand one
@@ -125,6 +133,15 @@ struct ControlliRiga {
     // The document's own checks, after the item's and before the
     // numbers; false after its refusal (shown).
     std::function<bool()> propri = {};
+    // The price's word in its refusal ("Costo" for a cost).
+    QString nomePrezzo = QStringLiteral("Prezzo");
+    // A zero price is taken on an item line too.
+    bool prezzoZero = false;
+    // The date checked before the numbers are read.
+    bool dataPrima = false;
+    // A point typed in the numbers turned into the decimal comma before
+    // they are read; false: read as typed.
+    bool virgolaDecimale = true;
 };
 
 // A line the editor is about to write, read from the boxes.
@@ -206,7 +223,7 @@ protected:
     // the line.
     Campo rigaPrezzo(QStringView etichetta, int larghezza, bool salva);
     Campo rigaSconto(QStringView etichetta, int larghezza);
-    Campo rigaIva(QStringView etichetta, int larghezza);
+    Campo rigaIva(QStringView etichetta, int larghezza, QStringView nome = u"ivaw");
     Campo rigaUnita(QStringView etichetta, int larghezza);
     Campo rigaNumero(QStringView etichetta, int larghezza);
     // A row of the editor's own in the strip's frame; Enter in it stores
@@ -244,11 +261,59 @@ protected:
     void mostraRiepilogoIva(const RiepilogoIva &s);
     // F4 in a line box: the item card; false for a box that is not the
     // line's.
-    bool schedaRiga(QWidget *casella);
+    virtual bool schedaRiga(QWidget *casella);
     // Reads the lines of the document again, then its totals.
     void leggiRighe();
     // Every line box empty, ready for the next line.
     void svuotaRiga();
+    // The strip empty for an item line and the note button as at the start.
+    void righeDaCapo();
+    // The hints of the boxes F3 opens a picker from: the item code, the
+    // description and the VAT code.
+    void suggerimentiRiga();
+    // The grid on its last line when it holds more than it shows, else on
+    // its first.
+    void vaiAllaFine();
+
+    // A row of the editor's buttons under `v`, in their order, `uscita` at
+    // its right end.
+    QHBoxLayout *filaPulsanti(QBoxLayout *v, const QList<QPushButton *> &pulsanti, QPushButton *uscita = nullptr);
+    // The button that closes the editor.
+    QPushButton *pulsanteUscita(QStringView nome, const QString &testo);
+    // A button of the editor's own, with the caption `testo` or the
+    // picture `figura`, the hint `suggerimento`, tinted `colore` when
+    // valid: `clic` runs when it is pressed.
+    QPushButton *comando(QStringView nome, const QString &testo, const QString &suggerimento,
+                         std::function<void()> clic, const QColor &colore = {});
+    QPushButton *comando(QStringView nome, QStyle::StandardPixmap figura, const QString &suggerimento,
+                         std::function<void()> clic, const QColor &colore = {});
+    // The editor's keys on the fields of `campi`: Tab in the fields' order,
+    // Enter goes on, F4 the party's card from the code or name box of
+    // `parte` (none: no party) and the item's card from the code, F12 `f12`.
+    void tastiEditore(Campi &campi, CartaParte *parte, std::function<void()> f12);
+    // A saved item card gives the line its description again, as the
+    // editor's list has it at the document's date.
+    void seguiSchedaArticolo();
+    // The document as opened: the company's name in `societa`, its number
+    // in `numero` (typed only while `nuovo`), the lines' date in `data`,
+    // and the strip empty for an item line.
+    void testataAperta(QLineEdit *societa, QLineEdit *numero, QLineEdit *data, bool nuovo);
+    // After a save: the document's number shown and fixed, its date the
+    // date the lines are priced at.
+    void documentoSalvato(QLineEdit *numero, QLineEdit *data);
+    // The editor opened: the focus on `fuoco`, the window wide enough for
+    // every column of the grid.
+    void aperto(QWidget *fuoco);
+    // The boxes of `colonne` read through `campi`; a refusal is shown on
+    // its box.
+    Lettura leggiCaselle(const Campi &campi, const QStringList &colonne);
+    // A refusal of the header's save: a wrong date on the date box `data`,
+    // any other as a message.
+    void rifiutoTestata(const QString &testo, QLineEdit *data);
+    // Closed by the user (not with the whole program): the window that
+    // comes back after the editor.
+    virtual void chiuso() {}
+    void closeEvent(QCloseEvent *ev) override;
 
     // The document whose lines are shown (number 0: none yet).
     virtual ChiaveDocumento chiaveRighe() const = 0;
@@ -281,6 +346,9 @@ protected:
     // The item of the boxes looked up from the document's list at its
     // date; its data shown, its warnings given.
     void mostraArticolo(const pricelists::PrezzoArticolo &p);
+    // The item's row of a list into the strip: description, price, VAT
+    // code, unit, and its first barcode when it has one.
+    void rigaDelListino(const pricelists::PrezzoArticolo &p);
     void avvisiArticolo(const pricelists::PrezzoArticolo &p);
     // A field of a line of the grid, blanks trimmed ("" when null or not
     // read).
@@ -337,7 +405,8 @@ protected:
 
     // The line buttons offered or withdrawn with a chosen line.
     void pulsantiRiga(bool attivi);
-    void apriArticoli();
+    // F3 in the item code: the item picker, its choice into the strip.
+    virtual void apriArticoli();
 
     const DichiarazioneRighe dichiarazione_;
     data::Database db_;

@@ -41,6 +41,16 @@ void EditoreRighe::mostraArticolo(const pricelists::PrezzoArticolo &p)
         ricordaArticolo(p.codart, {eanw, descrw, prezzow, ivaw, umw});
 }
 
+void EditoreRighe::rigaDelListino(const pricelists::PrezzoArticolo &p)
+{
+    descrw->setText(p.descrizione);
+    prezzow->setText(numeroComeMemorizzato(p.prezzo));
+    ivaw->setText(p.iva);
+    umw->setText(p.um);
+    if (!p.ean.isEmpty())
+        eanw->setText(p.ean);
+}
+
 void EditoreRighe::ricordaArticolo(const QString &codice, std::initializer_list<QLineEdit *> caselle)
 {
     mostrato_ = {codice.trimmed(), {}};
@@ -132,13 +142,7 @@ void EditoreRighe::invioCodice()
             } else if (!a->has_value() || !(**a).inListino) {
                 messaggio(dichiarazione_.nonInListino, Icona::Errore);
             } else {
-                const pricelists::PrezzoArticolo &p = **a;
-                descrw->setText(p.descrizione);
-                prezzow->setText(numeroComeMemorizzato(p.prezzo));
-                ivaw->setText(p.iva);
-                umw->setText(p.um);
-                if (!p.ean.isEmpty())
-                    eanw->setText(p.ean);
+                rigaDelListino(**a);
                 ricordaArticolo(codice, {eanw, descrw, prezzow, ivaw, umw});
             }
         }

@@ -54,6 +54,22 @@ void rigaEntro(Stampa &s, double x, double y, const QString &testo, double destr
     s.impostaCarattere(prima);
 }
 
+void intestazioneDitta(Stampa &s, const DittaDocumento &d, const PassoDitta &p)
+{
+    const double sinistra = 15;
+    s.impostaCarattere(Carattere{TimesNewRoman, 20, true});
+    scriviIn(s, sinistra, 22, d.nome);
+    s.impostaCarattere(Carattere{TimesNewRoman, 10});
+    rigaIn(s, sinistra, sottoRiga(s, 20), d.indirizzo);
+    scriviIn(s, sinistra, sottoRiga(s, 2), d.cap + spaziStampa(5) + d.localita + spaziStampa(2) + d.provincia);
+    // A blank only moves the print position down below the town's line.
+    rigaIn(s, 245, sottoRiga(s, 2), QStringLiteral(" "));
+    rigaIn(s, sinistra, sottoRiga(s, 2), QStringLiteral("Tel. ") + d.telefono1 + QStringLiteral(" Cell. ") + d.telefono2);
+    rigaIn(s, sinistra, sottoRiga(s, 2), QStringLiteral("P.Iva :") + spaziStampa(p.spaziPartitaIva) + d.piva);
+    if (p.email)
+        rigaIn(s, sinistra, sottoRiga(s, 2), QStringLiteral("Email : ") + spaziStampa(2) + d.email);
+}
+
 Indirizzo indirizzoDi(const ParteStampa &p)
 {
     return {p.nome, p.indirizzo, p.cap + spaziStampa(5) + p.citta, p.provincia};

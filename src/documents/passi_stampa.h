@@ -57,6 +57,20 @@ Indirizzo indirizzoDi(const SedeStampa &s);
 // None for a document without a site.
 std::optional<Indirizzo> indirizzoDi(const std::optional<SedeStampa> &s);
 
+// How an A4 layout prints the firm's letterhead: the blanks after
+// "P.Iva :" and whether the e-mail line follows.
+struct PassoDitta {
+    int spaziPartitaIva = 2;
+    bool email = true;
+};
+
+// The firm's letterhead at the top left of an A4 document: the name in
+// bold at 15, 22, then in size 10 the street 20 units below it, the
+// postcode and town line (a blank at x 245 moves below it), the
+// telephones, the VAT number and the e-mail, each 2 units below the
+// previous line's end.
+void intestazioneDitta(Stampa &s, const DittaDocumento &d, const PassoDitta &p = {});
+
 // Where and how a layout prints the site and party block.
 struct PassoIndirizzi {
     double sinistra = 15;       // the site's column

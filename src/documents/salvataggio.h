@@ -28,6 +28,11 @@ struct ChiaveDocumento {
     friend bool operator==(const ChiaveDocumento &, const ChiaveDocumento &) = default;
 };
 
+// The refusal of a document of year 0, by the checks of every document's
+// header before it is saved (orders, delivery notes, invoices,
+// inventories).
+inline const QString MsgAnnoZero = QStringLiteral("ATTENZIONE !!!! Anno contabile è zero ...");
+
 enum class FonteNumero {
     Dato,           // the caller's number (a named series is raised to it)
     Massimo,        // the highest of the company and year, plus one

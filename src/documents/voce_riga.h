@@ -22,6 +22,10 @@ inline const QString MsgPrezzoZero = QStringLiteral("ATTENZIONE !!!! Il prezzo d
 inline const QString MsgClienteNonInserito = QStringLiteral("ATTENZIONE !!!! Il Cliente non è stato inserito ...");
 inline const QString MsgFornitoreNonInserito = QStringLiteral("ATTENZIONE !!!! Il Fornitore non è stato inserito ...");
 inline const QString MsgQuantitaLunga = QStringLiteral("ATTENZIONE !!!! La quantità ha più di 15 caratteri ...");
+// A window that adds lines to the order open in its editor (quick entry,
+// the barcodes of a line) opened when the editor holds none.
+inline const QString MsgNessunOrdineInGestione = QStringLiteral(
+    "ATTENZIONE !!!! Nessun ordine aperto: aprire prima l'ordine in Gestione Ordini Clienti ...");
 // A box of the line that does not hold a number.
 QString numeroNonValido(const QString &campo);
 

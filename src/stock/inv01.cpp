@@ -8,6 +8,7 @@
 #include "stock/contesto_inventari.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
 
 namespace vesk {
 
@@ -21,131 +22,60 @@ namespace {
 const QString SelezioneElenco = QStringLiteral("inv03");
 const QString EditoreElenco = QStringLiteral("inv02");
 const QString StampaElenco = QStringLiteral("prt14");
-const QString TitoloElenco = QStringLiteral("Gestione Inventari");
-
-const QString ImponibileElenco = QStringLiteral("totimp");
 
 // The inventories of the selection's company and year, narrowed by dates
 // and numbers, in number order.
 documents::DefinizioneDocumenti elencoInventari()
 {
-    documents::DefinizioneDocumenti d;
-    d.disposizione = disposizioneInventari();
-    d.elenco.tabella = TabellaInventari;
-    d.elenco.colonne = {
-        {QStringLiteral("dataor"), QStringLiteral("Data"), 1200, Formato::Data},
-        {QStringLiteral("numero"), QStringLiteral("Numero"), 800, Formato::Intero},
-        {ImponibileElenco, QStringLiteral("Imponibile"), 1300, Formato::Importo},
-        {QStringLiteral("totiva"), QStringLiteral("Iva"), 1300, Formato::Importo},
-        {QStringLiteral("totale"), QStringLiteral("Totale"), 1300, Formato::Importo},
-        {QStringLiteral("tipodoc"), QStringLiteral("Tipo Doc."), 1300, Formato::Testo},
-        {QStringLiteral("anno"), QStringLiteral("Anno"), 700, Formato::Intero},
-        {CampoRegistrato, QStringLiteral("Stato"), 600, Formato::Testo},
-        // Read for the printed list only.
-        {QStringLiteral("dsccliente"), QStringLiteral("Cliente"), 0, Formato::Testo},
-        {QStringLiteral("dscsede"), QStringLiteral("Sede"), 0, Formato::Testo},
-    };
-    d.elenco.ordine = QStringLiteral("numero");
-    d.elenco.chiave = QStringLiteral("numero");
-    d.elenco.griglia = QStringLiteral("flex1");
-    d.elenco.margine = 250;
+    documents::DefinizioneDocumenti d = documents::elencoDocumenti(
+        disposizioneInventari(),
+        QList<ColonnaElenco>{{QStringLiteral("dataor"), QStringLiteral("Data"), 1200, Formato::Data},
+                             {QStringLiteral("numero"), QStringLiteral("Numero"), 800, Formato::Intero}} +
+            documents::colonneImportiTipoAnno({1300, 1300, 1300, 1300, 700}) +
+            QList<ColonnaElenco>{{CampoRegistrato, QStringLiteral("Stato"), 600, Formato::Testo},
+                                 // Read for the printed list only.
+                                 {QStringLiteral("dsccliente"), QStringLiteral("Cliente"), 0, Formato::Testo},
+                                 {QStringLiteral("dscsede"), QStringLiteral("Sede"), 0, Formato::Testo}});
     d.elenco.sparita = inv01::MsgInventarioSparito;
-    d.somme = {ImponibileElenco, QStringLiteral("totiva"), QStringLiteral("totale")};
     return d;
 }
 
-// The cells of an inventory in the printed list: its own number and date,
-// the customer and site texts its header keeps, the three amounts as
-// stored, the type.
-QStringList celleStampa(const data::Row &r)
-{
-    using documents::numeroStampato;
-    const auto valore = [&r](const char *campo) { return documents::valoreCella(r, campo); };
-    const auto testo = [&r](const char *campo) { return documents::testoCella(r, campo); };
-    return {numeroStampato(valore("numero")),
-            dataBreve(testo("dataor")),
-            testo("dsccliente").leftJustified(30, QLatin1Char(' '), true),
-            testo("dscsede").leftJustified(25, QLatin1Char(' '), true),
-            numeroStampato(valore("totimp")),
-            numeroStampato(valore("totiva")),
-            numeroStampato(valore("totale")),
-            testo("tipodoc")};
-}
-
+// The printed list: the inventory's own number and date, the customer and
+// site texts its header keeps, the three amounts as stored, the type.
 documents::DefinizioneTotali totaliInventari()
 {
-    return {SelezioneElenco, QStringLiteral(" ELENCO INVENTARI "), QStringLiteral(" Cliente  "), celleStampa};
+    return {SelezioneElenco, QStringLiteral(" ELENCO INVENTARI "), QStringLiteral(" Cliente  "), {}};
 }
 
 } // namespace
 
-inv01::inv01(QWidget *parent) : documents::ElencoConTotali(elencoInventari(), totaliInventari(), parent)
+inv01::inv01(QWidget *parent)
+    : documents::ElencoConTotali(
+          elencoInventari(), {.editore = EditoreElenco, .stampa = StampaElenco, .titoloAnnuale = QStringLiteral("Gestione Inventari")},
+          totaliInventari(), parent)
 {
-    setWindowTitle(TitoloElenco);
 }
 
-bool inv01::carica()
-{
-    // Without the editor or the print there is nothing to open.
-    Command4->setEnabled(registro().registrata(EditoreElenco));
-    Command1->setEnabled(registro().registrata(StampaElenco));
-    if (!documents::ElencoConTotali::carica())
-        return false;
-    setWindowTitle(titoloSocietaAnno(TitoloElenco, selezione().societa, selezione().anno));
-    return true;
-}
-
-std::optional<documents::ChiaveDocumento> inv01::scelto(const std::optional<data::Row> &riga)
-{
-    const auto chiave = riga ? documents::documentoDellaRiga(selezione().societa, *riga) : std::nullopt;
-    if (!chiave || chiave->anno == 0) {
-        messaggio(MsgScegliInventario, Icona::Nessuna);
-        return std::nullopt;
-    }
-    auto letta = rigaRiletta(*riga);
-    if (!letta) {
-        errore(letta.error());
-        return std::nullopt;
-    }
-    // Deleted by another desktop since the list was read: told, and the
-    // list read again.
-    if (!*letta) {
-        messaggio(testoSparita(), Icona::Avviso);
-        rileggiSulPosto(QStringLiteral("numero"));
-        return std::nullopt;
-    }
-    return chiave;
-}
-
+// The chosen inventory, still on file, in the print window with its date.
 void inv01::stampaDocumento()
 {
     if (!Command1->isEnabled())
         return;
     const auto riga = rigaScelta();
-    const auto chiave = scelto(riga);
+    const auto chiave = documentoInArchivio(riga, MsgScegliInventario);
     if (!chiave)
         return;
     const QDate data = QDate::fromString(riga->text(QStringLiteral("dataor")).left(10), Qt::ISODate);
     registro().mostraCon(StampaElenco, this, AperturaStampaInventario{*chiave, data});
 }
 
-void inv01::gestione()
+void inv01::apriEditore(const std::optional<data::Row> &riga)
 {
     if (!Command4->isEnabled())
         return;
-    if (const auto chiave = scelto(rigaScelta()))
+    if (const auto chiave = documentoInArchivio(riga, MsgScegliInventario))
         registro().mostraCon(EditoreElenco, this, AperturaInventario{*chiave});
 }
-
-void inv01::rigaConfermata(const data::Row &riga)
-{
-    if (!Command4->isEnabled())
-        return;
-    if (const auto chiave = scelto(riga))
-        registro().mostraCon(EditoreElenco, this, AperturaInventario{*chiave});
-}
-
-void inv01::invio() { gestione(); }
 
 void inv01::closeEvent(QCloseEvent *ev)
 {

@@ -18,24 +18,16 @@ class inv01 : public documents::ElencoConTotali {
 public:
     explicit inv01(QWidget *parent = nullptr);
 
-    bool carica() override;
-
     // Command1: the chosen inventory in the print window.
     void stampaDocumento() override;
-    // Command4: the chosen inventory in the editor.
-    void gestione() override;
 
     // The words for an inventory deleted since the list was read.
     static const QString MsgInventarioSparito;
 
 protected:
-    void rigaConfermata(const data::Row &riga) override;
-    void invio() override;
+    // The inventory, still on file, in the editor.
+    void apriEditore(const std::optional<data::Row> &riga) override;
     void closeEvent(QCloseEvent *ev) override;
-
-private:
-    // The chosen inventory, still on file; none after the message.
-    std::optional<documents::ChiaveDocumento> scelto(const std::optional<data::Row> &riga);
 };
 
 } // namespace vesk

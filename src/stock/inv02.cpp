@@ -1,30 +1,18 @@
 #include "stock/inv02.h"
 
-#include "stock/comandi_inventari.h"
-
 #include "admin/comandi.h"
-#include "core/avvisi.h"
 #include "core/caselle.h"
 #include "core/contesto.h"
-#include "core/elenco.h"
 #include "core/formato.h"
 #include "core/griglia_righe.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
-#include "core/righe_griglia.h"
-#include "core/tasti.h"
 #include "documents/aperture_editori.h"
-#include "documents/prezzo_riga.h"
-#include "documents/riepiloghi.h"
-#include "documents/salvataggio_riga.h"
 #include "documents/voce_riga.h"
 #include "items/scelta_articoli.h"
-#include "sales/orders/ordini.h"
-#include "tables/numerazione.h"
+#include "stock/comandi_inventari.h"
 #include "tables/riferimento.h"
 
-#include <QHBoxLayout>
-#include <cmath>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
@@ -43,9 +31,6 @@ const QString Titolo = QStringLiteral("Gestione Inventario");
 const QString ElencoInventari = QStringLiteral("inv01");
 const QString ConfermaInventari = QStringLiteral("inv04");
 const QString StampaInventari = QStringLiteral("prt14");
-const QString MascheraSlot = QStringLiteral("#,###,###0.00");
-// More lines than these open the grid on the last one.
-constexpr int RigheVisibili = 16;
 
 documents::DichiarazioneRighe righeInventario()
 {
@@ -54,6 +39,7 @@ documents::DichiarazioneRighe righeInventario()
     d.titoloCornice = QStringLiteral("Riga");
     d.didascaliaNota = QStringLiteral("Ins.Note");
     d.nascondiPulsantiRiga = true;
+    d.righeVisibili = 16;
     return d;
 }
 
@@ -75,27 +61,12 @@ QList<Campo> inv02::campiInventario()
         // quantity, the quantity goes to the cost; Enter in the barcode,
         // the cost, the VAT code or the unit stores the line.
         rigaNumero(u" Ns", 5),
-        rigaPropria(Campo{&codarw, u"codarw", {}, u" Codice"}
-                        .conLarghezza(15)
-                        .affiancatoAlPrecedente()
-                        .conVerifica([this] {
-                            dear();
-                            return false;
-                        })
-                        .conScelta([this](QWidget *) { apriArticoliInventario(); })),
+        rigaCodice(u" Codice", 15).affiancatoAlPrecedente(),
         rigaEan(u"Codice Ean", 13).affiancatoAlPrecedente(),
         rigaDescrizione(u" Descrizione Articolo", 50),
         rigaQuantita(u" Quantità", 12),
         rigaPrezzo(u"Costo", 12, true).affiancatoAlPrecedente(),
-        rigaPropria(Campo{&ivaw, u"Ivaw", {}, u"Iva"}
-                        .conLarghezza(2)
-                        .affiancatoAlPrecedente()
-                        .conVerifica(invioSalva())
-                        .conScelta([this](QWidget *) {
-                            // The chosen code lands in this editor's VAT box only.
-                            apriScelta(QStringLiteral("ali02"), this,
-                                       [this](const Row &r) { ivaw->setText(rtrim(r.text(QStringLiteral("codali")))); });
-                        })),
+        rigaIva(u"Iva", 2, u"Ivaw").affiancatoAlPrecedente(),
         rigaUnita(u" UM", 2).affiancatoAlPrecedente(),
     };
 }
@@ -111,14 +82,13 @@ void inv02::costruisci()
     campi_.crea(this, campiInventario());
     for (QLineEdit *box : {desutew, tipdocw, bnsw, descrw})
         kit::ingrigisci(box);
-    codarw->setToolTip(QStringLiteral("Clicca qui e poi premi F3 per ricercare un Articolo"));
-    descrw->setToolTip(QStringLiteral("Clicca qui e poi premi F3  per ricercare Articolo"));
-    ivaw->setToolTip(QStringLiteral("Clicca qui e poi premi F3 per selezionare una Aliquota Iva"));
+    suggerimentiRiga();
     descrw->setMaxLength(50);
     ivaw->setMaxLength(2);
     umw->setMaxLength(2);
     creaPulsantiRiga(QStringLiteral("Cancella riga"), QStringLiteral("Annulla"));
-    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Ricalcola Totali"), QStringLiteral("Ricalcola i totali"));
+    Command1 = comando(u"Command1", QStringLiteral("Ricalcola Totali"), QStringLiteral("Ricalcola i totali"),
+                       [this] { ricalcolaTotali(); });
 
     auto *v = new QVBoxLayout(this);
     campi_.disponi(v);
@@ -126,9 +96,7 @@ void inv02::costruisci()
     // The grid shows the line's number, item, barcode, description,
     // quantity, cost, VAT code, unit and total under words, with their
     // widths; the other fields of a line travel with it out of sight.
-    const auto c = [](const char *campo, const char *titolo, int larghezza) {
-        return documents::ColonnaRiga{QString::fromLatin1(campo), QString::fromUtf8(titolo), larghezza};
-    };
+    const auto c = documents::colonna;
     ImpostazioneGriglia g = grigliaRighe(tabellaInvmo(),
                                          {c("bns", "Ns", 400), c("articoli", "Codice", 1800),
                                           c("eanrig", "Codice Ean", 1700), c("descrizione", "Descrizione", 3500),
@@ -167,35 +135,16 @@ void inv02::costruisci()
                 {&timpw, u"timpw", QStringLiteral("Tot.Imponibile")},
                 {&tivaw, u"tivaw", QStringLiteral("Totale Iva")},
                 {&totalew, u"totalew", QStringLiteral("Totale Inventario")}});
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(Command1);
-    pulsanti->addStretch();
-    v->addLayout(pulsanti);
+    filaPulsanti(v, {Command1});
     creaComandi(v);
-
-    campi_.ordineTab();
-    OpzioniTasti tasti;
-    tasti.invioAvanza = true;
-    // F4 in the item code: the item's card, as every sales editor opens it.
-    tasti.f4 = [this](QWidget *box) { schedaRiga(box); };
     // F12 in the item code closes the editor for the inventory list.
-    tasti.f12 = [this] {
+    tastiEditore(campi_, nullptr, [this] {
         if (focusWidget() == codarw)
             chiudiVersoElenco();
-    };
-    campi_.installa(this, tasti);
-
-    connect(Command1, &QPushButton::clicked, this, &inv02::ricalcolaTotali);
-    // A saved item card gives the line its description again.
-    seguiModifiche(this, {QStringLiteral("articoli")}, [this] {
-        const QString codice = codarw->text().trimmed();
-        if (codice.isEmpty() || !db_.isOpen())
-            return;
-        // Looked up as `dear` looks it up: no list, the inventory's date.
-        if (auto a = documents::articoloDellaRiga(db_, {}, codice, QString(), data_);
-            a && a->has_value())
-            descrw->setText((*a)->descrizione);
     });
+    // A saved item card gives the line its description again (no list: an
+    // inventory's is always empty).
+    seguiSchedaArticolo();
 }
 
 bool inv02::apri(const AperturaInventario &apertura)
@@ -215,63 +164,36 @@ bool inv02::carica()
     if (!apriArchivioSocieta(db_))
         return false;
     campi_.azzera();
-    tipoMovimento_ = documents::RigaArticolo;
     listino_.clear();
-    salvati_.reset();
-    auto letta = leggiInventario(db_, chiave_);
-    if (!letta) {
-        errore(letta.error());
+    totali_.scorda();
+    auto letto = inventarioAperto(db_, chiave_, QDate::currentDate());
+    if (!letto) {
+        errore(letto.error());
         return false;
     }
-    nuovo_ = !letta->has_value();
-    data_ = QDate::currentDate();
-    // The buttons follow the stored header's `regis`.
-    QString regis;
-    if (!nuovo_) {
-        const Row &t = **letta;
-        if (const auto d = leggiData(dataBreve(t.text(QStringLiteral("dataor")))))
-            data_ = *d;
-        regis = rtrim(t.text(CampoRegistrato));
-    }
-    numerw->setText(QString::number(chiave_.numero));
-    numerw->setReadOnly(!nuovo_);
-    dataw->setText(dataBreve(data_));
-    desutew->setText(rtrim(contesto().descrizione_societa.value()));
-    auto tipo = tables::tipoDocumento(db_, TipoInventario);
-    if (tipo && tipo->has_value())
+    nuovo_ = letto->nuovo;
+    data_ = letto->data;
+    if (auto tipo = tables::tipoDocumento(db_, TipoInventario); tipo && tipo->has_value())
         tipdocw->setText((**tipo).dscdoc);
-    svuotaRiga();
-    kit::tingi(Command8, kit::GialloChiaro);
-    Command8->setText(QStringLiteral("Note"));
+    testataAperta(desutew, numerw, dataw, nuovo_);
     setWindowTitle(titoloSocietaAnno(Titolo, chiave_.societa, chiave_.anno));
     for (QLineEdit *box : {quantiw, timpw, tivaw, totalew, iva1w, iva2w, impo1w, impo2w, imps1w})
         box->clear();
     leggiRighe();
-    mostraConferma(regis);
+    // The buttons follow the stored header's `regis`.
+    mostraConferma(letto->regis);
     Command10->show();
-    (nuovo_ ? static_cast<QWidget *>(dataw) : static_cast<QWidget *>(codarw))->setFocus();
-    kit::adattaAllaGriglia(this, DBGrid1);
+    aperto(nuovo_ ? dataw : codarw);
     return true;
-}
-
-std::optional<qint64> inv02::numeroDigitato()
-{
-    if (!nuovo_)
-        return chiave_.numero;
-    const QString t = numerw->text().trimmed();
-    const auto n = t.isEmpty() ? std::optional<double>(0) : leggiNumero(t);
-    if (!n || *n < 0 || *n != std::floor(*n) || *n > double(tables::NumeroMassimo)) {
-        kit::rifiuta(this, documents::numeroNonValido(QStringLiteral("Numero")), numerw);
-        return std::nullopt;
-    }
-    return qint64(*n);
 }
 
 std::optional<TestataInventario> inv02::testata()
 {
-    const auto numero = numeroDigitato();
-    if (!numero)
+    const auto numero = nuovo_ ? numeroInventarioDigitato(numerw->text()) : chiave_.numero;
+    if (!numero) {
+        kit::rifiuta(this, documents::numeroNonValido(QStringLiteral("Numero")), numerw);
         return std::nullopt;
+    }
     TestataInventario t;
     t.chiave = chiave_;
     t.chiave.numero = *numero;
@@ -286,18 +208,15 @@ void inv02::salvato(const InventarioSalvato &s)
     const bool eraNuovo = nuovo_;
     chiave_ = s.chiave;
     nuovo_ = false;
-    numerw->setText(QString::number(chiave_.numero));
-    numerw->setReadOnly(true);
-    if (const auto d = leggiData(dataw->text().trimmed()))
-        data_ = *d;
-    salvati_ = s.totali;
+    documentoSalvato(numerw, dataw);
+    totali_.salvati(s.totali);
     if (eraNuovo)
         DBGrid1->impostazione().parametri = {chiave_.societa, chiave_.anno, chiave_.numero};
     // A save opens a confirmed inventory again when a line is left to
     // post: the buttons show what the header now says, so that the new
     // line's count can be confirmed.
-    if (auto letta = leggiInventario(db_, chiave_); letta && letta->has_value())
-        mostraConferma(rtrim((**letta).text(CampoRegistrato)));
+    if (auto letto = inventarioAperto(db_, chiave_, data_); letto && !letto->nuovo)
+        mostraConferma(letto->regis);
 }
 
 bool inv02::creot()
@@ -317,43 +236,17 @@ bool inv02::creot()
 
 void inv02::dear()
 {
-    const QString codice = codarw->text();
-    // A code of blanks only looks nothing up.
-    if (!codice.isEmpty() && codice.trimmed().isEmpty()) {
-        quanw->setFocus();
+    auto p = articoloDigitato(db_, codarw->text(), eanw->text(), data_);
+    if (!p) {
+        errore(p.error());
         return;
     }
-    const QString ean = eanw->text().trimmed();
-    if (!ean.isEmpty()) {
-        auto e = documents::prezzoRiga(db_, {QString(), ean, QString(), data_, 0});
-        if (!e) {
-            if (e.causa() == Causa::Scomparsa)
-                messaggio(documents::MsgArticoloInesistente, Icona::Errore);
-            else
-                errore(e.error());
-            return;
-        }
-    }
-    if (!codice.trimmed().isEmpty()) {
-        // The item's row of the blank-coded list, with its first barcode.
-        auto p = documents::prezzoRiga(db_, {codice.trimmed(), QString(), QString(), data_, 0});
-        if (!p && p.causa() != Causa::Scomparsa) {
-            errore(p.error());
-            return;
-        }
-        if (p && p->inListino) {
-            descrw->setText(p->descrizione);
-            prezzow->setText(numeroComeMemorizzato(p->prezzo));
-            ivaw->setText(p->iva);
-            umw->setText(p->um);
-            if (!p->ean.isEmpty())
-                eanw->setText(p->ean);
-        }
-    }
+    if (*p)
+        rigaDelListino(**p);
     quanw->setFocus();
 }
 
-void inv02::apriArticoliInventario()
+void inv02::apriArticoli()
 {
     // The picker's choice fills the item's boxes only when the item has
     // no row in the blank-coded list; the barcode and the focus stay.
@@ -373,36 +266,13 @@ void inv02::apriArticoliInventario()
 
 std::optional<documents::RigaEditata> inv02::leggiRiga()
 {
-    const bool articolo = tipoMovimento_ != documents::RigaNota;
-    if (prezzow->text().trimmed().isEmpty())
-        prezzow->setText(QStringLiteral("0"));
-    if (quanw->text().trimmed().isEmpty()) {
-        if (articolo) {
-            kit::rifiuta(this, documents::MsgQuantitaZero, quanw);
-            return std::nullopt;
-        }
-        quanw->setText(QStringLiteral("0"));
-    }
-    if (!dataw->text().trimmed().isEmpty() && !leggiData(dataw->text().trimmed())) {
-        kit::rifiuta(this, MessaggioDataNonCorretta, dataw, Icona::Informazione);
-        return std::nullopt;
-    }
-    documents::RigaEditata r;
-    const auto quantita = kit::numeroRiga(quanw);
-    if (!quantita) {
-        kit::rifiuta(this, documents::numeroNonValido(QStringLiteral("Quantità")), quanw);
-        return std::nullopt;
-    }
-    const auto costo = kit::numeroRiga(prezzow);
-    if (!costo) {
-        kit::rifiuta(this, documents::numeroNonValido(QStringLiteral("Costo")), prezzow);
-        return std::nullopt;
-    }
-    if (!ivaInArchivio(*costo))
-        return std::nullopt;
-    r.quantita = *quantita;
-    r.prezzo = *costo;
-    return r;
+    // A cost, which may be 0; the date checked before the numbers.
+    return controllaRiga({.data = dataw,
+                          .notaSenzaQuantita = true,
+                          .nomePrezzo = QStringLiteral("Costo"),
+                          .prezzoZero = true,
+                          .dataPrima = true,
+                          .virgolaDecimale = false});
 }
 
 std::optional<documents::RigaMemorizzata> inv02::scriviRiga(const documents::RigaEditata &riga)
@@ -443,7 +313,7 @@ std::optional<documents::TotaliDocumento> inv02::eliminaRigaDocumento(int numero
         rifiutoEliminazione(e.error());
         return std::nullopt;
     }
-    salvati_ = *e;
+    totali_.salvati(*e);
     // Neither confirmation button shows until the inventory is opened again.
     Command11->hide();
     return e->righe;
@@ -453,66 +323,38 @@ void inv02::caltot()
 {
     if (!db_.isOpen())
         return;
-    TotaliInventario t;
-    if (salvati_) {
-        t = *salvati_;
-        salvati_.reset();
-    } else {
-        // Showing only computes: the saves store the totals.
-        auto r = calcolaTotaliInventario(db_, chiave_);
-        if (!r) {
-            messaggio(r.error(), Icona::Errore);
-            vedo();
-            return;
-        }
-        t = *r;
-    }
-    // An inventory without lines shows nothing new.
-    if (t.righe.righe > 0)
-        mostra(t);
-    vedo();
+    auto t = totali_.prendi(db_, chiave_);
+    if (!t)
+        messaggio(t.error(), Icona::Errore);
+    else if (t->righe.righe > 0) // an inventory without lines shows nothing new
+        mostra(*t);
+    vaiAllaFine();
 }
 
 void inv02::ricalcolaTotali()
 {
     if (!db_.isOpen())
         return;
-    if (nuovo_) {
-        caltot();
+    if (Status s = totali_.ricalcola(db_, chiave_, nuovo_); !s) {
+        messaggio(s.error(), Icona::Errore);
+        vaiAllaFine();
         return;
     }
-    auto r = ricalcolaInventario(db_, chiave_);
-    if (!r) {
-        messaggio(r.error(), Icona::Errore);
-        vedo();
-        return;
-    }
-    salvati_ = *r;
     caltot();
 }
 
 void inv02::mostra(const TotaliInventario &t)
 {
-    const documents::RiepilogoIva &s = t.righe.iva;
-    quantiw->setText(formatta(t.righe.quantita, MascheraImporto));
-    iva1w->setText(s.codici_iva[1].value().trimmed());
-    impo1w->setText(formatta(s.imponibile_iva[1], MascheraSlot));
-    imps1w->setText(formatta(s.imposta_iva[1], MascheraSlot));
-    iva2w->setText(s.codici_iva[2].value().trimmed());
-    impo2w->setText(formatta(s.imponibile_iva[2], MascheraSlot));
-    // A header not on file has no totals yet.
-    timpw->setText(formatta(nuovo_ ? Decimal() : t.totimp, MascheraSlot));
-    tivaw->setText(formatta(nuovo_ ? Decimal() : t.totiva, MascheraSlot));
-    totalew->setText(formatta(nuovo_ ? Decimal() : t.totale, MascheraImporto));
-}
-
-void inv02::vedo()
-{
-    const int n = DBGrid1->righe();
-    if (n > RigheVisibili)
-        DBGrid1->vaiARiga(n - 1);
-    else if (n > 0)
-        DBGrid1->vaiARiga(0);
+    const TestiTotali testi = testiTotali(t, nuovo_);
+    quantiw->setText(testi.quantita);
+    iva1w->setText(testi.iva1);
+    impo1w->setText(testi.imponibile1);
+    imps1w->setText(testi.imposta1);
+    iva2w->setText(testi.iva2);
+    impo2w->setText(testi.imponibile2);
+    timpw->setText(testi.imponibile);
+    tivaw->setText(testi.iva);
+    totalew->setText(testi.totale);
 }
 
 void inv02::rigaSvuotata()
@@ -547,31 +389,19 @@ void inv02::chiudiVersoElenco()
 
 void inv02::creaComandi(QBoxLayout *v)
 {
-    Command10 = kit::pulsante(this, u"Command10", QStringLiteral("Aggiorno costi"));
-    Command9 = kit::pulsante(this, u"Command9", QStringLiteral("Conferma Inventario"));
-    kit::tingi(Command9, QColor(0, 255, 0));
-    Command11 = kit::pulsante(this, u"Command11", QStringLiteral("Inventario Confermato "));
-    kit::tingi(Command11, QColor(255, 0, 0));
-    Command4 = kit::pulsanteImmagine(this, u"Command4", QStyle::SP_FileIcon, QStringLiteral("Stampa Inventario"));
-    kit::tingi(Command4, QColor(192, 255, 255));
-    Command6 = kit::pulsanteImmagine(this, u"Command6", QStyle::SP_TrashIcon, QStringLiteral("Cancella Inventario"));
-    kit::tingi(Command6, QColor(255, 192, 192));
-    Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
+    Command10 = comando(u"Command10", QStringLiteral("Aggiorno costi"), {}, [this] { aggiornaCosti(); });
+    Command9 = comando(u"Command9", QStringLiteral("Conferma Inventario"), {}, [this] { confermaInventario(); }, QColor(0, 255, 0));
+    Command11 = comando(u"Command11", QStringLiteral("Inventario Confermato "), {}, [this] { giaConfermato(); }, QColor(255, 0, 0));
+    Command4 = comando(u"Command4", QStyle::SP_FileIcon, QStringLiteral("Stampa Inventario"), [this] { stampa(); },
+                       QColor(192, 255, 255));
+    Command6 = comando(u"Command6", QStyle::SP_TrashIcon, QStringLiteral("Cancella Inventario"),
+                       [this] { cancellaInventario(); }, QColor(255, 192, 192));
+    Command2 = pulsanteUscita(u"Command2", QStringLiteral("Uscita programma"));
     kit::tingi(Command2, QColor(255, 255, 255));
     kit::tingi(Command3, QColor(255, 128, 128));
     kit::tingi(Command7, QColor(128, 255, 128));
-    auto *riga = new QHBoxLayout;
-    for (QPushButton *b : {Command8, Command6, Command4, Command9, Command11, Command10, Command3, Command7, Command2})
-        riga->addWidget(b);
-    riga->addStretch();
-    v->addLayout(riga);
+    filaPulsanti(v, {Command8, Command6, Command4, Command9, Command11, Command10, Command3, Command7, Command2});
     Command11->hide();
-    connect(Command10, &QPushButton::clicked, this, &inv02::aggiornaCosti);
-    connect(Command9, &QPushButton::clicked, this, &inv02::confermaInventario);
-    connect(Command11, &QPushButton::clicked, this, &inv02::giaConfermato);
-    connect(Command4, &QPushButton::clicked, this, &inv02::stampa);
-    connect(Command6, &QPushButton::clicked, this, &inv02::cancellaInventario);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     // "Annulla" and "Cancella riga" bring the editor back to item lines.
     for (QPushButton *b : {Command3, Command7})
         connect(b, &QPushButton::clicked, this, [this] {
@@ -584,8 +414,7 @@ void inv02::mostraConferma(const QString &regis)
 {
     // The hand-off keeps the header's mark for the windows opened from here.
     contesto<ContestoInventari>().stato_trasmissione = regis;
-    const bool confermato =
-        documents::statoDiValore(TabellaInventari, CampoRegistrato, regis) == documents::Stato::Confermato;
+    const bool confermato = inventarioConfermato(regis);
     Command9->setVisible(!confermato);
     Command11->setVisible(confermato);
 }
@@ -601,12 +430,10 @@ void inv02::aggiornaCosti()
 {
     if (nuovo_ || !db_.isOpen())
         return;
-    auto r = aggiornaCostiInventario(db_, chiave_);
-    if (!r) {
-        messaggio(r.error(), Icona::Errore);
+    if (Status s = totali_.aggiornaCosti(db_, chiave_); !s) {
+        messaggio(s.error(), Icona::Errore);
         return;
     }
-    salvati_ = *r;
     DBGrid1->aggiorna();
     caltot();
 }

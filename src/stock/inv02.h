@@ -8,19 +8,13 @@
 // posted line stored again changed, which moves only the difference.
 // F12 in the item code closes it and shows the inventory list.
 
-#include "core/campi.h"
 #include "core/registro.h"
 #include "documents/editore_righe.h"
 #include "stock/contesto_inventari.h"
 #include "stock/inventari.h"
-
-#include <QWidget>
+#include "stock/inventario_aperto.h"
 
 #include <optional>
-
-class QBoxLayout;
-class QLineEdit;
-class QPushButton;
 
 namespace vesk {
 
@@ -72,8 +66,6 @@ public:
     // "Ricalcola Totali": the totals recomputed and stored by a save, then
     // shown.
     void ricalcolaTotali();
-    // The grid's column layout and its current line.
-    void vedo();
     // "Note": the next line a note line; pressed again, nothing.
     void note() override;
     // "Aggiorno costi": the item lines take their item's last cost.
@@ -94,6 +86,9 @@ protected:
     std::optional<documents::RigaMemorizzata> scriviRiga(const documents::RigaEditata &riga) override;
     std::optional<documents::TotaliDocumento> eliminaRigaDocumento(int numero) override;
     void invioCodice() override { dear(); }
+    // F3 in the item code: the item picker; its choice fills the item's
+    // boxes only when the item has no row in the blank-coded list.
+    void apriArticoli() override;
     void rigaSvuotata() override;
     void rigaCaricata(const data::Row &r) override;
     void modoCambiato() override;
@@ -102,15 +97,12 @@ protected:
 private:
     QList<Campo> campiInventario();
     void costruisci();
-    // The number box read, or the refusal shown on it.
-    std::optional<qint64> numeroDigitato();
     // The header as the save takes it; none after a refusal (shown).
     std::optional<stock::TestataInventario> testata();
     // A save's outcome: the key kept, the totals shown.
     void salvato(const stock::InventarioSalvato &s);
     void mostra(const stock::TotaliInventario &t);
     void chiudiVersoElenco();
-    void apriArticoliInventario();
     void creaComandi(QBoxLayout *v);
     // Shows "Conferma Inventario" or "Inventario Confermato " by the stored
     // header's `regis`, whose state the inventory kind declares.
@@ -119,8 +111,7 @@ private:
     Campi campi_;
     documents::ChiaveDocumento chiave_;
     bool nuovo_ = true;
-    // The totals the last save stored, shown without reading the lines again.
-    std::optional<stock::TotaliInventario> salvati_;
+    stock::TotaliMostrati totali_;
 };
 
 } // namespace vesk

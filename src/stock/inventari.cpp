@@ -3,7 +3,6 @@
 #include "admin/comandi.h"
 #include "core/formato.h"
 #include "core/righe_griglia.h"
-#include "sales/orders/ordini.h"
 #include "tables/riferimento.h"
 
 namespace vesk::stock {
@@ -120,7 +119,7 @@ Status controllaTestata(const TestataInventario &t)
     if (t.chiave.numero == 0)
         return fail(MsgNumeroZero);
     if (t.chiave.anno == 0)
-        return fail(sales::orders::MsgAnnoZero);
+        return fail(documents::MsgAnnoZero);
     if (auto c = documents::controllaValori(dichiarazioneInvte(), {{s("numero"), t.chiave.numero}}); !c)
         return c;
     return {};

@@ -5,11 +5,9 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "core/stampanti.h"
-#include "documents/finestra_stampa.h"
 #include "stock/stampa_inventario.h"
 
 #include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -25,22 +23,25 @@ constexpr Intervallo IntervalloCopie{1, 99};
 
 } // namespace
 
-prt14::prt14(QWidget *parent) : QWidget(parent)
+prt14::prt14(QWidget *parent) : FinestraStampa(parent, Forma{QStringLiteral("Conferma Stampa"), 10, true, false})
 {
     setWindowTitle(QStringLiteral("Stampa Inventario"));
-    Label1 = kit::titolo(this, u"Label1", QStringLiteral("Conferma Stampa"));
-    ninizw = kit::casella(this, u"ninizw", 10);
     dataw = kit::casella(this, u"dataw", 10);
-    Annow = kit::casella(this, u"Annow", 4);
     for (QLineEdit *b : {dataw, Annow}) {
         kit::ingrigisci(b);
         b->setReadOnly(true);
         b->setFocusPolicy(Qt::NoFocus);
     }
-    Label4 = kit::etichetta(this, u"Label4", QString());
-    copiew = kit::casella(this, u"copiew", 2);
-    Command1 = kit::pulsanteImmagine(this, u"Command1", QStyle::SP_DialogApplyButton, QStringLiteral("Stampa"));
-    Command6 = kit::pulsanteImmagine(this, u"Command6", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
+    copiew->setMaxLength(2);
+    // One inventory is printed, by the picture buttons of the print and
+    // the exit.
+    Nfiniw->hide();
+    Command2->hide();
+    Command1->setText(QString());
+    Command1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    Command1->setToolTip(QStringLiteral("Stampa"));
+    for (QPushButton *b : {Command1, Command6})
+        b->setIconSize(QSize(32, 32));
 
     auto *v = new QVBoxLayout(this);
     v->addWidget(Label1);
@@ -48,7 +49,7 @@ prt14::prt14(QWidget *parent) : QWidget(parent)
     f->addRow(kit::etichetta(this, u"Label2", QStringLiteral("Numero")), ninizw);
     f->addRow(kit::etichetta(this, u"Label5", QStringLiteral("Data")), dataw);
     f->addRow(kit::etichetta(this, u"Label6", QStringLiteral("  Anno")), Annow);
-    f->addRow(kit::etichetta(this, u"Label3", QString::fromUtf8(" Società")), Label4);
+    f->addRow(Label3, Label4);
     f->addRow(kit::etichetta(this, u"Label7", QStringLiteral("Copie")), copiew);
     v->addLayout(f);
     auto *pulsanti = new QHBoxLayout;
@@ -58,7 +59,6 @@ prt14::prt14(QWidget *parent) : QWidget(parent)
     v->addLayout(pulsanti);
 
     connect(Command1, &QPushButton::clicked, this, &prt14::stampa);
-    connect(Command6, &QPushButton::clicked, this, &QWidget::close);
 }
 
 bool prt14::apri(const AperturaStampaInventario &apertura)
@@ -69,16 +69,11 @@ bool prt14::apri(const AperturaStampaInventario &apertura)
 
 bool prt14::carica()
 {
-    const Contesto &c = contesto();
     // The year of the inventory handed over, else the working year, else
     // this year; the session's year is left as it is.
-    anno_ = apertura_.chiave.anno != 0 ? apertura_.chiave.anno
-            : c.anno_lavoro != 0      ? int(c.anno_lavoro)
-                                      : QDate::currentDate().year();
-    ninizw->setText(QString::number(apertura_.chiave.numero));
+    const qint64 numero = apertura_.chiave.numero;
+    mostra(contesto().descrizione_societa.value().trimmed(), apertura_.chiave.anno, numero, numero);
     dataw->setText(dataBreve(apertura_.data));
-    Annow->setText(QString::number(anno_));
-    Label4->setText(c.descrizione_societa.value().trimmed());
     copiew->setText(QStringLiteral("1"));
     ninizw->setFocus();
     return true;
@@ -89,7 +84,7 @@ void prt14::stampa()
     const auto numero = documents::numeroCasella(this, ninizw, QStringLiteral("Numero"), IntervalloIntero32);
     if (!numero)
         return;
-    const auto copie = documents::numeroCasella(this, copiew, QStringLiteral("Copie"), IntervalloCopie);
+    const auto copie = FinestraStampa::copie(IntervalloCopie);
     if (!copie)
         return;
     data::Database db;

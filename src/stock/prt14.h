@@ -6,17 +6,19 @@
 // before printing.
 
 #include "core/registro.h"
+#include "documents/finestra_stampa.h"
 #include "stock/contesto_inventari.h"
 
-#include <QWidget>
-
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace vesk {
 
-class prt14 : public QWidget, public Caricabile, public ApertaCon<stock::AperturaStampaInventario> {
+// Label1 asks "Conferma Stampa"; the window has the one number box
+// (`ninizw`, "Numero"), the inventory's date, the copies box and one print
+// button; the range's last number and the continuous form are not offered.
+class prt14 : public documents::FinestraStampa,
+              public Caricabile,
+              public ApertaCon<stock::AperturaStampaInventario> {
     Q_OBJECT
     VESK_FINESTRA(prt14)
 public:
@@ -25,21 +27,13 @@ public:
     bool apri(const stock::AperturaStampaInventario &apertura) override;
     bool carica() override;
 
-    QLabel *Label1 = nullptr;           // "Conferma Stampa"
-    QLineEdit *ninizw = nullptr;        // "Numero"
     QLineEdit *dataw = nullptr;         // "Data", shown only
-    QLineEdit *Annow = nullptr;         // "  Anno", shown only
-    QLabel *Label4 = nullptr;           // the company's name
-    QLineEdit *copiew = nullptr;        // "Copie"
-    QPushButton *Command1 = nullptr;    // print
-    QPushButton *Command6 = nullptr;    // close
 
     // Command1: the inventory of the number typed, then the window closes.
     void stampa();
 
 private:
     stock::AperturaStampaInventario apertura_;
-    int anno_ = 0;
 };
 
 } // namespace vesk

@@ -83,7 +83,7 @@ sta06::sta06(QWidget *parent) : QWidget(parent)
         w->setSizePolicy(p);
     }
 
-    campi_.ordineTab(nullptr, {Command2, Command6});
+    campi_.ordineTab(nullptr, kit::nellOrdine(pulsanti));
     campi_.allaFine(Command2);
     OpzioniTasti tasti;
     tasti.invioAvanza = false;

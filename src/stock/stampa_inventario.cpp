@@ -2,9 +2,10 @@
 
 #include "core/formato.h"
 #include "core/stampa.h"
+#include "core/stampa_dichiarata.h"
+#include "documents/passi_stampa.h"
+#include "documents/trasporto_a4.h"
 #include "stock/inventari.h"
-
-#include <cmath>
 
 namespace vesk::stock {
 
@@ -12,184 +13,178 @@ using namespace vesk::data;
 
 namespace {
 
+using namespace documents::passi;
+using documents::quantitaStampata;
+using documents::riquadroA4;
+
 QString tx(const char *t) { return QString::fromUtf8(t); }
 
 const QString Terminale = QStringLiteral("TERMINAL");
 const QString MascheraQuantita = QStringLiteral("###,##0.00");
 const QString MascheraCosto = QStringLiteral("###,##0.00000");
 
-QString spazi(int n) { return QString(std::max(n, 0), QLatin1Char(' ')); }
+// The column heads (size 8) over the columns' bodies, and the VAT and
+// totals boxes at the foot (size 5).
+QList<RiquadroDichiarato> corniceInventario()
+{
+    QList<RiquadroDichiarato> cornice = {
+        riquadroA4(2, 105, 70, 115, " COD.ARTICOLO", 4, 107, 8),   riquadroA4(70, 105, 270, 115, "DESCRIZIONE ARTICOLO", 74, 107, 8),
+        riquadroA4(270, 105, 290, 115, "U.M.", 272, 107, 8),       riquadroA4(290, 105, 350, 115, "QUANTITA'", 292, 107, 8),
+        riquadroA4(350, 105, 420, 115, "COSTO FINITO", 352, 107, 8), riquadroA4(420, 105, 490, 115, "IMPORTO", 422, 107, 8),
+        riquadroA4(490, 105, 510, 115, "IVA", 492, 107, 8),
+    };
+    for (qsizetype i = 0, n = cornice.size(); i < n; ++i)
+        cornice.append(riquadroA4(cornice.at(i).x1, 115, cornice.at(i).x2, 540));
+    return cornice + QList<RiquadroDichiarato>{
+        riquadroA4(2, 542, 30, 602, "COD.IVA", 3, 544, 5),         riquadroA4(30, 542, 130, 602, "DESCRIZIONE", 31, 544, 5),
+        riquadroA4(130, 542, 230, 602, "IMPONIBILE", 131, 544, 5), riquadroA4(230, 542, 330, 602, "IMPOSTA", 231, 544, 5),
+        riquadroA4(330, 542, 510, 562, "TOTALE IMPONIBILE", 331, 544, 5),
+        riquadroA4(330, 562, 510, 582, "TOTALE IVA", 331, 564, 5), riquadroA4(430, 562, 510, 582, "QUANTITA)", 431, 564, 5),
+        riquadroA4(330, 582, 510, 602, "TOTALE IMPORTO", 331, 584, 5),
+    };
+}
 
-// A column head or a footer box, with its caption.
-struct Casella {
-    double x1, y1, x2, y2;
-    const char *testo;
-    double tx, ty;
+// What the layout reads: the inventory, and the sum of its quantities,
+// rounded to a whole number at each line.
+struct InventarioDisegnato {
+    const InventarioStampa &inventario;
+    Decimal quantita;
 };
 
-constexpr Casella Colonne[] = {
-    {2, 105, 70, 115, " COD.ARTICOLO", 4, 107},   {70, 105, 270, 115, "DESCRIZIONE ARTICOLO", 74, 107},
-    {270, 105, 290, 115, "U.M.", 272, 107},       {290, 105, 350, 115, "QUANTITA'", 292, 107},
-    {350, 105, 420, 115, "COSTO FINITO", 352, 107}, {420, 105, 490, 115, "IMPORTO", 422, 107},
-    {490, 105, 510, 115, "IVA", 492, 107},
-};
+using Campo = CampoDichiarato<InventarioDisegnato>;
+using Colonna = ColonnaDichiarata<RigaInventarioStampa>;
+using TestoRiga = std::optional<QString>;
 
-constexpr Casella Piede[] = {
-    {2, 542, 30, 602, "COD.IVA", 3, 544},
-    {30, 542, 130, 602, "DESCRIZIONE", 31, 544},
-    {130, 542, 230, 602, "IMPONIBILE", 131, 544},
-    {230, 542, 330, 602, "IMPOSTA", 231, 544},
-    {330, 542, 510, 562, "TOTALE IMPONIBILE", 331, 544},
-    {330, 562, 510, 582, "TOTALE IVA", 331, 564},
-    {430, 562, 510, 582, "QUANTITA)", 431, 564},
-    {330, 582, 510, 602, "TOTALE IMPORTO", 331, 584},
-};
+Campo fisso(double x, double y, const char *testo)
+{
+    return {x, y, [t = tx(testo)](const InventarioDisegnato &, int) { return t; }};
+}
 
-// Where the next text goes: `gap` below the line the cursor stands on,
-// rounded to a whole unit.
-void aCapo(Stampa &p, double x, double gap) { p.impostaPosizione(x, std::nearbyint(p.posizioneY()) + gap); }
+Campo importo(double x, double y, Decimal InventarioStampa::*campo)
+{
+    return {x, y, [campo](const InventarioDisegnato &d, int) { return formatta(d.inventario.*campo, MascheraQuantita); }};
+}
 
-class Disegno {
-public:
-    Disegno(Stampa &p, const InventarioStampa &inv) : st_(p), inv_(inv) {}
+// The value of VAT row `i` at (x, y), printed when its taxable amount is
+// not 0.
+Campo iva(int i, double x, QString (*testo)(const SlotIvaStampa &))
+{
+    return {x, 550.0 + 10 * i, [i, testo](const InventarioDisegnato &d, int) {
+                const SlotIvaStampa &v = d.inventario.slot.at(size_t(i));
+                return v.imponibile.isZero() ? QString() : testo(v);
+            }};
+}
 
-    void esegui()
-    {
-        st_.impostaScala(0, 0, LarghezzaStampaInventario, AltezzaStampaInventario);
-        pagina();
-        int righe = 0;
-        for (const RigaInventarioStampa &r : inv_.righe) {
-            riga(r);
-            // A full page starts the next one, even after the last line.
-            if (++righe == RighePaginaInventario) {
-                st_.nuovaPagina();
-                pagina();
-                righe = 0;
-            }
-        }
-        totali();
-    }
+QString tipoRiga(const RigaInventarioStampa &r) { return r.tipo.trimmed().toUpper(); }
 
-private:
-    void pagina()
-    {
-        ++pagina_;
-        st_.impostaSpessore(SpessoreStampaInventario);
-        // The title keeps the font name the print holds.
-        st_.impostaDimensione(12);
-        st_.impostaGrassetto(false);
-        st_.impostaPosizione(360, 15);
-        st_.scrivi(inv_.titolo);
-        st_.impostaCarattere(Carattere{Terminale, 10});
-        st_.riquadro(2, 10, 350, 100);
-        st_.riquadro(352, 10, 510, 100);
-        testo(355, 40, tx("NUMERO"));
-        testo(400, 40, QString::number(inv_.numero));
-        testo(355, 60, tx("DEL"));
-        testo(400, 60, dataBreve(inv_.data));
-        st_.impostaDimensione(8);
-        testo(460, 90, tx("PAGINA"));
-        testo(495, 90, QString::number(pagina_));
-        for (const Casella &c : Colonne) {
-            st_.riquadro(c.x1, c.y1, c.x2, c.y2);
-            testo(c.tx, c.ty, tx(c.testo));
-        }
-        st_.impostaDimensione(5);
-        for (const Casella &c : Colonne)
-            st_.riquadro(c.x1, 115, c.x2, 540);
-        for (const Casella &c : Piede) {
-            st_.riquadro(c.x1, c.y1, c.x2, c.y2);
-            testo(c.tx, c.ty, tx(c.testo));
-        }
-        intestazione();
-    }
+// A column printed only on a line that holds a quantity.
+Colonna conQuantita(double x, TestoRiga (*testo)(const RigaInventarioStampa &))
+{
+    return {x, [testo](const RigaInventarioStampa &r) { return r.quantita.isZero() ? TestoRiga() : testo(r); }};
+}
 
-    void intestazione()
-    {
-        const sales::delivery::DittaDocumento &d = inv_.ditta;
-        const double x = 15;
-        st_.impostaCarattere(Carattere{TimesNewRoman, 20, true});
-        st_.impostaPosizione(x, 20 + 2);
-        st_.scrivi(d.nome);
-        st_.impostaCarattere(Carattere{TimesNewRoman, 10});
-        aCapo(st_, x, 20);
-        st_.scriviRiga(d.indirizzo);
-        aCapo(st_, x, 2);
-        st_.scrivi(d.cap + spazi(5) + d.localita + spazi(2) + d.provincia);
-        aCapo(st_, 245, 2);
-        st_.scriviRiga(tx(" "));
-        aCapo(st_, x, 2);
-        st_.scriviRiga(tx("Tel. ") + d.telefono1 + tx(" Cell. ") + d.telefono2);
-        aCapo(st_, x, 2);
-        st_.scriviRiga(tx("P.Iva :") + spazi(5) + d.piva);
-        aCapo(st_, x, 15);
-        st_.scriviRiga(QString());
-    }
+StampaDichiarata<InventarioDisegnato, RigaInventarioStampa> dichiaraInventario()
+{
+    StampaDichiarata<InventarioDisegnato, RigaInventarioStampa> p;
+    p.larghezza = LarghezzaStampaInventario;
+    p.altezza = AltezzaStampaInventario;
 
-    void riga(const RigaInventarioStampa &r)
-    {
-        st_.impostaDimensione(8);
-        st_.impostaGrassetto(r.descrizione.startsWith(tx("Rif"), Qt::CaseSensitive));
-        const double y = std::nearbyint(st_.posizioneY()) + 4;
-        testo(4, y, r.codice);
-        testo(72, y, r.descrizione);
-        testo(272, y, r.unita);
-        if (!r.quantita.isZero()) {
-            testo(310, y, spaziAllineamento(r.quantita, 7) + formatta(r.quantita, MascheraQuantita));
-            if (!r.prezzo.isZero())
-                testo(380, y, formatta(r.prezzo, MascheraCosto));
-            const QString tipo = r.tipo.trimmed().toUpper();
-            if (!r.sconto.isZero())
-                testo(402, y, formatta(r.sconto, MascheraQuantita));
-            else if (tipo == tx("O"))
-                testo(402, y, tx("OM"));
-            else if (tipo == tx("S"))
-                testo(402, y, tx("SM"));
-            if (tipo == tx("S"))
-                testo(430, y, tx("Sconto Merce"));
-            else if (tipo == tx("O"))
-                testo(430, y, tx("OMAGGIO"));
-            else
-                testo(430, y, spaziAllineamento(r.totale, 10) + formatta(r.totale, MascheraQuantita));
-            testo(492, y, !r.totale.isZero() ? r.iva : spazi(2));
-            quantita_ = (quantita_ + r.quantita).rounded(0);
-        }
-        st_.impostaPosizione(0, y + st_.altezzaTesto());
-    }
+    // The title keeps the font name the print holds.
+    BloccoDichiarato<InventarioDisegnato> titolo;
+    titolo.spessore = SpessoreStampaInventario;
+    titolo.disegno = [](Stampa &s, const InventarioDisegnato &d, int) {
+        s.impostaDimensione(12);
+        s.impostaGrassetto(false);
+        scriviIn(s, 360, 15, d.inventario.titolo);
+    };
+    BloccoDichiarato<InventarioDisegnato> numero;
+    numero.carattere = Carattere{Terminale, 10};
+    numero.riquadri = {riquadroA4(2, 10, 350, 100), riquadroA4(352, 10, 510, 100)};
+    numero.campi = {fisso(355, 40, "NUMERO"),
+                    Campo{400, 40, [](const InventarioDisegnato &d, int) { return QString::number(d.inventario.numero); }},
+                    fisso(355, 60, "DEL"),
+                    Campo{400, 60, [](const InventarioDisegnato &d, int) { return dataBreve(d.inventario.data); }}};
+    BloccoDichiarato<InventarioDisegnato> pagina;
+    pagina.carattere = Carattere{Terminale, 8};
+    pagina.campi = {fisso(460, 90, "PAGINA"), Campo{495, 90, [](const InventarioDisegnato &, int n) { return QString::number(n); }}};
+    // The letterhead leaves the cursor 15 units below its last line, where
+    // the lines start.
+    BloccoDichiarato<InventarioDisegnato> cornice;
+    cornice.riquadri = corniceInventario();
+    cornice.disegno = [](Stampa &s, const InventarioDisegnato &d, int) {
+        intestazioneDitta(s, d.inventario.ditta, PassoDitta{5, false});
+        rigaIn(s, 15, sottoRiga(s, 15), QString());
+    };
+    p.testata = {titolo, numero, pagina, cornice};
 
-    void totali()
-    {
-        st_.impostaDimensione(10);
-        st_.impostaGrassetto(false);
-        testo(450, 546, formatta(inv_.totimp, MascheraQuantita));
-        for (int i = 0; i < 2; ++i) {
-            const SlotIvaStampa &v = inv_.slot.at(i);
-            if (v.imponibile.isZero())
-                continue;
-            const double y = 550 + 10 * i;
-            testo(5, y, v.codice);
-            testo(35, y, v.descrizione);
-            testo(171, y, formatta(v.imponibile, MascheraQuantita));
-            testo(271, y, formatta(v.imposta, MascheraQuantita));
-        }
-        testo(385, 566, formatta(inv_.totiva, MascheraQuantita));
-        testo(470, 566, numeroComeMemorizzato(quantita_));
-        st_.impostaGrassetto(true);
-        testo(450, 586, formatta(inv_.totale, MascheraQuantita));
-        st_.impostaGrassetto(false);
-    }
+    p.righe = [](const InventarioDisegnato &d) -> const QList<RigaInventarioStampa> & { return d.inventario.righe; };
+    // A line whose description begins with "Rif" prints bold.
+    p.carattereRiga = [](const RigaInventarioStampa &r) {
+        return Carattere{TimesNewRoman, 8, r.descrizione.startsWith(tx("Rif"), Qt::CaseSensitive)};
+    };
+    p.colonne = {
+        Colonna{4, [](const RigaInventarioStampa &r) -> TestoRiga { return r.codice; }},
+        Colonna{72, [](const RigaInventarioStampa &r) -> TestoRiga { return r.descrizione; }},
+        Colonna{272, [](const RigaInventarioStampa &r) -> TestoRiga { return r.unita; }},
+        conQuantita(310, [](const RigaInventarioStampa &r) -> TestoRiga { return quantitaStampata(r.quantita); }),
+        conQuantita(380,
+                    [](const RigaInventarioStampa &r) {
+                        return r.prezzo.isZero() ? TestoRiga() : formatta(r.prezzo, MascheraCosto);
+                    }),
+        // The discount, or the marks of free goods and of a goods discount.
+        conQuantita(402,
+                    [](const RigaInventarioStampa &r) -> TestoRiga {
+                        if (!r.sconto.isZero())
+                            return formatta(r.sconto, MascheraQuantita);
+                        const QString tipo = tipoRiga(r);
+                        return tipo == tx("O") ? tx("OM") : tipo == tx("S") ? tx("SM") : TestoRiga();
+                    }),
+        conQuantita(430,
+                    [](const RigaInventarioStampa &r) -> TestoRiga {
+                        const QString tipo = tipoRiga(r);
+                        return tipo == tx("S")   ? tx("Sconto Merce")
+                               : tipo == tx("O") ? tx("OMAGGIO")
+                                                 : QString(spaziAllineamento(r.totale, 10) + formatta(r.totale, MascheraQuantita));
+                    }),
+        conQuantita(492, [](const RigaInventarioStampa &r) -> TestoRiga { return !r.totale.isZero() ? r.iva : spaziStampa(2); }),
+        // Each row ends its line: the next one goes below it.
+        Colonna{std::nullopt, [](const RigaInventarioStampa &) -> TestoRiga { return QString(); }, std::nullopt, true},
+    };
+    p.posizione = PosizioneRighe::DalCursore;
+    p.passo = 4;
+    p.righePerPagina = RighePaginaInventario;
+    // A full page starts the next one, even after the last line.
+    p.interruzione = InterruzionePagina::AppenaPiena;
 
-    void testo(double x, double y, const QString &t)
-    {
-        st_.impostaPosizione(x, y);
-        st_.scrivi(t);
-    }
+    // The totals and the first two VAT rows on the last page, the total
+    // amount in bold.
+    BloccoDichiarato<InventarioDisegnato> totali;
+    totali.carattere = Carattere{TimesNewRoman, 10};
+    totali.campi = {importo(450, 546, &InventarioStampa::totimp)};
+    for (int i = 0; i < 2; ++i)
+        totali.campi << iva(i, 5, [](const SlotIvaStampa &v) { return v.codice; })
+                     << iva(i, 35, [](const SlotIvaStampa &v) { return v.descrizione; })
+                     << iva(i, 171, [](const SlotIvaStampa &v) { return formatta(v.imponibile, MascheraQuantita); })
+                     << iva(i, 271, [](const SlotIvaStampa &v) { return formatta(v.imposta, MascheraQuantita); });
+    totali.campi << importo(385, 566, &InventarioStampa::totiva)
+                 << Campo{470, 566, [](const InventarioDisegnato &d, int) { return numeroComeMemorizzato(d.quantita); }};
+    BloccoDichiarato<InventarioDisegnato> totale;
+    totale.carattere = Carattere{TimesNewRoman, 10, true};
+    totale.campi = {importo(450, 586, &InventarioStampa::totale)};
+    p.chiusura = {totali, totale};
+    return p;
+}
 
-    Stampa &st_;
-    const InventarioStampa &inv_;
-    int pagina_ = 0;
-    Decimal quantita_;
-};
+// The quantities of the lines, the sum rounded to a whole number at each
+// line.
+Decimal quantitaTotale(const QList<RigaInventarioStampa> &righe)
+{
+    Decimal q;
+    for (const RigaInventarioStampa &r : righe)
+        if (!r.quantita.isZero())
+            q = (q + r.quantita).rounded(0);
+    return q;
+}
 
 } // namespace
 
@@ -198,7 +193,7 @@ QString spaziAllineamento(Decimal valore, int cifre)
     // The whole part rounded down, with its sign.
     const qint64 intero = valore.parteIntera();
     const int l = int(QString::number(intero).size());
-    return spazi(l < 4 ? cifre - l : cifre - 1 - l);
+    return spaziStampa(l < 4 ? cifre - l : cifre - 1 - l);
 }
 
 Result<std::optional<InventarioStampa>> leggiInventarioStampa(const Database &db,
@@ -247,7 +242,7 @@ Result<std::optional<InventarioStampa>> leggiInventarioStampa(const Database &db
         inv.righe.append({rtrim(r.text(tx("articoli"))), rtrim(r.text(tx("descrizione"))), rtrim(r.text(tx("unitam"))),
                           r.decimal(tx("quantita")), r.decimal(tx("prezzo")), r.decimal(tx("sconto")),
                           rtrim(r.text(tx("bflag1"))), r.decimal(tx("totrig")), rtrim(r.text(tx("iva")))});
-    auto ditta = sales::delivery::leggiDitta(db, chiave.societa);
+    auto ditta = documents::leggiDitta(db, chiave.societa);
     if (!ditta)
         return ditta.failure();
     if (!ditta->has_value())
@@ -258,6 +253,10 @@ Result<std::optional<InventarioStampa>> leggiInventarioStampa(const Database &db
     return std::optional<InventarioStampa>(std::move(inv));
 }
 
-void disegnaInventario(Stampa &p, const InventarioStampa &inv) { Disegno(p, inv).esegui(); }
+void disegnaInventario(Stampa &s, const InventarioStampa &inv)
+{
+    static const StampaDichiarata<InventarioDisegnato, RigaInventarioStampa> dichiarazione = dichiaraInventario();
+    disegnaDichiarata(s, dichiarazione, InventarioDisegnato{inv, quantitaTotale(inv.righe)});
+}
 
 } // namespace vesk::stock

@@ -9,7 +9,7 @@
 #include "data/database.h"
 #include "data/decimal.h"
 #include "documents/salvataggio.h"
-#include "sales/delivery/stampa_bolle.h"
+#include "documents/documento_stampa.h"
 
 #include <array>
 #include <optional>
@@ -53,7 +53,7 @@ struct InventarioStampa {
     Decimal totale;
     std::array<SlotIvaStampa, 2> slot;
     QList<RigaInventarioStampa> righe;  // in item-code order
-    sales::delivery::DittaDocumento ditta;
+    documents::DittaDocumento ditta;
 };
 
 // The inventory of the company, year and number, with the company record;

@@ -25,12 +25,12 @@ if(DEFINED CASO)
     file(WRITE ${CARTELLA_PROVA}/a.cpp "#include \"purchases/orders/a.h\"\n")
     vesk_controlla_inclusioni(documents ${CARTELLA_PROVA}/a.cpp)
   elseif(CASO STREQUAL "acquisti_sopra")
-    # The supplier orders use the sales delivery notes and invoices below
-    # them, and what those use.
+    # The returns to suppliers use the sales delivery notes and invoices
+    # below them, and what those use.
     file(WRITE ${CARTELLA_PROVA}/a.cpp
          "#include \"sales/invoicing/a.h\"\n#include \"sales/delivery/b.h\"\n#include \"documents/c.h\"\n")
-    vesk_controlla_inclusioni(purchases_orders ${CARTELLA_PROVA}/a.cpp)
-    vesk_controlla_dipendenze(purchases_orders TRUE vesk_sales_invoicing_finestre vesk_documents_finestre)
+    vesk_controlla_inclusioni(purchases_returns ${CARTELLA_PROVA}/a.cpp)
+    vesk_controlla_dipendenze(purchases_returns TRUE vesk_sales_invoicing_finestre vesk_documents_finestre)
   elseif(CASO STREQUAL "acquisti_accanto")
     file(WRITE ${CARTELLA_PROVA}/a.cpp "#include \"sales/editor/a.h\"\n")
     vesk_controlla_inclusioni(purchases_orders ${CARTELLA_PROVA}/a.cpp)

@@ -503,14 +503,15 @@ TEST(PortataSql, UsiAmmessiSonoLaChiusuraDegliUsiDiretti)
                                                            u"suppliers"_qs, u"core"_qs, u"data"_qs}));
 
     // The program's table: the invoices' register reaches the customers
-    // through the invoices, and the document core stays below the
-    // agents' commissions it does not use.
+    // through the invoices, the document core stays below the agents'
+    // commissions it does not use, and the returns reach the delivery
+    // notes' folder, which declares their tables.
     const QHash<QString, QSet<QString>> programma = usiAmmessi();
     EXPECT_TRUE(programma.value(u"sales_register"_qs).contains(u"customers"_qs));
     EXPECT_FALSE(programma.value(u"documents"_qs).contains(u"commissions"_qs));
     EXPECT_EQ(cartellaSorgenti(u"sales_register"_qs), QStringLiteral(VESK_SORGENTI "/sales/register"));
     EXPECT_EQ(cartellaSorgenti(u"purchases_orders"_qs), QStringLiteral(VESK_SORGENTI "/purchases/orders"));
-    EXPECT_TRUE(programma.value(u"purchases_orders"_qs).contains(u"sales_delivery"_qs));
+    EXPECT_TRUE(programma.value(u"purchases_returns"_qs).contains(u"sales_delivery"_qs));
 }
 
 TEST(PortataSql, OgniCartellaDichiaranteEQuellaDelProgramma)

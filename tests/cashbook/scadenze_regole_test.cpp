@@ -4,7 +4,7 @@
 // blank name, exact sums) and the shares rounded with halves to even.
 
 #include "cashbook/scadenze_agenda.h"
-#include "sales/orders/orders.h"
+#include "documents/documents.h"
 #include "tables/tables.h"
 #include "testbase.h"
 
@@ -25,7 +25,7 @@ protected:
         ASSERT_TRUE(aperto.ok()) << aperto.error().toStdString();
         db = *aperto;
         data::Schema schema;
-        schema.add(sales::orders::tabellaScadenze());
+        schema.add(documents::tabellaScadenze());
         schema.add(tabellaMesi());
         tables::registerTables(schema);
         auto pronto = data::bringUpToDate(db, schema, data::Store::Company);

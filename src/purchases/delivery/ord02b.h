@@ -11,31 +11,16 @@
 // cancelled back into its order, printed, invoiced and its lines opened.
 // Whenever it closes, the list of notes opens again.
 
-#include "core/campi.h"
-#include "core/registro.h"
-#include "data/database.h"
-#include "documents/carta_parte.h"
-#include "documents/salvataggio.h"
 #include "purchases/delivery/bolla_fornitore.h"
-
-#include <QWidget>
-
-class QLineEdit;
-class QPushButton;
+#include "purchases/orders/editore_acquisto.h"
 
 namespace vesk {
 
-class GrigliaRighe;
-
-class ord02b : public QWidget,
-               public Caricabile,
+class ord02b : public purchases::orders::EditoreTestataOrdine,
                public ApertaCon<documents::ChiaveDocumento>,
                public ApertaCon<purchases::delivery::BollaDelFornitore> {
     Q_OBJECT
     VESK_FINESTRA(ord02b)
-    data::Database db_;
-    // The supplier's boxes, picker and card.
-    documents::CartaParte parte_{this, db_, documents::Lato::Acquisto};
 
 public:
     explicit ord02b(QWidget *parent = nullptr);
@@ -44,60 +29,29 @@ public:
     bool apri(const purchases::delivery::BollaDelFornitore &bolla) override;
     bool carica() override;
 
-    // Header
-    QLineEdit *numbolw = nullptr;       // "Nr.Bolla "
-    QLineEdit *datbolw = nullptr;       // "Del"
-    QLineEdit *riforw = nullptr;        // "Rif.ord.for."
-    QLineEdit *datacow = nullptr;       // "Dt.di cons."
-    QLineEdit *&codforw = parte_.codice;        // "Fornitore"
-    QLineEdit *&desforw = parte_.nome;
-    QLineEdit *pivaw = nullptr;
-    QLineEdit *Text1 = nullptr;         // "Tel."
-    QLineEdit *&indirw = parte_.indirizzo;      // "Indirizzo"
-    QLineEdit *capw = nullptr;
-    QLineEdit *&cittaw = parte_.citta;
-    QLineEdit *numerw = nullptr;        // "Ordine Nr."
-    QLineEdit *dataw = nullptr;         // "Del"
-    QLineEdit *numfaw = nullptr;        // "Nr.Fatt."
-    QLineEdit *datfaw = nullptr;        // "Del"
-    // Lines and totals
-    GrigliaRighe *flex1 = nullptr;
-    QLineEdit *totcow = nullptr;        // "Ordinate"
-    QLineEdit *qcow = nullptr;          // "Consegnate"
-    // Buttons
-    QPushButton *Command6 = nullptr;    // "Cancella Bolla"
-    QPushButton *Command4 = nullptr;    // "Stampa"
-    QPushButton *Command5 = nullptr;    // "Inserimento Articoli "
+    // The buttons besides the shared ones (Command6 "Cancella Bolla",
+    // Command4 "Stampa", Command5 "Inserimento Articoli ", Command2 the
+    // exit); the number box shows the order the note was ("Ordine Nr.").
     QPushButton *Command3 = nullptr;    // "Controfattura"
-    QPushButton *Command2 = nullptr;    // exit
 
-    // The note shown (its key stays the editor's own record).
-    const documents::ChiaveDocumento &chiave() const { return chiave_; }
     // Whether a note is loaded.
     bool caricata() const { return caricata_; }
     // Whether the note's type moves stock.
     bool movimenta() const { return movimenta_; }
-    // The supplier's price list, kept here (the session's stays as it is).
-    const QString &listino() const { return listino_; }
 
-    // The header save; false after a refusal (shown).
-    bool creot();
-    // The supplier `fornitore_` into the boxes.
-    void anagr();
-    void chiaro();
-    void vedo();
-    void caltot();
-    // Enter in the supplier's code, and in its name.
-    bool confermaFornitore(bool daNome);
+    bool creot() override;
+    void caltot() override;
+    bool confermaFornitore(bool daNome) override;
     void controfattura();
     void stampa();
     void inserimento();
-    // The line window on the grid's row `riga`.
-    void apriRiga(int riga);
+    void apriRiga(int riga) override { apriRigaOrdine(riga, FinestraRiga); }
     void cancella();
 
 protected:
-    void closeEvent(QCloseEvent *ev) override;
+    bool salvato() const override { return caricata_; }
+    bool leggiDocumento() override;
+    void tornaIndietro() override;
 
 private:
     // The windows it opens, by their registered names.
@@ -105,23 +59,14 @@ private:
     static inline const QString FinestraRiga = QStringLiteral("Ord01b");
     static inline const QString FinestraControfattura = QStringLiteral("ord04a");
 
-    QList<Campo> campiBolla();
-    void costruisci();
-    // The stored header and status read again.
-    bool leggiBolla();
-    void leggiRighe();
-    void aggiornaPulsanti();
+    void mostraPulsanti();
 
-    Campi campi_;
     // What the opener named: the key, or the supplier's number and date.
     std::optional<documents::ChiaveDocumento> aperturaChiave_;
     std::optional<purchases::delivery::BollaDelFornitore> aperturaBolla_;
-    documents::ChiaveDocumento chiave_;
     bool caricata_ = false;
     bool soloLettura_ = false;          // invoiced: the header stays as it is
     bool movimenta_ = false;
-    qint64 fornitore_ = 0;              // the supplier confirmed
-    QString listino_;
 };
 
 } // namespace vesk

@@ -4,21 +4,12 @@
 
 #include "purchases/delivery/ord02b.h"
 
-#include "core/formato.h"
-#include "core/griglia_righe.h"
-#include "core/kit.h"
 #include "core/messaggi.h"
-#include "core/righe_griglia.h"
-#include "documents/selezione.h"
 #include "purchases/delivery/stampa_acquisto.h"
-#include "purchases/orders/casella_fornitore.h"
 #include "purchases/orders/ordine_fornitore.h"
 #include "purchases/orders/ordini_fornitori.h"
-#include "suppliers/scheda_fornitore.h"
 
-#include <QCloseEvent>
 #include <QLineEdit>
-#include <cmath>
 
 namespace vesk {
 
@@ -26,32 +17,10 @@ using namespace vesk::data;
 using namespace vesk::purchases::delivery;
 using namespace vesk::purchases::orders;
 
-// The supplier's record stays in this editor: nothing of it goes to the
-// working context, where another window would take it for its own.
-void ord02b::anagr()
-{
-    if (fornitore_ == 0)
-        return;
-    const auto listino = purchases::orders::mostraFornitore(db_, fornitore_, {desforw, indirw, capw, cittaw, pivaw});
-    if (listino && !listino->isEmpty())
-        listino_ = *listino;
-}
-
 bool ord02b::confermaFornitore(bool daNome)
 {
-    if (!caricata_ || soloLettura_)
-        return true;
-    const auto codice = purchases::orders::fornitoreDigitato(this, db_, codforw, daNome);
-    if (!codice)
-        return false;
-    if (*codice == 0)
-        return true;
-    fornitore_ = *codice;
-    anagr();
-    if (!creot())
-        return false;
-    chiaro();
-    return true;
+    // Without a note, or on an invoiced one, the supplier is not taken.
+    return !caricata_ || soloLettura_ || EditoreTestataOrdine::confermaFornitore(daNome);
 }
 
 bool ord02b::creot()
@@ -60,19 +29,8 @@ bool ord02b::creot()
     if (!caricata_ || soloLettura_ || fornitore_ == 0)
         return true;
     TestataOrdineFornitore t;
-    t.chiave = chiave_;
     t.nuovo = false;
-    t.fornitore = fornitore_;
-    t.nome = desforw->text().trimmed();
-    t.riferimento = riforw->text();
-    t.consegna = datacow->text();
-    auto salvata = salvaTestataOrdine(db_, t);
-    if (!salvata) {
-        const bool data = salvata.error() == MsgDataConsegnaMancante || salvata.error() == MessaggioDataNonCorretta;
-        kit::rifiuta(this, salvata.error(), data ? datacow : codforw);
-        return false;
-    }
-    return leggiBolla();
+    return salvaTestata(t) && leggiDocumento();
 }
 
 void ord02b::controfattura()
@@ -95,13 +53,8 @@ void ord02b::stampa()
 
 void ord02b::inserimento()
 {
-    if (!caricata_ || !registro().registrata(FinestraRiga))
+    if (!caricata_ || !registro().registrata(FinestraRiga) || !fornitoreInserito())
         return;
-    if (fornitore_ == 0 || desforw->text().left(2).trimmed().isEmpty()) {
-        messaggio(MsgSelezionaFornitore, Icona::Errore);
-        return;
-    }
-    chiaro();
     // An open line window only comes forward, with what it shows.
     if (registro().aperta(FinestraRiga)) {
         registro().mostra(FinestraRiga);
@@ -110,46 +63,17 @@ void ord02b::inserimento()
     registro().mostraCon(FinestraRiga, this, RigaOrdineFornitore{chiave_, 0, QString()});
 }
 
-void ord02b::apriRiga(int riga)
-{
-    if (!caricata_ || riga < 0 || riga >= flex1->righe() || !registro().registrata(FinestraRiga))
-        return;
-    const Row r = flex1->riga(riga);
-    registro().chiudi(FinestraRiga);
-    registro().mostraCon(FinestraRiga, this,
-                         RigaOrdineFornitore{chiave_, int(r.integer(QStringLiteral("bns"))), rtrim(r.text(QStringLiteral("articoli")))});
-}
-
 void ord02b::cancella()
 {
-    if (!caricata_)
-        return;
-    if (!domandaNo(DomandaCancellaBolla, TitoloCancellaBolla, Icona::Errore, this))
-        return;
-    if (Status s = cancellaBolla(db_, chiave_); !s) {
-        messaggio(s.error(), Icona::Errore);
-        return;
-    }
-    caricata_ = false;
-    close();
+    cancellaDocumento(DomandaCancellaBolla, TitoloCancellaBolla, Icona::Errore, [this] {
+        Status s = cancellaBolla(db_, chiave_);
+        if (s)
+            caricata_ = false;
+        return s;
+    });
 }
 
-void ord02b::closeEvent(QCloseEvent *ev)
-{
-    QWidget::closeEvent(ev);
-    // Whatever closed the editor, the user is back in the list of notes.
-    if (!ev->isAccepted() || registro().chiudeTutte() || !registro().registrata(ElencoBolle))
-        return;
-    if (registro().aperta(ElencoBolle)) {
-        registro().mostra(ElencoBolle);
-        return;
-    }
-    documents::SelezioneDocumenti s;
-    s.societa = chiave_.societa;
-    s.anno = chiave_.anno;
-    s.lato = documents::Lato::Acquisto;
-    s.stato = StatoRicevuto;
-    registro().mostraCon(ElencoBolle, nullptr, s);
-}
+// Whatever closed the editor, the user is back in the list of notes.
+void ord02b::tornaIndietro() { tornaAllElenco(ElencoBolle, StatoRicevuto); }
 
 } // namespace vesk

@@ -18,21 +18,14 @@ class ord15 : public documents::ElencoConTotali {
 public:
     explicit ord15(QWidget *parent = nullptr);
 
-    bool carica() override;
-
     // Command1: prints the chosen note.
     void stampaDocumento() override;
-    // Command4: the chosen note in the editor.
-    void gestione() override;
 
 protected:
-    // A double click on a row: as "Gestione ".
-    void rigaConfermata(const data::Row &riga) override;
+    // The editor on the note's key; with no note listed nothing happens.
+    void apriEditore(const std::optional<data::Row> &riga) override;
     // Enter also refuses a note numbered 0.
     void invio() override;
-
-private:
-    void apriEditore(const data::Row &riga);
 };
 
 } // namespace vesk

@@ -66,8 +66,7 @@ ord05a::ord05a(QWidget *parent) : QWidget(parent)
     auto *l = new QVBoxLayout(this);
     l->addWidget(flex1);
     l->addLayout(pulsanti);
-    setTabOrder(flex1, Command1);
-    setTabOrder(Command1, Command3);
+    // Tab goes grid, then the buttons, as they were made.
     connect(Command1, &QPushButton::clicked, this, &ord05a::elabora);
     connect(Command3, &QPushButton::clicked, this, [this] {
         close();

@@ -1,13 +1,9 @@
 #include "purchases/invoices/ord10.h"
 
-#include "core/kit.h"
 #include "core/messaggi.h"
-#include "documents/elenco_documenti.h"
 #include "purchases/invoices/fatture_fornitori.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QTableView>
 
 namespace vesk {
 
@@ -26,26 +22,14 @@ const QString MsgScegliOrdineFatture = QStringLiteral("Attenzione!    Devi prima
 // registration's date and number, the amounts, type, year and status.
 documents::DefinizioneDocumenti elencoControfatture()
 {
-    documents::DefinizioneDocumenti d;
-    d.disposizione = disposizioneFattureFornitori();
-    d.elenco.tabella = d.disposizione.testata;
-    d.elenco.colonne = {
-        {QStringLiteral("datafa"), QStringLiteral("DataFa"), 1100, Formato::Data},
-        {QStringLiteral("numfa"), QStringLiteral("NumFa"), 900, Formato::Intero},
-        {QStringLiteral("dscfornitore"), QStringLiteral("Fornitore"), 3000, Formato::Testo},
-        {QStringLiteral("dataor"), QStringLiteral("Data"), 1100, Formato::Data},
-        {QStringLiteral("numero"), QStringLiteral("Numero"), 800, Formato::Intero},
-        {QStringLiteral("totimp"), QStringLiteral("Imponibile"), 1200, Formato::Importo},
-        {QStringLiteral("totiva"), QStringLiteral("Iva"), 1100, Formato::Importo},
-        {QStringLiteral("totale"), QStringLiteral("Totale"), 1200, Formato::Importo},
-        {QStringLiteral("tipodoc"), QStringLiteral("Tipo Doc."), 1300, Formato::Testo},
-        {QStringLiteral("anno"), QStringLiteral("Anno"), 600, Formato::Intero},
-        {QStringLiteral("fl1ts"), QStringLiteral("Stato"), 500, Formato::Testo},
-    };
-    d.elenco.ordine = QStringLiteral("numero");
-    d.elenco.chiave = QStringLiteral("numero");
-    d.elenco.griglia = QStringLiteral("flex1");
-    d.elenco.margine = 250;
+    QList<ColonnaElenco> colonne{{QStringLiteral("datafa"), QStringLiteral("DataFa"), 1100, Formato::Data},
+                                 {QStringLiteral("numfa"), QStringLiteral("NumFa"), 900, Formato::Intero},
+                                 {QStringLiteral("dscfornitore"), QStringLiteral("Fornitore"), 3000, Formato::Testo},
+                                 {QStringLiteral("dataor"), QStringLiteral("Data"), 1100, Formato::Data},
+                                 {QStringLiteral("numero"), QStringLiteral("Numero"), 800, Formato::Intero}};
+    colonne << documents::colonneImportiTipoAnno({1200, 1100, 1200, 1300, 600});
+    colonne << ColonnaElenco{QStringLiteral("fl1ts"), QStringLiteral("Stato"), 500, Formato::Testo};
+    documents::DefinizioneDocumenti d = documents::elencoDocumenti(disposizioneFattureFornitori(), colonne);
     d.elenco.sparita = ord10::MsgFatturaSparita;
     // The dialog's type, when one is chosen, narrows the list.
     d.conTipo = true;
@@ -54,25 +38,11 @@ documents::DefinizioneDocumenti elencoControfatture()
 
 } // namespace
 
-ord10::ord10(QWidget *parent) : documents::FinestraDocumenti(elencoControfatture(), {}, parent)
+ord10::ord10(QWidget *parent)
+    : documents::ElencoConPulsanti(elencoControfatture(), {.editore = EditorFattureElenco}, parent)
 {
     setWindowTitle(QStringLiteral("Gestione Controffature Fornitori"));
-    flex1 = griglia();
-    Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Gestione "));
-    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Uscita"));
-    pulsanti()->addStretch();
-    pulsanti()->addWidget(Command4);
-    pulsanti()->addWidget(Command3);
-    ordineTab({Command4, Command3});
-    connect(Command4, &QPushButton::clicked, this, &ord10::gestione);
-    connect(Command3, &QPushButton::clicked, this, &QWidget::close);
-}
-
-bool ord10::carica()
-{
-    // Without the editor there is nothing to open.
-    Command4->setEnabled(registro().registrata(EditorFattureElenco));
-    return documents::FinestraDocumenti::carica();
+    pulsantiADestra();
 }
 
 // The invoice under the cursor; with none chosen, or on an empty list,
@@ -93,26 +63,13 @@ void ord10::rigaConfermata(const data::Row &riga)
 
 // The editor opens on the row's key, the list staying open beneath it; an
 // invoice another desktop deleted since the list was read is told, and
-// the list read again, instead of being opened as a new one.
+// the list read again, instead of being opened as a new one.  A stored
+// invoice keeps its own type and series.
 void ord10::apriEditore(const std::optional<data::Row> &riga, const QString &rifiuto)
 {
-    const auto chiave = riga ? documents::documentoDellaRiga(selezione().societa, *riga) : std::nullopt;
-    if (!chiave) {
-        messaggio(rifiuto, Icona::Nessuna);
-        return;
-    }
-    auto letta = rigaRiletta(*riga);
-    if (!letta) {
-        errore(letta.error());
-        return;
-    }
-    if (!*letta) {
-        messaggio(testoSparita(), Icona::Avviso);
-        rileggiSulPosto(QStringLiteral("numero"));
-        return;
-    }
-    // A stored invoice keeps its own type and series.
-    registro().mostraCon(EditorFattureElenco, this, AperturaFatturaFornitore{*chiave, QString(), QString(), false});
+    if (const auto chiave = documentoInArchivio(riga, rifiuto))
+        registro().mostraCon(EditorFattureElenco, this,
+                             AperturaFatturaFornitore{*chiave, QString(), QString(), false});
 }
 
 } // namespace vesk

@@ -6,27 +6,18 @@
 // again, on the same row, whenever a save writes the invoice headers;
 // closing it brings `ord09` back.
 
-#include "documents/finestra_documenti.h"
-
-class QPushButton;
-class QTableView;
+#include "documents/elenco_con_totali.h"
 
 namespace vesk {
 
-class ord10 : public documents::FinestraDocumenti {
+class ord10 : public documents::ElencoConPulsanti {
     Q_OBJECT
     VESK_FINESTRA(ord10)
 public:
     explicit ord10(QWidget *parent = nullptr);
 
-    bool carica() override;
-
-    QTableView *flex1 = nullptr;
-    QPushButton *Command4 = nullptr;    // "Gestione "
-    QPushButton *Command3 = nullptr;    // "Uscita"
-
     // Command4: the chosen invoice in the editor.
-    void gestione();
+    void gestione() override;
 
     // The words for an invoice deleted since the list was read.
     static const QString MsgFatturaSparita;

@@ -10,27 +10,15 @@
 // printed, its lines entered and its delivery notes imported or the
 // invoice confirmed.  "Uscita" returns to the window that opened it.
 
-#include "core/campi.h"
-#include "core/registro.h"
-#include "data/database.h"
-#include "documents/carta_parte.h"
 #include "purchases/invoices/fatture_fornitori.h"
-
-#include <QWidget>
-
-class QLineEdit;
-class QPushButton;
+#include "purchases/orders/editore_acquisto.h"
 
 namespace vesk {
 
-class GrigliaRighe;
-
-class ord11 : public QWidget, public Caricabile, public ApertaCon<purchases::invoices::AperturaFatturaFornitore> {
+class ord11 : public purchases::orders::EditoreAcquisto,
+              public ApertaCon<purchases::invoices::AperturaFatturaFornitore> {
     Q_OBJECT
     VESK_FINESTRA(ord11)
-    data::Database db_;
-    // The supplier's boxes, picker and card.
-    documents::CartaParte parte_{this, db_, documents::Lato::Acquisto};
 
 public:
     explicit ord11(QWidget *parent = nullptr);
@@ -38,57 +26,38 @@ public:
     bool apri(const purchases::invoices::AperturaFatturaFornitore &apertura) override;
     bool carica() override;
 
-    // Header
-    QLineEdit *numerw = nullptr;        // "Controfattura N."
-    QLineEdit *dataw = nullptr;         // "Data"
+    // Header besides the shared boxes: numerw is "Controfattura N.", dataw
+    // "Data", capw "Cap,Città,Pr.", pivaw "P.iva".
     QLineEdit *fatforw = nullptr;       // "Ft.Forn."
     QLineEdit *datfatw = nullptr;       // "Del"
-    QLineEdit *&codforw = parte_.codice;        // "Fornitore"
-    QLineEdit *&desforw = parte_.nome;
-    QLineEdit *&indirw = parte_.indirizzo;      // "Indirizzo"
-    QLineEdit *capw = nullptr;          // "Cap,Città,Pr."
-    QLineEdit *&cittaw = parte_.citta;
     QLineEdit *Provw = nullptr;
-    QLineEdit *pivaw = nullptr;         // "P.iva"
-    // Lines and totals
-    GrigliaRighe *flex1 = nullptr;
-    QLineEdit *totcow = nullptr;        // "Ordinate"
-    QLineEdit *qcow = nullptr;          // "Consegnate"
-    // Buttons
+    // Buttons besides the shared ones: Command5 "Articoli ", Command4
+    // "Stampa", Command6 "Cancella Fattura", Command2 "Uscita".
     QPushButton *cmd7 = nullptr;        // "Bloccata", a marker
     QPushButton *Command10 = nullptr;   // "Blocca/Sblocca"
     QPushButton *Command1 = nullptr;    // "Importo Bolle"
     QPushButton *Command3 = nullptr;    // "Conferma"
-    QPushButton *Command5 = nullptr;    // "Articoli "
-    QPushButton *Command4 = nullptr;    // "Stampa"
-    QPushButton *Command6 = nullptr;    // "Cancella Fattura"
-    QPushButton *Command2 = nullptr;    // "Uscita"
 
-    const documents::ChiaveDocumento &chiave() const { return chiave_; }
     // True until the first save has stored the header.
-    bool nuova() const { return nuova_; }
+    bool nuova() const { return nuovo_; }
     bool bloccata() const { return bloccata_; }
 
-    // The header save; false after a refusal (shown).
-    bool creot();
-    // The supplier `fornitore_` into the boxes.
-    void anagr();
-    void chiaro();
-    void vedo();
-    void caltot();
-    // Enter in the supplier's code, and in its name.
-    bool confermaFornitore(bool daNome);
+    bool creot() override;
+    void caltot() override;
     void bloccaSblocca();
     void importoBolle();
     void conferma();
     void stampa();
     void articoli();
-    // The line window on the grid's row `riga`.
-    void apriRiga(int riga);
+    void apriRiga(int riga) override;
     void cancella();
 
 protected:
-    void closeEvent(QCloseEvent *ev) override;
+    bool leggiDocumento() override;
+    void azzeraStato() override { bloccata_ = false; }
+    void fornitoreScelto(const data::Row &scelta) override;
+    void fornitoreMostrato(const std::optional<QString> &listino) override;
+    void tornaIndietro() override { registro().tornaAChiHaAperto(nome); }
 
 private:
     // The windows it opens, by their registered names.
@@ -96,22 +65,10 @@ private:
     static inline const QString FinestraImporto = QStringLiteral("ord05a");
     static inline const QString FinestraConferma = QStringLiteral("ord04b");
 
-    QList<Campo> campiFattura();
-    void costruisci();
-    // The stored header and status read again; false after a failure.
-    bool leggiFattura();
-    void leggiRighe();
-    void aggiornaPulsanti();
+    // The invoice read, `testata` (none: a new invoice), into the boxes.
+    bool mostraFattura(const data::Row *testata, bool primaVolta);
 
-    Campi campi_;
-    purchases::invoices::AperturaFatturaFornitore apertura_;
-    bool aperturaData_ = false;
-    documents::ChiaveDocumento chiave_;
-    QString tipo_;                      // the document type
-    QString serie_;                     // its numerator series
-    bool nuova_ = true;
     bool bloccata_ = false;
-    qint64 fornitore_ = 0;              // the supplier confirmed
 };
 
 } // namespace vesk

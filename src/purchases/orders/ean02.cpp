@@ -5,9 +5,9 @@
 #include "core/griglia_righe.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
+#include "documents/voce_riga.h"
 #include "items/contesto_articoli.h"
 #include "purchases/orders/orders.h"
-#include "sales/orders/vendite_rapide.h"
 #include "tables/contesto_tabelle.h"
 
 #include <QCloseEvent>
@@ -98,7 +98,7 @@ bool ean02::apri(const purchases::orders::AperturaRigaEan &apertura)
 bool ean02::carica()
 {
     if (!apertura_) {
-        errore(sales::orders::MsgNessunOrdineInGestione);
+        errore(documents::MsgNessunOrdineInGestione);
         return false;
     }
     if (!apriArchivioSocieta(db_))

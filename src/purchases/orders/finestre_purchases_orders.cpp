@@ -5,7 +5,6 @@
 #include "core/registro.h"
 #include "purchases/orders/Ord01.h"
 #include "purchases/orders/ean02.h"
-#include "purchases/orders/fat05.h"
 #include "purchases/orders/ord02.h"
 #include "purchases/orders/ord03.h"
 #include "purchases/orders/ord05.h"
@@ -18,7 +17,6 @@ void registerWindows(Registro &r)
 {
     r.registra<Ord01>();
     r.registra<ean02>();
-    r.registra<fat05>();
     r.registra<ord02>();
     r.registra<ord03>();
     r.registra<ord05>();

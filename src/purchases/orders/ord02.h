@@ -10,28 +10,16 @@
 // lines entered, its delivery note or invoice made and its print opened.
 // Whenever it closes, the order list opens again.
 
-#include "core/campi.h"
-#include "core/registro.h"
-#include "data/database.h"
 #include "data/decimal.h"
-#include "documents/carta_parte.h"
 #include "purchases/orders/apertura_ordini.h"
-
-#include <QWidget>
-
-class QLineEdit;
-class QPushButton;
+#include "purchases/orders/editore_acquisto.h"
 
 namespace vesk {
 
-class GrigliaRighe;
-
-class ord02 : public QWidget, public Caricabile, public ApertaCon<purchases::orders::AperturaOrdineFornitore> {
+class ord02 : public purchases::orders::EditoreTestataOrdine,
+              public ApertaCon<purchases::orders::AperturaOrdineFornitore> {
     Q_OBJECT
     VESK_FINESTRA(ord02)
-    data::Database db_;
-    // The supplier's boxes, picker and card.
-    documents::CartaParte parte_{this, db_, documents::Lato::Acquisto};
 
 public:
     explicit ord02(QWidget *parent = nullptr);
@@ -39,62 +27,29 @@ public:
     bool apri(const purchases::orders::AperturaOrdineFornitore &apertura) override;
     bool carica() override;
 
-    // Header
-    QLineEdit *numerw = nullptr;        // "Numero"
-    QLineEdit *dataw = nullptr;         // "Data"
-    QLineEdit *riforw = nullptr;        // "Rif.ord.for."
-    QLineEdit *datacow = nullptr;       // "Dt.di cons."
-    QLineEdit *&codforw = parte_.codice;        // "Fornitore"
-    QLineEdit *&desforw = parte_.nome;
-    QLineEdit *pivaw = nullptr;
-    QLineEdit *Text1 = nullptr;         // "Tel."
-    QLineEdit *&indirw = parte_.indirizzo;      // "Indirizzo"
-    QLineEdit *capw = nullptr;
-    QLineEdit *&cittaw = parte_.citta;
-    QLineEdit *numbolw = nullptr;       // "Nr.Bolla "
-    QLineEdit *datbolw = nullptr;       // "Del"
-    QLineEdit *numfaw = nullptr;        // "Nr.Fatt."
-    QLineEdit *datfaw = nullptr;        // "Del"
-    // Lines and totals
-    GrigliaRighe *flex1 = nullptr;
-    QLineEdit *totcow = nullptr;        // "Ordinate"
-    QLineEdit *qcow = nullptr;          // "Consegnate"
-    // Buttons
-    QPushButton *Command6 = nullptr;    // "Cancella Ordine"
-    QPushButton *Command4 = nullptr;    // "Stampa"
-    QPushButton *Command5 = nullptr;    // "Inserimento Articoli "
+    // Buttons besides the shared ones: Command6 "Cancella Ordine", Command4
+    // "Stampa", Command5 "Inserimento Articoli ", Command2 the exit.
     QPushButton *Command3 = nullptr;    // "Controfattura"
     QPushButton *Command1 = nullptr;    // "BOLLA"
     QPushButton *Command7 = nullptr;    // "Confermi Tutte le Quantità"
-    QPushButton *Command2 = nullptr;    // exit
     QPushButton *Command8 = nullptr;    // "EVASO", a marker
 
-    const documents::ChiaveDocumento &chiave() const { return chiave_; }
     // True until the first save has stored the header.
     bool nuovo() const { return nuovo_; }
-    // The supplier's price list, kept here (the session's stays as it is).
-    const QString &listino() const { return listino_; }
 
-    // The header save; false after a refusal (shown).
-    bool creot();
-    // The supplier `fornitore_` into the boxes.
-    void anagr();
-    void chiaro();
-    void vedo();
-    void caltot();
-    // Enter in the supplier's code, and in its name.
-    bool confermaFornitore(bool daNome);
+    bool creot() override;
+    void caltot() override;
     void bolla();
     void controfattura();
     void stampa();
     void inserimento();
-    // The line window on the grid's row `riga`.
-    void apriRiga(int riga);
+    void apriRiga(int riga) override { apriRigaOrdine(riga, FinestraRiga); }
     void cancella();
     void confermaQuantita();
 
 protected:
-    void closeEvent(QCloseEvent *ev) override;
+    bool leggiDocumento() override;
+    void tornaIndietro() override;
 
 private:
     // The windows it opens, by their registered names.
@@ -104,26 +59,13 @@ private:
     static inline const QString FinestraControfattura = QStringLiteral("ord04a");
     static inline const QString FinestraStampa = QStringLiteral("prt15");
 
-    QList<Campo> campiOrdine();
-    void costruisci();
-    // The stored header, status and lines read again.
-    bool leggiOrdine();
-    void leggiRighe();
-    void aggiornaPulsanti();
+    // The order read, `testata` (none: a new order), into the boxes.
+    bool mostraOrdine(const data::Row *testata, bool primaVolta);
     void apriConversione(const QString &finestra);
 
-    Campi campi_;
-    purchases::orders::AperturaOrdineFornitore apertura_;
-    bool aperturaData_ = false;
-    documents::ChiaveDocumento chiave_;
-    QString tipo_;                      // the opener's document type
-    QString serie_;                     // its numerator series
-    bool nuovo_ = true;
     bool evaso_ = false;                // received or invoiced
     bool soloLettura_ = false;          // invoiced: the header stays as it is
     QString stato_;                     // `fl2ts` as stored
-    qint64 fornitore_ = 0;              // the supplier confirmed
-    QString listino_;
     Decimal consegnate_;
 };
 

@@ -6,37 +6,27 @@
 // ("Stampa").  It is read again, on the same row, whenever a save writes
 // the orders; closing it brings `ord03` back.
 
-#include "documents/finestra_documenti.h"
-
-class QPushButton;
-class QTableView;
+#include "documents/elenco_con_totali.h"
 
 namespace vesk {
 
-class ord05 : public documents::FinestraDocumenti {
+class ord05 : public documents::ElencoConPulsanti {
     Q_OBJECT
     VESK_FINESTRA(ord05)
 public:
     explicit ord05(QWidget *parent = nullptr);
 
-    bool carica() override;
-
-    QTableView *flex1 = nullptr;
-    QPushButton *Command1 = nullptr;    // "Stampa"
-    QPushButton *Command4 = nullptr;    // "Gestione "
-    QPushButton *Command3 = nullptr;    // "Uscita"
-
     // Command4: the chosen order in the editor.
-    void gestione();
+    void gestione() override;
     // Command1: the chosen order in the print window.
-    void stampa();
+    void stampaDocumento() override;
 
 protected:
     // Enter or a double click on a row: as "Gestione ".
     void rigaConfermata(const data::Row &riga) override;
 
 private:
-    void apriEditore(const data::Row *riga);
+    void apriEditore(const std::optional<data::Row> &riga);
 };
 
 } // namespace vesk

@@ -51,7 +51,7 @@ prt15::prt15(QWidget *parent) : FinestraStampa(parent, Forma{QStringLiteral("Con
     pulsanti->addStretch();
     pulsanti->addWidget(Command6);
     layout->addLayout(pulsanti);
-    ordineTab({Command2, Command6});
+    ordineTab(kit::nellOrdine(pulsanti));
     installaTasti(this);
     connect(Command2, &QPushButton::clicked, this, &prt15::stampa);
 }

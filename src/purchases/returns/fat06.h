@@ -19,21 +19,12 @@ class fat06 : public documents::ElencoConTotali {
 public:
     explicit fat06(QWidget *parent = nullptr);
 
-    bool carica() override;
-
+protected:
     // Command1: the chosen document in the document print.
     void stampaDocumento() override;
-    // Command4: the chosen document in the editor.
-    void gestione() override;
-
-protected:
-    void rigaConfermata(const data::Row &riga) override;
-    void invio() override;
-
-private:
-    // The chosen document, or the message that none is.
-    std::optional<documents::ChiaveDocumento> scelto(const std::optional<data::Row> &riga);
-    void apriEditore(const std::optional<data::Row> &riga);
+    // The editor on the document's key: it finds the type, date and party
+    // in the stored header.
+    void apriEditore(const std::optional<data::Row> &riga) override;
 };
 
 } // namespace vesk

@@ -1,26 +1,13 @@
 #include "sales/delivery/bol04.h"
 
-#include "admin/comandi.h"
 #include "core/contesto.h"
-#include "core/elenco.h"
-#include "core/formato.h"
-#include "core/griglia_righe.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
-#include "core/righe_griglia.h"
-#include "core/tasti.h"
-#include "customers/contesto_clienti.h"
-#include "customers/scelta_clienti.h"
-#include "pricelists/testata_listini.h"
-#include "sales/delivery/bolle.h"
-#include "sales/delivery/contesto_bolle.h"
-#include "sales/delivery/editor_bolle.h"
 #include "documents/aperture_editori.h"
+#include "sales/delivery/bolle.h"
+#include "sales/delivery/editor_bolle.h"
 #include "sales/orders/ordini.h"
-#include "core/caselle.h"
 
-#include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -104,7 +91,7 @@ documents::DichiarazioneRighe righeBolla()
 
 } // namespace
 
-bol04::bol04(QWidget *parent) : EditoreRighe(righeBolla(), parent)
+bol04::bol04(QWidget *parent) : EditoreCliente(righeBolla(), parent)
 {
     setWindowTitle(Titolo);
     costruisci();
@@ -122,44 +109,18 @@ void bol04::costruisci()
     for (QLineEdit *box : {desutew, desedew, indsedw, codlisw, deslisw, codrepw, desrepw, bnsw})
         kit::ingrigisci(box);
     creaPulsantiRiga(QStringLiteral("Elimina riga"), QStringLiteral("Annulla Riga"));
-    Command5 = kit::pulsante(this, u"Command5", QStringLiteral("B/S"), QStringLiteral("Blocca o sblocca la bolla"));
-    Command6 = kit::pulsante(this, u"Command6", QStringLiteral("Elimina"), QStringLiteral("Cancella la bolla"));
-    Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Stampa"), QStringLiteral("Dati di trasporto e stampa"));
-    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Fattura"), QStringLiteral("Completamento fattura"));
-    Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
+    Command5 = comando(u"Command5", QStringLiteral("B/S"), QStringLiteral("Blocca o sblocca la bolla"), [this] { bloccaSblocca(); });
+    Command6 = comando(u"Command6", QStringLiteral("Elimina"), QStringLiteral("Cancella la bolla"), [this] { elimina(); });
+    Command4 = comando(u"Command4", QStringLiteral("Stampa"), QStringLiteral("Dati di trasporto e stampa"), [this] { stampa(); });
+    Command1 = comando(u"Command1", QStringLiteral("Fattura"), QStringLiteral("Completamento fattura"), [this] { fattura(); });
+    Command2 = pulsanteUscita(u"Command2", QStringLiteral("Uscita"));
 
     auto *v = new QVBoxLayout(this);
     campi_.disponi(v);
-    auto *righe = new QHBoxLayout;
-    righe->addWidget(Command3);
-    righe->addWidget(Command7);
-    righe->addStretch();
-    v->addLayout(righe);
+    filaPulsanti(v, {Command3, Command7});
     costruisciRighe(v);
-    auto *pulsanti = new QHBoxLayout;
-    for (QPushButton *b : {Command8, Command5, Command6, Command4, Command1})
-        pulsanti->addWidget(b);
-    pulsanti->addStretch();
-    pulsanti->addWidget(Command2);
-    v->addLayout(pulsanti);
-
-    campi_.ordineTab();
-    OpzioniTasti tasti;
-    tasti.invioAvanza = true;
-    tasti.f4 = [this](QWidget *box) {
-        if (parte_.parte(box))
-            parte_.scheda(box == codcliw);
-        else
-            schedaRiga(box);
-    };
-    tasti.f12 = [this] { close(); };
-    campi_.installa(this, tasti);
-
-    connect(Command5, &QPushButton::clicked, this, &bol04::bloccaSblocca);
-    connect(Command6, &QPushButton::clicked, this, &bol04::elimina);
-    connect(Command4, &QPushButton::clicked, this, &bol04::stampa);
-    connect(Command1, &QPushButton::clicked, this, &bol04::fattura);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    filaPulsanti(v, {Command8, Command5, Command6, Command4, Command1}, Command2);
+    tastiCliente(campi_, [this] { close(); });
 }
 
 bool bol04::apri(const AperturaBolla &apertura)
@@ -179,7 +140,6 @@ bool bol04::carica()
     data_ = QDate::currentDate();
     cliente_.reset();
     listino_.clear();
-    tipoMovimento_ = documents::RigaArticolo;
     int sede = 0;
     qint64 cliente = 0;
     if (chiave_.numero != 0) {
@@ -191,16 +151,8 @@ bool bol04::carica()
         if (letta->has_value()) {
             const Row &t = **letta;
             nuova_ = false;
-            cliente = t.integer(QStringLiteral("cliente"));
-            sede = int(t.integer(QStringLiteral("codsede")));
-            listino_ = rtrim(t.text(QStringLiteral("codlis")));
+            std::tie(cliente, sede) = testataLetta(t);
             stato_ = rtrim(t.text(QStringLiteral("flagfa"))).toUpper();
-            if (const auto d = leggiData(dataBreve(t.text(QStringLiteral("dataor")))))
-                data_ = *d;
-            descliw->setText(rtrim(t.text(QStringLiteral("dsccliente"))));
-            desedew->setText(rtrim(t.text(QStringLiteral("dscsede"))));
-            codcliw->setText(QString::number(cliente));
-            codsedw->setText(QString::number(sede));
             const int reparto = t.isNull(QStringLiteral("codrep")) ? 0 : int(t.integer(QStringLiteral("codrep")));
             codrepw->setText(QString::number(reparto));
             if (auto nome = orders::descrizioneReparto(db_, reparto); nome)
@@ -216,19 +168,12 @@ bool bol04::carica()
         codlisw->setText(listino_);
     }
     anagr(cliente, sede, false);
-    desutew->setText(rtrim(contesto().descrizione_societa.value()));
-    numerw->setText(QString::number(chiave_.numero));
-    numerw->setReadOnly(!nuova_);
-    dataw->setText(dataBreve(data_));
-    svuotaRiga();
-    kit::tingi(Command8, kit::GialloChiaro);
-    Command8->setText(QStringLiteral("Note"));
+    testataAperta(desutew, numerw, dataw, nuova_);
     setWindowTitle(Titolo + QStringLiteral(" ") + QString::number(chiave_.societa) + QStringLiteral("  ") +
                    QString::number(chiave_.anno));
     leggiRighe();
     aggiornaPulsanti();
-    (nuova_ ? static_cast<QWidget *>(dataw) : static_cast<QWidget *>(codarw))->setFocus();
-    kit::adattaAllaGriglia(this, DBGrid1);
+    aperto(nuova_ ? dataw : codarw);
     return true;
 }
 
@@ -258,11 +203,9 @@ bool bol04::anagr(qint64 cliente, int sede, bool rifiuta)
 
 std::optional<TestataBolla> bol04::testata()
 {
-    const Lettura l = campi_.leggi({QStringLiteral("numero"), QStringLiteral("cliente"), QStringLiteral("codsede")});
-    if (!l.ok()) {
-        kit::rifiuta(this, l.errore, l.casella);
+    const Lettura l = leggiCaselle(campi_, {QStringLiteral("numero"), QStringLiteral("cliente"), QStringLiteral("codsede")});
+    if (!l.ok())
         return std::nullopt;
-    }
     TestataBolla t;
     t.chiave = chiave_;
     t.nuova = nuova_;
@@ -306,19 +249,13 @@ bool bol04::creot()
         return false;
     auto salvata = salvaTestataBolla(db_, *t);
     if (!salvata) {
-        if (salvata.error() == MessaggioDataNonCorretta)
-            kit::rifiuta(this, MessaggioDataNonCorretta, dataw, Icona::Informazione);
-        else
-            messaggio(salvata.error(), Icona::Errore);
+        rifiutoTestata(salvata.error(), dataw);
         return false;
     }
     const bool numerata = nuova_;
     chiave_ = *salvata;
     nuova_ = false;
-    numerw->setText(QString::number(chiave_.numero));
-    numerw->setReadOnly(true);
-    if (const auto d = leggiData(dataw->text().trimmed()))
-        data_ = *d;
+    documentoSalvato(numerw, dataw);
     if (numerata)
         leggiRighe();
     aggiornaPulsanti();
@@ -349,11 +286,9 @@ std::optional<std::pair<qint64, int>> bol04::clienteESede()
 {
     if (!consentita(documents::Azione::Modifica))
         return std::nullopt;
-    const Lettura l = campi_.leggi({QStringLiteral("cliente"), QStringLiteral("codsede")});
-    if (!l.ok()) {
-        kit::rifiuta(this, l.errore, l.casella);
+    const Lettura l = leggiCaselle(campi_, {QStringLiteral("cliente"), QStringLiteral("codsede")});
+    if (!l.ok())
         return std::nullopt;
-    }
     const qint64 cliente = l.valore(QStringLiteral("cliente")).toLongLong();
     const int sede = int(l.valore(QStringLiteral("codsede")).toLongLong());
     if (!anagr(cliente, sede))
@@ -390,27 +325,17 @@ void bol04::bloccaSblocca()
 {
     if (nuova_)
         return;
-    if (!domandaNo(DomandaBloccaSblocca, TitoloBloccaSblocca, Icona::Errore, this))
-        return;
-    auto stato = sales::delivery::bloccaSblocca(db_, chiave_);
-    if (!stato) {
-        messaggio(stato.error(), Icona::Errore);
-        return;
-    }
-    close();
+    dopoDomanda(DomandaBloccaSblocca, TitoloBloccaSblocca, [this] {
+        auto stato = sales::delivery::bloccaSblocca(db_, chiave_);
+        return stato ? Status() : Status(stato.failure());
+    });
 }
 
 void bol04::elimina()
 {
     if (nuova_ || !consentita(documents::Azione::Elimina))
         return;
-    if (!domandaNo(DomandaEliminaBolla, TitoloEliminaBolla, Icona::Errore, this))
-        return;
-    if (Status s = eliminaBolla(db_, chiave_); !s) {
-        messaggio(s.error(), Icona::Errore);
-        return;
-    }
-    close();
+    dopoDomanda(DomandaEliminaBolla, TitoloEliminaBolla, [this] { return eliminaBolla(db_, chiave_); });
 }
 
 void bol04::stampa()
@@ -440,11 +365,8 @@ void bol04::fattura()
     w->activateWindow();
 }
 
-void bol04::closeEvent(QCloseEvent *ev)
+void bol04::chiuso()
 {
-    QWidget::closeEvent(ev);
-    if (!ev->isAccepted() || registro().chiudeTutte())
-        return;
     // The editor returns to whoever opened it; opened from the selection
     // dialog it brings the dialog back even when that was closed.
     if (tornaAllaSelezione_ && !registro().aperta(SelezioneBolle) && registro().registrata(SelezioneBolle))

@@ -7,23 +7,13 @@
 // the header and its stock posting when it is confirmed.  A note invoiced
 // or blocked is shown and printed, never changed.
 
-#include "core/campi.h"
 #include "core/registro.h"
-#include "data/database.h"
-#include "data/decimal.h"
-#include "documents/carta_parte.h"
-#include "documents/editore_righe.h"
+#include "documents/controlli_cliente.h"
+#include "documents/editore_cliente.h"
 #include "documents/stati.h"
-#include "documents/totali.h"
 #include "sales/delivery/contesto_bolle.h"
-#include "sales/orders/controlli_cliente.h"
-
-#include <QWidget>
 
 #include <optional>
-
-class QLineEdit;
-class QPushButton;
 
 namespace vesk {
 
@@ -31,37 +21,19 @@ namespace sales::delivery {
 struct TestataBolla;
 }
 
-class bol04 : public documents::EditoreRighe, public Caricabile, public ApertaCon<sales::delivery::AperturaBolla> {
+class bol04 : public documents::EditoreCliente, public Caricabile, public ApertaCon<sales::delivery::AperturaBolla> {
     Q_OBJECT
     VESK_FINESTRA(bol04)
-protected:
-    // The customer, its site and its list.
-    documents::CartaParte parte_{this, db_};
-
 public:
     explicit bol04(QWidget *parent = nullptr);
 
     bool apri(const sales::delivery::AperturaBolla &apertura) override;
     bool carica() override;
 
-    // Header
-    QLineEdit *numerw = nullptr;        // "Numero"
-    QLineEdit *dataw = nullptr;         // "Data"
-    QLineEdit *&codcliw = parte_.codice;        // "Cliente"
-    QLineEdit *&descliw = parte_.nome;
-    QLineEdit *&codsedw = parte_.sede;          // "Sede "
-    QLineEdit *&desedew = parte_.nomeSede;
-    QLineEdit *&indsedw = parte_.indirizzo;
-    QLineEdit *&codlisw = parte_.listino;       // "Lis."
-    QLineEdit *&deslisw = parte_.nomeListino;
-    QLineEdit *codrepw = nullptr;       // "Reparto": shown only
-    QLineEdit *desrepw = nullptr;
+    // Header, besides the customer editor's boxes
     QLineEdit *desutew = nullptr;       // "Società"
-    // The note's totals, under the line editor's strip and grid
-    QLineEdit *quantiw = nullptr;       // "Quantità"
+    // The note's totals, besides the customer editor's
     QLineEdit *imporw = nullptr;        // "Importo"
-    QLineEdit *totscw = nullptr;        // "Sconto"
-    QLineEdit *impnew = nullptr;        // "Importo Netto"
     // Buttons, besides the line editor's "Elimina riga", "Annulla Riga", "Note"
     QPushButton *Command5 = nullptr;    // "B/S"
     QPushButton *Command6 = nullptr;    // "Elimina"
@@ -90,7 +62,7 @@ public:
     void fattura();
 
 protected:
-    void closeEvent(QCloseEvent *ev) override;
+    void chiuso() override;
 
     documents::ChiaveDocumento chiaveRighe() const override { return chiave_; }
     bool righeModificabili() override { return consentita(documents::Azione::Modifica); }
@@ -121,7 +93,7 @@ private:
     bool tornaAllaSelezione_ = false;
     bool nuova_ = true;
     QString stato_;
-    std::optional<sales::orders::DatiCliente> cliente_;
+    std::optional<documents::DatiCliente> cliente_;
 };
 
 } // namespace vesk

@@ -5,8 +5,6 @@
 
 #include "core/formato.h"
 #include "core/griglia_righe.h"
-#include "core/kit.h"
-#include "core/messaggi.h"
 #include "sales/delivery/delivery.h"
 #include "sales/delivery/editor_bolle.h"
 
@@ -19,15 +17,12 @@ using namespace vesk::sales::delivery;
 
 void bol04::costruisciRighe(QBoxLayout *v)
 {
-    creaGriglia(grigliaRighe(tabellaBolmo(), {{QStringLiteral("bns"), QStringLiteral("Ns"), 300},
-                                              {QStringLiteral("articoli"), QStringLiteral("Codice"), 1500},
-                                              {QStringLiteral("quantita"), QStringLiteral("Quantità"), 700},
-                                              {QStringLiteral("eanrig"), QStringLiteral("CodiceEan"), 1500},
-                                              {QStringLiteral("descrizione"), QStringLiteral("Descrizione"), 4000},
-                                              {QStringLiteral("prezzo"), QStringLiteral("Prezzo"), 900},
-                                              {QStringLiteral("przpro"), QStringLiteral("PrezzoP"), 900},
-                                              {QStringLiteral("sconto"), QStringLiteral("Sconto"), 600},
-                                              {QStringLiteral("totrig"), QStringLiteral("Totale"), 900}}),
+    using documents::colonna;
+    creaGriglia(grigliaRighe(tabellaBolmo(), {colonna("bns", "Ns", 300), colonna("articoli", "Codice", 1500),
+                                              colonna("quantita", "Quantità", 700), colonna("eanrig", "CodiceEan", 1500),
+                                              colonna("descrizione", "Descrizione", 4000), colonna("prezzo", "Prezzo", 900),
+                                              colonna("przpro", "PrezzoP", 900), colonna("sconto", "Sconto", 600),
+                                              colonna("totrig", "Totale", 900)}),
                 v);
     creaTotali({{&quantiw, u"quantiw", QStringLiteral("Quantità")},
                 {&imporw, u"imporw", QStringLiteral("Importo")},
@@ -74,10 +69,7 @@ std::optional<documents::RigaMemorizzata> bol04::scriviRiga(const documents::Rig
     const bool numerata = nuova_;
     chiave_ = salvata->chiave;
     nuova_ = false;
-    numerw->setText(QString::number(chiave_.numero));
-    numerw->setReadOnly(true);
-    if (const auto d = leggiData(dataw->text().trimmed()))
-        data_ = *d;
+    documentoSalvato(numerw, dataw);
     if (numerata)
         aggiornaPulsanti();
     return documents::RigaMemorizzata{salvata->totali, salvata->avvisi};

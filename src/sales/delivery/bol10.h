@@ -4,42 +4,30 @@
 // ("Stampa Elenco"), the print window for the chosen note ("Stampa") and
 // the delivery-note editor on it ("Gestione ", a double click, Enter).
 
-#include "documents/finestra_documenti.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
+#include "documents/elenco_con_totali.h"
 
 namespace vesk {
 
-class bol10 : public documents::FinestraDocumenti {
+class bol10 : public documents::ElencoConPulsanti {
     Q_OBJECT
     VESK_FINESTRA(bol10)
 public:
     explicit bol10(QWidget *parent = nullptr);
 
-    bool carica() override;
-
-    QTableView *flex1 = nullptr;
-    QPushButton *Command5 = nullptr;    // "Calcola Totali"
-    QPushButton *Command2 = nullptr;    // "Stampa Elenco"
-    QPushButton *Command1 = nullptr;    // "Stampa"
-    QPushButton *Command4 = nullptr;    // "Gestione "
-    QPushButton *Command3 = nullptr;    // "Uscita"
     QLabel *Label2 = nullptr;           // "Totale Colli"
     QLineEdit *timpw = nullptr;
     QLabel *Label3 = nullptr;           // "Totale Bolle"
     QLineEdit *totaw = nullptr;
 
-    // Command5: counts the notes listed and adds up their packages.
-    void caltot();
+    // The totals emptied and hidden, then the list read.
+    bool carica() override;
+
     // Command2: prints the list with its totals on the current printer.
-    void stampa();
+    void stampa() override;
     // Command1: the chosen note in the print window.
-    void stampaBolla();
+    void stampaDocumento() override;
     // Command4: the chosen note in the editor.
-    void gestione();
+    void gestione() override;
 
     // The printed list's layout, with the totals the boxes show now.
     ImpostazioneElenco impostazioneStampa() const;
@@ -47,15 +35,13 @@ public:
 protected:
     // Enter or a double click on a row: as "Gestione ".
     void rigaConfermata(const data::Row &riga) override;
-    // A list read again while its totals are shown shows them anew.
-    void dopoLettura() override;
+    // Counts the notes listed and adds up their packages; an empty list
+    // counts 0 of each.
+    void scriviTotali(const documents::SommeDocumenti &s) override;
 
 private:
-    void costruisciPulsanti();
-    void mostraTotali(bool si);
-    void apriEditor(const data::Row *riga);
-
-    bool totaliMostrati_ = false;
+    // The editor closes back to this list, not to the selection dialog.
+    void apriEditor(const std::optional<data::Row> &riga);
 };
 
 } // namespace vesk

@@ -5,7 +5,7 @@
 #include "sales/delivery/bolle.h"
 #include "documents/conversione_documento.h"
 #include "sales/delivery/delivery.h"
-#include "sales/orders/controlli_cliente.h"
+#include "documents/controlli_cliente.h"
 #include "sales/orders/orders.h"
 
 namespace vesk::sales::delivery {
@@ -70,14 +70,14 @@ Status controllaClienteOrdine(const Database &db, int societa, const Row &testat
     const qint64 cliente = testata.integer(c("cliente"));
     if (cliente == 0)
         return fail(orders::MsgClienteZero);
-    auto v = orders::verificaCliente(db, societa, cliente, oggi);
+    auto v = documents::verificaCliente(db, societa, cliente, oggi);
     if (!v)
         return v.failure();
     if (!v->cliente)
         return fail(orders::MsgClienteInesistente);
-    if (v->esito == orders::EsitoCliente::Sospeso)
-        return fail(orders::MsgClienteSospeso);
-    if (v->esito == orders::EsitoCliente::Scaduto && !clienteSbloccato)
+    if (v->esito == documents::EsitoCliente::Sospeso)
+        return fail(documents::MsgClienteSospeso);
+    if (v->esito == documents::EsitoCliente::Scaduto && !clienteSbloccato)
         return fail(clienteTrattenuto(v->scadenza.value_or(QDate())));
     return {};
 }

@@ -7,7 +7,7 @@
 #include "documents/stati.h"
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/delivery.h"
-#include "sales/orders/controlli_cliente.h"
+#include "documents/controlli_cliente.h"
 #include "sales/orders/ordini.h"
 #include "documents/voce_riga.h"
 #include "tables/numerazione.h"
@@ -86,7 +86,7 @@ Values campiTestataBolla(const TestataBolla &t)
 Status preparaTestataBolla(const Database &db, const TestataBolla &t, documents::SalvataggioDocumento &s)
 {
     if (t.cliente != 0) {
-        auto cliente = orders::caricaCliente(db, t.chiave.societa, t.cliente);
+        auto cliente = documents::caricaCliente(db, t.chiave.societa, t.cliente);
         if (!cliente)
             return cliente.failure();
         if (!cliente->has_value())

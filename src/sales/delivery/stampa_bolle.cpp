@@ -125,38 +125,6 @@ Result<std::optional<Anagrafica>> anagr(const Database &db, qint64 cliente, qint
     return std::optional<Anagrafica>(Anagrafica{std::move(*parte), std::move(*s)});
 }
 
-Result<std::optional<Row>> rigaDitta(const Database &db, int societa)
-{
-    return db.first(QStringLiteral("SELECT * FROM utenti WHERE codutente = ?"), {societa});
-}
-
-Result<std::optional<DittaDocumento>> leggiDitta(const Database &db, int societa)
-{
-    auto r = rigaDitta(db, societa);
-    if (!r)
-        return r.failure();
-    if (!r->has_value())
-        return std::optional<DittaDocumento>();
-    return std::optional<DittaDocumento>(dittaDa(**r));
-}
-
-DittaDocumento dittaDa(const Row &u)
-{
-    DittaDocumento d;
-    d.nome = testoStampaBolla(u, "dscutente");
-    d.indirizzo = testoStampaBolla(u, "indirizzo");
-    d.cap = testoStampaBolla(u, "cap");
-    d.localita = testoStampaBolla(u, "località");
-    d.provincia = testoStampaBolla(u, "pr");
-    d.telefono1 = testoStampaBolla(u, "telefono1");
-    d.telefono2 = testoStampaBolla(u, "telefono2");
-    d.piva = testoStampaBolla(u, "piva");
-    d.email = testoStampaBolla(u, "email");
-    d.banca = testoStampaBolla(u, "banca");
-    d.iban = testoStampaBolla(u, "iban");
-    return d;
-}
-
 Result<std::optional<BollaStampa>> leggiBollaStampa(const Database &db, int societa, int anno, int numero)
 {
     return leggiBollaStampa(db, societa, anno, numero, disposizioneBolle());
@@ -204,20 +172,6 @@ QString motivoClienteMancante(qint64 cliente)
 QString motivoFornitoreMancante(qint64 fornitore)
 {
     return QStringLiteral("fornitore %1 non in archivio").arg(fornitore);
-}
-
-int spaziQuantita(Decimal quantita)
-{
-    if (!quantita.isValid())
-        return 0;
-    const qsizetype l = QString::number(quantita.parteIntera()).size();
-    const qsizetype n = l < 4 ? 7 - l : 6 - l;
-    return int(std::max<qsizetype>(n, 0));
-}
-
-QString quantitaStampata(Decimal quantita)
-{
-    return QString(spaziQuantita(quantita), QLatin1Char(' ')) + formatta(quantita, MascheraImporto);
 }
 
 } // namespace vesk::sales::delivery

@@ -33,10 +33,7 @@ using SedeDocumento = documents::SedeStampa;
 
 // The party of a document: its customer, and its delivery site when the
 // document names one that exists.
-struct Anagrafica {
-    ClienteDocumento cliente;
-    std::optional<SedeDocumento> sede;
-};
+using documents::Anagrafica;
 
 // The customer `cliente` with the site `sede` of that customer; none when
 // the customer is not in `clienti`.  A site code that the customer has no
@@ -62,57 +59,17 @@ struct TipoStampa {
 // The type `codice`; `trovato` false when `tipodoc` has no such row.
 Result<TipoStampa> leggiTipoStampa(const data::Database &db, const QString &codice);
 
-// The company record `utenti` as the letterhead prints it.
-struct DittaDocumento {
-    QString nome;               // dscutente
-    QString indirizzo;
-    QString cap;
-    QString localita;
-    QString provincia;          // pr
-    QString telefono1;
-    QString telefono2;
-    QString piva;
-    QString email;
-    QString banca;
-    QString iban;
-};
+// The company record `utenti` as the letterhead prints it, read as every
+// document print reads it.
+using documents::DittaDocumento;
+using documents::dittaDa;
+using documents::leggiDitta;
+using documents::rigaDitta;
 
-// The record of company `societa`; none when it has no row.
-Result<std::optional<DittaDocumento>> leggiDitta(const data::Database &db, int societa);
-// The row of company `societa` in `utenti`; none when it has none.
-Result<std::optional<data::Row>> rigaDitta(const data::Database &db, int societa);
-// The letterhead's fields of the company row `u`.
-DittaDocumento dittaDa(const data::Row &u);
-
-// One line of a delivery note as its prints show it.
-struct RigaBollaStampa {
-    QString codice;             // articoli
-    QString descrizione;
-    QString unita;              // unitam
-    std::optional<Decimal> quantita;    // none when the line holds none
-    // What the continuous form marks: the line's kind (bflag1: "V" sale,
-    // "O" free goods, "S" goods discount), its discount and its total,
-    // none when the line holds none.
-    QString tipo = {};
-    std::optional<Decimal> sconto = {};
-    std::optional<Decimal> totale = {};  // totrig
-};
-
-// A delivery note as its prints read it: the header values every
-// document print shows, and those of a delivery note.
-struct BollaStampa : documents::TestataStampa {
-    qint64 sede = 0;            // codsede, 0 when none
-    // The department line: present when the note's codrep holds a value (a
-    // stored 0 too); its text is the department's name, or empty when
-    // `reparti` has no such code.
-    std::optional<QString> reparto;
-    // True when the document's type names a supplier (`archi` "F").
-    bool fornitore = false;
-    // None when the note's party is not in its archive (`clienti`, or
-    // `fornitori` for a supplier's type).
-    std::optional<Anagrafica> anagrafica;
-    QList<RigaBollaStampa> righe;   // in line-number order
-};
+// A delivery note (or another document laid out as one) and its lines, as
+// its prints read them.
+using documents::BollaStampa;
+using documents::RigaBollaStampa;
 
 // The delivery note `numero` of company `societa` and year `anno`, with
 // its lines, party, payment and department; none when there is no such
@@ -131,13 +88,9 @@ QString motivoClienteMancante(qint64 cliente);
 // The same for a document whose party is a supplier.
 QString motivoFornitoreMancante(qint64 fornitore);
 
-// The leading blanks that right-align a printed quantity: with L the
-// characters of the quantity's integer part (the largest whole number not
-// above it, minus sign included), 7 - L when L is below 4, else 6 - L;
-// never below 0, so a quantity too wide simply starts at its column.
-int spaziQuantita(Decimal quantita);
-// The quantity as the document prints it: those blanks, then the value
-// with the mask "###,##0.00".
-QString quantitaStampata(Decimal quantita);
+// The blanks that right-align a printed quantity, and the quantity so
+// printed.
+using documents::quantitaStampata;
+using documents::spaziQuantita;
 
 } // namespace vesk::sales::delivery

@@ -3,7 +3,7 @@
 #include "documents/disposizione.h"
 #include "documents/salvataggio.h"
 #include "documents/stati.h"
-#include "sales/orders/orders.h"
+#include "documents/documents.h"
 #include "tables/definizioni.h"
 
 #include <limits>
@@ -92,7 +92,7 @@ Result<EsitoRegistrazione> registraVendita(const Database &db, const Registrazio
 {
     if (!r.oggi.isValid())
         return fail(QStringLiteral("Errore del programma: data della registrazione non valida"));
-    static const TableDecl scadenze = orders::tabellaScadenze();
+    static const TableDecl scadenze = documents::tabellaScadenze();
     static const TableDecl pnota = tabellaPnota();
     const QVariantList chiave = {r.chiave.societa, r.chiave.anno, r.chiave.numero};
 

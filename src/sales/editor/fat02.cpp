@@ -14,17 +14,13 @@
 #include "documents/disposizione.h"
 #include "documents/salvataggio_riga.h"
 #include "documents/voce_riga.h"
-#include "pricelists/prezzo_riga.h"
-#include "pricelists/testata_listini.h"
 #include "sales/editor/cassa.h"
+#include "sales/editor/documento_editor.h"
 #include "sales/invoicing/fatture_vendita.h"
 #include "documents/aperture_editori.h"
-#include "sales/orders/controlli_cliente.h"
 #include "core/caselle.h"
 #include "suppliers/scheda_fornitore.h"
-#include "tables/testata_listino.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QHBoxLayout>
@@ -38,7 +34,6 @@ namespace vesk {
 
 using namespace vesk::data;
 using namespace vesk::sales::editor;
-namespace orders = vesk::sales::orders;
 
 using Parte = documents::CartaParte;
 
@@ -49,7 +44,6 @@ const QString RegistroFatture = QStringLiteral("fat01");
 const QString StornoFattura = QStringLiteral("bol02c");
 const QString TrasportoFattura = QStringLiteral("bol02a");
 const QString StampaFatture = QStringLiteral("prt10");
-const QString MsgListinoNonInArchivio = QStringLiteral("ATTENZIONE ! ! ! . Il Listino non è in archivio !!!");
 // Enter in the quantity or the price: the first 15 characters, with the
 // decimal comma for a point.
 void virgolaDecimale(QLineEdit *box)
@@ -136,6 +130,7 @@ documents::DichiarazioneRighe righeDocumento(const documents::DichiarazioneDocum
     d.nascondiPulsantiRiga = !conPulsantiRiga;
     d.nonInListino = notaCredito ? MsgArticoloInesistente : MsgArticoloNonInListino;
     d.articoloFisso = true;
+    d.righeVisibili = 12;
     return d;
 }
 
@@ -184,14 +179,12 @@ void fat02::costruisci()
     codarw->setMaxLength(15);
     eanw->setMaxLength(13);
     ivaw->setMaxLength(2);
-    codarw->setToolTip(QStringLiteral("Clicca qui e poi premi F3 per ricercare un Articolo"));
-    descrw->setToolTip(QStringLiteral("Clicca qui e poi premi F3  per ricercare Articolo"));
-    ivaw->setToolTip(QStringLiteral("Clicca qui e poi premi F3 per selezionare una Aliquota Iva"));
+    suggerimentiRiga();
     quanw->setToolTip(QStringLiteral("Per note di credito quantità in negativo..."));
     Statow->setToolTip(QStringLiteral("Immettere V=Vendita,O=Omaggio,S=Sconto Marce"));
 
     Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Ricalcola Totali"));
-    Command2 = kit::pulsanteImmagine(this, u"Command2", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita programma"));
+    Command2 = pulsanteUscita(u"Command2", QStringLiteral("Uscita programma"));
     creaPulsantiRiga(QStringLiteral("Cancella riga"), QStringLiteral("Annulla"));
     Command8->setToolTip(QStringLiteral("Inserisce Note"));
     Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Storno Fattura"));
@@ -208,39 +201,20 @@ void fat02::costruisci()
 
     auto *v = new QVBoxLayout(this);
     campi_.disponi(v);
-    auto *righe = new QHBoxLayout;
-    righe->addWidget(Command3);
-    righe->addWidget(Command7);
-    righe->addWidget(Command8);
-    righe->addStretch();
-    righe->addWidget(cmd7);
-    v->addLayout(righe);
+    filaPulsanti(v, {Command3, Command7, Command8}, cmd7);
     costruisciRighe(v);
-    auto *pulsanti = new QHBoxLayout;
-    for (QPushButton *b : {Command1, Command4, Command9, Command5, Command10, Command6})
-        pulsanti->addWidget(b);
-    pulsanti->addStretch();
-    pulsanti->addWidget(Command2);
-    v->addLayout(pulsanti);
+    filaPulsanti(v, {Command1, Command4, Command9, Command5, Command10, Command6}, Command2);
 
-    campi_.ordineTab();
-    OpzioniTasti tasti;
-    tasti.invioAvanza = true;
-    tasti.f4 = [this](QWidget *box) {
-        if (parte_.parte(box))
-            parte_.scheda(box == codcliw);
-        else if (box == codarw)
-            registro().mostra(QStringLiteral("art03a"), this);
-    };
+    // F12 in the item code goes back to the list, except in the credit note.
+    std::function<void()> f12;
     if (variante_ != Variante::NoteCredito)
-        tasti.f12 = [this] {
+        f12 = [this] {
             if (focusWidget() == codarw)
                 chiudiVersoElenco();
         };
-    campi_.installa(this, tasti);
+    tastiEditore(campi_, &parte_, f12);
 
     connect(Command1, &QPushButton::clicked, this, &fat02::ricalcolaTotali);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     connect(Command5, &QPushButton::clicked, this, &fat02::registra);
     connect(Command6, &QPushButton::clicked, this, &fat02::elimina);
     // The older windows have no reversal, transport data nor blocking.
@@ -269,65 +243,38 @@ bool fat02::carica()
     if (!documents::societaEAnno(chiave_) || !apriArchivioSocieta(db_))
         return false;
     campi_.azzera();
-    nuova_ = true;
-    bloccata_ = false;
-    cliente_ = 0;
-    sede_ = 0;
-    listino_.clear();
     agente_ = 0;
     pagamento_ = 0;
-    tipoMovimento_ = documents::RigaArticolo;
     rigaScelta_ = 0;
     articoloScelto_.clear();
     grigliaCliccata_ = false;
-    cmd7->hide();
     Statow->setText(QStringLiteral("V"));
-    QString tipo = tipoRichiesto_;
-    QDate data = QDate::currentDate();
-    if (chiave_.numero != 0) {
-        auto letta = leggiDocumento(db_, chiave_, regole());
-        if (!letta) {
-            errore(letta.error());
-            return false;
-        }
-        if (letta->has_value()) {
-            const Row &t = **letta;
-            nuova_ = false;
-            cliente_ = t.integer(QStringLiteral("cliente"));
-            sede_ = int(t.integer(QStringLiteral("codsede")));
-            listino_ = rtrim(t.text(QStringLiteral("codlis"))).left(3);
-            tipo = rtrim(t.text(QStringLiteral("tipodoc")));
-            if (const auto d = leggiData(dataBreve(t.text(QStringLiteral("dataor")))))
-                data = *d;
-            // Fields only an invoice's header has.
-            if (t.has(QStringLiteral("bolli")) && !t.isNull(QStringLiteral("bolli")))
-                bolliw->setText(numeroComeMemorizzato(t.decimal(QStringLiteral("bolli"))));
-            bloccata_ = t.has(QStringLiteral("fl1ts")) &&
-                        rtrim(t.text(QStringLiteral("fl1ts"))).toUpper() == QStringLiteral("T");
-        } else {
-            // A number with no header: a new document, numbered at its
-            // first save.
-            chiave_.numero = 0;
-        }
-    }
-    cmd7->setVisible(bloccata_);
-    auto letto = tipoEditor(db_, tipo);
+    auto letto = apriDocumento(db_, chiave_, tipoRichiesto_, regole());
     if (!letto) {
         errore(letto.error());
         return false;
     }
-    tipo_ = *letto;
-    // A type not on file keeps the code the document has.
-    if (!tipo_.trovato)
-        tipo_.codice = tipo;
+    const DocumentoAperto &d = *letto;
+    nuova_ = !d.inArchivio;
+    // A number with no header: a new document, numbered at its first save.
+    if (nuova_)
+        chiave_.numero = 0;
+    cliente_ = d.cliente;
+    sede_ = d.sede;
+    listino_ = d.listino;
+    if (d.bolli)
+        bolliw->setText(numeroComeMemorizzato(*d.bolli));
+    bloccata_ = d.bloccato;
+    cmd7->setVisible(bloccata_);
+    tipo_ = d.tipo;
+    const QDate data = d.data.value_or(QDate::currentDate());
     tipdocw->setText(tipo_.trovato ? tipo_.descrizione : QString());
     numerw->setText(nuova_ ? QString() : QString::number(chiave_.numero));
     // A number taken from the series at the first save is never typed.
     numerw->setReadOnly(!nuova_ || numeroDallaSerie());
     dataw->setText(dataBreve(data));
     caricaParte();
-    svuotaRiga();
-    fineNote();
+    righeDaCapo();
     const QString societa = contesto().descrizione_societa.value();
     desutew->setText(societa);
     setWindowTitle(titoloSocietaAnno(Titolo, chiave_.societa, contesto().anno_lavoro));
@@ -342,8 +289,7 @@ bool fat02::carica()
         numerw->setReadOnly(false);
     }
     leggiRighe();
-    (nuova_ ? static_cast<QWidget *>(dataw) : static_cast<QWidget *>(codarw))->setFocus();
-    kit::adattaAllaGriglia(this, Grid1);
+    aperto(nuova_ ? dataw : codarw);
     return true;
 }
 
@@ -362,21 +308,15 @@ void fat02::caricaParte()
     if (letto->has_value()) {
         const documents::DatiParte &p = **letto;
         parte_.mostra(p);
-        // A supplier without agent or list keeps the document's.
-        if (!fornitore || p.agente != 0)
-            agente_ = p.agente;
-        if (!fornitore || !p.listino.isEmpty())
-            listino_ = p.listino.left(3);
-        if (!fornitore) {
-            pagamento_ = p.pagamento;
-            // A type with stamp duty proposes the customer's into an empty
-            // box; a stored amount, or one typed, stays.
-            if (tipo_.bolli && bolliw->text().trimmed().isEmpty()) {
-                auto scheda = sales::invoicing::schedaFattura(db_, cliente_);
-                if (scheda && !scheda->bolli.isZero())
-                    bolliw->setText(numeroComeMemorizzato(scheda->bolli));
-            }
-        }
+        const CondizioniParte c = condizioniDellaParte(p, fornitore, {agente_, listino_, pagamento_});
+        agente_ = c.agente;
+        listino_ = c.listino;
+        pagamento_ = c.pagamento;
+        // The customer's stamp duty goes into an empty box; a stored
+        // amount, or one typed, stays.
+        if (bolliw->text().trimmed().isEmpty())
+            if (auto b = bolliProposti(db_, tipo_, cliente_); b && b->has_value())
+                bolliw->setText(numeroComeMemorizzato(**b));
     }
     parte_.mostraSede(cliente_, sede_);
     parte_.mostraListino(listino_);
@@ -384,40 +324,25 @@ void fat02::caricaParte()
 
 bool fat02::confermaListino()
 {
-    QString codice = codlisw->text().trimmed().left(3);
-    // A supplier's "0" is no list; "000" is the web list, which has no header.
-    if (tipo_.fornitore && codice == QStringLiteral("0"))
-        codice.clear();
-    if (!codice.isEmpty() && codice != QStringLiteral("000")) {
-        auto testata = tipo_.fornitore ? tables::leggiTestataListino(db_, codice)
-                                       : pricelists::leggiTestataListinoVendita(db_, codice);
-        if (!testata) {
-            errore(testata.error());
-            return false;
-        }
-        if (!testata->has_value()) {
-            kit::rifiuta(this, MsgListinoNonInArchivio, codlisw);
-            return false;
-        }
+    auto codice = listinoDigitato(db_, codlisw->text(), tipo_.fornitore);
+    if (!codice) {
+        errore(codice.error());
+        return false;
     }
-    listino_ = codice;
+    if (!codice->has_value()) {
+        kit::rifiuta(this, MsgListinoNonInArchivio, codlisw);
+        return false;
+    }
+    listino_ = **codice;
     parte_.mostraListino(listino_);
     return true;
 }
 
 void fat02::invioCodice()
 {
-    if (!tipo_.fornitore) {
+    if (rigaAPrezzoDiVendita(db_, tipo_, listino_)) {
         EditoreRighe::invioCodice();
         return;
-    }
-    // A list kept as a sales list prices the lines as every document's.
-    if (!listino_.isEmpty()) {
-        auto vendita = pricelists::leggiTestataListinoVendita(db_, listino_);
-        if (!vendita || vendita->has_value()) {
-            EditoreRighe::invioCodice();
-            return;
-        }
     }
     if (codiceCambiato()) {
         messaggio(documents::MsgCodiciDiversi, Icona::Errore);
@@ -426,7 +351,7 @@ void fat02::invioCodice()
     }
     const QString codice = codarw->text().trimmed();
     if (!codice.isEmpty() && !codarw->text().startsWith(QLatin1Char(' '))) {
-        auto a = documents::articoloDellaRiga(db_, QString(), codice, QString(), dataRighe());
+        auto a = articoloACosto(db_, codice, listino_, dataRighe());
         if (!a) {
             errore(a.error());
             return;
@@ -439,19 +364,9 @@ void fat02::invioCodice()
             return;
         }
         const pricelists::PrezzoArticolo &p = **a;
-        Decimal costo = p.costo;
-        if (!listino_.isEmpty()) {
-            auto netto = pricelists::costoFornitore(db_, listino_, p.codart, dataRighe());
-            if (!netto) {
-                errore(netto.error());
-                return;
-            }
-            if (netto->has_value())
-                costo = **netto;
-        }
         codarw->setText(p.codart);
         descrw->setText(p.descrizione);
-        prezzow->setText(numeroComeMemorizzato(costo));
+        prezzow->setText(numeroComeMemorizzato(p.costo));
         ivaw->setText(p.iva);
         umw->setText(p.um);
         eanw->setText(p.ean);
@@ -499,9 +414,8 @@ bool fat02::proponiNumero()
     // A new document is offered the next number of its series, over what
     // the box holds (in the older windows, only when the box holds none);
     // without a series row the typed number stays.
-    if (!nuova_ || numeroDallaSerie() || (vecchia() && numeroDi(numerw) != 0))
-        return true;
-    auto proposto = numeroProposto(db_, chiave_.societa, chiave_.anno, tipo_);
+    auto proposto =
+        numeroDaProporre(db_, {chiave_.societa, chiave_.anno, nuova_, numeroDallaSerie(), vecchia(), numeroDi(numerw)}, tipo_);
     if (!proposto) {
         errore(proposto.error());
         return false;
@@ -511,13 +425,7 @@ bool fat02::proponiNumero()
     return true;
 }
 
-bool fat02::caselleLette(const QStringList &colonne)
-{
-    const Lettura l = campi_.leggi(colonne);
-    if (!l.ok())
-        kit::rifiuta(this, l.errore, l.casella);
-    return l.ok();
-}
+bool fat02::caselleLette(const QStringList &colonne) { return leggiCaselle(campi_, colonne).ok(); }
 
 bool fat02::creot()
 {
@@ -533,10 +441,7 @@ bool fat02::creot()
         return false;
     auto salvata = salvaTestataFattura(db_, *t, regole());
     if (!salvata) {
-        if (salvata.error() == MessaggioDataNonCorretta)
-            kit::rifiuta(this, MessaggioDataNonCorretta, dataw, Icona::Informazione);
-        else
-            messaggio(salvata.error(), Icona::Errore);
+        rifiutoTestata(salvata.error(), dataw);
         return false;
     }
     if (!salvata->has_value())
@@ -544,19 +449,30 @@ bool fat02::creot()
     const bool numerata = nuova_;
     chiave_ = **salvata;
     nuova_ = false;
-    numerw->setText(QString::number(chiave_.numero));
-    numerw->setReadOnly(true);
+    documentoSalvato(numerw, dataw);
     if (numerata)
         leggiRighe();
     return true;
 }
 
+bool fat02::testataModificabile() const
+{
+    if (bloccata_)
+        messaggio(MsgTestataNonModificabile, Icona::Errore);
+    return !bloccata_;
+}
+
+bool fat02::inArchivio() const
+{
+    if (nuova_)
+        messaggio(MsgDocumentoNonSalvato, Icona::Errore);
+    return !nuova_;
+}
+
 void fat02::confermaData()
 {
-    if (bloccata_) {
-        messaggio(MsgTestataNonModificabile, Icona::Errore);
+    if (!testataModificabile())
         return;
-    }
     // A refused box keeps the focus.
     if (!caselleLette({QStringLiteral("numero"), QStringLiteral("bolli")}))
         return;
@@ -569,17 +485,7 @@ void fat02::confermaCliente()
     if (!caselleLette({QStringLiteral("cliente")}))
         return;
     cliente_ = numeroDi(codcliw);
-    caricaParte();
-    codsedw->setFocus();
-    if (descliw->text().isEmpty() && cliente_ != 0) {
-        kit::rifiuta(this, parteInesistente(), codcliw);
-        return;
-    }
-    if (bloccata_) {
-        messaggio(MsgTestataNonModificabile, Icona::Errore);
-        return;
-    }
-    creot();
+    parteConfermata(codsedw, false);
 }
 
 void fat02::confermaSede()
@@ -587,21 +493,19 @@ void fat02::confermaSede()
     if (!caselleLette({QStringLiteral("codsede")}))
         return;
     sede_ = int(numeroDi(codsedw));
+    parteConfermata(codarw, true);
+}
+
+void fat02::parteConfermata(QLineEdit *prossima, bool sede)
+{
     caricaParte();
-    codarw->setFocus();
-    if (descliw->text().isEmpty() && cliente_ != 0) {
+    prossima->setFocus();
+    if (descliw->text().isEmpty() && cliente_ != 0)
         kit::rifiuta(this, parteInesistente(), codcliw);
-        return;
-    }
-    if (desedew->text().isEmpty() && sede_ != 0) {
+    else if (sede && desedew->text().isEmpty() && sede_ != 0)
         kit::rifiuta(this, MsgSedeInesistente, codsedw);
-        return;
-    }
-    if (bloccata_) {
-        messaggio(MsgTestataNonModificabile, Icona::Errore);
-        return;
-    }
-    creot();
+    else if (testataModificabile())
+        creot();
 }
 
 void fat02::bloccaSblocca()
@@ -621,6 +525,15 @@ void fat02::bloccaSblocca()
     bloccata_ = *stato;
     cmd7->setVisible(bloccata_);
     messaggio(bloccata_ ? TestoBloccato : TestoSbloccato, Icona::Informazione, Pulsanti::Ok, TitoloBloccaDocumento);
+}
+
+bool fat02::schedaRiga(QWidget *casella)
+{
+    // F4 in the item code: the new-item card.
+    if (casella != codarw)
+        return false;
+    registro().mostra(QStringLiteral("art03a"), this);
+    return true;
 }
 
 const QString &fat02::parteInesistente() const
@@ -643,12 +556,8 @@ void fat02::chiudiVersoElenco()
 
 void fat02::elimina()
 {
-    if (!confermaEliminazione())
+    if (!confermaEliminazione() || !inArchivio())
         return;
-    if (nuova_) {
-        messaggio(MsgDocumentoNonSalvato, Icona::Errore);
-        return;
-    }
     if (Status s = eliminaFattura(db_, chiave_, tipo_.codice, regole()); !s) {
         messaggio(s.error(), Icona::Errore);
         return;
@@ -658,10 +567,8 @@ void fat02::elimina()
 
 void fat02::apriSulDocumento(const QString &nome)
 {
-    if (nuova_) {
-        messaggio(MsgDocumentoNonSalvato, Icona::Errore);
+    if (!inArchivio())
         return;
-    }
     registro().mostraCon(nome, this, chiave_);
 }
 
@@ -671,10 +578,8 @@ void fat02::trasporto() { apriSulDocumento(TrasportoFattura); }
 
 void fat02::stampa()
 {
-    if (nuova_) {
-        messaggio(MsgDocumentoNonSalvato, Icona::Errore);
+    if (!inArchivio())
         return;
-    }
     if (variante_ == Variante::PrimaNota && tipo_.stampa.trimmed().toUpper() == QStringLiteral("SI")) {
         trasporto();
         return;
@@ -687,10 +592,8 @@ void fat02::stampa()
 
 void fat02::registra()
 {
-    if (nuova_) {
-        messaggio(MsgDocumentoNonSalvato, Icona::Errore);
+    if (!inArchivio())
         return;
-    }
     RegistrazioneVendita r;
     r.chiave = chiave_;
     r.cliente = cliente_;
@@ -710,12 +613,6 @@ void fat02::registra()
 
 RegoleEditorFinestra fat02::regole() const { return {}; }
 
-void fat02::closeEvent(QCloseEvent *ev)
-{
-    QWidget::closeEvent(ev);
-    if (!ev->isAccepted() || registro().chiudeTutte())
-        return;
-    registro().tornaAChiHaAperto(registro().nomeDi(this));
-}
+void fat02::chiuso() { registro().tornaAChiHaAperto(registro().nomeDi(this)); }
 
 } // namespace vesk

@@ -148,13 +148,22 @@ protected:
     const QString &parteInesistente() const;
     // The credit-note editor and the older copy.
     bool vecchia() const { return variante_ == Variante::NoteCredito || variante_ == Variante::PrimaNota; }
+    // False, with the refusal shown, while the document is blocked.
+    bool testataModificabile() const;
+    // False, telling so, while the document is not on file.
+    bool inArchivio() const;
+    // The party and site loaded again after Enter in their boxes, the
+    // focus on `prossima`; then the header saved, unless the party (or,
+    // with `sede`, the site) is not on file or the document is blocked.
+    void parteConfermata(QLineEdit *prossima, bool sede);
     // The question asked before the whole document is deleted.
     virtual bool confermaEliminazione();
     // F12 in the item code: the editor closes and the list it belongs to
     // comes back.
     virtual void chiudiVersoElenco();
 
-    void closeEvent(QCloseEvent *ev) override;
+    // Closed: back to the window that opened the editor.
+    void chiuso() override;
 
     // The rules this editor's lines, deletions and header follow.
     virtual RegoleEditorFinestra regole() const;
@@ -196,6 +205,8 @@ protected:
     void rigaMemorizzata() override;
     void rigaCaricata(const data::Row &r) override;
     void articoloPreso(const SceltaArticolo &a) override;
+    // F4 in the item code: the new-item card.
+    bool schedaRiga(QWidget *casella) override;
     QDate dataRighe() const override { return dataDocumento(); }
     // The number typed in `box` (its leading number, 0 when none).
     static qint64 numeroDi(const QLineEdit *box);

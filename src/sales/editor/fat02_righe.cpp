@@ -10,6 +10,7 @@
 #include "core/messaggi.h"
 #include "core/tasti.h"
 #include "items/scelta_articoli.h"
+#include "sales/editor/documento_editor.h"
 #include "sales/invoicing/fatture_vendita.h"
 
 #include <QLineEdit>
@@ -97,19 +98,8 @@ void fat02::celleNotaCredito(ImpostazioneGriglia &g)
     // The row then shows the line as stored, its total with it.
     g.scrivi = [scrivi = std::move(g.scrivi), tabella = righeTabella_.name](const Database &db,
                                                                               RigaDaScrivere &r) -> Status {
-        if (Status s = scrivi(db, r); !s)
-            return s;
-        auto nome = quotaNome(tabella);
-        if (!nome)
-            return nome.failure();
-        auto letta = db.first(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(*nome), {r.rowid});
-        if (!letta)
-            return letta.failure();
-        if (letta->has_value())
-            for (auto &[campo, valore] : r.valori)
-                if ((**letta).has(campo))
-                    valore = (**letta).value(campo);
-        return {};
+        Status s = scrivi(db, r);
+        return s ? valoriMemorizzati(db, tabella, r.rowid, r.valori) : s;
     };
     g.invio = [this](int riga) { calcola(riga); };
 }
@@ -117,11 +107,7 @@ void fat02::celleNotaCredito(ImpostazioneGriglia &g)
 void fat02::calcola(int riga)
 {
     if (riga >= 0 && riga < Grid1->righe()) {
-        const Row r = Grid1->riga(riga);
-        auto salvata = salvaCelleRigaFattura(db_, chiave_,
-                                             {int(r.integer(QStringLiteral("bns"))), r.decimal(QStringLiteral("quantita")),
-                                              r.decimal(QStringLiteral("prezzo")), r.decimal(QStringLiteral("sconto")), {}},
-                                             regole());
+        auto salvata = salvaCelleRigaFattura(db_, chiave_, celleDellaRiga(Grid1->riga(riga)), regole());
         if (!salvata)
             messaggio(salvata.error(), Icona::Errore);
     }
@@ -147,12 +133,7 @@ void fat02::totali(bool memorizza)
     if (bolliDallaCasella && !caselleLette({QStringLiteral("bolli")}))
         return;
     const std::optional<Decimal> bolliTotali = bolliDallaCasella ? std::optional<Decimal>(bolli()) : std::nullopt;
-    // Showing them computes only; the button stores what it shows, also
-    // when nothing typed changed (the header may hold totals of lines
-    // changed since).
-    auto r = memorizza           ? memorizzaTotaliFattura(db_, chiave_, bolliTotali, regole())
-             : bolliDallaCasella ? ricalcolaFattura(db_, chiave_, *bolliTotali)
-                                 : ricalcolaFattura(db_, chiave_, regole());
+    auto r = totaliMostrati(db_, chiave_, bolliTotali, memorizza, regole());
     if (!r) {
         messaggio(r.error(), Icona::Errore);
         return;
@@ -171,9 +152,9 @@ void fat02::mostraRicalcolo(const documents::RicalcoloFattura &r)
     totalew->setText(formatta(r.totali.totale, MascheraDocumento));
 
     // A long document shows its end, unless a chosen line is being edited.
+    if (!grigliaCliccata_)
+        vaiAllaFine();
     const int n = Grid1->righe();
-    if (!grigliaCliccata_ && n > 0)
-        Grid1->vaiARiga(n > 12 ? n - 1 : 0);
     // The next line's number, while no stored line is chosen.
     if (rigaScelta_ == 0) {
         int ultima = 0;
@@ -224,8 +205,7 @@ std::optional<documents::RigaMemorizzata> fat02::scriviRiga(const documents::Rig
     }
     chiave_ = salvata->chiave;
     nuova_ = false;
-    numerw->setText(QString::number(chiave_.numero));
-    numerw->setReadOnly(true);
+    documentoSalvato(numerw, dataw);
     return documents::RigaMemorizzata{std::nullopt, salvata->avvisi};
 }
 

@@ -10,7 +10,6 @@
 #include "pricelists/testata_listini.h"
 #include "sales/editor/cassa.h"
 #include "sales/invoicing/fatture_vendita.h"
-#include "sales/orders/controlli_cliente.h"
 #include "core/caselle.h"
 
 #include <QLabel>
@@ -22,7 +21,6 @@ namespace vesk {
 
 using namespace vesk::data;
 using namespace vesk::sales::editor;
-namespace orders = vesk::sales::orders;
 
 namespace {
 

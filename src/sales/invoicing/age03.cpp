@@ -110,7 +110,7 @@ age03::age03(QWidget *parent) : QWidget(parent)
     Frame3 = campi_.cornice(u"Frame3");
     v->addLayout(pulsanti);
 
-    campi_.ordineTab(nullptr, {Command1, Command3});
+    campi_.ordineTab(nullptr, kit::nellOrdine(pulsanti));
     campi_.allaFine(Command1);
     // Enter only goes along the chain; the window colours its own boxes.
     OpzioniTasti tasti;

@@ -14,7 +14,7 @@
 #include "sales/delivery/editor_bolle.h"
 #include "sales/invoicing/contesto_fatture.h"
 #include "sales/invoicing/controllo_bolle.h"
-#include "sales/orders/controlli_cliente.h"
+#include "documents/controlli_cliente.h"
 #include "sales/orders/ordini.h"
 
 #include <QComboBox>
@@ -319,7 +319,7 @@ void bol03::apriClienti(bool daCodice)
 void bol03::apriSedi()
 {
     if (cliente_ == 0) {
-        messaggio(sales::orders::MsgNessunCliente, Icona::Errore);
+        messaggio(documents::MsgNessunCliente, Icona::Errore);
         return;
     }
     apriScelta(QStringLiteral("sed03"), this, customers::ClienteDelleSedi{cliente_, descliw->text()},

@@ -2,7 +2,7 @@
 
 #include "customers/scelta_clienti.h"
 #include "documents/salvataggio.h"
-#include "sales/orders/controlli_cliente.h"
+#include "documents/controlli_cliente.h"
 
 namespace vesk::sales::orders {
 
@@ -59,7 +59,7 @@ Result<std::optional<DistintaOrdine>> leggiDistinta(const Database &db, const Ch
     d.sede = rtrim(t.text(QStringLiteral("dscsede")));
 
     // The customer's and the site's current data, as the editor shows them.
-    auto cliente = caricaCliente(db, chiave.societa, d.cliente);
+    auto cliente = documents::caricaCliente(db, chiave.societa, d.cliente);
     if (!cliente)
         return cliente.failure();
     if (cliente->has_value()) {

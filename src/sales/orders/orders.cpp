@@ -30,7 +30,6 @@ void registerTables(data::Schema &schema)
     registerStates();
     schema.add(tabellaTesta());
     schema.add(tabellaMovimenti());
-    schema.add(tabellaScadenze());
     documents::dichiaraRiferimentiVendita(schema, QStringLiteral("testa"), QStringLiteral("movimenti"));
 }
 

@@ -11,9 +11,6 @@ data::TableDecl tabellaTesta();
 // Table `movimenti`: one row per order line, keyed by company, year and
 // number of its order and the line number.
 data::TableDecl tabellaMovimenti();
-// Table `scadenze`: the due dates of customers ("C") and suppliers ("F"),
-// keyed by company and a running id.
-data::TableDecl tabellaScadenze();
 
 // Declares every table of this folder.
 void registerTables(data::Schema &schema);

@@ -1,7 +1,7 @@
 #include "sales/orders/ordine_in_gestione.h"
 
 #include "core/messaggi.h"
-#include "sales/orders/controlli_cliente.h"
+#include "documents/controlli_cliente.h"
 #include "sales/orders/vendite_rapide.h"
 
 namespace vesk {
@@ -24,7 +24,7 @@ std::optional<OrdineInGestione> ordineInGestione(const data::Database &db,
         errore(testata ? sales::orders::ordineNonInArchivio(aperto->chiave.numero) : testata.error());
         return std::nullopt;
     }
-    auto cliente = sales::orders::caricaCliente(db, aperto->chiave.societa,
+    auto cliente = documents::caricaCliente(db, aperto->chiave.societa,
                                                 (**testata).integer(QStringLiteral("cliente")));
     if (!cliente) {
         errore(cliente.error());

@@ -25,7 +25,7 @@ inline const QString RigaOmaggio = QStringLiteral("O");
 inline const QString RigaScontoMerci = QStringLiteral("S");
 
 inline const QString MsgNumeroZero = QStringLiteral("ATTENZIONE !!!! Numero ordine è zero ...");
-inline const QString MsgAnnoZero = QStringLiteral("ATTENZIONE !!!! Anno contabile è zero ...");
+using documents::MsgAnnoZero;
 inline const QString MsgClienteZero = QStringLiteral("ATTENZIONE !!!! Codice Cliente  è zero ...");
 inline const QString MsgSenzaPartitaIva = QStringLiteral("ATTENZIONE !!!! Cliente senza Partita Iva ...");
 inline const QString MsgClienteInesistente = QStringLiteral("ATTENZIONE !!!! Cliente non esiste in archivio ...");

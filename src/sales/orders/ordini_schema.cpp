@@ -3,8 +3,7 @@
 // is "L" open, "B" delivery note made, "F" invoiced, "A" cancelled, or
 // empty for orders imported from the handheld terminal.  A line belongs to
 // the order whose company, year and number it carries in `codute`,
-// `bannoc` and `bnumer`.  Table `scadenze` holds the due dates of customers
-// and suppliers, which the sales documents write and check.
+// `bannoc` and `bnumer`.
 
 #include "sales/orders/orders.h"
 
@@ -69,55 +68,5 @@ TableDecl tabellaMovimenti()
             real(QStringLiteral("quaril")).detta(QStringLiteral("Q.Ril.")),
         });
 }
-
-TableDecl tabellaScadenze()
-{
-    TableDecl t;
-    t.name = QStringLiteral("scadenze");
-    t.store = Store::Company;
-    t.columns = {
-        t16("codutente", "Società"),
-        // Running id within the company; 32 bits, so a company does not run
-        // out of ids after 32767 due dates.
-        integer(QStringLiteral("codscadenza")).positivo().detta(QStringLiteral("Id")),
-        // "C" a customer's due date, "F" a supplier's.
-        text(QStringLiteral("tipmov"), 1).detta(QStringLiteral("Tipo")),
-        integer(QStringLiteral("codclifor")).detta(QStringLiteral("Cli/For")),
-        t16("commesso", "Operatore"),
-        t16("codpagamento", "Pagamento"),
-        t16("codcategoria", "Categoria"),
-        // The document's number; a registered sale writes its own id here.
-        integer(QStringLiteral("numdocumento")).detta(QStringLiteral("NrDoc")),
-        date(QStringLiteral("datadocumento")).detta(QStringLiteral("Data doc.")),
-        t16("nrata", "Rata"),
-        real(QStringLiteral("importo")).detta(QStringLiteral("Importo")),
-        real(QStringLiteral("timporto")).detta(QStringLiteral("Totale doc.")),
-        // What is still to be paid.
-        real(QStringLiteral("saldare")).detta(QStringLiteral("Da saldare")),
-        date(QStringLiteral("datascadenza")).detta(QStringLiteral("Scadenza")),
-        date(QStringLiteral("finescadenza")).detta(QStringLiteral("Fine scad.")),
-        date(QStringLiteral("dtscpa")).detta(QStringLiteral("Data")),
-        // "Si" paid, "No" still open.
-        text(QStringLiteral("pagato"), 2).detta(QStringLiteral("Pagato")),
-        date(QStringLiteral("datapagamento")).detta(QStringLiteral("Pagamento")),
-        t16("tipopagamento", "Tipo pag."),
-        text(QStringLiteral("tipo"), 1).detta(QStringLiteral("Tipo voce")),
-        text(QStringLiteral("riferimento"), 60).detta(QStringLiteral("Riferimento")),
-        text(QStringLiteral("note"), 30).detta(QStringLiteral("Note")),
-    };
-    t.indexes = {
-        {QStringLiteral("primary"), {QStringLiteral("codutente"), QStringLiteral("codscadenza")}, true},
-        // A party's due dates by date: the customer checks and the agenda.
-        {QStringLiteral("parte"),
-         {QStringLiteral("codutente"), QStringLiteral("tipmov"), QStringLiteral("codclifor"), QStringLiteral("datascadenza")},
-         false},
-        // A party's due dates of a period, whoever the party: the agenda's
-        // month and the charts' period.
-        {QStringLiteral("periodo"), {QStringLiteral("codutente"), QStringLiteral("tipmov"), QStringLiteral("datascadenza")},
-         false},
-    };
-    return t;
-}
-
 
 } // namespace vesk::sales::orders

@@ -99,6 +99,19 @@ bool statoRigaValido(const QString &stato)
     return stato == RigaVendita || stato == RigaOmaggio || stato == RigaScontoMerci;
 }
 
+data::Values campiRigaEditore(bool articolo, bool trovato, const Decimal &colli, const QString &stato)
+{
+    data::Values campi{{QStringLiteral("colli"), colli}, {QStringLiteral("bflag1"), stato}};
+    if (articolo)
+        campi += {{QStringLiteral("przpro"), 0.0}};
+    if (articolo && !trovato)
+        campi += {{QStringLiteral("costof"), 0.0},
+                  {QStringLiteral("cosmp"), 0.0},
+                  {QStringLiteral("dsccolore"), QString()},
+                  {QStringLiteral("taglia"), QString()}};
+    return campi;
+}
+
 Result<RigaSalvata> salvaRiga(const Database &db, const RigaDaSalvare &riga)
 {
     RigaSalvata salvata;

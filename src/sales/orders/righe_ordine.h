@@ -24,6 +24,12 @@ documents::TipoRiga tipoRigaOrdine();
 inline const QString MsgStatoRiga = QStringLiteral("ATTENZIONE !!!! Immettere solo V=Vendita, O=Omaggio, S=Sconto merci ...");
 bool statoRigaValido(const QString &stato);
 
+// What the order editor stores with a line besides its boxes: the
+// packages `colli` and the kind `stato`; an item line no promotional
+// price, and one whose item was not found (`trovato` false) no costs,
+// colour or size either.
+data::Values campiRigaEditore(bool articolo, bool trovato, const Decimal &colli, const QString &stato);
+
 // A line as the editor or a quick-entry window stores it.
 struct RigaDaSalvare {
     ChiaveOrdine ordine;

@@ -1,39 +1,20 @@
 #include "sales/orders/ven02.h"
-#include "core/caselle.h"
 
+#include "core/caselle.h"
 #include "core/contesto.h"
-#include "core/elenco.h"
-#include "documents/stati.h"
 #include "core/formato.h"
+#include "core/griglia_righe.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
-#include "core/righe_griglia.h"
-#include "core/tabella_gestita.h"
-#include "core/tasti.h"
-#include "customers/scelta_clienti.h"
-#include "customers/scheda_cliente.h"
-#include "pricelists/testata_listini.h"
-#include "documents/aperture_editori.h"
+#include "documents/stati.h"
 #include "sales/orders/contesto_ordini.h"
 #include "sales/orders/distinta_ordine.h"
-#include "sales/orders/orders.h"
 #include "sales/orders/ordine_in_gestione.h"
-#include "sales/orders/righe_ordine.h"
-#include "documents/totali.h"
-#include "documents/voce_riga.h"
-#include "admin/controlli.h"
-#include "core/avvisi.h"
-#include "core/griglia_righe.h"
-#include "documents/disposizione.h"
-#include "items/codici_articolo.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace vesk {
 
@@ -49,8 +30,6 @@ const QString ListaOrdini = QStringLiteral("ven03");
 const QString FinestraBolla = QStringLiteral("bol01");
 const QString FinestraFattura = QStringLiteral("bol02");
 const QString StampaFatture = QStringLiteral("prt10");
-const QString AvvisoFattura = QStringLiteral("ATTENZIONE !!!! Il Cliente va consegnato con Fattura Immediata !!!");
-const QString AvvisoBolla = QStringLiteral("ATTENZIONE !!!! Il Cliente va consegnato con Bolla !!!");
 
 } // namespace
 
@@ -108,7 +87,7 @@ documents::DichiarazioneRighe righeOrdine()
 
 } // namespace
 
-ven02::ven02(QWidget *parent) : EditoreRighe(righeOrdine(), parent)
+ven02::ven02(QWidget *parent) : EditoreCliente(righeOrdine(), parent)
 {
     setWindowTitle(QStringLiteral("Gestione Ordini Clienti"));
     costruisci();
@@ -126,56 +105,27 @@ void ven02::costruisci()
     campi_.crea(this, campiOrdine());
     for (QLineEdit *box : {numerw, desedew, indsedw, locsedw, telefonow, codlisw, deslisw, codrepw, desrepw})
         kit::ingrigisci(box);
-    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("BOLLA"), QStringLiteral("Bolla da questo ordine"));
-    Command2 = kit::pulsante(this, u"Command2", QStringLiteral("FATTURA"), QStringLiteral("Fattura immediata da questo ordine"));
-    Command6 = kit::pulsante(this, u"Command6", QStringLiteral("Elimina"), QStringLiteral("Annulla questo ordine"));
-    Command10 = kit::pulsante(this, u"Command10", QStringLiteral("Clienti"), QStringLiteral("Selezione clienti"));
+    Command1 = comando(u"Command1", QStringLiteral("BOLLA"), QStringLiteral("Bolla da questo ordine"), [this] { bolla(); });
+    Command2 = comando(u"Command2", QStringLiteral("FATTURA"), QStringLiteral("Fattura immediata da questo ordine"),
+                       [this] { fattura(); });
+    Command6 = comando(u"Command6", QStringLiteral("Elimina"), QStringLiteral("Annulla questo ordine"), [this] { elimina(); });
+    Command10 = comando(u"Command10", QStringLiteral("Clienti"), QStringLiteral("Selezione clienti"),
+                        [this] { registro().mostra(QStringLiteral("cli02"), this); });
     creaPulsantiRiga(QStringLiteral("Cancella"), QStringLiteral("Annulla"));
-    Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Stampa"), QStringLiteral("Stampa l'ordine"));
-    Command5 = kit::pulsante(this, u"Command5", QStringLiteral("Calcola Totali"), QStringLiteral("Ricalcola i totali"));
-    Command9 = kit::pulsanteImmagine(this, u"Command9", QStyle::SP_DialogCloseButton, QStringLiteral("Uscita"));
+    // The picking list of the stored order, on the default printer.
+    Command4 = comando(u"Command4", QStringLiteral("Stampa"), QStringLiteral("Stampa l'ordine"),
+                       [this] { static_cast<void>(sales::orders::stampaDistinta(this, db_, chiave_)); });
+    Command5 = comando(u"Command5", QStringLiteral("Calcola Totali"), QStringLiteral("Ricalcola i totali"), [this] { caltot(); });
+    Command9 = pulsanteUscita(u"Command9", QStringLiteral("Uscita"));
 
     auto *v = new QVBoxLayout(this);
     campi_.disponi(v);
     password = campi_.cornice(u"password");
     password->hide();
     costruisciRighe(v);
-    auto *pulsanti = new QHBoxLayout;
-    for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command10})
-        pulsanti->addWidget(b);
-    pulsanti->addStretch();
-    pulsanti->addWidget(Command9);
-    v->addLayout(pulsanti);
-
-    campi_.ordineTab();
-    OpzioniTasti tasti;
-    tasti.invioAvanza = true;
-    // F4: the customer's card (a new customer's from the name), the item's.
-    tasti.f4 = [this](QWidget *box) {
-        if (parte_.parte(box))
-            parte_.scheda(box == codcliw);
-        else
-            schedaRiga(box);
-    };
-    tasti.f12 = [this] { close(); };
-    campi_.installa(this, tasti);
-
-    connect(Command1, &QPushButton::clicked, this, &ven02::bolla);
-    connect(Command2, &QPushButton::clicked, this, &ven02::fattura);
-    connect(Command6, &QPushButton::clicked, this, &ven02::elimina);
-    connect(Command10, &QPushButton::clicked, this, [this] { registro().mostra(QStringLiteral("cli02"), this); });
-    connect(Command9, &QPushButton::clicked, this, &QWidget::close);
-    connect(Command5, &QPushButton::clicked, this, &ven02::caltot);
-    // The picking list of the stored order, on the default printer.
-    connect(Command4, &QPushButton::clicked, this,
-            [this] { static_cast<void>(sales::orders::stampaDistinta(this, db_, chiave_)); });
-    // A saved item card gives the line its description again.
-    seguiModifiche(this, {QStringLiteral("articoli")}, [this] {
-        if (codarw->text().trimmed().isEmpty() || !db_.isOpen())
-            return;
-        if (auto a = documents::articoloDellaRiga(db_, {}, codarw->text().trimmed(), listino_, data_); a && a->has_value())
-            descrw->setText((*a)->descrizione);
-    });
+    filaPulsanti(v, {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command10}, Command9);
+    tastiCliente(campi_, [this] { close(); });
+    seguiSchedaArticolo();
 }
 
 bool ven02::apri(const AperturaOrdine &apertura)
@@ -214,12 +164,7 @@ bool ven02::carica()
             chiave_.numero = 0;
         } else {
             const Row &t = **testata;
-            cliente_ = t.integer(QStringLiteral("cliente"));
-            sede_ = int(t.integer(QStringLiteral("codsede")));
-            listino_ = rtrim(t.text(QStringLiteral("codlis")));
-            const QDate d = QDate::fromString(t.text(QStringLiteral("dataor")).left(10), Qt::ISODate);
-            if (d.isValid())
-                data_ = d;
+            std::tie(cliente_, sede_) = testataLetta(t);
             soloLettura_ = !documents::consentita(documents::statoDi(QStringLiteral("testa"), t), documents::Azione::Modifica);
             if (sbloccatoAllApertura_)
                 sbloccato_ = cliente_;
@@ -229,9 +174,6 @@ bool ven02::carica()
                 codrepw->setText(QString::number(reparto));
                 desrepw->setText(*nome);
             }
-            codcliw->setText(QString::number(cliente_));
-            codsedw->setText(QString::number(sede_));
-            desedew->setText(rtrim(t.text(QStringLiteral("dscsede"))));
             anagr();
         }
     }
@@ -242,17 +184,13 @@ bool ven02::carica()
         numerw->setText(QString::number(chiave_.numero));
     }
     dataw->setText(dataBreve(data_.isValid() ? data_ : QDate::currentDate()));
-    setWindowTitle(QStringLiteral("Gestione Ordini Clienti") + QStringLiteral("  ") + QString::number(chiave_.societa) +
-                   QStringLiteral("  ") + contesto().descrizione_societa.value().leftJustified(30, QLatin1Char(' ')) +
-                   QStringLiteral("  ") + QString::number(chiave_.anno));
+    setWindowTitle(titoloSocietaAnno(QStringLiteral("Gestione Ordini Clienti"), chiave_.societa, chiave_.anno));
     pulsantiRiga(false);
     rigaScelta_ = 0;
     colliRiga_ = Decimal();
     leggiRighe();
     impostaSoloLettura();
-    (chiave_.numero == 0 ? static_cast<QWidget *>(dataw) : static_cast<QWidget *>(codcliw))->setFocus();
-    // The editor opens wide enough to show every column of its lines.
-    kit::adattaAllaGriglia(this, DBGrid1);
+    aperto(chiave_.numero == 0 ? dataw : codcliw);
     return true;
 }
 
@@ -279,26 +217,18 @@ void ven02::anagr()
 
 bool ven02::clienteLibero()
 {
-    auto v = verificaCliente(db_, chiave_.societa, cliente_, QDate::currentDate());
-    if (!v) {
-        errore(v.error());
+    auto scadenza = clienteBloccato(db_, chiave_.societa, cliente_, sbloccato_, QDate::currentDate());
+    if (!scadenza) {
+        errore(scadenza.error());
         return false;
     }
-    if (v->esito == EsitoCliente::Sospeso) {
-        messaggio(MsgClienteSospeso, Icona::Errore);
-        return false;
-    }
-    // The lock password releases one customer of this order, in this
-    // editor only.
-    if (v->esito == EsitoCliente::Scaduto && sbloccato_ != cliente_)
-        return trattieni(*v->scadenza);
-    return true;
+    return !*scadenza || trattieni(**scadenza);
 }
 
 bool ven02::trattieni(const QDate &scadenza)
 {
     blocca(true);
-    if (domandaNo(domandaScaduto(scadenza), TitoloAbilitazione, Icona::Errore, this)) {
+    if (domandaNo(documents::domandaScaduto(scadenza), documents::TitoloAbilitazione, Icona::Errore, this)) {
         passw->clear();
         password->show();
         passw->setFocus();
@@ -328,37 +258,22 @@ bool ven02::salvaTestata()
     anagr();
     if (!clienteLibero())
         return false;
-    if (chiave_.anno == 0) {
-        messaggio(MsgAnnoZero, Icona::Errore);
-        return false;
-    }
-    if (cliente_ == 0) {
-        kit::rifiuta(this, MsgClienteZero, codcliw);
-        return false;
-    }
-    if (dati_ && senzaPartitaIva(*dati_)) {
-        kit::rifiuta(this, MsgSenzaPartitaIva, codcliw);
-        return false;
-    }
-    if (descliw->text().trimmed().isEmpty()) {
-        kit::rifiuta(this, MsgClienteInesistente, codcliw);
+    const TestataOrdine base{.chiave = chiave_, .data = dataw->text(), .cliente = cliente_, .dsccliente = {},
+                             .codsede = sede_, .dscsede = desedew->text(), .codlis = listino_, .agente = 0,
+                             .commesso = contesto().commesso_attivo, .codpagamento = 0, .codrep = {}, .numeroDato = false};
+    auto t = testataDelCliente(base, dati_, descliw->text());
+    if (!t) {
+        // A year 0 is no fault of the customer box.
+        if (t.error() == MsgAnnoZero)
+            messaggio(MsgAnnoZero, Icona::Errore);
+        else
+            kit::rifiuta(this, t.error(), codcliw);
         return false;
     }
     // The order's site must be one of its customer's.
     if (!parte_.sedeAmmessa(cliente_, sede_))
         return false;
-    TestataOrdine t;
-    t.chiave = chiave_;
-    t.data = dataw->text();
-    t.cliente = cliente_;
-    t.dsccliente = dati_->nome.leftJustified(45, QLatin1Char(' '));
-    t.codsede = sede_;
-    t.dscsede = desedew->text();
-    t.codlis = listino_;
-    t.agente = dati_->agente;
-    t.commesso = contesto().commesso_attivo;
-    t.codpagamento = dati_->pagamento;
-    auto salvata = sales::orders::salvaTestata(db_, t);
+    auto salvata = sales::orders::salvaTestata(db_, *t);
     if (!salvata) {
         messaggio(salvata.error(), Icona::Errore);
         return false;
@@ -391,7 +306,7 @@ bool ven02::confermaSede()
 
 void ven02::confermaPassword()
 {
-    if (!passwordSblocco(passw->text())) {
+    if (!documents::passwordSblocco(passw->text())) {
         passw->clear();
         close();
         return;
@@ -404,7 +319,7 @@ void ven02::confermaPassword()
     salvaTestata();
 }
 
-void ven02::apriConversione(const QString &finestra, const QString &avviso, const QString &consegna)
+void ven02::apriConversione(const QString &finestra, Conversione verso)
 {
     if (soloLettura_ || chiave_.numero == 0)
         return;
@@ -413,8 +328,8 @@ void ven02::apriConversione(const QString &finestra, const QString &avviso, cons
     anagr();
     if (!clienteLibero())
         return;
-    if (dati_ && dati_->consegna.toUpper() == consegna)
-        messaggio(avviso, Icona::Informazione);
+    if (const auto avviso = avvisoConversione(verso, dati_))
+        messaggio(*avviso, Icona::Informazione);
     registro().mostraCon(finestra, this, AperturaOrdine{chiave_, data_, listino_, sbloccato_ == cliente_});
 }
 
@@ -428,28 +343,21 @@ QWidget *ven02::apriSullOrdine(const QString &finestra)
 void ven02::bolla()
 {
     registro().chiudi(FinestraBolla);
-    apriConversione(FinestraBolla, AvvisoFattura, QStringLiteral("F"));
+    apriConversione(FinestraBolla, Conversione::Bolla);
 }
 
 void ven02::fattura()
 {
     registro().chiudi(StampaFatture);
-    apriConversione(FinestraFattura, AvvisoBolla, QStringLiteral("B"));
+    apriConversione(FinestraFattura, Conversione::Fattura);
 }
 
 void ven02::elimina()
 {
     if (soloLettura_)
         return;
-    if (!domandaNo(DomandaElimina, TitoloElimina, Icona::Errore, this))
-        return;
-    if (chiave_.numero != 0) {
-        if (Status s = annullaOrdine(db_, chiave_); !s) {
-            messaggio(s.error(), Icona::Errore);
-            return;
-        }
-    }
-    close();
+    // An order never saved has nothing to cancel.
+    dopoDomanda(DomandaElimina, TitoloElimina, [this] { return chiave_.numero != 0 ? annullaOrdine(db_, chiave_) : Status(); });
 }
 
 void ven02::impostaSoloLettura()
@@ -472,11 +380,10 @@ void ven02::aggiornaPulsanti()
     Command6->setEnabled(!soloLettura_);
 }
 
-void ven02::closeEvent(QCloseEvent *ev)
+void ven02::chiuso()
 {
-    QWidget::closeEvent(ev);
     // Whatever closed the editor, the user is back in the order list.
-    if (ev->isAccepted() && !registro().chiudeTutte() && registro().registrata(ListaOrdini))
+    if (registro().registrata(ListaOrdini))
         registro().mostra(ListaOrdini);
 }
 

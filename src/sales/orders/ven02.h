@@ -9,59 +9,31 @@
 // invoiced or cancelled opens read-only.  Whenever it closes, the order
 // list opens again.
 
-#include "core/campi.h"
 #include "core/registro.h"
-#include "data/database.h"
-#include "data/decimal.h"
-#include "documents/carta_parte.h"
-#include "documents/editore_righe.h"
-#include "sales/orders/controlli_cliente.h"
-#include "sales/orders/ordini.h"
-
-#include <QWidget>
+#include "documents/controlli_cliente.h"
+#include "documents/editore_cliente.h"
+#include "sales/orders/cliente_ordine.h"
 
 class QGroupBox;
-class QLineEdit;
-class QPushButton;
 
 namespace vesk {
 
-class ven02 : public documents::EditoreRighe, public Caricabile, public ApertaCon<sales::orders::AperturaOrdine> {
+class ven02 : public documents::EditoreCliente, public Caricabile, public ApertaCon<sales::orders::AperturaOrdine> {
     Q_OBJECT
     VESK_FINESTRA(ven02)
-protected:
-    // The customer, its site and its list.
-    documents::CartaParte parte_{this, db_};
-
 public:
     explicit ven02(QWidget *parent = nullptr);
 
     bool apri(const sales::orders::AperturaOrdine &apertura) override;
     bool carica() override;
 
-    // Header
-    QLineEdit *numerw = nullptr;        // "Numero": shows the order's number
-    QLineEdit *dataw = nullptr;         // "Data"
-    QLineEdit *&codcliw = parte_.codice;        // "Cliente"
-    QLineEdit *&descliw = parte_.nome;
-    QLineEdit *&codsedw = parte_.sede;          // "Sede "
-    QLineEdit *&desedew = parte_.nomeSede;
-    QLineEdit *&indsedw = parte_.indirizzo;
-    QLineEdit *&locsedw = parte_.citta;
-    QLineEdit *&telefonow = parte_.telefono;    // "Telefono Sede"
-    QLineEdit *&codlisw = parte_.listino;       // "Listino"
-    QLineEdit *&deslisw = parte_.nomeListino;
-    QLineEdit *codrepw = nullptr;       // "Reparto"
-    QLineEdit *desrepw = nullptr;
+    // Header, besides the customer editor's boxes
     QGroupBox *password = nullptr;      // "Inserire Password"
     QLineEdit *passw = nullptr;
     // The line's kind, besides the line editor's boxes
     QLineEdit *Statow = nullptr;
-    // The order's totals
+    // The order's totals, besides the customer editor's
     QLineEdit *totimpw = nullptr;       // "Importo"
-    QLineEdit *totscw = nullptr;        // "Sconto"
-    QLineEdit *impnew = nullptr;        // "Importo Netto"
-    QLineEdit *quantiw = nullptr;       // "Quantità"
     QLineEdit *totcolw = nullptr;       // "Colli"
     // Buttons
     QPushButton *Command1 = nullptr;    // "BOLLA"
@@ -99,7 +71,7 @@ public:
     void elimina();
 
 protected:
-    void closeEvent(QCloseEvent *ev) override;
+    void chiuso() override;
 
     documents::ChiaveDocumento chiaveRighe() const override;
     bool righeModificabili() override { return !soloLettura_; }
@@ -126,7 +98,7 @@ private:
     bool trattieni(const QDate &scadenza);
     void blocca(bool bloccato);
     void impostaSoloLettura();
-    void apriConversione(const QString &finestra, const QString &avviso, const QString &consegna);
+    void apriConversione(const QString &finestra, sales::orders::Conversione verso);
     void aggiornaPulsanti();
     Decimal colliRiga_;
 
@@ -134,7 +106,7 @@ private:
     sales::orders::ChiaveOrdine chiave_;
     qint64 cliente_ = 0;
     int sede_ = 0;
-    std::optional<sales::orders::DatiCliente> dati_;
+    std::optional<documents::DatiCliente> dati_;
     qint64 sbloccato_ = -1;             // the customer the lock password released
     bool sbloccatoAllApertura_ = false; // the opener had released the order's customer
     bool soloLettura_ = false;

@@ -7,7 +7,6 @@
 #include "core/formato.h"
 #include "core/griglia_righe.h"
 #include "core/messaggi.h"
-#include "core/righe_griglia.h"
 #include "documents/voce_riga.h"
 #include "sales/orders/orders.h"
 #include "sales/orders/righe_ordine.h"
@@ -21,18 +20,12 @@ using namespace vesk::sales::orders;
 
 void ven02::costruisciRighe(QBoxLayout *v)
 {
+    using documents::colonna;
     ImpostazioneGriglia g = grigliaRighe(tabellaMovimenti(),
-                                         {{QStringLiteral("bns"), {}, 300},
-                                          {QStringLiteral("articoli"), {}, 1600},
-                                          {QStringLiteral("eanrig"), {}, 1500},
-                                          {QStringLiteral("descrizione"), {}, 3800},
-                                          {QStringLiteral("quantita"), {}, 700},
-                                          {QStringLiteral("quaril"), {}, 900},
-                                          {QStringLiteral("prezzo"), {}, 800},
-                                          {QStringLiteral("colli"), {}, 600},
-                                          {QStringLiteral("sconto"), {}, 900},
-                                          {QStringLiteral("tipmov"), QStringLiteral("Tipo riga")},
-                                          {QStringLiteral("bflag1")}});
+                                         {colonna("bns", "", 300), colonna("articoli", "", 1600), colonna("eanrig", "", 1500),
+                                          colonna("descrizione", "", 3800), colonna("quantita", "", 700),
+                                          colonna("quaril", "", 900), colonna("prezzo", "", 800), colonna("colli", "", 600),
+                                          colonna("sconto", "", 900), colonna("tipmov", "Tipo riga"), colonna("bflag1")});
     // Only the packages and the kind are typed in the grid, each cell
     // written by the order's save, with the line's total.
     const QString colli = QStringLiteral("colli");
@@ -75,16 +68,7 @@ std::optional<documents::RigaEditata> ven02::leggiRiga()
 std::optional<documents::RigaMemorizzata> ven02::scriviRiga(const documents::RigaEditata &r)
 {
     RigaDaSalvare riga{chiave_, r.numero, r.articolo, r.quantita, r.prezzo, r.sconto, campiRiga(r)};
-    riga.campi += {{QStringLiteral("colli"), colliRiga_}, {QStringLiteral("bflag1"), Statow->text()}};
-    // An item line has no promotional price; one with no item named has
-    // no costs, colour or size either.
-    if (r.articolo)
-        riga.campi += {{QStringLiteral("przpro"), 0.0}};
-    if (r.articolo && !r.voce)
-        riga.campi += {{QStringLiteral("costof"), 0.0},
-                       {QStringLiteral("cosmp"), 0.0},
-                       {QStringLiteral("dsccolore"), QString()},
-                       {QStringLiteral("taglia"), QString()}};
+    riga.campi += campiRigaEditore(r.articolo, r.voce.has_value(), colliRiga_, Statow->text());
     auto scritta = sales::orders::salvaRiga(db_, riga);
     if (!scritta) {
         messaggio(scritta.error(), Icona::Errore);

@@ -20,8 +20,7 @@ namespace vesk::sales::orders {
 
 inline const QString MsgNessunProdotto =
     QString::fromUtf8("Attenzione !!!   Non è stato selezionato alcun prodotto.");
-inline const QString MsgNessunOrdineInGestione = QStringLiteral(
-    "ATTENZIONE !!!! Nessun ordine aperto: aprire prima l'ordine in Gestione Ordini Clienti ...");
+using documents::MsgNessunOrdineInGestione;
 inline const QString MsgOrdineNonSalvato = QString::fromUtf8(
     "ATTENZIONE !!!! L'ordine non è ancora stato salvato: confermare prima il cliente dell'ordine ...");
 

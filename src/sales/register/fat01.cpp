@@ -43,74 +43,54 @@ namespace {
 const QString EditorFatture = QStringLiteral("fat02");
 const QString StampaFatture = QStringLiteral("prt10");
 
-// The grid's ordinary width, for the columns that keep it.
-constexpr int LarghezzaNormale = 1000;
-
+// The invoices by number, with the mark of the electronic invoicing
+// first and the fields the sending reads hidden.
 documents::DefinizioneDocumenti elencoFatture()
 {
-    const QHash<QString, std::pair<int, Formato>> aspetto{
-        {QStringLiteral("sel"), {400, Formato::Testo}},
-        {QStringLiteral("dataor"), {1000, Formato::Data}},
-        {QStringLiteral("numero"), {800, Formato::Intero}},
-        {QStringLiteral("dsccliente"), {2800, Formato::Testo}},
-        {QStringLiteral("dscsede"), {2500, Formato::Testo}},
-        {QStringLiteral("totimp"), {LarghezzaNormale, Formato::Importo}},
-        {QStringLiteral("totiva"), {LarghezzaNormale, Formato::Importo}},
-        {QStringLiteral("totale"), {LarghezzaNormale, Formato::Importo}},
-        {QStringLiteral("anno"), {500, Formato::Intero}},
-        {QStringLiteral("codlis"), {500, Formato::Testo}},
-        {QStringLiteral("fl1ts"), {0, Formato::Testo}},
-        {QStringLiteral("gxml"), {0, Formato::Testo}},
-        {QStringLiteral("codtipdoc"), {0, Formato::Testo}},
-        {QStringLiteral("cliente"), {0, Formato::Intero}},
-        {QStringLiteral("ora"), {0, Formato::Testo}},
+    const QHash<QString, std::pair<int, Formato>> proprie{
+        {QStringLiteral("sel"), {400, Formato::Testo}},     {QStringLiteral("dsccliente"), {2800, Formato::Testo}},
+        {QStringLiteral("totimp"), {1000, Formato::Importo}}, {QStringLiteral("totiva"), {1000, Formato::Importo}},
+        {QStringLiteral("totale"), {1000, Formato::Importo}}, {QStringLiteral("anno"), {500, Formato::Intero}},
+        {QStringLiteral("codlis"), {500, Formato::Testo}},   {QStringLiteral("fl1ts"), {0, Formato::Testo}},
+        {QStringLiteral("gxml"), {0, Formato::Testo}},       {QStringLiteral("codtipdoc"), {0, Formato::Testo}},
+        {QStringLiteral("cliente"), {0, Formato::Intero}},   {QStringLiteral("ora"), {0, Formato::Testo}},
         {QStringLiteral("trxae"), {600, Formato::Testo}}};
-    documents::DefinizioneDocumenti d;
-    d.elenco.tabella = TabellaRegistro;
-    for (const documents::CampoDocumenti &c : campiRegistroFatture()) {
-        const auto [twip, formato] = aspetto.value(c.campo, {LarghezzaNormale, Formato::Testo});
-        d.elenco.colonne << ColonnaElenco{c.campo, c.intestazione, twip, formato};
-    }
-    d.elenco.ordine = OrdineRegistro;
-    d.elenco.chiave = OrdineRegistro;
-    d.elenco.griglia = QStringLiteral("flex1");
-    d.elenco.margine = 250;
-    d.disposizione = sales::invoicing::disposizioneFatture();
+    documents::DefinizioneDocumenti d = documents::elencoDocumenti(
+        sales::invoicing::disposizioneFatture(), documents::colonneDaCampi(campiRegistroFatture(), proprie), OrdineRegistro);
     d.conTipo = true;
     d.somme = campiTotaliRegistro();
     return d;
 }
 
 // The cells of a document in the printed list: number, date, customer and
-// site cut or padded to 30 and 25 characters, the three amounts, type.
-// Numbers print as they stand, a blank where a minus would go.
-QStringList celleStampaFatture(const data::Row &r)
+// site, the three amounts, type.  Numbers print as they stand, a blank
+// where a minus would go.
+documents::CelleDocumento celleFattura()
 {
-    const auto valore = [&r](const char *campo) {
-        const QString c = QString::fromLatin1(campo);
-        return r.has(c) ? r.value(c) : QVariant();
-    };
-    const auto testo = [&r](const char *campo) {
-        const QString c = QString::fromLatin1(campo);
-        return r.has(c) ? r.text(c) : QString();
-    };
-    return {testoStampa(valore("numero"), true),
-            dataBreve(testo("dataor")),
-            testo("dsccliente").leftJustified(30, QLatin1Char(' '), true),
-            testo("dscsede").leftJustified(25, QLatin1Char(' '), true),
-            testoStampa(valore("totimp"), true),
-            testoStampa(valore("totiva"), true),
-            testoStampa(valore("totale"), true),
-            testo("tipodoc")};
+    documents::CelleDocumento c;
+    c.numero = [](const QVariant &v) { return testoStampa(v, true); };
+    return c;
 }
 
 } // namespace
 
-fat01::fat01(QWidget *parent) : documents::FinestraDocumenti(elencoFatture(), {}, parent)
+fat01::fat01(QWidget *parent)
+    : documents::ElencoConPulsanti(
+          elencoFatture(), {.editore = EditorFatture, .stampa = StampaFatture, .conStampa = true, .conTotali = true},
+          parent)
 {
     setWindowTitle(QStringLiteral("Gestione Fatture"));
-    flex1 = griglia();
-    costruisciPulsanti();
+    std::tie(Label2, tivaw) = voceTotale(u"Label2", QStringLiteral(" Iva"), u"tivaw", 1800);
+    std::tie(Label3, timpw) = voceTotale(u"Label3", QStringLiteral(" Imponibile"), u"timpw", 1800);
+    std::tie(Label4, totaw) = voceTotale(u"Label4", QStringLiteral(" Totale"), u"totaw", 1800);
+    Command13 = kit::pulsante(this, u"Command13", QStringLiteral("Crea File XML e Invia"));
+    connect(Command13, &QPushButton::clicked, this, &fat01::mostraPannello);
+    for (QPushButton *b : {Command4, Command1, Command2, Command5})
+        pulsanti()->addWidget(b);
+    pulsanti()->addLayout(documents::righeTotali({{Label2, tivaw}, {Label3, timpw}, {Label4, totaw}}));
+    pulsanti()->addWidget(Command13);
+    pulsanti()->addStretch();
+    pulsanti()->addWidget(Command3);
     costruisciPannello();
     ordineTab({Command4, Command1, Command2, Command5, Command13, Command3});
     connect(flex1, &QTableView::clicked, this, &fat01::cellaCliccata);
@@ -119,44 +99,6 @@ fat01::fat01(QWidget *parent) : documents::FinestraDocumenti(elencoFatture(), {}
     // A click on the headings chooses no document.
     connect(flex1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [] { messaggio(documents::MsgScegliDocumento, Icona::Nessuna); });
-}
-
-void fat01::costruisciPulsanti()
-{
-    Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Gestione "));
-    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Stampa"));
-    Command2 = kit::pulsante(this, u"Command2", QStringLiteral("Stampa Elenco"));
-    Command5 = kit::pulsante(this, u"Command5", QStringLiteral("Calcola Totali"));
-    Label2 = kit::etichetta(this, u"Label2", QStringLiteral(" Iva"));
-    tivaw = kit::casella(this, u"tivaw");
-    Label3 = kit::etichetta(this, u"Label3", QStringLiteral(" Imponibile"));
-    timpw = kit::casella(this, u"timpw");
-    Label4 = kit::etichetta(this, u"Label4", QStringLiteral(" Totale"));
-    totaw = kit::casella(this, u"totaw");
-    Command13 = kit::pulsante(this, u"Command13", QStringLiteral("Crea File XML e Invia"));
-    Command3 = kit::pulsante(this, u"Command3", QStringLiteral("Uscita"));
-    auto *totali = new QGridLayout;
-    int riga = 0;
-    for (auto [etichetta, casella] : {std::pair{Label2, tivaw}, std::pair{Label3, timpw}, std::pair{Label4, totaw}}) {
-        casella->setReadOnly(true);
-        casella->setAlignment(Qt::AlignRight);
-        casella->setMaximumWidth(kit::twip(1800));
-        totali->addWidget(etichetta, riga, 0);
-        totali->addWidget(casella, riga, 1);
-        ++riga;
-    }
-    for (QPushButton *b : {Command4, Command1, Command2, Command5})
-        pulsanti()->addWidget(b);
-    pulsanti()->addLayout(totali);
-    pulsanti()->addWidget(Command13);
-    pulsanti()->addStretch();
-    pulsanti()->addWidget(Command3);
-    connect(Command4, &QPushButton::clicked, this, &fat01::gestione);
-    connect(Command1, &QPushButton::clicked, this, &fat01::stampaFattura);
-    connect(Command2, &QPushButton::clicked, this, &fat01::stampa);
-    connect(Command5, &QPushButton::clicked, this, &fat01::caltot);
-    connect(Command13, &QPushButton::clicked, this, &fat01::mostraPannello);
-    connect(Command3, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void fat01::costruisciPannello()
@@ -249,44 +191,13 @@ void fat01::costruisciPannello()
 
 bool fat01::carica()
 {
-    mostraTotali(false);
     Frame7->hide();
     flex1->show();
-    // Without the editor or the print window there is nothing to open.
-    Command4->setEnabled(registro().registrata(EditorFatture));
-    Command1->setEnabled(registro().registrata(StampaFatture));
-    return documents::FinestraDocumenti::carica();
-}
-
-void fat01::mostraTotali(bool si)
-{
-    totaliMostrati_ = si;
-    for (QWidget *w : {static_cast<QWidget *>(Label2), static_cast<QWidget *>(tivaw), static_cast<QWidget *>(Label3),
-                       static_cast<QWidget *>(timpw), static_cast<QWidget *>(Label4), static_cast<QWidget *>(totaw)})
-        w->setVisible(si);
+    return documents::ElencoConPulsanti::carica();
 }
 
 // An empty list leaves the boxes as they were (empty the first time).
-void fat01::caltot()
-{
-    auto s = somme();
-    if (!s) {
-        messaggio(s.error(), Icona::Errore);
-        return;
-    }
-    if (s->documenti > 0) {
-        timpw->setText(formatta(s->somme.value(0), MascheraImponibileRegistro));
-        tivaw->setText(formatta(s->somme.value(1), MascheraImponibileRegistro));
-        totaw->setText(formatta(s->somme.value(2), MascheraTotaleRegistro));
-    }
-    mostraTotali(true);
-}
-
-void fat01::dopoLettura()
-{
-    if (totaliMostrati_)
-        caltot();
-}
+void fat01::scriviTotali(const documents::SommeDocumenti &s) { scriviImporti(s, timpw, tivaw, totaw); }
 
 void fat01::cellaCliccata(const QModelIndex &indice)
 {
@@ -329,42 +240,28 @@ ImpostazioneElenco fat01::impostazioneStampa(const QList<data::Row> &righe) cons
         iva += r.decimal(QStringLiteral("totiva"));
         totale += r.decimal(QStringLiteral("totale"));
     }
-    ImpostazioneElenco e;
-    e.titolo = QStringLiteral(" ELENCO FATTURE ");
-    e.colonne = {{2, 40, QStringLiteral("Numero")},      {40, 80, QStringLiteral(" Data ")},
-                 {80, 190, QStringLiteral(" Cliente  ")}, {190, 290, QStringLiteral("  Sede   ")},
-                 {290, 330, QStringLiteral(" Imponibile")}, {330, 370, QStringLiteral("  Iva  ")},
-                 {370, 410, QStringLiteral(" Totale ")},  {410, 445, QStringLiteral("  Tipo ")}};
-    e.righePerPagina = 50;
-    e.riquadri = TestataRiquadri{contesto().descrizione_societa, selezione().dal, selezione().al, true};
-    e.altezzaIntestazioni = 15;
-    e.altezzaRiga = 10;
-    e.totali = {{2, 70, {{4, QStringLiteral(" Totali ")}}},
-                {70, 140},
-                {140, 240,
-                 {{142, QStringLiteral("Imponibile =")}, {190, formatta(imponibile, MascheraImponibileRegistro)}}},
-                {240, 340, {{242, QStringLiteral(" Iva  =")}, {290, formatta(iva, MascheraImponibileRegistro)}}},
-                {340, 445, {{342, QStringLiteral("Totale =")}, {390, formatta(totale, MascheraTotaleRegistro)}}}};
-    return e;
+    return documents::impostazioneDocumenti(
+        QStringLiteral(" ELENCO FATTURE "), documents::colonneImporti(QStringLiteral(" Cliente  ")),
+        TestataRiquadri{contesto().descrizione_societa, selezione().dal, selezione().al, true},
+        documents::totaliImporti(formatta(imponibile, MascheraImponibileRegistro),
+                                 formatta(iva, MascheraImponibileRegistro), formatta(totale, MascheraTotaleRegistro)));
 }
 
 void fat01::stampa()
 {
     const QList<data::Row> righe = righeMostrate();
-    stampaRighe(impostazioneStampa(righe), celleStampaFatture, QStringLiteral("ELENCO FATTURE"));
+    const documents::CelleDocumento celle = celleFattura();
+    stampaRighe(impostazioneStampa(righe), [&celle](const data::Row &r) { return documents::celleDocumento(r, celle); },
+                QStringLiteral("ELENCO FATTURE"));
 }
 
-void fat01::stampaFattura()
+void fat01::stampaDocumento()
 {
     if (!Command1->isEnabled())
         return;
-    const auto d = documentoScelto();
-    if (!d) {
-        messaggio(documents::MsgScegliDocumento, Icona::Nessuna);
-        return;
-    }
-    registro().mostraCon(StampaFatture, this,
-                         sales::invoicing::AperturaStampaFatture{d->numero, d->numero, d->anno, d->numero});
+    if (const auto d = documentoDi(rigaCorrente(), documents::MsgScegliDocumento))
+        registro().mostraCon(StampaFatture, this,
+                             sales::invoicing::AperturaStampaFatture{d->numero, d->numero, d->anno, d->numero});
 }
 
 // "Uscita" is the window's cancel button: Esc anywhere does what it does

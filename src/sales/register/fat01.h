@@ -7,7 +7,7 @@
 // shown and "Stampa Elenco" prints them; "Crea File XML e Invia" shows the
 // panel of the electronic invoices over the grid.
 
-#include "documents/finestra_documenti.h"
+#include "documents/elenco_con_totali.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -25,7 +25,7 @@ class PostaRegistro;
 struct FatturaInvio;
 }
 
-class fat01 : public documents::FinestraDocumenti {
+class fat01 : public documents::ElencoConPulsanti {
     Q_OBJECT
     VESK_FINESTRA(fat01)
 public:
@@ -33,11 +33,6 @@ public:
 
     bool carica() override;
 
-    QTableView *flex1 = nullptr;
-    QPushButton *Command4 = nullptr;    // "Gestione "
-    QPushButton *Command1 = nullptr;    // "Stampa"
-    QPushButton *Command2 = nullptr;    // "Stampa Elenco"
-    QPushButton *Command5 = nullptr;    // "Calcola Totali"
     QLabel *Label2 = nullptr;           // " Iva"
     QLineEdit *tivaw = nullptr;
     QLabel *Label3 = nullptr;           // " Imponibile"
@@ -45,7 +40,6 @@ public:
     QLabel *Label4 = nullptr;           // " Totale"
     QLineEdit *totaw = nullptr;
     QPushButton *Command13 = nullptr;   // "Crea File XML e Invia"
-    QPushButton *Command3 = nullptr;    // "Uscita"
 
     // The panel "Crea file XML", in the grid's place when shown.
     QGroupBox *Frame7 = nullptr;
@@ -69,13 +63,11 @@ public:
     QPushButton *Command7 = nullptr;    // "Uscita" of the panel
 
     // Command4: the current document in the editor.
-    void gestione();
+    void gestione() override;
     // Command1: the current document in the invoice print window.
-    void stampaFattura();
-    // Command5: the sums of the rows shown, in the three total boxes.
-    void caltot();
+    void stampaDocumento() override;
     // Command2: the list on the default printer, with its totals.
-    void stampa();
+    void stampa() override;
     // Command13: the panel with its starting values.
     void mostraPannello();
     // One more line of the status box, after the current time.
@@ -101,21 +93,18 @@ public:
 protected:
     // Enter or a double click on a row: the document in the editor.
     void rigaConfermata(const data::Row &riga) override;
-    // A list read again while its totals are shown shows them anew.
-    void dopoLettura() override;
+    // Command5: the sums of the rows shown, in the three total boxes; an
+    // empty list leaves them as they were.
+    void scriviTotali(const documents::SommeDocumenti &s) override;
     bool eventFilter(QObject *obj, QEvent *ev) override;
     void keyPressEvent(QKeyEvent *ev) override;
 
 private:
     void restaNelloSchermo();
-    void costruisciPulsanti();
     void costruisciPannello();
-    void mostraTotali(bool si);
     void cellaCliccata(const QModelIndex &indice);
     void cambiaSel(const data::Row &riga);
     void apriEditor(const data::Row *riga, bool conData);
-
-    bool totaliMostrati_ = false;
 };
 
 } // namespace vesk

@@ -58,7 +58,7 @@ fat03a::fat03a(QWidget *parent) : QWidget(parent), selezione(formaSblocco())
 
     // Enter in "Al Numero" goes on to "Gestione".
     campi_.allaFine(Command1);
-    campi_.ordineTab(nullptr, {Command1, Command3});
+    campi_.ordineTab(nullptr, kit::nellOrdine(pulsanti));
     OpzioniTasti tasti;
     for (QWidget *w : selezione.coloriPropri())
         tasti.coloriPropri.append(w);

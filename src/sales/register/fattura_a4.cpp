@@ -212,7 +212,7 @@ StampaDichiarata<FatturaA4, RigaStampa> dichiaraFatturaA4(bool pdf)
     cornice.disegno = [](Stampa &s, const FatturaA4 &, int) { delivery::condizioniVenditaA4(s); };
     BloccoDichiarato<FatturaA4> parti;
     parti.disegno = [](Stampa &s, const FatturaA4 &d, int pagina) {
-        delivery::intestazioneDittaA4(s, d.ditta);
+        documents::intestazioneDitta(s, d.ditta);
         partiFa4(s, d.fattura);
         valoriTestataFa4(s, d.fattura, d.ditta, pagina);
         consegnaFa4(s);

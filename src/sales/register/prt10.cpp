@@ -115,7 +115,7 @@ prt10::prt10(QWidget *parent) : FinestraStampa(parent, Forma{QStringLiteral("Con
     layout->addLayout(alto);
     layout->addWidget(destinatari);
     layout->addLayout(pulsanti);
-    ordineTab({cortesia, Command2, Command1, Command3, Command4, Command6});
+    ordineTab(QList<QWidget *>{cortesia} + kit::nellOrdine(pulsanti));
     installaTasti(this);
     attendiStampante({Command1, Command2});
 

@@ -1,4 +1,4 @@
-// The purchase selection dialogs ord03, ord14 and fat05, driven as a user
+// The purchase selection dialogs ord03 and ord14, driven as a user
 // drives them: each opens on the working year with its type and the last
 // number of the type's series, its supplier boxes, its status options or
 // none; "Gestione" hands the list the selection (each status, each
@@ -8,101 +8,15 @@
 // refused on its box with nothing opened; windows not yet part of the
 // program leave their buttons disabled; the session's year never moves.
 
-#include "tables/finestre_prova.h"
+#include "purchases/orders/selezione_acquisti_prova.h"
 
-#include "core/elenco.h"
-#include "documents/selezione.h"
-#include "purchases/orders/apertura_ordini.h"
-#include "purchases/orders/fat05.h"
 #include "purchases/orders/ord03.h"
-#include "purchases/orders/ord05.h"
 #include "purchases/orders/ord14.h"
-#include "sales/invoicing/contesto_fatture.h"
-
-#include <QComboBox>
-#include <QPushButton>
-#include <QRadioButton>
 
 using namespace vesk;
-using namespace vesk::prove_tabelle;
-using namespace vesk::purchases::orders;
+using namespace vesk::prove_acquisti;
 
 namespace {
-
-QString sa(const char *t) { return QString::fromUtf8(t); }
-
-using ElencoProva = FinestraRicevente<documents::SelezioneDocumenti>;
-using EditorOrdiniProva = FinestraRicevente<AperturaOrdineFornitore>;
-using EditorResiProva = FinestraRicevente<sales::invoicing::AperturaDocumento>;
-
-class SelezioneAcquistiFinestre : public FinestreTabelle {
-protected:
-    void SetUp() override
-    {
-        FinestreTabelle::SetUp();
-        Contesto &c = contesto();
-        c.codice_societa = 1;
-        c.descrizione_societa = sa("ALFA SRL");
-        c.anno_lavoro = 2025;
-        // The order list is the program's; the others' lists are stand-ins.
-        registro().registra(ord05::nome, [] { return new ElencoProva; });
-        ElencoProva::ricevuta.reset();
-        EditorOrdiniProva::ricevuta.reset();
-        EditorResiProva::ricevuta.reset();
-        ASSERT_TRUE(db.exec(sa("DELETE FROM numeri")).ok());
-        for (auto [societa, tipo, anno, ultimo] : {std::tuple{1, "OF", 2025, 41}, std::tuple{1, "RE", 2025, 8},
-                                                   std::tuple{1, "BA", 2025, 3}, std::tuple{2, "OF", 2025, 99},
-                                                   std::tuple{1, "OF", 2024, 30}})
-            inserisci(sa("numeri"), {{sa("codutente"), societa}, {sa("tipo"), sa(tipo)}, {sa("anno"), anno},
-                                     {sa("ultnum"), ultimo}});
-        inserisci(sa("fornitori"), {{sa("codfornitore"), 44}, {sa("dscfornitore"), sa("FORNITORE SPA")},
-                                    {sa("indirizzo"), sa("VIA ROMA 1")}, {sa("cap"), sa("00100")},
-                                    {sa("citta"), sa("ROMA")}});
-        inserisci(sa("fornitori"), {{sa("codfornitore"), 45}, {sa("dscfornitore"), sa("ZETA SRL")},
-                                    {sa("indirizzo"), sa("CORSO ITALIA 9")}, {sa("cap"), sa("20100")},
-                                    {sa("citta"), sa("MILANO")}});
-    }
-
-    template <class T>
-    static T *dialogo()
-    {
-        auto *w = apri<T>(T::nome);
-        if (w) {
-            w->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-        }
-        return w;
-    }
-
-    static std::optional<documents::SelezioneDocumenti> gestione(SelezioneAcquisti *w)
-    {
-        ElencoProva::ricevuta.reset();
-        clic(w->Command1);
-        return ElencoProva::ricevuta;
-    }
-
-    static documents::SelezioneDocumenti attesa(const char *tipo, const char *stato,
-                                                const std::function<void(documents::SelezioneDocumenti &)> &cambia = {})
-    {
-        documents::SelezioneDocumenti s;
-        s.lato = documents::Lato::Acquisto;
-        s.societa = 1;
-        s.anno = 2025;
-        s.tipo = sa(tipo);
-        s.stato = sa(stato);
-        if (cambia)
-            cambia(s);
-        return s;
-    }
-
-    static void invio(QWidget *box) { QTest::keyClick(box, Qt::Key_Return); }
-
-    static void clicOpzione(QRadioButton *opzione)
-    {
-        ASSERT_TRUE(opzione->isVisible());
-        QTest::mouseClick(opzione, Qt::LeftButton, {}, QPoint(6, opzione->height() / 2));
-    }
-};
 
 TEST_F(SelezioneAcquistiFinestre, Ord03OpensOnTheWorkingYearWithTheOrdersTypeAndItsLastNumber)
 {
@@ -360,16 +274,6 @@ TEST_F(SelezioneAcquistiFinestre, TheEnterChainOfEachDialog)
     EXPECT_EQ(QApplication::focusWidget(), sb.descliw);
     registro().chiudi(ord14::nome);
     eliminaChiuse();
-
-    // fat05: the code goes on to the name.
-    fat05 *f = dialogo<fat05>();
-    ASSERT_TRUE(f);
-    ModuloSelezioneDocumenti &sf = f->selezione;
-    scrivi(sf.codcliw, sa("45"));
-    sf.codcliw->setFocus();
-    invio(sf.codcliw);
-    EXPECT_EQ(sf.descliw->text(), sa("ZETA SRL"));
-    EXPECT_EQ(QApplication::focusWidget(), sf.descliw);
 }
 
 TEST_F(SelezioneAcquistiFinestre, ThePickersChoiceFillsThisDialogOnly)
@@ -435,49 +339,10 @@ TEST_F(SelezioneAcquistiFinestre, Ord14SelectsTheSuppliersDeliveryNotesWithNoTyp
     EXPECT_TRUE(eAperta(sa("ord15")));
 }
 
-TEST_F(SelezioneAcquistiFinestre, Fat05SelectsTheReturnsAndStartsANewOneInItsEditor)
-{
-    fat05 *w = dialogo<fat05>();
-    ASSERT_TRUE(w);
-    ModuloSelezioneDocumenti &s = w->selezione;
-    EXPECT_EQ(w->windowTitle(),
-              sa("Gestione Resi a Fornitori   1  ") + sa("ALFA SRL").leftJustified(30) + sa("  2025"));
-    EXPECT_EQ(s.DBCombo1->currentText(), sa("DDT RESO A FORNITORE"));
-    EXPECT_EQ(s.ultimow->text(), sa("8"));
-    EXPECT_FALSE(w->findChild<QRadioButton *>());
-    // The list and the editor are part of the program; without the editor
-    // "Nuovo" waits.
-    EXPECT_TRUE(w->Command1->isEnabled());
-    EXPECT_TRUE(w->Command2->isEnabled());
-    registro().togli(sa("fat07"));
-    ASSERT_TRUE(w->carica());
-    EXPECT_FALSE(w->Command2->isEnabled());
-    registro().chiudi(fat05::nome);
-    eliminaChiuse();
-
-    registro().registra(sa("fat06"), [] { return new ElencoProva; });
-    registro().registra(sa("fat07"), [] { return new EditorResiProva; });
-    w = dialogo<fat05>();
-    ASSERT_TRUE(w);
-    scrivi(w->selezione.codcliw, sa("44"));
-    const auto r = gestione(w);
-    ASSERT_TRUE(r);
-    EXPECT_EQ(*r, attesa("DDTRESFOR", "", [](documents::SelezioneDocumenti &x) { x.cliente = 44; }));
-    EXPECT_TRUE(eAperta(sa("fat06")));
-
-    // "Nuovo": number 0, the editor numbers the document itself.
-    scrivi(w->selezione.Annow, sa("2026"));
-    clic(w->Command2);
-    ASSERT_TRUE(EditorResiProva::ricevuta);
-    EXPECT_EQ(EditorResiProva::ricevuta->chiave, (documents::ChiaveDocumento{1, 2026, 0}));
-    EXPECT_EQ(EditorResiProva::ricevuta->tipo.trimmed(), sa("DDTRESFOR"));
-    EXPECT_EQ(contesto().anno_lavoro, 2025);
-}
-
 TEST_F(SelezioneAcquistiFinestre, WithNoCompanyNoDialogOpens)
 {
     contesto().codice_societa = 0;
-    for (const QString &nome : {ord03::nome, ord14::nome, fat05::nome}) {
+    for (const QString &nome : {ord03::nome, ord14::nome}) {
         SCOPED_TRACE(nome.toStdString());
         test::attendi(sa("ATTENZIONE !!!. Società non selezionata"));
         EXPECT_FALSE(registro().mostra(nome));

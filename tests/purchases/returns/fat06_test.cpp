@@ -10,7 +10,7 @@
 #include "core/kit.h"
 #include "core/stampanti.h"
 #include "documents/elenco_documenti.h"
-#include "purchases/orders/fat05.h"
+#include "purchases/returns/fat05.h"
 #include "purchases/returns/fat06.h"
 #include "sales/invoicing/contesto_fatture.h"
 

@@ -656,7 +656,7 @@ TEST_F(EditorBolleProva, ThePickersHandTheirChoiceBackIntoThisEditorOnly)
 
     // F3 in the site box with no customer.
     scrivi(w->codcliw, b4("0"));
-    test::attendi(orders::MsgNessunCliente);
+    test::attendi(documents::MsgNessunCliente);
     w->codsedw->setFocus();
     QTest::keyClick(w->codsedw, Qt::Key_F3);
     EXPECT_TRUE(test::mancanti().isEmpty());

@@ -5,7 +5,7 @@
 #include "documents/documenti_prova.h"
 #include "sales/delivery/bolla_da_ordine.h"
 #include "sales/delivery/bolle.h"
-#include "sales/orders/controlli_cliente.h"
+#include "documents/controlli_cliente.h"
 
 using namespace vesk;
 using namespace vesk::sales::delivery;
@@ -218,7 +218,7 @@ TEST_F(BollaDaOrdine, RefusalsLeaveNothingWritten)
         {"ordine mancante", [](CreazioneBolla &c) { c.ordine.numero = 99; }, {}, MsgOrdineNonPresente},
         {"ordine bollettato", [](CreazioneBolla &c) { c.ordine.numero = 6; }, {}, MsgOrdineChiuso},
         {"ordine annullato", [](CreazioneBolla &c) { c.ordine.numero = 7; }, {}, MsgOrdineChiuso},
-        {"cliente sospeso", [](CreazioneBolla &c) { c.ordine.numero = 8; }, {}, orders::MsgClienteSospeso},
+        {"cliente sospeso", [](CreazioneBolla &c) { c.ordine.numero = 8; }, {}, documents::MsgClienteSospeso},
         {"cliente in ritardo", [](CreazioneBolla &c) { c.ordine.numero = 9; }, {},
          clienteTrattenuto(QDate(2026, 2, 1))},
         {"senza cliente", [](CreazioneBolla &c) { c.ordine.numero = 10; }, {}, orders::MsgClienteZero},

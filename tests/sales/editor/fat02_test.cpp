@@ -21,7 +21,7 @@
 #include "sales/invoicing/age03.h"
 #include "sales/invoicing/contesto_fatture.h"
 #include "sales/invoicing/fatture_vendita.h"
-#include "sales/orders/controlli_cliente.h"
+#include "documents/controlli_cliente.h"
 
 #include <QPushButton>
 

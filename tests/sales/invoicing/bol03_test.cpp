@@ -14,7 +14,7 @@
 #include "sales/invoicing/bol07.h"
 #include "sales/invoicing/controllo_bolle.h"
 #include "sales/invoicing/contesto_fatture.h"
-#include "sales/orders/controlli_cliente.h"
+#include "documents/controlli_cliente.h"
 #include "sales/orders/ordini.h"
 
 #include <QComboBox>
@@ -156,7 +156,7 @@ TEST_F(FatturazioneDifferitaProva, TheCustomerAndSiteLookupsAndTheirRefusals)
     EXPECT_EQ(w->sede(), 0);
     test::attendi(MsgSelezionareCliente, Risposta::Ok);
     invio(w->codsedw);
-    test::attendi(sales::orders::MsgNessunCliente);
+    test::attendi(documents::MsgNessunCliente);
     w->codsedw->setFocus();
     QTest::keyClick(w->codsedw, Qt::Key_F3);
     EXPECT_FALSE(eAperta(b3("sed03")));

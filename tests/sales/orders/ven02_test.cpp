@@ -163,7 +163,7 @@ TEST_F(EditorOrdini, TheHeaderChecksRefuseInTheirOrderWithTheirFocusAndStoreNoth
         {"14/12/2026", "8", MsgSenzaPartitaIva, "codcliw"},
         {"14/12/2026", "404", MsgClienteInesistente, "codcliw"},
         {"14/12/2026", "-7", MsgClienteInesistente, "codcliw"},
-        {"14/12/2026", "9", MsgClienteSospeso, nullptr},
+        {"14/12/2026", "9", documents::MsgClienteSospeso, nullptr},
     };
     for (const Caso &c : casi) {
         ven02 *w = editor();
@@ -194,7 +194,7 @@ TEST_F(EditorOrdini, ASuspendedCustomerIsRefusedOnEverySavePathAndBeforeAConvers
     ven02 *w = editor(1);
     ASSERT_TRUE(w);
     for (QLineEdit *box : {w->dataw, w->codcliw, w->descliw, w->codsedw}) {
-        test::attendi(MsgClienteSospeso);
+        test::attendi(documents::MsgClienteSospeso);
         invio(box);
         EXPECT_TRUE(test::mancanti().isEmpty()) << box->objectName().toStdString();
     }
@@ -204,7 +204,7 @@ TEST_F(EditorOrdini, ASuspendedCustomerIsRefusedOnEverySavePathAndBeforeAConvers
     eliminaChiuse();
     w = editor(1);
     ASSERT_TRUE(w->Command1->isEnabled());
-    test::attendi(MsgClienteSospeso);
+    test::attendi(documents::MsgClienteSospeso);
     clic(w->Command1);
     EXPECT_FALSE(ConversioneProva::ricevuta.has_value());
     EXPECT_TRUE(test::mancanti().isEmpty());
@@ -212,7 +212,7 @@ TEST_F(EditorOrdini, ASuspendedCustomerIsRefusedOnEverySavePathAndBeforeAConvers
 
 TEST_F(EditorOrdini, AnOverdueCustomerIsHeldUntilTheLockPasswordReleasesIt)
 {
-    const QString domanda = domandaScaduto(QDate::currentDate().addDays(-1));
+    const QString domanda = documents::domandaScaduto(QDate::currentDate().addDays(-1));
     // No: the editor closes and the order list opens.
     {
         ven02 *w = editor();
@@ -223,7 +223,7 @@ TEST_F(EditorOrdini, AnOverdueCustomerIsHeldUntilTheLockPasswordReleasesIt)
         EXPECT_FALSE(eAperta(ven02::nome));
         EXPECT_TRUE(eAperta(sv("ven03")));
         const Messaggio &m = test::ricevuti().last();
-        EXPECT_EQ(m.titolo, TitoloAbilitazione);
+        EXPECT_EQ(m.titolo, documents::TitoloAbilitazione);
         EXPECT_EQ(m.predefinita, std::optional<Risposta>(Risposta::No));
         EXPECT_EQ(righe(sv("testa")), 0);
     }
@@ -326,7 +326,7 @@ TEST_F(EditorOrdini, ThePickersHandTheirChoiceBackIntoThisEditorOnly)
 
     // F3 in the site box with no customer.
     scrivi(w->codcliw, sv("0"));
-    test::attendi(MsgNessunCliente);
+    test::attendi(documents::MsgNessunCliente);
     w->codsedw->setFocus();
     QTest::keyClick(w->codsedw, Qt::Key_F3);
     EXPECT_FALSE(eAperta(sv("sed03")));

@@ -1,4 +1,4 @@
-#include "purchases/orders/fat05.h"
+#include "purchases/returns/fat05.h"
 
 #include "core/contesto.h"
 #include "purchases/orders/apertura_ordini.h"

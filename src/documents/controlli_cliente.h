@@ -12,11 +12,10 @@
 #include <QDate>
 #include <optional>
 
-namespace vesk::sales::orders {
+namespace vesk::documents {
 
 inline const QString MsgClienteSospeso = QStringLiteral("ATTENZIONE !!!. Cliente sospeso ....");
 inline const QString TitoloAbilitazione = QStringLiteral("Abilitazione Cliente");
-using documents::MsgNessunCliente;
 
 // The customer's states of `stato`.
 inline const QString ClienteAttivo = QStringLiteral("A");
@@ -24,7 +23,7 @@ inline const QString ClienteSospeso = QStringLiteral("S");
 inline const QString ClienteChiuso = QStringLiteral("C");
 
 // The customer's data as a sales document takes them.
-using DatiCliente = documents::DatiParte;
+using DatiCliente = DatiParte;
 
 // The customer `codice` as a document of company `societa` takes it.
 Result<std::optional<DatiCliente>> caricaCliente(const data::Database &db, int societa, qint64 codice);
@@ -63,4 +62,4 @@ QString domandaScaduto(const QDate &scadenza);
 // (the one hashed setting the customer card's state lock uses too).
 bool passwordSblocco(const QString &digitata);
 
-} // namespace vesk::sales::orders
+} // namespace vesk::documents

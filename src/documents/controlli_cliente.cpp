@@ -1,16 +1,16 @@
-#include "sales/orders/controlli_cliente.h"
+#include "documents/controlli_cliente.h"
 
 #include "core/formato.h"
 #include "core/password.h"
 #include "customers/scheda_cliente.h"
 
-namespace vesk::sales::orders {
+namespace vesk::documents {
 
 using namespace vesk::data;
 
 Result<std::optional<DatiCliente>> caricaCliente(const Database &db, int societa, qint64 codice)
 {
-    return documents::caricaParte(db, documents::Lato::Vendita, societa, codice);
+    return caricaParte(db, Lato::Vendita, societa, codice);
 }
 
 Result<std::optional<QDate>> primaScadenzaAperta(const Database &db, int societa, qint64 cliente)
@@ -65,4 +65,4 @@ bool passwordSblocco(const QString &digitata)
     return verificaPassword(digitata.trimmed(), customers::hashPasswordStato());
 }
 
-} // namespace vesk::sales::orders
+} // namespace vesk::documents
