@@ -165,14 +165,11 @@ ElencoConPulsanti::ElencoConPulsanti(DefinizioneDocumenti definizione, PulsantiD
 
 void ElencoConPulsanti::pulsantiADestra()
 {
-    QList<QWidget *> ordine;
+    pulsanti()->addStretch();
     for (QPushButton *b : {Command1, Command4, Command3})
         if (b)
-            ordine << b;
-    pulsanti()->addStretch();
-    for (QWidget *b : std::as_const(ordine))
-        pulsanti()->addWidget(b);
-    ordineTab(ordine);
+            pulsanti()->addWidget(b);
+    ordineTab(kit::nellOrdine(pulsanti()));
 }
 
 ElencoConPulsanti::VoceTotale ElencoConPulsanti::voceTotale(QStringView nomeEtichetta, const QString &testo,
@@ -285,7 +282,7 @@ ElencoConTotali::ElencoConTotali(DefinizioneDocumenti definizione, PulsantiDocum
         pulsanti()->addWidget(b, 0, Qt::AlignBottom);
     pulsanti()->addStretch();
     pulsanti()->addLayout(righeTotali({{Label1, tivaw}, {Label2, timpw}, {Label3, totaw}}));
-    ordineTab({Command4, Command1, Command2, Command5, Command3});
+    ordineTab(kit::nellOrdine(pulsanti()));
 }
 
 bool ElencoConTotali::carica()

@@ -53,7 +53,7 @@ Result<InventarioLetto> inventarioAperto(const data::Database &db, const documen
         return l;
     const data::Row &t = **letta;
     l.data = leggiData(dataBreve(t.text(QStringLiteral("dataor")))).value_or(oggi);
-    l.regis = rtrim(t.text(CampoRegistrato));
+    l.regis = data::rtrim(t.text(CampoRegistrato));
     return l;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/contesto.h"
 #include "core/formato.h"
+#include "core/kit.h"
 #include "core/messaggi.h"
 #include "sales/delivery/bolle.h"
 #include "sales/delivery/contesto_bolle.h"
@@ -75,7 +76,7 @@ bol10::bol10(QWidget *parent)
     pulsanti()->addWidget(Command1);
     pulsanti()->addWidget(Command4);
     pulsanti()->addWidget(Command3);
-    ordineTab({Command5, Command2, Command1, Command4, Command3});
+    ordineTab(kit::nellOrdine(pulsanti()));
 }
 
 bool bol10::carica()

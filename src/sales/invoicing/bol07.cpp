@@ -33,7 +33,7 @@ bol07::bol07(QWidget *parent) : FinestraElenco(elencoControlloBolle(&societa_), 
     flex1 = griglia();
     costruisciTestata();
     costruisciPulsanti();
-    ordineTab({Command1, Command2});
+    ordineTab(kit::nellOrdine(pulsanti()));
 }
 
 void bol07::costruisciTestata()

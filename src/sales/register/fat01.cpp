@@ -92,7 +92,7 @@ fat01::fat01(QWidget *parent)
     pulsanti()->addStretch();
     pulsanti()->addWidget(Command3);
     costruisciPannello();
-    ordineTab({Command4, Command1, Command2, Command5, Command13, Command3});
+    ordineTab(kit::nellOrdine(pulsanti()));
     connect(flex1, &QTableView::clicked, this, &fat01::cellaCliccata);
     // Enter or a double click where no document is: the message.
     flex1->viewport()->installEventFilter(this);
