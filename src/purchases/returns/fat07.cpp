@@ -33,12 +33,19 @@ const sales::editor::RegoleEditor &regoleResi()
 
 } // namespace
 
-fat07::fat07(QWidget *parent) : fat02(parent, Variante::Altre, regoleResi())
+fat07::fat07(QWidget *parent) : fat02(parent, righeDocumento(regoleResi()))
 {
+    costruisci();
     setWindowTitle(TitoloResi);
-    // No stamp duty, line kind or shown-only type box of an invoice.
-    for (QLineEdit *box : {bolliw, Statow})
+    // No stamp duty, line kind or company box (the caption names it).
+    for (QLineEdit *box : {bolliw, Statow, desutew})
         nascondi(box);
+    Command6->setToolTip(QStringLiteral("Cancella tutto il documento"));
+    quanw->setToolTip(QString());
+}
+
+void fat07::collegaPulsanti()
+{
     // What only invoices do: reversal, cash registration, transport data,
     // blocking.
     for (QPushButton *b : {Command5, Command9, Command10, cmd7})
@@ -47,9 +54,12 @@ fat07::fat07(QWidget *parent) : fat02(parent, Variante::Altre, regoleResi())
     Command4->setText(QString());
     Command4->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     Command4->setToolTip(QStringLiteral("Stampa Documento"));
-    Command6->setToolTip(QStringLiteral("Cancella tutto il documento"));
-    quanw->setToolTip(QString());
     connect(Command4, &QPushButton::clicked, this, &fat07::stampaDocumento);
+}
+
+const QString &fat07::parteInesistente() const
+{
+    return fornitore() ? sales::editor::MsgFornitoreInesistente : sales::editor::MsgClienteInesistente;
 }
 
 bool fat07::carica()

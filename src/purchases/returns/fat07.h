@@ -35,6 +35,13 @@ protected:
     QString nomeFinestra() const override { return nome; }
     bool confermaEliminazione() override;
     void chiudiVersoElenco() override;
+    // Command4 prints; no reversal, cash registration, transport data nor
+    // blocking.
+    void collegaPulsanti() override;
+    // A party code not on file is named as a supplier's for a supplier's
+    // type.
+    const QString &parteInesistente() const override;
+    bool bolliDallaCasella() const override { return false; }
 };
 
 } // namespace vesk

@@ -8,7 +8,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 namespace vesk {
 
@@ -21,8 +20,9 @@ const QString TitoloPrimaNota = QStringLiteral("Gestione Prima Nota ");
 
 } // namespace
 
-con02::con02(QWidget *parent) : fat02(parent, Variante::PrimaNota)
+con02::con02(QWidget *parent) : EditoreVecchio(parent, righeDocumento())
 {
+    costruisci();
     setWindowTitle(TitoloPrimaNota);
     for (QLineEdit *box : {codcliw, descliw, codsedw, desedew, indisew, codlisw, deslisw, bolliw, Statow})
         nascondi(box);
@@ -33,14 +33,8 @@ con02::con02(QWidget *parent) : fat02(parent, Variante::PrimaNota)
     titoloTotale(totscw, QStringLiteral("Totale Sconto"));
     titoloTotale(totalew, QStringLiteral("Totale Fattura"));
     etichetta(dataw, QStringLiteral("Data Registr."));
-    // No note lines are started here (a stored one can be changed), and
-    // there is no transport data nor blocking.
-    for (QPushButton *b : {Command8, Command9, Command10, cmd7})
-        b->hide();
-    Command4->setText(QString());
-    Command4->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    Command4->setToolTip(QStringLiteral("Stampa Fattura"));
-    connect(Command4, &QPushButton::clicked, this, &con02::stampa);
+    // No note lines are started here (a stored one can be changed).
+    Command8->hide();
 }
 
 bool con02::carica()
@@ -52,10 +46,9 @@ bool con02::carica()
     sedeMemorizzata_ = 0;
     dscsedeMemorizzata_.clear();
     listinoMemorizzato_.clear();
-    if (!fat02::carica())
+    if (!EditoreVecchio::carica())
         return false;
     setWindowTitle(TitoloPrimaNota);
-    cmd7->hide();
     return true;
 }
 
@@ -109,5 +102,15 @@ void con02::confermaData()
 }
 
 RegoleEditorFinestra con02::regole() const { return regolePrimaNota(); }
+
+void con02::stampa()
+{
+    if (!inArchivio())
+        return;
+    if (tipo_.stampa.trimmed().toUpper() == QStringLiteral("SI"))
+        trasporto();
+    else
+        EditoreVecchio::stampa();
+}
 
 } // namespace vesk

@@ -9,11 +9,11 @@
 // its series).  No menu opens it: it opens through the registry with a
 // document key.
 
-#include "sales/editor/fat02.h"
+#include "sales/editor/editore_vecchio.h"
 
 namespace vesk {
 
-class con02 : public fat02 {
+class con02 : public EditoreVecchio {
     Q_OBJECT
     VESK_FINESTRA(con02)
 public:
@@ -23,6 +23,9 @@ public:
     // Enter in the date: the header saved (a new document needs a party,
     // which only its opener can have given it).
     void confermaData() override;
+    // The print button: the transport data first, for a type printed with
+    // them; else the print window of invoices.
+    void stampa() override;
 
 protected:
     RegoleEditorFinestra regole() const override;

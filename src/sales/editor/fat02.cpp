@@ -21,7 +21,6 @@
 #include "core/caselle.h"
 #include "suppliers/scheda_fornitore.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -43,7 +42,6 @@ const QString Titolo = QStringLiteral("Gestione Documenti ");
 const QString RegistroFatture = QStringLiteral("fat01");
 const QString StornoFattura = QStringLiteral("bol02c");
 const QString TrasportoFattura = QStringLiteral("bol02a");
-const QString StampaFatture = QStringLiteral("prt10");
 // Enter in the quantity or the price: the first 15 characters, with the
 // decimal comma for a point.
 void virgolaDecimale(QLineEdit *box)
@@ -57,15 +55,10 @@ void virgolaDecimale(QLineEdit *box)
 QList<Campo> fat02::campiDocumento()
 {
     using Finestra = fat02;
-    // The credit note stores its line on Enter in the quantity; the other
-    // documents give it its decimal comma and go on to the price.
-    Campo quantita = rigaQuantita(notaCredito_ ? u" Quantità" : u" Qua.tà", 12);
+    // Enter in the quantity gives it its decimal comma and goes on to the
+    // price.
+    Campo quantita = rigaQuantita(u" Qua.tà", 12);
     quantita.dopoInvio = [this] { virgolaDecimale(quanw); };
-    if (notaCredito_) {
-        quantita.dopoInvio = nullptr;
-        quantita.salto = nullptr;
-        quantita.conVerifica(invioSalva());
-    }
     return {
         Campo{VESK_CASELLA(numerw), u"numero", u"Numero", Formato::Intero}
             .conLarghezza(10)
@@ -81,7 +74,7 @@ QList<Campo> fat02::campiDocumento()
             confermaCliente();
             return false;
         }),
-        parte_.riga(Parte::Nome, u"Ragione Sociale", 45).affiancatoAlPrecedente().poiA(notaCredito_ ? &eanw : &codarw),
+        parte_.riga(Parte::Nome, u"Ragione Sociale", 45).affiancatoAlPrecedente().poiA(&codarw),
         parte_.riga(Parte::Sede, u"Sede ", 5).nellaColonna(u"codsede", Formato::Intero).conVerifica([this] {
             confermaSede();
             return false;
@@ -113,43 +106,31 @@ QList<Campo> fat02::campiDocumento()
     };
 }
 
-fat02::fat02(QWidget *parent) : fat02(parent, Variante::Documenti) {}
+fat02::fat02(QWidget *parent) : fat02(parent, righeDocumento())
+{
+    costruisci();
+    // The company is in this editor's caption.
+    nascondi(desutew);
+}
 
-namespace {
-
-documents::DichiarazioneRighe righeDocumento(const documents::DichiarazioneDocumento &tipo, bool conPulsantiRiga,
-                                             bool notaCredito)
+documents::DichiarazioneRighe fat02::righeDocumento(const RegoleEditorFinestra &tabelle)
 {
     documents::DichiarazioneRighe d;
-    d.tipo = tipo;
+    d.tipo = tabelle.tipo;
     d.nomeGriglia = QStringLiteral("Grid1");
     d.cornice = QStringLiteral("rigaDocumento");
     d.didascaliaNota = QStringLiteral("Ins.Note");
-    // The older windows hide the chosen line's buttons instead of
-    // disabling them.
-    d.nascondiPulsantiRiga = !conPulsantiRiga;
-    d.nonInListino = notaCredito ? MsgArticoloInesistente : MsgArticoloNonInListino;
+    d.nonInListino = MsgArticoloNonInListino;
     d.articoloFisso = true;
     d.righeVisibili = 12;
     return d;
 }
 
-} // namespace
-
-fat02::fat02(QWidget *parent, Variante variante, const RegoleEditorFinestra &tabelle)
-    : EditoreRighe(righeDocumento(tabelle.tipo,
-                                  variante != Variante::NoteCredito && variante != Variante::PrimaNota,
-                                  variante == Variante::NoteCredito),
-                   parent),
-      variante_(variante), notaCredito_(variante == Variante::NoteCredito),
-      righeTabella_(tabelle.tipo.dichiarazioneRighe ? *tabelle.tipo.dichiarazioneRighe : data::TableDecl{})
+fat02::fat02(QWidget *parent, const documents::DichiarazioneRighe &righe)
+    : EditoreRighe(righe, parent),
+      righeTabella_(righe.tipo.dichiarazioneRighe ? *righe.tipo.dichiarazioneRighe : data::TableDecl{})
 {
     setWindowTitle(Titolo);
-    costruisci();
-    // The company is in this editor's caption; the older windows show it
-    // in a box of their own.
-    if (!vecchia())
-        nascondi(desutew);
 }
 
 void fat02::nascondi(QLineEdit *box) { kit::mostraConEtichetta(box, false); }
@@ -158,12 +139,6 @@ void fat02::etichetta(QLineEdit *box, const QString &testo)
 {
     if (QLabel *l = kit::etichettaDi(box))
         l->setText(testo);
-}
-
-void fat02::titoloTotale(QLineEdit *box, const QString &titolo)
-{
-    if (auto *cornice = qobject_cast<QGroupBox *>(box->parentWidget()))
-        cornice->setTitle(titolo);
 }
 
 void fat02::costruisci()
@@ -205,21 +180,20 @@ void fat02::costruisci()
     costruisciRighe(v);
     filaPulsanti(v, {Command1, Command4, Command9, Command5, Command10, Command6}, Command2);
 
-    // F12 in the item code goes back to the list, except in the credit note.
-    std::function<void()> f12;
-    if (variante_ != Variante::NoteCredito)
-        f12 = [this] {
-            if (focusWidget() == codarw)
-                chiudiVersoElenco();
-        };
-    tastiEditore(campi_, &parte_, f12);
+    // F12 in the item code goes back to the list.
+    tastiEditore(campi_, &parte_, [this] {
+        if (focusWidget() == codarw)
+            chiudiVersoElenco();
+    });
 
     connect(Command1, &QPushButton::clicked, this, &fat02::ricalcolaTotali);
     connect(Command5, &QPushButton::clicked, this, &fat02::registra);
     connect(Command6, &QPushButton::clicked, this, &fat02::elimina);
-    // The older windows have no reversal, transport data nor blocking.
-    if (variante_ != Variante::Documenti)
-        return;
+    collegaPulsanti();
+}
+
+void fat02::collegaPulsanti()
+{
     connect(Command4, &QPushButton::clicked, this, &fat02::storno);
     connect(Command9, &QPushButton::clicked, this, &fat02::trasporto);
     connect(Command10, &QPushButton::clicked, this, &fat02::bloccaSblocca);
@@ -228,7 +202,6 @@ void fat02::costruisci()
 bool fat02::apri(const sales::invoicing::AperturaDocumento &apertura)
 {
     chiave_ = apertura.chiave;
-    numeroRichiesto_ = apertura.chiave.numero;
     tipoRichiesto_ = apertura.tipo.trimmed();
     return true;
 }
@@ -237,9 +210,6 @@ bool fat02::carica()
 {
     // The document is the one handed over; a window opened without one
     // takes the session's company and year for a new document.
-    // The older windows keep their documents by the session's working year.
-    if (vecchia())
-        chiave_.anno = contesto().anno_lavoro;
     if (!documents::societaEAnno(chiave_) || !apriArchivioSocieta(db_))
         return false;
     campi_.azzera();
@@ -275,19 +245,9 @@ bool fat02::carica()
     dataw->setText(dataBreve(data));
     caricaParte();
     righeDaCapo();
-    const QString societa = contesto().descrizione_societa.value();
-    desutew->setText(societa);
     setWindowTitle(titoloSocietaAnno(Titolo, chiave_.societa, contesto().anno_lavoro));
-    // The older windows offer a new document the number handed over, or
-    // the next of its type's series; it can be changed until the header
-    // exists.
-    if (vecchia() && nuova_) {
-        if (numeroRichiesto_ != 0)
-            numerw->setText(QString::number(numeroRichiesto_));
-        else if (!proponiNumero())
-            return false;
-        numerw->setReadOnly(false);
-    }
+    if (!documentoMostrato())
+        return false;
     leggiRighe();
     aperto(nuova_ ? dataw : codarw);
     return true;
@@ -412,10 +372,10 @@ std::optional<TestataFattura> fat02::testata()
 bool fat02::proponiNumero()
 {
     // A new document is offered the next number of its series, over what
-    // the box holds (in the older windows, only when the box holds none);
-    // without a series row the typed number stays.
-    auto proposto =
-        numeroDaProporre(db_, {chiave_.societa, chiave_.anno, nuova_, numeroDallaSerie(), vecchia(), numeroDi(numerw)}, tipo_);
+    // the box holds (unless numeroDigitatoResta()); without a series row
+    // the typed number stays.
+    auto proposto = numeroDaProporre(
+        db_, {chiave_.societa, chiave_.anno, nuova_, numeroDallaSerie(), numeroDigitatoResta(), numeroDi(numerw)}, tipo_);
     if (!proposto) {
         errore(proposto.error());
         return false;
@@ -536,15 +496,11 @@ bool fat02::schedaRiga(QWidget *casella)
     return true;
 }
 
-const QString &fat02::parteInesistente() const
-{
-    return variante_ == Variante::Altre && fornitore() ? MsgFornitoreInesistente : MsgClienteInesistente;
-}
+const QString &fat02::parteInesistente() const { return MsgClienteInesistente; }
 
 bool fat02::confermaEliminazione()
 {
-    return vecchia() ? domandaNo(DomandaEliminaFattura, TitoloEliminaFattura, Icona::Errore, this)
-                     : domandaNo(DomandaEliminaDocumento, TitoloEliminaDocumento, Icona::Errore, this);
+    return domandaNo(DomandaEliminaDocumento, TitoloEliminaDocumento, Icona::Errore, this);
 }
 
 void fat02::chiudiVersoElenco()
@@ -575,20 +531,6 @@ void fat02::apriSulDocumento(const QString &nome)
 void fat02::storno() { apriSulDocumento(StornoFattura); }
 
 void fat02::trasporto() { apriSulDocumento(TrasportoFattura); }
-
-void fat02::stampa()
-{
-    if (!inArchivio())
-        return;
-    if (variante_ == Variante::PrimaNota && tipo_.stampa.trimmed().toUpper() == QStringLiteral("SI")) {
-        trasporto();
-        return;
-    }
-    if (!registro().registrata(StampaFatture))
-        return;
-    registro().mostraCon(StampaFatture, this,
-                         sales::invoicing::AperturaStampaFatture{chiave_.numero, chiave_.numero, chiave_.anno});
-}
 
 void fat02::registra()
 {

@@ -59,7 +59,7 @@ public:
     QLineEdit *&deslisw = parte_.nomeListino;   // shown only
     QLineEdit *tipdocw = nullptr;       // "Tipo documento", shown only
     QLineEdit *bolliw = nullptr;        // "Spese Bollo"
-    QLineEdit *desutew = nullptr;       // "Società": shown by the older windows only
+    QLineEdit *desutew = nullptr;       // "Società": hidden (the caption names it)
     // The line's kind, besides the line editor's boxes
     QLineEdit *Statow = nullptr;
     // The lines (the line editor's grid) and the totals
@@ -111,43 +111,28 @@ public:
     void elimina();
     void storno();
     void trasporto();
-    // The older windows' print button: the print window of invoices and
-    // credit notes on this document (the transport data first, for a type
-    // printed with them, in con02).
-    void stampa();
     // The cash registration: waits for its rule, the button stays disabled.
     void registra();
     // The totals and the VAT summary from the stored lines.
     void caltot() override;
     // "Ricalcola Totali": the same, stored in the header.
     void ricalcolaTotali();
-    // Enter in the credit note's grid (`calcola`): the current line's
-    // total again from its quantity, price and discount, stored with the
-    // header's totals; then the totals, and the lines read and laid out
-    // again.
-    void calcola(int riga);
 
 protected:
-    // The windows built over this editor's code: the credit-note editor
-    // (fat04) and the older copy of this one (con02), which both keep their
-    // document in the working year, offer the number handed over (or the
-    // next of the series) to a new document, show the company in
-    // `desutew` and hide the chosen line's buttons instead of disabling
-    // them; and the editor of the documents of another pair of tables
-    // (`Altre`), which behaves as this one on the tables `tabelle` names.
-    enum class Variante { Documenti, NoteCredito, PrimaNota, Altre };
-    // `tabelle`: the rules of the variant, whose kind of document gives
-    // the line editor its layout and the grid its line table; its regole()
-    // must name the same kind.
-    fat02(QWidget *parent, Variante variante, const RegoleEditorFinestra &tabelle = {});
+    // The windows built over this editor's code (the credit-note editor,
+    // the older copy of this one, the returns editor) hand their own line
+    // editor's declaration, made from righeDocumento() with the rules
+    // whose kind of document gives the layout and the grid's line table
+    // (their regole() must name the same kind).  Such a window builds
+    // itself: its constructor calls costruisci() first, so that its own
+    // hooks below shape the boxes, the grid and the buttons.
+    fat02(QWidget *parent, const documents::DichiarazioneRighe &righe);
+    static documents::DichiarazioneRighe righeDocumento(const RegoleEditorFinestra &tabelle = {});
     // A new document takes its number from its type's series at its first
     // save: the number box is never typed.
     bool numeroDallaSerie() const { return regole().tipo.numerazione.fonte == documents::FonteNumero::Numeratore; }
-    // The refusal of a party code not on file: a supplier is named so in
-    // the editor of the other tables.
-    const QString &parteInesistente() const;
-    // The credit-note editor and the older copy.
-    bool vecchia() const { return variante_ == Variante::NoteCredito || variante_ == Variante::PrimaNota; }
+    // The refusal of a party code not on file.
+    virtual const QString &parteInesistente() const;
     // False, with the refusal shown, while the document is blocked.
     bool testataModificabile() const;
     // False, telling so, while the document is not on file.
@@ -161,6 +146,17 @@ protected:
     // F12 in the item code: the editor closes and the list it belongs to
     // comes back.
     virtual void chiudiVersoElenco();
+    // The reversal, transport data and blocking buttons wired.
+    virtual void collegaPulsanti();
+    // Once the document is on screen, before its lines are read: what a
+    // window offers a new document; false after a failure (shown).
+    virtual bool documentoMostrato() { return true; }
+    // The proposal from the series leaves a number typed in the box.
+    virtual bool numeroDigitatoResta() const { return false; }
+    // The totals count the stamp duty of the box (else the header's).
+    virtual bool bolliDallaCasella() const { return true; }
+    // The discount a typed line is stored with.
+    virtual QString scontoRiga() const;
 
     // Closed: back to the window that opened the editor.
     void chiuso() override;
@@ -177,17 +173,16 @@ protected:
     void nascondi(QLineEdit *box);
     // The label beside `box`.
     void etichetta(QLineEdit *box, const QString &testo);
-    // The caption of a total box's frame.
-    static void titoloTotale(QLineEdit *box, const QString &titolo);
     // The line boxes of a note line (no price, VAT "0", unit "PZ"), the
     // description yellow and the note button showing `didascalia`.
     void preparaNota(const QString &didascalia);
 
-    QList<Campo> campiDocumento();
+    virtual QList<Campo> campiDocumento();
     void costruisci();
     void costruisciRighe(QBoxLayout *v);
-    // The cells of the credit note's grid typed in place.
-    void celleNotaCredito(ImpostazioneGriglia &g);
+    // The grid's columns, and its settings before it is made.
+    virtual QList<documents::ColonnaRiga> colonneRighe() const;
+    virtual void impostaGriglia(ImpostazioneGriglia &g);
     // The party of the document into the boxes: a customer with its site,
     // list and defaults, or a supplier.  A code not on file leaves the
     // name empty.
@@ -217,14 +212,8 @@ protected:
     // The totals computed and shown; stored too with `memorizza`.
     void totali(bool memorizza);
 
-    const Variante variante_ = Variante::Documenti;
-    // The boxes of the party, the site and the item take Enter as the
-    // credit-note editor does.
-    const bool notaCredito_ = false;
     // The line table the grid shows.
     const data::TableDecl righeTabella_;
-    // The number the opener handed over (0: none).
-    qint64 numeroRichiesto_ = 0;
     Campi campi_;
     documents::ChiaveDocumento chiave_;
     QString tipoRichiesto_;
@@ -236,7 +225,6 @@ protected:
     int agente_ = 0;
     int pagamento_ = 0;
     bool grigliaCliccata_ = false;
-    int scontoCliente_ = 0;     // the customer's discount (the credit note's lines take it)
 };
 
 } // namespace vesk

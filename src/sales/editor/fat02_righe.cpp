@@ -38,36 +38,29 @@ void sfondoFat02(QLineEdit *box, const QColor &colore)
 
 } // namespace
 
+QList<documents::ColonnaRiga> fat02::colonneRighe() const
+{
+    return {{QStringLiteral("bns"), QStringLiteral("Ns"), 300},
+            {QStringLiteral("articoli"), QStringLiteral("Codice"), 1500},
+            {QStringLiteral("eanrig"), QStringLiteral("CodiceEan"), 1300},
+            {QStringLiteral("descrizione"), QStringLiteral("Descrizione"), 3400},
+            {QStringLiteral("quantita"), QStringLiteral("Quantita"), 700},
+            {QStringLiteral("prezzo"), QStringLiteral("Prezzo"), 900},
+            {QStringLiteral("przpro"), QStringLiteral("PrezzoP"), 800},
+            {QStringLiteral("sconto"), QStringLiteral("Sconto"), 600},
+            {QStringLiteral("iva"), QStringLiteral("Iva"), 300},
+            {QStringLiteral("unitam"), QStringLiteral("UM"), 400},
+            {QStringLiteral("totrig"), QStringLiteral("Totale"), 900}};
+}
+
+// A row is chosen by a click, or by Enter on the current row.
+void fat02::impostaGriglia(ImpostazioneGriglia &g) { g.invio = [this](int riga) { scegliRiga(riga); }; }
+
 void fat02::costruisciRighe(QBoxLayout *v)
 {
-    // The credit note shows the quantity beside the item code and the
-    // line's total before its year; the others the VAT code and unit too.
-    const QString totale = QStringLiteral("Totale");
-    QList<documents::ColonnaRiga> mostrate = {{QStringLiteral("bns"), QStringLiteral("Ns"), 300},
-                                              {QStringLiteral("articoli"), QStringLiteral("Codice"), 1500},
-                                              {QStringLiteral("eanrig"), QStringLiteral("CodiceEan"), 1300},
-                                              {QStringLiteral("descrizione"), QStringLiteral("Descrizione"), 3400},
-                                              {QStringLiteral("quantita"), QStringLiteral("Quantita"), 700},
-                                              {QStringLiteral("prezzo"), QStringLiteral("Prezzo"), 900},
-                                              {QStringLiteral("przpro"), QStringLiteral("PrezzoP"), 800},
-                                              {QStringLiteral("sconto"), QStringLiteral("Sconto"), 600},
-                                              {QStringLiteral("iva"), QStringLiteral("Iva"), 300},
-                                              {QStringLiteral("unitam"), QStringLiteral("UM"), 400},
-                                              {QStringLiteral("totrig"), totale, 900}};
-    if (notaCredito_) {
-        mostrate[4].titolo = QStringLiteral("Quantità");
-        mostrate.move(4, 2);
-        mostrate.erase(mostrate.begin() + 8, mostrate.begin() + 10);
-        mostrate[3].larghezza = 1500;
-        mostrate[4].larghezza = 4000;
-        mostrate[6].larghezza = 900;
-    }
-    ImpostazioneGriglia g = grigliaRighe(righeTabella_, mostrate,
-                                         {QStringLiteral("bflag1"), QStringLiteral("numbo"), QStringLiteral("annobo")});
-    // A row is chosen by a click, or by Enter on the current row.
-    g.invio = [this](int riga) { scegliRiga(riga); };
-    if (notaCredito_)
-        celleNotaCredito(g);
+    ImpostazioneGriglia g = grigliaRighe(righeTabella_, colonneRighe(),
+            {QStringLiteral("bflag1"), QStringLiteral("numbo"), QStringLiteral("annobo")});
+    impostaGriglia(g);
     creaGriglia(std::move(g), v);
 
     creaRiepilogoIva();
@@ -75,45 +68,7 @@ void fat02::costruisciRighe(QBoxLayout *v)
                 {&totscw, u"totscw", QStringLiteral("Omaggi"), 1},
                 {&timpw, u"timpw", QStringLiteral("Imponibile"), 2},
                 {&tivaw, u"tivaw", QStringLiteral("Iva"), 2},
-                {&totalew, u"totalew", totale, 2}});
-}
-
-void fat02::celleNotaCredito(ImpostazioneGriglia &g)
-{
-    // The credit note's stored lines are changed in place as well: each
-    // typed cell is stored at once through the line save, with the line's
-    // total, its stock difference and the header's totals.  The total
-    // follows quantity, price and discount, so it is not typed; a row is
-    // chosen by a click, and Enter recomputes it (`calcola`).
-    const QStringList celle = {QStringLiteral("quantita"), QStringLiteral("descrizione"), QStringLiteral("prezzo"),
-                               QStringLiteral("przpro"), QStringLiteral("sconto")};
-    celleDigitate(g, celle, [this](const Database &db, const documents::RigaEditata &r, const Values &digitate) {
-        auto salvata = salvaCelleRigaFattura(db, chiave_, {r.numero, r.quantita, r.prezzo, r.sconto, digitate}, regole());
-        return salvata ? Status() : Status(salvata.failure());
-    });
-    // An emptied price or discount is 0, as in the line boxes.
-    for (const QString &campo : {QStringLiteral("prezzo"), QStringLiteral("przpro"), QStringLiteral("sconto")})
-        if (const Column *c = g.tabella.column(campo))
-            g.regole[campo].lettura = vuotoComeZero(*c);
-    // The row then shows the line as stored, its total with it.
-    g.scrivi = [scrivi = std::move(g.scrivi), tabella = righeTabella_.name](const Database &db,
-                                                                              RigaDaScrivere &r) -> Status {
-        Status s = scrivi(db, r);
-        return s ? valoriMemorizzati(db, tabella, r.rowid, r.valori) : s;
-    };
-    g.invio = [this](int riga) { calcola(riga); };
-}
-
-void fat02::calcola(int riga)
-{
-    if (riga >= 0 && riga < Grid1->righe()) {
-        auto salvata = salvaCelleRigaFattura(db_, chiave_, celleDellaRiga(Grid1->riga(riga)), regole());
-        if (!salvata)
-            messaggio(salvata.error(), Icona::Errore);
-    }
-    Grid1->aggiorna();
-    caltot();
-    Grid1->disponiColonne();
+                {&totalew, u"totalew", QStringLiteral("Totale"), 2}});
 }
 
 void fat02::caltot() { totali(false); }
@@ -125,14 +80,13 @@ void fat02::totali(bool memorizza)
     if (!db_.isOpen())
         return;
     // A new document keeps an empty stamp-duty box, so that its customer's
-    // stamp duty is proposed when the customer is chosen; the older windows
-    // have no stamp-duty box: the header's holds.
-    const bool bolliDallaCasella = variante_ == Variante::Documenti;
-    if (bolliDallaCasella && !nuova_ && bolliw->text().trimmed().isEmpty())
+    // stamp duty is proposed when the customer is chosen.
+    const bool casella = bolliDallaCasella();
+    if (casella && !nuova_ && bolliw->text().trimmed().isEmpty())
         bolliw->setText(QStringLiteral("0"));
-    if (bolliDallaCasella && !caselleLette({QStringLiteral("bolli")}))
+    if (casella && !caselleLette({QStringLiteral("bolli")}))
         return;
-    const std::optional<Decimal> bolliTotali = bolliDallaCasella ? std::optional<Decimal>(bolli()) : std::nullopt;
+    const std::optional<Decimal> bolliTotali = casella ? std::optional<Decimal>(bolli()) : std::nullopt;
     auto r = totaliMostrati(db_, chiave_, bolliTotali, memorizza, regole());
     if (!r) {
         messaggio(r.error(), Icona::Errore);
@@ -188,8 +142,7 @@ std::optional<documents::RigaMemorizzata> fat02::scriviRiga(const documents::Rig
     r.descrizione = descrw->text();
     r.quantita = quanw->text().trimmed();
     r.prezzo = prezzow->text().trimmed();
-    // A credit note's item lines take the customer's discount.
-    r.sconto = notaCredito_ ? QString::number(scontoCliente_) : scow->text().trimmed();
+    r.sconto = scontoRiga();
     r.iva = ivaw->text().trimmed();
     r.um = umw->text().trimmed();
     r.stato = Statow->text().trimmed();
@@ -208,6 +161,8 @@ std::optional<documents::RigaMemorizzata> fat02::scriviRiga(const documents::Rig
     documentoSalvato(numerw, dataw);
     return documents::RigaMemorizzata{std::nullopt, salvata->avvisi};
 }
+
+QString fat02::scontoRiga() const { return scow->text().trimmed(); }
 
 void fat02::rigaSvuotata() { sfondoFat02(descrw, GrigioRiga); }
 

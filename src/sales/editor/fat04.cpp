@@ -9,13 +9,14 @@
 #include "documents/disposizione.h"
 #include "pricelists/testata_listini.h"
 #include "sales/editor/cassa.h"
+#include "sales/editor/documento_editor.h"
+#include "core/griglia_righe.h"
 #include "sales/invoicing/fatture_vendita.h"
 #include "core/caselle.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 namespace vesk {
 
@@ -28,8 +29,15 @@ const QString TitoloNote = QStringLiteral("Gestione Note Credito");
 
 } // namespace
 
-fat04::fat04(QWidget *parent) : fat02(parent, Variante::NoteCredito)
+fat04::fat04(QWidget *parent)
+    : EditoreVecchio(parent, [] {
+          // An item not in the list is told as not on file.
+          documents::DichiarazioneRighe d = righeDocumento();
+          d.nonInListino = MsgArticoloInesistente;
+          return d;
+      }())
 {
+    costruisci();
     setWindowTitle(TitoloNote);
     for (QLineEdit *box : {tipdocw, indisew, bolliw, scow, Statow})
         nascondi(box);
@@ -43,15 +51,75 @@ fat04::fat04(QWidget *parent) : fat02(parent, Variante::NoteCredito)
                                       std::pair{totscw, "Totale Sconto"}})
         titoloTotale(box, QString::fromUtf8(titolo));
     spesew = totale(u"spesew", QStringLiteral("Spese Trasporto"));
-    for (QPushButton *b : {Command9, Command10, cmd7})
-        b->hide();
-    Command4->setText(QString());
-    Command4->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    Command4->setToolTip(QStringLiteral("Stampa Fattura"));
     descrw->setToolTip(QStringLiteral("Clicca qui per ricercare Articolo"));
     quanw->setToolTip(QString());
     codarw->setToolTip(QString());
-    connect(Command4, &QPushButton::clicked, this, &fat04::stampa);
+}
+
+QList<Campo> fat04::campiDocumento()
+{
+    QList<Campo> campi = fat02::campiDocumento();
+    for (Campo &c : campi)
+        if (c.nome == QLatin1String("quanw")) {
+            c.etichetta = QStringLiteral(" Quantità");
+            c.dopoInvio = nullptr;
+            c.salto = nullptr;
+            c.conVerifica(invioSalva());
+        } else if (c.nome == QLatin1String("descliw")) {
+            c.poiA(&eanw);
+        }
+    return campi;
+}
+
+QList<documents::ColonnaRiga> fat04::colonneRighe() const
+{
+    QList<documents::ColonnaRiga> mostrate = fat02::colonneRighe();
+    mostrate[4].titolo = QStringLiteral("Quantità");
+    mostrate.move(4, 2);
+    mostrate.erase(mostrate.begin() + 8, mostrate.begin() + 10);
+    mostrate[3].larghezza = 1500;
+    mostrate[4].larghezza = 4000;
+    mostrate[6].larghezza = 900;
+    return mostrate;
+}
+
+void fat04::impostaGriglia(ImpostazioneGriglia &g)
+{
+    fat02::impostaGriglia(g);
+    // The credit note's stored lines are changed in place as well: each
+    // typed cell is stored at once through the line save, with the line's
+    // total, its stock difference and the header's totals.  The total
+    // follows quantity, price and discount, so it is not typed; a row is
+    // chosen by a click, and Enter recomputes it (`calcola`).
+    const QStringList celle = {QStringLiteral("quantita"), QStringLiteral("descrizione"), QStringLiteral("prezzo"),
+                               QStringLiteral("przpro"), QStringLiteral("sconto")};
+    celleDigitate(g, celle, [this](const Database &db, const documents::RigaEditata &r, const Values &digitate) {
+        auto salvata = salvaCelleRigaFattura(db, chiave_, {r.numero, r.quantita, r.prezzo, r.sconto, digitate}, regole());
+        return salvata ? Status() : Status(salvata.failure());
+    });
+    // An emptied price or discount is 0, as in the line boxes.
+    for (const QString &campo : {QStringLiteral("prezzo"), QStringLiteral("przpro"), QStringLiteral("sconto")})
+        if (const Column *c = g.tabella.column(campo))
+            g.regole[campo].lettura = vuotoComeZero(*c);
+    // The row then shows the line as stored, its total with it.
+    g.scrivi = [scrivi = std::move(g.scrivi), tabella = righeTabella_.name](const Database &db,
+                                                                              RigaDaScrivere &r) -> Status {
+        Status s = scrivi(db, r);
+        return s ? valoriMemorizzati(db, tabella, r.rowid, r.valori) : s;
+    };
+    g.invio = [this](int riga) { calcola(riga); };
+}
+
+void fat04::calcola(int riga)
+{
+    if (riga >= 0 && riga < Grid1->righe()) {
+        auto salvata = salvaCelleRigaFattura(db_, chiave_, celleDellaRiga(Grid1->riga(riga)), regole());
+        if (!salvata)
+            messaggio(salvata.error(), Icona::Errore);
+    }
+    Grid1->aggiorna();
+    caltot();
+    Grid1->disponiColonne();
 }
 
 bool fat04::carica()
@@ -60,10 +128,9 @@ bool fat04::carica()
     if (tipoRichiesto_.isEmpty())
         tipoRichiesto_ = sales::invoicing::TipoNotaCredito;
     scontoCliente_ = 0;
-    if (!fat02::carica())
+    if (!EditoreVecchio::carica())
         return false;
     setWindowTitle(TitoloNote);
-    cmd7->hide();
     return true;
 }
 

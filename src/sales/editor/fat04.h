@@ -11,14 +11,14 @@
 // in the grid; a positive quantity is goods coming back into stock; note
 // mode stays on until "Art." is pressed; there is no stamp-duty box,
 // blocking, reversal or transport window (the header's expenses are only
-// shown with the totals).  No menu opens it: it opens through the registry
-// with a document key.
+// shown with the totals); F12 does nothing.  No menu opens it: it opens
+// through the registry with a document key.
 
-#include "sales/editor/fat02.h"
+#include "sales/editor/editore_vecchio.h"
 
 namespace vesk {
 
-class fat04 : public fat02 {
+class fat04 : public EditoreVecchio {
     Q_OBJECT
     VESK_FINESTRA(fat04)
 public:
@@ -37,6 +37,10 @@ public:
     void confermaSede() override;
     // Switches between item lines and note lines.
     void note() override;
+    // Enter in the grid (`calcola`): the current line's total again from
+    // its quantity, price and discount, stored with the header's totals;
+    // then the totals, and the lines read and laid out again.
+    void calcola(int riga);
 
 protected:
     RegoleEditorFinestra regole() const override;
@@ -44,9 +48,22 @@ protected:
     void fineNote() override;
     void caricaParte() override;
     void mostraRicalcolo(const documents::RicalcoloFattura &r) override;
+    // Enter in the quantity stores the line; Enter in the party's name
+    // goes on to the barcode.
+    QList<Campo> campiDocumento() override;
+    // The quantity beside the item code, the line's total before its year,
+    // no VAT code nor unit.
+    QList<documents::ColonnaRiga> colonneRighe() const override;
+    // The stored lines' cells typed in place.
+    void impostaGriglia(ImpostazioneGriglia &g) override;
+    // Item lines take the customer's discount.
+    QString scontoRiga() const override { return QString::number(scontoCliente_); }
+    void chiudiVersoElenco() override {}
 
 private:
     void presetNote();
+
+    int scontoCliente_ = 0;     // the customer's discount
 };
 
 } // namespace vesk
