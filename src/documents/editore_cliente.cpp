@@ -9,6 +9,28 @@ namespace vesk::documents {
 
 using data::rtrim;
 
+Campo EditoreCliente::rigaNumeroDocumento()
+{
+    using Finestra = EditoreCliente;
+    return Campo{VESK_CASELLA(numerw), u"numero", u"Numero", Formato::Intero}.conLarghezza(10).conLimiti(0, 32767).poiA(&dataw);
+}
+
+Campo EditoreCliente::rigaData(std::function<bool()> invio)
+{
+    using Finestra = EditoreCliente;
+    return Campo{VESK_CASELLA(dataw), {}, u"Data"}.conLarghezza(10).affiancatoAlPrecedente().conVerifica(std::move(invio));
+}
+
+Campo EditoreCliente::rigaCliente(QStringView etichetta, std::function<bool()> invio)
+{
+    return parte_.riga(CartaParte::Codice, etichetta, 10).nellaColonna(u"cliente", Formato::Intero).conVerifica(std::move(invio));
+}
+
+Campo EditoreCliente::rigaSede(std::function<bool()> invio)
+{
+    return parte_.riga(CartaParte::Sede, u"Sede ", 5).nellaColonna(u"codsede", Formato::Intero).conVerifica(std::move(invio));
+}
+
 std::pair<qint64, int> EditoreCliente::testataLetta(const data::Row &t)
 {
     const qint64 cliente = t.integer(QStringLiteral("cliente"));
@@ -26,8 +48,12 @@ std::pair<qint64, int> EditoreCliente::testataLetta(const data::Row &t)
 
 void EditoreCliente::dopoDomanda(const QString &domanda, const QString &titolo, const std::function<Status()> &passo)
 {
-    if (!domandaNo(domanda, titolo, Icona::Errore, this))
-        return;
+    if (domandaNo(domanda, titolo, Icona::Errore, this))
+        passoEChiudi(passo);
+}
+
+void EditoreCliente::passoEChiudi(const std::function<Status()> &passo)
+{
     if (Status s = passo(); !s) {
         messaggio(s.error(), Icona::Errore);
         return;

@@ -1,8 +1,10 @@
 #pragma once
-// A customer's document editor on the line editor: the customer card with
+// A customer's document editor on the line editor: the party card with
 // its boxes, the header's number, date and department boxes, and the
-// header row of a stored document read into them.  The order and the
-// delivery note editors stand on it.
+// header row of a stored document read into them.  The order, the
+// delivery note and the sales document editors stand on it; the party is
+// a customer unless the editor turns its card to the supplier side
+// (`parte_.lato`), as a sales document of a supplier's type does.
 
 #include "documents/carta_parte.h"
 #include "documents/editore_righe.h"
@@ -18,7 +20,7 @@ protected:
     {
     }
 
-    // The customer, its site and its list.
+    // The customer, its site and its list (or a supplier).
     CartaParte parte_{this, db_};
 
 public:
@@ -39,10 +41,18 @@ public:
     // The totals every customer document shows, in the editor's own order
     // with its own boxes.
     QLineEdit *quantiw = nullptr;       // "Quantità"
-    QLineEdit *totscw = nullptr;        // "Sconto"
+    QLineEdit *totscw = nullptr;        // "Sconto" ("Omaggi" in a sales document)
     QLineEdit *impnew = nullptr;        // "Importo Netto"
 
 protected:
+    // The header rows the editors share: the number (the column "numero",
+    // 0 to 32767, Enter going on to the date), the date beside it, the
+    // party code (the column "cliente") and the site (the column
+    // "codsede"), each running `invio` on Enter.
+    Campo rigaNumeroDocumento();
+    Campo rigaData(std::function<bool()> invio);
+    Campo rigaCliente(QStringView etichetta, std::function<bool()> invio);
+    Campo rigaSede(std::function<bool()> invio);
     // The stored header `t` into the editor: its customer's code and name,
     // its site's code and name, its list, and its date as the date the
     // lines are priced at; gives back the customer and the site.
@@ -53,6 +63,9 @@ protected:
     // `passo` on the document and closes the editor; the step's failure is
     // shown and the editor stays.
     void dopoDomanda(const QString &domanda, const QString &titolo, const std::function<Status()> &passo);
+    // Runs `passo` and closes the editor; its failure is shown and the
+    // editor stays.
+    void passoEChiudi(const std::function<Status()> &passo);
 };
 
 } // namespace vesk::documents

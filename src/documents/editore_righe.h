@@ -37,6 +37,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace vesk {
 
@@ -48,6 +49,8 @@ namespace documents {
 
 class CartaParte;
 struct RiepilogoIva;
+struct DichiarazioneEditore;
+struct ComandoEditore;
 
 // What sets one document's line editor apart: the kind of document whose
 // lines it shows, and the window's own options in plain fields.
@@ -275,6 +278,15 @@ protected:
     // its first.
     void vaiAllaFine();
 
+    // The editor `d` declares (documents/editore_dichiarato.h), on the
+    // header card `campi`: its title, card, buttons, grid, totals and keys.
+    // Returns the window's layout.
+    QVBoxLayout *costruisciEditore(Campi &campi, DichiarazioneEditore d);
+    // A button of the editor's own as `c` declares it.
+    QPushButton *comando(const ComandoEditore &c);
+    // The list window `elenco` shown, when the program has it: where the
+    // user goes back to from the editor.
+    void mostraElenco(const QString &elenco);
     // A row of the editor's buttons under `v`, in their order, `uscita` at
     // its right end.
     QHBoxLayout *filaPulsanti(QBoxLayout *v, const QList<QPushButton *> &pulsanti, QPushButton *uscita = nullptr);

@@ -8,6 +8,7 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "documents/aperture_editori.h"
+#include "documents/editore_dichiarato.h"
 #include "documents/voce_riga.h"
 #include "items/scelta_articoli.h"
 #include "stock/comandi_inventari.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
-#include <QVBoxLayout>
 
 #include <limits>
 
@@ -73,26 +73,11 @@ QList<Campo> inv02::campiInventario()
 
 inv02::inv02(QWidget *parent) : EditoreRighe(righeInventario(), parent)
 {
-    setWindowTitle(Titolo);
     costruisci();
 }
 
 void inv02::costruisci()
 {
-    campi_.crea(this, campiInventario());
-    for (QLineEdit *box : {desutew, tipdocw, bnsw, descrw})
-        kit::ingrigisci(box);
-    suggerimentiRiga();
-    descrw->setMaxLength(50);
-    ivaw->setMaxLength(2);
-    umw->setMaxLength(2);
-    creaPulsantiRiga(QStringLiteral("Cancella riga"), QStringLiteral("Annulla"));
-    Command1 = comando(u"Command1", QStringLiteral("Ricalcola Totali"), QStringLiteral("Ricalcola i totali"),
-                       [this] { ricalcolaTotali(); });
-
-    auto *v = new QVBoxLayout(this);
-    campi_.disponi(v);
-
     // The grid shows the line's number, item, barcode, description,
     // quantity, cost, VAT code, unit and total under words, with their
     // widths; the other fields of a line travel with it out of sight.
@@ -115,7 +100,48 @@ void inv02::costruisci()
     }
     g.nascoste.clear();
     g.nascoste.append(int(g.campi.indexOf(QStringLiteral("tipmov"))));
-    creaGriglia(std::move(g), v);
+    costruisciEditore(
+        campi_,
+        {.titolo = Titolo,
+         .campi = campiInventario(),
+         .grigie = {&desutew, &tipdocw, &bnsw, &descrw},
+         .cancellaRiga = QStringLiteral("Cancella riga"),
+         .annullaRiga = QStringLiteral("Annulla"),
+         .comandi = {{&Command1, u"Command1", QStringLiteral("Ricalcola Totali"), QStringLiteral("Ricalcola i totali"),
+                      [this] { ricalcolaTotali(); }}},
+         .griglia = std::move(g),
+         .totali = {{&iva1w, u"iva1w", QStringLiteral("Aliq."), 1},
+                    {&iva2w, u"iva2w", QStringLiteral("Aliq."), 1},
+                    {&impo1w, u"impo1w", QStringLiteral("  Imponibile"), 2},
+                    {&impo2w, u"impo2w", QStringLiteral("  Imponibile"), 2},
+                    {&imps1w, u"imps1w", QStringLiteral("  Imposta"), 3},
+                    {&quantiw, u"quantiw", QStringLiteral("Totale Quantità")},
+                    {&timpw, u"timpw", QStringLiteral("Tot.Imponibile")},
+                    {&tivaw, u"tivaw", QStringLiteral("Totale Iva")},
+                    {&totalew, u"totalew", QStringLiteral("Totale Inventario")}},
+         .comandiSotto = {{&Command10, u"Command10", QStringLiteral("Aggiorno costi"), {}, [this] { aggiornaCosti(); }},
+                          {&Command9, u"Command9", QStringLiteral("Conferma Inventario"), {}, [this] { confermaInventario(); },
+                           QColor(0, 255, 0)},
+                          {&Command11, u"Command11", QStringLiteral("Inventario Confermato "), {},
+                           [this] { giaConfermato(); }, QColor(255, 0, 0)},
+                          {&Command4, u"Command4", {}, QStringLiteral("Stampa Inventario"), [this] { stampa(); },
+                           QColor(192, 255, 255), QStyle::SP_FileIcon},
+                          {&Command6, u"Command6", {}, QStringLiteral("Cancella Inventario"), [this] { cancellaInventario(); },
+                           QColor(255, 192, 192), QStyle::SP_TrashIcon},
+                          {.pulsante = &Command2, .nome = u"Command2", .suggerimento = QStringLiteral("Uscita programma"),
+                           .colore = QColor(255, 255, 255), .uscita = true}},
+         .sotto = {{{&Command1}},
+                   {{&Command8, &Command6, &Command4, &Command9, &Command11, &Command10, &Command3, &Command7, &Command2}}},
+         // F12 in the item code closes the editor for the inventory list.
+         .f12 =
+             [this] {
+                 if (focusWidget() == codarw)
+                     chiudiVersoElenco();
+             }});
+    suggerimentiRiga();
+    descrw->setMaxLength(50);
+    ivaw->setMaxLength(2);
+    umw->setMaxLength(2);
     // Line numbers run to five digits: the number column is at least as
     // wide as the highest one needs in the grid's font, so no number is cut.
     QStyleOptionViewItem cella;
@@ -126,22 +152,15 @@ void inv02::costruisci()
     const int ns = DBGrid1->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cella, QSize(), DBGrid1).width();
     int &larghezzaNs = DBGrid1->impostazione().larghezze.first();
     larghezzaNs = std::max(larghezzaNs, ns * 15);
-    creaTotali({{&iva1w, u"iva1w", QStringLiteral("Aliq."), 1},
-                {&iva2w, u"iva2w", QStringLiteral("Aliq."), 1},
-                {&impo1w, u"impo1w", QStringLiteral("  Imponibile"), 2},
-                {&impo2w, u"impo2w", QStringLiteral("  Imponibile"), 2},
-                {&imps1w, u"imps1w", QStringLiteral("  Imposta"), 3},
-                {&quantiw, u"quantiw", QStringLiteral("Totale Quantità")},
-                {&timpw, u"timpw", QStringLiteral("Tot.Imponibile")},
-                {&tivaw, u"tivaw", QStringLiteral("Totale Iva")},
-                {&totalew, u"totalew", QStringLiteral("Totale Inventario")}});
-    filaPulsanti(v, {Command1});
-    creaComandi(v);
-    // F12 in the item code closes the editor for the inventory list.
-    tastiEditore(campi_, nullptr, [this] {
-        if (focusWidget() == codarw)
-            chiudiVersoElenco();
-    });
+    kit::tingi(Command3, QColor(255, 128, 128));
+    kit::tingi(Command7, QColor(128, 255, 128));
+    Command11->hide();
+    // "Annulla" and "Cancella riga" bring the editor back to item lines.
+    for (QPushButton *b : {Command3, Command7})
+        connect(b, &QPushButton::clicked, this, [this] {
+            if (tipoMovimento_ == documents::RigaNota)
+                EditoreRighe::note();
+        });
     // A saved item card gives the line its description again (no list: an
     // inventory's is always empty).
     seguiSchedaArticolo();
@@ -383,31 +402,7 @@ void inv02::modoCambiato() { rigaSvuotata(); }
 void inv02::chiudiVersoElenco()
 {
     close();
-    if (registro().registrata(ElencoInventari))
-        registro().mostra(ElencoInventari);
-}
-
-void inv02::creaComandi(QBoxLayout *v)
-{
-    Command10 = comando(u"Command10", QStringLiteral("Aggiorno costi"), {}, [this] { aggiornaCosti(); });
-    Command9 = comando(u"Command9", QStringLiteral("Conferma Inventario"), {}, [this] { confermaInventario(); }, QColor(0, 255, 0));
-    Command11 = comando(u"Command11", QStringLiteral("Inventario Confermato "), {}, [this] { giaConfermato(); }, QColor(255, 0, 0));
-    Command4 = comando(u"Command4", QStyle::SP_FileIcon, QStringLiteral("Stampa Inventario"), [this] { stampa(); },
-                       QColor(192, 255, 255));
-    Command6 = comando(u"Command6", QStyle::SP_TrashIcon, QStringLiteral("Cancella Inventario"),
-                       [this] { cancellaInventario(); }, QColor(255, 192, 192));
-    Command2 = pulsanteUscita(u"Command2", QStringLiteral("Uscita programma"));
-    kit::tingi(Command2, QColor(255, 255, 255));
-    kit::tingi(Command3, QColor(255, 128, 128));
-    kit::tingi(Command7, QColor(128, 255, 128));
-    filaPulsanti(v, {Command8, Command6, Command4, Command9, Command11, Command10, Command3, Command7, Command2});
-    Command11->hide();
-    // "Annulla" and "Cancella riga" bring the editor back to item lines.
-    for (QPushButton *b : {Command3, Command7})
-        connect(b, &QPushButton::clicked, this, [this] {
-            if (tipoMovimento_ == documents::RigaNota)
-                EditoreRighe::note();
-        });
+    mostraElenco(ElencoInventari);
 }
 
 void inv02::mostraConferma(const QString &regis)

@@ -103,7 +103,6 @@ private:
     void salvato(const stock::InventarioSalvato &s);
     void mostra(const stock::TotaliInventario &t);
     void chiudiVersoElenco();
-    void creaComandi(QBoxLayout *v);
     // Shows "Conferma Inventario" or "Inventario Confermato " by the stored
     // header's `regis`, whose state the inventory kind declares.
     void mostraConferma(const QString &regis);

@@ -4,13 +4,14 @@
 #include "core/kit.h"
 #include "core/messaggi.h"
 #include "documents/aperture_editori.h"
+#include "documents/editore_dichiarato.h"
 #include "sales/delivery/bolle.h"
+#include "sales/delivery/delivery.h"
 #include "sales/delivery/editor_bolle.h"
 #include "sales/orders/ordini.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace vesk {
 
@@ -19,6 +20,7 @@ using namespace vesk::sales::delivery;
 namespace orders = vesk::sales::orders;
 
 using Parte = documents::CartaParte;
+using documents::colonna;
 
 namespace {
 
@@ -40,22 +42,11 @@ QList<Campo> bol04::campiBolla()
     };
     return {
         Campo{VESK_CASELLA(desutew), {}, u"Società"}.conLarghezza(40).soloLettura(),
-        Campo{VESK_CASELLA(numerw), u"numero", u"Numero", Formato::Intero}
-            .conLarghezza(10)
-            .conLimiti(0, 32767)
-            .poiA(&dataw),
-        Campo{VESK_CASELLA(dataw), {}, u"Data"}.conLarghezza(10).affiancatoAlPrecedente().conVerifica([this] { return confermaData(); }).poiA(&codcliw),
-        parte_.riga(Parte::Codice, u"Cliente", 10)
-            .nellaColonna(u"cliente", Formato::Intero)
-            .conLimiti(0, 2147483647)
-            .conVerifica([this] { return confermaCliente(); })
-            .poiA(&descliw),
+        rigaNumeroDocumento(),
+        rigaData([this] { return confermaData(); }).poiA(&codcliw),
+        rigaCliente(u"Cliente", [this] { return confermaCliente(); }).conLimiti(0, 2147483647).poiA(&descliw),
         parte_.riga(Parte::Nome, {}, 45).accantoAlPrecedente().poiA(&codsedw),
-        parte_.riga(Parte::Sede, u"Sede ", 5)
-            .nellaColonna(u"codsede", Formato::Intero)
-            .conLimiti(0, 32767)
-            .conVerifica([this] { return confermaSede(); })
-            .poiA(&codarw),
+        rigaSede([this] { return confermaSede(); }).conLimiti(0, 32767).poiA(&codarw),
         parte_.riga(Parte::NomeSede, {}, 45).accantoAlPrecedente().soloLettura(),
         parte_.riga(Parte::Indirizzo, {}, 45).accantoAlPrecedente().soloLettura(),
         parte_.riga(Parte::Listino, u"Lis.", 3).soloLettura(),
@@ -93,7 +84,6 @@ documents::DichiarazioneRighe righeBolla()
 
 bol04::bol04(QWidget *parent) : EditoreCliente(righeBolla(), parent)
 {
-    setWindowTitle(Titolo);
     costruisci();
 }
 
@@ -105,22 +95,35 @@ void bol04::costruisci()
         if (scelta.has(QStringLiteral("codlis")))
             listino_ = codlisw->text();
     };
-    campi_.crea(this, campiBolla());
-    for (QLineEdit *box : {desutew, desedew, indsedw, codlisw, deslisw, codrepw, desrepw, bnsw})
-        kit::ingrigisci(box);
-    creaPulsantiRiga(QStringLiteral("Elimina riga"), QStringLiteral("Annulla Riga"));
-    Command5 = comando(u"Command5", QStringLiteral("B/S"), QStringLiteral("Blocca o sblocca la bolla"), [this] { bloccaSblocca(); });
-    Command6 = comando(u"Command6", QStringLiteral("Elimina"), QStringLiteral("Cancella la bolla"), [this] { elimina(); });
-    Command4 = comando(u"Command4", QStringLiteral("Stampa"), QStringLiteral("Dati di trasporto e stampa"), [this] { stampa(); });
-    Command1 = comando(u"Command1", QStringLiteral("Fattura"), QStringLiteral("Completamento fattura"), [this] { fattura(); });
-    Command2 = pulsanteUscita(u"Command2", QStringLiteral("Uscita"));
-
-    auto *v = new QVBoxLayout(this);
-    campi_.disponi(v);
-    filaPulsanti(v, {Command3, Command7});
-    costruisciRighe(v);
-    filaPulsanti(v, {Command8, Command5, Command6, Command4, Command1}, Command2);
-    tastiCliente(campi_, [this] { close(); });
+    costruisciEditore(
+        campi_,
+        {.titolo = Titolo,
+         .campi = campiBolla(),
+         .grigie = {&desutew, &desedew, &indsedw, &codlisw, &deslisw, &codrepw, &desrepw, &bnsw},
+         .cancellaRiga = QStringLiteral("Elimina riga"),
+         .annullaRiga = QStringLiteral("Annulla Riga"),
+         .comandi = {{&Command5, u"Command5", QStringLiteral("B/S"), QStringLiteral("Blocca o sblocca la bolla"),
+                      [this] { bloccaSblocca(); }},
+                     {&Command6, u"Command6", QStringLiteral("Elimina"), QStringLiteral("Cancella la bolla"),
+                      [this] { elimina(); }},
+                     {&Command4, u"Command4", QStringLiteral("Stampa"), QStringLiteral("Dati di trasporto e stampa"),
+                      [this] { stampa(); }},
+                     {&Command1, u"Command1", QStringLiteral("Fattura"), QStringLiteral("Completamento fattura"),
+                      [this] { fattura(); }},
+                     {.pulsante = &Command2, .nome = u"Command2", .suggerimento = QStringLiteral("Uscita"), .uscita = true}},
+         .sopra = {{{&Command3, &Command7}}},
+         .griglia = grigliaRighe(tabellaBolmo(), {colonna("bns", "Ns", 300), colonna("articoli", "Codice", 1500),
+                                                  colonna("quantita", "Quantità", 700), colonna("eanrig", "CodiceEan", 1500),
+                                                  colonna("descrizione", "Descrizione", 4000), colonna("prezzo", "Prezzo", 900),
+                                                  colonna("przpro", "PrezzoP", 900), colonna("sconto", "Sconto", 600),
+                                                  colonna("totrig", "Totale", 900)}),
+         .totali = {{&quantiw, u"quantiw", QStringLiteral("Quantità")},
+                    {&imporw, u"imporw", QStringLiteral("Importo")},
+                    {&totscw, u"totscw", QStringLiteral("Sconto")},
+                    {&impnew, u"impnew", QStringLiteral("Importo Netto")}},
+         .sotto = {{{&Command8, &Command5, &Command6, &Command4, &Command1}, &Command2}},
+         .parte = &parte_,
+         .f12 = [this] { close(); }});
 }
 
 bool bol04::apri(const AperturaBolla &apertura)

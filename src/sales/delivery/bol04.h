@@ -74,7 +74,6 @@ protected:
 private:
     QList<Campo> campiBolla();
     void costruisci();
-    void costruisciRighe(QBoxLayout *v);
     // The customer, its site and its list into the boxes; false when the
     // code is not on file (refused and shown when `rifiuta`; a stored note
     // whose customer has gone opens as it was stored).

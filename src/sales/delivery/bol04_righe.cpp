@@ -1,11 +1,9 @@
-// The lines of the delivery-note editor on the line editor: its grid, its
-// save of a line with its stock, and the note's totals.
+// The lines of the delivery-note editor on the line editor: its save of a
+// line with its stock, and the note's totals.
 
 #include "sales/delivery/bol04.h"
 
 #include "core/formato.h"
-#include "core/griglia_righe.h"
-#include "sales/delivery/delivery.h"
 #include "sales/delivery/editor_bolle.h"
 
 #include <QLineEdit>
@@ -14,21 +12,6 @@ namespace vesk {
 
 using namespace vesk::data;
 using namespace vesk::sales::delivery;
-
-void bol04::costruisciRighe(QBoxLayout *v)
-{
-    using documents::colonna;
-    creaGriglia(grigliaRighe(tabellaBolmo(), {colonna("bns", "Ns", 300), colonna("articoli", "Codice", 1500),
-                                              colonna("quantita", "Quantità", 700), colonna("eanrig", "CodiceEan", 1500),
-                                              colonna("descrizione", "Descrizione", 4000), colonna("prezzo", "Prezzo", 900),
-                                              colonna("przpro", "PrezzoP", 900), colonna("sconto", "Sconto", 600),
-                                              colonna("totrig", "Totale", 900)}),
-                v);
-    creaTotali({{&quantiw, u"quantiw", QStringLiteral("Quantità")},
-                {&imporw, u"imporw", QStringLiteral("Importo")},
-                {&totscw, u"totscw", QStringLiteral("Sconto")},
-                {&impnew, u"impnew", QStringLiteral("Importo Netto")}});
-}
 
 void bol04::mostraTotali(const documents::TotaliDocumento &t)
 {

@@ -60,22 +60,19 @@ QList<Campo> fat02::campiDocumento()
     Campo quantita = rigaQuantita(u" Qua.tà", 12);
     quantita.dopoInvio = [this] { virgolaDecimale(quanw); };
     return {
-        Campo{VESK_CASELLA(numerw), u"numero", u"Numero", Formato::Intero}
-            .conLarghezza(10)
-            .conLimiti(0, 32767)
-            .poiA(&dataw),
-        Campo{VESK_CASELLA(dataw), {}, u"Data"}.conLarghezza(10).affiancatoAlPrecedente().conVerifica([this] {
+        rigaNumeroDocumento(),
+        rigaData([this] {
             confermaData();
             return false;
         }),
         Campo{VESK_CASELLA(tipdocw), {}, u"Tipo documento"}.conLarghezza(30).affiancatoAlPrecedente().soloLettura(),
         Campo{VESK_CASELLA(desutew), {}, u"Società"}.conLarghezza(30).affiancatoAlPrecedente().soloLettura(),
-        parte_.riga(Parte::Codice, u"Cliente", 10).nellaColonna(u"cliente", Formato::Intero).conVerifica([this] {
+        rigaCliente(u"Cliente", [this] {
             confermaCliente();
             return false;
         }),
         parte_.riga(Parte::Nome, u"Ragione Sociale", 45).affiancatoAlPrecedente().poiA(&codarw),
-        parte_.riga(Parte::Sede, u"Sede ", 5).nellaColonna(u"codsede", Formato::Intero).conVerifica([this] {
+        rigaSede([this] {
             confermaSede();
             return false;
         }),
@@ -127,7 +124,7 @@ documents::DichiarazioneRighe fat02::righeDocumento(const RegoleEditorFinestra &
 }
 
 fat02::fat02(QWidget *parent, const documents::DichiarazioneRighe &righe)
-    : EditoreRighe(righe, parent),
+    : EditoreCliente(righe, parent),
       righeTabella_(righe.tipo.dichiarazioneRighe ? *righe.tipo.dichiarazioneRighe : data::TableDecl{})
 {
     setWindowTitle(Titolo);
@@ -181,7 +178,7 @@ void fat02::costruisci()
     filaPulsanti(v, {Command1, Command4, Command9, Command5, Command10, Command6}, Command2);
 
     // F12 in the item code goes back to the list.
-    tastiEditore(campi_, &parte_, [this] {
+    tastiCliente(campi_, [this] {
         if (focusWidget() == codarw)
             chiudiVersoElenco();
     });
@@ -512,13 +509,8 @@ void fat02::chiudiVersoElenco()
 
 void fat02::elimina()
 {
-    if (!confermaEliminazione() || !inArchivio())
-        return;
-    if (Status s = eliminaFattura(db_, chiave_, tipo_.codice, regole()); !s) {
-        messaggio(s.error(), Icona::Errore);
-        return;
-    }
-    close();
+    if (confermaEliminazione() && inArchivio())
+        passoEChiudi([this] { return eliminaFattura(db_, chiave_, tipo_.codice, regole()); });
 }
 
 void fat02::apriSulDocumento(const QString &nome)

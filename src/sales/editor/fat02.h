@@ -12,8 +12,7 @@
 #include "core/registro.h"
 #include "data/database.h"
 #include "data/decimal.h"
-#include "documents/carta_parte.h"
-#include "documents/editore_righe.h"
+#include "documents/editore_cliente.h"
 #include "documents/salvataggio.h"
 #include "sales/editor/editor_fatture.h"
 #include "sales/invoicing/contesto_fatture.h"
@@ -34,41 +33,30 @@ struct RicalcoloFattura;
 
 using RegoleEditorFinestra = sales::editor::RegoleEditor;
 
-class fat02 : public documents::EditoreRighe, public Caricabile, public ApertaCon<sales::invoicing::AperturaDocumento> {
+class fat02 : public documents::EditoreCliente, public Caricabile, public ApertaCon<sales::invoicing::AperturaDocumento> {
     Q_OBJECT
     VESK_FINESTRA(fat02)
-protected:
-    // The party: a customer with its site and list, or a supplier.
-    documents::CartaParte parte_{this, db_};
-
 public:
     explicit fat02(QWidget *parent = nullptr);
 
     bool apri(const sales::invoicing::AperturaDocumento &apertura) override;
     bool carica() override;
 
-    // Header
-    QLineEdit *numerw = nullptr;        // "Numero"
-    QLineEdit *dataw = nullptr;         // "Data"
-    QLineEdit *&codcliw = parte_.codice;        // "Cliente"
-    QLineEdit *&descliw = parte_.nome;          // "Ragione Sociale"
-    QLineEdit *&codsedw = parte_.sede;          // "Sede "
-    QLineEdit *&desedew = parte_.nomeSede;
-    QLineEdit *&indisew = parte_.indirizzo;     // shown only
-    QLineEdit *&codlisw = parte_.listino;       // "Listino"
-    QLineEdit *&deslisw = parte_.nomeListino;   // shown only
+    // Header, besides the customer editor's boxes (the party is a customer
+    // or a supplier; the name is "Ragione Sociale", the list's shown only;
+    // no town, telephone or department)
+    QLineEdit *&indisew = parte_.indirizzo;     // the site's address, shown only
     QLineEdit *tipdocw = nullptr;       // "Tipo documento", shown only
     QLineEdit *bolliw = nullptr;        // "Spese Bollo"
     QLineEdit *desutew = nullptr;       // "Società": hidden (the caption names it)
     // The line's kind, besides the line editor's boxes
     QLineEdit *Statow = nullptr;
-    // The lines (the line editor's grid) and the totals
+    // The lines (the line editor's grid) and the totals, besides the
+    // customer editor's quantity and "Omaggi" boxes
     GrigliaRighe *&Grid1 = DBGrid1;
-    QLineEdit *quantiw = nullptr;
     QLineEdit *timpw = nullptr;
     QLineEdit *tivaw = nullptr;
     QLineEdit *totalew = nullptr;
-    QLineEdit *totscw = nullptr;
     // Buttons
     QPushButton *Command1 = nullptr;    // "Ricalcola Totali"
     QPushButton *Command2 = nullptr;    // exit

@@ -6,6 +6,7 @@
 #include "core/griglia_righe.h"
 #include "core/kit.h"
 #include "core/messaggi.h"
+#include "documents/editore_dichiarato.h"
 #include "documents/stati.h"
 #include "sales/orders/contesto_ordini.h"
 #include "sales/orders/distinta_ordine.h"
@@ -14,7 +15,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace vesk {
 
@@ -38,7 +38,7 @@ QList<Campo> ven02::campiOrdine()
     using Finestra = ven02;
     return {
         Campo{VESK_CASELLA(numerw), {}, u"Numero"}.conLarghezza(10).soloLettura(),
-        Campo{VESK_CASELLA(dataw), {}, u"Data"}.conLarghezza(10).affiancatoAlPrecedente().conVerifica([this] { return salvaTestata(); }),
+        rigaData([this] { return salvaTestata(); }),
         parte_.riga(Parte::Codice, u"Cliente", 10).conVerifica([this] { return confermaCliente(); }),
         parte_.riga(Parte::Nome, {}, 45).accantoAlPrecedente().conVerifica([this] { return salvaTestata(); }),
         parte_.riga(Parte::Sede, u"Sede ", 5).conVerifica([this] { return confermaSede(); }),
@@ -89,7 +89,6 @@ documents::DichiarazioneRighe righeOrdine()
 
 ven02::ven02(QWidget *parent) : EditoreCliente(righeOrdine(), parent)
 {
-    setWindowTitle(QStringLiteral("Gestione Ordini Clienti"));
     costruisci();
 }
 
@@ -102,29 +101,40 @@ void ven02::costruisci()
         sede_ = int(numeroCasella(codsedw));
         listino_ = codlisw->text();
     };
-    campi_.crea(this, campiOrdine());
-    for (QLineEdit *box : {numerw, desedew, indsedw, locsedw, telefonow, codlisw, deslisw, codrepw, desrepw})
-        kit::ingrigisci(box);
-    Command1 = comando(u"Command1", QStringLiteral("BOLLA"), QStringLiteral("Bolla da questo ordine"), [this] { bolla(); });
-    Command2 = comando(u"Command2", QStringLiteral("FATTURA"), QStringLiteral("Fattura immediata da questo ordine"),
-                       [this] { fattura(); });
-    Command6 = comando(u"Command6", QStringLiteral("Elimina"), QStringLiteral("Annulla questo ordine"), [this] { elimina(); });
-    Command10 = comando(u"Command10", QStringLiteral("Clienti"), QStringLiteral("Selezione clienti"),
-                        [this] { registro().mostra(QStringLiteral("cli02"), this); });
-    creaPulsantiRiga(QStringLiteral("Cancella"), QStringLiteral("Annulla"));
-    // The picking list of the stored order, on the default printer.
-    Command4 = comando(u"Command4", QStringLiteral("Stampa"), QStringLiteral("Stampa l'ordine"),
-                       [this] { static_cast<void>(sales::orders::stampaDistinta(this, db_, chiave_)); });
-    Command5 = comando(u"Command5", QStringLiteral("Calcola Totali"), QStringLiteral("Ricalcola i totali"), [this] { caltot(); });
-    Command9 = pulsanteUscita(u"Command9", QStringLiteral("Uscita"));
-
-    auto *v = new QVBoxLayout(this);
-    campi_.disponi(v);
+    costruisciEditore(
+        campi_,
+        {.titolo = QStringLiteral("Gestione Ordini Clienti"),
+         .campi = campiOrdine(),
+         .grigie = {&numerw, &desedew, &indsedw, &locsedw, &telefonow, &codlisw, &deslisw, &codrepw, &desrepw},
+         .cancellaRiga = QStringLiteral("Cancella"),
+         .annullaRiga = QStringLiteral("Annulla"),
+         .comandi = {{&Command1, u"Command1", QStringLiteral("BOLLA"), QStringLiteral("Bolla da questo ordine"),
+                      [this] { bolla(); }},
+                     {&Command2, u"Command2", QStringLiteral("FATTURA"), QStringLiteral("Fattura immediata da questo ordine"),
+                      [this] { fattura(); }},
+                     {&Command6, u"Command6", QStringLiteral("Elimina"), QStringLiteral("Annulla questo ordine"),
+                      [this] { elimina(); }},
+                     {&Command10, u"Command10", QStringLiteral("Clienti"), QStringLiteral("Selezione clienti"),
+                      [this] { registro().mostra(QStringLiteral("cli02"), this); }},
+                     // The picking list of the stored order, on the default printer.
+                     {&Command4, u"Command4", QStringLiteral("Stampa"), QStringLiteral("Stampa l'ordine"),
+                      [this] { static_cast<void>(sales::orders::stampaDistinta(this, db_, chiave_)); }},
+                     {&Command5, u"Command5", QStringLiteral("Calcola Totali"), QStringLiteral("Ricalcola i totali"),
+                      [this] { caltot(); }},
+                     {.pulsante = &Command9, .nome = u"Command9", .suggerimento = QStringLiteral("Uscita"), .uscita = true}},
+         .primaDellaRiga = 4,
+         .griglia = grigliaOrdine(),
+         .totali = {{&totimpw, u"totimpw", QStringLiteral("Importo")},
+                    {&totscw, u"totscw", QStringLiteral("Sconto")},
+                    {&impnew, u"impnew", QStringLiteral("Importo Netto")},
+                    {&quantiw, u"quantiw", QStringLiteral("Quantità")},
+                    {&totcolw, u"totcolw", QStringLiteral("Colli")}},
+         .sotto = {{{&Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7, &Command8, &Command10},
+                    &Command9}},
+         .parte = &parte_,
+         .f12 = [this] { close(); }});
     password = campi_.cornice(u"password");
     password->hide();
-    costruisciRighe(v);
-    filaPulsanti(v, {Command1, Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command10}, Command9);
-    tastiCliente(campi_, [this] { close(); });
     seguiSchedaArticolo();
 }
 
@@ -383,8 +393,7 @@ void ven02::aggiornaPulsanti()
 void ven02::chiuso()
 {
     // Whatever closed the editor, the user is back in the order list.
-    if (registro().registrata(ListaOrdini))
-        registro().mostra(ListaOrdini);
+    mostraElenco(ListaOrdini);
 }
 
 } // namespace vesk

@@ -86,7 +86,8 @@ protected:
 private:
     QList<Campo> campiOrdine();
     void costruisci();
-    void costruisciRighe(QBoxLayout *v);
+    // The grid of the order's lines, with its two typed cells.
+    ImpostazioneGriglia grigliaOrdine();
     // Loads the customer `cliente_`, its site `sede_` and its price list
     // into the boxes.
     void anagr();

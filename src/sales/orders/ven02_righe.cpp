@@ -18,7 +18,7 @@ namespace vesk {
 using namespace vesk::data;
 using namespace vesk::sales::orders;
 
-void ven02::costruisciRighe(QBoxLayout *v)
+ImpostazioneGriglia ven02::grigliaOrdine()
 {
     using documents::colonna;
     ImpostazioneGriglia g = grigliaRighe(tabellaMovimenti(),
@@ -42,12 +42,7 @@ void ven02::costruisciRighe(QBoxLayout *v)
     for (const data::Column &c : std::as_const(g.tabella.columns))
         if (c.name == colli)
             g.regole[colli].lettura = vuotoComeZero(c);
-    creaGriglia(std::move(g), v);
-    creaTotali({{&totimpw, u"totimpw", QStringLiteral("Importo")},
-                {&totscw, u"totscw", QStringLiteral("Sconto")},
-                {&impnew, u"impnew", QStringLiteral("Importo Netto")},
-                {&quantiw, u"quantiw", QStringLiteral("Quantità")},
-                {&totcolw, u"totcolw", QStringLiteral("Colli")}});
+    return g;
 }
 
 documents::ChiaveDocumento ven02::chiaveRighe() const { return {chiave_.societa, chiave_.anno, chiave_.numero}; }
