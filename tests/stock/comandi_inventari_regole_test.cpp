@@ -4,7 +4,7 @@
 // its reversal and the numerator, the cost refresh of posted and unposted
 // lines and a line deleted meanwhile.
 
-#include "documents/documenti_prova.h"
+#include "stock/inventari_prova.h"
 #include "stock/comandi_inventari.h"
 #include "stock/stock.h"
 
@@ -13,16 +13,11 @@ using namespace vesk::stock;
 
 namespace {
 
-class ComandiInventari : public test::DocumentiProva {
+class ComandiInventari : public test::InventariProva {
 protected:
     void SetUp() override
     {
-        DocumentiProva::SetUp();
-        data::Schema s = test::schemaDocumenti();
-        stock::registerTables(s);
-        ASSERT_TRUE(data::bringUpToDate(db, s, data::Store::Company).ok());
-        ASSERT_TRUE(db.exec(t("DELETE FROM numeri WHERE tipo = 'IN'")).ok());
-        ASSERT_TRUE(db.exec(t("INSERT INTO numeri (codutente, tipo, anno, ultnum) VALUES (1, 'IN', 2026, 41)")).ok());
+        InventariProva::SetUp();
         articolo(t("A1"), {{t("cofart"), 3.0}, {t("cosmp"), 2.0}, {t("qinv"), 0}, {t("qgia"), 5}, {t("valgia"), 10}});
         barcode(t("8000000000011"), t("A1"), {{t("einv"), 0}, {t("egia"), 0}});
         articolo(t("P1"), {{t("cofart"), 1.0}, {t("qgia"), 0}});

@@ -4,7 +4,7 @@
 // mark, and a posted line stored again moving only the difference.
 
 #include "core/righe_griglia.h"
-#include "documents/documenti_prova.h"
+#include "stock/inventari_prova.h"
 #include "documents/magazzino_documento.h"
 #include "documents/riepiloghi.h"
 #include "documents/salvataggio_riga.h"
@@ -16,16 +16,11 @@ using namespace vesk::stock;
 
 namespace {
 
-class Inventari : public test::DocumentiProva {
+class Inventari : public test::InventariProva {
 protected:
     void SetUp() override
     {
-        DocumentiProva::SetUp();
-        data::Schema s = test::schemaDocumenti();
-        stock::registerTables(s);
-        ASSERT_TRUE(data::bringUpToDate(db, s, data::Store::Company).ok());
-        ASSERT_TRUE(db.exec(t("DELETE FROM numeri WHERE tipo = 'IN'")).ok());
-        ASSERT_TRUE(db.exec(t("INSERT INTO numeri (codutente, tipo, anno, ultnum) VALUES (1, 'IN', 2026, 41)")).ok());
+        InventariProva::SetUp();
         articolo(t("A1"), {{t("cofart"), 1.5}, {t("cosmp"), 1.25}, {t("qinv"), 0}, {t("qgia"), 0}});
         barcode(t("8000000000011"), t("A1"), {{t("colare"), t("ROSSO")}, {t("tagliare"), t("M")}, {t("einv"), 0}});
     }

@@ -3,7 +3,7 @@
 // the header as it is opened, the totals shown (a save's once, else
 // computed) and the commands that store them again, and the totals' texts.
 
-#include "documents/documenti_prova.h"
+#include "stock/inventari_prova.h"
 #include "documents/salvataggio_riga.h"
 #include "stock/inventario_aperto.h"
 #include "stock/stock.h"
@@ -13,14 +13,11 @@ using namespace vesk::stock;
 
 namespace prova_inventario_aperto {
 
-class InventarioAperto : public test::DocumentiProva {
+class InventarioAperto : public test::InventariProva {
 protected:
     void SetUp() override
     {
-        DocumentiProva::SetUp();
-        data::Schema s = test::schemaDocumenti();
-        stock::registerTables(s);
-        ASSERT_TRUE(data::bringUpToDate(db, s, data::Store::Company).ok());
+        InventariProva::SetUp();
         articolo(t("A1"), {{t("cofart"), 1.5}});
         articolo(t("B1"));
         barcode(t("8000000000011"), t("A1"));
