@@ -562,6 +562,15 @@ void Campi::ordineTab(QWidget *prima, const QList<QWidget *> &pulsanti) const
     kit::ordineTab(ordine);
 }
 
+QList<QWidget *> Campi::inOrdine() const
+{
+    QList<QWidget *> ordine;
+    for (const Voce &v : voci_)
+        if (!v.campo.solaLettura && (!v.campo.pezzo || (v.casella->focusPolicy() & Qt::TabFocus)))
+            ordine.append(v.casella);
+    return ordine;
+}
+
 void Campi::vaiA(QWidget *casella) const
 {
     for (QWidget *w = casella->parentWidget(); w; w = w->parentWidget()) {

@@ -264,6 +264,10 @@ public:
     // Tab goes through the boxes in the table's order, after `prima`, then
     // through `pulsanti` in their order.
     void ordineTab(QWidget *prima = nullptr, const QList<QWidget *> &pulsanti = {}) const;
+    // What Tab goes through in the table's order: the boxes that can be
+    // typed into and the pieces that take the focus themselves (a button
+    // placed among the rows).
+    QList<QWidget *> inOrdine() const;
     // The boxes Enter goes through, in the table's order: every box but
     // those that only show and those left out of the chain.
     QList<QWidget *> catena() const;

@@ -55,7 +55,7 @@ ven03::ven03(QWidget *parent) : FinestraElenco(elencoOrdini(&condizione_), {}, p
     usa(nessunOrdine());
     costruisciSelezione();
     costruisciPulsanti();
-    ordineTab({Option2, annow, Option1, Text1, Command1, Option3, Option4, Option5, Option6, Command2, Command4, Command3});
+    ordineTab(campi_.inOrdine() + kit::nellOrdine(pulsanti()));
     catenaInvio({annow, Text1});
 }
 

@@ -430,3 +430,26 @@ TEST_F(ElencoOrdini, TheMenuEntryOpensTheList)
 }
 
 } // namespace
+
+namespace {
+
+// Tab goes through the selection in its rows' order, the search button
+// among them, then through the buttons under the list.
+TEST_F(ElencoOrdini, TabGoesThroughTheSelectionRowsThenTheButtons)
+{
+    ven03 *w = apriElenco();
+    ASSERT_TRUE(w);
+    QStringList catena;
+    for (QWidget *x = w->Option2->nextInFocusChain(); x && x != w->Option2; x = x->nextInFocusChain()) {
+        if (x->focusPolicy() & Qt::TabFocus)
+            catena << x->objectName();
+        if (x == w->Command3)
+            break;
+    }
+    EXPECT_EQ(catena, (QStringList{QStringLiteral("annow"), QStringLiteral("Option1"), QStringLiteral("Text1"),
+                                   QStringLiteral("Command1"), QStringLiteral("Option3"), QStringLiteral("Option4"),
+                                   QStringLiteral("Option5"), QStringLiteral("Option6"), QStringLiteral("Command2"),
+                                   QStringLiteral("Command4"), QStringLiteral("Command3")}));
+}
+
+} // namespace
