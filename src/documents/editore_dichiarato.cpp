@@ -60,6 +60,8 @@ QVBoxLayout *EditoreRighe::costruisciEditore(Campi &campi, DichiarazioneEditore 
     for (const FilaComandi &f : d.sopra)
         filaPulsanti(v, pulsantiDi(f.pulsanti), f.uscita ? *f.uscita : nullptr);
     creaGriglia(std::move(d.griglia), v);
+    if (d.riepilogoIva)
+        creaRiepilogoIva();
     creaTotali(d.totali);
     for (const ComandoEditore &c : d.comandiSotto)
         comando(c);

@@ -56,8 +56,10 @@ struct DichiarazioneEditore {
     int primaDellaRiga = 0;
     // The rows of buttons between the card and the grid.
     QList<FilaComandi> sopra = {};
-    // The lines, and the totals row's boxes under them.
+    // The lines, the VAT summary at the head of the totals row when
+    // asked, and the totals row's boxes under them.
     ImpostazioneGriglia griglia = {};
+    bool riepilogoIva = false;
     QList<CasellaTotale> totali = {};
     // The buttons made after the grid, and the rows under the totals.
     QList<ComandoEditore> comandiSotto = {};

@@ -12,6 +12,7 @@
 #include "customers/contesto_clienti.h"
 #include "customers/scelta_clienti.h"
 #include "documents/disposizione.h"
+#include "documents/editore_dichiarato.h"
 #include "documents/salvataggio_riga.h"
 #include "documents/voce_riga.h"
 #include "sales/editor/cassa.h"
@@ -140,9 +141,46 @@ void fat02::etichetta(QLineEdit *box, const QString &testo)
 
 void fat02::costruisci()
 {
-    campi_.crea(this, campiDocumento());
-    for (QLineEdit *box : {indisew, deslisw, tipdocw, desutew, bnsw})
-        kit::ingrigisci(box);
+    ImpostazioneGriglia g = grigliaRighe(righeTabella_, colonneRighe(),
+                                         {QStringLiteral("bflag1"), QStringLiteral("numbo"), QStringLiteral("annobo")});
+    impostaGriglia(g);
+    costruisciEditore(
+        campi_,
+        {.titolo = Titolo,
+         .campi = campiDocumento(),
+         .grigie = {&indisew, &deslisw, &tipdocw, &desutew, &bnsw},
+         .cancellaRiga = QStringLiteral("Cancella riga"),
+         .annullaRiga = QStringLiteral("Annulla"),
+         .comandi = {{&Command1, u"Command1", QStringLiteral("Ricalcola Totali"), {}, [this] { ricalcolaTotali(); }},
+                     {.pulsante = &Command2, .nome = u"Command2", .suggerimento = QStringLiteral("Uscita programma"),
+                      .uscita = true},
+                     {&Command4, u"Command4", QStringLiteral("Storno Fattura")},
+                     {&Command5, u"Command5", {}, QStringLiteral("Pagamento con Assegno"), [this] { registra(); }, {},
+                      QStyle::SP_DialogApplyButton},
+                     {&Command6, u"Command6", {}, QStringLiteral("Cancella tutta la fattura"), [this] { elimina(); }, {},
+                      QStyle::SP_TrashIcon},
+                     {&Command9, u"Command9", {}, QStringLiteral("Dati di trasporto e totali"), {}, {},
+                      QStyle::SP_FileDialogDetailedView},
+                     {&Command10, u"Command10", {}, QStringLiteral("Blocca/sblocca fattura trasmessa in contabilità"),
+                      {}, {}, QStyle::SP_BrowserStop},
+                     {&cmd7, u"cmd7", QStringLiteral("Bloccata")}},
+         .primaDellaRiga = 2,
+         .sopra = {{{&Command3, &Command7, &Command8}, &cmd7}},
+         .griglia = std::move(g),
+         .riepilogoIva = true,
+         .totali = {{&quantiw, u"quantiw", QStringLiteral("Quantità"), 1},
+                    {&totscw, u"totscw", QStringLiteral("Omaggi"), 1},
+                    {&timpw, u"timpw", QStringLiteral("Imponibile"), 2},
+                    {&tivaw, u"tivaw", QStringLiteral("Iva"), 2},
+                    {&totalew, u"totalew", QStringLiteral("Totale"), 2}},
+         .sotto = {{{&Command1, &Command4, &Command9, &Command5, &Command10, &Command6}, &Command2}},
+         .parte = &parte_,
+         // F12 in the item code goes back to the list.
+         .f12 =
+             [this] {
+                 if (focusWidget() == codarw)
+                     chiudiVersoElenco();
+             }});
     // The short boxes of the line take the room of what they hold.
     const int carattere = fontMetrics().horizontalAdvance(QLatin1Char('W'));
     for (const auto &[box, caratteri] : {std::pair{umw, 3}, std::pair{ivaw, 3}, std::pair{Statow, 2},
@@ -154,38 +192,9 @@ void fat02::costruisci()
     suggerimentiRiga();
     quanw->setToolTip(QStringLiteral("Per note di credito quantità in negativo..."));
     Statow->setToolTip(QStringLiteral("Immettere V=Vendita,O=Omaggio,S=Sconto Marce"));
-
-    Command1 = kit::pulsante(this, u"Command1", QStringLiteral("Ricalcola Totali"));
-    Command2 = pulsanteUscita(u"Command2", QStringLiteral("Uscita programma"));
-    creaPulsantiRiga(QStringLiteral("Cancella riga"), QStringLiteral("Annulla"));
     Command8->setToolTip(QStringLiteral("Inserisce Note"));
-    Command4 = kit::pulsante(this, u"Command4", QStringLiteral("Storno Fattura"));
-    Command5 = kit::pulsanteImmagine(this, u"Command5", QStyle::SP_DialogApplyButton,
-                                     QStringLiteral("Pagamento con Assegno"));
-    Command6 = kit::pulsanteImmagine(this, u"Command6", QStyle::SP_TrashIcon, QStringLiteral("Cancella tutta la fattura"));
-    Command9 = kit::pulsanteImmagine(this, u"Command9", QStyle::SP_FileDialogDetailedView,
-                                     QStringLiteral("Dati di trasporto e totali"));
-    Command10 = kit::pulsanteImmagine(this, u"Command10", QStyle::SP_BrowserStop,
-                                      QStringLiteral("Blocca/sblocca fattura trasmessa in contabilità"));
-    cmd7 = kit::pulsante(this, u"cmd7", QStringLiteral("Bloccata"));
     cmd7->setFocusPolicy(Qt::NoFocus);
     cmd7->hide();
-
-    auto *v = new QVBoxLayout(this);
-    campi_.disponi(v);
-    filaPulsanti(v, {Command3, Command7, Command8}, cmd7);
-    costruisciRighe(v);
-    filaPulsanti(v, {Command1, Command4, Command9, Command5, Command10, Command6}, Command2);
-
-    // F12 in the item code goes back to the list.
-    tastiCliente(campi_, [this] {
-        if (focusWidget() == codarw)
-            chiudiVersoElenco();
-    });
-
-    connect(Command1, &QPushButton::clicked, this, &fat02::ricalcolaTotali);
-    connect(Command5, &QPushButton::clicked, this, &fat02::registra);
-    connect(Command6, &QPushButton::clicked, this, &fat02::elimina);
     collegaPulsanti();
 }
 
@@ -503,8 +512,7 @@ bool fat02::confermaEliminazione()
 void fat02::chiudiVersoElenco()
 {
     close();
-    if (registro().registrata(RegistroFatture))
-        registro().mostra(RegistroFatture);
+    mostraElenco(RegistroFatture);
 }
 
 void fat02::elimina()

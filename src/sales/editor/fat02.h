@@ -167,7 +167,6 @@ protected:
 
     virtual QList<Campo> campiDocumento();
     void costruisci();
-    void costruisciRighe(QBoxLayout *v);
     // The grid's columns, and its settings before it is made.
     virtual QList<documents::ColonnaRiga> colonneRighe() const;
     virtual void impostaGriglia(ImpostazioneGriglia &g);

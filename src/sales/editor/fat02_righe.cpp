@@ -56,21 +56,6 @@ QList<documents::ColonnaRiga> fat02::colonneRighe() const
 // A row is chosen by a click, or by Enter on the current row.
 void fat02::impostaGriglia(ImpostazioneGriglia &g) { g.invio = [this](int riga) { scegliRiga(riga); }; }
 
-void fat02::costruisciRighe(QBoxLayout *v)
-{
-    ImpostazioneGriglia g = grigliaRighe(righeTabella_, colonneRighe(),
-            {QStringLiteral("bflag1"), QStringLiteral("numbo"), QStringLiteral("annobo")});
-    impostaGriglia(g);
-    creaGriglia(std::move(g), v);
-
-    creaRiepilogoIva();
-    creaTotali({{&quantiw, u"quantiw", QStringLiteral("Quantità"), 1},
-                {&totscw, u"totscw", QStringLiteral("Omaggi"), 1},
-                {&timpw, u"timpw", QStringLiteral("Imponibile"), 2},
-                {&tivaw, u"tivaw", QStringLiteral("Iva"), 2},
-                {&totalew, u"totalew", QStringLiteral("Totale"), 2}});
-}
-
 void fat02::caltot() { totali(false); }
 
 void fat02::ricalcolaTotali() { totali(true); }
