@@ -33,9 +33,9 @@ QPushButton *EditoreRighe::comando(const ComandoEditore &c)
         if (c.colore.isValid())
             kit::tingi(b, c.colore);
     } else if (c.figura) {
-        b = comando(c.nome, *c.figura, c.suggerimento, c.clic ? c.clic : [] {}, c.colore);
+        b = comando(c.nome, *c.figura, c.suggerimento, c.clic, c.colore);
     } else {
-        b = comando(c.nome, c.testo, c.suggerimento, c.clic ? c.clic : [] {}, c.colore);
+        b = comando(c.nome, c.testo, c.suggerimento, c.clic, c.colore);
     }
     *c.pulsante = b;
     return b;

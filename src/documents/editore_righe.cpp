@@ -373,7 +373,9 @@ QPushButton *alClic(QWidget *editore, QPushButton *b, std::function<void()> clic
 {
     if (colore.isValid())
         kit::tingi(b, colore);
-    QObject::connect(b, &QPushButton::clicked, editore, std::move(clic));
+    // A button without its own action is wired by its window later.
+    if (clic)
+        QObject::connect(b, &QPushButton::clicked, editore, std::move(clic));
     return b;
 }
 

@@ -104,7 +104,7 @@ ImpostazioneElenco impostazioneDocumenti(const QString &titolo, QList<ColonnaSta
     e.altezzaRiga = 10;
     e.totali = {{2, 70, {{4, QStringLiteral(" Totali ")}}}, {70, 140}};
     for (int i = 0; i < totali.size(); ++i) {
-        const double da = 140 + 100 * i;
+        const double da = 140 + 100 * i; // double: a page position
         CellaTotali cella{da, i + 1 < totali.size() ? da + 100 : 445};
         if (!totali.at(i).first.isEmpty())
             cella.testi = {{da + 2, totali.at(i).first}, {da + 50, totali.at(i).second}};

@@ -56,7 +56,7 @@ void rigaEntro(Stampa &s, double x, double y, const QString &testo, double destr
 
 void intestazioneDitta(Stampa &s, const DittaDocumento &d, const PassoDitta &p)
 {
-    const double sinistra = 15;
+    const double sinistra = 15; // double: a page position
     s.impostaCarattere(Carattere{TimesNewRoman, 20, true});
     scriviIn(s, sinistra, 22, d.nome);
     s.impostaCarattere(Carattere{TimesNewRoman, 10});

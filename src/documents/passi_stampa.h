@@ -73,7 +73,7 @@ void intestazioneDitta(Stampa &s, const DittaDocumento &d, const PassoDitta &p =
 
 // Where and how a layout prints the site and party block.
 struct PassoIndirizzi {
-    double sinistra = 15;       // the site's column
+    double sinistra = 15;       // double: a page position, the site's column
     double destra = 280;        // the party's column
     // The names' height: fixed, or `sotto` units below the line the cursor
     // stands on (rounded to a whole unit).

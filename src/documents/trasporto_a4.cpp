@@ -15,6 +15,7 @@ QString sa4(const char *t) { return QString::fromUtf8(t); }
 
 } // namespace
 
+// double: page positions and a line width.
 RiquadroDichiarato riquadroA4(double x1, double y1, double x2, double y2, const char *etichetta, double ex, double ey,
                               double punti)
 {
@@ -102,7 +103,7 @@ using CampoA4 = CampoDichiarato<BollaA4>;
 // The department line goes under "Iban:", which follows the bank's name.
 void ibanERepartoA4(Stampa &s, const BollaA4 &d, int)
 {
-    const double xIban = s.posizioneX() + 10;
+    const double xIban = s.posizioneX() + 10; // double: a page position
     s.impostaPosizione(xIban, 197);
     s.scrivi(QStringLiteral("Iban: ") + d.ditta.iban);
     if (d.bolla.reparto) {
@@ -152,6 +153,7 @@ StampaDichiarata<BollaA4, RigaBollaStampa> dichiaraBollaA4()
         CampoA4{5, 177,
                 [](const BollaA4 &d, int) -> QString {
                     const ParteStampa &c = clienteA4(d);
+                    // double: the customer's whole code, printed as numbers are
                     return numeroStampato(double(c.codice)) + QStringLiteral(" ") + c.classe + c.affidabilita;
                 }},
         CampoA4{85, 177, [](const BollaA4 &d, int) -> QString { return clienteA4(d).piva; }},

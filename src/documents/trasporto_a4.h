@@ -17,13 +17,13 @@ class Stampa;
 namespace documents {
 
 // The user scale of the layout: x from 0 to 520, y from 0 to 680.
-inline constexpr double LarghezzaBollaA4 = 520;
-inline constexpr double AltezzaBollaA4 = 680;
+inline constexpr double LarghezzaBollaA4 = 520; // double: a page position
+inline constexpr double AltezzaBollaA4 = 680; // double: a page position
 // Lines printed on one page; a page that is full starts the next one.
 inline constexpr int RigheBollaA4PerPagina = 26;
 // Where the destination block and the department line are printed.
-inline constexpr double CimaDestinazioneA4 = 112;
-inline constexpr double CimaRepartoA4 = 227;
+inline constexpr double CimaDestinazioneA4 = 112; // double: a page position
+inline constexpr double CimaRepartoA4 = 227; // double: a page position
 
 // The face of the boxes' labels and of the sale conditions.
 inline const QString FacciaEtichetteA4 = QStringLiteral("TERMINAL");
@@ -32,6 +32,7 @@ inline const QString DestinazioneIdem = QStringLiteral("I D E M");
 
 // A box of the A4 documents' frame, with its label when `etichetta` is
 // given.
+// double: page positions and a line width.
 RiquadroDichiarato riquadroA4(double x1, double y1, double x2, double y2, const char *etichetta = nullptr,
                               double ex = 0, double ey = 0, double punti = 0);
 // The boxes the A4 delivery note and invoice share: the header's

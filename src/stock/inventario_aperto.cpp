@@ -13,6 +13,8 @@ namespace vesk::stock {
 std::optional<qint64> numeroInventarioDigitato(const QString &testo)
 {
     const QString t = testo.trimmed();
+    // double: a document number typed, read as the boxes read numbers and
+    // checked whole below; never an amount.
     const auto n = t.isEmpty() ? std::optional<double>(0) : leggiNumero(t);
     if (!n || *n < 0 || *n != std::floor(*n) || *n > double(tables::NumeroMassimo))
         return std::nullopt;

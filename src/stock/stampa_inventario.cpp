@@ -55,19 +55,19 @@ using Campo = CampoDichiarato<InventarioDisegnato>;
 using Colonna = ColonnaDichiarata<RigaInventarioStampa>;
 using TestoRiga = std::optional<QString>;
 
-Campo fisso(double x, double y, const char *testo)
+Campo fisso(double x, double y, const char *testo) // double: page positions
 {
     return {x, y, [t = tx(testo)](const InventarioDisegnato &, int) { return t; }};
 }
 
-Campo importo(double x, double y, Decimal InventarioStampa::*campo)
+Campo importo(double x, double y, Decimal InventarioStampa::*campo) // double: page positions
 {
     return {x, y, [campo](const InventarioDisegnato &d, int) { return formatta(d.inventario.*campo, MascheraQuantita); }};
 }
 
 // The value of VAT row `i` at (x, y), printed when its taxable amount is
 // not 0.
-Campo iva(int i, double x, QString (*testo)(const SlotIvaStampa &))
+Campo iva(int i, double x, QString (*testo)(const SlotIvaStampa &)) // double: a page position
 {
     return {x, 550.0 + 10 * i, [i, testo](const InventarioDisegnato &d, int) {
                 const SlotIvaStampa &v = d.inventario.slot.at(size_t(i));
@@ -78,7 +78,7 @@ Campo iva(int i, double x, QString (*testo)(const SlotIvaStampa &))
 QString tipoRiga(const RigaInventarioStampa &r) { return r.tipo.trimmed().toUpper(); }
 
 // A column printed only on a line that holds a quantity.
-Colonna conQuantita(double x, TestoRiga (*testo)(const RigaInventarioStampa &))
+Colonna conQuantita(double x, TestoRiga (*testo)(const RigaInventarioStampa &)) // double: a page position
 {
     return {x, [testo](const RigaInventarioStampa &r) { return r.quantita.isZero() ? TestoRiga() : testo(r); }};
 }
